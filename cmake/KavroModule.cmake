@@ -1,0 +1,44 @@
+# Each folder of common/ is a static library of its own, so that a target builds
+# only the modules it needs. Sources are found by glob; adding a file needs no edit here.
+function(kavro_module name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE _src CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(FILTER _src INCLUDE REGEX "\\.cpp$")
+  if(_src)
+    file(GLOB_RECURSE _hdr CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    add_library(${name} STATIC ${_src} ${_hdr})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/common)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/common)
+    target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})
+  endif()
+endfunction()
+
+# One test executable per folder of tests/; every TEST in it is registered with CTest.
+function(kavro_test_folder dir)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
+  if(NOT _src)
+    return()
+  endif()
+  set(_name test_${dir})
+  string(REPLACE "/" "_" _name ${_name})
+  add_executable(${_name} ${_src})
+  target_link_libraries(${_name} PRIVATE kavro_testsupport ${ARG_DEPENDS})
+  gtest_discover_tests(${_name}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# A program: every source under its folder, linked with the shared library only.
+function(kavro_program name)
+  file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(${name} ${_src})
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE kavro_common)
+endfunction()

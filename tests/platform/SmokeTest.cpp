@@ -1,0 +1,7 @@
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+TEST(Smoke, RunsOnTheOffscreenPlatform)
+{
+    EXPECT_EQ(QGuiApplication::platformName(), "offscreen");
+}
