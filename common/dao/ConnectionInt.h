@@ -1,0 +1,55 @@
+// Internal to the data-access layer: the shared connection of one path and the hooks
+// between the connection code and the structure code.
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+
+namespace dao::detail {
+
+struct Schema;   // the structure read from the metadata tables (SchemaInt.h)
+
+struct Connection {
+    sqlite3* db = nullptr;
+    QString path;             // absolute, as opened
+    int refs = 0;             // Database objects sharing it
+    bool exclusive = false;
+    bool readOnly = false;
+    int transDepth = 0;       // nesting of BeginTrans
+    int lockFd = -1;          // the lock beside the file
+    std::shared_ptr<Schema> schema;
+};
+
+// Implemented by the structure code.
+// Creates the metadata tables in a new, empty database.
+void CreateMetadata(Connection& c);
+// Reads the metadata at open; throws Error(kErrNotDatabase) when the file is not ours.
+void LoadSchema(Connection& c);
+
+// Column of a table, as the record sets need it.
+struct ColumnMeta {
+    QString name;             // as stored
+    short type = 0;
+    long size = 0;
+    long attributes = 0;
+    bool allowZeroLength = false;
+    bool required = false;
+    QString defaultValue;     // the old engine's default expression, verbatim
+    short ordinal = 0;
+};
+
+struct TableMeta {
+    QString name;             // as stored
+    std::vector<ColumnMeta> columns;   // in ordinal order
+    // By name, any letter case; nullptr when none.
+    const ColumnMeta* Find(const QString& column) const;
+};
+
+// A table of the connection's schema by name (bare or bracketed, any letter case);
+// nullptr when none.
+const TableMeta* FindTable(Connection& c, const QString& name);
+
+} // namespace dao::detail

@@ -1,0 +1,82 @@
+// One database file. Every Database object that opens the same path in one process shares
+// one SQLite connection (counted), so what one record set writes the others see after a
+// requery. Statements are written in the old engine's SQL dialect and translated once.
+#pragma once
+
+#include "Error.h"
+#include "StructureInfo.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+struct sqlite3;
+
+namespace dao {
+
+// The file extension of this system's database files.
+inline constexpr const char* kDatabaseExtension = ".sqlite";
+
+// The program's current database path ("no database" when none); record sets opened
+// without a database object open this path.
+QString CurrentDatabasePath();
+void SetCurrentDatabasePath(const QString& path);
+inline constexpr const char* kNoDatabase = "no database";
+
+namespace detail { struct Connection; }
+
+class Database {
+public:
+    Database();
+    ~Database();                                  // closes
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens an existing database file of this system. Never creates a file. Fails with
+    // kErrCannotOpen (no such file), kErrNotDatabase (not a database of ours) or kErrInUse
+    // (exclusive wanted while another connection holds the file, or held exclusively).
+    void Open(const QString& path, bool exclusive = false, bool readOnly = false);
+    // Creates a new, empty database file; fails when the file exists.
+    void Create(const QString& path);
+    void Close();
+    bool IsOpen() const;
+    QString GetName() const;                      // the path as opened
+    bool CanUpdate() const;                       // false when opened read-only
+
+    // Runs exactly one statement of the dialect; anything after it is refused.
+    void Execute(const QString& sql, int options = dbFailOnError);
+    long GetRecordsAffected() const;
+
+    // Transactions on the shared connection; they nest.
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+
+    // Structure: tables (user tables only, in name order) and relations.
+    int GetTableDefCount() const;
+    TableDefInfo GetTableDefInfo(int index) const;
+    QStringList TableNames() const;
+    void DeleteTableDef(const QString& name);     // removes the table with its data
+    int GetRelationCount() const;
+    RelationInfo GetRelationInfo(int index) const;
+    void CreateRelation(const RelationInfo& relation);   // fails 3281 on orphan child rows
+    void DeleteRelation(const QString& name);
+
+    // For the layer's own classes.
+    detail::Connection& Conn() const;
+    sqlite3* Handle() const;
+
+private:
+    detail::Connection* m_conn = nullptr;
+    bool m_readOnly = false;
+    long m_recordsAffected = 0;
+};
+
+// Translates a statement or criterion of the old dialect into SQLite's.
+QString TranslateSql(const QString& dialectSql);
+QString TranslateCriterion(const QString& dialectCriterion);
+
+// A text value quoted for SQL, every single quote doubled: O'Hara -> 'O''Hara'.
+QString QuoteText(const QString& text);
+
+} // namespace dao

@@ -1,0 +1,58 @@
+// The definition of one table: its fields and indexes. Properties are kept in the
+// layer's metadata tables; the SQLite table, its indexes, foreign keys and the triggers
+// that enforce sizes and required fields are generated from them.
+#pragma once
+
+#include "Database.h"
+#include "StructureInfo.h"
+
+#include <vector>
+
+namespace dao {
+
+class TableDef {
+public:
+    explicit TableDef(Database& db);
+    virtual ~TableDef();
+    TableDef(const TableDef&) = delete;
+    TableDef& operator=(const TableDef&) = delete;
+
+    // An existing table, by name bare or in brackets, any letter case. kErrItemNotFound
+    // when there is none.
+    void Open(const QString& name);
+    // A new table: collect its fields and indexes with CreateField/CreateIndex, then Append.
+    void Create(const QString& name, long attributes = 0);
+    void Append();
+    void Close();
+    bool IsOpen() const;
+
+    QString GetName() const;                      // as stored
+    void SetName(const QString& newName);         // renames the table
+    long GetRecordCount() const;
+
+    // Fields in ordinal order.
+    int GetFieldCount() const;
+    FieldInfo GetFieldInfo(int index) const;
+    FieldInfo GetFieldInfo(const QString& name) const;   // kErrItemNotFound when missing
+    // Adds a field: Null in the rows already there, its default for new records.
+    void CreateField(const FieldInfo& field);
+    void DeleteField(const QString& name);
+    // Redefines a field (name, type, size, properties, position), keeping its values
+    // where they convert; one table rebuild in a transaction.
+    void AlterField(const QString& name, const FieldInfo& newDefinition);
+
+    int GetIndexCount() const;
+    IndexInfo GetIndexInfo(int index) const;
+    IndexInfo GetIndexInfo(const QString& name) const;
+    void CreateIndex(const IndexInfo& index);
+    void DeleteIndex(const QString& name);
+
+    Database& GetDatabase() const { return m_db; }
+
+private:
+    struct Impl;
+    Database& m_db;
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace dao
