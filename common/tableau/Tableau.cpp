@@ -1,0 +1,392 @@
+#include "Tableau.h"
+
+#include "platform/Host.h"
+
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+// Extent of the client of a view that has no window.
+constexpr int kUnbounded = 1 << 29;
+
+CRectL ClientRect(const QAbstractScrollArea* window)
+{
+    if (!window)
+        return {0, 0, kUnbounded, kUnbounded};
+    return CRectL::FromQRect(window->viewport()->rect());
+}
+
+void Invalidate(QAbstractScrollArea* window, const CRectL& rect)
+{
+    if (window && !rect.IsEmpty())
+        window->viewport()->update(rect.ToQRect());
+}
+
+void SetHorizontalPosition(QAbstractScrollArea* window, int position)
+{
+    if (window)
+        window->horizontalScrollBar()->setValue(position);
+}
+
+void SetVerticalPosition(QAbstractScrollArea* window, int position)
+{
+    if (window)
+        window->verticalScrollBar()->setValue(position);
+}
+
+} // namespace
+
+QString CTableau::GetCellText(int row, int column) const
+{
+    return Lookup(m_text, row, column, QString());
+}
+
+void CTableau::SetCellText(int row, int column, const QString& text)
+{
+    m_text[Key(row, column)] = text;
+}
+
+CTableau::Colour CTableau::GetCellColour(int row, int column) const
+{
+    return Lookup(m_colour, row, column, kDefaultColour);
+}
+
+void CTableau::SetCellColour(int row, int column, Colour colour)
+{
+    m_colour[Key(row, column)] = colour;
+}
+
+CRectL CTableau::GetCellRect(int row, int column, const QAbstractScrollArea* window) const
+{
+    CRectL r = Lookup(m_rect, row, column, CRectL{});
+    if (window)
+        r = r.Offset(-window->horizontalScrollBar()->value(), -window->verticalScrollBar()->value());
+    return r;
+}
+
+void CTableau::SetCellRect(int row, int column, const CRectL& rect)
+{
+    m_rect[Key(row, column)] = rect;
+}
+
+bool CTableau::GetCellFlag(int row, int column) const
+{
+    return Lookup(m_flag, row, column, false);
+}
+
+void CTableau::SetCellFlag(int row, int column, bool flag)
+{
+    m_flag[Key(row, column)] = flag;
+}
+
+int CTableau::GetCellLong(int row, int column) const
+{
+    return Lookup(m_long, row, column, 0);
+}
+
+void CTableau::SetCellLong(int row, int column, int value)
+{
+    m_long[Key(row, column)] = value;
+}
+
+double CTableau::GetCellDouble(int row, int column) const
+{
+    return Lookup(m_double, row, column, 0.0);
+}
+
+void CTableau::SetCellDouble(int row, int column, double value)
+{
+    m_double[Key(row, column)] = value;
+}
+
+void CTableau::RemoveAllCells()
+{
+    m_text.clear();
+    m_colour.clear();
+    m_rect.clear();
+    m_flag.clear();
+    m_long.clear();
+    m_double.clear();
+}
+
+int CTableau::FindRowWithText(const QString& text, int column, int lastRow) const
+{
+    if (text.isEmpty())
+        return -1;
+    for (int row = 0;; ++row) {
+        auto it = m_text.find(Key(row, column));
+        if (it != m_text.end() && it->second == text)
+            return row;
+        if (row >= lastRow)
+            return -1;
+    }
+}
+
+int CTableau::CountRowsWithText(const QString& text, int column, int lastRow) const
+{
+    if (text.isEmpty())
+        return -1;
+    int count = 0;
+    for (int row = 0;; ++row) {
+        auto it = m_text.find(Key(row, column));
+        if (it != m_text.end() && it->second == text)
+            ++count;
+        if (row >= lastRow)
+            return count;
+    }
+}
+
+int TakeFirstFlaggedRow(CTableau& table, int lastRow)
+{
+    for (int row = 0; row <= lastRow; ++row) {
+        if (table.GetCellFlag(row, 1)) {
+            table.SetCellFlag(row, 1, false);
+            return row;
+        }
+    }
+    return -1;
+}
+
+void CTableau::SetCurrentCell(int row, int column, int firstDataRow, int firstDataColumn,
+                              QAbstractScrollArea* window)
+{
+    const CRectL client = ClientRect(window);
+    const CRectL origin = GetCellRect(firstDataRow, firstDataColumn);
+    const CRectL dataArea{origin.left, origin.top, client.right, client.bottom};
+
+    Invalidate(window, GetCellRect(m_currentRow, m_currentColumn, window).Intersect(dataArea));
+    m_currentRow = std::max(row, firstDataRow);
+    m_currentColumn = std::max(column, firstDataColumn);
+    Invalidate(window, GetCellRect(row, column, window).Intersect(dataArea));
+}
+
+int CTableau::SpalteIstWieSichtbar(int column, int firstDataRow, int lastRow, int firstDataColumn,
+                                   QAbstractScrollArea* window)
+{
+    if (GetCellRect(firstDataRow, column).Width() == 0)
+        return 4;
+
+    const CRectL client = ClientRect(window);
+    const CRectL visible{GetCellRect(firstDataRow, firstDataColumn, window).left, client.top,
+                         client.right, client.bottom};
+
+    const QString caption = QStringLiteral("Fehlerfall in CTableau::SpalteIstWieSichtbar(..)");
+    const QString which = QStringLiteral("Betrifft die Spalte mit der Nummer: ") + QString::number(column);
+    const CRectL upper = GetCellRect(firstDataRow, column, window);
+    if (upper.IsNull()) {
+        ui::Message(QStringLiteral("Ein oberes Rechteck ist nicht sinnvoll vorbelegt.\n") + which,
+                    ui::Buttons::Ok, ui::Icon::None, caption);
+        return 0;
+    }
+    const CRectL lower = GetCellRect(lastRow, column, window);
+    if (lower.IsNull()) {
+        ui::Message(QStringLiteral("Ein unteres Rechteck ist nicht sinnvoll vorbelegt.\n") + which,
+                    ui::Buttons::Ok, ui::Icon::None, caption);
+        return 0;
+    }
+
+    CRectL band = upper.Union(lower);
+    band.top = visible.top;
+    band.bottom = visible.bottom;
+
+    if (visible.Width() < band.Width()) {
+        ui::Message(QStringLiteral("Fehlerfall bei der Ermittlung der Lage der Spalte im Fenster.\n"
+                                   "Der sichtbare Bereich hat eine kleinere Breite als die Spalte.\n"
+                                   "In diesem Fall wird die Spalte niemals voll sichtbar sein.\n"
+                                   "Es lässt sich auch nicht in jedem Fall feststellen, ob die Spalte\n"
+                                   "links oder rechts vom sichtbaren Bereich liegt."),
+                    ui::Buttons::Ok, ui::Icon::None,
+                    QStringLiteral("Fehlerfall in CTableau::SpalteIstWieSichtbar"));
+        return 0;
+    }
+    if (band.left >= visible.left && band.right <= visible.right)
+        return 1;
+    if (band.left > visible.left)
+        return 2;
+    return 3;
+}
+
+int CTableau::ZeileIstWieSichtbar(int row, int firstDataRow, int lastColumn,
+                                  QAbstractScrollArea* window)
+{
+    if (GetCellRect(row, 0).Height() == 0)
+        return 4;
+
+    const CRectL client = ClientRect(window);
+    const CRectL visible{client.left, GetCellRect(firstDataRow, 0, window).top, client.right,
+                         client.bottom};
+
+    const QString caption = QStringLiteral("Fehlerfall in CTableau::ZeileIstWieSichtbar(..)");
+    const QString which = QStringLiteral("Betrifft die Zeile mit der Nummer: ") + QString::number(row);
+    const CRectL leftCell = GetCellRect(row, 0, window);
+    if (leftCell.IsNull()) {
+        ui::Message(QStringLiteral("Ein linkes Rechteck ist nicht sinnvoll vorbelegt.\n") + which,
+                    ui::Buttons::Ok, ui::Icon::None, caption);
+        return 0;
+    }
+    const CRectL rightCell = GetCellRect(row, lastColumn, window);
+    if (rightCell.IsNull()) {
+        ui::Message(QStringLiteral("Ein rechtes Rechteck ist nicht sinnvoll vorbelegt.\n") + which,
+                    ui::Buttons::Ok, ui::Icon::None, caption);
+        return 0;
+    }
+
+    CRectL band = leftCell.Union(rightCell);
+    band.left = visible.left;
+    band.right = visible.right;
+
+    if (visible.Height() < band.Height()) {
+        ui::Message(QStringLiteral("Fehlerfall bei der Ermittlung der Lage der Zeile im Fenster.\n"
+                                   "Der sichtbare Bereich hat eine kleinere Höhe als die Zeile.\n"
+                                   "In diesem Fall wird die Zeile niemals voll sichtbar sein.\n"
+                                   "Es lässt sich auch nicht in jedem Fall feststellen, ob die Zeile\n"
+                                   "ober- oder unterhalb des sichtbaren Bereiches liegt."),
+                    ui::Buttons::Ok, ui::Icon::None,
+                    QStringLiteral("Fehlerfall in CTableau::ZeileIstWieSichtbar"));
+        return 0;
+    }
+    if (band.top >= visible.top && band.bottom <= visible.bottom)
+        return 1;
+    if (band.top > visible.top)
+        return 3;
+    return 2;
+}
+
+bool CTableau::MoveCurrentCellRight(int firstDataRow, int lastRow, int firstDataColumn,
+                                    int lastColumn, QAbstractScrollArea* window)
+{
+    const int row = m_currentRow;
+    const int column = m_currentColumn;
+    const int next = std::min(column + 1, lastColumn);
+    const CRectL target = GetCellRect(row, next);
+    const CRectL client = ClientRect(window);
+    const CRectL area{GetCellRect(firstDataRow, firstDataColumn).left, client.top, client.right,
+                      client.bottom};
+
+    switch (SpalteIstWieSichtbar(next, firstDataRow, lastRow, firstDataColumn, window)) {
+    case 1:
+        if (next != column)
+            SetCurrentCell(row, next, firstDataRow, firstDataColumn, window);
+        return true;
+    case 2:
+        SetHorizontalPosition(window, target.right - area.right);
+        SetCurrentCell(row, next, firstDataRow, firstDataColumn, window);
+        return false;
+    case 3:
+        SetHorizontalPosition(window, target.left - area.left);
+        SetCurrentCell(row, next, firstDataRow, firstDataColumn, window);
+        return false;
+    case 4:
+        if (next != lastColumn) {
+            m_currentColumn = std::max(next, 0);
+            MoveCurrentCellRight(firstDataRow, lastRow, firstDataColumn, lastColumn, window);
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool CTableau::MoveCurrentCellLeft(int firstDataRow, int lastRow, int firstDataColumn,
+                                   QAbstractScrollArea* window)
+{
+    const int row = m_currentRow;
+    const int column = m_currentColumn;
+    const int next = std::max(firstDataColumn, column - 1);
+    const CRectL target = GetCellRect(row, next);
+    const int areaLeft = GetCellRect(0, firstDataColumn).left;
+
+    switch (SpalteIstWieSichtbar(next, firstDataRow, lastRow, firstDataColumn, window)) {
+    case 1:
+        if (next != column)
+            SetCurrentCell(row, next, firstDataRow, firstDataColumn, window);
+        return true;
+    case 2:
+    case 3:
+        SetHorizontalPosition(window, target.left - areaLeft);
+        SetCurrentCell(row, next, firstDataRow, firstDataColumn, window);
+        return false;
+    case 4:
+        if (next != firstDataColumn) {
+            // Not clamped to 0: with a negative first data column that would step back
+            // right and recurse without end.
+            m_currentColumn = next;
+            MoveCurrentCellLeft(firstDataRow, lastRow, firstDataColumn, window);
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool CTableau::MoveCurrentCellDown(int firstDataRow, int lastRow, int firstDataColumn,
+                                   int lastColumn, QAbstractScrollArea* window)
+{
+    const int row = m_currentRow;
+    const int column = m_currentColumn;
+    const int next = std::min(row + 1, lastRow);
+    const CRectL target = GetCellRect(next, column);
+    const CRectL client = ClientRect(window);
+    const CRectL area{client.left, GetCellRect(firstDataRow, 0).top, client.right, client.bottom};
+
+    switch (ZeileIstWieSichtbar(next, firstDataRow, lastColumn, window)) {
+    case 1:
+        if (next != row)
+            SetCurrentCell(next, column, firstDataRow, firstDataColumn, window);
+        return true;
+    case 2:
+        SetVerticalPosition(window, target.top - area.top);
+        SetCurrentCell(next, column, firstDataRow, firstDataColumn, window);
+        return false;
+    case 3:
+        SetVerticalPosition(window, target.bottom - area.bottom);
+        SetCurrentCell(next, column, firstDataRow, firstDataColumn, window);
+        return false;
+    case 4:
+        if (next != lastRow) {
+            m_currentRow = std::max(next, 0);
+            MoveCurrentCellDown(firstDataRow, lastRow, firstDataColumn, lastColumn, window);
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool CTableau::MoveCurrentCellUp(int firstDataRow, int firstDataColumn, int lastColumn,
+                                 QAbstractScrollArea* window)
+{
+    const int row = m_currentRow;
+    const int column = m_currentColumn;
+    const int next = std::max(firstDataRow, row - 1);
+    const CRectL target = GetCellRect(next, column);
+    const CRectL client = ClientRect(window);
+    const CRectL area{client.left, GetCellRect(firstDataRow, 0).top, client.right, client.bottom};
+
+    switch (ZeileIstWieSichtbar(next, firstDataRow, lastColumn, window)) {
+    case 1:
+        if (next != row)
+            SetCurrentCell(next, column, firstDataRow, firstDataColumn, window);
+        return true;
+    case 2:
+        SetVerticalPosition(window, target.top - area.top);
+        SetCurrentCell(next, column, firstDataRow, firstDataColumn, window);
+        return false;
+    case 3:
+        SetVerticalPosition(window, target.bottom - area.bottom);
+        SetCurrentCell(next, column, firstDataRow, firstDataColumn, window);
+        return false;
+    case 4:
+        if (next != firstDataRow) {
+            // Not clamped to 0, as in the move left.
+            m_currentRow = next;
+            MoveCurrentCellUp(firstDataRow, firstDataColumn, lastColumn, window);
+        }
+        return false;
+    default:
+        return false;
+    }
+}
