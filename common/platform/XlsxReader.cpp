@@ -1,0 +1,574 @@
+#include "XlsxReader.h"
+
+#include <QDate>
+#include <QDir>
+#include <QTime>
+#include <QXmlStreamReader>
+#include <cmath>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+namespace xlsx {
+
+namespace {
+
+const QString kRelationshipsNs = QStringLiteral("relationships");
+
+QString Damaged(const QString& what)
+{
+    return QStringLiteral("The MS Excel file is damaged: %1.").arg(what);
+}
+
+QString XmlProblem(const QString& part, const QXmlStreamReader& xml)
+{
+    return Damaged(QStringLiteral("%1, line %2: %3")
+                       .arg(part)
+                       .arg(xml.lineNumber())
+                       .arg(xml.errorString()));
+}
+
+// The folder part of a part name ("xl/workbook.xml" -> "xl").
+QString PartFolder(const QString& part)
+{
+    const int slash = part.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : part.left(slash);
+}
+
+// A relationship's target as a part name: absolute ("/xl/a.xml") or relative to the folder
+// of the part that holds the relationship.
+QString ResolveTarget(const QString& sourcePart, const QString& target)
+{
+    QString path = target;
+    if (path.startsWith(QLatin1Char('/'))) {
+        path = path.mid(1);
+    } else {
+        const QString folder = PartFolder(sourcePart);
+        if (!folder.isEmpty())
+            path = folder + QLatin1Char('/') + path;
+    }
+    path = QDir::cleanPath(path);
+    while (path.startsWith(QLatin1String("../")))
+        path = path.mid(3);
+    return path;
+}
+
+QString RelationshipsPart(const QString& part)
+{
+    const QString folder = PartFolder(part);
+    const QString file = part.mid(folder.isEmpty() ? 0 : folder.size() + 1);
+    return (folder.isEmpty() ? QString() : folder + QLatin1Char('/')) + QStringLiteral("_rels/") +
+           file + QStringLiteral(".rels");
+}
+
+bool TypeIs(const QString& type, const char* suffix)
+{
+    return type.endsWith(QLatin1Char('/') + QLatin1String(suffix));
+}
+
+// The text of a string item (<si> or <is>): all <t> runs, phonetic runs left out. The reader
+// stands on the item's start element and ends on its end element.
+QString ReadItemText(QXmlStreamReader& xml)
+{
+    QString text;
+    const QString end = xml.name().toString();
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (xml.name() == QLatin1String("t"))
+                text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            else if (xml.name() == QLatin1String("rPh"))
+                xml.skipCurrentElement();
+        } else if (xml.isEndElement() && xml.name() == end) {
+            break;
+        }
+    }
+    return text;
+}
+
+// A built-in number format that shows a date or a time.
+bool IsBuiltInDateFormat(int id)
+{
+    return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) ||
+           (id >= 50 && id <= 58);
+}
+
+} // namespace
+
+bool ParseCellReference(const QString& reference, int& row, int& column)
+{
+    int i = 0;
+    qint64 col = 0;
+    while (i < reference.size() && reference[i].isLetter() && reference[i].unicode() < 128) {
+        col = col * 26 + (reference[i].toUpper().unicode() - 'A' + 1);
+        if (col > kMaxColumns)
+            return false;
+        ++i;
+    }
+    if (i == 0 || i == reference.size())
+        return false;
+    qint64 r = 0;
+    for (; i < reference.size(); ++i) {
+        if (!reference[i].isDigit() || reference[i].unicode() >= 128)
+            return false;
+        r = r * 10 + (reference[i].unicode() - '0');
+        if (r > kMaxRows)
+            return false;
+    }
+    if (r < 1)
+        return false;
+    row = static_cast<int>(r - 1);
+    column = static_cast<int>(col - 1);
+    return true;
+}
+
+bool IsDateFormatCode(const QString& code)
+{
+    // Leave out quoted texts, escaped and padding characters, and bracketed parts
+    // ([Red], [$-407]) except the elapsed-time parts [h], [mm], [ss].
+    QString rest;
+    for (int i = 0; i < code.size(); ++i) {
+        const QChar c = code[i];
+        if (c == QLatin1Char('"')) {
+            const int close = code.indexOf(QLatin1Char('"'), i + 1);
+            i = close < 0 ? code.size() : close;
+        } else if (c == QLatin1Char('\\') || c == QLatin1Char('_') || c == QLatin1Char('*')) {
+            ++i;
+        } else if (c == QLatin1Char('[')) {
+            const int close = code.indexOf(QLatin1Char(']'), i + 1);
+            const QString inner = code.mid(i + 1, close < 0 ? -1 : close - i - 1).toLower();
+            if (!inner.isEmpty() && (inner.count(inner[0]) == inner.size()) &&
+                (inner[0] == QLatin1Char('h') || inner[0] == QLatin1Char('m') ||
+                 inner[0] == QLatin1Char('s')))
+                rest += inner;
+            i = close < 0 ? code.size() : close;
+        } else {
+            rest += c;
+        }
+    }
+    rest = rest.toLower();
+    if (rest.contains(QLatin1String("general")))
+        rest.remove(QLatin1String("general"));
+    for (const QChar c : rest) {
+        if (c == QLatin1Char('d') || c == QLatin1Char('m') || c == QLatin1Char('y') ||
+            c == QLatin1Char('h') || c == QLatin1Char('s'))
+            return true;
+    }
+    return false;
+}
+
+QString DateSerialText(double serial, bool date1904)
+{
+    if (!std::isfinite(serial) || serial < 0 || serial >= 2958466.0)   // up to 9999-12-31
+        return ExcelWorkbook::NumberText(serial);
+    double whole = std::floor(serial);
+    qint64 seconds = std::llround((serial - whole) * 86400.0);
+    if (seconds >= 86400) {
+        whole += 1;
+        seconds -= 86400;
+    }
+    const QTime time = QTime(0, 0).addSecs(static_cast<int>(seconds));
+    const qint64 days = static_cast<qint64>(whole);
+    if (days == 0 && !date1904)
+        return time.toString(QStringLiteral("HH:mm:ss"));
+    QDate date;
+    if (date1904)
+        date = QDate(1904, 1, 1).addDays(days);
+    else if (days >= 61)
+        date = QDate(1899, 12, 30).addDays(days);
+    else if (days == 60)
+        date = QDate(1900, 2, 28);   // Excel's 1900-02-29, a day that never was
+    else
+        date = QDate(1899, 12, 31).addDays(days);
+    QString text = date.toString(QStringLiteral("yyyy-MM-dd"));
+    if (seconds != 0)
+        text += QLatin1Char(' ') + time.toString(QStringLiteral("HH:mm:ss"));
+    return text;
+}
+
+bool DateTextSerial(const QString& text, double& serial)
+{
+    const QString t = text.trimmed();
+    QDate date;
+    QTime time(0, 0);
+    if (t.size() == 8) {
+        time = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
+        if (!time.isValid())
+            return false;
+    } else {
+        date = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+        if (!date.isValid())
+            return false;
+        if (t.size() > 10) {
+            time = QTime::fromString(t.mid(11), QStringLiteral("HH:mm:ss"));
+            if (t[10] != QLatin1Char(' ') || !time.isValid())
+                return false;
+        }
+    }
+    double days = 0;
+    if (date.isValid()) {
+        days = static_cast<double>(QDate(1899, 12, 30).daysTo(date));
+        if (date < QDate(1900, 3, 1))
+            days -= 1;
+    }
+    serial = days + time.msecsSinceStartOfDay() / 86400000.0;
+    return true;
+}
+
+Package::Package() = default;
+Package::~Package()
+{
+    if (m_zip)
+        m_zip->close();
+}
+
+bool Package::ReadPart(const QString& part, QByteArray& data, QString& error)
+{
+    if (!m_zip->setCurrentFile(part, QuaZip::csInsensitive)) {
+        error = Damaged(QStringLiteral("the part %1 is missing").arg(part));
+        return false;
+    }
+    QuaZipFile file(m_zip.get());
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = Damaged(QStringLiteral("the part %1 cannot be unpacked").arg(part));
+        return false;
+    }
+    data = file.readAll();
+    file.close();
+    if (file.getZipError() != UNZ_OK) {
+        error = Damaged(QStringLiteral("the part %1 cannot be unpacked").arg(part));
+        return false;
+    }
+    return true;
+}
+
+QHash<QString, QString> Package::Relationships(const QString& part, QString& error,
+                                               QHash<QString, QString>* types)
+{
+    // Id -> target part; a package without the relationships part has none.
+    QHash<QString, QString> targets;
+    const QString relsPart = RelationshipsPart(part);
+    if (!m_zip->setCurrentFile(relsPart, QuaZip::csInsensitive))
+        return targets;
+    QByteArray data;
+    if (!ReadPart(relsPart, data, error))
+        return targets;
+    QXmlStreamReader xml(data);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("Relationship")) {
+            const auto attributes = xml.attributes();
+            if (attributes.value(QLatin1String("TargetMode")) == QLatin1String("External"))
+                continue;
+            const QString id = attributes.value(QLatin1String("Id")).toString();
+            targets.insert(id, ResolveTarget(part, attributes.value(QLatin1String("Target"))
+                                                       .toString()));
+            if (types)
+                types->insert(id, attributes.value(QLatin1String("Type")).toString());
+        }
+    }
+    if (xml.hasError())
+        error = XmlProblem(relsPart, xml);
+    return targets;
+}
+
+bool Package::Open(const QString& path, QString& error)
+{
+    m_zip = std::make_unique<QuaZip>(path);
+    if (!m_zip->open(QuaZip::mdUnzip)) {
+        error = Damaged(QStringLiteral("it is not a readable zip archive"));
+        m_zip.reset();
+        return false;
+    }
+
+    // The workbook part: the package's office document, else the usual place.
+    QString workbook;
+    QHash<QString, QString> types;
+    const QHash<QString, QString> root = Relationships(QString(), error, &types);
+    if (!error.isEmpty())
+        return false;
+    for (auto it = root.cbegin(); it != root.cend(); ++it) {
+        if (TypeIs(types.value(it.key()), "officeDocument"))
+            workbook = it.value();
+    }
+    if (workbook.isEmpty())
+        workbook = QStringLiteral("xl/workbook.xml");
+    if (!m_zip->setCurrentFile(workbook, QuaZip::csInsensitive)) {
+        error = Damaged(QStringLiteral("it holds no workbook"));
+        return false;
+    }
+    return ReadWorkbook(workbook, error);
+}
+
+bool Package::ReadWorkbook(const QString& part, QString& error)
+{
+    QHash<QString, QString> types;
+    const QHash<QString, QString> targets = Relationships(part, error, &types);
+    if (!error.isEmpty())
+        return false;
+
+    QByteArray data;
+    if (!ReadPart(part, data, error))
+        return false;
+    QXmlStreamReader xml(data);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const auto attributes = xml.attributes();
+        if (xml.name() == QLatin1String("workbookPr")) {
+            const auto value = attributes.value(QLatin1String("date1904"));
+            m_date1904 = value == QLatin1String("1") || value == QLatin1String("true");
+        } else if (xml.name() == QLatin1String("sheet")) {
+            QString id;
+            for (const auto& attribute : attributes) {
+                if (attribute.name() == QLatin1String("id") &&
+                    attribute.namespaceUri().endsWith(kRelationshipsNs))
+                    id = attribute.value().toString();
+            }
+            // Chart, dialog and macro sheets hold no rows.
+            if (!TypeIs(types.value(id), "worksheet"))
+                continue;
+            m_sheets.append({attributes.value(QLatin1String("name")).toString(),
+                             targets.value(id)});
+        }
+    }
+    if (xml.hasError()) {
+        error = XmlProblem(part, xml);
+        return false;
+    }
+
+    for (auto it = targets.cbegin(); it != targets.cend(); ++it) {
+        const QString type = types.value(it.key());
+        if (TypeIs(type, "sharedStrings") && !ReadSharedStrings(it.value(), error))
+            return false;
+        if (TypeIs(type, "styles") && !ReadStyles(it.value(), error))
+            return false;
+    }
+    return true;
+}
+
+bool Package::ReadSharedStrings(const QString& part, QString& error)
+{
+    QByteArray data;
+    if (!ReadPart(part, data, error))
+        return false;
+    QXmlStreamReader xml(data);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("si"))
+            m_strings.append(ReadItemText(xml));
+    }
+    if (xml.hasError()) {
+        error = XmlProblem(part, xml);
+        return false;
+    }
+    return true;
+}
+
+bool Package::ReadStyles(const QString& part, QString& error)
+{
+    QByteArray data;
+    if (!ReadPart(part, data, error))
+        return false;
+    QHash<int, bool> customDate;   // number format id -> shows a date
+    QXmlStreamReader xml(data);
+    bool inCellXfs = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto attributes = xml.attributes();
+            if (xml.name() == QLatin1String("numFmt")) {
+                customDate.insert(attributes.value(QLatin1String("numFmtId")).toInt(),
+                                  IsDateFormatCode(attributes.value(QLatin1String("formatCode"))
+                                                       .toString()));
+            } else if (xml.name() == QLatin1String("cellXfs")) {
+                inCellXfs = true;
+            } else if (inCellXfs && xml.name() == QLatin1String("xf")) {
+                const int id = attributes.value(QLatin1String("numFmtId")).toInt();
+                m_dateStyles.append(customDate.contains(id) ? customDate.value(id)
+                                                            : IsBuiltInDateFormat(id));
+                xml.skipCurrentElement();
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs")) {
+            inCellXfs = false;
+        }
+    }
+    if (xml.hasError()) {
+        error = XmlProblem(part, xml);
+        return false;
+    }
+    return true;
+}
+
+bool Package::IsDateStyle(int style) const
+{
+    return style >= 0 && style < m_dateStyles.size() && m_dateStyles[style];
+}
+
+QStringList Package::SheetNames() const
+{
+    QStringList names;
+    for (const Sheet& sheet : m_sheets)
+        names.append(sheet.name);
+    return names;
+}
+
+bool Package::ReadSheet(int index, Grid& rows, int& columns, QString& error)
+{
+    rows.clear();
+    columns = 0;
+    const Sheet& sheet = m_sheets.at(index);
+    if (sheet.part.isEmpty()) {
+        error = Damaged(QStringLiteral("the sheet %1 has no part").arg(sheet.name));
+        return false;
+    }
+    QByteArray data;
+    if (!ReadPart(sheet.part, data, error))
+        return false;
+
+    auto cellProblem = [&](const QString& reference, const QString& what) {
+        error = Damaged(QStringLiteral("the cell %1 of the sheet %2 %3")
+                            .arg(reference, sheet.name, what));
+        return false;
+    };
+
+    QXmlStreamReader xml(data);
+    int row = -1;
+    int column = -1;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("row")) {
+            const auto r = xml.attributes().value(QLatin1String("r"));
+            if (r.isEmpty()) {
+                ++row;
+            } else {
+                bool ok = false;
+                const int number = r.toInt(&ok);
+                if (!ok || number < 1 || number > kMaxRows) {
+                    error = Damaged(QStringLiteral("the sheet %1 has a row numbered %2")
+                                        .arg(sheet.name, r.toString()));
+                    return false;
+                }
+                row = number - 1;
+            }
+            column = -1;
+            continue;
+        }
+        if (xml.name() != QLatin1String("c"))
+            continue;
+
+        const auto attributes = xml.attributes();
+        const QString reference = attributes.value(QLatin1String("r")).toString();
+        if (reference.isEmpty()) {
+            row = qMax(row, 0);
+            ++column;
+            if (column >= kMaxColumns)
+                return cellProblem(QStringLiteral("after XFD"), QStringLiteral("is beyond the last column"));
+        } else {
+            int cellRow = 0;
+            if (!ParseCellReference(reference, cellRow, column))
+                return cellProblem(reference, QStringLiteral("has no valid reference"));
+            row = cellRow;
+        }
+        const QString type = attributes.value(QLatin1String("t")).toString();
+        const int style = attributes.value(QLatin1String("s")).toInt();
+
+        QString value;
+        QString inlineText;
+        bool hasValue = false;
+        bool hasInline = false;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement()) {
+                if (xml.name() == QLatin1String("v")) {
+                    value = xml.readElementText();
+                    hasValue = true;
+                } else if (xml.name() == QLatin1String("is")) {
+                    inlineText = ReadItemText(xml);
+                    hasInline = true;
+                } else {
+                    xml.skipCurrentElement();
+                }
+            } else if (xml.isEndElement() && xml.name() == QLatin1String("c")) {
+                break;
+            }
+        }
+        if (xml.hasError())
+            break;
+
+        ExcelCell cell;
+        if (type == QLatin1String("inlineStr")) {
+            if (hasInline) {
+                cell.kind = ExcelCellKind::Text;
+                cell.text = inlineText;
+            }
+        } else if (!hasValue) {
+            // A formatted cell without a value holds nothing.
+        } else if (type == QLatin1String("s")) {
+            bool ok = false;
+            const int item = value.trimmed().toInt(&ok);
+            if (!ok || item < 0 || item >= m_strings.size())
+                return cellProblem(reference, QStringLiteral("names no shared string"));
+            cell.kind = ExcelCellKind::Text;
+            cell.text = m_strings[item];
+        } else if (type == QLatin1String("str")) {
+            cell.kind = ExcelCellKind::Text;
+            cell.text = value;
+        } else if (type == QLatin1String("b")) {
+            const bool truth = value.trimmed() == QLatin1String("1") ||
+                               value.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+            cell.kind = ExcelCellKind::Boolean;
+            cell.number = truth ? 1.0 : 0.0;
+            cell.text = truth ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+        } else if (type == QLatin1String("e")) {
+            cell.kind = ExcelCellKind::Error;
+            cell.text = value.trimmed();
+        } else if (type == QLatin1String("d")) {
+            QString iso = value.trimmed();
+            iso.replace(QLatin1Char('T'), QLatin1Char(' '));
+            iso = iso.left(19);
+            if (iso.endsWith(QLatin1String(" 00:00:00")))
+                iso.chop(9);
+            double serial = 0;
+            if (!DateTextSerial(iso, serial))
+                return cellProblem(reference, QStringLiteral("holds no date"));
+            cell.kind = ExcelCellKind::Date;
+            cell.number = serial;
+            cell.text = iso;
+        } else {
+            bool ok = false;
+            const double number = value.trimmed().toDouble(&ok);
+            if (!ok)
+                return cellProblem(reference, QStringLiteral("holds no number"));
+            cell.number = number;
+            if (IsDateStyle(style)) {
+                cell.kind = ExcelCellKind::Date;
+                cell.text = DateSerialText(number, m_date1904);
+            } else {
+                cell.kind = ExcelCellKind::Number;
+                cell.text = ExcelWorkbook::NumberText(number);
+            }
+        }
+        if (cell.kind == ExcelCellKind::Empty)
+            continue;
+        cell.text = ExcelWorkbook::LimitCellText(cell.text);
+        if (static_cast<int>(rows.size()) <= row)
+            rows.resize(row + 1);
+        auto& cells = rows[row];
+        if (static_cast<int>(cells.size()) <= column)
+            cells.resize(column + 1);
+        cells[column] = std::move(cell);
+        columns = qMax(columns, column + 1);
+    }
+    if (xml.hasError()) {
+        error = XmlProblem(sheet.part, xml);
+        rows.clear();
+        columns = 0;
+        return false;
+    }
+    return true;
+}
+
+} // namespace xlsx
