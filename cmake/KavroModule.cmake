@@ -28,6 +28,10 @@ function(kavro_test_folder dir)
   set(_name test_${dir})
   string(REPLACE "/" "_" _name ${_name})
   add_executable(${_name} ${_src})
+  # DEPENDS names the libraries a folder's tests need; without it they get all of common.
+  if(NOT ARG_DEPENDS)
+    set(ARG_DEPENDS kavro_common)
+  endif()
   target_link_libraries(${_name} PRIVATE kavro_testsupport ${ARG_DEPENDS})
   gtest_discover_tests(${_name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1"

@@ -1,5 +1,13 @@
-// Test entry point: one QApplication for the whole run, on the offscreen platform.
+// Test entry point: one QApplication for the whole run, on the offscreen platform. A
+// scripted host stands in for the Qt host, so a test that shows a dialog without
+// expecting it fails instead of waiting for a user, and the profile lives in a temporary
+// folder, so no test touches the user's settings.
+#include "platform/Profile.h"
+#include "platform/ScriptedHost.h"
+#include "support/ScopedScriptedHost.h"
+
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -9,6 +17,16 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName("Zelmarin");
     QCoreApplication::setApplicationName("KAVROBaseTest");
+
+    ui::ScriptedHost fallback;
+    fallback.SetFailureHandler(&test::FailTest);
+    ui::Install(&fallback);
+
+    QTemporaryDir profileDir;
+    Profile::SetLocationForTests(profileDir.path());
+
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    ui::Install(nullptr);
+    return result;
 }

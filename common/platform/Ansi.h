@@ -1,0 +1,87 @@
+// 8-bit "ANSI" text: Windows-1252 through QStringDecoder/QStringEncoder, the line reader
+// of the text files the system imports, and the writer of the text files it exports.
+//
+// Encoding: a character without a Windows-1252 form is written as '?' (the code page's
+// default character); a character outside the basic plane gives one '?'.
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <memory>
+
+class Ansi {
+public:
+    static QByteArray Encode(QStringView text);
+    static QString Decode(QByteArrayView bytes);
+    // Whether every character of the text has a Windows-1252 form.
+    static bool CanEncode(QStringView text);
+};
+
+// Reads an 8-bit text file line by line, as the old code did into a buffer of 1000
+// characters: a line that with its line end has `limit` or more bytes (CR and LF count)
+// is refused, and so is a line whose first byte is 0xFF (the mark of a UTF-16 file).
+// LF and CR LF both end a line; the line end is not part of the returned text. A last
+// line without a line end counts as if it had one. After a refused line the next call
+// goes on with the following line.
+class AnsiReader {
+public:
+    enum class Status {
+        Line,       // a line was read
+        End,        // no more lines
+        TooLong,    // the line (with its line end) reaches the limit
+        Unicode,    // the line's first byte is 0xFF
+        Failed,     // not open or a read error; ErrorString() tells why
+    };
+    // Which lines are tested for the 0xFF mark.
+    enum class UnicodeCheck { EveryLine, FirstLine, None };
+
+    explicit AnsiReader(const QString& path, int limit = 1000);
+    ~AnsiReader();
+
+    // Opens the file; false with ErrorString() (the system's reason) when it cannot.
+    bool Open();
+    bool IsOpen() const { return m_file.isOpen(); }
+    void SetUnicodeCheck(UnicodeCheck check) { m_check = check; }
+
+    Status ReadLine(QString& line);
+    // Number (1-based) of the line that the last ReadLine read or refused.
+    int LineNumber() const { return m_lineNumber; }
+    QString ErrorString() const { return m_error; }
+
+private:
+    QFile m_file;
+    QByteArray m_buffer;
+    QString m_error;
+    UnicodeCheck m_check = UnicodeCheck::EveryLine;
+    int m_limit;
+    int m_lineNumber = 0;
+};
+
+// Writes 8-bit text. Lines end with CR LF, or with LF where asked. Write() turns each
+// "\n" of its text into the line end (a "\r\n" already in the text stays as it is).
+class AnsiWriter {
+public:
+    enum class LineEnd { CrLf, Lf };
+
+    explicit AnsiWriter(const QString& path, LineEnd lineEnd = LineEnd::CrLf);
+    ~AnsiWriter();
+
+    // Opens for writing (replacing the file, or appending); false with ErrorString().
+    bool Open(bool append = false);
+    bool IsOpen() const { return m_file.isOpen(); }
+
+    bool Write(const QString& text);
+    bool WriteLine(const QString& text);
+    // Flushes and closes; false when anything failed since Open.
+    bool Close();
+    QString ErrorString() const { return m_error; }
+
+private:
+    bool Put(const QByteArray& bytes);
+
+    QFile m_file;
+    QString m_error;
+    LineEnd m_lineEnd;
+    bool m_failed = false;
+};

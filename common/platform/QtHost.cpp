@@ -1,0 +1,202 @@
+// The Qt host.
+#include "platform/QtHost.h"
+
+#include "platform/DialogBase.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QUrl>
+
+namespace ui {
+
+// While the pump runs: takes a left-button press or a shortcut as the user's stop.
+class QtHost::PumpFilter : public QObject {
+public:
+    explicit PumpFilter(bool& cancel) : m_cancel(cancel) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                m_cancel = true;
+                return true;
+            }
+        } else if (event->type() == QEvent::Shortcut) {
+            m_cancel = true;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    bool& m_cancel;
+};
+
+namespace {
+
+QWidget* Parent()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::activeWindow()
+                                                                      : nullptr;
+}
+
+QMessageBox::StandardButtons StandardButtonsOf(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok: return QMessageBox::Ok;
+    case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon IconOf(Icon icon)
+{
+    switch (icon) {
+    case Icon::None: return QMessageBox::NoIcon;
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Warning: return QMessageBox::Warning;
+    case Icon::Error: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The answer when the box is closed without a button (Esc, close box).
+Answer EscapeAnswer(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok: return Answer::Ok;
+    case Buttons::YesNo: return Answer::No;
+    default: return Answer::Cancel;
+    }
+}
+
+} // namespace
+
+QtHost::QtHost()
+    : m_filter(std::make_unique<PumpFilter>(m_cancel))
+{
+}
+
+QtHost::~QtHost() = default;
+
+Answer QtHost::Message(const QString& text, Buttons buttons, Icon icon, const QString& caption)
+{
+    const QString title = caption.isEmpty() ? QCoreApplication::applicationName() : caption;
+    QMessageBox box(IconOf(icon), title, text, StandardButtonsOf(buttons), Parent());
+    box.setTextFormat(Qt::PlainText);     // the text as it is, never as rich text
+    switch (box.exec()) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Retry: return Answer::Retry;
+    default: return EscapeAnswer(buttons);
+    }
+}
+
+Answer QtHost::RunDialog(DialogBase& dialog)
+{
+    dialog.BeginRun();
+    dialog.RunInit();
+    dialog.exec();
+    return AnswerOfCode(dialog.ResultCode());
+}
+
+QString QtHost::ChooseFile(const FileRequest& request)
+{
+    QFileDialog dialog(Parent(), request.title);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!request.confirmOverwrite)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!request.filter.isEmpty())
+        dialog.setNameFilter(request.filter);
+    if (!request.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(request.defaultSuffix);
+    const QFileInfo name(request.fileName);
+    if (!request.fileName.isEmpty() && name.isAbsolute()) {
+        dialog.setDirectory(name.absolutePath());
+        dialog.selectFile(name.fileName());
+    } else {
+        if (!request.folder.isEmpty())
+            dialog.setDirectory(request.folder);
+        if (!request.fileName.isEmpty())
+            dialog.selectFile(request.fileName);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+QString QtHost::ChooseFolder(const QString& title, const QString& start)
+{
+    const QString folder = QFileDialog::getExistingDirectory(
+        Parent(), title.isEmpty() ? QStringLiteral("Choose a folder") : title, start);
+    return folder.isEmpty() ? QString() : QDir::toNativeSeparators(folder);
+}
+
+void QtHost::BeginWaitCursor()
+{
+    if (m_waitDepth++ == 0)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void QtHost::EndWaitCursor()
+{
+    if (m_waitDepth == 0)
+        return;
+    if (--m_waitDepth == 0)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+bool QtHost::PumpAndCheckCancel()
+{
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        app->installEventFilter(m_filter.get());
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        app->removeEventFilter(m_filter.get());
+    }
+    const bool stop = m_cancel;
+    m_cancel = false;
+    return stop;
+}
+
+void QtHost::RequestCancel()
+{
+    m_cancel = true;
+}
+
+bool QtHost::OpenUrl(const QString& url)
+{
+    return QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
+}
+
+bool QtHost::OpenFile(const QString& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+QPrinter* QtHost::ChoosePrinter(const QString& jobName)
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_printer->setDocName(jobName);
+    QPrintDialog dialog(m_printer.get(), Parent());
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return m_printer.get();
+}
+
+} // namespace ui

@@ -1,0 +1,143 @@
+// Windows-1252 text, the line reader's limits and marks, and the writer's line ends.
+#include "platform/Ansi.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+TEST(Ansi, EncodesAndDecodesWindows1252)
+{
+    const QByteArray bytes("\x80\x8a\x9f\xe4\xf6\xfc\xdf\xe9 a;b", 12);
+    const QString text = QString::fromUtf8("€ŠŸäöüßé a;b");
+    EXPECT_EQ(Ansi::Decode(bytes), text);
+    EXPECT_EQ(Ansi::Encode(text), bytes);
+    EXPECT_TRUE(Ansi::CanEncode(text));
+    // Without a 1252 form: '?', one for a character outside the basic plane.
+    EXPECT_FALSE(Ansi::CanEncode(QString::fromUtf8("Ā")));
+    EXPECT_EQ(Ansi::Encode(QString::fromUtf8("aĀb😀c\x1a")), QByteArray("a?b?c\x1a"));
+    EXPECT_EQ(Ansi::Encode(u"x"), "x");
+    EXPECT_EQ(Ansi::Encode(QString::fromUtf8("Ā")), "?");     // again after a clean one
+    EXPECT_FALSE(Ansi::CanEncode(QString::fromUtf8("Ā")));
+    // All 256 bytes decode, and the defined ones come back unchanged.
+    QByteArray all;
+    for (int i = 0; i < 256; ++i)
+        all += static_cast<char>(i);
+    EXPECT_EQ(Ansi::Encode(Ansi::Decode(all)), all);
+}
+
+namespace {
+
+struct Read {
+    AnsiReader::Status status;
+    QString line;
+    int number;
+};
+
+std::vector<Read> ReadAll(const QString& path, AnsiReader::UnicodeCheck check = AnsiReader::UnicodeCheck::EveryLine)
+{
+    AnsiReader reader(path);
+    reader.SetUnicodeCheck(check);
+    EXPECT_TRUE(reader.Open());
+    std::vector<Read> out;
+    for (;;) {
+        QString line;
+        const AnsiReader::Status s = reader.ReadLine(line);
+        if (s == AnsiReader::Status::End)
+            break;
+        out.push_back({s, line, reader.LineNumber()});
+        if (out.size() > 20)
+            break;
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(AnsiReader, LineLimitCountsTheLineEnd)
+{
+    test::TempDir dir;
+    using S = AnsiReader::Status;
+    const QByteArray a998(998, 'a'), a999(999, 'b'), a997(997, 'c');
+    // 998 + LF passes, 999 + LF is refused; with CR LF 997 is the most.
+    const QString path = dir.Write("t.txt", a998 + "\n" + a999 + "\n" + a997 + "\r\n" + a998 + "\r\nnext\n"
+                                                + QByteArray(2500, 'x') + "\nlast");
+    const std::vector<Read> r = ReadAll(path);
+    ASSERT_EQ(r.size(), 7u);
+    EXPECT_EQ(r[0].status, S::Line);
+    EXPECT_EQ(r[0].line.size(), 998);
+    EXPECT_EQ(r[1].status, S::TooLong);
+    EXPECT_EQ(r[1].number, 2);
+    EXPECT_EQ(r[2].status, S::Line);
+    EXPECT_EQ(r[2].line, QString(997, 'c'));    // CR LF removed
+    EXPECT_EQ(r[3].status, S::TooLong);
+    EXPECT_EQ(r[4].status, S::Line);             // reading goes on after a refused line
+    EXPECT_EQ(r[4].line, "next");
+    EXPECT_EQ(r[4].number, 5);
+    EXPECT_EQ(r[5].status, S::TooLong);          // more than two buffers long: one refusal
+    EXPECT_EQ(r[6].status, S::Line);
+    EXPECT_EQ(r[6].line, "last");                // last line without a line end
+    EXPECT_EQ(r[6].number, 7);
+
+    // A last line without an end counts as if it had one.
+    const std::vector<Read> tail = ReadAll(dir.Write("u.txt", "x\n" + a999));
+    ASSERT_EQ(tail.size(), 2u);
+    EXPECT_EQ(tail[1].status, S::TooLong);
+    EXPECT_EQ(ReadAll(dir.Write("v.txt", a998))[0].status, S::Line);
+}
+
+TEST(AnsiReader, RefusesUnicodeMarksDecodesAndReportsOpenFailures)
+{
+    test::TempDir dir;
+    using S = AnsiReader::Status;
+    const QString utf16 = dir.Write("w.txt", QByteArray("\xff\xfe" "a\0\n\0", 6));
+    EXPECT_EQ(ReadAll(utf16)[0].status, S::Unicode);
+
+    const QString later = dir.Write("l.txt", "Plot number;Cover\n\xff" "x\nP1;\xe4\xe9\n\n");
+    std::vector<Read> every = ReadAll(later);
+    ASSERT_EQ(every.size(), 4u);
+    EXPECT_EQ(every[0].line, "Plot number;Cover");
+    EXPECT_EQ(every[1].status, S::Unicode);
+    EXPECT_EQ(every[1].number, 2);
+    EXPECT_EQ(every[2].line, QString::fromUtf8("P1;äé"));
+    EXPECT_EQ(every[3].status, S::Line);
+    EXPECT_EQ(every[3].line, "");
+    std::vector<Read> first = ReadAll(later, AnsiReader::UnicodeCheck::FirstLine);
+    EXPECT_EQ(first[1].status, S::Line);
+    EXPECT_EQ(first[1].line, QString::fromUtf8("ÿx"));
+
+    EXPECT_TRUE(ReadAll(dir.Write("e.txt", "")).empty());
+
+    AnsiReader missing(dir.File("missing.txt"));
+    EXPECT_FALSE(missing.Open());
+    EXPECT_FALSE(missing.ErrorString().isEmpty());
+    QString line;
+    EXPECT_EQ(missing.ReadLine(line), S::Failed);
+}
+
+TEST(AnsiWriter, WritesCrLfOrLfAndAppends)
+{
+    test::TempDir dir;
+    const QString path = dir.File("out.txt");
+    {
+        AnsiWriter writer(path);
+        ASSERT_TRUE(writer.Open());
+        EXPECT_TRUE(writer.WriteLine(QString::fromUtf8("Plot;Größe €")));
+        EXPECT_TRUE(writer.Write("a\nb\r\n"));
+        EXPECT_TRUE(writer.WriteLine(QString::fromUtf8("Ā")));
+        EXPECT_TRUE(writer.Close());
+    }
+    EXPECT_EQ(test::TempDir::Read(path), QByteArray("Plot;Gr\xf6\xdf" "e \x80\r\na\r\nb\r\n?\r\n"));
+    {
+        AnsiWriter writer(path, AnsiWriter::LineEnd::Lf);
+        ASSERT_TRUE(writer.Open(true));
+        EXPECT_TRUE(writer.WriteLine("x"));
+        EXPECT_TRUE(writer.Write("y\n"));
+        EXPECT_TRUE(writer.Close());
+    }
+    EXPECT_TRUE(test::TempDir::Read(path).endsWith("?\r\nx\ny\n"));
+
+    AnsiWriter bad(dir.File("no/such/folder/f.txt"));
+    EXPECT_FALSE(bad.Open());
+    EXPECT_FALSE(bad.ErrorString().isEmpty());
+    EXPECT_FALSE(bad.WriteLine("x"));
+    EXPECT_FALSE(bad.Close());
+}

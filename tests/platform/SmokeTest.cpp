@@ -1,7 +1,0 @@
-#include <QGuiApplication>
-#include <gtest/gtest.h>
-
-TEST(Smoke, RunsOnTheOffscreenPlatform)
-{
-    EXPECT_EQ(QGuiApplication::platformName(), "offscreen");
-}
