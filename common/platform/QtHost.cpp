@@ -190,8 +190,12 @@ bool QtHost::OpenFile(const QString& path)
 
 QPrinter* QtHost::ChoosePrinter(const QString& jobName)
 {
-    if (!m_printer)
+    if (!m_printer) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The host outlives the application object; the printer must not.
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                         m_filter.get(), [this] { m_printer.reset(); });
+    }
     m_printer->setDocName(jobName);
     QPrintDialog dialog(m_printer.get(), Parent());
     if (dialog.exec() != QDialog::Accepted)
