@@ -1,0 +1,82 @@
+// Reading outside MS Access databases (.mdb, .accdb) through mdbtools' libmdb, read only:
+// the files of other products that the system imports from or looks data up in.
+//
+// Values arrive as QVariant by the column's type: Boolean -> bool; Byte, Integer,
+// Long -> int; Single -> float; Double, Currency, Decimal -> double; Date/Time ->
+// QDateTime (see DateTimeFromDays); Text, Memo, Replication ID -> QString; Binary ->
+// QByteArray. OLE objects are not read (Null). A Null field is a null QVariant; libmdb
+// does not tell a zero-length text from Null, so both arrive as Null. No number passes
+// through the C library's locale: floating-point and date values are read from the file's
+// bytes.
+//
+// Table and column names are found without regard to case, as the database engine did.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+struct AccessColumn {
+    enum class Type {
+        Boolean, Byte, Integer, Long, Currency, Single, Double, DateTime, Binary, Text,
+        OleObject, Memo, ReplicationId, Decimal, Other
+    };
+    QString name;
+    Type type = Type::Other;
+    int size = 0;           // bytes in the file (a Text column's characters times 2 on Jet 4)
+};
+
+using AccessRow = QVector<QVariant>;
+
+class AccessDatabase {
+public:
+    AccessDatabase();
+    ~AccessDatabase();
+    AccessDatabase(const AccessDatabase&) = delete;
+    AccessDatabase& operator=(const AccessDatabase&) = delete;
+
+    // Opens the file read only and reads its catalog. False with ErrorText() when the file
+    // is missing, unreadable or not an Access database.
+    bool Open(const QString& path);
+    void Close();
+    bool IsOpen() const { return m_mdb != nullptr; }
+    QString Path() const { return m_path; }
+
+    // The user tables in catalog order (system tables, queries and links left out).
+    QStringList TableNames() const;
+    // True when the database has the table.
+    bool HasTable(const QString& table) const;
+
+    // The columns of a table in their order. False with ErrorText() when there is no such
+    // table or it cannot be read.
+    bool Columns(const QString& table, QVector<AccessColumn>& columns);
+
+    // All rows of a table in the file's order, with the table's columns.
+    bool ReadTable(const QString& table, QVector<AccessColumn>& columns, QVector<AccessRow>& rows);
+
+    // The rows whose column equals value: texts compare without regard to case, as the
+    // database engine compared them; numbers compare by value; a null value matches Null.
+    bool ReadRowsWhere(const QString& table, const QString& column, const QVariant& value,
+                       QVector<AccessColumn>& columns, QVector<AccessRow>& rows);
+
+    // Position of a column by name (without regard to case); -1 when absent.
+    static int ColumnIndex(const QVector<AccessColumn>& columns, const QString& name);
+    // The comparison of ReadRowsWhere: a field's value against the value looked for.
+    static bool ValueMatches(const QVariant& field, const QVariant& value);
+    // A Date/Time value as the file stores it (days since 1899-12-30, the fraction the
+    // time of day, also for days before) to date and time, to the second, in UTC so that
+    // no daylight-saving gap moves it; invalid beyond the years 1 to 9999.
+    static QDateTime DateTimeFromDays(double days);
+
+    // Why the last call failed.
+    QString ErrorText() const { return m_error; }
+
+private:
+    void* FindEntry(const QString& table) const;
+
+    void* m_mdb = nullptr;      // MdbHandle
+    QString m_path;
+    QString m_error;
+};
