@@ -1,0 +1,195 @@
+// The structure operations of a database: its tables and relations.
+#include "Database.h"
+
+#include "ConnectionInt.h"
+#include "SchemaInt.h"
+#include "StatementInt.h"
+
+namespace dao {
+
+using detail::Ident;
+using detail::Schema;
+using detail::Table;
+
+namespace {
+
+bool Same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+const Schema& SchemaOf(const Database& db)
+{
+    const detail::Connection& c = db.Conn();
+    if (!c.schema)
+        throw Error(kErrGeneric, QStringLiteral("The database is not open."));
+    return *c.schema;
+}
+
+bool HasUniqueIndexOn(const Table& t, const std::vector<RelationFieldInfo>& fields)
+{
+    for (const IndexInfo& ix : t.indexes) {
+        if ((!ix.unique && !ix.primary) || ix.fields.size() != fields.size())
+            continue;
+        bool all = true;
+        for (const RelationFieldInfo& f : fields) {
+            bool found = false;
+            for (const IndexFieldInfo& i : ix.fields)
+                found = found || Same(i.name, f.name);
+            all = all && found;
+        }
+        if (all)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int Database::GetTableDefCount() const { return int(SchemaOf(*this).tables.size()); }
+
+TableDefInfo Database::GetTableDefInfo(int index) const
+{
+    const Schema& s = SchemaOf(*this);
+    if (index < 0 || index >= int(s.tables.size()))
+        detail::ThrowNotFound(QString::number(index));
+    const Table& t = s.tables[size_t(index)];
+    TableDefInfo info;
+    info.name = t.name;
+    info.attributes = t.attributes;
+    return info;
+}
+
+QStringList Database::TableNames() const
+{
+    QStringList names;
+    for (const Table& t : SchemaOf(*this).tables)
+        names << t.name;
+    return names;
+}
+
+void Database::DeleteTableDef(const QString& name)
+{
+    detail::RequireCanUpdate(*this);
+    const Schema& s = SchemaOf(*this);
+    const Table* t = s.Find(name);
+    if (!t)
+        detail::ThrowNotFound(name);
+    for (const RelationInfo& r : s.relations)
+        if (Same(r.table, t->name) || Same(r.foreignTable, t->name))
+            throw Error(kErrRelationChildWithoutParent,
+                        QStringLiteral("Cannot delete this index or table. It is either the "
+                                       "current index or is used in a relationship."));
+    const QString stored = t->name;
+    detail::StructureChange change(Conn());
+    detail::DropTriggers(change.Db(), stored);
+    // Foreign keys are off during the change: dropping deletes no related rows.
+    detail::ExecRaw(change.Db(), QStringLiteral("DROP TABLE %1").arg(Ident(stored)));
+    detail::DeleteTableMeta(change.Db(), stored);
+    change.Commit();
+}
+
+int Database::GetRelationCount() const { return int(SchemaOf(*this).relations.size()); }
+
+RelationInfo Database::GetRelationInfo(int index) const
+{
+    const Schema& s = SchemaOf(*this);
+    if (index < 0 || index >= int(s.relations.size()))
+        detail::ThrowNotFound(QString::number(index));
+    return s.relations[size_t(index)];
+}
+
+void Database::CreateRelation(const RelationInfo& relation)
+{
+    detail::RequireCanUpdate(*this);
+    const Schema& s = SchemaOf(*this);
+    RelationInfo r = relation;
+    r.name = detail::StripBrackets(relation.name);
+    detail::RequireValidName(r.name);
+    if (s.FindRelation(r.name))
+        throw Error(3012, QStringLiteral("Relationship '%1' already exists.").arg(r.name));
+    const Table* parent = s.Find(relation.table);
+    const Table* child = s.Find(relation.foreignTable);
+    if (!parent || !child)
+        detail::ThrowNotFound(parent ? relation.foreignTable : relation.table);
+    r.table = parent->name;
+    r.foreignTable = child->name;
+    if (r.fields.empty())
+        throw Error(3366, QStringLiteral("Cannot append a relation with no fields defined."));
+    for (RelationFieldInfo& f : r.fields) {
+        const detail::ColumnMeta* pc = parent->Find(f.name);
+        const detail::ColumnMeta* cc = child->Find(f.foreignName);
+        if (!pc || !cc)
+            detail::ThrowNotFound(pc ? f.foreignName : f.name);
+        if (pc->type != cc->type)
+            throw Error(3368, QStringLiteral("Relationship must be on the same number of fields "
+                                             "with the same data types."));
+        f.name = pc->name;
+        f.foreignName = cc->name;
+    }
+    const bool enforced = !(r.attributes & dbRelationDontEnforce);
+    if (enforced && !HasUniqueIndexOn(*parent, r.fields))
+        throw Error(3173, QStringLiteral("No unique index found for the referenced field of the "
+                                         "primary table."));
+    const Table childTable = *child;
+
+    detail::StructureChange change(Conn());
+    sqlite3* db = change.Db();
+    if (enforced) {
+        // Child rows without a parent refuse the relation.
+        QStringList notNull, match;
+        for (const RelationFieldInfo& f : r.fields) {
+            notNull << QStringLiteral("c.%1 IS NOT NULL").arg(Ident(f.foreignName));
+            match << QStringLiteral("p.%1 = c.%2").arg(Ident(f.name), Ident(f.foreignName));
+        }
+        detail::Statement st(db, QStringLiteral(
+            "SELECT 1 FROM %1 AS c WHERE %2 AND NOT EXISTS (SELECT 1 FROM %3 AS p WHERE %4) LIMIT 1")
+                                     .arg(Ident(r.foreignTable), notNull.join(QStringLiteral(" AND ")),
+                                          Ident(r.table), match.join(QStringLiteral(" AND "))));
+        if (st.Step())
+            throw Error(kErrRelationChildWithoutParent,
+                        QStringLiteral("Cannot create this relationship and enforce referential "
+                                       "integrity. Data in the table '%1' violates referential "
+                                       "integrity rules: a record has no related record in table "
+                                       "'%2'.").arg(r.foreignTable, r.table));
+    }
+    std::vector<RelationInfo> relations = s.relations;
+    relations.push_back(r);
+    detail::WriteRelationsMeta(db, relations);
+    if (enforced) {
+        QStringList sources;
+        for (const detail::ColumnMeta& c : childTable.columns)
+            sources << Ident(c.name);
+        detail::RebuildTable(db, change.Before(), childTable, childTable, sources);
+    }
+    change.Commit(enforced ? QStringList{r.foreignTable} : QStringList());
+}
+
+void Database::DeleteRelation(const QString& name)
+{
+    detail::RequireCanUpdate(*this);
+    const Schema& s = SchemaOf(*this);
+    const RelationInfo* found = s.FindRelation(detail::StripBrackets(name));
+    if (!found)
+        detail::ThrowNotFound(name);
+    const RelationInfo r = *found;
+    std::vector<RelationInfo> relations;
+    for (const RelationInfo& other : s.relations)
+        if (!Same(other.name, r.name))
+            relations.push_back(other);
+    const Table* child = s.Find(r.foreignTable);
+    const Table childTable = child ? *child : Table();
+
+    detail::StructureChange change(Conn());
+    sqlite3* db = change.Db();
+    detail::WriteRelationsMeta(db, relations);
+    if (child && !(r.attributes & dbRelationDontEnforce)) {
+        QStringList sources;
+        for (const detail::ColumnMeta& c : childTable.columns)
+            sources << Ident(c.name);
+        detail::RebuildTable(db, change.Before(), childTable, childTable, sources);
+    } else {
+        const std::shared_ptr<Schema> now = detail::ReadSchema(db);
+        detail::RegenerateTriggers(db, *now, {r.table, r.foreignTable});
+    }
+    change.Commit();
+}
+
+} // namespace dao

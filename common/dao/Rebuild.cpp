@@ -1,0 +1,147 @@
+// The frame of every structure change, and the one routine that rebuilds a table for the
+// changes that ALTER TABLE cannot make.
+#include "SchemaInt.h"
+#include "StatementInt.h"
+#include "Database.h"
+
+#include <sqlite3.h>
+
+namespace dao::detail {
+
+namespace {
+
+bool ForeignKeysOn(sqlite3* db)
+{
+    int on = 0;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FKEY, -1, &on);
+    return on != 0;
+}
+
+void SetForeignKeys(sqlite3* db, bool on)
+{
+    // Unlike the pragma, this also works inside a transaction.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FKEY, on ? 1 : 0, nullptr);
+}
+
+qint64 Sequence(sqlite3* db, const QString& table)
+{
+    Statement exists(db, QStringLiteral(
+        "SELECT 1 FROM sqlite_master WHERE type='table' AND name='sqlite_sequence'"));
+    if (!exists.Step())
+        return 0;
+    Statement st(db, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name=? COLLATE NOCASE"));
+    st.BindText(1, table);
+    return st.Step() ? st.Int64(0) : 0;
+}
+
+} // namespace
+
+void RequireWritable(const Connection& c)
+{
+    if (c.readOnly)
+        throw Error(kErrReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
+}
+
+void RequireCanUpdate(const Database& db)
+{
+    if (!db.CanUpdate())
+        throw Error(kErrReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
+}
+
+StructureChange::StructureChange(Connection& c) : m_c(c)
+{
+    RequireWritable(c);
+    m_before = c.schema ? c.schema : ReadSchema(c.db);
+    m_fkWasOn = ForeignKeysOn(c.db);
+    ExecRaw(c.db, QStringLiteral("SAVEPOINT kavro_structure"));
+    SetForeignKeys(c.db, false);
+}
+
+StructureChange::~StructureChange()
+{
+    if (m_done)
+        return;
+    try {
+        ExecRaw(m_c.db, QStringLiteral("ROLLBACK TO kavro_structure"));
+        ExecRaw(m_c.db, QStringLiteral("RELEASE kavro_structure"));
+    } catch (...) {
+    }
+    SetForeignKeys(m_c.db, m_fkWasOn);
+    try {
+        m_c.schema = ReadSchema(m_c.db);
+    } catch (...) {
+        m_c.schema = m_before;
+    }
+}
+
+void StructureChange::Commit(const QStringList& checkTables)
+{
+    if (m_fkWasOn) {
+        for (const QString& t : checkTables) {
+            Statement st(m_c.db, QStringLiteral("PRAGMA foreign_key_check(%1)").arg(Ident(t)));
+            if (st.Step())
+                throw Error(kErrRelatedRecordRequired,
+                            QStringLiteral("You cannot add or change a record because a related "
+                                           "record is required in table '%1'.").arg(st.Text(2)));
+        }
+    }
+    ExecRaw(m_c.db, QStringLiteral("RELEASE kavro_structure"));
+    m_done = true;
+    SetForeignKeys(m_c.db, m_fkWasOn);
+    m_c.schema = ReadSchema(m_c.db);
+}
+
+void RebuildTable(sqlite3* db, const Schema& before, const Table& from, const Table& to,
+                  const QStringList& sources)
+{
+    // The metadata already holds the new structure.
+    const std::shared_ptr<Schema> now = ReadSchema(db);
+    const Schema& after = *now;
+
+    // Triggers of related tables refer to this one; they go first and come back at the end.
+    QStringList retrigger{to.name};
+    for (const QString& n : RelatedTables(before, from.name))
+        retrigger << n;
+    for (const QString& n : RelatedTables(after, to.name))
+        if (!retrigger.contains(n, Qt::CaseInsensitive))
+            retrigger << n;
+    DropTriggers(db, from.name);
+    for (const QString& n : retrigger)
+        DropTriggers(db, n);
+
+    const qint64 sequence = Sequence(db, from.name);
+    const QString temp = QStringLiteral("kavro_rebuild_") + to.name;
+    ExecRaw(db, QStringLiteral("DROP TABLE IF EXISTS %1").arg(Ident(temp)));
+    ExecRaw(db, CreateTableSql(to, temp, after.relations));
+
+    // The rows, with their rowids where the table has no counter of its own.
+    QStringList targets, exprs;
+    if (!to.Counter()) {
+        targets << QStringLiteral("rowid");
+        exprs << QStringLiteral("rowid");
+    }
+    for (int i = 0; i < int(to.columns.size()); ++i) {
+        targets << Ident(to.columns[size_t(i)].name);
+        const QString src = i < sources.size() ? sources[i] : QString();
+        exprs << (src.isEmpty() ? QStringLiteral("NULL") : src);
+    }
+    ExecRaw(db, QStringLiteral("INSERT INTO %1(%2) SELECT %3 FROM %4")
+                    .arg(Ident(temp), targets.join(QLatin1Char(',')), exprs.join(QLatin1Char(',')),
+                         Ident(from.name)));
+    ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(Ident(from.name)));
+    ExecRaw(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(Ident(temp), Ident(to.name)));
+
+    // A counter never reuses a number, also after a rebuild.
+    if (to.Counter() && sequence > 0) {
+        ExecRaw(db, QStringLiteral("UPDATE sqlite_sequence SET seq=max(seq,%1) WHERE name=%2")
+                        .arg(sequence).arg(Literal(to.name)));
+        if (Sequence(db, to.name) < sequence)
+            ExecRaw(db, QStringLiteral("INSERT INTO sqlite_sequence(name, seq) VALUES(%1,%2)")
+                            .arg(Literal(to.name)).arg(sequence));
+    }
+
+    CreateIndexes(db, to);
+    RegenerateTriggers(db, after, retrigger);
+}
+
+} // namespace dao::detail

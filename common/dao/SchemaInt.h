@@ -1,0 +1,130 @@
+// Internal to the data-access layer: the structure of a database as the metadata tables
+// hold it, and the operations that write it and generate the SQLite objects from it.
+//
+// The metadata tables are the source of truth. Every user table is an SQLite table of the
+// same name; its indexes and triggers are named "kavro_..." and are generated from the
+// metadata, as are the foreign keys of its CREATE TABLE statement.
+#pragma once
+
+#include "ConnectionInt.h"
+#include "StructureInfo.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+
+namespace dao {
+class Database;
+}
+
+namespace dao::detail {
+
+struct Table : TableMeta {
+    long attributes = 0;
+    std::vector<IndexInfo> indexes;   // in creation order
+
+    // By name, any letter case; nullptr when none.
+    const IndexInfo* FindIndex(const QString& index) const;
+    ColumnMeta* FindColumn(const QString& column);
+    // The auto-increment column (mapped to INTEGER PRIMARY KEY AUTOINCREMENT); nullptr when none.
+    const ColumnMeta* Counter() const;
+    // Brings the columns into their listing order: by ordinal position, then creation order.
+    void SortColumns();
+};
+
+struct Schema {
+    std::vector<Table> tables;             // in name order, without regard to case
+    std::vector<RelationInfo> relations;   // in creation order
+
+    const Table* Find(const QString& table) const;
+    const RelationInfo* FindRelation(const QString& name) const;
+};
+
+// A name without its surrounding brackets: "[Plots]" -> "Plots".
+QString StripBrackets(const QString& name);
+// An SQL identifier in double quotes, inner double quotes doubled.
+QString Ident(const QString& name);
+// An SQL text literal, single quotes doubled.
+QString Literal(const QString& text);
+
+// Checks a table, field, index or relation name as the old engine did (3125).
+void RequireValidName(const QString& name);
+// Field descriptions to and from the metadata form. The counter takes no default.
+ColumnMeta ColumnFromInfo(const FieldInfo& f);
+FieldInfo InfoFromColumn(const ColumnMeta& c);
+bool IsValidType(short type);
+[[noreturn]] void ThrowNotFound(const QString& item);
+
+// Reads the metadata of the connection into a new Schema (without touching c.schema).
+std::shared_ptr<Schema> ReadSchema(sqlite3* db);
+
+// Metadata rows of one table (written anew) and of all relations.
+void WriteTableMeta(sqlite3* db, const Table& t);
+void DeleteTableMeta(sqlite3* db, const QString& table);
+void WriteRelationsMeta(sqlite3* db, const std::vector<RelationInfo>& relations);
+
+// The declared SQLite type of a field ("TEXT(50)", "SMALLINT", ...).
+QString DeclaredType(const ColumnMeta& col);
+// The SQLite DEFAULT value for an old default expression; empty when there is none.
+QString SqlDefault(const ColumnMeta& col);
+// One column definition of CREATE TABLE (or ALTER TABLE ADD COLUMN).
+QString ColumnDefinition(const ColumnMeta& col);
+// CREATE TABLE for a table under the given SQLite name, with its foreign keys.
+QString CreateTableSql(const Table& t, const QString& sqliteName,
+                       const std::vector<RelationInfo>& relations);
+
+// SQLite objects generated from the metadata.
+void CreateIndexes(sqlite3* db, const Table& t);
+void CreateIndex(sqlite3* db, const Table& t, const IndexInfo& index);
+void DropIndex(sqlite3* db, const Table& t, const IndexInfo& index);
+void DropGeneratedIndexes(sqlite3* db, const QString& table);
+QString SqliteIndexName(const QString& table, const QString& index);
+
+// Triggers that enforce the field rules and the relations of a table on every write.
+void CreateTriggers(sqlite3* db, const Schema& s, const Table& t);
+void DropTriggers(sqlite3* db, const QString& table);
+// Drops and creates the triggers of every given table that the schema holds.
+void RegenerateTriggers(sqlite3* db, const Schema& s, const QStringList& tables);
+
+// Tables related to one table (as primary or foreign table), the table itself excluded.
+QStringList RelatedTables(const Schema& s, const QString& table);
+
+// Rebuilds a table under its new definition, which the metadata already holds: a new SQLite
+// table is created, the rows are copied (entry i of `sources` is the SQL expression over the
+// old table for column i of `to`, empty for Null), the old table is dropped and the new one
+// takes its name; its indexes and foreign keys, and the triggers of the table and of the
+// tables related to it before or after, are generated anew. Runs inside a StructureChange.
+void RebuildTable(sqlite3* db, const Schema& before, const Table& from, const Table& to,
+                  const QStringList& sources);
+
+// One structure change: a savepoint around it, the metadata reread at the end; on failure
+// everything is rolled back and the schema reread. Foreign keys are switched off while it
+// runs and checked before it is released.
+class StructureChange {
+public:
+    explicit StructureChange(Connection& c);
+    ~StructureChange();                    // rolls back unless committed
+    StructureChange(const StructureChange&) = delete;
+    StructureChange& operator=(const StructureChange&) = delete;
+
+    // Checks the foreign keys of the given tables (3201 when a row has no parent), releases
+    // the savepoint and reloads the schema.
+    void Commit(const QStringList& checkTables = {});
+    const Schema& Before() const { return *m_before; }
+    sqlite3* Db() const { return m_c.db; }
+
+private:
+    Connection& m_c;
+    std::shared_ptr<Schema> m_before;
+    bool m_done = false;
+    bool m_fkWasOn = false;
+};
+
+// Refuses a structure change on a connection or database object opened read-only.
+void RequireWritable(const Connection& c);
+void RequireCanUpdate(const Database& db);
+
+} // namespace dao::detail

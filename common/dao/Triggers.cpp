@@ -1,0 +1,192 @@
+// Triggers generated from the metadata. They enforce, on every write including SQL
+// statements, what SQLite does not hold itself: text sizes, required fields, zero-length
+// texts, the ranges of the small integer types, required indexes, and the relations with
+// the old engine's errors. Each raises "KAVRO#<number>#<description>".
+#include "SchemaInt.h"
+#include "StatementInt.h"
+
+namespace dao::detail {
+
+namespace {
+
+struct Check {
+    QString condition;
+    int number;
+    QString description;
+};
+
+QString Raise(const Check& c)
+{
+    return QStringLiteral("WHEN %1 THEN RAISE(ABORT, %2)")
+        .arg(c.condition, Literal(QStringLiteral("KAVRO#%1#%2").arg(c.number).arg(c.description)));
+}
+
+QString FieldLabel(const Table& t, const QString& field)
+{
+    return QStringLiteral("'%1.%2'").arg(t.name, field);
+}
+
+// The rules of one column, over NEW.
+void FieldChecks(const Table& t, const ColumnMeta& col, std::vector<Check>& out)
+{
+    if (col.attributes & dbAutoIncrField)
+        return;
+    const QString v = QStringLiteral("NEW.") + Ident(col.name);
+    const QString label = FieldLabel(t, col.name);
+    if (col.required)
+        out.push_back({v + QStringLiteral(" IS NULL"), 3314,
+                       QStringLiteral("The field %1 cannot contain a Null value because the "
+                                      "Required property for this field is set to True. Enter a "
+                                      "value in this field.").arg(label)});
+    if ((col.type == dbText || col.type == dbMemo) && !col.allowZeroLength)
+        out.push_back({v + QStringLiteral(" = ''"), 3315,
+                       QStringLiteral("Field %1 cannot be a zero-length string.").arg(label)});
+    if (col.type == dbText && col.size > 0)
+        out.push_back({QStringLiteral("length(%1) > %2").arg(v).arg(col.size), 3163,
+                       QStringLiteral("The field %1 is too small to accept the amount of data you "
+                                      "attempted to add. Try inserting or pasting less data.")
+                           .arg(label)});
+    qint64 lo = 0, hi = 0;
+    switch (col.type) {
+    case dbByte: lo = 0; hi = 255; break;
+    case dbInteger: lo = -32768; hi = 32767; break;
+    case dbLong: lo = -2147483648LL; hi = 2147483647LL; break;
+    default: return;
+    }
+    out.push_back({QStringLiteral("typeof(%1) IN ('integer','real') AND (%1 < %2 OR %1 > %3)")
+                       .arg(v).arg(lo).arg(hi),
+                   3349, QStringLiteral("Numeric field overflow in field %1.").arg(label)});
+}
+
+// Fields of required and primary indexes must not be Null.
+void IndexChecks(const Table& t, const ColumnMeta& col, std::vector<Check>& out)
+{
+    if (col.attributes & dbAutoIncrField)
+        return;
+    for (const IndexInfo& ix : t.indexes) {
+        if (!ix.required && !ix.primary)
+            continue;
+        for (const IndexFieldInfo& f : ix.fields) {
+            if (f.name.compare(col.name, Qt::CaseInsensitive) == 0) {
+                out.push_back({QStringLiteral("NEW.%1 IS NULL").arg(Ident(col.name)), 3058,
+                               QStringLiteral("Index or primary key cannot contain a Null value.")});
+                return;
+            }
+        }
+    }
+}
+
+bool Enforced(const RelationInfo& r)
+{
+    return !(r.attributes & dbRelationDontEnforce) && !r.fields.empty();
+}
+
+bool HasField(const RelationInfo& r, const QString& field, bool foreignSide)
+{
+    for (const RelationFieldInfo& f : r.fields)
+        if ((foreignSide ? f.foreignName : f.name).compare(field, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// A record of the foreign table needs its record in the primary table.
+Check ParentRequired(const RelationInfo& r)
+{
+    QStringList notNull, match;
+    for (const RelationFieldInfo& f : r.fields) {
+        notNull << QStringLiteral("NEW.%1 IS NOT NULL").arg(Ident(f.foreignName));
+        match << QStringLiteral("%1 = NEW.%2").arg(Ident(f.name), Ident(f.foreignName));
+    }
+    return {QStringLiteral("%1 AND NOT EXISTS (SELECT 1 FROM %2 WHERE %3)")
+                .arg(notNull.join(QStringLiteral(" AND ")), Ident(r.table),
+                     match.join(QStringLiteral(" AND "))),
+            3201,
+            QStringLiteral("You cannot add or change a record because a related record is "
+                           "required in table '%1'.").arg(r.table)};
+}
+
+// A record of the primary table with related records, where the relation does not cascade.
+Check ChildrenExist(const RelationInfo& r, bool update)
+{
+    QStringList match, changed;
+    for (const RelationFieldInfo& f : r.fields) {
+        match << QStringLiteral("%1 = OLD.%2").arg(Ident(f.foreignName), Ident(f.name));
+        changed << QStringLiteral("NEW.%1 IS NOT OLD.%1").arg(Ident(f.name));
+    }
+    QString cond = QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE %2)")
+                       .arg(Ident(r.foreignTable), match.join(QStringLiteral(" AND ")));
+    if (update)
+        cond = QLatin1Char('(') + changed.join(QStringLiteral(" OR ")) + QStringLiteral(") AND ") + cond;
+    return {cond, 3200,
+            QStringLiteral("The record cannot be deleted or changed because table '%1' includes "
+                           "related records.").arg(r.foreignTable)};
+}
+
+void CreateTrigger(sqlite3* db, const QString& name, const QString& event, const Table& t,
+                   const std::vector<Check>& checks)
+{
+    if (checks.empty())
+        return;
+    QStringList whens;
+    for (const Check& c : checks)
+        whens << Raise(c);
+    ExecRaw(db, QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT CASE %4 END; END")
+                    .arg(Ident(name), event, Ident(t.name), whens.join(QLatin1Char(' '))));
+}
+
+bool Same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+void CreateTriggers(sqlite3* db, const Schema& s, const Table& t)
+{
+    const QString prefix = QStringLiteral("kavro_tr_") + t.name + QLatin1Char('_');
+
+    // Insert: every rule of every column, then the relations to primary tables.
+    std::vector<Check> insert;
+    for (const ColumnMeta& col : t.columns) {
+        FieldChecks(t, col, insert);
+        IndexChecks(t, col, insert);
+    }
+    for (const RelationInfo& r : s.relations)
+        if (Enforced(r) && Same(r.foreignTable, t.name))
+            insert.push_back(ParentRequired(r));
+    CreateTrigger(db, prefix + QStringLiteral("i"), QStringLiteral("INSERT"), t, insert);
+
+    // Update: the rules of a column whenever it is written.
+    int n = 0;
+    for (const ColumnMeta& col : t.columns) {
+        std::vector<Check> update;
+        FieldChecks(t, col, update);
+        IndexChecks(t, col, update);
+        for (const RelationInfo& r : s.relations) {
+            if (!Enforced(r))
+                continue;
+            if (Same(r.foreignTable, t.name) && HasField(r, col.name, true))
+                update.push_back(ParentRequired(r));
+            if (Same(r.table, t.name) && HasField(r, col.name, false)
+                && !(r.attributes & dbRelationUpdateCascade))
+                update.push_back(ChildrenExist(r, true));
+        }
+        CreateTrigger(db, prefix + QStringLiteral("u%1").arg(n++),
+                      QStringLiteral("UPDATE OF %1").arg(Ident(col.name)), t, update);
+    }
+
+    // Delete: records of primary tables whose relations do not cascade.
+    std::vector<Check> del;
+    for (const RelationInfo& r : s.relations)
+        if (Enforced(r) && Same(r.table, t.name) && !(r.attributes & dbRelationDeleteCascade))
+            del.push_back(ChildrenExist(r, false));
+    CreateTrigger(db, prefix + QStringLiteral("d"), QStringLiteral("DELETE"), t, del);
+}
+
+void RegenerateTriggers(sqlite3* db, const Schema& s, const QStringList& tables)
+{
+    for (const QString& name : tables) {
+        DropTriggers(db, name);
+        if (const Table* t = s.Find(name))
+            CreateTriggers(db, s, *t);
+    }
+}
+
+} // namespace dao::detail
