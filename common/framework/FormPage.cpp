@@ -1,0 +1,300 @@
+#include "FormPage.h"
+
+#include "DataExchange.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <type_traits>
+
+namespace {
+
+bool HasMember(const CtrlRow& row)
+{
+    return !std::holds_alternative<std::monostate>(row.member);
+}
+
+bool LabelBeside(CtrlKind kind)
+{
+    return kind == CtrlKind::Edit || kind == CtrlKind::Memo || kind == CtrlKind::Combo
+           || kind == CtrlKind::DropList;
+}
+
+void ApplyLimit(CDataExchange* pDX, const CtrlRow& row)
+{
+    const CtrlLimit& l = row.limit;
+    std::visit(
+        [&](auto p) {
+            using P = decltype(p);
+            if constexpr (std::is_same_v<P, QString*>) {
+                if (l.kind == CtrlLimit::Kind::Chars)
+                    DDV_MaxChars(pDX, *p, l.chars);
+            } else if constexpr (std::is_same_v<P, int32_t*> || std::is_same_v<P, short*>) {
+                if (l.kind == CtrlLimit::Kind::Int)
+                    DDV_MinMaxInt(pDX, *p, int32_t(l.minVal), int32_t(l.maxVal));
+                else if (l.kind == CtrlLimit::Kind::Double)
+                    DDV_MinMaxDouble(pDX, *p, l.minVal, l.maxVal);
+            } else if constexpr (std::is_same_v<P, double*>) {
+                if (l.kind == CtrlLimit::Kind::Int || l.kind == CtrlLimit::Kind::Double)
+                    DDV_MinMaxDouble(pDX, *p, l.minVal, l.maxVal);
+            }
+        },
+        row.member);
+}
+
+using Snapshot = std::variant<std::monostate, int32_t, short, double, bool, QString>;
+
+Snapshot Take(const CtrlMember& m)
+{
+    return std::visit(
+        [](auto p) -> Snapshot {
+            if constexpr (std::is_same_v<decltype(p), std::monostate>)
+                return {};
+            else
+                return *p;
+        },
+        m);
+}
+
+void Restore(const CtrlMember& m, const Snapshot& s)
+{
+    std::visit(
+        [&](auto p) {
+            if constexpr (!std::is_same_v<decltype(p), std::monostate>) {
+                using T = std::remove_pointer_t<decltype(p)>;
+                if (const T* old = std::get_if<T>(&s))
+                    *p = *old;
+            }
+        },
+        m);
+}
+
+} // namespace
+
+CFormPage::CFormPage(std::vector<CtrlRow> rows, QWidget* parent)
+    : QWidget(parent), m_rows(std::move(rows))
+{
+    auto* outer = new QVBoxLayout(this);
+    auto* topGrid = new QGridLayout;
+    outer->addLayout(topGrid);
+    QGridLayout* grid = topGrid;
+    int gridRow = 0;
+    QHBoxLayout* buttonRow = nullptr;
+
+    for (const CtrlRow& row : m_rows) {
+        if (row.kind != CtrlKind::Button)
+            buttonRow = nullptr;
+        if (row.kind == CtrlKind::Group) {
+            auto* box = new QGroupBox(row.label, this);
+            if (row.id > 0) {
+                SetControlId(box, row.id);
+                m_controls[row.id] = box;
+            }
+            grid = new QGridLayout(box);
+            gridRow = 0;
+            outer->addWidget(box);
+            continue;
+        }
+        if (row.kind == CtrlKind::EndGroup) {
+            if (grid != topGrid) {
+                // Rows after a group go below it, in a grid of their own.
+                topGrid = new QGridLayout;
+                outer->addLayout(topGrid);
+                grid = topGrid;
+                gridRow = 0;
+            }
+            continue;
+        }
+        QWidget* w = MakeControl(row);
+        if (row.kind == CtrlKind::Button) {
+            if (!buttonRow) {
+                buttonRow = new QHBoxLayout;
+                grid->addLayout(buttonRow, gridRow++, 0, 1, 2);
+            }
+            buttonRow->addWidget(w);
+        } else if (LabelBeside(row.kind) && !row.label.isEmpty()) {
+            auto* label = new QLabel(row.label, this);
+            label->setBuddy(w);
+            m_labels[row.id] = label;
+            grid->addWidget(label, gridRow, 0, row.kind == CtrlKind::Memo ? Qt::AlignTop : Qt::Alignment());
+            grid->addWidget(w, gridRow++, 1);
+        } else {
+            grid->addWidget(w, gridRow++, 0, 1, 2);
+        }
+        if (row.flags & kCtrlDisabled)
+            w->setEnabled(false);
+        if (row.flags & kCtrlHidden) {
+            w->hide();
+            if (QLabel* l = LabelOf(row.id))
+                l->hide();
+        }
+    }
+    outer->addStretch(1);
+}
+
+QWidget* CFormPage::MakeControl(const CtrlRow& row)
+{
+    QWidget* w = nullptr;
+    switch (row.kind) {
+    case CtrlKind::Static:
+        w = new QLabel(row.label, this);
+        break;
+    case CtrlKind::Edit: {
+        auto* e = new QLineEdit(this);
+        e->setReadOnly(row.flags & kCtrlReadOnly);
+        if (row.limit.kind == CtrlLimit::Kind::Int || row.limit.kind == CtrlLimit::Kind::Double)
+            e->setAlignment(Qt::AlignRight);
+        w = e;
+        break;
+    }
+    case CtrlKind::Memo: {
+        auto* m = new QPlainTextEdit(this);
+        m->setReadOnly(row.flags & kCtrlReadOnly);
+        m->setTabChangesFocus(true);
+        w = m;
+        break;
+    }
+    case CtrlKind::Check:
+        w = new QCheckBox(row.label, this);
+        break;
+    case CtrlKind::Combo:
+    case CtrlKind::DropList: {
+        auto* c = new QComboBox(this);
+        c->setEditable(row.kind == CtrlKind::Combo);
+        if (c->isEditable())
+            c->setInsertPolicy(QComboBox::NoInsert);
+        c->addItems(row.items);
+        if (row.flags & kCtrlSorted)
+            c->model()->sort(0);
+        c->setCurrentIndex(-1);
+        w = c;
+        break;
+    }
+    case CtrlKind::Button: {
+        auto* b = new QPushButton(row.label, this);
+        const int id = row.id;
+        connect(b, &QPushButton::clicked, this, [this, id] { emit buttonClicked(id); });
+        w = b;
+        break;
+    }
+    case CtrlKind::Group:
+    case CtrlKind::EndGroup:
+        break;
+    }
+    if (row.flags & kCtrlNoTabStop)
+        w->setFocusPolicy(Qt::ClickFocus);
+    if (row.id > 0) {
+        SetControlId(w, row.id);
+        m_controls[row.id] = w;
+        if (row.kind != CtrlKind::Button && row.kind != CtrlKind::Static)
+            Watch(w, row.id);
+    }
+    return w;
+}
+
+void CFormPage::Watch(QWidget* w, int id)
+{
+    auto changed = [this, id] {
+        if (!m_loading)
+            emit edited(id);
+    };
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        connect(e, &QLineEdit::textEdited, this, changed);
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        connect(m, &QPlainTextEdit::textChanged, this, changed);
+    else if (auto* c = qobject_cast<QCheckBox*>(w))
+        connect(c, &QCheckBox::clicked, this, changed);
+    else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        connect(c, &QComboBox::activated, this, changed);
+        if (c->lineEdit())
+            connect(c->lineEdit(), &QLineEdit::textEdited, this, changed);
+    }
+}
+
+QWidget* CFormPage::Control(int id) const
+{
+    auto it = m_controls.find(id);
+    return it == m_controls.end() ? nullptr : it->second;
+}
+
+QLabel* CFormPage::LabelOf(int id) const
+{
+    auto it = m_labels.find(id);
+    return it == m_labels.end() ? nullptr : it->second;
+}
+
+void CFormPage::EnableControl(int id, bool enable)
+{
+    if (QWidget* w = Control(id))
+        w->setEnabled(enable);
+    if (QLabel* l = LabelOf(id))
+        l->setEnabled(enable);
+}
+
+void CFormPage::ShowControl(int id, bool show)
+{
+    if (QWidget* w = Control(id))
+        w->setVisible(show);
+    if (QLabel* l = LabelOf(id))
+        l->setVisible(show);
+}
+
+void CFormPage::ExchangeRows(CDataExchange* pDX)
+{
+    for (const CtrlRow& row : m_rows) {
+        if (pDX->Failed())
+            return;
+        if (row.id <= 0 || !HasMember(row))
+            continue;
+        std::visit(
+            [&](auto p) {
+                using P = decltype(p);
+                if constexpr (std::is_same_v<P, bool*>) {
+                    DDX_Check(pDX, row.id, *p);
+                } else if constexpr (std::is_same_v<P, QString*>) {
+                    if (row.kind == CtrlKind::Combo || row.kind == CtrlKind::DropList)
+                        DDX_CBString(pDX, row.id, *p);
+                    else
+                        DDX_Text(pDX, row.id, *p);
+                } else if constexpr (std::is_same_v<P, int32_t*>) {
+                    if (row.kind == CtrlKind::Combo || row.kind == CtrlKind::DropList) {
+                        int index = *p;
+                        DDX_CBIndex(pDX, row.id, index);
+                        *p = index;
+                    } else {
+                        DDX_Text(pDX, row.id, *p);
+                    }
+                } else if constexpr (std::is_same_v<P, short*> || std::is_same_v<P, double*>) {
+                    DDX_Text(pDX, row.id, *p);
+                }
+            },
+            row.member);
+        if (!pDX->Failed())
+            ApplyLimit(pDX, row);
+    }
+}
+
+bool CFormPage::UpdateData(bool saveAndValidate)
+{
+    std::vector<Snapshot> before;
+    if (saveAndValidate)
+        for (const CtrlRow& row : m_rows)
+            before.push_back(Take(row.member));
+    m_loading = !saveAndValidate;
+    CDataExchange dx(this, saveAndValidate);
+    ExchangeRows(&dx);
+    m_loading = false;
+    if (dx.Failed() && saveAndValidate) {
+        for (size_t i = 0; i < m_rows.size(); ++i)
+            Restore(m_rows[i].member, before[i]);
+        return false;
+    }
+    return !dx.Failed();
+}

@@ -1,0 +1,101 @@
+// A form described once, as a table of its controls: control number, label, kind,
+// bound member, limit and a few flags. The page lays the controls out with Qt layouts
+// (label beside its control, check boxes, buttons and texts across, group boxes around
+// the rows that follow them) and takes binding, validation and enabling from the same
+// rows. Controls are found by their number.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+#include <cstdint>
+#include <map>
+#include <variant>
+#include <vector>
+
+class QGridLayout;
+class QLabel;
+class QVBoxLayout;
+class CDataExchange;
+
+enum class CtrlKind {
+    Static,     // a text; bound to a QString it shows that text
+    Edit,       // one-line edit
+    Memo,       // multi-line edit
+    Check,      // check box; its label is its text
+    Combo,      // editable drop-down combo box
+    DropList,   // drop-down list, no typing
+    Button,     // push button; consecutive buttons share a row
+    Group,      // a group box around the following rows, up to the next Group or EndGroup
+    EndGroup,   // ends the current group box
+};
+
+// The check of a bound value.
+struct CtrlLimit {
+    enum class Kind { None, Chars, Int, Double };
+    Kind kind = Kind::None;
+    int chars = 0;
+    double minVal = 0;
+    double maxVal = 0;
+};
+inline CtrlLimit MaxChars(int n) { return {CtrlLimit::Kind::Chars, n, 0, 0}; }
+inline CtrlLimit IntRange(int32_t lo, int32_t hi) { return {CtrlLimit::Kind::Int, 0, double(lo), double(hi)}; }
+inline CtrlLimit DoubleRange(double lo, double hi) { return {CtrlLimit::Kind::Double, 0, lo, hi}; }
+
+// The member a control is bound to: a plain reference to a record-set or view member.
+// A combo box bound to an int exchanges its selection index, to a QString its text.
+using CtrlMember = std::variant<std::monostate, int32_t*, short*, double*, bool*, QString*>;
+
+enum CtrlFlag : unsigned {
+    kCtrlReadOnly = 1,     // edit or memo that the user cannot change
+    kCtrlDisabled = 2,     // disabled when the form is built
+    kCtrlSorted = 4,       // a combo box that keeps its entries sorted
+    kCtrlHidden = 8,       // hidden when the form is built (with its label)
+    kCtrlNoTabStop = 16,
+};
+
+struct CtrlRow {
+    int id = 0;            // control number; 0 or -1 for an unnumbered text
+    QString label;         // the label beside the control, or a check box's, button's,
+                           // text's or group's own text
+    CtrlKind kind = CtrlKind::Static;
+    CtrlMember member = {};
+    CtrlLimit limit = {};
+    unsigned flags = 0;
+    QStringList items = {};  // fixed entries of a combo box
+};
+
+class CFormPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit CFormPage(std::vector<CtrlRow> rows, QWidget* parent = nullptr);
+
+    const std::vector<CtrlRow>& Rows() const { return m_rows; }
+    QWidget* Control(int id) const;
+    template <class T> T* ControlAs(int id) const { return qobject_cast<T*>(Control(id)); }
+    // The label beside a control (null for kinds that carry their own text).
+    QLabel* LabelOf(int id) const;
+
+    void EnableControl(int id, bool enable);
+    void ShowControl(int id, bool show);
+
+    // Exchanges every bound row in table order, with its limit.
+    void ExchangeRows(CDataExchange* pDX);
+    // Members to controls (false) or controls to members with checks (true). Moving to
+    // the members writes nothing when a value is refused; false then.
+    bool UpdateData(bool saveAndValidate);
+
+signals:
+    // The user changed a bound or numbered control (not emitted while loading).
+    void edited(int id);
+    // A button was clicked.
+    void buttonClicked(int id);
+
+private:
+    QWidget* MakeControl(const CtrlRow& row);
+    void Watch(QWidget* w, int id);
+
+    std::vector<CtrlRow> m_rows;
+    std::map<int, QWidget*> m_controls;
+    std::map<int, QLabel*> m_labels;
+    bool m_loading = false;
+};

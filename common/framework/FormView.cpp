@@ -1,0 +1,60 @@
+#include "FormView.h"
+
+#include "DataExchange.h"
+#include "Document.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+CFormView::CFormView(QWidget* parent) : CView(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    layout->addWidget(m_scroll);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void CFormView::CreateForm(std::vector<CtrlRow> rows)
+{
+    Q_ASSERT(!m_page);
+    m_page = new CFormPage(std::move(rows));
+    m_scroll->setWidget(m_page);
+    connect(m_page, &CFormPage::edited, this, [this](int id) { OnControlEdited(id); });
+    connect(m_page, &CFormPage::buttonClicked, this, [this](int id) { OnButtonClicked(id); });
+}
+
+bool CFormView::UpdateData(bool saveAndValidate)
+{
+    if (!m_page)
+        return true;
+    // The page guards the rows; exchanges an override adds are its own business.
+    if (!m_page->UpdateData(saveAndValidate))
+        return false;
+    CDataExchange dx(m_page, saveAndValidate);
+    DoDataExchange(&dx);
+    return !dx.Failed();
+}
+
+void CFormView::DoDataExchange(CDataExchange*) {}
+
+void CFormView::SetModified(bool modified)
+{
+    m_bLocalModified = modified;
+    if (m_pGuard)
+        m_pGuard->SetModified(modified);
+}
+
+bool CFormView::IsModified() const
+{
+    return m_pGuard ? m_pGuard->IsModified() : m_bLocalModified;
+}
+
+void CFormView::OnControlEdited(int)
+{
+    SetModified(true);
+}
+
+void CFormView::OnButtonClicked(int) {}

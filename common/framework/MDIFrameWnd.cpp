@@ -1,0 +1,361 @@
+#include "MDIFrameWnd.h"
+
+#include "DocTemplate.h"
+#include "Document.h"
+#include "MDIChildWnd.h"
+#include "View.h"
+#include "WinApp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+const char* const kCommandId = "kavroCommandId";
+
+int CommandOf(const QAction* action)
+{
+    const QVariant v = action->property(kCommandId);
+    return v.isValid() ? v.toInt() : 0;
+}
+
+} // namespace
+
+CMDIFrameWnd::CMDIFrameWnd(QWidget* parent) : QMainWindow(parent)
+{
+    m_mdiArea = new QMdiArea(this);
+    setCentralWidget(m_mdiArea);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow*) { RecalcActiveView(); });
+    connect(qApp, &QApplication::focusChanged, this, &CMDIFrameWnd::OnFocusChanged);
+    // Toolbar buttons follow their commands' state; the cost is one route walk per
+    // button every tick, small against a repaint.
+    m_idleTimer = new QTimer(this);
+    m_idleTimer->setInterval(250);
+    connect(m_idleTimer, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            UpdateToolbars();
+    });
+    m_idleTimer->start();
+    m_ownUi = std::make_shared<const CUiTables>();
+}
+
+CMDIFrameWnd::~CMDIFrameWnd()
+{
+    m_idleTimer->stop();
+    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(m_mdiArea, nullptr, this, nullptr);
+    // Child frames go first, while the main frame is still whole.
+    for (QMdiSubWindow* w : m_mdiArea->subWindowList())
+        delete w;
+}
+
+void CMDIFrameWnd::SetOwnUi(int idResource, std::shared_ptr<const CUiTables> ui)
+{
+    m_ownResourceId = idResource;
+    m_ownUi = ui ? std::move(ui) : std::make_shared<const CUiTables>();
+    if (m_ownToolbar) {
+        removeToolBar(m_ownToolbar);
+        m_ownToolbar->deleteLater();
+        m_ownToolbar = nullptr;
+    }
+    if (!m_ownUi->toolbar.empty()) {
+        m_ownToolbar = addToolBar(QString());
+        m_ownToolbar->setObjectName("ownToolbar");
+        for (const CToolbarButton& b : m_ownUi->toolbar) {
+            if (b.command == 0) {
+                m_ownToolbar->addSeparator();
+                continue;
+            }
+            QAction* a = MakeCommandAction(b.text, b.command, QString(), m_ownToolbar);
+            if (!b.iconName.isEmpty())
+                a->setIcon(QIcon::fromTheme(b.iconName));
+            m_ownToolbar->addAction(a);
+        }
+    }
+    m_appliedUi.reset();
+    RecalcActiveView();
+}
+
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive() const
+{
+    return qobject_cast<CMDIChildWnd*>(m_mdiArea->currentSubWindow());
+}
+
+CView* CMDIFrameWnd::GetActiveView() const
+{
+    CMDIChildWnd* child = MDIGetActive();
+    return child ? child->GetActiveView() : nullptr;
+}
+
+CDocument* CMDIFrameWnd::GetActiveDocument() const
+{
+    CView* view = GetActiveView();
+    return view ? view->GetDocument() : nullptr;
+}
+
+std::vector<CMDIChildWnd*> CMDIFrameWnd::ChildFrames() const
+{
+    std::vector<CMDIChildWnd*> frames;
+    for (QMdiSubWindow* w : m_mdiArea->subWindowList())
+        if (auto* f = qobject_cast<CMDIChildWnd*>(w))
+            frames.push_back(f);
+    return frames;
+}
+
+CView* CMDIFrameWnd::FindView(const CDocument* doc, const std::function<bool(const CView*)>& test)
+{
+    if (!doc)
+        return nullptr;
+    for (CView* v : doc->GetViews())
+        if (test(v))
+            return v;
+    return nullptr;
+}
+
+CView* CMDIFrameWnd::OpenOrActivateView(CDocTemplate& templ,
+                                        const std::function<bool(const CView*)>& test)
+{
+    const std::function<bool(const CView*)> match = test ? test : templ.ViewClassTest();
+    if (CDocument* doc = GetActiveDocument()) {
+        if (CView* open = FindView(doc, match)) {
+            if (CMDIChildWnd* frame = open->GetParentFrame()) {
+                frame->SetActiveView(open, false);
+                frame->ActivateFrame();
+            }
+            RecalcActiveView();
+            return open;
+        }
+        CMDIChildWnd* frame = templ.CreateNewFrame(*this, *doc);
+        if (!frame)
+            return nullptr;
+        templ.InitialUpdateFrame(*frame, *this);
+        RecalcActiveView();
+        return frame->GetActiveView();
+    }
+    CDocument* doc = templ.OpenNewDocument(*this);
+    if (!doc)
+        return nullptr;
+    RecalcActiveView();
+    CView* view = FindView(doc, match);
+    return view ? view : GetActiveView();
+}
+
+CCmdRoute CMDIFrameWnd::Route() const
+{
+    CMDIChildWnd* child = MDIGetActive();
+    CView* view = child ? child->GetActiveView() : nullptr;
+    CDocument* doc = view ? view->GetDocument() : nullptr;
+    return CCmdRoute({view, doc, child, const_cast<CMDIFrameWnd*>(this), CWinApp::Get()});
+}
+
+bool CMDIFrameWnd::SendCommand(int id)
+{
+    const bool ran = Route().Execute(id);
+    UpdateToolbars();
+    return ran;
+}
+
+void CMDIFrameWnd::ApplyState(QAction* action, const CCmdRoute& route)
+{
+    const int id = CommandOf(action);
+    if (id == 0)
+        return;
+    const CCmdUI state = route.State(id);
+    action->setEnabled(state.m_bEnabled);
+    if (state.m_bCheckChanged) {
+        action->setCheckable(true);
+        action->setChecked(state.m_nCheck != 0);
+    }
+    if (state.m_bTextChanged)
+        action->setText(state.m_strText);
+}
+
+void CMDIFrameWnd::UpdateMenu(QMenu* menu) const
+{
+    const CCmdRoute route = Route();
+    for (QAction* a : menu->actions())
+        if (!a->menu())
+            ApplyState(a, route);
+}
+
+void CMDIFrameWnd::UpdateToolbars() const
+{
+    const CCmdRoute route = Route();
+    for (QToolBar* bar : {m_ownToolbar, m_viewToolbar})
+        if (bar)
+            for (QAction* a : bar->actions())
+                ApplyState(a, route);
+    if (QMenuBar* bar = menuBar())
+        for (QAction* a : bar->actions())
+            if (!a->menu())
+                ApplyState(a, route);
+}
+
+QAction* CMDIFrameWnd::MenuAction(int id) const
+{
+    std::vector<QMenu*> menus;
+    for (QAction* a : menuBar()->actions()) {
+        if (a->menu())
+            menus.push_back(a->menu());
+        else if (CommandOf(a) == id)
+            return a;
+    }
+    while (!menus.empty()) {
+        QMenu* m = menus.back();
+        menus.pop_back();
+        for (QAction* a : m->actions()) {
+            if (a->menu())
+                menus.push_back(a->menu());
+            else if (CommandOf(a) == id)
+                return a;
+        }
+    }
+    return nullptr;
+}
+
+QAction* CMDIFrameWnd::ToolbarAction(int id) const
+{
+    for (QToolBar* bar : {m_viewToolbar, m_ownToolbar})
+        if (bar)
+            for (QAction* a : bar->actions())
+                if (CommandOf(a) == id)
+                    return a;
+    return nullptr;
+}
+
+QAction* CMDIFrameWnd::AcceleratorAction(int id) const
+{
+    for (QAction* a : m_accelerators)
+        if (CommandOf(a) == id)
+            return a;
+    return nullptr;
+}
+
+void CMDIFrameWnd::RecalcActiveView()
+{
+    CMDIChildWnd* child = MDIGetActive();
+    CView* view = child ? child->GetActiveView() : nullptr;
+    CDocTemplate* templ = child ? child->GetTemplate() : nullptr;
+    if (templ)
+        ApplyUi(templ->GetResourceId(), templ->Ui());
+    else
+        ApplyUi(m_ownResourceId, m_ownUi);
+    if (view != m_activeView.data()) {
+        QPointer<CView> old = m_activeView;
+        m_activeView = view;
+        if (old)
+            old->OnActivateView(false, view, old.data());
+        if (view)
+            view->OnActivateView(true, view, old.data());
+        emit activeViewChanged(view);
+    }
+    UpdateToolbars();
+}
+
+void CMDIFrameWnd::OnFocusChanged(QWidget*, QWidget* now)
+{
+    for (QWidget* w = now; w; w = w->parentWidget()) {
+        if (auto* view = qobject_cast<CView*>(w)) {
+            CMDIChildWnd* frame = view->GetParentFrame();
+            if (frame && frame->GetMDIFrame() == this && frame->GetActiveView() != view)
+                frame->SetActiveView(view);
+            return;
+        }
+    }
+}
+
+void CMDIFrameWnd::ApplyUi(int idResource, const std::shared_ptr<const CUiTables>& ui)
+{
+    if (ui == m_appliedUi)
+        return;
+    m_appliedUi = ui;
+    m_appliedResourceId = idResource;
+    const CUiTables& menuTables = ui->menu.empty() ? *m_ownUi : *ui;
+    const CUiTables& accelTables = ui->accelerators.empty() ? *m_ownUi : *ui;
+
+    auto* bar = new QMenuBar(this);
+    for (const CMenuEntry& entry : menuTables.menu) {
+        if (entry.IsPopup())
+            bar->addMenu(BuildMenu(entry, bar));
+        else if (!entry.IsSeparator())
+            bar->addAction(MakeCommandAction(entry.text, entry.command, entry.prompt, bar));
+    }
+    setMenuBar(bar);   // the old bar is deleted later, so a running menu command is safe
+
+    if (m_viewToolbar) {
+        removeToolBar(m_viewToolbar);
+        m_viewToolbar->deleteLater();
+        m_viewToolbar = nullptr;
+    }
+    if (ui != m_ownUi && !ui->toolbar.empty()) {
+        m_viewToolbar = addToolBar(QString());
+        m_viewToolbar->setObjectName("viewToolbar");
+        for (const CToolbarButton& b : ui->toolbar) {
+            if (b.command == 0) {
+                m_viewToolbar->addSeparator();
+                continue;
+            }
+            QAction* a = MakeCommandAction(b.text, b.command, QString(), m_viewToolbar);
+            if (!b.iconName.isEmpty())
+                a->setIcon(QIcon::fromTheme(b.iconName));
+            m_viewToolbar->addAction(a);
+        }
+    }
+
+    for (QAction* a : m_accelerators) {
+        removeAction(a);
+        a->deleteLater();
+    }
+    m_accelerators.clear();
+    for (const CAccelerator& acc : accelTables.accelerators) {
+        // Stays enabled: the command's state is evaluated when the key is pressed.
+        QAction* a = MakeCommandAction(QString(), acc.command, QString(), this);
+        a->setShortcut(acc.key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        m_accelerators.push_back(a);
+    }
+}
+
+QMenu* CMDIFrameWnd::BuildMenu(const CMenuEntry& entry, QWidget* parent)
+{
+    auto* menu = new QMenu(entry.text, parent);
+    for (const CMenuEntry& item : entry.items) {
+        if (item.IsSeparator())
+            menu->addSeparator();
+        else if (item.IsPopup())
+            menu->addMenu(BuildMenu(item, menu));
+        else
+            menu->addAction(MakeCommandAction(item.text, item.command, item.prompt, menu));
+    }
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
+    return menu;
+}
+
+QAction* CMDIFrameWnd::MakeCommandAction(const QString& text, int id, const QString& prompt,
+                                         QObject* parent)
+{
+    auto* a = new QAction(text, parent);
+    a->setProperty(kCommandId, id);
+    if (!prompt.isEmpty())
+        a->setStatusTip(prompt);
+    connect(a, &QAction::triggered, this, [this, id] { SendCommand(id); });
+    return a;
+}
+
+void CMDIFrameWnd::closeEvent(QCloseEvent* event)
+{
+    if (!OnClose()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}

@@ -1,0 +1,102 @@
+// The main window: an MDI area of child frames, the menu bar, toolbar and shortcuts of
+// the active view's template (its own while no child is open), and the command router.
+//
+// Commands run along the route active view -> its document -> active child frame ->
+// main frame -> application. Menu entries are brought up to date just before their menu
+// opens; toolbar buttons on a short timer and after each command; a shortcut evaluates
+// its command's state just before it runs. A disabled command never runs.
+#pragma once
+
+#include "CmdTarget.h"
+#include "UiTables.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+class QTimer;
+class CDocTemplate;
+class CDocument;
+class CView;
+class CMDIChildWnd;
+
+class CMDIFrameWnd : public QMainWindow, public CCmdTarget {
+    Q_OBJECT
+public:
+    explicit CMDIFrameWnd(QWidget* parent = nullptr);
+    ~CMDIFrameWnd() override;
+
+    // The frame's own resource: menu, toolbar and accelerators while no child is open,
+    // and its toolbar always.
+    void SetOwnUi(int idResource, std::shared_ptr<const CUiTables> ui);
+    int GetOwnResourceId() const { return m_ownResourceId; }
+
+    QMdiArea* MdiArea() const { return m_mdiArea; }
+    CMDIChildWnd* MDIGetActive() const;
+    CView* GetActiveView() const;          // of the active child frame
+    CDocument* GetActiveDocument() const;  // of the active view
+    std::vector<CMDIChildWnd*> ChildFrames() const;
+
+    // The first view of the document that the test accepts; null when none.
+    static CView* FindView(const CDocument* doc, const std::function<bool(const CView*)>& test);
+
+    // With an active child: activates an open view of the active document that the test
+    // accepts (by default: of the template's view class), else opens a new frame of the
+    // template on the active document. Without one: the template opens a new document.
+    // Returns the view activated or created; null when nothing could be opened.
+    CView* OpenOrActivateView(CDocTemplate& templ,
+                              const std::function<bool(const CView*)>& test = {});
+
+    // --- commands ---
+    CCmdRoute Route() const;
+    CCmdUI CommandState(int id) const { return Route().State(id); }
+    // Sends a command as a menu entry, a button or a shortcut does. True when it ran.
+    bool SendCommand(int id);
+    // Brings the entries of one menu, or the toolbar buttons, up to date.
+    void UpdateMenu(QMenu* menu) const;
+    void UpdateToolbars() const;
+
+    // The actions of the current menu bar, toolbar and accelerators (first match).
+    QAction* MenuAction(int id) const;
+    QAction* ToolbarAction(int id) const;
+    QAction* AcceleratorAction(int id) const;
+    // The resource whose tables are applied now.
+    int AppliedResourceId() const { return m_appliedResourceId; }
+
+    // Takes the active child and its active view again: applies the template's tables
+    // and tells the views that lost and got the activation.
+    void RecalcActiveView();
+
+signals:
+    void activeViewChanged(CView* view);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // The main window's close request; true lets it close.
+    virtual bool OnClose() { return true; }
+
+private:
+    void OnFocusChanged(QWidget* old, QWidget* now);
+    void ApplyUi(int idResource, const std::shared_ptr<const CUiTables>& ui);
+    QMenu* BuildMenu(const CMenuEntry& entry, QWidget* parent);
+    QAction* MakeCommandAction(const QString& text, int id, const QString& prompt,
+                               QObject* parent);
+    static void ApplyState(QAction* action, const CCmdRoute& route);
+
+    QMdiArea* m_mdiArea = nullptr;
+    int m_ownResourceId = 0;
+    std::shared_ptr<const CUiTables> m_ownUi;
+    std::shared_ptr<const CUiTables> m_appliedUi;
+    int m_appliedResourceId = -1;
+    QToolBar* m_ownToolbar = nullptr;
+    QToolBar* m_viewToolbar = nullptr;
+    std::vector<QAction*> m_accelerators;
+    QPointer<CView> m_activeView;
+    QTimer* m_idleTimer = nullptr;
+};

@@ -1,0 +1,46 @@
+// Menus, toolbars and accelerators as tables keyed by command number, one set per
+// resource number. The main frame builds its menu bar, toolbar and shortcuts from the
+// set of the active view's template, or from its own set while no child is open.
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+#include <vector>
+
+// One entry of a menu: a command, a popup (with items) or a separator.
+struct CMenuEntry {
+    QString text;                   // "&Plots\t(form)": after a tab, the shortcut column
+    int command = 0;                // 0 for a popup or a separator
+    std::vector<CMenuEntry> items;  // the popup's entries
+    QString prompt;                 // status-bar prompt; empty: none
+
+    CMenuEntry(QString text_, int command_, QString prompt_ = QString())
+        : text(std::move(text_)), command(command_), prompt(std::move(prompt_)) {}
+    CMenuEntry(QString text_, std::vector<CMenuEntry> items_)
+        : text(std::move(text_)), items(std::move(items_)) {}
+    static CMenuEntry Separator() { return CMenuEntry(QString(), 0); }
+
+    bool IsSeparator() const { return command == 0 && items.empty(); }
+    bool IsPopup() const { return command == 0 && !items.empty(); }
+};
+
+// One button of a toolbar; command 0 is a separator.
+struct CToolbarButton {
+    int command = 0;
+    QString text;                   // button text and tool tip
+    QString iconName;               // theme icon name; empty: text only
+};
+
+// One accelerator: a key sequence and the command it sends.
+struct CAccelerator {
+    QKeySequence key;
+    int command = 0;
+};
+
+// The resources of one resource number.
+struct CUiTables {
+    std::vector<CMenuEntry> menu;          // top-level entries of the menu bar (popups)
+    std::vector<CToolbarButton> toolbar;   // empty: no toolbar of its own
+    std::vector<CAccelerator> accelerators;
+    QString docString;                     // the document string ("Plot\nPlot\n...")
+};

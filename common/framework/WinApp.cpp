@@ -1,0 +1,58 @@
+#include "WinApp.h"
+
+#include "DocTemplate.h"
+#include "Document.h"
+#include "MDIFrameWnd.h"
+
+#include <algorithm>
+
+CWinApp* CWinApp::s_pApp = nullptr;
+
+CWinApp::CWinApp()
+{
+    Q_ASSERT(!s_pApp);
+    s_pApp = this;
+}
+
+CWinApp::~CWinApp()
+{
+    delete m_pMainWnd;   // closes the frames; their documents close with the last view
+    m_pMainWnd = nullptr;
+    std::vector<CDocument*> left = m_documents;
+    m_documents.clear();
+    for (CDocument* d : left)
+        delete d;
+    s_pApp = nullptr;
+}
+
+CDocTemplate* CWinApp::AddDocTemplate(std::unique_ptr<CDocTemplate> templ)
+{
+    m_templates.push_back(std::move(templ));
+    return m_templates.back().get();
+}
+
+void CWinApp::SetMainWnd(CMDIFrameWnd* frame)
+{
+    m_pMainWnd = frame;
+}
+
+std::vector<CDocument*> CWinApp::Documents() const
+{
+    return m_documents;
+}
+
+void CWinApp::CloseAllDocuments()
+{
+    for (CDocument* d : Documents())
+        d->CloseAllFrames();
+}
+
+void CWinApp::AddDocument(CDocument* doc)
+{
+    m_documents.push_back(doc);
+}
+
+void CWinApp::ReleaseDocument(CDocument* doc)
+{
+    m_documents.erase(std::remove(m_documents.begin(), m_documents.end(), doc), m_documents.end());
+}
