@@ -70,6 +70,7 @@ private:
     detail::Connection* m_conn = nullptr;
     bool m_readOnly = false;
     long m_recordsAffected = 0;
+    int m_ownTrans = 0;         // transactions begun through this object, still open
 };
 
 // Translates a statement or criterion of the old dialect into SQLite's.

@@ -33,6 +33,15 @@ enum ErrorNumber : int {
     kErrNameNotFound = 3800,        // not an index / field name of the table
     kErrDataType = 3464,            // data type mismatch in criteria
     kErrOverflow = 6,               // numeric overflow
+    kErrNoSuchTable = 3078,         // no such table or query
+    kErrLocked = 3218,              // could not update; currently locked
+    kErrResourceExceeded = 3035,    // system resource exceeded
+    kErrConversion = 3421,          // data type conversion error
+    kErrRecordDeleted = 3167,       // record is deleted
+    kErrDatabaseExists = 3204,      // database already exists
+    kErrNoTransaction = 3034,       // commit or rollback without BeginTrans
+    kErrCannotExecuteSelect = 3065, // Execute of a SELECT
+    kErrNotUpdatable = 3326,        // record set is not updatable
     kErrGeneric = 3146,             // any other engine failure
 };
 

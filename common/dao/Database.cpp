@@ -1,0 +1,294 @@
+// Opening, creating and closing database files; the shared connection of a path; statements
+// and transactions.
+#include "Database.h"
+
+#include "ConnectionInt.h"
+#include "DialectInt.h"
+#include "LockInt.h"
+#include "StatementInt.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <map>
+#include <sqlite3.h>
+
+namespace dao {
+
+namespace {
+
+QString& CurrentPath()
+{
+    static QString path = QString::fromLatin1(kNoDatabase);
+    return path;
+}
+
+// One connection per absolute path in this process.
+std::map<QString, detail::Connection*>& Registry()
+{
+    static std::map<QString, detail::Connection*> registry;
+    return registry;
+}
+
+QString AbsolutePath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return QDir::cleanPath(canonical.isEmpty() ? info.absoluteFilePath() : canonical);
+}
+
+void CloseHandle(detail::Connection& c)
+{
+    if (c.db) {
+        sqlite3_close_v2(c.db);
+        c.db = nullptr;
+    }
+    detail::ReleaseLock(c);
+}
+
+// Settings of every connection.
+void Configure(detail::Connection& c)
+{
+    sqlite3_busy_timeout(c.db, 5000);
+    sqlite3_extended_result_codes(c.db, 1);
+    detail::ExecRaw(c.db, QStringLiteral("PRAGMA foreign_keys=ON"));
+    // Reading a page of the file here turns a file that is not SQLite into SQLITE_NOTADB.
+    {
+        detail::Statement st(c.db, QStringLiteral("PRAGMA journal_mode=DELETE"));
+        while (st.Step()) {
+        }
+    }
+    detail::RegisterFunctions(c.db);
+}
+
+detail::Connection* NewConnection(const QString& abs, bool create, bool exclusive)
+{
+    auto c = std::make_unique<detail::Connection>();
+    c->path = abs;
+    c->exclusive = exclusive;
+    detail::AcquireLock(*c, exclusive);   // throws kErrInUse
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+    if (create)
+        flags |= SQLITE_OPEN_CREATE;
+    const QByteArray utf8 = abs.toUtf8();
+    int rc = sqlite3_open_v2(utf8.constData(), &c->db, flags, nullptr);
+    if (rc != SQLITE_OK && !create) {
+        // A file we may not write is opened read-only.
+        sqlite3_close_v2(c->db);
+        c->db = nullptr;
+        rc = sqlite3_open_v2(utf8.constData(), &c->db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+        c->readOnly = true;
+    }
+    try {
+        if (rc != SQLITE_OK)
+            detail::ThrowLast(c->db, rc);
+        Configure(*c);
+        if (create) {
+            detail::CreateMetadata(*c);
+        }
+        detail::LoadSchema(*c);
+    } catch (const Error& e) {
+        CloseHandle(*c);
+        if (e.Number() == kErrNotDatabase)
+            throw Error(kErrNotDatabase,
+                        QStringLiteral("Unrecognized database format '%1'.").arg(abs));
+        throw;
+    }
+    return c.release();
+}
+
+} // namespace
+
+QString CurrentDatabasePath() { return CurrentPath(); }
+void SetCurrentDatabasePath(const QString& path) { CurrentPath() = path; }
+
+Database::Database() = default;
+Database::~Database()
+{
+    try {
+        Close();
+    } catch (...) {
+    }
+}
+
+void Database::Open(const QString& path, bool exclusive, bool readOnly)
+{
+    Close();
+    if (path.isEmpty() || path == QLatin1String(kNoDatabase))
+        throw Error(kErrCannotOpen, QStringLiteral("Could not find file '%1'.").arg(path));
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw Error(kErrCannotOpen, QStringLiteral("Could not find file '%1'.").arg(path));
+    if (!info.isFile())
+        throw Error(kErrNotDatabase, QStringLiteral("Unrecognized database format '%1'.").arg(path));
+    const QString abs = AbsolutePath(path);
+    auto& reg = Registry();
+    auto it = reg.find(abs);
+    detail::Connection* c = nullptr;
+    if (it != reg.end()) {
+        c = it->second;
+        if (exclusive)
+            throw Error(kErrInUse,
+                        QStringLiteral("Could not use '%1'; file already in use.").arg(path));
+    } else {
+        c = NewConnection(abs, false, exclusive);
+        reg[abs] = c;
+    }
+    ++c->refs;
+    m_conn = c;
+    m_readOnly = readOnly || c->readOnly;
+    m_recordsAffected = 0;
+    m_ownTrans = 0;
+}
+
+void Database::Create(const QString& path)
+{
+    Close();
+    if (path.isEmpty() || path == QLatin1String(kNoDatabase))
+        throw Error(kErrCannotOpen, QStringLiteral("Not a valid file name: '%1'.").arg(path));
+    if (QFileInfo::exists(path))
+        throw Error(kErrDatabaseExists, QStringLiteral("Database already exists: '%1'.").arg(path));
+    const QString abs = AbsolutePath(path);
+    if (!QFileInfo(abs).absoluteDir().exists())
+        throw Error(kErrCannotOpen, QStringLiteral("The folder of '%1' does not exist.").arg(path));
+    detail::Connection* c = nullptr;
+    try {
+        c = NewConnection(abs, true, false);
+    } catch (...) {
+        QFile::remove(abs);
+        throw;
+    }
+    Registry()[abs] = c;
+    ++c->refs;
+    m_conn = c;
+    m_readOnly = false;
+    m_recordsAffected = 0;
+    m_ownTrans = 0;
+}
+
+void Database::Close()
+{
+    if (!m_conn)
+        return;
+    detail::Connection* c = m_conn;
+    // Transactions this object left open are rolled back.
+    while (m_ownTrans > 0 && c->transDepth > 0) {
+        try {
+            Rollback();
+        } catch (...) {
+            break;
+        }
+    }
+    m_conn = nullptr;
+    m_ownTrans = 0;
+    if (--c->refs > 0)
+        return;
+    if (c->transDepth > 0 && c->db) {
+        sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        c->transDepth = 0;
+    }
+    Registry().erase(c->path);
+    CloseHandle(*c);
+    delete c;
+}
+
+bool Database::IsOpen() const { return m_conn != nullptr; }
+QString Database::GetName() const { return m_conn ? m_conn->path : QString(); }
+bool Database::CanUpdate() const { return m_conn && !m_readOnly; }
+
+detail::Connection& Database::Conn() const
+{
+    if (!m_conn)
+        throw Error(kErrGeneric, QStringLiteral("The database is not open."));
+    return *m_conn;
+}
+
+sqlite3* Database::Handle() const { return Conn().db; }
+
+void Database::Execute(const QString& sql, int options)
+{
+    (void)options;   // every statement is atomic: it fails as a whole
+    detail::Connection& c = Conn();
+    const QString translated = TranslateSql(sql);
+    detail::Statement st(c.db, translated);
+    if (!sqlite3_stmt_readonly(st.Handle()) && m_readOnly)
+        throw Error(kErrReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
+    if (st.ColumnCount() > 0 && sqlite3_stmt_readonly(st.Handle()))
+        throw Error(kErrCannotExecuteSelect, QStringLiteral("Cannot execute a select query."));
+    const int depthBefore = c.transDepth;
+    try {
+        while (st.Step()) {
+        }
+    } catch (...) {
+        // Some failures (disk full, I/O) end the whole transaction.
+        if (depthBefore > 0 && sqlite3_get_autocommit(c.db)) {
+            c.transDepth = 0;
+            m_ownTrans = 0;
+        }
+        m_recordsAffected = 0;
+        throw;
+    }
+    m_recordsAffected = long(sqlite3_changes(c.db));
+}
+
+long Database::GetRecordsAffected() const { return m_recordsAffected; }
+
+void Database::BeginTrans()
+{
+    detail::Connection& c = Conn();
+    if (c.transDepth == 0)
+        detail::ExecRaw(c.db, QStringLiteral("BEGIN"));
+    else
+        detail::ExecRaw(c.db, QStringLiteral("SAVEPOINT kavro_t%1").arg(c.transDepth));
+    ++c.transDepth;
+    ++m_ownTrans;
+}
+
+void Database::CommitTrans()
+{
+    detail::Connection& c = Conn();
+    if (c.transDepth == 0)
+        throw Error(kErrNoTransaction, QStringLiteral("You tried to commit or rollback a "
+                                                      "transaction without first beginning a "
+                                                      "transaction."));
+    if (c.transDepth == 1) {
+        detail::ExecRaw(c.db, QStringLiteral("COMMIT"));
+    } else {
+        detail::ExecRaw(c.db, QStringLiteral("RELEASE kavro_t%1").arg(c.transDepth - 1));
+    }
+    --c.transDepth;
+    if (m_ownTrans > 0)
+        --m_ownTrans;
+}
+
+void Database::Rollback()
+{
+    detail::Connection& c = Conn();
+    if (c.transDepth == 0)
+        throw Error(kErrNoTransaction, QStringLiteral("You tried to commit or rollback a "
+                                                      "transaction without first beginning a "
+                                                      "transaction."));
+    if (c.transDepth == 1) {
+        if (!sqlite3_get_autocommit(c.db))
+            detail::ExecRaw(c.db, QStringLiteral("ROLLBACK"));
+    } else {
+        const QString name = QStringLiteral("kavro_t%1").arg(c.transDepth - 1);
+        detail::ExecRaw(c.db, QStringLiteral("ROLLBACK TO ") + name);
+        detail::ExecRaw(c.db, QStringLiteral("RELEASE ") + name);
+    }
+    --c.transDepth;
+    if (m_ownTrans > 0)
+        --m_ownTrans;
+    // The schema may have changed inside the transaction.
+    if (c.transDepth == 0)
+        detail::LoadSchema(c);
+}
+
+QString QuoteText(const QString& text)
+{
+    QString s = text;
+    s.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + s + QLatin1Char('\'');
+}
+
+} // namespace dao

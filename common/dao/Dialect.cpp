@@ -1,0 +1,301 @@
+// Translation of statements and criteria from the old engine's dialect into SQLite's.
+#include "Database.h"
+
+#include <vector>
+
+namespace dao {
+
+namespace {
+
+struct Token {
+    enum Kind { Space, Str, Bracket, Word, Number, Punct, Other } kind;
+    QString text;
+};
+
+bool IsWordStart(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
+bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
+
+std::vector<Token> Tokenize(const QString& s)
+{
+    std::vector<Token> out;
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = s[i];
+        const qsizetype start = i;
+        if (c.isSpace()) {
+            while (i < n && s[i].isSpace())
+                ++i;
+            out.push_back({Token::Space, s.mid(start, i - start)});
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            // A text literal; the quote doubled inside stands for itself. Double quotes are
+            // the old dialect's text literals too.
+            QString value;
+            ++i;
+            bool closed = false;
+            while (i < n) {
+                if (s[i] == c) {
+                    if (i + 1 < n && s[i + 1] == c) {
+                        value += c;
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    closed = true;
+                    break;
+                }
+                value += s[i++];
+            }
+            if (!closed) {
+                // Left for SQLite to refuse.
+                out.push_back({Token::Other, s.mid(start)});
+                break;
+            }
+            value.replace(QLatin1Char('\''), QLatin1String("''"));
+            out.push_back({Token::Str, QLatin1Char('\'') + value + QLatin1Char('\'')});
+        } else if (c == QLatin1Char('[')) {
+            const qsizetype close = s.indexOf(QLatin1Char(']'), i + 1);
+            if (close < 0) {
+                out.push_back({Token::Other, s.mid(start)});
+                break;
+            }
+            i = close + 1;
+            out.push_back({Token::Bracket, s.mid(start, i - start)});
+        } else if (IsWordStart(c)) {
+            while (i < n && IsWordChar(s[i]))
+                ++i;
+            out.push_back({Token::Word, s.mid(start, i - start)});
+        } else if (c.isDigit() || (c == QLatin1Char('.') && i + 1 < n && s[i + 1].isDigit())) {
+            while (i < n && (s[i].isLetterOrNumber() || s[i] == QLatin1Char('.')
+                             || ((s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))
+                                 && (s[i - 1] == QLatin1Char('e') || s[i - 1] == QLatin1Char('E')))))
+                ++i;
+            out.push_back({Token::Number, s.mid(start, i - start)});
+        } else if (c == QLatin1Char('-') && i + 1 < n && s[i + 1] == QLatin1Char('-')) {
+            // A comment to the end of the line.
+            const qsizetype eol = s.indexOf(QLatin1Char('\n'), i);
+            i = eol < 0 ? n : eol;
+            out.push_back({Token::Space, s.mid(start, i - start)});
+        } else if (c == QLatin1Char('/') && i + 1 < n && s[i + 1] == QLatin1Char('*')) {
+            const qsizetype end = s.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? n : end + 2;
+            out.push_back({end < 0 ? Token::Other : Token::Space, s.mid(start, i - start)});
+        } else {
+            // Two-character operators stay one token.
+            static const char* const two[] = {"<>", "<=", ">=", "!=", "==", "||", "<<", ">>"};
+            QString op(c);
+            if (i + 1 < n) {
+                const QString pair = s.mid(i, 2);
+                for (const char* t : two)
+                    if (pair == QLatin1String(t))
+                        op = pair;
+            }
+            i += op.size();
+            out.push_back({Token::Punct, op});
+        }
+    }
+    return out;
+}
+
+bool IsWord(const Token& t, const char* w)
+{
+    return t.kind == Token::Word && t.text.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
+}
+
+bool IsPunct(const Token& t, const char* p)
+{
+    return t.kind == Token::Punct && t.text == QLatin1String(p);
+}
+
+// The token-level rewrites that statements and criteria share.
+void RewriteTokens(std::vector<Token>& toks)
+{
+    std::vector<Token> out;
+    out.reserve(toks.size());
+    for (size_t i = 0; i < toks.size(); ++i) {
+        Token t = toks[i];
+        const bool afterDot = !out.empty() && IsPunct(out.back(), ".");
+        if (t.kind == Token::Bracket) {
+            // [Table.Field] -> [Table].[Field]
+            const QString inner = t.text.mid(1, t.text.size() - 2);
+            const qsizetype dot = inner.indexOf(QLatin1Char('.'));
+            if (dot > 0 && dot < inner.size() - 1 && inner.indexOf(QLatin1Char('.'), dot + 1) < 0) {
+                out.push_back({Token::Bracket, QLatin1Char('[') + inner.left(dot) + QLatin1Char(']')});
+                out.push_back({Token::Punct, QStringLiteral(".")});
+                out.push_back({Token::Bracket, QLatin1Char('[') + inner.mid(dot + 1) + QLatin1Char(']')});
+                continue;
+            }
+        } else if (t.kind == Token::Word && !afterDot) {
+            if (IsWord(t, "true"))
+                t = {Token::Number, QStringLiteral("-1")};
+            else if (IsWord(t, "false"))
+                t = {Token::Number, QStringLiteral("0")};
+            else if (IsWord(t, "distinctrow"))
+                t.text = QStringLiteral("DISTINCT");
+            else if (IsWord(t, "mod"))
+                t = {Token::Punct, QStringLiteral("%")};
+            else if (IsWord(t, "left") || IsWord(t, "right")) {
+                // Join keywords to SQLite; as functions they are called by a quoted name.
+                size_t k = i + 1;
+                while (k < toks.size() && toks[k].kind == Token::Space)
+                    ++k;
+                if (k < toks.size() && IsPunct(toks[k], "("))
+                    t = {Token::Bracket, QLatin1Char('[') + t.text + QLatin1Char(']')};
+            }
+        } else if (IsPunct(t, "&")) {
+            t.text = QStringLiteral("||");
+        }
+        out.push_back(std::move(t));
+    }
+    toks = std::move(out);
+}
+
+QString Join(const std::vector<Token>& toks, size_t from = 0, size_t to = size_t(-1))
+{
+    QString s;
+    for (size_t i = from; i < toks.size() && i < to; ++i)
+        s += toks[i].text;
+    return s;
+}
+
+QString NameOf(const Token& t)
+{
+    if (t.kind == Token::Bracket)
+        return t.text.mid(1, t.text.size() - 2);
+    return t.text;
+}
+
+size_t NextSolid(const std::vector<Token>& toks, size_t i)
+{
+    while (i < toks.size() && toks[i].kind == Token::Space)
+        ++i;
+    return i;
+}
+
+// UPDATE: targets in SET lose their table qualifier; several tables become UPDATE ... FROM.
+bool RewriteUpdate(std::vector<Token>& toks, QString& result)
+{
+    size_t i = NextSolid(toks, 0);
+    if (i >= toks.size() || !IsWord(toks[i], "update"))
+        return false;
+    // The table list up to SET.
+    std::vector<std::vector<Token>> tables(1);
+    size_t j = i + 1;
+    for (; j < toks.size(); ++j) {
+        if (IsWord(toks[j], "set"))
+            break;
+        if (IsPunct(toks[j], ","))
+            tables.emplace_back();
+        else
+            tables.back().push_back(toks[j]);
+    }
+    if (j >= toks.size())
+        return false;
+    // The SET list up to WHERE at depth 0.
+    const size_t setPos = j;
+    size_t wherePos = toks.size();
+    int depth = 0;
+    std::vector<std::vector<Token>> assignments(1);
+    for (size_t k = setPos + 1; k < toks.size(); ++k) {
+        const Token& t = toks[k];
+        if (IsPunct(t, "("))
+            ++depth;
+        else if (IsPunct(t, ")"))
+            --depth;
+        if (depth == 0 && IsWord(t, "where")) {
+            wherePos = k;
+            break;
+        }
+        if (depth == 0 && IsPunct(t, ","))
+            assignments.emplace_back();
+        else
+            assignments.back().push_back(t);
+    }
+    auto tableName = [](const std::vector<Token>& tt) {
+        for (const Token& t : tt)
+            if (t.kind == Token::Word || t.kind == Token::Bracket)
+                return NameOf(t);
+        return QString();
+    };
+    // The target: the qualifier of the first assignment, else the only table.
+    QString target;
+    for (const auto& a : assignments) {
+        std::vector<Token> solid;
+        for (const Token& t : a)
+            if (t.kind != Token::Space)
+                solid.push_back(t);
+        if (solid.size() >= 3 && IsPunct(solid[1], ".") && !IsPunct(solid[2], "=")) {
+            target = NameOf(solid[0]);
+            break;
+        }
+    }
+    if (target.isEmpty())
+        target = tableName(tables.front());
+    QString setText;
+    for (size_t a = 0; a < assignments.size(); ++a) {
+        std::vector<Token> tt = assignments[a];
+        // Strip "Target." before the first '='.
+        for (size_t k = 0; k < tt.size(); ++k) {
+            if (IsPunct(tt[k], "="))
+                break;
+            if ((tt[k].kind == Token::Word || tt[k].kind == Token::Bracket)
+                && NameOf(tt[k]).compare(target, Qt::CaseInsensitive) == 0) {
+                const size_t dot = NextSolid(tt, k + 1);
+                if (dot < tt.size() && IsPunct(tt[dot], ".")) {
+                    tt.erase(tt.begin() + qsizetype(k), tt.begin() + qsizetype(dot) + 1);
+                    break;
+                }
+            }
+        }
+        if (a > 0)
+            setText += QLatin1Char(',');
+        setText += Join(tt);
+    }
+    QString others;
+    QString targetText;
+    for (const auto& t : tables) {
+        if (targetText.isEmpty() && tableName(t).compare(target, Qt::CaseInsensitive) == 0) {
+            targetText = Join(t).trimmed();
+            continue;
+        }
+        if (!others.isEmpty())
+            others += QLatin1Char(',');
+        others += Join(t).trimmed();
+    }
+    if (targetText.isEmpty())
+        return false;   // a qualifier that names no table: left for SQLite to refuse
+    result = Join(toks, 0, i) + QStringLiteral("UPDATE ") + targetText + QStringLiteral(" SET")
+             + setText;
+    if (!others.isEmpty()) {
+        if (!result.endsWith(QLatin1Char(' ')))
+            result += QLatin1Char(' ');
+        result += QStringLiteral("FROM ") + others;
+    }
+    if (wherePos < toks.size()) {
+        if (!result.endsWith(QLatin1Char(' ')))
+            result += QLatin1Char(' ');
+        result += Join(toks, wherePos);
+    }
+    return true;
+}
+
+} // namespace
+
+QString TranslateCriterion(const QString& dialectCriterion)
+{
+    std::vector<Token> toks = Tokenize(dialectCriterion);
+    RewriteTokens(toks);
+    return Join(toks);
+}
+
+QString TranslateSql(const QString& dialectSql)
+{
+    std::vector<Token> toks = Tokenize(dialectSql);
+    RewriteTokens(toks);
+    QString update;
+    if (RewriteUpdate(toks, update))
+        return update;
+    return Join(toks);
+}
+
+} // namespace dao

@@ -1,0 +1,233 @@
+// Opening, creating and sharing database files; statements, transactions and the lock.
+#include "dao/ConnectionInt.h"
+#include "dao/Database.h"
+#include "dao/StatementInt.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace dao;
+
+namespace {
+
+int ErrorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const Error& e) {
+        EXPECT_FALSE(e.Description().isEmpty());
+        return e.Number();
+    }
+    return 0;
+}
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path;
+    void SetUp() override
+    {
+        path = dir.filePath("test.sqlite");
+        Database db;
+        db.Create(path);
+        detail::ExecRaw(db.Handle(), "CREATE TABLE t(a INTEGER, b TEXT COLLATE NOCASE UNIQUE)");
+    }
+    long Count(Database& db, const QString& sql = "SELECT count(*) FROM t")
+    {
+        detail::Statement st(db.Handle(), sql);
+        st.Step();
+        return long(st.Int64(0));
+    }
+};
+
+// Runs this test binary once more as a helper process that opens `path` (exclusive or not)
+// and reports the error number through its exit code.
+int OpenInOtherProcess(const QString& path, bool exclusive)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KAVRO_DAO_LOCK_HELPER", path);
+    env.insert("KAVRO_DAO_LOCK_EXCLUSIVE", exclusive ? "1" : "0");
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationFilePath(),
+            {"--gtest_filter=DatabaseLockHelper.OpenFromEnvironment"});
+    p.waitForFinished(60000);
+    return p.exitCode();
+}
+
+} // namespace
+
+TEST(DatabaseLockHelper, OpenFromEnvironment)
+{
+    const QString path = qEnvironmentVariable("KAVRO_DAO_LOCK_HELPER");
+    if (path.isEmpty())
+        GTEST_SKIP() << "helper of the lock tests";
+    const bool exclusive = qEnvironmentVariable("KAVRO_DAO_LOCK_EXCLUSIVE") == "1";
+    Database db;
+    const int number = ErrorOf([&] { db.Open(path, exclusive); });
+    std::_Exit(number == kErrInUse ? 45 : number == 0 ? 0 : 1);
+}
+
+TEST_F(DatabaseTest, OpenFailsClearlyAndNeverCreates)
+{
+    Database db;
+    const QString missing = dir.filePath("missing.sqlite");
+    EXPECT_EQ(ErrorOf([&] { db.Open(missing); }), kErrCannotOpen);
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_EQ(ErrorOf([&] { db.Open(kNoDatabase); }), kErrCannotOpen);
+    EXPECT_FALSE(db.IsOpen());
+
+    QFile text(dir.filePath("notes.sqlite"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write(QByteArray(4096, 'x'));
+    text.close();
+    EXPECT_EQ(ErrorOf([&] { db.Open(text.fileName()); }), kErrNotDatabase);
+    EXPECT_FALSE(db.IsOpen());
+    // A SQLite file that is not a database of ours.
+    {
+        sqlite3* raw = nullptr;
+        sqlite3_open(dir.filePath("foreign.sqlite").toUtf8().constData(), &raw);
+        sqlite3_exec(raw, "CREATE TABLE x(a)", nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+    }
+    EXPECT_EQ(ErrorOf([&] { db.Open(dir.filePath("foreign.sqlite")); }), kErrNotDatabase);
+
+    EXPECT_EQ(ErrorOf([&] { db.Create(path); }), kErrDatabaseExists);
+    EXPECT_EQ(ErrorOf([&] { db.Create(dir.filePath("no/such/folder.sqlite")); }), kErrCannotOpen);
+}
+
+TEST_F(DatabaseTest, ConnectionIsSharedPerPath)
+{
+    Database a, b;
+    a.Open(path);
+    b.Open(dir.path() + "/./test.sqlite");
+    EXPECT_EQ(a.Handle(), b.Handle());
+    EXPECT_EQ(a.Conn().refs, 2);
+    a.Execute("INSERT INTO t(a,b) VALUES(1,'x')");
+    EXPECT_EQ(Count(b), 1);
+    a.Close();
+    EXPECT_TRUE(b.IsOpen());
+    EXPECT_EQ(Count(b), 1);
+    b.Close();
+    EXPECT_FALSE(QFile::exists(path + ".lock"));
+
+    // Settings of every connection.
+    b.Open(path);
+    detail::Statement fk(b.Handle(), "PRAGMA foreign_keys");
+    ASSERT_TRUE(fk.Step());
+    EXPECT_EQ(fk.Int64(0), 1);
+    detail::Statement journal(b.Handle(), "PRAGMA journal_mode");
+    ASSERT_TRUE(journal.Step());
+    EXPECT_EQ(journal.Text(0), "delete");
+}
+
+TEST_F(DatabaseTest, ExecuteRunsExactlyOneStatement)
+{
+    Database db;
+    db.Open(path);
+    db.Execute("INSERT INTO t(a,b) VALUES(1,'x');");
+    EXPECT_EQ(db.GetRecordsAffected(), 1);
+    db.Execute("UPDATE [t] SET [a]=True WHERE [b]='X'");
+    EXPECT_EQ(db.GetRecordsAffected(), 1);
+    EXPECT_EQ(Count(db, "SELECT a FROM t"), -1);
+
+    EXPECT_EQ(ErrorOf([&] { db.Execute("DELETE FROM t; DROP TABLE t"); }), kErrSyntax);
+    EXPECT_EQ(Count(db), 1);
+    EXPECT_EQ(ErrorOf([&] { db.Execute(""); }), kErrSyntax);
+    EXPECT_EQ(ErrorOf([&] { db.Execute("SELECT * FROM t"); }), kErrCannotExecuteSelect);
+    EXPECT_EQ(ErrorOf([&] { db.Execute("UPDATE t SET nosuch=1"); }), kErrTooFewParameters);
+    EXPECT_EQ(ErrorOf([&] { db.Execute("DELETE FROM nosuch"); }), kErrNoSuchTable);
+    EXPECT_EQ(ErrorOf([&] { db.Execute("DELETE FORM t"); }), kErrSyntax);
+    EXPECT_EQ(ErrorOf([&] { db.Execute("UPDATE t SET b='open"); }), kErrSyntax);
+    EXPECT_EQ(ErrorOf([&] { db.Execute("UPDATE t SET b=[open"); }), kErrSyntax);
+
+    // A failing statement changes nothing.
+    db.Execute("INSERT INTO t(a,b) VALUES(2,'y')");
+    EXPECT_EQ(ErrorOf([&] { db.Execute("UPDATE t SET b='Y' WHERE 1"); }), kErrDuplicateKey);
+    EXPECT_EQ(Count(db, "SELECT count(*) FROM t WHERE b='x'"), 1);
+    EXPECT_TRUE(sqlite3_get_autocommit(db.Handle()));
+    // A deeply nested expression is refused as too complex, not a crash.
+    QString deep = "DELETE FROM t WHERE ";
+    for (int i = 0; i < 3000; ++i)
+        deep += "(a=" + QString::number(i) + " OR ";
+    deep += "1=0" + QString(3000, ')');
+    const int n = ErrorOf([&] { db.Execute(deep); });
+    EXPECT_TRUE(n == kErrQueryTooComplex) << n;
+    EXPECT_EQ(Count(db), 2);
+}
+
+TEST_F(DatabaseTest, ReadOnlyOpenRefusesWrites)
+{
+    Database rw, ro;
+    rw.Open(path);
+    ro.Open(path, false, true);
+    EXPECT_FALSE(ro.CanUpdate());
+    EXPECT_TRUE(rw.CanUpdate());
+    EXPECT_EQ(ErrorOf([&] { ro.Execute("INSERT INTO t(a) VALUES(1)"); }), kErrReadOnly);
+    rw.Execute("INSERT INTO t(a) VALUES(1)");
+    EXPECT_EQ(Count(ro), 1);
+}
+
+TEST_F(DatabaseTest, TransactionsNest)
+{
+    Database db;
+    db.Open(path);
+    db.BeginTrans();
+    db.Execute("INSERT INTO t(a) VALUES(1)");
+    db.BeginTrans();
+    db.Execute("INSERT INTO t(a) VALUES(2)");
+    db.Rollback();
+    db.BeginTrans();
+    db.Execute("INSERT INTO t(a) VALUES(3)");
+    db.CommitTrans();
+    db.CommitTrans();
+    EXPECT_EQ(Count(db, "SELECT sum(a) FROM t"), 4);
+    EXPECT_TRUE(sqlite3_get_autocommit(db.Handle()));
+
+    db.BeginTrans();
+    db.Execute("INSERT INTO t(a) VALUES(10)");
+    EXPECT_EQ(ErrorOf([&] { db.Execute("INSERT INTO nosuch VALUES(1)"); }), kErrNoSuchTable);
+    db.Rollback();
+    EXPECT_EQ(Count(db, "SELECT sum(a) FROM t"), 4);
+    EXPECT_EQ(ErrorOf([&] { db.CommitTrans(); }), kErrNoTransaction);
+    EXPECT_EQ(ErrorOf([&] { db.Rollback(); }), kErrNoTransaction);
+
+    // Closing rolls back what this object left open.
+    db.BeginTrans();
+    db.Execute("INSERT INTO t(a) VALUES(100)");
+    db.Close();
+    db.Open(path);
+    EXPECT_EQ(Count(db, "SELECT sum(a) FROM t"), 4);
+}
+
+TEST_F(DatabaseTest, ExclusiveOpenExcludesEveryOtherConnection)
+{
+    {
+        Database a, b;
+        a.Open(path);
+        EXPECT_EQ(ErrorOf([&] { b.Open(path, true); }), kErrInUse);
+        EXPECT_FALSE(b.IsOpen());
+        EXPECT_EQ(OpenInOtherProcess(path, true), 45);
+        EXPECT_EQ(OpenInOtherProcess(path, false), 0);
+    }
+    {
+        Database a;
+        a.Open(path, true);
+        EXPECT_EQ(OpenInOtherProcess(path, false), 45);
+        EXPECT_EQ(OpenInOtherProcess(path, true), 45);
+    }
+    EXPECT_EQ(OpenInOtherProcess(path, true), 0);
+    Database a;
+    a.Open(path, true);
+}
+
+TEST(DatabasePath, CurrentDatabasePath)
+{
+    EXPECT_EQ(CurrentDatabasePath(), kNoDatabase);
+    SetCurrentDatabasePath("/tmp/x.sqlite");
+    EXPECT_EQ(CurrentDatabasePath(), "/tmp/x.sqlite");
+    SetCurrentDatabasePath(kNoDatabase);
+}

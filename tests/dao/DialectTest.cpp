@@ -1,0 +1,171 @@
+// Translation of the old dialect, Like patterns and the registered functions.
+#include "dao/Database.h"
+#include "dao/DialectInt.h"
+#include "dao/StatementInt.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using namespace dao;
+
+TEST(Dialect, TranslatesStatements)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"UPDATE [Plots] SET [Selection]=TRUE WHERE [KavObs]='1'",
+         "UPDATE [Plots] SET [Selection]=-1 WHERE [KavObs]='1'"},
+        {"UPDATE Plots SET NumericOrder=0", "UPDATE Plots SET NumericOrder=0"},
+        {"SELECT * FROM [T] WHERE [a]=false OR [b]=True OR [c]=tRuE",
+         "SELECT * FROM [T] WHERE [a]=0 OR [b]=-1 OR [c]=-1"},
+        // Inside literals and brackets nothing changes.
+        {"SELECT * FROM [T] WHERE [a]='True & False' AND [b & c]=1",
+         "SELECT * FROM [T] WHERE [a]='True & False' AND [b & c]=1"},
+        {"SELECT [a] & 'x' & [b] FROM [T]", "SELECT [a] || 'x' || [b] FROM [T]"},
+        {"SELECT [Releves.PlotNumber],[Plots.PlotNumber] FROM [Releves],[Plots]",
+         "SELECT [Releves].[PlotNumber],[Plots].[PlotNumber] FROM [Releves],[Plots]"},
+        {"SELECT DISTINCTROW [a] FROM [T]", "SELECT DISTINCT [a] FROM [T]"},
+        {"SELECT * FROM [T] WHERE [a]=\"it's\" OR [b]=\"say \"\"hi\"\"\"",
+         "SELECT * FROM [T] WHERE [a]='it''s' OR [b]='say \"hi\"'"},
+        {"SELECT * FROM [T] WHERE [a] Mod 2 = 1", "SELECT * FROM [T] WHERE [a] % 2 = 1"},
+        {"SELECT Left([a],2), right ([a],1) FROM [T] LEFT JOIN [U] ON 1",
+         "SELECT [Left]([a],2), [right] ([a],1) FROM [T] LEFT JOIN [U] ON 1"},
+        {"UPDATE [Taxa],[Genera] SET [Taxa].[Selection]=true WHERE [Genera].[Family] LIKE 'A*' "
+         "AND [Genera].[Genus]=[Taxa].[Genus]",
+         "UPDATE [Taxa] SET [Selection]=-1 FROM [Genera] WHERE [Genera].[Family] LIKE 'A*' "
+         "AND [Genera].[Genus]=[Taxa].[Genus]"},
+        {"UPDATE [Families],[Genera],[Taxa] SET [Taxa].[F]=true WHERE [Families].[Order] LIKE 'x'",
+         "UPDATE [Taxa] SET [F]=-1 FROM [Families],[Genera] WHERE [Families].[Order] LIKE 'x'"},
+        {"UPDATE [Releves],[Plots] SET Releves.SelectionTemp=true WHERE "
+         "Releves.PlotNumber=Plots.PlotNumber",
+         "UPDATE [Releves] SET SelectionTemp=-1 FROM [Plots] WHERE "
+         "Releves.PlotNumber=Plots.PlotNumber"},
+        {"UPDATE [Taxa] SET [Taxa].[a]=1, [b]=[Taxa].[c]", "UPDATE [Taxa] SET [a]=1, [b]=[Taxa].[c]"},
+        {"DELETE FROM [Plots] WHERE [A] Is Null AND Not [B] <> 'x'",
+         "DELETE FROM [Plots] WHERE [A] Is Null AND Not [B] <> 'x'"},
+        // Malformed texts pass through for SQLite to refuse.
+        {"SELECT * FROM [T] WHERE [a]='open", "SELECT * FROM [T] WHERE [a]='open"},
+        {"SELECT * FROM [T WHERE", "SELECT * FROM [T WHERE"},
+        {"UPDATE [A],[B] SET [C].[x]=1", "UPDATE [A],[B] SET [C].[x]=1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TranslateSql(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+    EXPECT_EQ(TranslateCriterion("[SpeciesName]='O''Brien' AND [Sel]=True"),
+              "[SpeciesName]='O''Brien' AND [Sel]=-1");
+}
+
+TEST(Dialect, QuoteTextDoublesQuotes)
+{
+    EXPECT_EQ(QuoteText("O'Hara"), "'O''Hara'");
+    EXPECT_EQ(QuoteText(""), "''");
+}
+
+TEST(Dialect, LikePatterns)
+{
+    const struct {
+        const char* pattern;
+        const char* text;
+        bool match;
+    } cases[] = {
+        {"Acacia*", "acacia karroo", true}, {"Acacia*", "Acaci", false},
+        {"2008*", "20080512", true},        {"*", "", true},
+        {"a?c", "abc", true},               {"a?c", "ac", false},
+        {"a#c", "a5c", true},               {"a#c", "abc", false},
+        {"[a-c]x", "Bx", true},             {"[a-c]x", "dx", false},
+        {"[!a-c]x", "dx", true},            {"[!a-c]x", "ax", false},
+        {"[*]", "*", true},                 {"[*]", "a", false},
+        {"a*b*c", "aXXbYYc", true},         {"a*b*c", "aXXbYY", false},
+        {"100%", "100%", true},             {"100%", "1000", false},
+        {"a_b", "a_b", true},               {"a_b", "axb", false},
+        {"ÄRGER", "ärger", true},           {"", "", true},
+        {"", "a", false},                   {"O'Brien", "o'brien", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(detail::LikeMatch(QString::fromUtf8(c.pattern), QString::fromUtf8(c.text)), c.match)
+            << c.pattern << " / " << c.text;
+    EXPECT_FALSE(detail::LikeMatch("abc[", "abc["));
+    EXPECT_FALSE(detail::LikeMatch("[z-a]", "b"));
+}
+
+namespace {
+
+struct MemoryDb {
+    sqlite3* db = nullptr;
+    MemoryDb()
+    {
+        sqlite3_open(":memory:", &db);
+        sqlite3_extended_result_codes(db, 1);
+        detail::RegisterFunctions(db);
+    }
+    ~MemoryDb() { sqlite3_close(db); }
+    QString One(const QString& dialectSql)
+    {
+        detail::Statement st(db, TranslateSql(dialectSql));
+        if (!st.Step())
+            return QStringLiteral("<no row>");
+        return st.IsNull(0) ? QStringLiteral("<null>") : st.Text(0);
+    }
+};
+
+} // namespace
+
+TEST(Dialect, FunctionsOnAConnection)
+{
+    MemoryDb m;
+    const struct {
+        const char* sql;
+        const char* result;
+    } cases[] = {
+        {"SELECT 'Acacia x' LIKE 'acacia*'", "1"},
+        {"SELECT 'abc' LIKE 'a%'", "0"},
+        {"SELECT NULL LIKE 'a*'", "<null>"},
+        {"SELECT IIf(1=1,'yes','no')", "yes"},
+        {"SELECT IIf(NULL,'yes','no')", "no"},
+        {"SELECT Nz(NULL,'d')", "d"},
+        {"SELECT Nz(NULL)", ""},
+        {"SELECT Nz(5,'d')", "5"},
+        {"SELECT Mid('abcdef',2,3)", "bcd"},
+        {"SELECT Mid('abcdef',4)", "def"},
+        {"SELECT Left('abcdef',2)", "ab"},
+        {"SELECT Right('abcdef',2)", "ef"},
+        {"SELECT Len('äbc')", "3"},
+        {"SELECT UCase('äbc')", "ÄBC"},
+        {"SELECT LCase('ÄBC')", "äbc"},
+        {"SELECT InStr('abcabc','CA')", "3"},
+        {"SELECT InStr(4,'abcabc','a')", "4"},
+        {"SELECT InStr('abc','z')", "0"},
+        {"SELECT Val(' 12.5abc')", "12.5"},
+        {"SELECT Val('x')", "0"},
+        {"SELECT Val('42')", "42"},
+        {"SELECT CStr(12)", "12"},
+        {"SELECT Str(12)", " 12"},
+        {"SELECT CLng(2.5)", "2"},
+        {"SELECT CLng(3.5)", "4"},
+        {"SELECT CInt('7')", "7"},
+        {"SELECT CDbl('1.5')", "1.5"},
+        {"SELECT Int(-1.5)", "-2.0"},
+        {"SELECT Sqr(9)", "3.0"},
+        {"SELECT Trim('  a  ') || '|'", "a|"},
+        {"SELECT 'a' & 'b'", "ab"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(m.One(QString::fromUtf8(c.sql)), QString::fromUtf8(c.result)) << c.sql;
+
+    const char* failing[] = {"SELECT 'a' LIKE 'a['", "SELECT CInt(40000)", "SELECT Sqr(-1)",
+                             "SELECT Mid('a',0)", "SELECT CDbl('x')", "SELECT Left('a',-1)"};
+    for (const char* sql : failing) {
+        try {
+            m.One(QString::fromUtf8(sql));
+            ADD_FAILURE() << sql;
+        } catch (const Error& e) {
+            EXPECT_FALSE(e.Description().isEmpty()) << sql;
+            EXPECT_FALSE(e.Description().contains("KAVRO#")) << sql;
+        }
+    }
+    // A column as the pattern.
+    detail::ExecRaw(m.db, "CREATE TABLE t(name TEXT, pat TEXT)");
+    detail::ExecRaw(m.db, "INSERT INTO t VALUES('Acacia karroo','acacia*'),('Betula','B?t'),"
+                          "('Carex','C[a-c]rex')");
+    EXPECT_EQ(m.One("SELECT count(*) FROM t WHERE [name] LIKE [pat]"), "2");
+}
