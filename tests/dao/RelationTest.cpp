@@ -1,0 +1,143 @@
+// Relations: foreign keys with the cascades their attributes give, the old engine's errors
+// for orphans and restricted parents, and the structure changes that relations limit.
+#include "DaoFixtures.h"
+
+#include "dao/TableDef.h"
+
+#include <gtest/gtest.h>
+
+using namespace dao;
+using namespace dao::test;
+
+namespace {
+
+TableSpec Plots()
+{
+    return {"Plots",
+            {CounterField(), MakeField("PlotNumber", dbText, 12, dbVariableField, false, "unspecified", true, 2)},
+            {MakeIndex("ID", true, true, true), MakeIndex("PlotNumber", false, true, true)}};
+}
+
+TableSpec SpeciesTable()
+{
+    return {"Species",
+            {CounterField(), MakeField("PlotNumber", dbText, 12, dbVariableField, false, "unspecified", true, 2),
+             MakeField("SpeciesName", dbText, 40, dbVariableField, false, "unknown", true, 3)},
+            {MakeIndex("ID", true, true, true), MakeIndex("PlotNumber", false, false)}};
+}
+
+class RelationTest : public ::testing::Test {
+protected:
+    TestDatabase t{{Plots(), SpeciesTable()}};
+    void SetUp() override
+    {
+        t.Exec("INSERT INTO Plots(PlotNumber) VALUES('P1'),('P2'),('unspecified')");
+        t.Exec("INSERT INTO Species(PlotNumber, SpeciesName) VALUES('P1','a'),('p1','b'),('P2','c')");
+    }
+    QString Species(const QString& plot)
+    {
+        return t.Query("SELECT group_concat(SpeciesName, ',') FROM (SELECT SpeciesName FROM "
+                       "Species WHERE PlotNumber='" + plot + "' ORDER BY ID)");
+    }
+};
+
+TEST_F(RelationTest, CascadesUpdateAndDeleteRelatedRecords)
+{
+    t.Db().CreateRelation(MakeRelation("Plots", "Species", "PlotNumber", "PlotNumber"));
+    EXPECT_EQ(t.Db().GetRelationCount(), 1);
+    EXPECT_EQ(t.Db().GetRelationInfo(0).name, "PlotsToSpecies");
+    t.Exec("UPDATE Plots SET PlotNumber='P9' WHERE PlotNumber='P1'");
+    EXPECT_EQ(Species("P9"), "a,b");
+    t.Exec("DELETE FROM Plots WHERE PlotNumber='P2'");
+    EXPECT_EQ(t.Query("SELECT count(*) FROM Species"), "2");
+    EXPECT_EQ(ErrorOf([&] { t.Exec("INSERT INTO Species(PlotNumber) VALUES('P7')"); }),
+              kErrRelatedRecordRequired);
+    EXPECT_EQ(ErrorOf([&] { t.Exec("UPDATE Species SET PlotNumber='P7'"); }), kErrRelatedRecordRequired);
+    t.Exec("INSERT INTO Species(PlotNumber, SpeciesName) VALUES('p9', 'd')");   // any letter case
+    // The new record takes the default plot number, which has its parent.
+    t.Exec("INSERT INTO Species(SpeciesName) VALUES('e')");
+    EXPECT_EQ(Species("unspecified"), "e");
+}
+
+TEST_F(RelationTest, WithoutCascadesParentsWithChildrenAreRestricted)
+{
+    t.Db().CreateRelation(MakeRelation("Plots", "Species", "PlotNumber", "PlotNumber", 0));
+    EXPECT_EQ(ErrorOf([&] { t.Exec("DELETE FROM Plots WHERE PlotNumber='P1'"); }), kErrRelatedRecordsExist);
+    EXPECT_EQ(ErrorOf([&] { t.Exec("UPDATE Plots SET PlotNumber='P8' WHERE PlotNumber='P2'"); }),
+              kErrRelatedRecordsExist);
+    t.Exec("DELETE FROM Plots WHERE PlotNumber='unspecified'");
+    EXPECT_EQ(t.Query("SELECT count(*) FROM Plots"), "2");
+    // A relation that is not enforced checks nothing.
+    t.Db().DeleteRelation("PlotsToSpecies");
+    t.Db().CreateRelation(MakeRelation("Plots", "Species", "PlotNumber", "PlotNumber", dbRelationDontEnforce));
+    t.Exec("INSERT INTO Species(PlotNumber, SpeciesName) VALUES('P7', 'x')");
+    EXPECT_EQ(t.Db().GetRelationInfo(0).attributes, dbRelationDontEnforce);
+}
+
+TEST_F(RelationTest, CreationIsRefusedForOrphansMissingKeysAndBadDefinitions)
+{
+    t.Exec("INSERT INTO Species(PlotNumber, SpeciesName) VALUES('P7','x')");
+    const RelationInfo r = MakeRelation("Plots", "Species", "PlotNumber", "PlotNumber");
+    EXPECT_EQ(ErrorOf([&] { t.Db().CreateRelation(r); }), kErrRelationChildWithoutParent);
+    EXPECT_EQ(t.Db().GetRelationCount(), 0);
+    t.Exec("DELETE FROM Species WHERE PlotNumber='P7'");
+    // The primary table needs a unique index on its key.
+    EXPECT_EQ(ErrorOf([&] { t.Db().CreateRelation(MakeRelation("Species", "Plots", "PlotNumber", "PlotNumber")); }),
+              3173);
+    EXPECT_EQ(ErrorOf([&] { t.Db().CreateRelation(MakeRelation("Plots", "Nope", "PlotNumber", "PlotNumber")); }),
+              kErrItemNotFound);
+    EXPECT_EQ(ErrorOf([&] { t.Db().CreateRelation(MakeRelation("Plots", "Species", "PlotNumber", "Nope")); }),
+              kErrItemNotFound);
+    EXPECT_EQ(ErrorOf([&] { t.Db().CreateRelation(MakeRelation("Plots", "Species", "ID", "SpeciesName")); }),
+              3368);
+    t.Db().CreateRelation(r);
+    EXPECT_EQ(ErrorOf([&] { t.Db().CreateRelation(r); }), 3012);
+    EXPECT_EQ(ErrorOf([&] { t.Db().DeleteRelation("Nope"); }), kErrItemNotFound);
+    EXPECT_EQ(Species("P1"), "a,b");
+}
+
+TEST_F(RelationTest, RelationsLimitTheChangesOfTheirTablesAndFollowRenames)
+{
+    t.Db().CreateRelation(MakeRelation("Plots", "Species", "PlotNumber", "PlotNumber"));
+    TableDef plots(t.Db());
+    plots.Open("Plots");
+    EXPECT_EQ(ErrorOf([&] { plots.DeleteIndex("PlotNumber"); }), kErrRelationChildWithoutParent);
+    EXPECT_EQ(ErrorOf([&] { t.Db().DeleteTableDef("Species"); }), kErrRelationChildWithoutParent);
+    TableDef species(t.Db());
+    species.Open("Species");
+    species.DeleteIndex("PlotNumber");   // the foreign side needs no index
+    EXPECT_EQ(ErrorOf([&] { species.DeleteField("PlotNumber"); }), 3303);
+    FieldInfo f = species.GetFieldInfo("PlotNumber");
+    f.type = dbLong;
+    EXPECT_EQ(ErrorOf([&] { species.AlterField("PlotNumber", f); }), 3303);
+
+    // Renames of fields and tables carry into the relation and its foreign key.
+    f = plots.GetFieldInfo("PlotNumber");
+    f.name = "PNR";
+    plots.AlterField("PlotNumber", f);
+    plots.SetName("PlotData");
+    RelationInfo r = t.Db().GetRelationInfo(0);
+    EXPECT_EQ(r.table, "PlotData");
+    EXPECT_EQ(r.fields.front().name, "PNR");
+    t.Exec("UPDATE PlotData SET PNR='Q1' WHERE PNR='P1'");
+    EXPECT_EQ(Species("Q1"), "a,b");
+    EXPECT_EQ(ErrorOf([&] { t.Exec("INSERT INTO Species(PlotNumber) VALUES('P1')"); }),
+              kErrRelatedRecordRequired);
+    // A rebuild of the primary table keeps the related rows.
+    plots.CreateField(MakeField("Extra", dbText, 10, dbVariableField, true, "x", false, 3));
+    f = plots.GetFieldInfo("Extra");
+    f.size = 20;
+    plots.AlterField("Extra", f);
+    EXPECT_EQ(t.Query("SELECT count(*) FROM Species"), "3");
+    t.Exec("DELETE FROM PlotData WHERE PNR='Q1'");
+    EXPECT_EQ(t.Query("SELECT count(*) FROM Species"), "1");
+
+    t.Db().DeleteRelation("plotstospecies");
+    EXPECT_EQ(t.Db().GetRelationCount(), 0);
+    t.Exec("INSERT INTO Species(PlotNumber) VALUES('P7')");
+    t.Db().DeleteTableDef("PlotData");
+    EXPECT_EQ(t.Query("SELECT count(*) FROM Species"), "2");
+    EXPECT_EQ(t.Query("PRAGMA foreign_keys"), "1");
+}
+
+} // namespace

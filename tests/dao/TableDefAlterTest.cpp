@@ -1,0 +1,187 @@
+// Changing the structure of tables that hold rows: fields added, deleted, renamed and
+// redefined, indexes created and deleted, tables renamed and deleted; failures change nothing.
+#include "DaoFixtures.h"
+
+#include "dao/TableDef.h"
+
+#include <gtest/gtest.h>
+
+using namespace dao;
+using namespace dao::test;
+
+namespace {
+
+TableSpec Terms()
+{
+    return {"Terms",
+            {CounterField(), MakeField("Term", dbText, 20, dbVariableField, false, "unknown", true, 2),
+             MakeField("Count", dbLong, 4, dbFixedField, false, "0", false, 3)},
+            {MakeIndex("ID", true, true, true, "PrimaryKey"), MakeIndex("Term", false, true, true)}};
+}
+
+class TableDefAlterTest : public ::testing::Test {
+protected:
+    TestDatabase t{{Terms()}};
+    void SetUp() override
+    {
+        t.Exec("INSERT INTO Terms(Term, Count) VALUES('alpha', 1), ('beta', 2), ('gamma', 3)");
+    }
+    QString Column(const QString& sql) { return t.Query("SELECT group_concat(x, ',') FROM (" + sql + ")"); }
+};
+
+TEST_F(TableDefAlterTest, AddedFieldIsNullInOldRowsAndItsDefaultAppliesToNewOnes)
+{
+    TableDef td(t.Db());
+    td.Open("Terms");
+    td.CreateField(MakeField("Colour", dbText, 10, dbVariableField, false, "white", true, 4));
+    EXPECT_EQ(Column("SELECT ifnull(Colour,'null') AS x FROM Terms ORDER BY ID"), "null,null,null");
+    t.Exec("INSERT INTO Terms(Term) VALUES('delta')");
+    EXPECT_EQ(t.Query("SELECT Colour FROM Terms WHERE Term='delta'"), "white");
+    // Required: old Nulls stay, but writing Null to the field is refused.
+    EXPECT_EQ(ErrorOf([&] { t.Exec("UPDATE Terms SET Count=5 WHERE Term='alpha'"); }), 0);
+    EXPECT_EQ(ErrorOf([&] { t.Exec("UPDATE Terms SET Colour=NULL WHERE Term='alpha'"); }), kErrRequired);
+    EXPECT_EQ(ErrorOf([&] { t.Exec("UPDATE Terms SET Colour='much too long'"); }), kErrFieldTooSmall);
+    EXPECT_EQ(td.GetFieldInfo(3).name, "Colour");
+    EXPECT_EQ(ErrorOf([&] { td.CreateField(MakeField("colour", dbText, 10)); }), 3191);
+}
+
+TEST_F(TableDefAlterTest, DeletedFieldKeepsTheOtherValuesAndIndexedFieldsAreRefused)
+{
+    TableDef td(t.Db());
+    td.Open("Terms");
+    EXPECT_EQ(ErrorOf([&] { td.DeleteField("Term"); }), 3280);
+    EXPECT_EQ(ErrorOf([&] { td.DeleteField("Nope"); }), kErrItemNotFound);
+    td.DeleteField("Count");
+    EXPECT_EQ(td.GetFieldCount(), 2);
+    EXPECT_EQ(Column("SELECT ID || Term AS x FROM Terms ORDER BY ID"), "1alpha,2beta,3gamma");
+    // The index and the rules still hold after the rebuild.
+    EXPECT_EQ(ErrorOf([&] { t.Exec("INSERT INTO Terms(Term) VALUES('ALPHA')"); }), kErrDuplicateKey);
+    EXPECT_EQ(ErrorOf([&] { t.Exec("INSERT INTO Terms(Term) VALUES(NULL)"); }), kErrRequired);
+}
+
+TEST_F(TableDefAlterTest, RenamedAndRedefinedFieldCarriesItsValues)
+{
+    TableDef td(t.Db());
+    td.Open("Terms");
+    FieldInfo term = td.GetFieldInfo("Term");
+    term.name = "EnglishTerm";
+    term.ordinalPosition = 9;
+    td.AlterField("Term", term);
+    EXPECT_EQ(td.GetFieldInfo(2).name, "EnglishTerm");   // moved to the end by its position
+    EXPECT_EQ(td.GetIndexInfo("Term").fields.front().name, "EnglishTerm");
+    EXPECT_EQ(Column("SELECT EnglishTerm AS x FROM Terms ORDER BY ID"), "alpha,beta,gamma");
+    // Only the letter case.
+    term.name = "englishterm";
+    td.AlterField("EnglishTerm", term);
+    EXPECT_EQ(td.GetFieldInfo(2).name, "englishterm");
+    // New type and size: numbers become texts, texts are cut to the new size.
+    FieldInfo count = td.GetFieldInfo("Count");
+    count.type = dbText;
+    count.size = 5;
+    count.attributes = dbVariableField;
+    td.AlterField("Count", count);
+    term.size = 3;
+    td.AlterField("englishterm", term);
+    EXPECT_EQ(Column("SELECT englishterm || ':' || typeof(Count) AS x FROM Terms ORDER BY ID"),
+              "alp:text,bet:text,gam:text");
+    EXPECT_EQ(td.GetFieldInfo("Count").size, 5);
+    EXPECT_EQ(ErrorOf([&] { t.Exec("UPDATE Terms SET Count='123456'"); }), kErrFieldTooSmall);
+    count.name = "ID";
+    EXPECT_EQ(ErrorOf([&] { td.AlterField("Count", count); }), 3191);
+}
+
+TEST_F(TableDefAlterTest, IndexesAreCreatedAndDeletedWithTheOldErrors)
+{
+    TableDef td(t.Db());
+    td.Open("Terms");
+    EXPECT_EQ(ErrorOf([&] { td.CreateIndex(MakeIndex("Nope", false, false)); }), kErrNameNotFound);
+    EXPECT_EQ(ErrorOf([&] { td.CreateIndex(MakeIndex("Count", false, false, false, "term")); }), 3284);
+    EXPECT_EQ(ErrorOf([&] { td.CreateIndex(MakeIndex("Count", true, true)); }), 3283);
+    t.Exec("UPDATE Terms SET Count=1");
+    EXPECT_EQ(ErrorOf([&] { td.CreateIndex(MakeIndex("Count", false, true)); }), kErrDuplicateKey);
+    EXPECT_EQ(td.GetIndexCount(), 2);   // the failed index left nothing behind
+    td.CreateIndex(MakeIndex("Count", false, false, true));
+    EXPECT_EQ(ErrorOf([&] { t.Exec("UPDATE Terms SET Count=NULL"); }), 3058);
+    td.DeleteIndex("count");
+    EXPECT_EQ(ErrorOf([&] { t.Exec("UPDATE Terms SET Count=NULL"); }), 0);
+    td.DeleteIndex("Term");
+    t.Exec("INSERT INTO Terms(Term) VALUES('alpha')");
+    EXPECT_EQ(ErrorOf([&] { td.DeleteIndex("Term"); }), kErrItemNotFound);
+    EXPECT_EQ(t.Query("SELECT count(*) FROM sqlite_master WHERE type='index' AND name LIKE 'kavro_ix_%'"), "0");
+}
+
+TEST_F(TableDefAlterTest, TablesAreRenamedAndDeleted)
+{
+    CreateTable(t.Db(), {"Other", {MakeField("X", dbText, 5)}, {}});
+    TableDef td(t.Db());
+    td.Open("Terms");
+    EXPECT_EQ(ErrorOf([&] { td.SetName("other"); }), kErrObjectExists);
+    td.SetName("Words");
+    EXPECT_EQ(td.GetName(), "Words");
+    td.SetName("WORDS");
+    EXPECT_EQ(t.Db().TableNames(), (QStringList{"Other", "WORDS"}));
+    EXPECT_EQ(td.GetRecordCount(), 3);
+    EXPECT_EQ(ErrorOf([&] { t.Exec("INSERT INTO Words(Term) VALUES('beta')"); }), kErrDuplicateKey);
+    // The name is free again, indexes included.
+    CreateTable(t.Db(), Terms());
+    EXPECT_EQ(ErrorOf([&] { CreateTable(t.Db(), Terms()); }), kErrObjectExists);
+    t.Db().DeleteTableDef("[words]");
+    EXPECT_EQ(t.Db().TableNames(), (QStringList{"Other", "Terms"}));
+    EXPECT_EQ(ErrorOf([&] { t.Db().DeleteTableDef("Words"); }), kErrItemNotFound);
+    EXPECT_EQ(ErrorOf([&] { td.Open("Words"); }), kErrItemNotFound);
+    t.Reopen();
+    EXPECT_EQ(t.Db().TableNames(), (QStringList{"Other", "Terms"}));
+}
+
+TEST_F(TableDefAlterTest, CountersNeverReuseNumbersAlsoAfterARebuild)
+{
+    t.Exec("DELETE FROM Terms WHERE Term='gamma'");
+    TableDef td(t.Db());
+    td.Open("Terms");
+    td.DeleteField("Count");   // rebuilds the table
+    t.Exec("INSERT INTO Terms(Term) VALUES('delta')");
+    EXPECT_EQ(t.Query("SELECT ID FROM Terms WHERE Term='delta'"), "4");
+    // A counter added to a table of rows numbers them.
+    CreateTable(t.Db(), {"Plain", {MakeField("X", dbText, 5)}, {}});
+    t.Exec("INSERT INTO Plain(X) VALUES('a'),('b')");
+    TableDef plain(t.Db());
+    plain.Open("Plain");
+    plain.CreateField(CounterField("ID", 0));
+    EXPECT_EQ(Column("SELECT ID || X AS x FROM Plain ORDER BY ID"), "1a,2b");
+    EXPECT_EQ(plain.GetFieldInfo("ID").attributes, dbFixedField | dbAutoIncrField);
+}
+
+TEST_F(TableDefAlterTest, NewTablesNeedFieldsAndValidNames)
+{
+    TableDef td(t.Db());
+    td.Create("Empty");
+    EXPECT_EQ(ErrorOf([&] { td.Append(); }), 3264);
+    td.Create("Bad.Name");
+    td.CreateField(MakeField("X", dbText, 5));
+    EXPECT_EQ(ErrorOf([&] { td.Append(); }), 3125);
+    td.Create("Fine");
+    EXPECT_EQ(ErrorOf([&] { td.CreateField(MakeField("X", 99)); }), 3259);
+    td.CreateField(MakeField("X", dbText, 5));
+    EXPECT_EQ(ErrorOf([&] { td.CreateField(MakeField("x", dbLong)); }), 3191);
+    EXPECT_EQ(ErrorOf([&] { td.CreateIndex(MakeIndex("Y", false, false)); }), kErrNameNotFound);
+    td.Append();
+    EXPECT_TRUE(t.Db().TableNames().contains("Fine"));
+}
+
+TEST_F(TableDefAlterTest, ChangesInsideATransactionRollBackWithIt)
+{
+    t.Db().BeginTrans();
+    TableDef td(t.Db());
+    td.Open("Terms");
+    td.CreateField(MakeField("Extra", dbText, 10));
+    td.Close();
+    t.Db().DeleteTableDef("Terms");
+    EXPECT_TRUE(t.Db().TableNames().isEmpty());
+    t.Db().Rollback();
+    EXPECT_EQ(t.Db().TableNames(), QStringList{"Terms"});
+    td.Open("Terms");
+    EXPECT_EQ(td.GetFieldCount(), 3);
+    EXPECT_EQ(t.Query("SELECT count(*) FROM Terms"), "3");
+}
+
+} // namespace
