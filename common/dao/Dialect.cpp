@@ -1,5 +1,6 @@
 // Translation of statements and criteria from the old engine's dialect into SQLite's.
 #include "Database.h"
+#include "DialectInt.h"
 
 #include <vector>
 
@@ -297,5 +298,136 @@ QString TranslateSql(const QString& dialectSql)
         return update;
     return Join(toks);
 }
+
+namespace detail {
+
+bool SplitSelect(const QString& sqliteSql, SelectParts& out)
+{
+    out = SelectParts();
+    const std::vector<Token> toks = Tokenize(sqliteSql);
+    size_t i = NextSolid(toks, 0);
+    if (i >= toks.size() || !IsWord(toks[i], "select"))
+        return false;
+    i = NextSolid(toks, i + 1);
+    if (i < toks.size() && IsWord(toks[i], "distinct")) {
+        out.distinct = true;
+        ++i;
+    } else if (i < toks.size() && IsWord(toks[i], "all")) {
+        ++i;
+    }
+    enum Clause { List, From, Where, Group, Having, Order } clause = List;
+    QString* target[] = {&out.list, &out.from, &out.where, &out.groupBy, &out.having, &out.orderBy};
+    std::vector<Token> fromToks;
+    int depth = 0;
+    bool sawFrom = false;
+    for (; i < toks.size(); ++i) {
+        const Token& t = toks[i];
+        if (IsPunct(t, "("))
+            ++depth;
+        else if (IsPunct(t, ")"))
+            --depth;
+        if (depth < 0 || t.kind == Token::Other)
+            return false;
+        if (depth == 0 && t.kind == Token::Word) {
+            const size_t next = NextSolid(toks, i + 1);
+            const bool by = next < toks.size() && IsWord(toks[next], "by");
+            if (IsWord(t, "from") && clause == List) {
+                clause = From;
+                sawFrom = true;
+                continue;
+            }
+            if (IsWord(t, "where") && clause == From) {
+                clause = Where;
+                continue;
+            }
+            if (IsWord(t, "group") && by && clause < Group) {
+                clause = Group;
+                i = next;
+                continue;
+            }
+            if (IsWord(t, "having") && clause == Group) {
+                clause = Having;
+                continue;
+            }
+            if (IsWord(t, "order") && by && clause < Order) {
+                clause = Order;
+                i = next;
+                continue;
+            }
+            if (IsWord(t, "union") || IsWord(t, "intersect") || IsWord(t, "except")
+                || IsWord(t, "limit") || IsWord(t, "window") || IsWord(t, "values"))
+                return false;
+            if (clause == List && depth == 0) {
+                static const char* const aggregates[] = {"count", "sum", "avg", "min", "max",
+                                                         "total", "group_concat"};
+                if (next < toks.size() && IsPunct(toks[next], "("))
+                    for (const char* a : aggregates)
+                        if (IsWord(t, a))
+                            out.aggregate = true;
+            }
+        }
+        if (clause == List && t.kind == Token::Word && depth > 0) {
+            static const char* const aggregates[] = {"count", "sum", "avg", "min", "max",
+                                                     "total", "group_concat"};
+            const size_t next = NextSolid(toks, i + 1);
+            if (next < toks.size() && IsPunct(toks[next], "("))
+                for (const char* a : aggregates)
+                    if (IsWord(t, a))
+                        out.aggregate = true;
+        }
+        if (clause == From && t.kind != Token::Space)
+            fromToks.push_back(t);
+        *target[clause] += t.text;
+    }
+    if (!sawFrom || depth != 0)
+        return false;
+    for (QString* s : target)
+        *s = s->trimmed();
+    if (fromToks.size() == 1 && (fromToks[0].kind == Token::Word || fromToks[0].kind == Token::Bracket))
+        out.singleTable = NameOf(fromToks[0]);
+    return !out.list.isEmpty() && !out.from.isEmpty();
+}
+
+QString ScanThenSortOrder(const QString& orderBy)
+{
+    const std::vector<Token> toks = Tokenize(orderBy);
+    std::vector<std::vector<Token>> terms(1);
+    int depth = 0;
+    for (const Token& t : toks) {
+        if (IsPunct(t, "("))
+            ++depth;
+        else if (IsPunct(t, ")"))
+            --depth;
+        if (depth == 0 && IsPunct(t, ","))
+            terms.emplace_back();
+        else
+            terms.back().push_back(t);
+    }
+    QString out;
+    for (size_t k = 0; k < terms.size(); ++k) {
+        std::vector<Token> solid;
+        for (const Token& t : terms[k])
+            if (t.kind != Token::Space)
+                solid.push_back(t);
+        // A column, optionally qualified, optionally followed by ASC/DESC.
+        size_t n = solid.size();
+        if (n > 0 && (IsWord(solid[n - 1], "asc") || IsWord(solid[n - 1], "desc")))
+            --n;
+        const auto name = [](const Token& t) {
+            return (t.kind == Token::Word && !IsWord(t, "collate")) || t.kind == Token::Bracket;
+        };
+        const bool plain = (n == 1 && name(solid[0]))
+                           || (n == 3 && name(solid[0]) && IsPunct(solid[1], ".") && name(solid[2]));
+        if (k > 0)
+            out += QLatin1Char(',');
+        QString term = Join(terms[k]).trimmed();
+        if (plain)
+            term.prepend(QLatin1Char('+'));
+        out += term;
+    }
+    return out;
+}
+
+} // namespace detail
 
 } // namespace dao

@@ -17,3 +17,28 @@ void RegisterFunctions(sqlite3* db);
 bool LikeMatch(const QString& pattern, const QString& text);
 
 } // namespace dao::detail
+
+namespace dao::detail {
+
+// The clauses of a plain SELECT (already in SQLite's dialect), without their keywords.
+struct SelectParts {
+    bool distinct = false;
+    QString list;
+    QString from;
+    QString where;
+    QString groupBy;
+    QString having;
+    QString orderBy;
+    // The one table of FROM without alias or join (brackets removed); empty otherwise.
+    QString singleTable;
+    bool aggregate = false;   // the select list calls an aggregate function
+};
+
+// False when the text is not one plain SELECT (compound, LIMIT, VALUES, ...).
+bool SplitSelect(const QString& sqliteSql, SelectParts& out);
+
+// An ORDER BY list whose plain column terms carry a unary '+', so that SQLite filters by a
+// scan and then sorts instead of walking the sort index and looking every row up.
+QString ScanThenSortOrder(const QString& orderBy);
+
+} // namespace dao::detail

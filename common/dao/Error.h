@@ -42,6 +42,9 @@ enum ErrorNumber : int {
     kErrNoTransaction = 3034,       // commit or rollback without BeginTrans
     kErrCannotExecuteSelect = 3065, // Execute of a SELECT
     kErrNotUpdatable = 3326,        // record set is not updatable
+    kErrInvalidArgument = 3001,     // invalid argument (a position outside the set)
+    kErrFieldNotUpdatable = 3164,   // field cannot be updated (a counter)
+    kErrNumericFieldOverflow = 3349,// number outside the range of its field
     kErrGeneric = 3146,             // any other engine failure
 };
 

@@ -18,6 +18,8 @@ namespace dao {
 
 enum OpenType : int { dbOpenTable = 1, dbOpenDynaset = 2, dbOpenSnapshot = 4 };
 enum EditMode : int { dbEditNone = 0, dbEditInProgress = 1, dbEditAdd = 2 };
+// Open options.
+enum RecordsetOption : int { dbDenyWrite = 1, dbReadOnly = 4, dbAppendOnly = 8, dbSeeChanges = 512 };
 
 // Identifies a record for the life of the open set; comparable.
 using Bookmark = int64_t;

@@ -1,0 +1,1262 @@
+// The dynaset: an ordered key list fixed at open and requery, one row fetched by key per move.
+// A SELECT over several tables, with grouping, DISTINCT or aggregates is read only; its rows
+// are read at open.
+#include "Recordset.h"
+
+#include "ConnectionInt.h"
+#include "SchemaInt.h"
+#include "DialectInt.h"
+#include "StatementInt.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <unordered_set>
+
+namespace dao {
+
+// ---------------------------------------------------------------------------------------------
+// FieldExchange
+
+void FieldExchange::Long(const char* column, int32_t& member)
+{
+    m_bindings.push_back({detail::StripBrackets(QString::fromUtf8(column)), Kind::Long, &member});
+}
+void FieldExchange::Short(const char* column, short& member)
+{
+    m_bindings.push_back({detail::StripBrackets(QString::fromUtf8(column)), Kind::Short, &member});
+}
+void FieldExchange::Double(const char* column, double& member)
+{
+    m_bindings.push_back({detail::StripBrackets(QString::fromUtf8(column)), Kind::Double, &member});
+}
+void FieldExchange::Bool(const char* column, bool& member)
+{
+    m_bindings.push_back({detail::StripBrackets(QString::fromUtf8(column)), Kind::Bool, &member});
+}
+void FieldExchange::Text(const char* column, QString& member)
+{
+    m_bindings.push_back({detail::StripBrackets(QString::fromUtf8(column)), Kind::Text, &member});
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kBookmarkShift = 40;
+
+uint64_t NextGeneration()
+{
+    static std::atomic<uint64_t> counter{0};
+    return (++counter) & ((uint64_t(1) << 22) - 1);
+}
+
+QString Bracket(const QString& name)
+{
+    return QLatin1Char('[') + name + QLatin1Char(']');
+}
+
+Error NoCurrentRecord()
+{
+    return Error(kErrNoCurrentRecord, QStringLiteral("No current record."));
+}
+
+bool SameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool IsSelect(const QString& sql)
+{
+    const QString t = sql.trimmed();
+    return t.startsWith(QLatin1String("select"), Qt::CaseInsensitive)
+           && (t.size() == 6 || !t[6].isLetterOrNumber());
+}
+
+// A strict number from a text for a numeric field.
+bool TextToNumber(const QString& text, double& out)
+{
+    bool ok = false;
+    out = QLocale::c().toDouble(text.trimmed(), &ok);
+    return ok && std::isfinite(out);
+}
+
+bool IsTextType(short type)
+{
+    return type == dbText || type == dbMemo || type == dbDate || type == dbGUID;
+}
+
+} // namespace
+
+struct Recordset::Impl {
+    struct Col {
+        QString name;          // as the result names it
+        FieldInfo info;
+        bool byStorage = false;    // an expression: the value's own type
+        bool writable = false;     // a column of the keyed table
+        int binding = -1;
+    };
+
+    Recordset* self = nullptr;
+    Database* db = nullptr;
+    std::unique_ptr<Database> ownDb;
+    bool open = false;
+    bool readOnly = false;
+    bool keyed = true;
+    QString given;             // the SQL given to Open
+    QString sqlRun;            // the statement as last run (dialect)
+    int type = dbOpenDynaset;
+    int options = 0;
+
+    // Keyed sets
+    QString table;
+    detail::TableMeta meta;
+    QString fetchSql;
+    QString keyWhere;          // SQLite condition of the set (may be empty)
+    QString keyOrder;          // SQLite ORDER BY list (may be empty)
+    std::unique_ptr<detail::Statement> fetch;
+    std::map<QString, std::unique_ptr<detail::Statement>> writeCache;
+    // Read-only sets: the rows themselves
+    QString snapshotSql;
+    std::vector<std::vector<Value>> rows;
+
+    std::vector<Col> cols;
+    std::vector<int64_t> keys;     // rowids, or row numbers of `rows`
+    std::vector<size_t> deleted;   // sorted indexes into keys
+    uint64_t generation = 0;
+
+    long pos = -1;                 // -1 before the first; keys.size() after the last
+    bool curValid = false;
+    bool curDeleted = false;
+    std::vector<Value> cur;
+
+    int editMode = dbEditNone;
+    std::vector<Value> editValues;
+    std::vector<char> setFlags;
+    std::vector<Value> memberSnapshot;
+    Bookmark lastModified = 0;
+
+    FieldExchange fx;
+
+    detail::Connection& Conn() const { return db->Conn(); }
+    sqlite3* Handle() const { return db->Handle(); }
+    long Size() const { return long(keys.size()); }
+    long Count() const { return long(keys.size() - deleted.size()); }
+    bool IsDeleted(size_t idx) const { return std::binary_search(deleted.begin(), deleted.end(), idx); }
+    long PositionOf(size_t idx) const
+    {
+        return long(idx - size_t(std::lower_bound(deleted.begin(), deleted.end(), idx) - deleted.begin()));
+    }
+    size_t IndexOf(long position) const
+    {
+        size_t idx = size_t(position);
+        for (size_t d : deleted) {
+            if (d <= idx)
+                ++idx;
+            else
+                break;
+        }
+        return idx;
+    }
+    void MarkDeleted(size_t idx)
+    {
+        const auto it = std::lower_bound(deleted.begin(), deleted.end(), idx);
+        if (it == deleted.end() || *it != idx)
+            deleted.insert(it, idx);
+    }
+    Bookmark BookmarkOf(size_t idx) const
+    {
+        return Bookmark((generation << kBookmarkShift) | (uint64_t(idx) + 1));
+    }
+
+    void RequireOpen() const
+    {
+        if (!open)
+            throw Error(kErrGeneric, QStringLiteral("The record set is not open."));
+        if (!db->IsOpen())
+            throw Error(kErrGeneric, QStringLiteral("The database of the record set is closed."));
+    }
+
+    Value ReadColumn(sqlite3_stmt* st, int i, const Col& c) const
+    {
+        const int storage = sqlite3_column_type(st, i);
+        if (storage == SQLITE_NULL)
+            return Value::Null();
+        if (c.byStorage) {
+            switch (storage) {
+            case SQLITE_INTEGER: {
+                const sqlite3_int64 v = sqlite3_column_int64(st, i);
+                if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
+                    return Value(int(v));
+                return Value(double(v));
+            }
+            case SQLITE_FLOAT: return Value(sqlite3_column_double(st, i));
+            default: break;
+            }
+        } else {
+            switch (c.info.type) {
+            case dbBoolean:
+                if (storage == SQLITE_TEXT)
+                    return Value(Value(TextOf(st, i)).ToBool());
+                return Value(sqlite3_column_double(st, i) != 0.0);
+            case dbByte:
+            case dbInteger: {
+                const sqlite3_int64 v = sqlite3_column_int64(st, i);
+                if (v >= -32768 && v <= 32767)
+                    return Value(short(v));
+                return Value(int(std::clamp<sqlite3_int64>(v, INT32_MIN, INT32_MAX)));
+            }
+            case dbLong: {
+                if (storage == SQLITE_FLOAT)
+                    return Value(sqlite3_column_double(st, i));
+                const sqlite3_int64 v = sqlite3_column_int64(st, i);
+                if (v >= INT32_MIN && v <= INT32_MAX)
+                    return Value(int(v));
+                return Value(double(v));
+            }
+            case dbSingle:
+            case dbDouble:
+            case dbCurrency: return Value(sqlite3_column_double(st, i));
+            default: break;
+            }
+        }
+        return Value(TextOf(st, i));
+    }
+
+    static QString TextOf(sqlite3_stmt* st, int i)
+    {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+        return p ? QString::fromUtf8(p, sqlite3_column_bytes(st, i)) : QString();
+    }
+
+    // Field descriptions from a prepared statement's result columns.
+    void DescribeColumns(sqlite3_stmt* st)
+    {
+        cols.clear();
+        const int n = sqlite3_column_count(st);
+        for (int i = 0; i < n; ++i) {
+            Col c;
+            c.name = QString::fromUtf8(sqlite3_column_name(st, i));
+            const char* originTable = sqlite3_column_table_name(st, i);
+            const char* originColumn = sqlite3_column_origin_name(st, i);
+            const detail::ColumnMeta* m = nullptr;
+            detail::TableMeta other;
+            if (originTable && originColumn) {
+                const QString t = QString::fromUtf8(originTable);
+                const QString col = QString::fromUtf8(originColumn);
+                if (keyed && SameName(t, table)) {
+                    m = meta.Find(col);
+                    c.writable = m != nullptr;
+                } else if (const detail::TableMeta* tm = detail::FindTable(Conn(), t)) {
+                    other = *tm;
+                    m = other.Find(col);
+                }
+                c.info.sourceTable = m ? (keyed && c.writable ? meta.name : other.name) : t;
+                c.info.sourceField = m ? m->name : col;
+            }
+            if (m) {
+                c.info.name = c.name;
+                c.info.type = m->type;
+                c.info.size = m->size;
+                c.info.attributes = m->attributes;
+                c.info.allowZeroLength = m->allowZeroLength;
+                c.info.defaultValue = m->defaultValue;
+                c.info.required = m->required;
+                c.info.ordinalPosition = short(i);
+            } else {
+                c.byStorage = true;
+                c.info.name = c.name;
+                const char* decl = sqlite3_column_decltype(st, i);
+                c.info.type = dbText;
+                c.info.size = 255;
+                if (decl) {
+                    const QString d = QString::fromUtf8(decl).toUpper();
+                    if (d.startsWith(QLatin1String("INT")))
+                        c.info.type = dbLong;
+                    else if (d.contains(QLatin1String("DOUBLE")) || d.contains(QLatin1String("FLOAT"))
+                             || d.contains(QLatin1String("REAL")))
+                        c.info.type = dbDouble;
+                }
+                if (c.info.type != dbText)
+                    c.info.size = DefaultSizeOf(c.info.type);
+                c.info.ordinalPosition = short(i);
+            }
+            cols.push_back(std::move(c));
+        }
+    }
+
+    int FindColumn(const QString& rawName) const
+    {
+        QString name = rawName.trimmed();
+        // [Table].[Field] or Table.Field
+        QString tablePart;
+        const qsizetype dot = name.indexOf(QLatin1String("].["));
+        if (dot > 0) {
+            tablePart = detail::StripBrackets(name.left(dot + 1));
+            name = name.mid(dot + 2);
+        }
+        name = detail::StripBrackets(name);
+        if (tablePart.isEmpty() && !name.contains(QLatin1Char(']'))) {
+            const qsizetype d = name.indexOf(QLatin1Char('.'));
+            if (d > 0 && FindByName(name) < 0) {
+                tablePart = name.left(d);
+                name = name.mid(d + 1);
+            }
+        }
+        if (!tablePart.isEmpty()) {
+            for (size_t i = 0; i < cols.size(); ++i)
+                if (SameName(cols[i].info.sourceTable, tablePart) && SameName(cols[i].info.sourceField, name))
+                    return int(i);
+            return -1;
+        }
+        return FindByName(name);
+    }
+
+    int FindByName(const QString& name) const
+    {
+        for (size_t i = 0; i < cols.size(); ++i)
+            if (SameName(cols[i].name, name))
+                return int(i);
+        for (size_t i = 0; i < cols.size(); ++i)
+            if (SameName(cols[i].info.sourceField, name))
+                return int(i);
+        return -1;
+    }
+
+    int RequireColumn(const QString& name) const
+    {
+        const int i = FindColumn(name);
+        if (i < 0)
+            throw Error(kErrItemNotFound,
+                        QStringLiteral("Item not found in this collection (%1).").arg(name));
+        return i;
+    }
+
+    // Members
+    Value MemberValue(const FieldExchange::Binding& b) const
+    {
+        switch (b.kind) {
+        case FieldExchange::Kind::Long: return Value(int(*static_cast<int32_t*>(b.member)));
+        case FieldExchange::Kind::Short: return Value(*static_cast<short*>(b.member));
+        case FieldExchange::Kind::Double: return Value(*static_cast<double*>(b.member));
+        case FieldExchange::Kind::Bool: return Value(*static_cast<bool*>(b.member));
+        case FieldExchange::Kind::Text: return Value(*static_cast<QString*>(b.member));
+        }
+        return Value();
+    }
+
+    static void SetMember(const FieldExchange::Binding& b, const Value& v)
+    {
+        try {
+            switch (b.kind) {
+            case FieldExchange::Kind::Long: *static_cast<int32_t*>(b.member) = v.ToLong(); break;
+            case FieldExchange::Kind::Short: *static_cast<short*>(b.member) = v.ToShort(); break;
+            case FieldExchange::Kind::Double: *static_cast<double*>(b.member) = v.ToDouble(); break;
+            case FieldExchange::Kind::Bool: *static_cast<bool*>(b.member) = v.ToBool(); break;
+            case FieldExchange::Kind::Text: *static_cast<QString*>(b.member) = v.ToText(); break;
+            }
+        } catch (const Error&) {
+            SetMember(b, Value());
+        }
+    }
+
+    void LoadMembers()
+    {
+        const auto& bs = fx.Bindings();
+        for (const Col& c : cols)
+            if (c.binding >= 0)
+                SetMember(bs[size_t(c.binding)], cur[size_t(&c - cols.data())]);
+    }
+
+    void SnapshotMembers()
+    {
+        memberSnapshot.clear();
+        for (const auto& b : fx.Bindings())
+            memberSnapshot.push_back(MemberValue(b));
+    }
+
+    // Loads the row at idx; false when it is gone.
+    bool Load(size_t idx)
+    {
+        if (keyed) {
+            if (!fetch)
+                fetch = std::make_unique<detail::Statement>(Handle(), fetchSql);
+            sqlite3_stmt* st = fetch->Handle();
+            sqlite3_bind_int64(st, 1, keys[idx]);
+            int rc = sqlite3_step(st);
+            if (rc == SQLITE_ROW) {
+                cur.resize(cols.size());
+                for (size_t i = 0; i < cols.size(); ++i)
+                    cur[i] = ReadColumn(st, int(i), cols[i]);
+            }
+            const int reset = sqlite3_reset(st);
+            if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+                detail::ThrowLast(Handle(), reset != SQLITE_OK ? reset : rc);
+            if (rc != SQLITE_ROW)
+                return false;
+        } else {
+            cur = rows[size_t(keys[idx])];
+        }
+        return true;
+    }
+
+    void SetBOF()
+    {
+        pos = -1;
+        curValid = false;
+        curDeleted = false;
+    }
+    void SetEOF()
+    {
+        pos = Size();
+        curValid = false;
+        curDeleted = false;
+    }
+
+    // Makes idx current; a record that is gone is marked deleted and the move goes on in
+    // `direction` (0: fails).
+    void GoTo(long idx, int direction)
+    {
+        while (idx >= 0 && idx < Size()) {
+            if (!IsDeleted(size_t(idx))) {
+                if (Load(size_t(idx))) {
+                    pos = idx;
+                    curValid = true;
+                    curDeleted = false;
+                    LoadMembers();
+                    return;
+                }
+                MarkDeleted(size_t(idx));
+            }
+            if (direction == 0)
+                throw Error(kErrRecordDeleted, QStringLiteral("Record is deleted."));
+            idx += direction;
+        }
+        if (idx < 0)
+            SetBOF();
+        else
+            SetEOF();
+    }
+
+    void CancelEdit()
+    {
+        if (editMode == dbEditNone)
+            return;
+        editMode = dbEditNone;
+        editValues.clear();
+        setFlags.clear();
+        memberSnapshot.clear();
+        if (curValid && !curDeleted)
+            LoadMembers();
+    }
+
+    void RunKeys();
+    void Build();
+    void Write();
+    Value ConvertForColumn(const Col& c, const Value& v) const;
+    bool Find(const QString& criterion, long start, int direction);
+};
+
+// ---------------------------------------------------------------------------------------------
+// Opening
+
+void Recordset::Impl::Build()
+{
+    const QString source = given.isEmpty() ? self->GetDefaultSQL() : given;
+    if (source.trimmed().isEmpty())
+        throw Error(kErrSyntax, QStringLiteral("The record set has no SQL statement or table."));
+    cols.clear();
+    rows.clear();
+    fetch.reset();
+    writeCache.clear();
+    keyed = true;
+    table.clear();
+    const QString filter = self->m_strFilter.trimmed();
+    const QString sort = self->m_strSort.trimmed();
+    const QString filterSql = filter.isEmpty() ? QString() : TranslateCriterion(filter);
+    const QString sortSql = sort.isEmpty() ? QString() : TranslateCriterion(sort);
+    QString list;
+    QString where;
+    QString order;
+    detail::SelectParts parts;
+    bool plainSelect = false;
+
+    if (!IsSelect(source)) {
+        // A table: its bound columns, or all.
+        const detail::TableMeta* tm = detail::FindTable(Conn(), source.trimmed());
+        if (!tm)
+            throw Error(kErrNoSuchTable,
+                        QStringLiteral("The database engine cannot find the input table or query "
+                                       "'%1'.").arg(detail::StripBrackets(source.trimmed())));
+        meta = *tm;
+        table = meta.name;
+        if (fx.Bindings().empty()) {
+            for (const auto& c : meta.columns)
+                list += (list.isEmpty() ? QString() : QStringLiteral(",")) + Bracket(c.name);
+        } else {
+            for (const auto& b : fx.Bindings()) {
+                if (!meta.Find(b.column))
+                    throw Error(kErrTooFewParameters,
+                                QStringLiteral("Too few parameters. Expected 1. (unknown field "
+                                               "[%1] of [%2])").arg(b.column, table));
+                list += (list.isEmpty() ? QString() : QStringLiteral(",")) + Bracket(b.column);
+            }
+        }
+        where = filterSql;
+        order = sortSql;
+        sqlRun = QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + Bracket(table)
+                 + (filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter)
+                 + (sort.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + sort);
+    } else {
+        const QString translated = TranslateSql(source);
+        plainSelect = detail::SplitSelect(translated, parts);
+        const detail::TableMeta* tm =
+            plainSelect && !parts.singleTable.isEmpty() ? detail::FindTable(Conn(), parts.singleTable)
+                                                        : nullptr;
+        keyed = tm && !parts.distinct && parts.groupBy.isEmpty() && parts.having.isEmpty()
+                && !parts.aggregate;
+        if (keyed) {
+            meta = *tm;
+            table = meta.name;
+            list = parts.list;
+            where = parts.where;
+            if (!filterSql.isEmpty())
+                where = where.isEmpty() ? filterSql
+                                        : QStringLiteral("(") + where + QStringLiteral(") AND (")
+                                              + filterSql + QStringLiteral(")");
+            order = sortSql.isEmpty() ? parts.orderBy : sortSql;
+        } else if (plainSelect) {
+            QString w = parts.where;
+            if (!filterSql.isEmpty())
+                w = w.isEmpty() ? filterSql
+                                : QStringLiteral("(") + w + QStringLiteral(") AND (") + filterSql
+                                      + QStringLiteral(")");
+            snapshotSql = QStringLiteral("SELECT ") + (parts.distinct ? QStringLiteral("DISTINCT ") : QString())
+                          + parts.list + QStringLiteral(" FROM ") + parts.from
+                          + (w.isEmpty() ? QString() : QStringLiteral(" WHERE ") + w)
+                          + (parts.groupBy.isEmpty() ? QString() : QStringLiteral(" GROUP BY ") + parts.groupBy)
+                          + (parts.having.isEmpty() ? QString() : QStringLiteral(" HAVING ") + parts.having);
+            const QString o = sortSql.isEmpty() ? parts.orderBy : sortSql;
+            if (!o.isEmpty())
+                snapshotSql += QStringLiteral(" ORDER BY ") + o;
+        } else {
+            snapshotSql = QStringLiteral("SELECT * FROM (") + translated + QStringLiteral(")");
+            if (!filterSql.isEmpty())
+                snapshotSql += QStringLiteral(" WHERE ") + filterSql;
+            if (!sortSql.isEmpty())
+                snapshotSql += QStringLiteral(" ORDER BY ") + sortSql;
+        }
+        sqlRun = source;
+        if (!filter.isEmpty() || !sort.isEmpty())
+            sqlRun = QStringLiteral("%1 [filter: %2] [sort: %3]").arg(source, filter, sort);
+    }
+
+    if (keyed) {
+        fetchSql = QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + Bracket(table)
+                   + QStringLiteral(" WHERE rowid=?");
+        fetch = std::make_unique<detail::Statement>(Handle(), fetchSql);
+        DescribeColumns(fetch->Handle());
+        keyWhere = where;
+        keyOrder = order;
+    }
+}
+
+void Recordset::Impl::RunKeys()
+{
+    keys.clear();
+    deleted.clear();
+    rows.clear();
+    generation = NextGeneration();
+    if (keyed) {
+        QString sql = QStringLiteral("SELECT rowid FROM ") + Bracket(table);
+        if (!keyWhere.isEmpty())
+            sql += QStringLiteral(" WHERE ") + keyWhere;
+        // With a filter, plain sort columns are sorted after the scan (see ScanThenSortOrder).
+        if (!keyOrder.isEmpty())
+            sql += QStringLiteral(" ORDER BY ")
+                   + (keyWhere.isEmpty() ? keyOrder : detail::ScanThenSortOrder(keyOrder))
+                   + QStringLiteral(",rowid");
+        else
+            sql += QStringLiteral(" ORDER BY rowid");
+        detail::Statement st(Handle(), sql);
+        sqlite3_stmt* h = st.Handle();
+        int rc;
+        while ((rc = sqlite3_step(h)) == SQLITE_ROW)
+            keys.push_back(sqlite3_column_int64(h, 0));
+        if (rc != SQLITE_DONE)
+            detail::ThrowLast(Handle(), sqlite3_reset(h));
+    } else {
+        detail::Statement st(Handle(), snapshotSql);
+        DescribeColumns(st.Handle());
+        sqlite3_stmt* h = st.Handle();
+        int rc;
+        while ((rc = sqlite3_step(h)) == SQLITE_ROW) {
+            std::vector<Value> row(cols.size());
+            for (size_t i = 0; i < cols.size(); ++i)
+                row[i] = ReadColumn(h, int(i), cols[i]);
+            keys.push_back(int64_t(rows.size()));
+            rows.push_back(std::move(row));
+        }
+        if (rc != SQLITE_DONE)
+            detail::ThrowLast(Handle(), sqlite3_reset(h));
+    }
+    // Bind members to their columns.
+    for (Col& c : cols)
+        c.binding = -1;
+    const auto& bs = fx.Bindings();
+    for (size_t b = 0; b < bs.size(); ++b) {
+        const int i = FindColumn(bs[b].column);
+        if (i < 0)
+            throw Error(kErrItemNotFound,
+                        QStringLiteral("Item not found in this collection (%1).").arg(bs[b].column));
+        cols[size_t(i)].binding = int(b);
+    }
+    SetBOF();
+    lastModified = 0;
+    if (!keys.empty())
+        GoTo(0, +1);
+}
+
+Recordset::Recordset(Database* db) : m_impl(std::make_unique<Impl>())
+{
+    m_impl->self = this;
+    m_impl->db = db;
+}
+
+Recordset::~Recordset()
+{
+    try {
+        Close();
+    } catch (...) {
+    }
+}
+
+QString Recordset::GetDefaultDBName() const { return CurrentDatabasePath(); }
+QString Recordset::GetDefaultSQL() const { return QString(); }
+void Recordset::DoFieldExchange(FieldExchange&) {}
+
+void Recordset::Open(int type, const QString& sql, int options)
+{
+    Close();
+    Impl& d = *m_impl;
+    Database* external = d.db;
+    try {
+        if (!external) {
+            d.ownDb = std::make_unique<Database>();
+            d.ownDb->Open(GetDefaultDBName(), false, (options & dbReadOnly) != 0);
+            d.db = d.ownDb.get();
+        } else if (!external->IsOpen()) {
+            throw Error(kErrGeneric, QStringLiteral("The database of the record set is not open."));
+        }
+        d.type = type;
+        d.options = options;
+        d.given = sql;
+        d.fx = FieldExchange();
+        DoFieldExchange(d.fx);
+        d.Build();
+        d.readOnly = !d.keyed || type == dbOpenSnapshot || (options & dbReadOnly) || !d.db->CanUpdate();
+        d.RunKeys();
+        d.open = true;
+    } catch (...) {
+        d.fetch.reset();
+        d.writeCache.clear();
+        d.ownDb.reset();
+        d.db = external;
+        d.keys.clear();
+        d.rows.clear();
+        throw;
+    }
+}
+
+void Recordset::Close()
+{
+    Impl& d = *m_impl;
+    if (!d.open && !d.ownDb)
+        return;
+    d.editMode = dbEditNone;
+    d.fetch.reset();
+    d.writeCache.clear();
+    d.keys.clear();
+    d.keys.shrink_to_fit();
+    d.deleted.clear();
+    d.rows.clear();
+    d.cols.clear();
+    d.cur.clear();
+    d.curValid = false;
+    d.open = false;
+    if (d.ownDb) {
+        d.ownDb.reset();
+        d.db = nullptr;
+    }
+}
+
+bool Recordset::IsOpen() const { return m_impl->open; }
+
+void Recordset::Requery()
+{
+    Impl& d = *m_impl;
+    d.RequireOpen();
+    d.CancelEdit();
+    d.Build();
+    d.readOnly = !d.keyed || d.type == dbOpenSnapshot || (d.options & dbReadOnly) || !d.db->CanUpdate();
+    d.RunKeys();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Positions
+
+void Recordset::MoveFirst()
+{
+    Impl& d = *m_impl;
+    d.RequireOpen();
+    d.CancelEdit();
+    if (d.Count() == 0)
+        throw NoCurrentRecord();
+    d.GoTo(0, +1);
+}
+
+void Recordset::MoveLast()
+{
+    Impl& d = *m_impl;
+    d.RequireOpen();
+    d.CancelEdit();
+    if (d.Count() == 0)
+        throw NoCurrentRecord();
+    d.GoTo(d.Size() - 1, -1);
+}
+
+void Recordset::MoveNext()
+{
+    Impl& d = *m_impl;
+    d.RequireOpen();
+    d.CancelEdit();
+    if (d.pos >= d.Size() || d.Count() == 0)
+        throw NoCurrentRecord();
+    d.GoTo(d.pos + 1, +1);
+}
+
+void Recordset::MovePrev()
+{
+    Impl& d = *m_impl;
+    d.RequireOpen();
+    d.CancelEdit();
+    if (d.pos < 0 || d.Count() == 0)
+        throw NoCurrentRecord();
+    d.GoTo(d.pos - 1, -1);
+}
+
+void Recordset::Move(long rows)
+{
+    Impl& d = *m_impl;
+    d.RequireOpen();
+    d.CancelEdit();
+    if (rows == 0) {
+        if (!d.curValid || d.curDeleted)
+            throw NoCurrentRecord();
+        d.GoTo(d.pos, 0);
+        return;
+    }
+    long target;
+    if (d.pos < 0) {
+        if (rows < 0)
+            throw NoCurrentRecord();
+        target = rows - 1;
+    } else if (d.pos >= d.Size()) {
+        if (rows > 0)
+            throw NoCurrentRecord();
+        target = d.Count() + rows;
+    } else {
+        const long p = d.PositionOf(size_t(d.pos));
+        target = (d.curDeleted && rows > 0) ? p + rows - 1 : p + rows;
+    }
+    if (target < 0)
+        d.SetBOF();
+    else if (target >= d.Count())
+        d.SetEOF();
+    else
+        d.GoTo(long(d.IndexOf(target)), rows > 0 ? +1 : -1);
+}
+
+bool Recordset::IsBOF() const
+{
+    const Impl& d = *m_impl;
+    d.RequireOpen();
+    return d.pos < 0 || d.Count() == 0;
+}
+
+bool Recordset::IsEOF() const
+{
+    const Impl& d = *m_impl;
+    d.RequireOpen();
+    return d.pos >= d.Size() || d.Count() == 0;
+}
+
+long Recordset::GetRecordCount() const
+{
+    const Impl& d = *m_impl;
+    d.RequireOpen();
+    return d.Count();
+}
+
+long Recordset::GetAbsolutePosition() const
+{
+    const Impl& d = *m_impl;
+    d.RequireOpen();
+    if (!d.curValid || d.curDeleted)
+        return -1;
+    return d.PositionOf(size_t(d.pos));
+}
+
+void Recordset::SetAbsolutePosition(long position)
+{
+    Impl& d = *m_impl;
+    d.RequireOpen();
+    d.CancelEdit();
+    if (position < 0 || position >= d.Count())
+        throw Error(kErrInvalidArgument, QStringLiteral("Invalid argument: position %1 of %2 records.")
+                                             .arg(position).arg(d.Count()));
+    d.GoTo(long(d.IndexOf(position)), +1);
+}
+
+Bookmark Recordset::GetBookmark() const
+{
+    const Impl& d = *m_impl;
+    d.RequireOpen();
+    if (d.curDeleted)
+        throw Error(kErrRecordDeleted, QStringLiteral("Record is deleted."));
+    if (!d.curValid)
+        throw NoCurrentRecord();
+    return d.BookmarkOf(size_t(d.pos));
+}
+
+void Recordset::SetBookmark(Bookmark bookmark)
+{
+    Impl& d = *m_impl;
+    d.RequireOpen();
+    const uint64_t raw = uint64_t(bookmark);
+    const uint64_t idx1 = raw & ((uint64_t(1) << kBookmarkShift) - 1);
+    if (bookmark <= 0 || (raw >> kBookmarkShift) != d.generation || idx1 == 0
+        || idx1 > uint64_t(d.Size()) || d.IsDeleted(size_t(idx1 - 1)))
+        throw Error(kErrInvalidBookmark, QStringLiteral("Not a valid bookmark."));
+    d.CancelEdit();
+    try {
+        d.GoTo(long(idx1 - 1), 0);
+    } catch (const Error& e) {
+        if (e.Number() == kErrRecordDeleted)
+            throw Error(kErrInvalidBookmark, QStringLiteral("Not a valid bookmark."));
+        throw;
+    }
+}
+
+Bookmark Recordset::GetLastModifiedBookmark() const
+{
+    const Impl& d = *m_impl;
+    d.RequireOpen();
+    if (d.lastModified == 0)
+        throw NoCurrentRecord();
+    return d.lastModified;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Finding
+
+bool Recordset::Impl::Find(const QString& criterion, long start, int direction)
+{
+    RequireOpen();
+    if (criterion.trimmed().isEmpty())
+        throw Error(kErrSyntax, QStringLiteral("The search criterion is empty."));
+    const QString crit = TranslateCriterion(criterion);
+    CancelEdit();
+    long found = -1;
+    if (keyed) {
+        detail::Statement st(Handle(), QStringLiteral("SELECT rowid FROM ") + Bracket(table)
+                                           + QStringLiteral(" WHERE (") + crit + QStringLiteral(")"));
+        std::vector<int64_t> matches;
+        while (st.Step())
+            matches.push_back(st.Int64(0));
+        if (matches.empty())
+            return false;
+        const auto [minIt, maxIt] = std::minmax_element(matches.begin(), matches.end());
+        const int64_t lo = *minIt, hi = *maxIt;
+        const auto scan = [&](auto&& isMatch) {
+            for (long i = start; i >= 0 && i < Size(); i += direction)
+                if (isMatch(keys[size_t(i)]) && !IsDeleted(size_t(i)))
+                    return i;
+            return -1L;
+        };
+        if (matches.size() <= 8) {
+            found = scan([&](int64_t k) {
+                return k >= lo && k <= hi && std::find(matches.begin(), matches.end(), k) != matches.end();
+            });
+        } else if (uint64_t(hi - lo) < (uint64_t(1) << 26)) {
+            std::vector<bool> bits(size_t(hi - lo + 1));
+            for (int64_t m : matches)
+                bits[size_t(m - lo)] = true;
+            found = scan([&](int64_t k) { return k >= lo && k <= hi && bits[size_t(k - lo)]; });
+        } else {
+            const std::unordered_set<int64_t> set(matches.begin(), matches.end());
+            found = scan([&](int64_t k) { return set.count(k) != 0; });
+        }
+    } else {
+        detail::Statement st(Handle(), QStringLiteral("SELECT (") + crit + QStringLiteral(") FROM (")
+                                           + snapshotSql + QStringLiteral(")"));
+        std::vector<char> hit;
+        while (st.Step())
+            hit.push_back(st.Int64(0) != 0 || (st.ColumnType(0) == SQLITE_FLOAT && st.Double(0) != 0));
+        for (long i = start; i >= 0 && i < Size(); i += direction) {
+            const size_t row = size_t(keys[size_t(i)]);
+            if (row < hit.size() && hit[row] && !IsDeleted(size_t(i))) {
+                found = i;
+                break;
+            }
+        }
+    }
+    if (found < 0)
+        return false;
+    GoTo(found, 0);
+    return true;
+}
+
+bool Recordset::FindFirst(const QString& criterion) { return m_impl->Find(criterion, 0, +1); }
+bool Recordset::FindLast(const QString& criterion)
+{
+    return m_impl->Find(criterion, m_impl->Size() - 1, -1);
+}
+bool Recordset::FindNext(const QString& criterion)
+{
+    const Impl& d = *m_impl;
+    return m_impl->Find(criterion, d.pos < 0 ? 0 : d.pos + 1, +1);
+}
+bool Recordset::FindPrev(const QString& criterion)
+{
+    const Impl& d = *m_impl;
+    return m_impl->Find(criterion, d.pos >= d.Size() ? d.Size() - 1 : d.pos - 1, -1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Changing
+
+bool Recordset::CanUpdate() const
+{
+    const Impl& d = *m_impl;
+    return d.open && !d.readOnly && d.db && d.db->CanUpdate();
+}
+
+int Recordset::GetEditMode() const { return m_impl->editMode; }
+
+void Recordset::AddNew()
+{
+    Impl& d = *m_impl;
+    d.RequireOpen();
+    if (!CanUpdate())
+        throw Error(kErrNotUpdatable, QStringLiteral("Database or object is read-only."));
+    d.CancelEdit();
+    d.editMode = dbEditAdd;
+    d.editValues.assign(d.cols.size(), Value::Null());
+    d.setFlags.assign(d.cols.size(), 0);
+    // The members start empty; those the caller changes are written.
+    for (const auto& b : d.fx.Bindings())
+        Impl::SetMember(b, Value());
+    d.SnapshotMembers();
+}
+
+void Recordset::Edit()
+{
+    Impl& d = *m_impl;
+    d.RequireOpen();
+    if (!CanUpdate())
+        throw Error(kErrNotUpdatable, QStringLiteral("Database or object is read-only."));
+    if (d.curDeleted)
+        throw Error(kErrRecordDeleted, QStringLiteral("Record is deleted."));
+    if (!d.curValid)
+        throw NoCurrentRecord();
+    d.CancelEdit();
+    d.editMode = dbEditInProgress;
+    d.editValues = d.cur;
+    d.setFlags.assign(d.cols.size(), 0);
+    d.SnapshotMembers();
+}
+
+Value Recordset::Impl::ConvertForColumn(const Col& c, const Value& v) const
+{
+    const FieldInfo& f = c.info;
+    const QString where = f.sourceTable + QLatin1Char('.') + f.sourceField;
+    if (v.IsEmptyOrNull()) {
+        if (f.required)
+            throw Error(kErrRequired,
+                        QStringLiteral("The field '%1' cannot contain a Null value because the "
+                                       "Required property for this field is set to True. Enter a "
+                                       "value in this field.").arg(where));
+        return Value::Null();
+    }
+    const auto conversion = [&] {
+        return Error(kErrConversion,
+                     QStringLiteral("Data type conversion error: '%1' for the field '%2'.")
+                         .arg(v.ToText(), where));
+    };
+    const auto overflow = [&] {
+        return Error(kErrNumericFieldOverflow,
+                     QStringLiteral("Numeric field overflow in field '%1'.").arg(where));
+    };
+    if (IsTextType(f.type)) {
+        const QString text = v.ToText();
+        if (text.isEmpty() && !f.allowZeroLength)
+            throw Error(kErrZeroLength,
+                        QStringLiteral("Field '%1' cannot be a zero-length string.").arg(where));
+        if (f.type == dbText && f.size > 0 && text.size() > f.size)
+            throw Error(kErrFieldTooSmall,
+                        QStringLiteral("The field '%1' is too small to accept the amount of data "
+                                       "you attempted to add (%2 characters, at most %3).")
+                            .arg(where).arg(text.size()).arg(f.size));
+        return Value(text);
+    }
+    double number = 0;
+    if (v.GetKind() == Value::Kind::Text) {
+        const QString t = v.ToText().trimmed();
+        if (f.type == dbBoolean && (SameName(t, QStringLiteral("true")) || SameName(t, QStringLiteral("false"))))
+            return Value(SameName(t, QStringLiteral("true")));
+        if (!TextToNumber(t, number))
+            throw conversion();
+    } else {
+        number = v.ToDouble();
+    }
+    switch (f.type) {
+    case dbBoolean: return Value(number != 0.0);
+    case dbByte:
+    case dbInteger:
+    case dbLong: {
+        const double r = std::nearbyint(number);
+        const double lo = f.type == dbByte ? 0 : f.type == dbInteger ? -32768 : -2147483648.0;
+        const double hi = f.type == dbByte ? 255 : f.type == dbInteger ? 32767 : 2147483647.0;
+        if (!(r >= lo && r <= hi))
+            throw overflow();
+        return Value(int(r));
+    }
+    default: return Value(number);
+    }
+}
+
+void Recordset::Impl::Write()
+{
+    // The fields to write: those set by name and the bound members that changed.
+    const auto& bs = fx.Bindings();
+    std::vector<std::pair<size_t, Value>> values;
+    for (size_t i = 0; i < cols.size(); ++i) {
+        const Col& c = cols[i];
+        Value v;
+        bool write = false;
+        if (setFlags[i]) {
+            v = editValues[i];
+            write = true;
+        } else if (c.binding >= 0) {
+            const Value now = MemberValue(bs[size_t(c.binding)]);
+            if (!(now == memberSnapshot[size_t(c.binding)])) {
+                v = now;
+                write = true;
+            }
+        }
+        if (!write)
+            continue;
+        if (!c.writable)
+            throw Error(kErrFieldNotUpdatable, QStringLiteral("Field '%1' cannot be updated.").arg(c.name));
+        if (c.info.attributes & dbAutoIncrField)
+            throw Error(kErrFieldNotUpdatable,
+                        QStringLiteral("Field '%1' cannot be updated: it is a counter.").arg(c.name));
+        values.emplace_back(i, ConvertForColumn(c, v));
+    }
+    sqlite3* h = Handle();
+    QString signature = editMode == dbEditAdd ? QStringLiteral("I") : QStringLiteral("U");
+    for (const auto& [i, v] : values)
+        signature += QLatin1Char(',') + QString::number(i);
+    if (editMode == dbEditInProgress && values.empty())
+        return;
+    auto& slot = writeCache[signature];
+    if (!slot) {
+        QString sql;
+        if (editMode == dbEditAdd) {
+            if (values.empty()) {
+                sql = QStringLiteral("INSERT INTO ") + Bracket(table) + QStringLiteral(" DEFAULT VALUES");
+            } else {
+                QString names, marks;
+                for (const auto& [i, v] : values) {
+                    names += (names.isEmpty() ? QString() : QStringLiteral(",")) + Bracket(cols[i].info.sourceField);
+                    marks += (marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?"));
+                }
+                sql = QStringLiteral("INSERT INTO ") + Bracket(table) + QStringLiteral(" (") + names
+                      + QStringLiteral(") VALUES (") + marks + QStringLiteral(")");
+            }
+        } else {
+            QString sets;
+            for (const auto& [i, v] : values)
+                sets += (sets.isEmpty() ? QString() : QStringLiteral(",")) + Bracket(cols[i].info.sourceField)
+                        + QStringLiteral("=?");
+            sql = QStringLiteral("UPDATE ") + Bracket(table) + QStringLiteral(" SET ") + sets
+                  + QStringLiteral(" WHERE rowid=?");
+        }
+        slot = std::make_unique<detail::Statement>(h, sql);
+    }
+    detail::Statement& st = *slot;
+    st.Reset();
+    int n = 1;
+    for (const auto& [i, v] : values)
+        st.Bind(n++, v);
+    if (editMode == dbEditInProgress)
+        st.BindInt64(n, keys[size_t(pos)]);
+    try {
+        st.Step();
+    } catch (...) {
+        st.Reset();
+        throw;
+    }
+    st.Reset();
+    if (editMode == dbEditAdd) {
+        keys.push_back(sqlite3_last_insert_rowid(h));
+        lastModified = BookmarkOf(keys.size() - 1);
+        // The end position moves with the list.
+        if (pos >= Size() - 1 && !curValid)
+            pos = Size();
+    } else {
+        if (sqlite3_changes(h) == 0) {
+            MarkDeleted(size_t(pos));
+            curDeleted = true;
+            throw Error(kErrRecordDeleted, QStringLiteral("Record is deleted."));
+        }
+        lastModified = BookmarkOf(size_t(pos));
+    }
+}
+
+void Recordset::Update()
+{
+    Impl& d = *m_impl;
+    d.RequireOpen();
+    if (d.editMode == dbEditNone)
+        throw Error(kErrUpdateWithoutEdit,
+                    QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    d.Write();
+    d.editMode = dbEditNone;
+    d.editValues.clear();
+    d.setFlags.clear();
+    d.memberSnapshot.clear();
+    // The current record is read again (after AddNew it is the one current before).
+    if (d.curValid && !d.curDeleted) {
+        if (d.Load(size_t(d.pos)))
+            d.LoadMembers();
+        else {
+            d.MarkDeleted(size_t(d.pos));
+            d.curDeleted = true;
+        }
+    }
+}
+
+void Recordset::CancelUpdate()
+{
+    Impl& d = *m_impl;
+    d.RequireOpen();
+    d.CancelEdit();
+}
+
+void Recordset::Delete()
+{
+    Impl& d = *m_impl;
+    d.RequireOpen();
+    if (!CanUpdate())
+        throw Error(kErrNotUpdatable, QStringLiteral("Database or object is read-only."));
+    if (d.curDeleted)
+        throw Error(kErrRecordDeleted, QStringLiteral("Record is deleted."));
+    if (!d.curValid)
+        throw NoCurrentRecord();
+    d.CancelEdit();
+    auto& slot = d.writeCache[QStringLiteral("D")];
+    if (!slot)
+        slot = std::make_unique<detail::Statement>(
+            d.Handle(), QStringLiteral("DELETE FROM ") + Bracket(d.table) + QStringLiteral(" WHERE rowid=?"));
+    slot->Reset();
+    slot->BindInt64(1, d.keys[size_t(d.pos)]);
+    try {
+        slot->Step();
+    } catch (...) {
+        slot->Reset();
+        throw;
+    }
+    slot->Reset();
+    d.MarkDeleted(size_t(d.pos));
+    d.curDeleted = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fields
+
+int Recordset::GetFieldCount() const
+{
+    m_impl->RequireOpen();
+    return int(m_impl->cols.size());
+}
+
+FieldInfo Recordset::GetFieldInfo(int index) const
+{
+    const Impl& d = *m_impl;
+    d.RequireOpen();
+    if (index < 0 || index >= int(d.cols.size()))
+        throw Error(kErrItemNotFound, QStringLiteral("Item not found in this collection (field %1).").arg(index));
+    return d.cols[size_t(index)].info;
+}
+
+FieldInfo Recordset::GetFieldInfo(const QString& name) const
+{
+    const Impl& d = *m_impl;
+    d.RequireOpen();
+    return d.cols[size_t(d.RequireColumn(name))].info;
+}
+
+Value Recordset::GetFieldValue(int index) const
+{
+    const Impl& d = *m_impl;
+    d.RequireOpen();
+    if (index < 0 || index >= int(d.cols.size()))
+        throw Error(kErrItemNotFound, QStringLiteral("Item not found in this collection (field %1).").arg(index));
+    if (d.editMode != dbEditNone)
+        return d.editValues[size_t(index)];
+    if (d.curDeleted)
+        throw Error(kErrRecordDeleted, QStringLiteral("Record is deleted."));
+    if (!d.curValid)
+        throw NoCurrentRecord();
+    return d.cur[size_t(index)];
+}
+
+Value Recordset::GetFieldValue(const QString& name) const
+{
+    m_impl->RequireOpen();
+    return GetFieldValue(m_impl->RequireColumn(name));
+}
+
+void Recordset::SetFieldValue(const QString& name, const Value& value)
+{
+    Impl& d = *m_impl;
+    d.RequireOpen();
+    const int i = d.RequireColumn(name);
+    if (d.editMode == dbEditNone)
+        throw Error(kErrUpdateWithoutEdit,
+                    QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    const Impl::Col& c = d.cols[size_t(i)];
+    if (!c.writable || (c.info.attributes & dbAutoIncrField))
+        throw Error(kErrFieldNotUpdatable, QStringLiteral("Field '%1' cannot be updated.").arg(c.name));
+    // Converted now, so a wrong value fails at once; the rules of the field apply at Update.
+    Value v = value;
+    if (!value.IsEmptyOrNull() && !IsTextType(c.info.type) && value.GetKind() == Value::Kind::Text) {
+        Impl::Col relaxed = c;
+        relaxed.info.required = false;
+        v = d.ConvertForColumn(relaxed, value);
+    }
+    d.editValues[size_t(i)] = v;
+    d.setFlags[size_t(i)] = 1;
+}
+
+void Recordset::SetFieldValueNull(const QString& name) { SetFieldValue(name, Value::Null()); }
+
+Database* Recordset::GetDatabase() const { return m_impl->db; }
+QString Recordset::GetSQL() const { return m_impl->sqlRun; }
+
+} // namespace dao
