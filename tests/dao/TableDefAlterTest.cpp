@@ -184,4 +184,22 @@ TEST_F(TableDefAlterTest, ChangesInsideATransactionRollBackWithIt)
     EXPECT_EQ(t.Query("SELECT count(*) FROM Terms"), "3");
 }
 
+TEST_F(TableDefAlterTest, AFailedRebuildChangesNothing)
+{
+    t.Exec("INSERT INTO Terms(Term) VALUES('alps')");
+    TableDef td(t.Db());
+    td.Open("Terms");
+    FieldInfo term = td.GetFieldInfo("Term");
+    term.size = 3;   // 'alpha' and 'alps' would both become 'alp' in a unique index
+    EXPECT_EQ(ErrorOf([&] { td.AlterField("Term", term); }), kErrDuplicateKey);
+    EXPECT_EQ(td.GetFieldInfo("Term").size, 20);
+    EXPECT_EQ(Column("SELECT Term AS x FROM Terms ORDER BY ID"), "alpha,beta,gamma,alps");
+    EXPECT_EQ(ErrorOf([&] { t.Exec("INSERT INTO Terms(Term) VALUES('BETA')"); }), kErrDuplicateKey);
+    EXPECT_EQ(ErrorOf([&] { t.Exec("INSERT INTO Terms(Term) VALUES(NULL)"); }), kErrRequired);
+    t.Reopen();
+    TableDef again(t.Db());
+    again.Open("Terms");
+    EXPECT_EQ(again.GetFieldInfo("Term").size, 20);
+}
+
 } // namespace

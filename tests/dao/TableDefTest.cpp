@@ -5,7 +5,11 @@
 #include "dao/ConnectionInt.h"
 #include "dao/TableDef.h"
 
+#include "dao/StatementInt.h"
+
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace dao;
 using namespace dao::test;
@@ -68,6 +72,37 @@ TEST(TableDefTest, DefaultsApplyAndTriggersEnforceTheFieldRules)
     EXPECT_EQ(ErrorOf([&] { t.Exec("INSERT INTO Plots(PlotNumber, Altitude) VALUES('P2', -32768)"); }), 0);
     EXPECT_EQ(ErrorOf([&] { t.Exec("UPDATE Plots SET Date='' WHERE PlotNumber='P2'"); }), 0);
     EXPECT_EQ(t.Query("SELECT count(*) FROM Plots"), "2");
+}
+
+TEST(TableDefTest, CounterKeepsNoDefaultAndReadOnlyDatabasesRefuseChanges)
+{
+    TableSpec spec{"Terms", {CounterField(), MakeField("Term", dbText, 10)}, {}};
+    spec.fields[0].defaultValue = "0";
+    TestDatabase t({spec});
+    TableDef td(t.Db());
+    td.Open("Terms");
+    EXPECT_EQ(td.GetFieldInfo("ID").defaultValue, "");
+    td.Close();
+
+    Database ro;
+    ro.Open(t.Path(), false, true);
+    TableDef rtd(ro);
+    rtd.Open("Terms");
+    EXPECT_EQ(ErrorOf([&] { rtd.CreateField(MakeField("X", dbText, 5)); }), kErrReadOnly);
+    EXPECT_EQ(ErrorOf([&] { ro.DeleteTableDef("Terms"); }), kErrReadOnly);
+    EXPECT_EQ(rtd.GetFieldCount(), 2);
+}
+
+TEST(TableDefTest, AnSqliteFileWithoutTheMetadataIsNotADatabaseOfOurs)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("foreign.sqlite");
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &raw), SQLITE_OK);
+    detail::ExecRaw(raw, "CREATE TABLE Plots(ID INTEGER PRIMARY KEY)");
+    sqlite3_close(raw);
+    Database db;
+    EXPECT_EQ(ErrorOf([&] { db.Open(path); }), kErrNotDatabase);
 }
 
 } // namespace
