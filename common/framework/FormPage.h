@@ -64,6 +64,69 @@ struct CtrlRow {
     QStringList items = {};  // fixed entries of a combo box
 };
 
+// Rows written as calls: ctl::Edit(1035, "Altitude", &m_nAltitude, IntRange(-999, 16000)).
+namespace ctl {
+inline CtrlRow Static(int id, QString text, QString* member = nullptr, unsigned flags = 0)
+{
+    CtrlRow r;
+    r.id = id;
+    r.label = std::move(text);
+    r.kind = CtrlKind::Static;
+    if (member)
+        r.member = member;
+    r.flags = flags;
+    return r;
+}
+inline CtrlRow Input(CtrlKind kind, int id, QString label, CtrlMember member, CtrlLimit limit,
+                     unsigned flags, QStringList items = {})
+{
+    CtrlRow r;
+    r.id = id;
+    r.label = std::move(label);
+    r.kind = kind;
+    r.member = member;
+    r.limit = limit;
+    r.flags = flags;
+    r.items = std::move(items);
+    return r;
+}
+inline CtrlRow Edit(int id, QString label, CtrlMember member = {}, CtrlLimit limit = {}, unsigned flags = 0)
+{
+    return Input(CtrlKind::Edit, id, std::move(label), member, limit, flags);
+}
+inline CtrlRow Memo(int id, QString label, CtrlMember member = {}, CtrlLimit limit = {}, unsigned flags = 0)
+{
+    return Input(CtrlKind::Memo, id, std::move(label), member, limit, flags);
+}
+inline CtrlRow Check(int id, QString label, bool* member = nullptr, unsigned flags = 0)
+{
+    return Input(CtrlKind::Check, id, std::move(label),
+                 member ? CtrlMember(member) : CtrlMember(), {}, flags);
+}
+inline CtrlRow Combo(int id, QString label, CtrlMember member = {}, QStringList items = {},
+                     CtrlLimit limit = {}, unsigned flags = 0)
+{
+    return Input(CtrlKind::Combo, id, std::move(label), member, limit, flags, std::move(items));
+}
+inline CtrlRow DropList(int id, QString label, CtrlMember member = {}, QStringList items = {},
+                        unsigned flags = 0)
+{
+    return Input(CtrlKind::DropList, id, std::move(label), member, {}, flags, std::move(items));
+}
+inline CtrlRow Button(int id, QString label, unsigned flags = 0)
+{
+    return Input(CtrlKind::Button, id, std::move(label), {}, {}, flags);
+}
+inline CtrlRow Group(QString title, int id = 0)
+{
+    return Input(CtrlKind::Group, id, std::move(title), {}, {}, 0);
+}
+inline CtrlRow EndGroup()
+{
+    return Input(CtrlKind::EndGroup, 0, QString(), {}, {}, 0);
+}
+} // namespace ctl
+
 class CFormPage : public QWidget {
     Q_OBJECT
 public:

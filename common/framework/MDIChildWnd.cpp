@@ -101,4 +101,14 @@ void CMDIChildWnd::closeEvent(QCloseEvent* event)
     }
     m_bForceClose = false;
     QMdiSubWindow::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    // The frame is gone for the program from here on, as if destroyed at once: its views
+    // leave their document now (the last one closes it).
+    m_bClosing = true;
+    for (CView* v : m_views)
+        if (CDocument* doc = v->GetDocument())
+            doc->RemoveView(v);
+    if (CMDIFrameWnd* main = GetMDIFrame())
+        main->RecalcActiveView();
 }

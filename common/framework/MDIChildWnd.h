@@ -51,6 +51,10 @@ public:
     // Shows (when hidden) and activates the frame in its MDI area.
     void ActivateFrame();
 
+    // True once the frame accepted its close: it no longer counts as open, and its views
+    // have left their document (the widgets are deleted a moment later).
+    bool IsClosing() const { return m_bClosing; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -60,4 +64,5 @@ private:
     CView* m_pActiveView = nullptr;
     std::vector<CView*> m_views;
     bool m_bForceClose = false;
+    bool m_bClosing = false;
 };

@@ -86,7 +86,8 @@ void CMDIFrameWnd::SetOwnUi(int idResource, std::shared_ptr<const CUiTables> ui)
 
 CMDIChildWnd* CMDIFrameWnd::MDIGetActive() const
 {
-    return qobject_cast<CMDIChildWnd*>(m_mdiArea->currentSubWindow());
+    auto* child = qobject_cast<CMDIChildWnd*>(m_mdiArea->currentSubWindow());
+    return child && !child->IsClosing() ? child : nullptr;
 }
 
 CView* CMDIFrameWnd::GetActiveView() const
@@ -105,7 +106,7 @@ std::vector<CMDIChildWnd*> CMDIFrameWnd::ChildFrames() const
 {
     std::vector<CMDIChildWnd*> frames;
     for (QMdiSubWindow* w : m_mdiArea->subWindowList())
-        if (auto* f = qobject_cast<CMDIChildWnd*>(w))
+        if (auto* f = qobject_cast<CMDIChildWnd*>(w); f && !f->IsClosing())
             frames.push_back(f);
     return frames;
 }

@@ -29,6 +29,10 @@ struct CToolbarButton {
     int command = 0;
     QString text;                   // button text and tool tip
     QString iconName;               // theme icon name; empty: text only
+
+    CToolbarButton(int command_, QString text_ = QString(), QString iconName_ = QString())
+        : command(command_), text(std::move(text_)), iconName(std::move(iconName_)) {}
+    static CToolbarButton Separator() { return CToolbarButton(0); }
 };
 
 // One accelerator: a key sequence and the command it sends.

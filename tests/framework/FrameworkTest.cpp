@@ -1,0 +1,306 @@
+// Templates, views, frames, hints and command routing of the framework.
+#include "TestViews.h"
+
+#include "framework/DocTemplate.h"
+#include "framework/MDIChildWnd.h"
+#include "framework/MDIFrameWnd.h"
+#include "framework/WinApp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace fwtest;
+
+namespace {
+
+// Runs pending events and deletions (a closed frame deletes its views, whose document
+// then deletes itself).
+void Flush()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+class FrameworkTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app = std::make_unique<CWinApp>();
+        main = new CMDIFrameWnd;
+        app->SetMainWnd(main);
+        auto own = std::make_shared<CUiTables>();
+        own->menu = {{"&File", {{"E&xit", 57665}}}, {"&Help", {{"&About KAVROBase", 57664}}}};
+        own->toolbar = {{57667, "Help"}, {57664, "About"}};
+        main->SetOwnUi(128, own);
+
+        auto uiA = std::make_shared<CUiTables>();
+        uiA->menu = {{"&Records", {{"&Next", 59650},
+                                   {"&Previous", 59651},
+                                   CMenuEntry::Separator(),
+                                   {"Internal check", 33323},
+                                   {"&Close\tCtrl F4", 33308}}}};
+        uiA->accelerators = {{QKeySequence(Qt::CTRL | Qt::Key_K), 33608},
+                             {QKeySequence(Qt::CTRL | Qt::Key_J), 33038}};
+        uiA->docString = "Plot\nPlot";
+        templA = app->AddDocTemplate(CDocTemplate::Make<TestDoc, CMDIChildWnd, ViewA>(133, uiA));
+        auto uiB = std::make_shared<CUiTables>();
+        uiB->menu = {{"&Species", {{"&Next", 59650}}}};
+        templB = app->AddDocTemplate(CDocTemplate::Make<TestDoc, CMDIChildWnd, ViewB>(143, uiB));
+
+        main->resize(900, 700);
+        main->show();
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    }
+    void TearDown() override
+    {
+        app.reset();
+        Flush();
+    }
+
+    ViewA* OpenA() { return dynamic_cast<ViewA*>(main->OpenOrActivateView(*templA)); }
+    ViewB* OpenB() { return dynamic_cast<ViewB*>(main->OpenOrActivateView(*templB)); }
+
+    std::unique_ptr<CWinApp> app;
+    CMDIFrameWnd* main = nullptr;
+    CDocTemplate* templA = nullptr;
+    CDocTemplate* templB = nullptr;
+};
+
+TEST_F(FrameworkTest, OpeningATemplateMakesDocumentFrameAndViewWithItsMenu)
+{
+    EXPECT_EQ(main->AppliedResourceId(), 128);
+    EXPECT_NE(main->MenuAction(57664), nullptr);
+
+    ViewA* a = OpenA();
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(app->Documents().size(), 1u);
+    CDocument* doc = app->Documents().front();
+    EXPECT_EQ(a->GetDocument(), doc);
+    EXPECT_EQ(doc->GetDocTemplate(), templA);
+    EXPECT_EQ(a->initialUpdates, 1);
+    ASSERT_EQ(a->updates.size(), 1u);   // the default initial update: no sender, code 0
+    EXPECT_EQ(a->updates[0].sender, nullptr);
+    EXPECT_EQ(a->updates[0].hint, 0);
+    EXPECT_EQ(a->updates[0].pHint, nullptr);
+    EXPECT_EQ(main->GetActiveView(), a);
+    EXPECT_EQ(a->GetParentFrame()->windowTitle(), "Plot");
+    EXPECT_STREQ(a->ClassName(), "fwtest::ViewA");
+    EXPECT_EQ(templA->ViewClassName(), "fwtest::ViewA");
+
+    // The template's menu bar and accelerators apply while its view is active.
+    EXPECT_EQ(main->AppliedResourceId(), 133);
+    EXPECT_NE(main->MenuAction(59650), nullptr);
+    EXPECT_EQ(main->MenuAction(57664), nullptr);
+    EXPECT_NE(main->AcceleratorAction(33608), nullptr);
+    EXPECT_EQ(main->MenuAction(33308)->text(), "&Close\tCtrl F4");
+}
+
+TEST_F(FrameworkTest, AnOpenViewIsActivatedNotOpenedTwice)
+{
+    ViewA* a = OpenA();
+    ViewB* b = OpenB();
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(b->GetDocument(), a->GetDocument());   // new frames share the active document
+    EXPECT_EQ(main->ChildFrames().size(), 2u);
+    EXPECT_EQ(main->GetActiveView(), b);
+    EXPECT_EQ(main->AppliedResourceId(), 143);
+    EXPECT_EQ(a->deactivations, 1);
+
+    EXPECT_EQ(OpenA(), a);
+    EXPECT_EQ(main->ChildFrames().size(), 2u);
+    EXPECT_EQ(app->Documents().size(), 1u);
+    EXPECT_EQ(main->GetActiveView(), a);
+    EXPECT_EQ(main->AppliedResourceId(), 133);
+    EXPECT_EQ(a->initialUpdates, 1);
+    EXPECT_EQ(a->activations, 2);
+
+    // The class test accepts derived classes: a ViewA2 counts as a ViewA.
+    auto templA2 = CDocTemplate::Make<TestDoc, CMDIChildWnd, ViewA2>(133, templA->Ui());
+    main->MDIGetActive()->MDIDestroy();
+    EXPECT_EQ(main->GetActiveView(), b);   // the other frame takes over at once
+    EXPECT_EQ(main->ChildFrames().size(), 1u);
+    Flush();
+    CView* a2 = main->OpenOrActivateView(*templA2);
+    ASSERT_NE(a2, nullptr);
+    EXPECT_EQ(main->OpenOrActivateView(*templA), a2);
+    EXPECT_EQ(main->ChildFrames().size(), 2u);
+}
+
+TEST_F(FrameworkTest, HintsReachEveryViewOfTheDocumentButTheSender)
+{
+    ViewA* a = OpenA();
+    ViewB* b = OpenB();
+    CMDIChildWnd* second = templA->CreateNewFrame(*main, *a->GetDocument());
+    ASSERT_NE(second, nullptr);
+    templA->InitialUpdateFrame(*second, *main);
+    auto* a3 = dynamic_cast<ViewA*>(second->GetActiveView());
+    ASSERT_NE(a3, nullptr);
+    // A view of another document.
+    CDocument* other = templB->OpenNewDocument(*main);
+    ASSERT_NE(other, nullptr);
+    auto* foreign = dynamic_cast<ViewB*>(other->GetViews().front());
+    ASSERT_NE(foreign, nullptr);
+    ASSERT_NE(other, a->GetDocument());
+
+    for (RecordingView* v : std::initializer_list<RecordingView*>{a, b, a3, foreign})
+        v->updates.clear();
+    CZelle hint;
+    hint.m_strPlotNumber = "P1";
+    a->GetDocument()->UpdateAllViews(a, CH_MOVE, &hint);
+
+    EXPECT_TRUE(a->updates.empty());
+    EXPECT_TRUE(foreign->updates.empty());
+    for (RecordingView* v : std::initializer_list<RecordingView*>{b, a3}) {
+        ASSERT_EQ(v->updates.size(), 1u);
+        EXPECT_EQ(v->updates[0].sender, a);
+        EXPECT_EQ(v->updates[0].hint, CH_MOVE);
+        EXPECT_EQ(v->updates[0].pHint, &hint);
+    }
+    const std::vector<CView*> order{a, b, a3};
+    EXPECT_EQ(a->GetDocument()->GetViews(), order);
+}
+
+TEST_F(FrameworkTest, ClosingTheLastViewClosesTheDocumentAndRestoresTheOwnMenu)
+{
+    ViewA* a = OpenA();
+    auto* doc = dynamic_cast<TestDoc*>(a->GetDocument());
+    ASSERT_NE(doc, nullptr);
+    QPointer<TestDoc> watch(doc);
+    main->MDIGetActive()->MDIDestroy();
+    // At once, before the frame is deleted, it no longer counts as open or active.
+    EXPECT_EQ(main->MDIGetActive(), nullptr);
+    EXPECT_TRUE(main->ChildFrames().empty());
+    EXPECT_EQ(main->GetActiveView(), nullptr);
+    Flush();
+    EXPECT_TRUE(main->ChildFrames().empty());
+    EXPECT_TRUE(app->Documents().empty());
+    EXPECT_TRUE(watch.isNull());
+    EXPECT_EQ(main->GetActiveView(), nullptr);
+    EXPECT_EQ(main->AppliedResourceId(), 128);
+
+    // The next view opens a new document.
+    ViewB* b = OpenB();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(app->Documents().size(), 1u);
+}
+
+TEST_F(FrameworkTest, CommandsRunAlongViewDocumentFrameMainFrameApplication)
+{
+    ViewA* a = OpenA();
+    CDocument* doc = a->GetDocument();
+    CMDIChildWnd* child = a->GetParentFrame();
+    QStringList ran;
+    const std::vector<std::pair<CCmdTarget*, QString>> targets{
+        {a, "view"}, {doc, "document"}, {child, "frame"}, {main, "main"}, {app.get(), "app"}};
+    // Command 500 + k is handled by the targets from k on: the first of them runs it.
+    for (size_t k = 0; k < targets.size(); ++k)
+        for (size_t t = k; t < targets.size(); ++t) {
+            const QString name = targets[t].second;
+            targets[t].first->OnCommand(500 + int(k), [&ran, name] { ran << name; });
+        }
+    for (size_t k = 0; k < targets.size(); ++k) {
+        ran.clear();
+        EXPECT_TRUE(main->SendCommand(500 + int(k)));
+        EXPECT_EQ(ran, QStringList{targets[k].second}) << k;
+    }
+    // Ranges route as single numbers do.
+    doc->OnCommandRange(32824, 32827, [&ran](int id) { ran << QString::number(id); });
+    ran.clear();
+    EXPECT_TRUE(main->SendCommand(32826));
+    EXPECT_EQ(ran, QStringList{"32826"});
+}
+
+TEST_F(FrameworkTest, UpdateHandlersDecideEnabledCheckedAndText)
+{
+    ViewA* a = OpenA();
+    int runs = 0;
+    bool allowed = false;
+    a->GetDocument()->OnCommand(59650, [&runs] { ++runs; });
+    a->OnUpdateCommand(59650, [&allowed](CCmdUI& ui) { ui.Enable(allowed); });
+    // An update handler that leaves the enabled state alone: enabled by the handler.
+    a->OnCommand(33323, [] {});
+    a->OnUpdateCommand(33323, [](CCmdUI& ui) {
+        ui.SetCheck(1);
+        ui.SetText("Internal check (on)");
+    });
+    // An update handler without any command handler enables nothing.
+    a->OnUpdateCommand(59651, [](CCmdUI&) {});
+
+    QAction* next = main->MenuAction(59650);
+    QAction* check = main->MenuAction(33323);
+    QAction* prev = main->MenuAction(59651);
+    ASSERT_TRUE(next && check && prev);
+    emit qobject_cast<QMenu*>(next->parent())->aboutToShow();
+    EXPECT_FALSE(next->isEnabled());
+    EXPECT_TRUE(check->isEnabled());
+    EXPECT_TRUE(check->isChecked());
+    EXPECT_EQ(check->text(), "Internal check (on)");
+    EXPECT_FALSE(prev->isEnabled());
+    EXPECT_FALSE(main->MenuAction(33308)->isEnabled());   // no handler anywhere
+
+    EXPECT_FALSE(main->SendCommand(59650));   // disabled: never runs
+    EXPECT_EQ(runs, 0);
+    allowed = true;
+    emit qobject_cast<QMenu*>(next->parent())->aboutToShow();
+    EXPECT_TRUE(next->isEnabled());
+    EXPECT_TRUE(main->SendCommand(59650));
+    EXPECT_EQ(runs, 1);
+
+    // A menu entry whose state changed after its menu opened is checked again on click.
+    allowed = false;
+    next->trigger();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(FrameworkTest, ShortcutsRunOnlyEnabledCommands)
+{
+    ViewA* a = OpenA();
+    a->setFocus();
+    int jumps = 0;
+    bool allowed = true;
+    a->OnCommand(33038, [&jumps] { ++jumps; });
+    a->OnUpdateCommand(33038, [&allowed](CCmdUI& ui) { ui.Enable(allowed); });
+
+    QTest::keyClick(main, Qt::Key_J, Qt::ControlModifier);
+    EXPECT_EQ(jumps, 1);
+    // Disabled after the last menu update: the state is taken when the key is pressed.
+    allowed = false;
+    QTest::keyClick(main, Qt::Key_J, Qt::ControlModifier);
+    EXPECT_EQ(jumps, 1);
+
+    // 33608 has no handler on the route: disabled, and its key does nothing.
+    EXPECT_FALSE(main->CommandState(33608).m_bEnabled);
+    QTest::keyClick(main, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_FALSE(main->SendCommand(33608));
+    EXPECT_FALSE(main->SendCommand(4711));   // a number no table knows
+
+    // A handler on the main frame serves the same key in every view.
+    int refreshes = 0;
+    main->OnCommand(33608, [&refreshes] { ++refreshes; });
+    QTest::keyClick(main, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(FrameworkTest, ToolbarButtonsFollowTheirCommands)
+{
+    QAction* about = main->ToolbarAction(57664);
+    ASSERT_NE(about, nullptr);
+    main->UpdateToolbars();
+    EXPECT_FALSE(about->isEnabled());
+    int shown = 0;
+    app->OnCommand(57664, [&shown] { ++shown; });
+    main->UpdateToolbars();
+    EXPECT_TRUE(about->isEnabled());
+    about->trigger();
+    EXPECT_EQ(shown, 1);
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+// Small documents and views for the framework tests.
+#pragma once
+
+#include "framework/Document.h"
+#include "framework/FormView.h"
+#include "framework/View.h"
+#include "tableau/Zelle.h"
+
+#include <QString>
+#include <vector>
+
+namespace fwtest {
+
+class TestDoc : public CDocument {
+    Q_OBJECT
+public:
+    int closed = 0;
+    void OnCloseDocument() override { ++closed; }
+};
+
+// Records every update it receives.
+class RecordingView : public CView {
+    Q_OBJECT
+public:
+    struct Update {
+        CView* sender;
+        int hint;
+        CZelle* pHint;
+    };
+    std::vector<Update> updates;
+    int initialUpdates = 0;
+    int activations = 0;
+    int deactivations = 0;
+
+    void OnInitialUpdate() override
+    {
+        ++initialUpdates;
+        CView::OnInitialUpdate();
+    }
+    void OnUpdate(CView* sender, int hint, CZelle* pHint) override
+    {
+        updates.push_back({sender, hint, pHint});
+    }
+    void OnActivateView(bool activate, CView*, CView*) override
+    {
+        ++(activate ? activations : deactivations);
+    }
+};
+
+class ViewA : public RecordingView {
+    Q_OBJECT
+};
+
+class ViewB : public RecordingView {
+    Q_OBJECT
+};
+
+// Derived from ViewA: class tests for ViewA accept it.
+class ViewA2 : public ViewA {
+    Q_OBJECT
+};
+
+// A form of three bound fields.
+class SmallForm : public CFormView {
+    Q_OBJECT
+public:
+    SmallForm()
+    {
+        CreateForm({
+            ctl::Edit(1000, "Plot number", &plotNumber, MaxChars(12)),
+            ctl::Edit(1035, "Altitude", &altitude, IntRange(-999, 16000)),
+            ctl::Check(1797, "Selection", &selection),
+        });
+    }
+    QString plotNumber;
+    int32_t altitude = 0;
+    bool selection = false;
+};
+
+} // namespace fwtest
