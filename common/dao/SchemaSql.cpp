@@ -130,7 +130,7 @@ QString CreateTableSql(const Table& t, const QString& sqliteName,
 
 QString SqliteIndexName(const QString& table, const QString& index)
 {
-    return QStringLiteral("kavro_ix_") + table + QLatin1Char('_') + index;
+    return QStringLiteral("kavro_ix_") + table + QLatin1Char('.') + index;   // '.' is in no name
 }
 
 void CreateIndex(sqlite3* db, const Table& t, const IndexInfo& index)

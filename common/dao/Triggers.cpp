@@ -140,7 +140,7 @@ bool Same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInse
 
 void CreateTriggers(sqlite3* db, const Schema& s, const Table& t)
 {
-    const QString prefix = QStringLiteral("kavro_tr_") + t.name + QLatin1Char('_');
+    const QString prefix = QStringLiteral("kavro_tr_") + t.name + QLatin1Char('.');
 
     // Insert: every rule of every column, then the relations to primary tables.
     std::vector<Check> insert;
