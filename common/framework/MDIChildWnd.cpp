@@ -5,11 +5,20 @@
 #include "MDIFrameWnd.h"
 #include "View.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMdiArea>
 #include <algorithm>
 
-CMDIChildWnd::CMDIChildWnd() = default;
+CMDIChildWnd::CMDIChildWnd()
+{
+    // The window menu keeps its entries but not their keys: keys belong to the
+    // accelerator tables (Ctrl+F4 is a view's Close command there).
+    if (QMenu* menu = systemMenu())
+        for (QAction* a : menu->actions())
+            a->setShortcut(QKeySequence());
+}
 
 CMDIChildWnd::~CMDIChildWnd()
 {

@@ -4,6 +4,7 @@
 #include "Document.h"
 #include "MDIFrameWnd.h"
 
+#include <QApplication>
 #include <algorithm>
 
 CWinApp* CWinApp::s_pApp = nullptr;
@@ -18,11 +19,17 @@ CWinApp::~CWinApp()
 {
     delete m_pMainWnd;   // closes the frames; their documents close with the last view
     m_pMainWnd = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     std::vector<CDocument*> left = m_documents;
     m_documents.clear();
     for (CDocument* d : left)
         delete d;
     s_pApp = nullptr;
+}
+
+int CWinApp::Run()
+{
+    return QApplication::exec();
 }
 
 CDocTemplate* CWinApp::AddDocTemplate(std::unique_ptr<CDocTemplate> templ)

@@ -18,6 +18,11 @@ public:
 
     static CWinApp* Get() { return s_pApp; }
 
+    // The program's set-up after the QApplication exists; false ends the program.
+    virtual bool InitInstance() { return true; }
+    // The message loop; returns the exit code.
+    int Run();
+
     // Registers a template; the application owns it. Returns it.
     CDocTemplate* AddDocTemplate(std::unique_ptr<CDocTemplate> templ);
     const std::vector<std::unique_ptr<CDocTemplate>>& Templates() const { return m_templates; }

@@ -1,6 +1,8 @@
 // Data exchange, forms from tables of controls and the unsaved-edits guard.
 #include "TestViews.h"
 
+#include "dao/Recordset.h"
+
 #include "framework/DataExchange.h"
 #include "framework/DocTemplate.h"
 #include "framework/FormPage.h"
@@ -304,6 +306,15 @@ TEST_F(GuardTest, TheFirstTableInOrderIsNamedAndLoadingMarksNothing)
     EXPECT_FALSE(doc->HasUnsavedChanges(false));
     EXPECT_EQ(doc->Guard("Plots"), plots);
     EXPECT_EQ(doc->Guard("Taxa"), nullptr);
+
+    // Services that hold only the shared set find its guard by the set.
+    dao::Recordset taxaSet;
+    CTableGuard& taxa = doc->AddTableGuard("Taxa", "[Taxa]", {}, &taxaSet);
+    EXPECT_EQ(doc->Guard(&taxaSet), &taxa);
+    EXPECT_EQ(doc->Guard(static_cast<const dao::Recordset*>(nullptr)), nullptr);
+    taxa.SetModified(true);
+    EXPECT_FALSE(doc->Guard(&taxaSet)->Allow());   // no form view open: the message alone
+    EXPECT_EQ(host->LastText(), "Data changes of [Taxa] arn't saved or rejected!");
 }
 
 } // namespace

@@ -47,7 +47,8 @@ protected:
                                    {"Internal check", 33323},
                                    {"&Close\tCtrl F4", 33308}}}};
         uiA->accelerators = {{QKeySequence(Qt::CTRL | Qt::Key_K), 33608},
-                             {QKeySequence(Qt::CTRL | Qt::Key_J), 33038}};
+                             {QKeySequence(Qt::CTRL | Qt::Key_J), 33038},
+                             {QKeySequence(Qt::CTRL | Qt::Key_F4), 33308}};
         uiA->docString = "Plot\nPlot";
         templA = app->AddDocTemplate(CDocTemplate::Make<TestDoc, CMDIChildWnd, ViewA>(133, uiA));
         auto uiB = std::make_shared<CUiTables>();
@@ -282,11 +283,56 @@ TEST_F(FrameworkTest, ShortcutsRunOnlyEnabledCommands)
     EXPECT_FALSE(main->SendCommand(33608));
     EXPECT_FALSE(main->SendCommand(4711));   // a number no table knows
 
+    // Keys that the MDI area would take for itself go to the commands of the table.
+    int closes = 0;
+    a->OnCommand(33308, [&closes] { ++closes; });
+    QTest::keyClick(a, Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(main->ChildFrames().size(), 1u);
+
     // A handler on the main frame serves the same key in every view.
     int refreshes = 0;
     main->OnCommand(33608, [&refreshes] { ++refreshes; });
     QTest::keyClick(main, Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(FrameworkTest, SplitFramesRouteToThePaneWithTheFocus)
+{
+    auto templ = CDocTemplate::Make<TestDoc, SplitFrame, ViewA>(133, templA->Ui());
+    auto* left = dynamic_cast<ViewA*>(main->OpenOrActivateView(*templ));
+    ASSERT_NE(left, nullptr);
+    auto* frame = dynamic_cast<SplitFrame*>(left->GetParentFrame());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->Views().size(), 2u);
+    auto* right = dynamic_cast<ViewB*>(frame->Views()[1]);
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->GetDocument(), left->GetDocument());
+    EXPECT_EQ(right->initialUpdates, 1);
+    EXPECT_EQ(main->GetActiveView(), left);
+
+    QString ran;
+    left->OnCommand(59650, [&ran] { ran = "left"; });
+    right->OnCommand(59650, [&ran] { ran = "right"; });
+    right->setFocus();
+    EXPECT_EQ(main->GetActiveView(), right);
+    EXPECT_EQ(right->activations, 1);
+    EXPECT_EQ(left->deactivations, 1);
+    EXPECT_TRUE(main->SendCommand(59650));
+    EXPECT_EQ(ran, "right");
+
+    // The ViewB in the split frame counts as open.
+    EXPECT_EQ(OpenB(), right);
+    EXPECT_EQ(main->ChildFrames().size(), 1u);
+
+    // A frame that refuses its close request stays; MDIDestroy closes it all the same.
+    frame->allowClose = false;
+    frame->close();
+    EXPECT_EQ(main->ChildFrames().size(), 1u);
+    frame->MDIDestroy();
+    Flush();
+    EXPECT_TRUE(main->ChildFrames().empty());
+    EXPECT_TRUE(app->Documents().empty());
 }
 
 TEST_F(FrameworkTest, ToolbarButtonsFollowTheirCommands)

@@ -3,9 +3,11 @@
 
 #include "framework/Document.h"
 #include "framework/FormView.h"
+#include "framework/MDIChildWnd.h"
 #include "framework/View.h"
 #include "tableau/Zelle.h"
 
+#include <QSplitter>
 #include <QString>
 #include <vector>
 
@@ -58,6 +60,26 @@ class ViewB : public RecordingView {
 // Derived from ViewA: class tests for ViewA accept it.
 class ViewA2 : public ViewA {
     Q_OBJECT
+};
+
+// A frame that shows the template's view beside a ViewB, and may refuse to close.
+class SplitFrame : public CMDIChildWnd {
+    Q_OBJECT
+public:
+    bool allowClose = true;
+    bool OnCreateClient(CCreateContext& context) override
+    {
+        auto* splitter = new QSplitter(this);
+        CView* left = CreateView(context, splitter);
+        CView* right = CreateView(context, splitter, [] { return new ViewB; });
+        if (!left || !right)
+            return false;
+        splitter->addWidget(left);
+        splitter->addWidget(right);
+        setWidget(splitter);
+        return true;
+    }
+    bool OnClose() override { return allowClose; }
 };
 
 // A form of three bound fields.
