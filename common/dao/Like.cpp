@@ -10,6 +10,8 @@ namespace {
 
 char32_t Fold(char32_t c)
 {
+    if (c < 128)
+        return (c >= U'A' && c <= U'Z') ? c + 32 : c;
     return QChar::toCaseFolded(c);
 }
 
@@ -80,6 +82,12 @@ bool LikePattern::ItemMatches(const Item& item, char32_t c)
     case Item::One: return true;
     case Item::Digit: return c >= U'0' && c <= U'9';
     case Item::Set: {
+        if (c < 128 && !(c >= U'A' && c <= U'Z') && !(c >= U'a' && c <= U'z')) {
+            bool in = false;
+            for (const auto& r : item.ranges)
+                in = in || (c >= r.first && c <= r.second);
+            return in != item.negate;
+        }
         const char32_t lower = QChar::toLower(c);
         const char32_t upper = QChar::toUpper(c);
         bool in = false;
@@ -97,15 +105,14 @@ bool LikePattern::ItemMatches(const Item& item, char32_t c)
     return false;
 }
 
-bool LikePattern::Matches(const QString& text) const
+template <typename Char>
+bool LikePattern::MatchSeq(const Char* t, size_t n) const
 {
-    const std::u32string t = text.toStdU32String();
-    const size_t n = size_t(t.size());
     const size_t m = m_items.size();
     size_t ti = 0, pi = 0;
     size_t starP = size_t(-1), starT = 0;
     while (ti < n) {
-        if (pi < m && m_items[pi].kind != Item::Star && ItemMatches(m_items[pi], t[ti])) {
+        if (pi < m && m_items[pi].kind != Item::Star && ItemMatches(m_items[pi], char32_t(t[ti]))) {
             ++pi;
             ++ti;
         } else if (pi < m && m_items[pi].kind == Item::Star) {
@@ -121,6 +128,20 @@ bool LikePattern::Matches(const QString& text) const
     while (pi < m && m_items[pi].kind == Item::Star)
         ++pi;
     return pi == m;
+}
+
+bool LikePattern::Matches(const QString& text) const
+{
+    const std::u32string t = text.toStdU32String();
+    return MatchSeq(t.data(), t.size());
+}
+
+bool LikePattern::MatchesUtf8(const char* text, size_t length) const
+{
+    for (size_t i = 0; i < length; ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
+            return Matches(QString::fromUtf8(text, qsizetype(length)));
+    return MatchSeq(reinterpret_cast<const unsigned char*>(text), length);
 }
 
 bool LikeMatch(const QString& pattern, const QString& text)

@@ -12,6 +12,7 @@ public:
     // False for a malformed pattern (an unclosed '[' or a descending range).
     bool Compile(const QString& pattern);
     bool Matches(const QString& text) const;
+    bool MatchesUtf8(const char* text, size_t length) const;
 
 private:
     struct Item {
@@ -21,6 +22,8 @@ private:
         std::vector<std::pair<char32_t, char32_t>> ranges; // Set
     };
     static bool ItemMatches(const Item& item, char32_t c);
+    template <typename Char>
+    bool MatchSeq(const Char* text, size_t length) const;
     std::vector<Item> m_items;
 };
 

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <memory>
 #include <sqlite3.h>
 
 namespace dao::detail {
@@ -63,7 +64,9 @@ void LikeFunc(sqlite3_context* ctx, int argc, sqlite3_value** argv)
             return;
         }
     }
-    sqlite3_result_int(ctx, pattern->Matches(TextArg(argv[1])) ? 1 : 0);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
+    const int bytes = sqlite3_value_bytes(argv[1]);
+    sqlite3_result_int(ctx, pattern->MatchesUtf8(text ? text : "", size_t(bytes)) ? 1 : 0);
 }
 
 bool Truthy(sqlite3_value* v)

@@ -137,6 +137,11 @@ TEST_F(RecordsetTest, MovesAndPositionsInSortOrder)
     rs.Requery();
     EXPECT_EQ(rs.GetAbsolutePosition(), 0);
     EXPECT_EQ(Walk(rs), QStringList({"c05", "A30", "B20", "a10"}));
+    // A filter makes the sort run after the scan; the text order is still without case.
+    rs.m_strFilter = "[Rank]>0";
+    rs.m_strSort = "[PlotNumber]";
+    rs.Requery();
+    EXPECT_EQ(Walk(rs), QStringList({"a10", "A20", "A30", "B20", "c05"}));
     rs.m_strFilter = "[KavObs]='s1' AND [Selection]=True";
     rs.m_strSort = "[PlotNumber] DESC";
     rs.Requery();
@@ -398,4 +403,39 @@ TEST_F(RecordsetTest, OpensTheCurrentDatabaseOnItsOwn)
     rs.Close();
     EXPECT_EQ(rs.GetDatabase(), nullptr);
     SetCurrentDatabasePath(kNoDatabase);
+}
+
+TEST_F(RecordsetTest, RefusesWhatItCannotDo)
+{
+    Fill();
+    // A bound column the table does not have.
+    class Missing : public Recordset {
+    public:
+        using Recordset::Recordset;
+        int32_t m_X = 0;
+        QString GetDefaultSQL() const override { return "[Plots]"; }
+
+    protected:
+        void DoFieldExchange(FieldExchange& fx) override { fx.Long("[NoSuchColumn]", m_X); }
+    } missing(&t.Db());
+    EXPECT_EQ(ErrorOf([&] { missing.Open(); }), kErrTooFewParameters);
+    EXPECT_FALSE(missing.IsOpen());
+
+    // Read-only connections and options.
+    Database ro;
+    ro.Open(t.Path(), false, true);
+    PlotsSet rs(&ro);
+    rs.Open();
+    EXPECT_FALSE(rs.CanUpdate());
+    EXPECT_EQ(ErrorOf([&] { rs.AddNew(); }), kErrNotUpdatable);
+    EXPECT_EQ(ErrorOf([&] { rs.Delete(); }), kErrNotUpdatable);
+    PlotsSet snap(&t.Db());
+    snap.Open(dbOpenDynaset, QString(), dbReadOnly);
+    EXPECT_EQ(ErrorOf([&] { snap.Edit(); }), kErrNotUpdatable);
+
+    // A set whose database was closed fails clearly.
+    ro.Close();
+    EXPECT_NE(ErrorOf([&] { rs.MoveNext(); }), 0);
+    rs.Close();
+    EXPECT_NE(ErrorOf([&] { rs.MoveFirst(); }), 0);
 }
