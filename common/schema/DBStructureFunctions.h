@@ -28,12 +28,19 @@
 #pragma once
 
 #include "CatalogTypes.h"
+#include "dao/StructureInfo.h"
 
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 class CTableau;
+
+namespace dao {
+class Database;
+class Recordset;
+class TableDef;
+} // namespace dao
 
 namespace schema {
 
@@ -221,5 +228,63 @@ public:
     // The code of a table for a distant jump (1 ... 37), or -1 after a message.
     static int TableCodeOfTerm(const QString& term);
 
+    // The catalog of a record set's class (its ClassName()), as FieldCatalogByClassName.
+    static int FieldCatalogByRecordset(const dao::Recordset& recordset, CTableau& tableau,
+                                       int requestedKind);
+
     // --- Structure operations ---
+
+    // Whether the database has a table of exactly that name (case-sensitive).
+    static bool TableExists(dao::Database& db, const QString& tableName);
+    // Whether the open table definition has a field of that name; shows nothing.
+    static bool FieldExists(dao::TableDef& tableDef, const QString& fieldName);
+    // Removes the table of exactly that name with its data; false when there is none.
+    static bool DeleteTable(dao::Database& db, const QString& tableName);
+    // Removes the relation from table to foreignTable (exact names); true when it is gone
+    // or there was none, false after a message when the engine refused.
+    static bool DeleteRelation(dao::Database& db, const QString& tableName,
+                               const QString& foreignTableName);
+    // Removes every relation in which the table takes part; false after a message.
+    static bool DeleteRelationsOfTable(dao::Database& db, const QString& tableName);
+    // Removes every index of the open table definition; false after a message.
+    static bool DeleteAllIndexes(dao::TableDef& tableDef);
+    static dao::FieldInfo MakeFieldInfo(const QString& name, short type, long size,
+                                        long attributes, bool allowZeroLength,
+                                        const QString& defaultValue, bool required,
+                                        short ordinalPosition);
+    // Exchanges a field (names without brackets) for one of the new name and definition
+    // through a field "Temp", carrying its values over; empty texts and Nulls take the
+    // default. A default that does not fit the new field is refused (dao::Error) before
+    // anything changes; the whole change is one transaction.
+    static void ChangeFieldDefinition(dao::Database& db, const QString& tableName,
+                                      const QString& fieldName, const QString& newFieldName,
+                                      short type, long size, long attributes,
+                                      bool allowZeroLength, const QString& defaultValue,
+                                      bool required, short ordinalPosition);
+
+    // --- Defaults of a field catalog (rows 0 ... lastRow; field name in brackets) ---
+
+    static bool CatalogDefaultBool(const CTableau& catalog, int lastRow, const QString& fieldName);
+    static double CatalogDefaultDouble(const CTableau& catalog, int lastRow,
+                                       const QString& fieldName);
+    static long CatalogDefaultLong(const CTableau& catalog, int lastRow, const QString& fieldName);
+    static QString CatalogDefaultText(const CTableau& catalog, int lastRow,
+                                      const QString& fieldName);
+
+    // --- Structure version ---
+
+    // What the file at the path is: "current", the stored version of an older or newer
+    // structure, "20030617" for the oldest structure, or "unknown". Silent shows no message
+    // but the one about a collections database. Opens the file read-only and keeps nothing
+    // open.
+    static QString CheckDatabaseVersion(const QString& databasePath, bool silent);
+
+    // --- New database ---
+
+    // Creates a database of the current structure at the path from the catalog: every
+    // table with its fields and indexes, the relations when asked for, the structure and
+    // product marks in [Settings] and the records of the term tables that the defaults of
+    // the columns referring to them name. Built under a temporary name beside the path and
+    // given its name only when complete; false after a message, and then no file is left.
+    static bool CreateNewDatabase(const QString& path, bool createRelations = true);
 };

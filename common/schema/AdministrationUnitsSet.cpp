@@ -1,0 +1,28 @@
+// Written from the structure catalog by tests/schema/RecordsetClassesGenerator.cpp;
+// run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
+#include "AdministrationUnitsSet.h"
+
+CAdministrationUnitsSet::CAdministrationUnitsSet(dao::Database* db) : dao::Recordset(db) {}
+
+CAdministrationUnitsSet::~CAdministrationUnitsSet() = default;
+
+QString CAdministrationUnitsSet::GetDefaultDBName() const
+{
+    return dao::CurrentDatabasePath();
+}
+
+QString CAdministrationUnitsSet::GetDefaultSQL() const
+{
+    return QStringLiteral("[AdministrationUnits]");
+}
+
+void CAdministrationUnitsSet::DoFieldExchange(dao::FieldExchange& fx)
+{
+    fx.Long("[ID]", m_ID);
+    fx.Text("[AdministrationUnit]", m_AdministrationUnit);
+    fx.Bool("[SelectionTemp]", m_SelectionTemp);
+    fx.Bool("[SelectionTemp_2]", m_SelectionTemp_2);
+    fx.Bool("[Selection]", m_Selection);
+    fx.Text("[TextTemp_1]", m_TextTemp_1);
+    fx.Text("[TextTemp_2]", m_TextTemp_2);
+}

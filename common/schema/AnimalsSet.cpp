@@ -1,0 +1,35 @@
+// Written from the structure catalog by tests/schema/RecordsetClassesGenerator.cpp;
+// run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
+#include "AnimalsSet.h"
+
+CAnimalsSet::CAnimalsSet(dao::Database* db) : dao::Recordset(db) {}
+
+CAnimalsSet::~CAnimalsSet() = default;
+
+QString CAnimalsSet::GetDefaultDBName() const
+{
+    return dao::CurrentDatabasePath();
+}
+
+QString CAnimalsSet::GetDefaultSQL() const
+{
+    return QStringLiteral("[Animals]");
+}
+
+void CAnimalsSet::DoFieldExchange(dao::FieldExchange& fx)
+{
+    fx.Long("[ID]", m_ID);
+    fx.Bool("[Selection]", m_Selection);
+    fx.Double("[NumericOrder]", m_NumericOrder);
+    fx.Text("[PlotNumber]", m_PlotNumber);
+    fx.Text("[Date]", m_Date);
+    fx.Text("[SpeciesName]", m_SpeciesName);
+    fx.Text("[CollectionNumber]", m_CollectionNumber);
+    fx.Text("[FieldName]", m_FieldName);
+    fx.Text("[Abundance]", m_Abundance);
+    fx.Text("[Notes]", m_Notes);
+    fx.Text("[TextTemp_1]", m_TextTemp_1);
+    fx.Text("[TextTemp_2]", m_TextTemp_2);
+    fx.Bool("[SelectionTemp]", m_SelectionTemp);
+    fx.Bool("[SelectionTemp_2]", m_SelectionTemp_2);
+}

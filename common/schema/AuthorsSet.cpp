@@ -1,0 +1,26 @@
+// Written from the structure catalog by tests/schema/RecordsetClassesGenerator.cpp;
+// run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
+#include "AuthorsSet.h"
+
+CAuthorsSet::CAuthorsSet(dao::Database* db) : dao::Recordset(db) {}
+
+CAuthorsSet::~CAuthorsSet() = default;
+
+QString CAuthorsSet::GetDefaultDBName() const
+{
+    return dao::CurrentDatabasePath();
+}
+
+QString CAuthorsSet::GetDefaultSQL() const
+{
+    return QStringLiteral("[Authors]");
+}
+
+void CAuthorsSet::DoFieldExchange(dao::FieldExchange& fx)
+{
+    fx.Long("[ID]", m_ID);
+    fx.Bool("[Selection]", m_Selection);
+    fx.Text("[Author]", m_Author);
+    fx.Bool("[SelectionTemp]", m_SelectionTemp);
+    fx.Bool("[SelectionTemp_2]", m_SelectionTemp_2);
+}

@@ -1,0 +1,34 @@
+// Written from the structure catalog by tests/schema/RecordsetClassesGenerator.cpp;
+// run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
+// The record set of the table [Countries]: one member per column.
+#pragma once
+
+#include "dao/Recordset.h"
+
+#include <QString>
+#include <cstdint>
+
+class CCountriesSet : public dao::Recordset {
+public:
+    explicit CCountriesSet(dao::Database* db = nullptr);
+    ~CCountriesSet() override;
+
+    static constexpr const char* kClassName = "CCountriesSet";
+    static constexpr int kFieldCount = 7;
+
+    const char* ClassName() const override { return kClassName; }
+    QString GetDefaultDBName() const override;
+    QString GetDefaultSQL() const override;
+
+    int m_nFields = kFieldCount;
+    int32_t m_ID = 0;
+    QString m_Country;
+    bool m_SelectionTemp = false;
+    bool m_SelectionTemp_2 = false;
+    bool m_Selection = false;
+    QString m_TextTemp_1;
+    QString m_TextTemp_2;
+
+protected:
+    void DoFieldExchange(dao::FieldExchange& fx) override;
+};

@@ -1,0 +1,203 @@
+// A new database of the current structure, made from the catalog.
+#include "DBStructureFunctions.h"
+
+#include "Catalog.h"
+#include "FieldDefault.h"
+#include "StructureVersion.h"
+#include "TabDef.h"
+
+#include "dao/Database.h"
+#include "platform/Host.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+#include <set>
+
+using namespace schema;
+
+namespace {
+
+// Tables of records the user enters; a new database holds none of their records, even
+// where a default of a column refers to one.
+bool IsRecordTable(const QString& table)
+{
+    return table == u"Plots" || table == u"Releves" || table == u"Synonyms";
+}
+
+const FieldRow* FindField(const TableInfo& table, const QString& column)
+{
+    for (const FieldRow& f : table.fields)
+        if (!f.IsComputed() && f.ColumnName() == column)
+            return &f;
+    return nullptr;
+}
+
+dao::FieldInfo FieldOf(const FieldRow& row, int position)
+{
+    return CDBStructureFunctions::MakeFieldInfo(row.ColumnName(), short(row.type), row.size,
+                                                row.attributes, row.allowZeroLength != 0,
+                                                row.DefaultValue(), row.required != 0,
+                                                short(position + 1));
+}
+
+dao::IndexInfo IndexOf(const IndexRow& row)
+{
+    dao::IndexInfo ix;
+    ix.name = row.Name();
+    ix.fields.push_back({row.Field(), row.descending});
+    ix.primary = row.primary;
+    ix.unique = row.unique;
+    ix.clustered = row.clustered;
+    ix.ignoreNulls = row.ignoreNulls;
+    ix.required = row.required;
+    ix.foreign = row.foreign;
+    return ix;
+}
+
+void CreateTable(dao::Database& db, const TableInfo& table)
+{
+    CTabDef td(db);
+    td.Create(table.Name());
+    for (std::size_t i = 0; i < table.fields.size(); ++i)
+        if (!table.fields[i].IsComputed())
+            td.CreateField(FieldOf(table.fields[i], int(i)));
+    for (const IndexRow& ix : table.indexes)
+        td.CreateIndex(IndexOf(ix));
+    td.Append();
+    td.Close();
+}
+
+void WriteMarks(dao::Database& db)
+{
+    for (const auto& [kind, content] : {std::pair{kStructureKind, kCurrentStructure},
+                                        std::pair{kProductKind, kProduct}})
+        db.Execute(QStringLiteral("INSERT INTO [Settings] ([Kind], [Content]) VALUES (%1, %2)")
+                       .arg(dao::QuoteText(QString::fromUtf8(kind)),
+                            dao::QuoteText(QString::fromUtf8(content))));
+}
+
+// The records of the term tables that the defaults of the columns referring to them name
+// ("unknown", "unspecified"): without them a new record with its defaults had no parent.
+void WriteDefaultTermRecords(dao::Database& db)
+{
+    std::set<std::pair<QString, QString>> written;
+    for (const RelationRow& r : Relations()) {
+        const QString table = QString::fromUtf8(r.table);
+        const TableInfo* foreign = TableCatalog(QString::fromUtf8(r.foreignTable));
+        if (IsRecordTable(table) || !foreign)
+            continue;
+        const FieldRow* child = FindField(*foreign, QString::fromUtf8(r.foreignField));
+        if (!child)
+            continue;
+        const std::optional<dao::Value> key = DefaultData(FieldOf(*child, 0));
+        if (!key || key->IsEmptyOrNull())
+            continue;
+        const QString column = QString::fromUtf8(r.field);
+        if (!written.insert({table + u'.' + column, key->ToText()}).second)
+            continue;
+        db.Execute(QStringLiteral("INSERT INTO [%1] ([%2]) VALUES (%3)")
+                       .arg(table, column, SqlLiteral(*key)));
+    }
+}
+
+QString TemporaryPath(const QString& path)
+{
+    const QFileInfo fi(path);
+    return fi.dir().filePath(QStringLiteral(".") + fi.fileName() + QStringLiteral(".")
+                             + QUuid::createUuid().toString(QUuid::Id128).left(12)
+                             + QStringLiteral(".tmp"));
+}
+
+void RemoveFile(const QString& path)
+{
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-journal"));
+}
+
+void ShowError(const QString& text)
+{
+    ui::Message(text, ui::Buttons::Ok, ui::Icon::Error);
+}
+
+} // namespace
+
+bool CDBStructureFunctions::CreateNewDatabase(const QString& path, bool createRelations)
+{
+    if (QFileInfo::exists(path)) {
+        ShowError(QStringLiteral("Error 478521:\nThe database '%1' already exists.").arg(path));
+        return false;
+    }
+    const QString temp = TemporaryPath(path);
+    dao::Database db;
+    try {
+        db.Create(temp);
+    } catch (const dao::Error& e) {
+        RemoveFile(temp);
+        ShowError(QStringLiteral("Error 478521:\n") + e.Description());
+        return false;
+    }
+
+    auto fail = [&](const QString& text) {
+        db.Close();
+        RemoveFile(temp);
+        ShowError(text);
+        return false;
+    };
+    try {
+        db.BeginTrans();
+        if (Tables().empty())
+            return fail(QStringLiteral("Error 479521:\nIt wasn't possible to create tables of the "
+                                       "new database.\nThe process will be canceled."));
+        for (const TableInfo* table : Tables()) {
+            if (table->fields.empty())
+                return fail(QStringLiteral("Error 479522:\nIt wasn't possible to create fields of "
+                                           "the table:\n%1\nThe process will be canceled.")
+                                .arg(table->Name()));
+            if (table->indexes.empty())
+                return fail(QStringLiteral("Error 479523:\nIt wasn't possible to create indices "
+                                           "of the table:\n%1\nThe process will be canceled.")
+                                .arg(table->Name()));
+            CreateTable(db, *table);
+            if (table->Name() == u"Settings")
+                WriteMarks(db);
+        }
+        WriteDefaultTermRecords(db);
+        if (createRelations) {
+            std::vector<schema::RelationInfo> relations;
+            std::vector<schema::RelationFieldInfo> fields;
+            if (ExpectedRelations(relations, fields) <= 0)
+                return fail(QStringLiteral("Error 479524:\nIt wasn't possible to create relations "
+                                           "of the table:\n\nThe process will be canceled."));
+            for (std::size_t i = 0; i < relations.size(); ++i) {
+                dao::RelationInfo r;
+                r.name = relations[i].name;
+                r.table = relations[i].table;
+                r.foreignTable = relations[i].foreignTable;
+                r.attributes = relations[i].attributes;
+                r.fields.push_back({fields[i].name, fields[i].foreignName});
+                try {
+                    db.CreateRelation(r);
+                } catch (const dao::Error& e) {
+                    return fail(QStringLiteral("Error 171515: Cannot create relation: '")
+                                + r.table + QStringLiteral(" to ") + r.foreignTable
+                                + QStringLiteral("'\n\nError Message of the database engine:\n")
+                                + e.Description());
+                }
+            }
+        }
+        db.CommitTrans();
+        db.Close();
+    } catch (...) {
+        db.Close();
+        RemoveFile(temp);
+        throw;
+    }
+    if (!QFile::rename(temp, path)) {
+        RemoveFile(temp);
+        ShowError(QStringLiteral("Error 478521:\nThe database '%1' cannot be written.").arg(path));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,27 @@
+// Written from the structure catalog by tests/schema/RecordsetClassesGenerator.cpp;
+// run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
+#include "DistributionsSet.h"
+
+CDistributionsSet::CDistributionsSet(dao::Database* db) : dao::Recordset(db) {}
+
+CDistributionsSet::~CDistributionsSet() = default;
+
+QString CDistributionsSet::GetDefaultDBName() const
+{
+    return dao::CurrentDatabasePath();
+}
+
+QString CDistributionsSet::GetDefaultSQL() const
+{
+    return QStringLiteral("[Distributions]");
+}
+
+void CDistributionsSet::DoFieldExchange(dao::FieldExchange& fx)
+{
+    fx.Long("[ID]", m_ID);
+    fx.Text("[DistributionCode]", m_DistributionCode);
+    fx.Text("[DistributionText]", m_DistributionText);
+    fx.Bool("[SelectionTemp]", m_SelectionTemp);
+    fx.Bool("[SelectionTemp_2]", m_SelectionTemp_2);
+    fx.Bool("[Selection]", m_Selection);
+}

@@ -1,0 +1,28 @@
+// Written from the structure catalog by tests/schema/RecordsetClassesGenerator.cpp;
+// run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
+#include "FamiliesSet.h"
+
+CFamiliesSet::CFamiliesSet(dao::Database* db) : dao::Recordset(db) {}
+
+CFamiliesSet::~CFamiliesSet() = default;
+
+QString CFamiliesSet::GetDefaultDBName() const
+{
+    return dao::CurrentDatabasePath();
+}
+
+QString CFamiliesSet::GetDefaultSQL() const
+{
+    return QStringLiteral("[Families]");
+}
+
+void CFamiliesSet::DoFieldExchange(dao::FieldExchange& fx)
+{
+    fx.Long("[ID]", m_ID);
+    fx.Text("[Family]", m_Family);
+    fx.Text("[Order]", m_Order);
+    fx.Text("[Description]", m_Description);
+    fx.Bool("[SelectionTemp]", m_SelectionTemp);
+    fx.Bool("[SelectionTemp_2]", m_SelectionTemp_2);
+    fx.Bool("[Selection]", m_Selection);
+}

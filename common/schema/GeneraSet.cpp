@@ -1,0 +1,28 @@
+// Written from the structure catalog by tests/schema/RecordsetClassesGenerator.cpp;
+// run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
+#include "GeneraSet.h"
+
+CGeneraSet::CGeneraSet(dao::Database* db) : dao::Recordset(db) {}
+
+CGeneraSet::~CGeneraSet() = default;
+
+QString CGeneraSet::GetDefaultDBName() const
+{
+    return dao::CurrentDatabasePath();
+}
+
+QString CGeneraSet::GetDefaultSQL() const
+{
+    return QStringLiteral("[Genera]");
+}
+
+void CGeneraSet::DoFieldExchange(dao::FieldExchange& fx)
+{
+    fx.Long("[ID]", m_ID);
+    fx.Bool("[Selection]", m_Selection);
+    fx.Text("[Genus]", m_Genus);
+    fx.Text("[Family]", m_Family);
+    fx.Text("[Description]", m_Description);
+    fx.Bool("[SelectionTemp]", m_SelectionTemp);
+    fx.Bool("[SelectionTemp_2]", m_SelectionTemp_2);
+}

@@ -1,0 +1,51 @@
+// Written from the structure catalog by tests/schema/RecordsetClassesGenerator.cpp;
+// run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
+// The record set of the table [Individuals]: one member per column.
+#pragma once
+
+#include "dao/Recordset.h"
+
+#include <QString>
+#include <cstdint>
+
+class CIndividualsSet : public dao::Recordset {
+public:
+    explicit CIndividualsSet(dao::Database* db = nullptr);
+    ~CIndividualsSet() override;
+
+    static constexpr const char* kClassName = "CIndividualsSet";
+    static constexpr int kFieldCount = 24;
+
+    const char* ClassName() const override { return kClassName; }
+    QString GetDefaultDBName() const override;
+    QString GetDefaultSQL() const override;
+
+    int m_nFields = kFieldCount;
+    int32_t m_ID = 0;
+    bool m_Selection = false;
+    double m_NumericOrder = 0.0;
+    QString m_PlotNumber;
+    QString m_Date;
+    QString m_SpeciesName;
+    short m_ConsecutiveNumber = 0;
+    short m_IndividualNumber = 0;
+    short m_Abscissa = 0;
+    short m_Ordinate = 0;
+    short m_CellNumber = 0;
+    QString m_Vitality;
+    QString m_Age;
+    double m_Length = 0.0;
+    double m_Width = 0.0;
+    double m_Height = 0.0;
+    QString m_SizeRange;
+    short m_FlowerCount = 0;
+    short m_FruitCount = 0;
+    short m_LeafCount = 0;
+    QString m_Sex;
+    QString m_Notes;
+    bool m_SelectionTemp = false;
+    bool m_SelectionTemp_2 = false;
+
+protected:
+    void DoFieldExchange(dao::FieldExchange& fx) override;
+};

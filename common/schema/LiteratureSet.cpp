@@ -1,0 +1,27 @@
+// Written from the structure catalog by tests/schema/RecordsetClassesGenerator.cpp;
+// run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
+#include "LiteratureSet.h"
+
+CLiteratureSet::CLiteratureSet(dao::Database* db) : dao::Recordset(db) {}
+
+CLiteratureSet::~CLiteratureSet() = default;
+
+QString CLiteratureSet::GetDefaultDBName() const
+{
+    return dao::CurrentDatabasePath();
+}
+
+QString CLiteratureSet::GetDefaultSQL() const
+{
+    return QStringLiteral("[Literature]");
+}
+
+void CLiteratureSet::DoFieldExchange(dao::FieldExchange& fx)
+{
+    fx.Long("[ID]", m_ID);
+    fx.Text("[LiteratureText]", m_LiteratureText);
+    fx.Text("[LiteratureCode]", m_LiteratureCode);
+    fx.Bool("[SelectionTemp]", m_SelectionTemp);
+    fx.Bool("[SelectionTemp_2]", m_SelectionTemp_2);
+    fx.Bool("[Selection]", m_Selection);
+}

@@ -1,0 +1,36 @@
+// Written from the structure catalog by tests/schema/RecordsetClassesGenerator.cpp;
+// run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
+#include "LowerPlantsSet.h"
+
+CLowerPlantsSet::CLowerPlantsSet(dao::Database* db) : dao::Recordset(db) {}
+
+CLowerPlantsSet::~CLowerPlantsSet() = default;
+
+QString CLowerPlantsSet::GetDefaultDBName() const
+{
+    return dao::CurrentDatabasePath();
+}
+
+QString CLowerPlantsSet::GetDefaultSQL() const
+{
+    return QStringLiteral("[LowerPlants]");
+}
+
+void CLowerPlantsSet::DoFieldExchange(dao::FieldExchange& fx)
+{
+    fx.Long("[ID]", m_ID);
+    fx.Bool("[Selection]", m_Selection);
+    fx.Double("[NumericOrder]", m_NumericOrder);
+    fx.Text("[PlotNumber]", m_PlotNumber);
+    fx.Text("[Date]", m_Date);
+    fx.Text("[SpeciesName]", m_SpeciesName);
+    fx.Text("[CollectionNumber]", m_CollectionNumber);
+    fx.Text("[FieldName]", m_FieldName);
+    fx.Text("[Abundance]", m_Abundance);
+    fx.Double("[CoverTotal]", m_CoverTotal);
+    fx.Text("[Notes]", m_Notes);
+    fx.Text("[TextTemp_1]", m_TextTemp_1);
+    fx.Text("[TextTemp_2]", m_TextTemp_2);
+    fx.Bool("[SelectionTemp]", m_SelectionTemp);
+    fx.Bool("[SelectionTemp_2]", m_SelectionTemp_2);
+}

@@ -1,0 +1,27 @@
+// Written from the structure catalog by tests/schema/RecordsetClassesGenerator.cpp;
+// run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
+#include "OrdersSet.h"
+
+COrdersSet::COrdersSet(dao::Database* db) : dao::Recordset(db) {}
+
+COrdersSet::~COrdersSet() = default;
+
+QString COrdersSet::GetDefaultDBName() const
+{
+    return dao::CurrentDatabasePath();
+}
+
+QString COrdersSet::GetDefaultSQL() const
+{
+    return QStringLiteral("[Orders]");
+}
+
+void COrdersSet::DoFieldExchange(dao::FieldExchange& fx)
+{
+    fx.Long("[ID]", m_ID);
+    fx.Bool("[Selection]", m_Selection);
+    fx.Text("[Order]", m_Order);
+    fx.Text("[Class]", m_Class);
+    fx.Bool("[SelectionTemp]", m_SelectionTemp);
+    fx.Bool("[SelectionTemp_2]", m_SelectionTemp_2);
+}

@@ -1,0 +1,53 @@
+// Written from the structure catalog by tests/schema/RecordsetClassesGenerator.cpp;
+// run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
+// The record set of the table [Photographs]: one member per column.
+#pragma once
+
+#include "dao/Recordset.h"
+
+#include <QString>
+#include <cstdint>
+
+class CPhotographsSet : public dao::Recordset {
+public:
+    explicit CPhotographsSet(dao::Database* db = nullptr);
+    ~CPhotographsSet() override;
+
+    static constexpr const char* kClassName = "CPhotographsSet";
+    static constexpr int kFieldCount = 26;
+
+    const char* ClassName() const override { return kClassName; }
+    QString GetDefaultDBName() const override;
+    QString GetDefaultSQL() const override;
+
+    int m_nFields = kFieldCount;
+    int32_t m_ID = 0;
+    bool m_Selection = false;
+    double m_NumericOrder = 0.0;
+    QString m_PlotNumber;
+    QString m_Date;
+    QString m_SpeciesName;
+    QString m_CollectionNumber;
+    QString m_Photographer;
+    QString m_Source;
+    QString m_URL;
+    QString m_Country;
+    QString m_AdministrationUnit;
+    QString m_Locality;
+    QString m_Sex;
+    QString m_Age;
+    bool m_CfSpecies = false;
+    QString m_Determinator;
+    QString m_CommonName1;
+    QString m_Language1;
+    QString m_CommonName2;
+    QString m_Language2;
+    QString m_ForeignKey;
+    QString m_Notes;
+    QString m_Filename;
+    bool m_SelectionTemp = false;
+    bool m_SelectionTemp_2 = false;
+
+protected:
+    void DoFieldExchange(dao::FieldExchange& fx) override;
+};

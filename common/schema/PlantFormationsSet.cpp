@@ -1,0 +1,26 @@
+// Written from the structure catalog by tests/schema/RecordsetClassesGenerator.cpp;
+// run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
+#include "PlantFormationsSet.h"
+
+CPlantFormationsSet::CPlantFormationsSet(dao::Database* db) : dao::Recordset(db) {}
+
+CPlantFormationsSet::~CPlantFormationsSet() = default;
+
+QString CPlantFormationsSet::GetDefaultDBName() const
+{
+    return dao::CurrentDatabasePath();
+}
+
+QString CPlantFormationsSet::GetDefaultSQL() const
+{
+    return QStringLiteral("[PlantFormations]");
+}
+
+void CPlantFormationsSet::DoFieldExchange(dao::FieldExchange& fx)
+{
+    fx.Long("[ID]", m_ID);
+    fx.Text("[PlantFormation]", m_PlantFormation);
+    fx.Bool("[SelectionTemp]", m_SelectionTemp);
+    fx.Bool("[SelectionTemp_2]", m_SelectionTemp_2);
+    fx.Bool("[Selection]", m_Selection);
+}

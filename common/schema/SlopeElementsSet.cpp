@@ -1,0 +1,31 @@
+// Written from the structure catalog by tests/schema/RecordsetClassesGenerator.cpp;
+// run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
+#include "SlopeElementsSet.h"
+
+CSlopeElementsSet::CSlopeElementsSet(dao::Database* db) : dao::Recordset(db) {}
+
+CSlopeElementsSet::~CSlopeElementsSet() = default;
+
+QString CSlopeElementsSet::GetDefaultDBName() const
+{
+    return dao::CurrentDatabasePath();
+}
+
+QString CSlopeElementsSet::GetDefaultSQL() const
+{
+    return QStringLiteral("[SlopeElements]");
+}
+
+void CSlopeElementsSet::DoFieldExchange(dao::FieldExchange& fx)
+{
+    fx.Long("[ID]", m_ID);
+    fx.Text("[EnglishTerm]", m_EnglishTerm);
+    fx.Text("[GermanTerm]", m_GermanTerm);
+    fx.Text("[FrenchTerm]", m_FrenchTerm);
+    fx.Text("[Synonyms]", m_Synonyms);
+    fx.Text("[ShortDescription]", m_ShortDescription);
+    fx.Double("[NumericOrder]", m_NumericOrder);
+    fx.Bool("[Selection]", m_Selection);
+    fx.Bool("[SelectionTemp]", m_SelectionTemp);
+    fx.Bool("[SelectionTemp_2]", m_SelectionTemp_2);
+}

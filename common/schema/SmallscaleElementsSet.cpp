@@ -1,0 +1,35 @@
+// Written from the structure catalog by tests/schema/RecordsetClassesGenerator.cpp;
+// run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
+#include "SmallscaleElementsSet.h"
+
+CSmallscaleElementsSet::CSmallscaleElementsSet(dao::Database* db) : dao::Recordset(db) {}
+
+CSmallscaleElementsSet::~CSmallscaleElementsSet() = default;
+
+QString CSmallscaleElementsSet::GetDefaultDBName() const
+{
+    return dao::CurrentDatabasePath();
+}
+
+QString CSmallscaleElementsSet::GetDefaultSQL() const
+{
+    return QStringLiteral("[SmallscaleElements]");
+}
+
+void CSmallscaleElementsSet::DoFieldExchange(dao::FieldExchange& fx)
+{
+    fx.Long("[ID]", m_ID);
+    fx.Text("[EnglishTerm]", m_EnglishTerm);
+    fx.Text("[GermanTerm]", m_GermanTerm);
+    fx.Text("[FrenchTerm]", m_FrenchTerm);
+    fx.Text("[Synonyms]", m_Synonyms);
+    fx.Text("[ShortDescription]", m_ShortDescription);
+    fx.Bool("[Height]", m_Height);
+    fx.Bool("[Width]", m_Width);
+    fx.Bool("[Depth]", m_Depth);
+    fx.Bool("[Diameter]", m_Diameter);
+    fx.Double("[NumericOrder]", m_NumericOrder);
+    fx.Bool("[Selection]", m_Selection);
+    fx.Bool("[SelectionTemp]", m_SelectionTemp);
+    fx.Bool("[SelectionTemp_2]", m_SelectionTemp_2);
+}

@@ -1,0 +1,41 @@
+// Written from the structure catalog by tests/schema/RecordsetClassesGenerator.cpp;
+// run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
+// The record set of the table [SmallscaleElements]: one member per column.
+#pragma once
+
+#include "dao/Recordset.h"
+
+#include <QString>
+#include <cstdint>
+
+class CSmallscaleElementsSet : public dao::Recordset {
+public:
+    explicit CSmallscaleElementsSet(dao::Database* db = nullptr);
+    ~CSmallscaleElementsSet() override;
+
+    static constexpr const char* kClassName = "CSmallscaleElementsSet";
+    static constexpr int kFieldCount = 14;
+
+    const char* ClassName() const override { return kClassName; }
+    QString GetDefaultDBName() const override;
+    QString GetDefaultSQL() const override;
+
+    int m_nFields = kFieldCount;
+    int32_t m_ID = 0;
+    QString m_EnglishTerm;
+    QString m_GermanTerm;
+    QString m_FrenchTerm;
+    QString m_Synonyms;
+    QString m_ShortDescription;
+    bool m_Height = false;
+    bool m_Width = false;
+    bool m_Depth = false;
+    bool m_Diameter = false;
+    double m_NumericOrder = 0.0;
+    bool m_Selection = false;
+    bool m_SelectionTemp = false;
+    bool m_SelectionTemp_2 = false;
+
+protected:
+    void DoFieldExchange(dao::FieldExchange& fx) override;
+};

@@ -1,0 +1,79 @@
+// Written from the structure catalog by tests/schema/RecordsetClassesGenerator.cpp;
+// run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
+// The record set of the table [Specimens]: one member per column.
+#pragma once
+
+#include "dao/Recordset.h"
+
+#include <QString>
+#include <cstdint>
+
+class CSpecimensSet : public dao::Recordset {
+public:
+    explicit CSpecimensSet(dao::Database* db = nullptr);
+    ~CSpecimensSet() override;
+
+    static constexpr const char* kClassName = "CSpecimensSet";
+    static constexpr int kFieldCount = 52;
+
+    const char* ClassName() const override { return kClassName; }
+    QString GetDefaultDBName() const override;
+    QString GetDefaultSQL() const override;
+
+    int m_nFields = kFieldCount;
+    int32_t m_ID = 0;
+    bool m_Selection = false;
+    QString m_CollectionNumber;
+    QString m_ChangeDate;
+    QString m_External_FNR;
+    QString m_ErroneousNumber;
+    double m_NumericOrder = 0.0;
+    bool m_CfGenus = false;
+    QString m_Genus;
+    bool m_CfEpithet = false;
+    QString m_Epithet;
+    QString m_AuthorEpithet;
+    QString m_SubSpecies;
+    QString m_AuthorSsp;
+    QString m_Variety;
+    QString m_AuthorVar;
+    QString m_SpeciesName;
+    QString m_Fieldname;
+    QString m_DeterminedBy;
+    QString m_IDDate;
+    QString m_TypeOfMaterialCode;
+    short m_NumberOfLivingPlants = 0;
+    short m_LivPlants2ndGen = 0;
+    short m_NumberOfHerbariumSpecimen = 0;
+    QString m_Herbarium;
+    QString m_HerbariumID;
+    bool m_Fruits = false;
+    QString m_StateOfFruits;
+    bool m_LivingPlantMaterial = false;
+    QString m_StateOfProcessing;
+    QString m_Location;
+    QString m_Photo;
+    bool m_EtikettLocality = true;
+    bool m_EtikettGeomorph = true;
+    bool m_EtikettLandscape = true;
+    bool m_EtikettSlopePosition = true;
+    bool m_EtikettHabitat = true;
+    bool m_EtikettAltitude = true;
+    bool m_EtikettLatitude = true;
+    bool m_EtikettLongitude = true;
+    bool m_EtikettLifeForm = true;
+    bool m_EtikettGrowthForm = true;
+    bool m_EtikettFlowerColour = true;
+    bool m_EtikettInclination = true;
+    bool m_EtikettExposition = true;
+    bool m_EtikettFineMaterialCover = true;
+    bool m_EtikettTotalStoneCover = true;
+    bool m_EtikettLithology = true;
+    bool m_EtikettPlotnumber = true;
+    QString m_Notes;
+    bool m_SelectionTemp = false;
+    bool m_SelectionTemp_2 = false;
+
+protected:
+    void DoFieldExchange(dao::FieldExchange& fx) override;
+};

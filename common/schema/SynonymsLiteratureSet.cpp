@@ -1,0 +1,25 @@
+// Written from the structure catalog by tests/schema/RecordsetClassesGenerator.cpp;
+// run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
+#include "SynonymsLiteratureSet.h"
+
+CSynonymsLiteratureSet::CSynonymsLiteratureSet(dao::Database* db) : dao::Recordset(db) {}
+
+CSynonymsLiteratureSet::~CSynonymsLiteratureSet() = default;
+
+QString CSynonymsLiteratureSet::GetDefaultDBName() const
+{
+    return dao::CurrentDatabasePath();
+}
+
+QString CSynonymsLiteratureSet::GetDefaultSQL() const
+{
+    return QStringLiteral("[SynonymsLiterature]");
+}
+
+void CSynonymsLiteratureSet::DoFieldExchange(dao::FieldExchange& fx)
+{
+    fx.Long("[ID]", m_ID);
+    fx.Text("[SpeciesSynonym]", m_SpeciesSynonym);
+    fx.Text("[LiteratureCode]", m_LiteratureCode);
+    fx.Text("[Pages]", m_Pages);
+}

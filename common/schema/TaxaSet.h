@@ -1,0 +1,100 @@
+// Written from the structure catalog by tests/schema/RecordsetClassesGenerator.cpp;
+// run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
+// The record set of the table [Taxa]: one member per column.
+#pragma once
+
+#include "dao/Recordset.h"
+
+#include <QString>
+#include <cstdint>
+
+class CTaxaSet : public dao::Recordset {
+public:
+    explicit CTaxaSet(dao::Database* db = nullptr);
+    ~CTaxaSet() override;
+
+    static constexpr const char* kClassName = "CTaxaSet";
+    static constexpr int kFieldCount = 73;
+
+    const char* ClassName() const override { return kClassName; }
+    QString GetDefaultDBName() const override;
+    QString GetDefaultSQL() const override;
+
+    int m_nFields = kFieldCount;
+    int32_t m_ID = 0;
+    bool m_Selection = false;
+    double m_NumericOrder = 0.0;
+    bool m_CfGenus = false;
+    QString m_Genus;
+    bool m_CfEpithet = false;
+    QString m_Epithet;
+    QString m_AuthorEpithet;
+    QString m_SubSpecies;
+    QString m_AuthorSsp;
+    QString m_Variety;
+    QString m_AuthorVar;
+    QString m_SpeciesName;
+    QString m_UsedFieldNames;
+    QString m_LifeForm;
+    QString m_GrowthForm;
+    int32_t m_LeafLengthMean = 0;
+    int32_t m_LeafLengthSpan = 0;
+    int32_t m_LeafletLengthMean = 0;
+    int32_t m_LeafletLengthSpan = 0;
+    int32_t m_LeafWidthMean = 0;
+    int32_t m_LeafWidthSpan = 0;
+    int32_t m_LeafletWidthMean = 0;
+    int32_t m_LeafletWidthSpan = 0;
+    int32_t m_LeafThicknessMean = 0;
+    int32_t m_LeafThicknessSpan = 0;
+    QString m_LeafForm;
+    QString m_LeafletForm;
+    QString m_LeafPersistenceType;
+    QString m_LeafConsistency;
+    QString m_LeafType;
+    QString m_RootType;
+    QString m_FlowerColour1;
+    QString m_FlowerColour2;
+    QString m_ShootType;
+    QString m_ShootConsistency;
+    QString m_StemColour;
+    QString m_FruitType;
+    QString m_DiasporeDispersalType;
+    QString m_DiasporeSize;
+    QString m_SubStorageOrgans;
+    QString m_Duration;
+    QString m_Photographs;
+    QString m_Notes;
+    QString m_GrazingValue;
+    QString m_GrazingStatus;
+    QString m_PlantSuccession;
+    double m_AltitudeMean = 0.0;
+    double m_AltitudeSpan = 0.0;
+    double m_PlantHeightMean = 0.0;
+    double m_PlantHeightSpan = 0.0;
+    double m_PlantWidthMean = 0.0;
+    double m_PlantWidthSpan = 0.0;
+    QString m_Vulnerability;
+    QString m_Endemism;
+    QString m_Pallatability;
+    QString m_Metabolism;
+    QString m_Alien;
+    QString m_Cites;
+    QString m_ProtectedSpecies;
+    QString m_FlowerType;
+    QString m_FlowerSymmetry;
+    QString m_SelfIncompatibility;
+    double m_FlowerHeightMean = 0.0;
+    double m_FlowerHeightSpan = 0.0;
+    double m_FlowerWidthMean = 0.0;
+    double m_FlowerWidthSpan = 0.0;
+    double m_FlowerNumberMean = 0.0;
+    double m_FlowerNumberSpan = 0.0;
+    QString m_TextTemp_1;
+    QString m_TextTemp_2;
+    bool m_SelectionTemp = false;
+    bool m_SelectionTemp_2 = false;
+
+protected:
+    void DoFieldExchange(dao::FieldExchange& fx) override;
+};

@@ -1,0 +1,26 @@
+// Written from the structure catalog by tests/schema/RecordsetClassesGenerator.cpp;
+// run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
+#include "TypesOfPlotsSet.h"
+
+CTypesOfPlotsSet::CTypesOfPlotsSet(dao::Database* db) : dao::Recordset(db) {}
+
+CTypesOfPlotsSet::~CTypesOfPlotsSet() = default;
+
+QString CTypesOfPlotsSet::GetDefaultDBName() const
+{
+    return dao::CurrentDatabasePath();
+}
+
+QString CTypesOfPlotsSet::GetDefaultSQL() const
+{
+    return QStringLiteral("[TypesOfPlots]");
+}
+
+void CTypesOfPlotsSet::DoFieldExchange(dao::FieldExchange& fx)
+{
+    fx.Long("[ID]", m_ID);
+    fx.Text("[TypeOfPlot]", m_TypeOfPlot);
+    fx.Bool("[SelectionTemp]", m_SelectionTemp);
+    fx.Bool("[SelectionTemp_2]", m_SelectionTemp_2);
+    fx.Bool("[Selection]", m_Selection);
+}
