@@ -93,7 +93,8 @@ public:
     // registration decides; unless silent, its message is shown and its form view is
     // brought to the front.
     bool HasUnsavedChanges(bool silent) const;
-    void ClearUnsavedChanges();
+    // Clears every table's mark (the user discarded the changes).
+    virtual void ClearUnsavedChanges();
 
     // The message for a table with unsaved edits:
     // "Data changes of " + caption + " arn't saved or rejected!"

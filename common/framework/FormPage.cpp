@@ -122,7 +122,8 @@ CFormPage::CFormPage(std::vector<CtrlRow> rows, QWidget* parent)
         } else if (LabelBeside(row.kind) && !row.label.isEmpty()) {
             auto* label = new QLabel(row.label, this);
             label->setBuddy(w);
-            m_labels[row.id] = label;
+            if (row.id > 0)
+                m_labels[row.id] = label;
             grid->addWidget(label, gridRow, 0, row.kind == CtrlKind::Memo ? Qt::AlignTop : Qt::Alignment());
             grid->addWidget(w, gridRow++, 1);
         } else {
@@ -281,7 +282,7 @@ void CFormPage::ExchangeRows(CDataExchange* pDX)
     }
 }
 
-bool CFormPage::UpdateData(bool saveAndValidate)
+bool CFormPage::UpdateData(bool saveAndValidate, const std::function<void(CDataExchange*)>& extra)
 {
     std::vector<Snapshot> before;
     if (saveAndValidate)
@@ -290,6 +291,8 @@ bool CFormPage::UpdateData(bool saveAndValidate)
     m_loading = !saveAndValidate;
     CDataExchange dx(this, saveAndValidate);
     ExchangeRows(&dx);
+    if (extra && !dx.Failed())
+        extra(&dx);
     m_loading = false;
     if (dx.Failed() && saveAndValidate) {
         for (size_t i = 0; i < m_rows.size(); ++i)

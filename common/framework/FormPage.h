@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <variant>
 #include <vector>
@@ -143,9 +144,10 @@ public:
 
     // Exchanges every bound row in table order, with its limit.
     void ExchangeRows(CDataExchange* pDX);
-    // Members to controls (false) or controls to members with checks (true). Moving to
-    // the members writes nothing when a value is refused; false then.
-    bool UpdateData(bool saveAndValidate);
+    // Members to controls (false) or controls to members with checks (true), the rows
+    // first, then the extra exchanges. Moving to the members leaves the rows' members
+    // unchanged when a value is refused; false then.
+    bool UpdateData(bool saveAndValidate, const std::function<void(CDataExchange*)>& extra = {});
 
 signals:
     // The user changed a bound or numbered control (not emitted while loading).

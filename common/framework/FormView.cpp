@@ -30,12 +30,7 @@ bool CFormView::UpdateData(bool saveAndValidate)
 {
     if (!m_page)
         return true;
-    // The page guards the rows; exchanges an override adds are its own business.
-    if (!m_page->UpdateData(saveAndValidate))
-        return false;
-    CDataExchange dx(m_page, saveAndValidate);
-    DoDataExchange(&dx);
-    return !dx.Failed();
+    return m_page->UpdateData(saveAndValidate, [this](CDataExchange* pDX) { DoDataExchange(pDX); });
 }
 
 void CFormView::DoDataExchange(CDataExchange*) {}

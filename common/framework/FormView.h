@@ -20,8 +20,9 @@ public:
     CFormPage* Page() const { return m_page; }
     QWidget* GetDlgItem(int id) const { return m_page ? m_page->Control(id) : nullptr; }
 
-    // Members to controls (false) or controls to members with checks (true). Moving to
-    // the members leaves them unchanged when a value is refused; false then.
+    // Members to controls (false) or controls to members with checks (true): the rows
+    // of the table, then DoDataExchange. Moving to the members leaves the rows' members
+    // unchanged when a value is refused; false then.
     bool UpdateData(bool saveAndValidate = true);
 
     // The table whose unsaved-edits mark this form keeps.

@@ -292,8 +292,12 @@ TEST_F(GuardTest, TheFirstTableInOrderIsNamedAndLoadingMarksNothing)
     test::ScopedScriptedHost host;
     form->plotNumber = "P1";
     form->altitude = 10;
+    form->notes = "loaded\ntext";
     ASSERT_TRUE(form->UpdateData(false));
     EXPECT_FALSE(plots->IsModified());
+    QTest::keyClicks(form->Page()->Control(1867), "x");
+    EXPECT_TRUE(plots->IsModified());
+    plots->SetModified(false);
 
     genera->SetModified(true);
     plots->SetModified(true);

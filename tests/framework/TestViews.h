@@ -82,7 +82,7 @@ public:
     bool OnClose() override { return allowClose; }
 };
 
-// A form of three bound fields.
+// A form of four bound fields.
 class SmallForm : public CFormView {
     Q_OBJECT
 public:
@@ -92,11 +92,13 @@ public:
             ctl::Edit(1000, "Plot number", &plotNumber, MaxChars(12)),
             ctl::Edit(1035, "Altitude", &altitude, IntRange(-999, 16000)),
             ctl::Check(1797, "Selection", &selection),
+            ctl::Memo(1867, "Notes", &notes),
         });
     }
     QString plotNumber;
     int32_t altitude = 0;
     bool selection = false;
+    QString notes;
 };
 
 } // namespace fwtest
