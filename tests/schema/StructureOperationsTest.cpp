@@ -192,3 +192,19 @@ TEST(CatalogDefaults, ReadFromAFieldCatalog)
     EXPECT_EQ(CDBStructureFunctions::CatalogDefaultText(rows, 1, "[Notes]"), "--");
     EXPECT_TRUE(CDBStructureFunctions::CatalogDefaultBool(rows, 1, "[Flag]"));
 }
+
+TEST_F(ChangeFieldDefinition, AFailureInsideTheCallersTransactionLeavesTheTableAsItWas)
+{
+    db.BeginTrans();
+    EXPECT_THROW(CDBStructureFunctions::ChangeFieldDefinition(db, "Literature", "LiteratureText",
+                                                              "LiteratureText", dao::dbText, 4, 2,
+                                                              true, "", false, 4),
+                 dao::Error);
+    {
+        dao::TableDef td(db);
+        td.Open("Literature");
+        EXPECT_FALSE(CDBStructureFunctions::FieldExists(td, "Temp"));
+    }
+    db.CommitTrans();
+    EXPECT_EQ(Values("LiteratureText"), (QStringList{"Full one", "", "<null>"}));
+}
