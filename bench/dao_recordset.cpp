@@ -302,8 +302,10 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            if (r.iterations > 0)
-                seconds[r.benchmark_name()] = r.real_accumulated_time / double(r.iterations);
+            if (r.iterations > 0) {
+                const std::string name = r.benchmark_name();
+                seconds[name.substr(0, name.find('/'))] = r.real_accumulated_time / double(r.iterations);
+            }
     }
 };
 

@@ -122,6 +122,7 @@ struct Recordset::Impl {
     // Read-only sets: the rows themselves
     QString snapshotSql;
     std::vector<std::vector<Value>> rows;
+    bool fallback = false;     // a keyed SELECT that may be read as rows instead
 
     std::vector<Col> cols;
     std::vector<int64_t> keys;     // rowids, or row numbers of `rows`
@@ -473,6 +474,7 @@ void Recordset::Impl::Build()
     fetch.reset();
     writeCache.clear();
     keyed = true;
+    fallback = false;
     table.clear();
     const QString filter = self->m_strFilter.trimmed();
     const QString sort = self->m_strSort.trimmed();
@@ -528,7 +530,8 @@ void Recordset::Impl::Build()
                                         : QStringLiteral("(") + where + QStringLiteral(") AND (")
                                               + filterSql + QStringLiteral(")");
             order = sortSql.isEmpty() ? parts.orderBy : sortSql;
-        } else if (plainSelect) {
+        }
+        if (plainSelect) {
             QString w = parts.where;
             if (!filterSql.isEmpty())
                 w = w.isEmpty() ? filterSql
@@ -549,9 +552,9 @@ void Recordset::Impl::Build()
             if (!sortSql.isEmpty())
                 snapshotSql += QStringLiteral(" ORDER BY ") + sortSql;
         }
-        sqlRun = source;
-        if (!filter.isEmpty() || !sort.isEmpty())
-            sqlRun = QStringLiteral("%1 [filter: %2] [sort: %3]").arg(source, filter, sort);
+        sqlRun = (filter.isEmpty() && sort.isEmpty()) ? source : snapshotSql;
+        // A keyed SELECT whose condition or order names its own result columns is read as rows.
+        fallback = keyed;
     }
 
     if (keyed) {
@@ -581,7 +584,19 @@ void Recordset::Impl::RunKeys()
                    + QStringLiteral(",rowid");
         else
             sql += QStringLiteral(" ORDER BY rowid");
-        detail::Statement st(Handle(), sql);
+        std::unique_ptr<detail::Statement> prepared;
+        try {
+            prepared = std::make_unique<detail::Statement>(Handle(), sql);
+        } catch (const Error&) {
+            if (!fallback)
+                throw;
+            keyed = false;
+            readOnly = true;
+            fetch.reset();
+            RunKeys();
+            return;
+        }
+        detail::Statement& st = *prepared;
         sqlite3_stmt* h = st.Handle();
         int rc;
         while ((rc = sqlite3_step(h)) == SQLITE_ROW)
@@ -881,24 +896,40 @@ bool Recordset::Impl::Find(const QString& criterion, long start, int direction)
             return false;
         const auto [minIt, maxIt] = std::minmax_element(matches.begin(), matches.end());
         const int64_t lo = *minIt, hi = *maxIt;
-        const auto scan = [&](auto&& isMatch) {
-            for (long i = start; i >= 0 && i < Size(); i += direction)
-                if (isMatch(keys[size_t(i)]) && !IsDeleted(size_t(i)))
-                    return i;
-            return -1L;
-        };
+        const int64_t* k = keys.data();
+        const long n = Size();
         if (matches.size() <= 8) {
-            found = scan([&](int64_t k) {
-                return k >= lo && k <= hi && std::find(matches.begin(), matches.end(), k) != matches.end();
-            });
+            // Equality tests only: they almost never hold, so the branch predicts well.
+            for (long i = start; i >= 0 && i < n; i += direction) {
+                const int64_t v = k[i];
+                bool hit = false;
+                for (int64_t m : matches)
+                    hit |= (m == v);
+                if (hit && !IsDeleted(size_t(i))) {
+                    found = i;
+                    break;
+                }
+            }
         } else if (uint64_t(hi - lo) < (uint64_t(1) << 26)) {
-            std::vector<bool> bits(size_t(hi - lo + 1));
+            std::vector<char> bits(size_t(hi - lo + 1), 0);
             for (int64_t m : matches)
-                bits[size_t(m - lo)] = true;
-            found = scan([&](int64_t k) { return k >= lo && k <= hi && bits[size_t(k - lo)]; });
+                bits[size_t(m - lo)] = 1;
+            const uint64_t range = uint64_t(hi - lo);
+            for (long i = start; i >= 0 && i < n; i += direction) {
+                const uint64_t off = uint64_t(k[i] - lo);
+                if (off <= range && bits[size_t(off)] && !IsDeleted(size_t(i))) {
+                    found = i;
+                    break;
+                }
+            }
         } else {
             const std::unordered_set<int64_t> set(matches.begin(), matches.end());
-            found = scan([&](int64_t k) { return set.count(k) != 0; });
+            for (long i = start; i >= 0 && i < n; i += direction) {
+                if (set.count(k[i]) && !IsDeleted(size_t(i))) {
+                    found = i;
+                    break;
+                }
+            }
         }
     } else {
         detail::Statement st(Handle(), QStringLiteral("SELECT (") + crit + QStringLiteral(") FROM (")

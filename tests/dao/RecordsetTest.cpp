@@ -377,6 +377,12 @@ TEST_F(RecordsetTest, CallersSelects)
     joined.Requery();
     EXPECT_EQ(joined.GetRecordCount(), 1);
 
+    // An order by a result name is read as rows.
+    Recordset aliased(&t.Db());
+    aliased.Open(dbOpenDynaset, "SELECT [PlotNumber] AS P FROM [Plots] WHERE [Rank]>2 ORDER BY P");
+    EXPECT_EQ(Walk(aliased, "P"), QStringList({"A20", "A30", "c05"}));
+    EXPECT_FALSE(aliased.CanUpdate());
+
     Recordset counted(&t.Db());
     counted.Open(dbOpenDynaset, "SELECT count(*) AS n FROM [Plots]");
     EXPECT_EQ(counted.GetFieldValue("n").ToLong(), 5);
