@@ -279,9 +279,8 @@ void Database::Rollback()
     --c.transDepth;
     if (m_ownTrans > 0)
         --m_ownTrans;
-    // The schema may have changed inside the transaction.
-    if (c.transDepth == 0)
-        detail::LoadSchema(c);
+    // A structure change inside the rolled-back part is gone from the file too.
+    detail::LoadSchema(c);
 }
 
 QString QuoteText(const QString& text)
