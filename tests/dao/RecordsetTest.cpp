@@ -445,3 +445,42 @@ TEST_F(RecordsetTest, RefusesWhatItCannotDo)
     rs.Close();
     EXPECT_NE(ErrorOf([&] { rs.MoveFirst(); }), 0);
 }
+
+TEST_F(RecordsetTest, MalformedTextsFailCleanly)
+{
+    Fill();
+    const char* texts[] = {"", ";", "'", "\"", "[", "]", "[a.]", "[.b]", "((((", "))", "SELECT",
+                           "SELECT FROM", "SELECT * FROM", "SELECT * FROM [Plots] WHERE",
+                           "SELECT * FROM [Plots] ORDER BY", "UPDATE", "UPDATE [Plots],",
+                           "UPDATE [Plots],[Obs] SET", "UPDATE SET x=1", "UPDATE [A],[B] SET [A].=1",
+                           "DELETE FROM [Plots] WHERE [KavObs] LIKE '[!'", "SELECT * FROM [Plots] &",
+                           "SELECT 'a' & ", "--", "/*", "SELECT * FROM [Plots] UNION",
+                           "SELECT * FROM [Plots]; SELECT 1", "DELETE FROM [Plots] WHERE 1=1 --"};
+    for (const char* text : texts) {
+        const QString sql = QString::fromUtf8(text);
+        (void)TranslateSql(sql);
+        (void)TranslateCriterion(sql);
+        try {
+            t.Db().Execute(sql);
+        } catch (const Error& e) {
+            EXPECT_FALSE(e.Description().isEmpty()) << text;
+        }
+        Recordset rs(&t.Db());
+        try {
+            rs.Open(dbOpenDynaset, sql);
+        } catch (const Error& e) {
+            EXPECT_FALSE(e.Description().isEmpty()) << text;
+        }
+        Recordset filtered(&t.Db());
+        filtered.m_strFilter = sql;
+        filtered.m_strSort = sql;
+        try {
+            filtered.Open(dbOpenDynaset, "[Plots]");
+        } catch (const Error& e) {
+            EXPECT_FALSE(e.Description().isEmpty()) << text;
+        }
+        EXPECT_TRUE(sqlite3_get_autocommit(t.Db().Handle())) << text;
+    }
+    // Only the last, a whole statement with a comment, deleted anything.
+    EXPECT_EQ(t.Query("SELECT count(*) FROM Plots"), "0");
+}
