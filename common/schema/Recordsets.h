@@ -9,10 +9,16 @@
 
 namespace schema {
 
-// A new, closed set of the class of that name ("CPlotsSet", exact), or nullptr.
+// Which classes a program carries goes by the program's name: KAVROUpdate carries only
+// CSettingsSet, KAVROCheck all but CCoverTranslationSet and CSynonymsLiteratureSet, the
+// main program and the merge tool all 42.
+bool ProgramCarries(QAnyStringView program, QAnyStringView className);
+
+// A new, closed set of the class of that name ("CPlotsSet", exact), or nullptr when the
+// running program (QCoreApplication::applicationName()) does not carry it.
 std::unique_ptr<dao::Recordset> CreateRecordset(QAnyStringView className,
                                                 dao::Database* db = nullptr);
-// The 42 class names, in the order of their tables' names.
+// The class names the running program carries, in the order of their tables' names.
 QStringList RecordsetClassNames();
 
 namespace detail {

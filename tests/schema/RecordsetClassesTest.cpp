@@ -16,6 +16,7 @@
 #include "schema/LandscapesSet.h"
 #include "tableau/Tableau.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using namespace schema;
@@ -48,6 +49,26 @@ TEST(RecordsetClasses, EveryClassOpensOnANewDatabaseWithEveryColumn)
     }
     EXPECT_EQ(CreateRecordset("CUnknownSet"), nullptr);
     EXPECT_EQ(CreateRecordset("cplotsset"), nullptr);
+}
+
+TEST(RecordsetClasses, EachProgramCarriesItsClasses)
+{
+    const QString saved = QCoreApplication::applicationName();
+    struct Case { const char* program; int count; };
+    for (const Case& c : {Case{"KAVROBase", 42}, Case{"KAVROMerge", 42},
+                          Case{"KAVROCheck", 40}, Case{"KAVROUpdate", 1}}) {
+        SCOPED_TRACE(c.program);
+        QCoreApplication::setApplicationName(QString::fromLatin1(c.program));
+        EXPECT_EQ(RecordsetClassNames().size(), c.count);
+        EXPECT_NE(CreateRecordset("CSettingsSet"), nullptr);
+    }
+    QCoreApplication::setApplicationName("KAVROCheck");
+    EXPECT_EQ(CreateRecordset("CCoverTranslationSet"), nullptr);
+    EXPECT_EQ(CreateRecordset("CSynonymsLiteratureSet"), nullptr);
+    EXPECT_NE(CreateRecordset("CPlotsSet"), nullptr);
+    QCoreApplication::setApplicationName("KAVROUpdate");
+    EXPECT_EQ(CreateRecordset("CPlotsSet"), nullptr);
+    QCoreApplication::setApplicationName(saved);
 }
 
 TEST(RecordsetClasses, ConstructorValues)
