@@ -244,13 +244,22 @@ void Database::BeginTrans()
     ++m_ownTrans;
 }
 
-void Database::CommitTrans()
+namespace {
+
+void RequireTransaction(const detail::Connection& c)
 {
-    detail::Connection& c = Conn();
     if (c.transDepth == 0)
         throw Error(kErrNoTransaction, QStringLiteral("You tried to commit or rollback a "
                                                       "transaction without first beginning a "
                                                       "transaction."));
+}
+
+} // namespace
+
+void Database::CommitTrans()
+{
+    detail::Connection& c = Conn();
+    RequireTransaction(c);
     if (c.transDepth == 1) {
         detail::ExecRaw(c.db, QStringLiteral("COMMIT"));
     } else {
@@ -264,10 +273,7 @@ void Database::CommitTrans()
 void Database::Rollback()
 {
     detail::Connection& c = Conn();
-    if (c.transDepth == 0)
-        throw Error(kErrNoTransaction, QStringLiteral("You tried to commit or rollback a "
-                                                      "transaction without first beginning a "
-                                                      "transaction."));
+    RequireTransaction(c);
     if (c.transDepth == 1) {
         if (!sqlite3_get_autocommit(c.db))
             detail::ExecRaw(c.db, QStringLiteral("ROLLBACK"));

@@ -64,6 +64,11 @@ Error NoCurrentRecord()
     return Error(kErrNoCurrentRecord, QStringLiteral("No current record."));
 }
 
+Error RecordDeleted()
+{
+    return Error(kErrRecordDeleted, QStringLiteral("Record is deleted."));
+}
+
 bool SameName(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -179,6 +184,24 @@ struct Recordset::Impl {
             throw Error(kErrGeneric, QStringLiteral("The record set is not open."));
         if (!db->IsOpen())
             throw Error(kErrGeneric, QStringLiteral("The database of the record set is closed."));
+    }
+
+    bool CanUpdate() const { return open && !readOnly && db && db->CanUpdate(); }
+
+    void RequireUpdatable() const
+    {
+        RequireOpen();
+        if (!CanUpdate())
+            throw Error(kErrNotUpdatable, QStringLiteral("Database or object is read-only."));
+    }
+
+    // A record to read the bookmark of, to edit or to delete.
+    void RequireCurrent() const
+    {
+        if (curDeleted)
+            throw RecordDeleted();
+        if (!curValid)
+            throw NoCurrentRecord();
     }
 
     Value ReadColumn(sqlite3_stmt* st, int i, const Col& c) const
@@ -433,7 +456,7 @@ struct Recordset::Impl {
                 MarkDeleted(size_t(idx));
             }
             if (direction == 0)
-                throw Error(kErrRecordDeleted, QStringLiteral("Record is deleted."));
+                throw RecordDeleted();
             idx += direction;
         }
         if (idx < 0)
@@ -840,10 +863,7 @@ Bookmark Recordset::GetBookmark() const
 {
     const Impl& d = *m_impl;
     d.RequireOpen();
-    if (d.curDeleted)
-        throw Error(kErrRecordDeleted, QStringLiteral("Record is deleted."));
-    if (!d.curValid)
-        throw NoCurrentRecord();
+    d.RequireCurrent();
     return d.BookmarkOf(size_t(d.pos));
 }
 
@@ -972,8 +992,7 @@ bool Recordset::FindPrev(const QString& criterion)
 
 bool Recordset::CanUpdate() const
 {
-    const Impl& d = *m_impl;
-    return d.open && !d.readOnly && d.db && d.db->CanUpdate();
+    return m_impl->CanUpdate();
 }
 
 int Recordset::GetEditMode() const { return m_impl->editMode; }
@@ -981,9 +1000,7 @@ int Recordset::GetEditMode() const { return m_impl->editMode; }
 void Recordset::AddNew()
 {
     Impl& d = *m_impl;
-    d.RequireOpen();
-    if (!CanUpdate())
-        throw Error(kErrNotUpdatable, QStringLiteral("Database or object is read-only."));
+    d.RequireUpdatable();
     d.CancelEdit();
     d.editMode = dbEditAdd;
     d.editValues.assign(d.cols.size(), Value::Null());
@@ -997,13 +1014,8 @@ void Recordset::AddNew()
 void Recordset::Edit()
 {
     Impl& d = *m_impl;
-    d.RequireOpen();
-    if (!CanUpdate())
-        throw Error(kErrNotUpdatable, QStringLiteral("Database or object is read-only."));
-    if (d.curDeleted)
-        throw Error(kErrRecordDeleted, QStringLiteral("Record is deleted."));
-    if (!d.curValid)
-        throw NoCurrentRecord();
+    d.RequireUpdatable();
+    d.RequireCurrent();
     d.CancelEdit();
     d.editMode = dbEditInProgress;
     d.editValues = d.cur;
@@ -1153,7 +1165,7 @@ void Recordset::Impl::Write()
         if (sqlite3_changes(h) == 0) {
             MarkDeleted(size_t(pos));
             curDeleted = true;
-            throw Error(kErrRecordDeleted, QStringLiteral("Record is deleted."));
+            throw RecordDeleted();
         }
         lastModified = BookmarkOf(size_t(pos));
     }
@@ -1192,13 +1204,8 @@ void Recordset::CancelUpdate()
 void Recordset::Delete()
 {
     Impl& d = *m_impl;
-    d.RequireOpen();
-    if (!CanUpdate())
-        throw Error(kErrNotUpdatable, QStringLiteral("Database or object is read-only."));
-    if (d.curDeleted)
-        throw Error(kErrRecordDeleted, QStringLiteral("Record is deleted."));
-    if (!d.curValid)
-        throw NoCurrentRecord();
+    d.RequireUpdatable();
+    d.RequireCurrent();
     d.CancelEdit();
     auto& slot = d.writeCache[QStringLiteral("D")];
     if (!slot)
@@ -1251,7 +1258,7 @@ Value Recordset::GetFieldValue(int index) const
     if (d.editMode != dbEditNone)
         return d.editValues[size_t(index)];
     if (d.curDeleted)
-        throw Error(kErrRecordDeleted, QStringLiteral("Record is deleted."));
+        throw RecordDeleted();
     if (!d.curValid)
         throw NoCurrentRecord();
     return d.cur[size_t(index)];

@@ -1,4 +1,5 @@
 // Opening, creating and sharing database files; statements, transactions and the lock.
+#include "DaoFixtures.h"
 #include "dao/ConnectionInt.h"
 #include "dao/Database.h"
 #include "dao/StatementInt.h"
@@ -10,19 +11,9 @@
 #include <gtest/gtest.h>
 
 using namespace dao;
+using dao::test::ErrorOf;
 
 namespace {
-
-int ErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        EXPECT_FALSE(e.Description().isEmpty());
-        return e.Number();
-    }
-    return 0;
-}
 
 class DatabaseTest : public ::testing::Test {
 protected:
