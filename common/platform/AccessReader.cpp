@@ -248,19 +248,6 @@ int AccessDatabase::ColumnIndex(const QVector<AccessColumn>& columns, const QStr
 
 namespace {
 
-// Opens a table definition with its columns; null with error set on failure.
-MdbTableDef* OpenTable(void* entry, const QString& table, QString& error)
-{
-    MdbTableDef* def = mdb_read_table(static_cast<MdbCatalogEntry*>(entry));
-    if (!def || !mdb_read_columns(def)) {
-        if (def)
-            mdb_free_tabledef(def);
-        error = QStringLiteral("The table %1 cannot be read.").arg(table);
-        return nullptr;
-    }
-    return def;
-}
-
 QVector<AccessColumn> ColumnsOf(MdbTableDef* def)
 {
     QVector<AccessColumn> columns;
@@ -273,17 +260,29 @@ QVector<AccessColumn> ColumnsOf(MdbTableDef* def)
 
 } // namespace
 
-bool AccessDatabase::Columns(const QString& table, QVector<AccessColumn>& columns)
+void* AccessDatabase::OpenTableDef(const QString& table)
 {
-    m_error.clear();
-    columns.clear();
     void* entry = FindEntry(table);
     if (!entry) {
         m_error = m_mdb ? QStringLiteral("The database has no table %1.").arg(table)
                         : QStringLiteral("No MS Access database is open.");
-        return false;
+        return nullptr;
     }
-    MdbTableDef* def = OpenTable(entry, table, m_error);
+    MdbTableDef* def = mdb_read_table(static_cast<MdbCatalogEntry*>(entry));
+    if (!def || !mdb_read_columns(def)) {
+        if (def)
+            mdb_free_tabledef(def);
+        m_error = QStringLiteral("The table %1 cannot be read.").arg(table);
+        return nullptr;
+    }
+    return def;
+}
+
+bool AccessDatabase::Columns(const QString& table, QVector<AccessColumn>& columns)
+{
+    m_error.clear();
+    columns.clear();
+    auto* def = static_cast<MdbTableDef*>(OpenTableDef(table));
     if (!def)
         return false;
     columns = ColumnsOf(def);
@@ -304,13 +303,7 @@ bool AccessDatabase::ReadRowsWhere(const QString& table, const QString& column,
     m_error.clear();
     columns.clear();
     rows.clear();
-    void* entry = FindEntry(table);
-    if (!entry) {
-        m_error = m_mdb ? QStringLiteral("The database has no table %1.").arg(table)
-                        : QStringLiteral("No MS Access database is open.");
-        return false;
-    }
-    MdbTableDef* def = OpenTable(entry, table, m_error);
+    auto* def = static_cast<MdbTableDef*>(OpenTableDef(table));
     if (!def)
         return false;
     columns = ColumnsOf(def);

@@ -75,6 +75,9 @@ public:
 
 private:
     void* FindEntry(const QString& table) const;
+    // The table's definition with its columns (an MdbTableDef to free with
+    // mdb_free_tabledef), or null with m_error set.
+    void* OpenTableDef(const QString& table);
 
     void* m_mdb = nullptr;      // MdbHandle
     QString m_path;
