@@ -210,17 +210,31 @@ void DDX_Text(CDataExchange* pDX, int id, double& value)
     value = v;
 }
 
-void DDX_Check(CDataExchange* pDX, int id, bool& value)
+namespace {
+
+// The control of that number as a T; null when it is missing, or (after a warning and a
+// failed exchange) when it is of another kind.
+template <class T>
+T* PrepareCtrlAs(CDataExchange* pDX, int id, const char* kind)
 {
     QWidget* w = pDX->PrepareCtrl(id);
     if (!w)
-        return;
-    auto* b = qobject_cast<QAbstractButton*>(w);
-    if (!b) {
-        qWarning("data exchange: control %d is no button", id);
+        return nullptr;
+    auto* t = qobject_cast<T*>(w);
+    if (!t) {
+        qWarning("data exchange: control %d is no %s", id, kind);
         pDX->Fail(QString());
-        return;
     }
+    return t;
+}
+
+} // namespace
+
+void DDX_Check(CDataExchange* pDX, int id, bool& value)
+{
+    auto* b = PrepareCtrlAs<QAbstractButton>(pDX, id, "button");
+    if (!b)
+        return;
     if (pDX->m_bSaveAndValidate)
         value = b->isChecked();
     else
@@ -249,15 +263,9 @@ void DDX_CBString(CDataExchange* pDX, int id, QString& value)
 
 void DDX_CBIndex(CDataExchange* pDX, int id, int& value)
 {
-    QWidget* w = pDX->PrepareCtrl(id);
-    if (!w)
+    auto* c = PrepareCtrlAs<QComboBox>(pDX, id, "combo box");
+    if (!c)
         return;
-    auto* c = qobject_cast<QComboBox*>(w);
-    if (!c) {
-        qWarning("data exchange: control %d is no combo box", id);
-        pDX->Fail(QString());
-        return;
-    }
     if (pDX->m_bSaveAndValidate)
         value = c->currentIndex();
     else
