@@ -38,11 +38,21 @@ function(kavro_test_folder dir)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# A program: every source under its folder, linked with the shared library only.
+# A program: its sources but main.cpp form the library <name>_lib, which its tests link;
+# the executable is main.cpp on that library. It links the shared library only.
 function(kavro_program name)
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  add_executable(${name} ${_src})
-  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE kavro_common)
+  list(FILTER _src EXCLUDE REGEX "/main\\.cpp$")
+  if(_src)
+    add_library(${name}_lib STATIC ${_src})
+    target_include_directories(${name}_lib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name}_lib PUBLIC kavro_common)
+  else()
+    add_library(${name}_lib INTERFACE)
+    target_include_directories(${name}_lib INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name}_lib INTERFACE kavro_common)
+  endif()
+  add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  target_link_libraries(${name} PRIVATE ${name}_lib)
 endfunction()
