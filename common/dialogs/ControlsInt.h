@@ -1,0 +1,54 @@
+// Controls of the shared dialogs, each created with its control number.
+#pragma once
+
+#include "framework/DataExchange.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace dlg {
+
+// Control numbers shared by the dialogs.
+constexpr int kIdHelp = 57670;
+constexpr int kIdResourceHelp = 9;
+constexpr int kIdInfo = 1098;
+constexpr int kIdPreview = 1485;
+constexpr int kIdBrowse = 1184;
+constexpr int kIdEditOne = 1448;
+constexpr int kIdEditTwo = 1450;
+
+// A push button; not an automatic default (only the one marked default reacts to Enter).
+inline QPushButton* MakeButton(QWidget* parent, int id, const QString& text, bool isDefault = false)
+{
+    auto* b = new QPushButton(text, parent);
+    SetControlId(b, id);
+    b->setAutoDefault(false);
+    b->setDefault(isDefault);
+    return b;
+}
+
+// A static text: plain text (never rich text), left-aligned, wrapping.
+inline QLabel* MakeStatic(QWidget* parent, int id, const QString& text = QString())
+{
+    auto* l = new QLabel(text, parent);
+    SetControlId(l, id);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+inline QCheckBox* MakeCheck(QWidget* parent, int id, const QString& text = QString())
+{
+    auto* c = new QCheckBox(text, parent);
+    SetControlId(c, id);
+    return c;
+}
+
+// A path field of several lines with word wrap. Tab moves on and Enter is the dialog's
+// OK, as in a single-line field.
+QPlainTextEdit* MakePathEdit(QWidget* parent, int id);
+
+} // namespace dlg
