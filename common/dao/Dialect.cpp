@@ -2,6 +2,8 @@
 #include "Database.h"
 #include "DialectInt.h"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace dao {
@@ -143,10 +145,181 @@ void RewriteTokens(std::vector<Token>& toks)
                 if (k < toks.size() && IsPunct(toks[k], "("))
                     t = {Token::Bracket, QLatin1Char('[') + t.text + QLatin1Char(']')};
             }
-        } else if (IsPunct(t, "&")) {
-            t.text = QStringLiteral("||");
         }
         out.push_back(std::move(t));
+    }
+    toks = std::move(out);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Concatenation with '&': Null counts as an empty text, and the result is Null only when
+// every operand is Null. '&' binds looser than the arithmetic operators and tighter than
+// comparisons, Like, Is, Not, And and Or; SQLite's '||' binds tighter than '*', so every
+// operand is put in parentheses.
+
+// One unit of an expression: a token, or a parenthesized group or CASE ... END with its
+// concatenations already rewritten.
+using Item = std::vector<Token>;
+
+// Tokens that end an operand of '&'.
+bool IsBoundary(const Token& t)
+{
+    if (t.kind == Token::Other)
+        return true;
+    if (t.kind == Token::Punct) {
+        static const char* const ops[] = {"=", "==", "<>", "!=", "<", ">", "<=", ">=",
+                                          ",", ";", "|", "||", "<<", ">>"};
+        for (const char* op : ops)
+            if (t.text == QLatin1String(op))
+                return true;
+        return false;
+    }
+    if (t.kind != Token::Word)
+        return false;
+    static const char* const words[] = {
+        "and", "or", "not", "xor", "eqv", "imp", "like", "glob", "match", "regexp", "is", "in",
+        "between", "escape", "collate", "exists", "select", "distinct", "all", "top", "from",
+        "where", "group", "order", "by", "having", "as", "on", "join", "inner", "left", "right",
+        "outer", "cross", "natural", "using", "set", "values", "into", "insert", "update",
+        "delete", "when", "then", "else", "asc", "desc", "union", "intersect", "except",
+        "limit", "offset", "with"};
+    for (const char* w : words)
+        if (IsWord(t, w))
+            return true;
+    return false;
+}
+
+bool IsSpaceItem(const Item& it) { return it.size() == 1 && it[0].kind == Token::Space; }
+bool IsConcatItem(const Item& it) { return it.size() == 1 && IsPunct(it[0], "&"); }
+
+QString JoinItems(const std::vector<Item>& items, size_t from, size_t to)
+{
+    QString s;
+    for (size_t i = from; i < to; ++i)
+        for (const Token& t : items[i])
+            s += t.text;
+    return s;
+}
+
+// The items of one chunk (no boundary inside) with its concatenations rewritten.
+void EmitChunk(const std::vector<Item>& items, size_t from, size_t to, std::vector<Token>& out)
+{
+    std::vector<std::pair<size_t, size_t>> operands{{from, from}};
+    for (size_t i = from; i < to; ++i) {
+        if (IsConcatItem(items[i])) {
+            operands.back().second = i;
+            operands.push_back({i + 1, i + 1});
+        }
+    }
+    operands.back().second = to;
+    const auto plain = [&] {
+        for (size_t i = from; i < to; ++i)
+            for (const Token& t : items[i])
+                out.push_back(IsPunct(t, "&") ? Token{Token::Punct, QStringLiteral("||")} : t);
+    };
+    if (operands.size() == 1)
+        return plain();
+    // Blanks around the chunk stay outside the expression.
+    size_t lead = from;
+    while (lead < to && IsSpaceItem(items[lead]))
+        ++lead;
+    size_t trail = to;
+    while (trail > lead && IsSpaceItem(items[trail - 1]))
+        --trail;
+    QStringList texts;
+    for (auto [a, b] : operands) {
+        a = std::max(a, lead);
+        b = std::min(b, trail);
+        const QString text = a < b ? JoinItems(items, a, b).trimmed() : QString();
+        if (text.isEmpty())
+            return plain();   // an operand is missing: left for SQLite to refuse
+        texts << QLatin1Char('(') + text + QLatin1Char(')');
+    }
+    QStringList isNull, parts;
+    for (const QString& t : texts) {
+        isNull << t + QStringLiteral(" IS NULL");
+        parts << QStringLiteral("ifnull(") + t + QStringLiteral(",'')");
+    }
+    const QString expr = QStringLiteral("(CASE WHEN ") + isNull.join(QStringLiteral(" AND "))
+                         + QStringLiteral(" THEN NULL ELSE ") + parts.join(QStringLiteral(" || "))
+                         + QStringLiteral(" END COLLATE NOCASE)");
+    for (size_t i = from; i < lead; ++i)
+        out.insert(out.end(), items[i].begin(), items[i].end());
+    for (Token& t : Tokenize(expr))
+        out.push_back(std::move(t));
+    for (size_t i = trail; i < to; ++i)
+        out.insert(out.end(), items[i].begin(), items[i].end());
+}
+
+std::vector<Token> RewriteItems(const std::vector<Item>& items)
+{
+    std::vector<Token> out;
+    size_t start = 0;
+    for (size_t i = 0; i <= items.size(); ++i) {
+        const bool boundary = i == items.size()
+                              || (items[i].size() == 1 && IsBoundary(items[i][0]));
+        if (!boundary)
+            continue;
+        EmitChunk(items, start, i, out);
+        if (i < items.size())
+            out.push_back(items[i][0]);
+        start = i + 1;
+    }
+    return out;
+}
+
+// Deeper nesting is refused rather than followed on the stack.
+constexpr int kMaxNesting = 200;
+
+bool Closes(const Token& t, bool paren)
+{
+    return IsPunct(t, ")") || (!paren && IsWord(t, "end"));
+}
+
+// Reads items from toks[i] up to the token that closes the group (")", or END or ")" in a
+// CASE; not consumed) or the end.
+std::vector<Item> ReadItems(const std::vector<Token>& toks, size_t& i, int depth, bool paren)
+{
+    if (depth > kMaxNesting)
+        throw Error(kErrQueryTooComplex, QStringLiteral("Query is too complex."));
+    std::vector<Item> items;
+    while (i < toks.size()) {
+        const Token& t = toks[i];
+        if (depth > 0 && Closes(t, paren))
+            return items;
+        const bool open = IsPunct(t, "(");
+        if (open || IsWord(t, "case")) {
+            Item group{t};
+            ++i;
+            const std::vector<Item> inner = ReadItems(toks, i, depth + 1, open);
+            for (Token& r : RewriteItems(inner))
+                group.push_back(std::move(r));
+            if (i < toks.size() && (open ? IsPunct(toks[i], ")") : IsWord(toks[i], "end")))
+                group.push_back(toks[i++]);
+            items.push_back(std::move(group));
+            continue;
+        }
+        items.push_back({t});
+        ++i;
+    }
+    return items;
+}
+
+void RewriteConcatenation(std::vector<Token>& toks)
+{
+    bool any = false;
+    for (const Token& t : toks)
+        any = any || IsPunct(t, "&");
+    if (!any)
+        return;
+    std::vector<Token> out;
+    size_t i = 0;
+    while (i < toks.size()) {
+        const std::vector<Item> items = ReadItems(toks, i, 0, true);
+        for (Token& t : RewriteItems(items))
+            out.push_back(std::move(t));
+        if (i < toks.size())
+            out.push_back(toks[i++]);   // an unmatched ')'
     }
     toks = std::move(out);
 }
@@ -286,6 +459,7 @@ QString TranslateCriterion(const QString& dialectCriterion)
 {
     std::vector<Token> toks = Tokenize(dialectCriterion);
     RewriteTokens(toks);
+    RewriteConcatenation(toks);
     return Join(toks);
 }
 
@@ -293,6 +467,7 @@ QString TranslateSql(const QString& dialectSql)
 {
     std::vector<Token> toks = Tokenize(dialectSql);
     RewriteTokens(toks);
+    RewriteConcatenation(toks);
     QString update;
     if (RewriteUpdate(toks, update))
         return update;

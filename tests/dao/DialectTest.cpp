@@ -22,7 +22,14 @@ TEST(Dialect, TranslatesStatements)
         // Inside literals and brackets nothing changes.
         {"SELECT * FROM [T] WHERE [a]='True & False' AND [b & c]=1",
          "SELECT * FROM [T] WHERE [a]='True & False' AND [b & c]=1"},
-        {"SELECT [a] & 'x' & [b] FROM [T]", "SELECT [a] || 'x' || [b] FROM [T]"},
+        {"SELECT [a] & 'x' FROM [T]",
+         "SELECT (CASE WHEN ([a]) IS NULL AND ('x') IS NULL THEN NULL ELSE ifnull(([a]),'') || "
+         "ifnull(('x'),'') END COLLATE NOCASE) FROM [T]"},
+        {"SELECT [n]+1 & [T.b] AS c FROM [T]",
+         "SELECT (CASE WHEN ([n]+1) IS NULL AND ([T].[b]) IS NULL THEN NULL ELSE ifnull(([n]+1),'') "
+         "|| ifnull(([T].[b]),'') END COLLATE NOCASE) AS c FROM [T]"},
+        // An operand missing: left for SQLite to refuse.
+        {"SELECT 'a' & FROM [T]", "SELECT 'a' || FROM [T]"},
         {"SELECT [Releves.PlotNumber],[Plots.PlotNumber] FROM [Releves],[Plots]",
          "SELECT [Releves].[PlotNumber],[Plots].[PlotNumber] FROM [Releves],[Plots]"},
         {"SELECT DISTINCTROW [a] FROM [T]", "SELECT DISTINCT [a] FROM [T]"},
@@ -147,7 +154,6 @@ TEST(Dialect, FunctionsOnAConnection)
         {"SELECT Int(-1.5)", "-2.0"},
         {"SELECT Sqr(9)", "3.0"},
         {"SELECT Trim('  a  ') || '|'", "a|"},
-        {"SELECT 'a' & 'b'", "ab"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(m.One(QString::fromUtf8(c.sql)), QString::fromUtf8(c.result)) << c.sql;
@@ -168,4 +174,74 @@ TEST(Dialect, FunctionsOnAConnection)
     detail::ExecRaw(m.db, "INSERT INTO t VALUES('Acacia karroo','acacia*'),('Betula','B?t'),"
                           "('Carex','C[a-c]rex')");
     EXPECT_EQ(m.One("SELECT count(*) FROM t WHERE [name] LIKE [pat]"), "2");
+}
+
+TEST(Dialect, ConcatenationTreatsNullAsEmptyText)
+{
+    MemoryDb m;
+    detail::ExecRaw(m.db, "CREATE TABLE T(a TEXT COLLATE NOCASE, b TEXT COLLATE NOCASE, n INTEGER,"
+                          " \"p & q\" TEXT)");
+    detail::ExecRaw(m.db, "INSERT INTO T VALUES('Ab',NULL,3,'x'),(NULL,NULL,NULL,NULL),"
+                          "('s1&','c',10,'y')");
+    const struct {
+        const char* sql;
+        const char* result;
+    } cases[] = {
+        {"SELECT 'a' & 'b'", "ab"},
+        {"SELECT Null & 'x'", "x"},
+        {"SELECT 'x' & Null", "x"},
+        {"SELECT Null & Null", "<null>"},
+        {"SELECT Null & Null & 'y'", "y"},
+        {"SELECT 'a' & 'b' & 'c'", "abc"},
+        {"SELECT '' & Null", ""},
+        // Looser than the arithmetic operators, tighter than comparisons.
+        {"SELECT 1 + 2 & 3", "33"},
+        {"SELECT 2 * 3 & 4 - 1", "63"},
+        {"SELECT 7 Mod 4 & 'x'", "3x"},
+        {"SELECT -1 & 'x'", "-1x"},
+        {"SELECT 'v' & 1.5", "v1.5"},
+        {"SELECT 'a' & 'b' = 'ab' And 'c' & Null = 'c'", "1"},
+        {"SELECT Null & 'a' = 'A'", "1"},
+        {"SELECT Not 'a' & 'b' = 'x'", "1"},
+        {"SELECT 'S1x' Like 'S' & '1*'", "1"},
+        {"SELECT 'a' & 'b' Is Null", "0"},
+        {"SELECT Null & Null Is Null", "1"},
+        // Parentheses, function calls, IIf, CASE.
+        {"SELECT 'a' & (Null & Null)", "a"},
+        {"SELECT ('a' & ('b' & Null)) & 'c'", "abc"},
+        {"SELECT (((Null & Null))) & (Null)", "<null>"},
+        {"SELECT Left('abc' & 'def', 4) & '!'", "abcd!"},
+        {"SELECT Mid('x' & Null & 'yz', 2, 2 + 0)", "yz"},
+        {"SELECT IIf(Null & Null Is Null, 'n' & Null, 'v')", "n"},
+        {"SELECT IIf(1=1, Null & 'x', 'y') & ''", "x"},
+        {"SELECT CASE WHEN 1 THEN 'a' & Null ELSE 'b' END & 'c'", "ac"},
+        // '&' inside a literal or a bracketed name is no operator.
+        {"SELECT 'a & b' & '[x]'", "a & b[x]"},
+        {"SELECT [p & q] & [a] FROM T WHERE [n]=3", "xAb"},
+        // Over a table: in the select list, WHERE and ORDER BY.
+        {"SELECT count(*) FROM T WHERE [a] & [b] Is Null", "1"},
+        {"SELECT count(*) FROM T WHERE [a] & [b] Like 'S1&*'", "1"},
+        {"SELECT count(*) FROM T WHERE [a] & '-' & [n] = 'ab-3' OR [b] & [a] = 'C'", "1"},
+        {"SELECT group_concat(v, ',') FROM (SELECT [a] & '/' & [b] AS v FROM T "
+         "ORDER BY [b] & [a] DESC, [n])", "s1&/c,Ab/,/"},
+        {"SELECT group_concat(v, ',') FROM (SELECT DISTINCT [a] & [b] AS v FROM T)", "Ab,s1&c"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(m.One(QString::fromUtf8(c.sql)), QString::fromUtf8(c.result)) << c.sql;
+
+    // In a statement: SET and WHERE.
+    detail::ExecRaw(m.db, TranslateSql("UPDATE T SET [b] = [b] & '+' & [a] WHERE [n] & '' <> '10'"));
+    EXPECT_EQ(m.One("SELECT group_concat(ifnull(b,'<null>'), ',') FROM T"), "+Ab,+,c");
+
+    // Malformed texts fail as errors, however deep.
+    for (const QString& sql : {QStringLiteral("SELECT 'a' &"), QStringLiteral("SELECT & 'a'"),
+                               QStringLiteral("SELECT ") + QString(5000, '(') + "'a' & 'b'",
+                               QStringLiteral("SELECT (CASE WHEN 1 THEN 'a' & 'b')")}) {
+        try {
+            m.One(sql);
+            ADD_FAILURE() << sql.left(40).toStdString();
+        } catch (const Error& e) {
+            EXPECT_FALSE(e.Description().isEmpty());
+        }
+    }
 }
