@@ -1,0 +1,178 @@
+// Static helpers shared by every view and tool: result-table files, backup copies, filter
+// criteria and range lists, paths and field values, record-set helpers, taxon names, the
+// random generator, sorting, grid references, imports and grid keys. No object of the
+// class is made; the random generator's table is its only state.
+#pragma once
+#include "dao/Recordset.h"
+#include "dao/Value.h"
+#include "tableau/Tableau.h"
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <cstdint>
+#include <list>
+#include <vector>
+
+class QWidget;
+class QAbstractScrollArea;
+
+class CCommonFunctions {
+public:
+    CCommonFunctions() = delete;
+
+    // The text criterion builders, readers and dialogs return after a failure or Cancel.
+    static const QString kErrorCase;     // "ErrorCaseError"
+
+    // --- result tables ---
+    // Writes rows 0..rowCount-1 (and row -1 first when withHeaderRow) of columns
+    // 0..columnCount-1 as 8-bit text, CR LF line ends. An existing file is renamed to its
+    // backup name first (after a question unless silent). False when the user cancelled
+    // or the file could not be written (then said so, even when silent).
+    static bool WriteTableauToFile(const CTableau& table, int rowCount, int columnCount,
+                                   const QString& fileName, const QString& separator,
+                                   bool silent, bool withHeaderRow);
+    static QString QuoteCsvField(const QString& text);
+    // The text in the 8-bit code page; a character without a form there becomes '?'.
+    static QByteArray UnicodeToAnsi(const QString& text);
+
+    // --- backups, copies, folders ---
+    // Copy answers kept by a caller across a run of copies.
+    enum CopyAnswer : int {
+        kCopyNoAnswer = 33315,
+        kCopyOverwrite = 33209,
+        kCopyOverwriteAll = 33210,
+        kCopyDuplicate = 33211,
+        kCopyDuplicateAll = 33212,
+        kCopySkip = 33213,
+        kCopySkipAll = 33214,
+        kCopyCancel = 2,
+    };
+    // mode 1 renames path to its backup name, mode 2 copies it there, others only find it.
+    static bool MakeBackupFile(int mode, const QString& path, QString& backupName,
+                               const QString& word = QStringLiteral("Backup"));
+    static bool CreateBackupCopy(const QString& path);
+    static bool RenameToBackup(const QString& path, QString& backupName);
+    static QString MakeNumberedBackupName(const QString& path);
+    static QString FileErrorCauseText(int cause);
+    static bool CreateFolderPath(const QString& path);
+
+    // --- filter criteria, csv fields, formats ---
+    enum FieldTypeClass : int { kTypeNumeric = 4, kTypeText = 6, kTypeBoolean = 9 };
+    static QString BuildValueListCriterion(QString valueList, const QString& field, int typeCode);
+    static QString CombineFilterCriteria(const QString& first, const QString& second,
+                                         const QString& connector);
+    static QString NextCsvField(QString& line);
+    static QString IntegerFormatToFloatFormat(const QString& format);
+
+    // --- filter texts and range lists ---
+    static bool ParseNextRange(QString& list, int& row, CTableau& ranges);
+    static bool ParseFilterExpression(QString expression, CTableau& criteria);
+    struct ExtendedFilterSettings {
+        QString editFilterOne, editFilterTwo, editFileOne, editFileTwo;
+        bool checkInputFileOne = false, checkInputFileTwo = false;
+        bool checkNotOne = false, checkNotTwo = false;
+        int radioAnd = -1, radioOr = -1, radioNo = 0;
+        int comboBoxFieldOne = 0, comboBoxFieldTwo = 0, comboBoxSetOne = 0, comboBoxSetTwo = 0;
+    };
+    static ExtendedFilterSettings LoadExtendedFilterSettings(const QString& section);
+    static void SaveExtendedFilterSettings(const QString& section, const ExtendedFilterSettings& s);
+
+    // --- paths and field values ---
+    static QString FolderOfPath(const QString& path);
+    static QString FileNameOfPath(const QString& path);
+    static QString ParentFolderOfPath(QString path);
+    static QString FileTitleOfPath(const QString& path);
+    static QString ExtensionOfPath(const QString& path);
+    static QString PathInDatabaseFolder(const QString& fileName);
+    static QString PathRelativeToDatabaseFolder(const QString& path);
+    static QString ChooseFolder(const QString& startFolder);
+    static QString ChooseTextByCase(const QString& text, int caseCode, const QString& otherText);
+    // Export file: the chosen path (remembered in section/key), kErrorCase after Cancel.
+    static QString ChooseExportFileName(QString defaultName, const QString& extension,
+                                        const QString& section, const QString& key);
+    static double GetDoubleFieldValue(const dao::Recordset& set, const QString& field);
+    static int32_t GetLongFieldValue(const dao::Recordset& set, const QString& field);
+    static QString GetTextFieldValue(const dao::Recordset& set, const QString& field);
+    static QString VariantValueToText(const dao::Value& value);
+    static QString VariantToText(const dao::Value& value);
+
+    // --- species names and counts ---
+    static QString ComposeSpeciesName(bool cfGenus, QString genus, bool cfEpithet, QString epithet,
+                                      QString subspecies, QString variety);
+    static QString ComposeFullTaxonName(bool silent, const QString& family, const QString& genus,
+                                        const QString& epithet, const QString& author,
+                                        const QString& subspecies, const QString& subspeciesAuthor,
+                                        const QString& variety, const QString& varietyAuthor);
+    static int CountFilteredRecords(const QString& filter, dao::Recordset& set);
+    static int CountRecordsWithSameValues(int lastRow, CTableau& reference, dao::Recordset& set);
+
+    // --- record update and value helpers ---
+    static void SetBoolFieldInFilteredRecords(bool value, dao::Recordset& set, QString field,
+                                              bool requeryAndReturn);
+    static void SetTextFieldInFilteredRecords(const QString& value, dao::Recordset& set,
+                                              const QString& table, const QString& field,
+                                              bool requeryAndReturn);
+    static bool SetFieldValueReporting(const QString& field, const QString& value, dao::Recordset& set);
+    static void SetFieldForFilteredRecords(dao::Recordset& set, const QString& criterion,
+                                           QString* member, const QString& value);
+    // False when the field's type or the value cannot be searched (after a message).
+    static bool FindRecordWithValue(bool& found, const QString& field, const QString& value,
+                                    dao::Recordset& set);
+    static bool AddRecordIfKeyMissing(dao::Recordset& set, const QString& keyField,
+                                      const QString& secondField, const QString& keyValue,
+                                      const QString& secondValue);
+    static QString PlotNumberDateCriterion(const QString& plotNumber, const QString& date,
+                                           const QString& dateField);
+    static int FillWithDistinctValues(const QString& field, const QString& table,
+                                      const QString& where, dao::Recordset& set, QStringList& list);
+    static double TranslateCoverValue(double value, dao::Recordset& coverTranslation);
+    static void DeleteAllRecordsOfSet(dao::Recordset& set);
+
+    // --- random numbers and letter groups ---
+    static double RandomUniform(int32_t* seed);
+    static int32_t TimeSeed();
+    static bool InitLetterGroupTable(std::vector<double>& probabilities, QStringList& groups);
+    static bool IsConsonantGroup(int index);
+    static bool IsLetterGroupAllowed(int previous, int next, int beforePrevious);
+    static QString DrawNextLetterGroup(int32_t* seed, const std::vector<double>& probabilities,
+                                       const QStringList& groups, int& last, int& beforeLast);
+    // Removes the current record after a confirmation (unless silent); the set then stands
+    // on the next record (the last at the end) whose bookmark or [ID] is handed back.
+    static bool DeleteCurrentRecord(dao::Recordset& set, dao::Bookmark& bookmark, bool silent,
+                                    const QString& helpTopic);
+    static bool DeleteCurrentRecordGetId(dao::Recordset& set, int32_t& id, bool silent);
+
+    // --- sorting ---
+    static void ShellSortArray(std::vector<double>& values);
+    static void ShellSortDoubleList(std::list<double>& values);
+    static void ShellSortStringArray(QStringList& texts);
+    static void ShellSortTableauRows(CTableau& table, int rowCount);
+    static void PumpMessages();
+
+    // --- deleting all filtered records, settings ---
+    static void ResetRegistrySettings(const QString& programName, bool silent);
+
+    // --- grid references ---
+    // The grid code of a point: QDGC form (qdgc) or tree-atlas form, letters = resolution.
+    // Empty when the tree-atlas form cannot code the point.
+    static QString GridCodeOfPoint(double latitude, double longitude, int letters, bool qdgc);
+    // The point of a grid code (centre or north-west corner); false when it cannot be read.
+    static bool PointOfGridCode(const QString& code, bool centre, double& latitude, double& longitude);
+
+    // --- grid keys ---
+    struct GridBounds {
+        int firstDataRow = 0;
+        int lastRow = 0;
+        int firstDataColumn = 0;
+        int lastColumn = 0;
+    };
+    static void ShiftArrowLeft(CTableau& table, const GridBounds& bounds, QAbstractScrollArea* view,
+                               QWidget* focus);
+    static void ShiftArrowRight(CTableau& table, const GridBounds& bounds, QAbstractScrollArea* view,
+                                QWidget* focus);
+    static bool ShiftArrowUp(CTableau& table, const GridBounds& bounds, QAbstractScrollArea* view,
+                             QWidget* focus);
+    static bool ShiftArrowDown(CTableau& table, const GridBounds& bounds, QAbstractScrollArea* view,
+                               QWidget* focus);
+};

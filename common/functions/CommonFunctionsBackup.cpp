@@ -1,0 +1,172 @@
+// Numbered backup copies and renames, and folder paths.
+#include "functions/CommonFunctions.h"
+
+#include "platform/Host.h"
+#include "platform/Num.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+// The cause code of the old file exception for a failed QFile operation.
+int CauseOf(const QFile& file)
+{
+    switch (file.error()) {
+    case QFileDevice::NoError: return 0;
+    case QFileDevice::OpenError:
+        if (!QFileInfo::exists(file.fileName()))
+            return 2;
+        return 5;
+    case QFileDevice::PermissionsError: return 5;
+    case QFileDevice::ReadError:
+    case QFileDevice::WriteError:
+    case QFileDevice::FatalError: return 10;
+    case QFileDevice::ResourceError: return 13;
+    case QFileDevice::PositionError: return 9;
+    default:
+        return 1;
+    }
+}
+
+// Base and extension split at the file name's last '.'.
+void SplitForBackup(const QString& path, QString& base, QString& extension)
+{
+    const QString ext = CCommonFunctions::ExtensionOfPath(path);
+    if (ext.isEmpty() && !path.endsWith(u'.')) {
+        base = path;
+        extension.clear();
+        return;
+    }
+    base = path.left(path.size() - ext.size() - 1);
+    extension = ext;
+}
+
+QString Candidate(const QString& base, const QString& extension, const QString& word, int n)
+{
+    QString name = base + word + QString::number(n);
+    if (!extension.isEmpty())
+        name += u'.' + extension;
+    return name;
+}
+
+// The first candidate whose file does not exist (never one that exists but cannot be read).
+QString FreeBackupName(const QString& path, const QString& word, int from = 1)
+{
+    QString base, extension;
+    SplitForBackup(path, base, extension);
+    for (int n = from;; ++n) {
+        const QString name = Candidate(base, extension, word, n);
+        if (!QFileInfo::exists(name) && !QFileInfo(name).isSymLink())
+            return name;
+    }
+}
+
+void ShowCause(int cause)
+{
+    ui::Message(CCommonFunctions::FileErrorCauseText(cause));
+}
+} // namespace
+
+QString CCommonFunctions::FileErrorCauseText(int cause)
+{
+    static const char* const texts[] = {
+        "no error", "unknown error", "file not found", "bad path", "to many open files",
+        "access dinied", "invalid file", "removeCurrentDir", "directoryFull", "badSeek",
+        "hardIO", "sharingViolation", "lockViolation", "diskFull", "endOfFile",
+    };
+    if (cause < 0 || cause > 14)
+        return QStringLiteral("unknown error");
+    return QString::fromLatin1(texts[cause]);
+}
+
+QString CCommonFunctions::MakeNumberedBackupName(const QString& path)
+{
+    return FreeBackupName(path, QStringLiteral("Backup"));
+}
+
+bool CCommonFunctions::MakeBackupFile(int mode, const QString& path, QString& backupName,
+                                      const QString& word)
+{
+    backupName = FreeBackupName(path, word);
+    if (mode == 1) {
+        QFile file(path);
+        if (!file.exists()) {
+            ShowCause(2);
+            return false;
+        }
+        // rename never replaces an existing file; a name taken meanwhile moves on.
+        while (!file.rename(backupName)) {
+            if (!QFileInfo::exists(backupName)) {
+                ShowCause(CauseOf(file) == 0 ? 1 : 5);
+                return false;
+            }
+            backupName = FreeBackupName(path, word);
+        }
+        return true;
+    }
+    if (mode == 2) {
+        QFile source(path);
+        if (!source.open(QIODevice::ReadOnly)) {
+            ShowCause(CauseOf(source));
+            return false;
+        }
+        source.close();
+        // Copied under a temporary name in the same folder, then given the backup name, so
+        // no half-written backup carries the name and no existing file is replaced.
+        for (;;) {
+            QString part = backupName + QStringLiteral(".part");
+            for (int k = 1; QFileInfo::exists(part); ++k)
+                part = backupName + QStringLiteral(".part") + QString::number(k);
+            if (!QFile::copy(path, part)) {
+                QFile::remove(part);
+                ShowCause(QFileInfo(FolderOfPath(part).isEmpty() ? QStringLiteral(".")
+                                                                 : FolderOfPath(part))
+                                  .isWritable()
+                              ? 10
+                              : 5);
+                return false;
+            }
+            QFile tmp(part);
+            if (tmp.rename(backupName))
+                return true;
+            tmp.remove();
+            if (!QFileInfo::exists(backupName)) {
+                ShowCause(5);
+                return false;
+            }
+            backupName = FreeBackupName(path, word);
+        }
+    }
+    return true;
+}
+
+bool CCommonFunctions::CreateBackupCopy(const QString& path)
+{
+    QString name;
+    return MakeBackupFile(2, path, name);
+}
+
+bool CCommonFunctions::RenameToBackup(const QString& path, QString& backupName)
+{
+    return MakeBackupFile(1, path, backupName);
+}
+
+bool CCommonFunctions::CreateFolderPath(const QString& path)
+{
+    // The process's current folder is left alone.
+    if (QFileInfo(path).isDir())
+        return true;
+    QString trimmed = path;
+    while (trimmed.endsWith(u'/') && trimmed.size() > 1)
+        trimmed.chop(1);
+    if (!trimmed.contains(u'/')) {
+        ui::Message(QStringLiteral("Error 104989: Impossible case"));
+        return false;
+    }
+    if (!QDir().mkpath(trimmed)) {
+        ui::Message(QStringLiteral("Error 104988: Impossible case"));
+        return false;
+    }
+    return true;
+}
