@@ -72,8 +72,9 @@ TEST(DialogSelectFile, OkRefusesAFileThatCannotBeReadAndStaysOpen)
 
     host->ClearMessages();
     edit->setPlainText(existing);
-    test::Click(d, kOk);
+    QTest::keyClick(edit, Qt::Key_Return);      // Enter in the path field is OK
     EXPECT_TRUE(host->Texts().isEmpty());
+    EXPECT_EQ(edit->toPlainText(), existing);
     EXPECT_EQ(d.ResultCode(), ui::kIdOk);
     EXPECT_EQ(d.m_strFileName, existing);
 }
