@@ -55,6 +55,9 @@ public:
     static bool RenameToBackup(const QString& path, QString& backupName);
     static QString MakeNumberedBackupName(const QString& path);
     static QString FileErrorCauseText(int cause);
+    // Copies one file; rememberedAnswer (or null) keeps the answers of a run of copies.
+    static bool CopyFileAsking(const QString& source, const QString& target, bool failIfExists,
+                               int* rememberedAnswer);
     static bool CreateFolderPath(const QString& path);
 
     // --- filter criteria, csv fields, formats ---
@@ -151,6 +154,10 @@ public:
     static void PumpMessages();
 
     // --- deleting all filtered records, settings ---
+    // After the typed confirmation word, one DELETE over the set's filter (backup first when
+    // ticked). "Cancel" when nothing was deleted, else the remaining count ("" for none).
+    static QString DeleteAllFilteredRecords(dao::Recordset& set, const QString& title,
+                                            const QString& informationText, dao::Bookmark* bookmark);
     static void ResetRegistrySettings(const QString& programName, bool silent);
 
     // --- grid references ---
