@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 struct sqlite3;
 
@@ -60,6 +61,10 @@ public:
     int GetRelationCount() const;
     RelationInfo GetRelationInfo(int index) const;
     void CreateRelation(const RelationInfo& relation);   // fails 3281 on orphan child rows
+    // Creates the relations in one change, all or none, rebuilding each child table once.
+    // Fails as CreateRelation at the first relation that cannot be created; `failed`, when
+    // given, receives its index.
+    void CreateRelations(const std::vector<RelationInfo>& relations, size_t* failed = nullptr);
     void DeleteRelation(const QString& name);
 
     // For the layer's own classes.

@@ -96,15 +96,19 @@ RelationInfo Database::GetRelationInfo(int index) const
     return s.relations[size_t(index)];
 }
 
-void Database::CreateRelation(const RelationInfo& relation)
+namespace {
+
+// Checks a new relation against the schema and the relations already taken, and gives it
+// with the stored names of its tables and fields.
+RelationInfo CheckedRelation(const Schema& s, const std::vector<RelationInfo>& taken,
+                             const RelationInfo& relation)
 {
-    detail::RequireCanUpdate(*this);
-    const Schema& s = SchemaOf(*this);
     RelationInfo r = relation;
     r.name = detail::StripBrackets(relation.name);
     detail::RequireValidName(r.name);
-    if (s.FindRelation(r.name))
-        throw Error(3012, QStringLiteral("Relationship '%1' already exists.").arg(r.name));
+    for (const RelationInfo& other : taken)
+        if (Same(other.name, r.name))
+            throw Error(3012, QStringLiteral("Relationship '%1' already exists.").arg(r.name));
     const Table* parent = s.Find(relation.table);
     const Table* child = s.Find(relation.foreignTable);
     if (!parent || !child)
@@ -124,42 +128,73 @@ void Database::CreateRelation(const RelationInfo& relation)
         f.name = pc->name;
         f.foreignName = cc->name;
     }
-    const bool enforced = !(r.attributes & dbRelationDontEnforce);
-    if (enforced && !HasUniqueIndexOn(*parent, r.fields))
+    if (!(r.attributes & dbRelationDontEnforce) && !HasUniqueIndexOn(*parent, r.fields))
         throw Error(3173, QStringLiteral("No unique index found for the referenced field of the "
                                          "primary table."));
-    const Table childTable = *child;
+    return r;
+}
 
+// Child rows without a parent refuse an enforced relation.
+void RequireNoOrphans(sqlite3* db, const RelationInfo& r)
+{
+    QStringList notNull, match;
+    for (const RelationFieldInfo& f : r.fields) {
+        notNull << QStringLiteral("c.%1 IS NOT NULL").arg(Ident(f.foreignName));
+        match << QStringLiteral("p.%1 = c.%2").arg(Ident(f.name), Ident(f.foreignName));
+    }
+    detail::Statement st(db, QStringLiteral(
+        "SELECT 1 FROM %1 AS c WHERE %2 AND NOT EXISTS (SELECT 1 FROM %3 AS p WHERE %4) LIMIT 1")
+                                 .arg(Ident(r.foreignTable), notNull.join(QStringLiteral(" AND ")),
+                                      Ident(r.table), match.join(QStringLiteral(" AND "))));
+    if (st.Step())
+        throw Error(kErrRelationChildWithoutParent,
+                    QStringLiteral("Cannot create this relationship and enforce referential "
+                                   "integrity. Data in the table '%1' violates referential "
+                                   "integrity rules: a record has no related record in table "
+                                   "'%2'.").arg(r.foreignTable, r.table));
+}
+
+} // namespace
+
+void Database::CreateRelation(const RelationInfo& relation)
+{
+    CreateRelations({relation});
+}
+
+void Database::CreateRelations(const std::vector<RelationInfo>& relations, size_t* failed)
+{
+    if (failed)
+        *failed = 0;
+    detail::RequireCanUpdate(*this);
+    const Schema& s = SchemaOf(*this);
+    if (relations.empty())
+        return;
+    std::vector<RelationInfo> all = s.relations;
+    QStringList rebuild;   // child tables of enforced relations, each once
+    std::vector<size_t> firstOf;
     detail::StructureChange change(Conn());
     sqlite3* db = change.Db();
-    if (enforced) {
-        // Child rows without a parent refuse the relation.
-        QStringList notNull, match;
-        for (const RelationFieldInfo& f : r.fields) {
-            notNull << QStringLiteral("c.%1 IS NOT NULL").arg(Ident(f.foreignName));
-            match << QStringLiteral("p.%1 = c.%2").arg(Ident(f.name), Ident(f.foreignName));
+    for (size_t i = 0; i < relations.size(); ++i) {
+        if (failed)
+            *failed = i;
+        const RelationInfo r = CheckedRelation(s, all, relations[i]);
+        if (!(r.attributes & dbRelationDontEnforce)) {
+            RequireNoOrphans(db, r);
+            if (!rebuild.contains(r.foreignTable, Qt::CaseInsensitive)) {
+                rebuild << r.foreignTable;
+                firstOf.push_back(i);
+            }
         }
-        detail::Statement st(db, QStringLiteral(
-            "SELECT 1 FROM %1 AS c WHERE %2 AND NOT EXISTS (SELECT 1 FROM %3 AS p WHERE %4) LIMIT 1")
-                                     .arg(Ident(r.foreignTable), notNull.join(QStringLiteral(" AND ")),
-                                          Ident(r.table), match.join(QStringLiteral(" AND "))));
-        if (st.Step())
-            throw Error(kErrRelationChildWithoutParent,
-                        QStringLiteral("Cannot create this relationship and enforce referential "
-                                       "integrity. Data in the table '%1' violates referential "
-                                       "integrity rules: a record has no related record in table "
-                                       "'%2'.").arg(r.foreignTable, r.table));
+        all.push_back(r);
     }
-    std::vector<RelationInfo> relations = s.relations;
-    relations.push_back(r);
-    detail::WriteRelationsMeta(db, relations);
-    if (enforced) {
-        QStringList sources;
-        for (const detail::ColumnMeta& c : childTable.columns)
-            sources << Ident(c.name);
-        detail::RebuildTable(db, change.Before(), childTable, childTable, sources);
-    }
-    change.Commit(enforced ? QStringList{r.foreignTable} : QStringList());
+    // What fails from here on is put down to the first relation of a rebuilt table.
+    if (failed && !firstOf.empty())
+        *failed = firstOf.front();
+    detail::WriteRelationsMeta(db, all);
+    // A relation that is not enforced has no foreign key and no trigger.
+    if (!rebuild.isEmpty())
+        detail::RebuildTables(db, change.Before(), rebuild);
+    change.Commit(rebuild);
 }
 
 void Database::DeleteRelation(const QString& name)

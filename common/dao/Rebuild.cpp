@@ -91,45 +91,47 @@ void StructureChange::Commit(const QStringList& checkTables)
     m_c.schema = ReadSchema(m_c.db);
 }
 
-void RebuildTable(sqlite3* db, const Schema& before, const Table& from, const Table& to,
-                  const QStringList& sources)
+namespace {
+
+bool IsEmpty(sqlite3* db, const QString& table)
 {
-    // The metadata already holds the new structure.
-    const std::shared_ptr<Schema> now = ReadSchema(db);
-    const Schema& after = *now;
+    Statement st(db, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(Ident(table)));
+    return !st.Step();
+}
 
-    // Triggers of related tables refer to this one; they go first and come back at the end.
-    QStringList retrigger{to.name};
-    for (const QString& n : RelatedTables(before, from.name))
-        retrigger << n;
-    for (const QString& n : RelatedTables(after, to.name))
-        if (!retrigger.contains(n, Qt::CaseInsensitive))
-            retrigger << n;
-    DropTriggers(db, from.name);
-    for (const QString& n : retrigger)
-        DropTriggers(db, n);
-
+// Makes the SQLite table `to` from `from` under the new definition, with its indexes; the
+// triggers that refer to either are already dropped.
+void Recreate(sqlite3* db, const Schema& after, const Table& from, const Table& to,
+              const QStringList& sources)
+{
     const qint64 sequence = Sequence(db, from.name);
-    const QString temp = QStringLiteral("kavro_rebuild_") + to.name;
-    ExecRaw(db, QStringLiteral("DROP TABLE IF EXISTS %1").arg(Ident(temp)));
-    ExecRaw(db, CreateTableSql(to, temp, after.relations));
+    if (IsEmpty(db, from.name)) {
+        // No rows to carry over: the table is made anew under its name, which spares the
+        // rename (SQLite rewrites and checks the whole schema for it).
+        ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(Ident(from.name)));
+        ExecRaw(db, CreateTableSql(to, to.name, after.relations));
+    } else {
+        const QString temp = QStringLiteral("kavro_rebuild_") + to.name;
+        ExecRaw(db, QStringLiteral("DROP TABLE IF EXISTS %1").arg(Ident(temp)));
+        ExecRaw(db, CreateTableSql(to, temp, after.relations));
 
-    // The rows, with their rowids where the table has no counter of its own.
-    QStringList targets, exprs;
-    if (!to.Counter()) {
-        targets << QStringLiteral("rowid");
-        exprs << QStringLiteral("rowid");
+        // The rows, with their rowids where the table has no counter of its own.
+        QStringList targets, exprs;
+        if (!to.Counter()) {
+            targets << QStringLiteral("rowid");
+            exprs << QStringLiteral("rowid");
+        }
+        for (int i = 0; i < int(to.columns.size()); ++i) {
+            targets << Ident(to.columns[size_t(i)].name);
+            const QString src = i < sources.size() ? sources[i] : QString();
+            exprs << (src.isEmpty() ? QStringLiteral("NULL") : src);
+        }
+        ExecRaw(db, QStringLiteral("INSERT INTO %1(%2) SELECT %3 FROM %4")
+                        .arg(Ident(temp), targets.join(QLatin1Char(',')),
+                             exprs.join(QLatin1Char(',')), Ident(from.name)));
+        ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(Ident(from.name)));
+        ExecRaw(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(Ident(temp), Ident(to.name)));
     }
-    for (int i = 0; i < int(to.columns.size()); ++i) {
-        targets << Ident(to.columns[size_t(i)].name);
-        const QString src = i < sources.size() ? sources[i] : QString();
-        exprs << (src.isEmpty() ? QStringLiteral("NULL") : src);
-    }
-    ExecRaw(db, QStringLiteral("INSERT INTO %1(%2) SELECT %3 FROM %4")
-                    .arg(Ident(temp), targets.join(QLatin1Char(',')), exprs.join(QLatin1Char(',')),
-                         Ident(from.name)));
-    ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(Ident(from.name)));
-    ExecRaw(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(Ident(temp), Ident(to.name)));
 
     // A counter never reuses a number, also after a rebuild.
     if (to.Counter() && sequence > 0) {
@@ -139,8 +141,58 @@ void RebuildTable(sqlite3* db, const Schema& before, const Table& from, const Ta
             ExecRaw(db, QStringLiteral("INSERT INTO sqlite_sequence(name, seq) VALUES(%1,%2)")
                             .arg(Literal(to.name)).arg(sequence));
     }
-
     CreateIndexes(db, to);
+}
+
+void AddRelated(QStringList& list, const Schema& s, const QString& table)
+{
+    if (!list.contains(table, Qt::CaseInsensitive))
+        list << table;
+    for (const QString& n : RelatedTables(s, table))
+        if (!list.contains(n, Qt::CaseInsensitive))
+            list << n;
+}
+
+} // namespace
+
+void RebuildTable(sqlite3* db, const Schema& before, const Table& from, const Table& to,
+                  const QStringList& sources)
+{
+    // The metadata already holds the new structure.
+    const std::shared_ptr<Schema> now = ReadSchema(db);
+    const Schema& after = *now;
+
+    // Triggers of related tables refer to this one; they go first and come back at the end.
+    QStringList retrigger{to.name};
+    AddRelated(retrigger, before, from.name);
+    AddRelated(retrigger, after, to.name);
+    DropTriggers(db, from.name);
+    for (const QString& n : retrigger)
+        DropTriggers(db, n);
+    Recreate(db, after, from, to, sources);
+    RegenerateTriggers(db, after, retrigger);
+}
+
+void RebuildTables(sqlite3* db, const Schema& before, const QStringList& tables)
+{
+    const std::shared_ptr<Schema> now = ReadSchema(db);
+    const Schema& after = *now;
+    QStringList retrigger;
+    for (const QString& t : tables) {
+        AddRelated(retrigger, before, t);
+        AddRelated(retrigger, after, t);
+    }
+    for (const QString& n : retrigger)
+        DropTriggers(db, n);
+    for (const QString& name : tables) {
+        const Table* t = after.Find(name);
+        if (!t)
+            continue;
+        QStringList sources;
+        for (const ColumnMeta& c : t->columns)
+            sources << Ident(c.name);
+        Recreate(db, after, *t, *t, sources);
+    }
     RegenerateTriggers(db, after, retrigger);
 }
 

@@ -241,7 +241,13 @@ std::shared_ptr<Schema> ReadSchema(sqlite3* db)
         const int c = a.name.compare(b.name, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a.name < b.name;
     });
-    auto table = [&](const QString& name) -> Table* { return const_cast<Table*>(s->Find(name)); };
+    // The rows come grouped by table: the last table found is tried first.
+    Table* last = nullptr;
+    auto table = [&](const QString& name) -> Table* {
+        if (!last || !SameName(last->name, name))
+            last = const_cast<Table*>(s->Find(name));
+        return last;
+    };
     {
         Statement st(db, QStringLiteral(
             "SELECT table_name, name, type, size, attributes, allow_zero_length, required,"

@@ -99,6 +99,9 @@ QStringList RelatedTables(const Schema& s, const QString& table);
 // tables related to it before or after, are generated anew. Runs inside a StructureChange.
 void RebuildTable(sqlite3* db, const Schema& before, const Table& from, const Table& to,
                   const QStringList& sources);
+// Rebuilds several tables whose definitions did not change (their foreign keys did), each
+// with its rows; the triggers of all of them and of their related tables are generated once.
+void RebuildTables(sqlite3* db, const Schema& before, const QStringList& tables);
 
 // One structure change: a savepoint around it, the metadata reread at the end; on failure
 // everything is rolled back and the schema reread. Foreign keys are switched off while it

@@ -13,7 +13,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
+#include <algorithm>
 #include <set>
+#include <vector>
 
 using namespace schema;
 
@@ -170,6 +172,7 @@ bool CDBStructureFunctions::CreateNewDatabase(const QString& path, bool createRe
             if (ExpectedRelations(relations, fields) <= 0)
                 return fail(QStringLiteral("Error 479524:\nIt wasn't possible to create relations "
                                            "of the table:\n\nThe process will be canceled."));
+            std::vector<dao::RelationInfo> wanted;
             for (std::size_t i = 0; i < relations.size(); ++i) {
                 dao::RelationInfo r;
                 r.name = relations[i].name;
@@ -177,14 +180,18 @@ bool CDBStructureFunctions::CreateNewDatabase(const QString& path, bool createRe
                 r.foreignTable = relations[i].foreignTable;
                 r.attributes = relations[i].attributes;
                 r.fields.push_back({fields[i].name, fields[i].foreignName});
-                try {
-                    db.CreateRelation(r);
-                } catch (const dao::Error& e) {
-                    return fail(QStringLiteral("Error 171515: Cannot create relation: '")
-                                + r.table + QStringLiteral(" to ") + r.foreignTable
-                                + QStringLiteral("'\n\nError Message of the database engine:\n")
-                                + e.Description());
-                }
+                wanted.push_back(std::move(r));
+            }
+            // All in one change: each table is rebuilt once for its foreign keys.
+            std::size_t failed = 0;
+            try {
+                db.CreateRelations(wanted, &failed);
+            } catch (const dao::Error& e) {
+                const dao::RelationInfo& r = wanted[std::min(failed, wanted.size() - 1)];
+                return fail(QStringLiteral("Error 171515: Cannot create relation: '")
+                            + r.table + QStringLiteral(" to ") + r.foreignTable
+                            + QStringLiteral("'\n\nError Message of the database engine:\n")
+                            + e.Description());
             }
         }
         db.CommitTrans();

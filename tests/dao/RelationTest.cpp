@@ -140,4 +140,59 @@ TEST_F(RelationTest, RelationsLimitTheChangesOfTheirTablesAndFollowRenames)
     EXPECT_EQ(t.Query("PRAGMA foreign_keys"), "1");
 }
 
+TEST(Relations, SeveralAreCreatedInOneChangeAllOrNone)
+{
+    TestDatabase t{{Plots(), SpeciesTable(),
+                    {"Names",
+                     {CounterField(), MakeField("SpeciesName", dbText, 40, dbVariableField, false, "", true, 2)},
+                     {MakeIndex("ID", true, true, true), MakeIndex("SpeciesName", false, true, true)}},
+                    {"Notes",
+                     {CounterField(), MakeField("PlotNumber", dbText, 12, dbVariableField, false, "", true, 2)},
+                     {MakeIndex("ID", true, true, true)}}}};
+    t.Exec("INSERT INTO Plots(PlotNumber) VALUES('P1'),('P2')");
+    t.Exec("INSERT INTO Names(SpeciesName) VALUES('a'),('b')");
+    t.Exec("INSERT INTO Species(PlotNumber, SpeciesName) VALUES('P1','a'),('P2','b'),('P2','c')");
+    // An empty table whose counter has run ahead.
+    t.Exec("INSERT INTO Notes(PlotNumber) VALUES('P1'),('P1')");
+    t.Exec("DELETE FROM Notes");
+    const std::vector<RelationInfo> relations{
+        MakeRelation("Plots", "Species", "PlotNumber", "PlotNumber"),
+        MakeRelation("Plots", "Notes", "PlotNumber", "PlotNumber", 0),
+        MakeRelation("Names", "Species", "SpeciesName", "SpeciesName")};
+
+    // 'c' has no name: the third fails, and none of them is made.
+    size_t failed = 99;
+    EXPECT_EQ(ErrorOf([&] { t.Db().CreateRelations(relations, &failed); }),
+              kErrRelationChildWithoutParent);
+    EXPECT_EQ(failed, 2u);
+    EXPECT_EQ(t.Db().GetRelationCount(), 0);
+    t.Exec("INSERT INTO Notes(PlotNumber) VALUES('P7')");
+    t.Exec("DELETE FROM Notes");
+    // A name twice in one call.
+    EXPECT_EQ(ErrorOf([&] { t.Db().CreateRelations({relations[0], relations[0]}, &failed); }), 3012);
+    EXPECT_EQ(failed, 1u);
+
+    t.Exec("INSERT INTO Names(SpeciesName) VALUES('c')");
+    const QString rowids = t.Query("SELECT group_concat(rowid || SpeciesName, ',') FROM Species");
+    t.Db().CreateRelations(relations, &failed);
+    ASSERT_EQ(t.Db().GetRelationCount(), 3);
+    EXPECT_EQ(t.Db().GetRelationInfo(2).name, "NamesToSpecies");
+    EXPECT_EQ(t.Query("SELECT group_concat(rowid || SpeciesName, ',') FROM Species"), rowids);
+    // Every relation holds, the rebuilt empty table keeps its counter.
+    EXPECT_EQ(ErrorOf([&] { t.Exec("INSERT INTO Species(PlotNumber, SpeciesName) VALUES('P7','a')"); }),
+              kErrRelatedRecordRequired);
+    EXPECT_EQ(ErrorOf([&] { t.Exec("INSERT INTO Species(PlotNumber, SpeciesName) VALUES('P1','z')"); }),
+              kErrRelatedRecordRequired);
+    EXPECT_EQ(ErrorOf([&] { t.Exec("INSERT INTO Notes(PlotNumber) VALUES('P7')"); }),
+              kErrRelatedRecordRequired);
+    t.Exec("INSERT INTO Notes(PlotNumber) VALUES('P2')");
+    EXPECT_EQ(t.Query("SELECT ID FROM Notes"), "4");
+    EXPECT_EQ(ErrorOf([&] { t.Exec("DELETE FROM Plots WHERE PlotNumber='P2'"); }), kErrRelatedRecordsExist);
+    t.Exec("UPDATE Names SET SpeciesName='bb' WHERE SpeciesName='b'");
+    EXPECT_EQ(t.Query("SELECT group_concat(SpeciesName, ',') FROM Species"), "a,bb,c");
+    EXPECT_EQ(t.Query("PRAGMA foreign_keys"), "1");
+    t.Reopen();
+    EXPECT_EQ(t.Db().GetRelationCount(), 3);
+}
+
 } // namespace
