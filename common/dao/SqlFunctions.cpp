@@ -101,8 +101,13 @@ void NzFunc(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
 }
 
+// A count or position argument; Null in it is an error, as in the old functions.
 bool CountArg(sqlite3_context* ctx, sqlite3_value* v, qsizetype& out)
 {
+    if (sqlite3_value_type(v) == SQLITE_NULL) {
+        Fail(ctx, "KAVRO#94#Invalid use of Null.");
+        return false;
+    }
     const double d = sqlite3_value_double(v);
     if (!(d >= 0) || d > 2e9) {
         Fail(ctx, "KAVRO#5#Invalid procedure call or argument.");
@@ -112,28 +117,28 @@ bool CountArg(sqlite3_context* ctx, sqlite3_value* v, qsizetype& out)
     return true;
 }
 
-void LeftFunc(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+void LeftFunc(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
-    if (AnyNull(argc, argv))
-        return sqlite3_result_null(ctx);
     qsizetype n = 0;
-    if (CountArg(ctx, argv[1], n))
-        ResultText(ctx, TextArg(argv[0]).left(n));
+    if (!CountArg(ctx, argv[1], n))
+        return;
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    ResultText(ctx, TextArg(argv[0]).left(n));
 }
 
-void RightFunc(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+void RightFunc(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
-    if (AnyNull(argc, argv))
-        return sqlite3_result_null(ctx);
     qsizetype n = 0;
-    if (CountArg(ctx, argv[1], n))
-        ResultText(ctx, TextArg(argv[0]).right(n));
+    if (!CountArg(ctx, argv[1], n))
+        return;
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    ResultText(ctx, TextArg(argv[0]).right(n));
 }
 
 void MidFunc(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
-    if (AnyNull(argc, argv))
-        return sqlite3_result_null(ctx);
     qsizetype start = 0, len = -1;
     if (!CountArg(ctx, argv[1], start))
         return;
@@ -141,6 +146,8 @@ void MidFunc(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         return Fail(ctx, "KAVRO#5#Invalid procedure call or argument.");
     if (argc > 2 && !CountArg(ctx, argv[2], len))
         return;
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
     ResultText(ctx, TextArg(argv[0]).mid(start - 1, len));
 }
 
@@ -166,10 +173,9 @@ void LCaseFunc(sqlite3_context* ctx, int, sqlite3_value** argv)
 }
 
 // InStr([start,] text, sought): 1-based position, 0 when missing; without regard to case.
+// Null when a text is Null.
 void InStrFunc(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
-    if (AnyNull(argc, argv))
-        return sqlite3_result_null(ctx);
     qsizetype start = 1;
     int first = 0;
     if (argc == 3) {
@@ -179,6 +185,8 @@ void InStrFunc(sqlite3_context* ctx, int argc, sqlite3_value** argv)
             return Fail(ctx, "KAVRO#5#Invalid procedure call or argument.");
         first = 1;
     }
+    if (AnyNull(argc - first, argv + first))
+        return sqlite3_result_null(ctx);
     const QString text = TextArg(argv[first]);
     const QString sought = TextArg(argv[first + 1]);
     if (start > text.size() + 1)
@@ -220,6 +228,7 @@ double LeadingNumber(const QString& text)
     return 0.0;
 }
 
+// Null gives Null, so that a condition over rows with Null in the field does not fail.
 void ValFunc(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL)

@@ -154,12 +154,36 @@ TEST(Dialect, FunctionsOnAConnection)
         {"SELECT Int(-1.5)", "-2.0"},
         {"SELECT Sqr(9)", "3.0"},
         {"SELECT Trim('  a  ') || '|'", "a|"},
+        // Null in a text gives Null; see below for Null where a number is needed.
+        {"SELECT IIf(1, NULL, 'x')", "<null>"},
+        {"SELECT Nz(NULL, NULL)", "<null>"},
+        {"SELECT Left(NULL, 2)", "<null>"},
+        {"SELECT Right(NULL, 2)", "<null>"},
+        {"SELECT Mid(NULL, 2)", "<null>"},
+        {"SELECT Mid(NULL, 1, 2)", "<null>"},
+        {"SELECT Len(NULL)", "<null>"},
+        {"SELECT UCase(NULL)", "<null>"},
+        {"SELECT LCase(NULL)", "<null>"},
+        {"SELECT InStr(NULL, 'a')", "<null>"},
+        {"SELECT InStr('a', NULL)", "<null>"},
+        {"SELECT InStr(2, NULL, 'a')", "<null>"},
+        {"SELECT Val(NULL)", "<null>"},
+        {"SELECT Str(NULL)", "<null>"},
+        {"SELECT Int(NULL)", "<null>"},
+        {"SELECT Sqr(NULL)", "<null>"},
+        {"SELECT Len(12.5)", "4"},
+        {"SELECT Left(12345, 2)", "12"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(m.One(QString::fromUtf8(c.sql)), QString::fromUtf8(c.result)) << c.sql;
 
     const char* failing[] = {"SELECT 'a' LIKE 'a['", "SELECT CInt(40000)", "SELECT Sqr(-1)",
-                             "SELECT Mid('a',0)", "SELECT CDbl('x')", "SELECT Left('a',-1)"};
+                             "SELECT Mid('a',0)", "SELECT CDbl('x')", "SELECT Left('a',-1)",
+                             // Null where a number is needed.
+                             "SELECT CStr(NULL)", "SELECT CLng(NULL)", "SELECT CInt(NULL)",
+                             "SELECT CDbl(NULL)", "SELECT Left('a', NULL)", "SELECT Right(NULL, NULL)",
+                             "SELECT Mid('a', NULL)", "SELECT Mid('a', 1, NULL)",
+                             "SELECT InStr(NULL, 'a', 'b')"};
     for (const char* sql : failing) {
         try {
             m.One(QString::fromUtf8(sql));
