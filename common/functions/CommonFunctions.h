@@ -166,6 +166,15 @@ public:
     static QString GridCodeOfPoint(double latitude, double longitude, int letters, bool qdgc);
     // The point of a grid code (centre or north-west corner); false when it cannot be read.
     static bool PointOfGridCode(const QString& code, bool centre, double& latitude, double& longitude);
+    // Writes the grid code of every record of the filter (after a backup copy when asked);
+    // the calculation behind the grid-reference question. Leaves the set closed.
+    static bool WriteGridReferences(dao::Recordset& set, const QString& filter, const QString& latitudeField,
+                                    const QString& longitudeField, const QString& mapField, int letters,
+                                    bool qdgc, bool backup);
+    // Asks, then sets latitude and longitude of every record of the filter from its code.
+    static bool CalculateCoordinatesFromGrid(dao::Recordset& set, const QString& filter,
+                                             const QString& latitudeField, const QString& longitudeField,
+                                             const QString& mapField);
 
     // --- grid keys ---
     struct GridBounds {
