@@ -1,15 +1,15 @@
 // Entry point of KAVROBase.
+#include "app/KAVROBaseApp.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    QApplication qtApp(argc, argv);
     QCoreApplication::setOrganizationName("Zelmarin");
-    QCoreApplication::setApplicationName("KAVROBase");
-    QMainWindow frame;
-    frame.setWindowTitle("KAVROBase");
-    frame.resize(1024, 800);
-    frame.show();
-    return app.exec();
+    QCoreApplication::setApplicationName(CKAVROBaseApp::kProgramName);
+    CKAVROBaseApp app;
+    if (!app.InitInstance())
+        return 0;
+    return app.Run();
 }

@@ -1,0 +1,224 @@
+#include "KAVROBaseApp.h"
+
+#include "AboutDlg.h"
+#include "doc/KAVROBaseDoc.h"
+#include "frames/ChildFrame.h"
+#include "frames/MainFrame.h"
+#include "frames/WindowPlacement.h"
+#include "startpanel/StartPanelFormView.h"
+
+#include "dao/Database.h"
+#include "framework/DocTemplate.h"
+#include "framework/MDIChildWnd.h"
+#include "platform/Host.h"
+#include "platform/Profile.h"
+#include "schema/DBStructureFunctions.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+
+const std::array<TemplateRow, kTemplateCount> kTemplateRows = {{
+    {455, "CStartPanelFormView"},
+    {133, "CPlotsFormView"},
+    {133, "CPlotsListView"},
+    {312, "CRelevesFormView"},
+    {312, "CRelevesListView"},
+    {143, "CSpeciesFormView"},
+    {143, "CSpeciesListView"},
+    {196, "CIndividualsFormView"},
+    {196, "CIndividualsListView"},
+    {315, "CHabitatsFormView"},
+    {315, "CHabitatsListView"},
+    {316, "CLandUsesFormView"},
+    {316, "CLandUsesListView"},
+    {151, "CSpecimensFormView"},
+    {151, "CSpecimensListView"},
+    {147, "CTaxaFormView"},
+    {147, "CTaxaListView"},
+    {308, "CSynonymsFormView"},
+    {308, "CSynonymsListView"},
+    {199, "CPhotographsFormView"},
+    {199, "CPhotographsListView"},
+    {191, "CAnalyseView"},
+    {161, "CWorkNamesFormView"},
+    {161, "CWorkNamesListView"},
+    {163, "CLowerPlantsFormView"},
+    {163, "CLowerPlantsListView"},
+    {148, "CAnimalsFormView"},
+    {148, "CAnimalsListView"},
+    {194, "CDefTermsFormView"},
+    {194, "CDefTermsExtFormView"},
+    {194, "CDefTermsExtListView"},
+}};
+
+namespace {
+
+// A template of the one document class and the one child frame for a view class.
+template <class TView>
+std::unique_ptr<CDocTemplate> MakeTemplate(Tpl slot)
+{
+    const int id = kTemplateRows[static_cast<int>(slot)].resourceId;
+    return CDocTemplate::Make<CKAVROBaseDoc, CChildFrame, TView>(id, CKAVROBaseApp::UiTables(id));
+}
+
+} // namespace
+
+CKAVROBaseApp::CKAVROBaseApp() = default;
+
+CKAVROBaseApp::~CKAVROBaseApp() = default;
+
+CKAVROBaseApp* CKAVROBaseApp::Get()
+{
+    return dynamic_cast<CKAVROBaseApp*>(CWinApp::Get());
+}
+
+CMainFrame* CKAVROBaseApp::MainFrame() const
+{
+    return qobject_cast<CMainFrame*>(GetMainWnd());
+}
+
+bool CKAVROBaseApp::InitInstance()
+{
+    // Settings live under "Zelmarin" and the program's name (Profile).
+    if (m_programFolder.isEmpty())
+        SetProgramFolder(QCoreApplication::applicationDirPath() + QDir::separator());
+
+    auto* frame = new CMainFrame;
+    if (!frame->Create()) {
+        delete frame;
+        return false;
+    }
+    SetMainWnd(frame);
+
+    // Views of the later parts of the program join here as they are written: a slot
+    // without a template leaves its commands disabled.
+    RegisterTemplate(Tpl::StartPanel, MakeTemplate<CStartPanelFormView>(Tpl::StartPanel));
+
+    CreateFontsAndPens();
+
+    Profile profile(kProgramName);
+    SetDatabasePath(ValidatedDatabasePath(
+        profile.GetString("Database", "DBFilename", kNoDatabase), true));
+
+    if (CDocTemplate* start = Template(Tpl::StartPanel)) {
+        start->OpenNewDocument(*frame);
+        if (CMDIChildWnd* child = frame->MDIGetActive())
+            child->showMaximized();
+    }
+
+    SetWindowPlacement(*frame, MainFramePlacementAtStart(
+                                   WindowPlacement::Read("MainFrame", "FramePlacement")));
+    frame->SetCaptionFromDatabase();
+    frame->update();
+
+    m_internalCheck = profile.GetString("MainFrame", "MakeInternalCheck", "false") == "true";
+    return true;
+}
+
+void CKAVROBaseApp::OnAppAbout()
+{
+    CAboutDlg dlg(GetMainWnd());
+    dlg.DoModal();
+}
+
+QString CKAVROBaseApp::DatabasePath() const
+{
+    return dao::CurrentDatabasePath();
+}
+
+void CKAVROBaseApp::SetDatabasePath(const QString& path)
+{
+    dao::SetCurrentDatabasePath(path.isEmpty() ? QString(kNoDatabase) : path);
+}
+
+QString CKAVROBaseApp::ValidatedDatabasePath(const QString& path, bool silent)
+{
+    if (path == kNoDatabase)
+        return path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return kNoDatabase;
+    file.close();
+    if (CDBStructureFunctions::CheckDatabaseVersion(path, silent) != "current")
+        return kNoDatabase;
+    return path;
+}
+
+CDocTemplate* CKAVROBaseApp::RegisterTemplate(Tpl slot, std::unique_ptr<CDocTemplate> templ)
+{
+    CDocTemplate* t = AddDocTemplate(std::move(templ));
+    m_templates[static_cast<int>(slot)] = t;
+    return t;
+}
+
+Tpl CKAVROBaseApp::SlotOf(const CDocTemplate* templ) const
+{
+    for (int i = 0; i < kTemplateCount; ++i)
+        if (templ && m_templates[i] == templ)
+            return static_cast<Tpl>(i);
+    return Tpl::Count;
+}
+
+void CKAVROBaseApp::SetProgramFolder(const QString& folder)
+{
+    m_programFolder = folder;
+    m_helpFilePath = folder + "KAVROBase.chm";
+    m_shortManualPath = folder + "KAVROBaseShortManualA.chm";
+}
+
+QString CKAVROBaseApp::HelpFolder() const
+{
+    return m_programFolder + "help";
+}
+
+QString CKAVROBaseApp::ShortManualFolder() const
+{
+    return QDir(HelpFolder()).filePath("KAVROBaseShortManualA");
+}
+
+bool CKAVROBaseApp::ShowHelpTopic(const QString& topic, bool shortManual) const
+{
+    const QString folder = shortManual ? ShortManualFolder() : HelpFolder();
+    const QString page = QDir(folder).filePath(topic);
+    if (!QFileInfo(page).isFile()) {
+        ui::Message("The help page \"" + topic + "\" was not found.\nThe help pages are expected "
+                    "in the folder " + QDir::toNativeSeparators(folder) + ".",
+                    ui::Buttons::Ok, ui::Icon::Information);
+        return false;
+    }
+    if (!ui::host().OpenFile(page)) {
+        ui::Message("The help page " + QDir::toNativeSeparators(page) + " could not be opened.",
+                    ui::Buttons::Ok, ui::Icon::Warning);
+        return false;
+    }
+    return true;
+}
+
+void CKAVROBaseApp::CreateFontsAndPens()
+{
+    struct FontRow {
+        int height;
+        int weight;
+        bool italic;
+    };
+    // Heights in pixels; the face falls back to the platform's sans font, whose own
+    // widths stand for the old fixed character widths.
+    const FontRow rows[8] = {{14, 400, false}, {14, 700, false}, {12, 700, false},
+                             {14, 400, true},  {20, 400, false}, {20, 700, false},
+                             {42, 400, false}, {42, 700, false}};
+    const QString sans = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    for (int i = 0; i < 8; ++i) {
+        QFont f;
+        f.setFamilies({QStringLiteral("MS Sans Serif"), sans});
+        f.setStyleHint(QFont::SansSerif);
+        f.setPixelSize(rows[i].height);
+        f.setWeight(rows[i].weight == 700 ? QFont::Bold : QFont::Normal);
+        f.setItalic(rows[i].italic);
+        m_fonts[i] = f;
+    }
+    m_thinPen = QPen(Qt::black, 1, Qt::SolidLine);
+    m_thickPen = QPen(Qt::black, 2, Qt::SolidLine);
+}

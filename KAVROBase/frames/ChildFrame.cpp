@@ -1,0 +1,195 @@
+#include "ChildFrame.h"
+
+#include "MainFrame.h"
+#include "app/KAVROBaseApp.h"
+#include "doc/KAVROBaseDoc.h"
+#include "framework/DocTemplate.h"
+#include "framework/View.h"
+#include "platform/Host.h"
+#include "platform/Profile.h"
+
+#include <QCloseEvent>
+#include <QSplitter>
+#include <algorithm>
+#include <map>
+
+namespace {
+
+struct SplitRow {
+    Tpl form;
+    Tpl list;            // Tpl::Count: the right pane has no template of its own
+    int splitTable;      // -1: always split
+    int width;
+    const char* listClass;
+};
+
+const SplitRow kSplitRows[] = {
+    {Tpl::PlotsForm, Tpl::PlotsList, int(SplitTable::Plots), 760, "CPlotsListView"},
+    {Tpl::RelevesForm, Tpl::RelevesList, int(SplitTable::Releves), 900, "CRelevesListView"},
+    {Tpl::SpeciesForm, Tpl::SpeciesList, int(SplitTable::Species), 760, "CSpeciesListView"},
+    {Tpl::IndividualsForm, Tpl::IndividualsList, int(SplitTable::Individuals), 760, "CIndividualsListView"},
+    {Tpl::HabitatsForm, Tpl::HabitatsList, int(SplitTable::Habitats), 760, "CHabitatsListView"},
+    {Tpl::LandUsesForm, Tpl::LandUsesList, int(SplitTable::LandUses), 760, "CLandUsesListView"},
+    {Tpl::TaxaForm, Tpl::TaxaList, int(SplitTable::Taxa), 760, "CTaxaListView"},
+    {Tpl::SpecimensForm, Tpl::SpecimensList, int(SplitTable::Specimens), 760, "CSpecimensListView"},
+    {Tpl::SynonymsForm, Tpl::SynonymsList, int(SplitTable::Synonyms), 760, "CSynonymsListView"},
+    {Tpl::PhotographsForm, Tpl::PhotographsList, int(SplitTable::Photographs), 760, "CPhotographsListView"},
+    {Tpl::WorkNamesForm, Tpl::WorkNamesList, int(SplitTable::WorkNames), 760, "CWorkNamesListView"},
+    {Tpl::LowerPlantsForm, Tpl::LowerPlantsList, int(SplitTable::LowerPlants), 760, "CLowerPlantsListView"},
+    {Tpl::AnimalsForm, Tpl::AnimalsList, int(SplitTable::Animals), 760, "CAnimalsListView"},
+    {Tpl::DefTermsForm, Tpl::Count, -1, 550, "CDefTermsListView"},
+    {Tpl::DefTermsExtForm, Tpl::DefTermsExtList, -1, 550, "CDefTermsExtListView"},
+};
+
+const SplitRow* SplitRowOf(Tpl slot)
+{
+    for (const SplitRow& r : kSplitRows)
+        if (r.form == slot)
+            return &r;
+    return nullptr;
+}
+
+std::map<QString, std::function<CView*()>>& PaneFactories()
+{
+    static std::map<QString, std::function<CView*()>> factories;
+    return factories;
+}
+
+} // namespace
+
+CChildFrame::CChildFrame() = default;
+
+CChildFrame::~CChildFrame()
+{
+    StorePlacements();
+}
+
+void CChildFrame::RegisterPaneView(const QString& className, std::function<CView*()> factory)
+{
+    PaneFactories()[className] = std::move(factory);
+}
+
+int CChildFrame::SplitWidth(int slot)
+{
+    const SplitRow* row = SplitRowOf(static_cast<Tpl>(slot));
+    return row ? row->width : 0;
+}
+
+bool CChildFrame::OnCreateClient(CCreateContext& context)
+{
+    CKAVROBaseApp* app = CKAVROBaseApp::Get();
+    const Tpl slot = app ? app->SlotOf(context.pTemplate) : Tpl::Count;
+    const SplitRow* row = SplitRowOf(slot);
+    if (!row || (row->splitTable >= 0 && !app->SplitFlag(static_cast<SplitTable>(row->splitTable))))
+        return CMDIChildWnd::OnCreateClient(context);
+
+    // The right pane: the list view's template, or a pane view registered by its class.
+    std::function<CView*()> listFactory;
+    if (CDocTemplate* list = row->list != Tpl::Count ? app->Template(row->list) : nullptr)
+        listFactory = [list] { return list->CreateView(); };
+    else if (auto it = PaneFactories().find(row->listClass); it != PaneFactories().end())
+        listFactory = it->second;
+    if (!listFactory)   // the list view is not part of the program yet: the form alone
+        return CMDIChildWnd::OnCreateClient(context);
+
+    int width = row->width;
+    const QString section = QString::fromLatin1(kTemplateRows[static_cast<int>(slot)].viewClass);
+    if (auto stored = WindowPlacement::Read(section, "PlacementSplittedView"))
+        width = stored->right;
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    CView* left = CreateView(context, splitter);
+    CView* right = left ? CreateView(context, splitter, listFactory) : nullptr;
+    if (!left || !right) {
+        delete splitter;
+        return false;
+    }
+    splitter->addWidget(left);
+    splitter->addWidget(right);
+    splitter->setChildrenCollapsible(false);
+    splitter->setSizes({width, std::max(1, 2000 - width)});
+    setWidget(splitter);
+    m_splitter = splitter;
+    return true;
+}
+
+bool CChildFrame::OnClose()
+{
+    auto* doc = dynamic_cast<CKAVROBaseDoc*>(GetActiveDocument());
+    if (doc && doc->HasUnsavedChanges(true)) {
+        const ui::Answer a = ui::Message("Changes are not saved\n"
+                                         "[Yes]:\tback to the form\n"
+                                         "[No]: \tno storage\n",
+                                         ui::Buttons::YesNo, ui::Icon::None, "unsaved records");
+        if (a == ui::Answer::Yes)
+            return false;
+        doc->ClearUnsavedChanges();
+    }
+    if (GetActiveView() && GetActiveView()->inherits("CStartPanelFormView"))
+        return false;
+    m_reopenStartPanel = true;
+    return true;
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event)
+{
+    CMDIChildWnd::closeEvent(event);
+    if (!event->isAccepted() || !IsClosing()) {
+        m_reopenStartPanel = false;
+        return;
+    }
+    StorePlacements();
+    if (m_reopenStartPanel) {
+        m_reopenStartPanel = false;
+        auto* main = qobject_cast<CMainFrame*>(GetMDIFrame());
+        if (main && main->ChildFrames().empty())
+            main->OpenStartPanel();
+    }
+}
+
+QRect CChildFrame::NormalGeometry() const
+{
+    return m_normal.isValid() ? m_normal : geometry();
+}
+
+void CChildFrame::NoteNormalGeometry()
+{
+    if (!isMaximized() && !isMinimized() && isVisible())
+        m_normal = geometry();
+}
+
+void CChildFrame::moveEvent(QMoveEvent* event)
+{
+    CMDIChildWnd::moveEvent(event);
+    NoteNormalGeometry();
+}
+
+void CChildFrame::resizeEvent(QResizeEvent* event)
+{
+    CMDIChildWnd::resizeEvent(event);
+    NoteNormalGeometry();
+}
+
+void CChildFrame::StorePlacements()
+{
+    if (m_stored)
+        return;
+    CView* view = GetActiveView();
+    if (!view)
+        return;
+    m_stored = true;
+    const QString section = QString::fromLatin1(view->ClassName());
+    const bool split = m_splitter != nullptr;
+    WindowPlacement frame = GetChildPlacement(*this);
+    // The last frame of the program's views tells the next frames their show state.
+    bool others = false;
+    if (CMDIFrameWnd* main = GetMDIFrame())
+        for (CMDIChildWnd* f : main->ChildFrames())
+            others = others || f != this;
+    if (!others && section != "CStartPanelFormView")
+        Profile(CKAVROBaseApp::kProgramName).WriteInt("Settings", "LastWindowState", frame.showCmd);
+    frame.Write(section, split ? "PlacementSplittedFrame" : "PlacementSingleFrame");
+    WindowPlacement pane;
+    pane.SetNormal(view->geometry());
+    pane.Write(section, split ? "PlacementSplittedView" : "PlacementSingleView");
+}

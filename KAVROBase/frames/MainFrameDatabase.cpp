@@ -1,0 +1,182 @@
+// The database commands of the main frame: New, Open, Save as and Reset settings.
+#include "MainFrame.h"
+
+#include "app/KAVROBaseApp.h"
+#include "platform/Host.h"
+#include "platform/Profile.h"
+#include "schema/DBStructureFunctions.h"
+#include "tableau/Zelle.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const QString kSuffix = QStringLiteral("sqlite");
+const QString kPattern = QStringLiteral("*.sqlite");
+
+void RememberDatabase(const QString& path)
+{
+    Profile(CKAVROBaseApp::kProgramName).WriteString("Database", "DBFilename", path);
+}
+
+// The backup name of a file: the path up to its last '.', "Backup", the first number
+// whose file does not exist, '.', the extension.
+QString BackupNameOf(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    const int dot = name.lastIndexOf('.');
+    const QString stem = info.dir().filePath(dot >= 0 ? name.left(dot) : name);
+    const QString ext = dot >= 0 ? name.mid(dot) : QString();
+    for (int n = 1;; ++n) {
+        const QString candidate = stem + "Backup" + QString::number(n) + ext;
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+}
+
+QString CopyFailedText(const QFile& file)
+{
+    return "Copy failed with error " + QString::number(int(file.error())) + ": " + file.errorString();
+}
+
+// Copies source to target. An existing target is replaced only after the copy is
+// complete beside it, so a failure leaves the target as it was.
+bool CopyDatabaseFile(const QString& source, const QString& target)
+{
+    const QString temp = target + ".part";
+    QFile::remove(temp);
+    QFile in(source);
+    if (!in.copy(temp)) {
+        ui::Message(CopyFailedText(in), ui::Buttons::Ok, ui::Icon::Warning);
+        QFile::remove(temp);
+        return false;
+    }
+    // rename(2) replaces the target in one step.
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0) {
+        const int err = errno;
+        ui::Message("Copy failed with error " + QString::number(err) + ": " +
+                        QString::fromLocal8Bit(std::strerror(err)),
+                    ui::Buttons::Ok, ui::Icon::Warning);
+        QFile::remove(temp);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void CMainFrame::OnNewDatabase()
+{
+    CKAVROBaseApp* app = App();
+    if (!app || !CloseAllAndShowStartPanel())
+        return;
+    QString path;
+    for (;;) {
+        ui::FileRequest request;
+        request.save = true;
+        request.defaultSuffix = kSuffix;
+        request.fileName = kPattern;
+        request.confirmOverwrite = false;   // asked below, with the backup
+        path = ui::host().ChooseFile(request);
+        if (path.isEmpty())
+            return;
+        if (!QFileInfo::exists(path))
+            break;
+        const ui::Answer a = ui::Message(
+            "Caution: A file with this name already exists!\n"
+            "The content of the file will be overwritten.\n"
+            "A backup file will be created.\n"
+            "Press [Ok] to continue or cancel and try with another file name.",
+            ui::Buttons::OkCancel, ui::Icon::Warning);
+        if (a != ui::Answer::Ok)
+            continue;
+        if (QFile::rename(path, BackupNameOf(path)))
+            break;
+    }
+    if (!CDBStructureFunctions::CreateNewDatabase(path))
+        return;
+    app->SetDatabasePath(path);
+    SetCaptionFromDatabase();
+    RememberDatabase(path);
+    SendHintToViews(CH__NEW_DB);
+    ui::Message("Done", ui::Buttons::Ok, ui::Icon::Information, "New database");
+}
+
+void CMainFrame::OnOpenDatabase()
+{
+    CKAVROBaseApp* app = App();
+    if (!app || !CloseAllAndShowStartPanel())
+        return;
+    ui::FileRequest request;
+    request.defaultSuffix = kSuffix;
+    const QString current = app->DatabasePath();
+    if (app->HasDatabase()) {
+        request.folder = QFileInfo(current).absolutePath();
+        request.fileName = QDir(request.folder).filePath(kPattern);
+    } else {
+        request.fileName = kPattern;
+    }
+    const QString path = ui::host().ChooseFile(request);
+    if (!path.isEmpty() && CDBStructureFunctions::CheckDatabaseVersion(path, false) == "current") {
+        app->SetDatabasePath(path);
+        SetCaptionFromDatabase();
+        RememberDatabase(path);
+    }
+    SendHintToViews(CH_OPEN_DB);
+}
+
+void CMainFrame::OnSaveDatabaseAs()
+{
+    CKAVROBaseApp* app = App();
+    if (!app || !app->HasDatabase() || !CloseAllAndShowStartPanel())
+        return;
+    const QString source = app->DatabasePath();
+    ui::FileRequest request;
+    request.save = true;
+    request.defaultSuffix = kSuffix;
+    request.fileName = source;
+    request.filter = ui::QtFilter("KAVROBase databases (*.sqlite)|*.sqlite||");
+    request.confirmOverwrite = true;   // the dialog asks before an existing file is chosen
+    const QString target = ui::host().ChooseFile(request);
+    if (target.isEmpty())
+        return;
+    if (QFileInfo(target).absoluteFilePath() != QFileInfo(source).absoluteFilePath()
+        && !CopyDatabaseFile(source, target))
+        return;
+    app->SetDatabasePath(target);
+    SetCaptionFromDatabase();
+    RememberDatabase(target);
+    SendHintToViews(CH__NEW_DB);
+    ui::Message("Done", ui::Buttons::Ok, ui::Icon::Information, "Save as");
+}
+
+void CMainFrame::OnResetSettings()
+{
+    CKAVROBaseApp* app = App();
+    if (!app)
+        return;
+    const ui::Answer a = ui::Message(
+        "This function resets all user settings in the windows registry\n"
+        "(path of database file, filters, sort criterions, window sizes and positions etc.)\n\n"
+        "Are you sure you want to do this now?",
+        ui::Buttons::YesNo, ui::Icon::Question, "Reset settings?");
+    if (a != ui::Answer::Yes)
+        return;
+    // No view may stay on the database that stops being current.
+    if (!CloseAllAndShowStartPanel())
+        return;
+    if (Profile(CKAVROBaseApp::kProgramName).DeleteAll())
+        ui::Message("Done", ui::Buttons::Ok, ui::Icon::Information);
+    else
+        ui::Message("Operation failed!", ui::Buttons::Ok, ui::Icon::Warning);
+    app->SetDatabasePath(Profile(CKAVROBaseApp::kProgramName)
+                             .GetString("Database", "DBFilename", CKAVROBaseApp::kNoDatabase));
+    SetCaptionFromDatabase();
+    SendHintToViews(CH_OPEN_DB);
+}
