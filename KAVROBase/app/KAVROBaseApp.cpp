@@ -105,8 +105,10 @@ bool CKAVROBaseApp::InitInstance()
 
     if (CDocTemplate* start = Template(Tpl::StartPanel)) {
         start->OpenNewDocument(*frame);
-        if (CMDIChildWnd* child = frame->MDIGetActive())
+        if (CMDIChildWnd* child = frame->MDIGetActive()) {
+            child->setWindowTitle(QString());   // the main window's caption stays alone
             child->showMaximized();
+        }
     }
 
     SetWindowPlacement(*frame, MainFramePlacementAtStart(

@@ -303,6 +303,7 @@ void CMainFrame::PlaceNewFrame(CView* view, const CDocTemplate& templ)
     if (!frame)
         return;
     if (view->inherits("CStartPanelFormView")) {
+        frame->setWindowTitle(QString());   // the main window's caption stays alone
         frame->showMaximized();
         return;
     }
