@@ -12,6 +12,17 @@ QString TwoDigits(int value)
     return value < 10 ? QStringLiteral("0") + num::Format("%d", value) : num::Format("%d", value);
 }
 
+bool IsDigits(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
 bool IsUnknownPart(const QString& part)
 {
     return part == QLatin1String("??") || part == QLatin1String("00");
@@ -70,8 +81,9 @@ QString CRechenFunktionen::NormaliseDateText(const QString& typed)
     const QString month = TwoDigits(num::LeadingInt(monthText));
 
     if (year.size() < 4) {
+        // Two-digit years pivot at 49: 50..99 are 1950..1999, 0..49 are 2000..2049.
         const int value = num::LeadingInt(year);
-        if (value > 99)
+        if (value > 99 || !IsDigits(year))
             ui::Message(QStringLiteral("Year cannot be determined."));
         else
             year = num::Format("%d", value > 49 ? 1900 + value : 2000 + value);

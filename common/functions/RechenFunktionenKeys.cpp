@@ -93,10 +93,16 @@ QString CRechenFunktionen::NextFreeKey(dao::Recordset& set, const QString& keyFi
         }
     }
 
-    if (KeyExists(set, keyField, key)) {
-        do {
-            key = IncrementKey(key, length);
-        } while (searchUntilFree && KeyExists(set, keyField, key));
+    try {
+        if (KeyExists(set, keyField, key)) {
+            do {
+                key = IncrementKey(key, length);
+            } while (searchUntilFree && KeyExists(set, keyField, key));
+        }
+    } catch (...) {
+        if (!wasOpen)
+            set.Close();
+        throw;
     }
 
     if (wasOpen)

@@ -45,6 +45,8 @@ TEST(RechenFunktionenDates, NormaliseTypedDates)
         {"3.2020", "3.2020", "There is something wrong with the date format:\n3.2020"},
         {"12/1999", "12/1999", "There is something wrong with the date format:\n12/1999"},
         {"..2020", "20200000", nullptr},
+        {"1.2.", "0201", "Year cannot be determined."},
+        {"1.2.a", "a0201", "Year cannot be determined."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -2,6 +2,7 @@
 #include "support/ScopedScriptedHost.h"
 #include "testdb/TestDatabase.h"
 
+#include "dao/Error.h"
 #include "schema/PlotsSet.h"
 
 #include <QStringList>
@@ -102,6 +103,15 @@ TEST(RechenFunktionenKeys, NextFreeKeyWithoutDatabase)
     plots.m_strFilter = "[NoSuchColumn]=1";
     EXPECT_EQ(R::NextFreeKey(plots, "[PlotNumber]", "new00", 0, true, true), "ErrorCaseError");
     EXPECT_EQ(host->Texts(), QStringList{"Error: 897639: Database couldn't be opened!"});
+}
+
+TEST(RechenFunktionenKeys, FailedKeyTestClosesTheSetItOpened)
+{
+    test::TestDatabase db;
+    test::ScopedScriptedHost host;
+    CPlotsSet plots;
+    EXPECT_THROW(R::NextFreeKey(plots, "[NoSuchColumn]", "new00", 0, true, true), dao::Error);
+    EXPECT_FALSE(plots.IsOpen());
 }
 
 TEST(RechenFunktionenKeys, JoinDigitsAndPrefixedNumbers)
