@@ -1,0 +1,280 @@
+// Helpers of the filter, sort and value dialogs.
+#include "dialogs/CriteriaInt.h"
+
+#include "platform/Host.h"
+#include "schema/DBStructureFunctions.h"
+#include "tableau/Tableau.h"
+
+#include <QRegularExpression>
+
+namespace dlg {
+
+namespace {
+
+QString TextLiteral(QString value)
+{
+    value.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + value + u'\'';
+}
+
+// A numeric value, or a refusal with the message.
+bool CheckNumber(const QString& value)
+{
+    if (value.trimmed().isEmpty()) {
+        ui::Message(QStringLiteral("An empty value is invalid for a numeric field."));
+        return false;
+    }
+    if (!IsPlainNumber(value)) {
+        ui::Message(QStringLiteral("A non-numeric value is invalid for a numeric field."));
+        return false;
+    }
+    return true;
+}
+
+// Gap sequence 1, 4, 13, 40 ... (h = 3h + 1 while h does not exceed n / 9).
+int FirstGap(int n)
+{
+    int h = 1;
+    while (3 * h + 1 <= n / 9)
+        h = 3 * h + 1;
+    return h;
+}
+
+} // namespace
+
+bool ParseNextRange(QString& list, int& row, CTableau& ranges)
+{
+    qsizetype start = 0;
+    const qsizetype first = list.indexOf(u'"');
+    if (first >= 0) {
+        const qsizetype last = list.lastIndexOf(u'"');
+        if (last != first) {
+            list.remove(last, 1);
+            list.remove(first, 1);
+            start = last - 1;
+        } else {
+            start = first + 1;
+        }
+    }
+    QString item;
+    const qsizetype end = list.indexOf(u';', start);
+    if (end < 0) {
+        item = list;
+        list.clear();
+    } else {
+        item = list.left(end);
+        list = list.mid(end + 1);
+    }
+    const qsizetype colon = item.indexOf(u':');
+    if (colon >= 0 && item.indexOf(u':', colon + 1) >= 0) {
+        ui::Message(QStringLiteral("The range\n") + item + QStringLiteral("\nisn't interpretable."));
+        return false;
+    }
+    ++row;
+    ranges.SetCellText(row, 0, colon < 0 ? item : item.left(colon));
+    ranges.SetCellText(row, 1, colon < 0 ? item : item.mid(colon + 1));
+    return true;
+}
+
+bool IsPlainNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^-?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    return number.match(text.trimmed()).hasMatch();
+}
+
+QString BuildValueListCriterion(QString list, const QString& field, int typeClass)
+{
+    CTableau items;
+    int row = -1;
+    // An empty list is one empty value.
+    if (list.isEmpty()) {
+        items.SetCellText(0, 0, QString());
+        items.SetCellText(0, 1, QString());
+        row = 0;
+    }
+    while (!list.isEmpty()) {
+        if (!ParseNextRange(list, row, items))
+            return kErrorCase;
+    }
+    QStringList parts;
+    for (int r = 0; r <= row; ++r) {
+        const QString from = items.GetCellText(r, 0);
+        const QString to = items.GetCellText(r, 1);
+        const bool range = from != to;
+        if (typeClass == kTypeText) {
+            if (range) {
+                if (from.isEmpty()) {
+                    ui::Message(QStringLiteral("An empty from-value in a range is invalid!"));
+                    return kErrorCase;
+                }
+                if (to.isEmpty()) {
+                    ui::Message(QStringLiteral("An empty to-value in a range is invalid!"));
+                    return kErrorCase;
+                }
+                parts << u'(' + field + QStringLiteral(">=") + TextLiteral(from) + QStringLiteral(" AND ")
+                             + field + QStringLiteral("<=") + TextLiteral(to) + u')';
+            } else if (from.isEmpty()) {
+                parts << field + QStringLiteral(" IS NULL OR ") + field + QStringLiteral("=''");
+            } else {
+                parts << field + QStringLiteral(" LIKE ") + TextLiteral(from);
+            }
+        } else if (typeClass == kTypeBoolean) {
+            if (range) {
+                ui::Message(QStringLiteral("Boolean items cannot define intervals\n"
+                                           "Please, check your filter expression carefully."));
+                return kErrorCase;
+            }
+            const QString upper = from.toUpper();
+            if (upper == QLatin1String("TRUE") || upper == QLatin1String("1")) {
+                parts << field + QStringLiteral("=TRUE");
+            } else if (upper == QLatin1String("FALSE") || upper == QLatin1String("0")) {
+                parts << field + QStringLiteral("=FALSE");
+            } else {
+                ui::Message(QStringLiteral("Type 'TRUE', 'true' or '1' if you want an item of value 'true'\n"
+                                           "type 'FALSE', 'false' or '0' if you want an item of value 'false'"));
+                return kErrorCase;
+            }
+        } else if (range) {
+            if (!CheckNumber(from) || !CheckNumber(to))
+                return kErrorCase;
+            parts << u'(' + field + QStringLiteral(">=") + from.trimmed() + QStringLiteral(" AND ") + field
+                         + QStringLiteral("<=") + to.trimmed() + u')';
+        } else {
+            if (!CheckNumber(from))
+                return kErrorCase;
+            parts << field + u'=' + from.trimmed();
+        }
+    }
+    return parts.join(QStringLiteral(" OR "));
+}
+
+std::vector<CatalogField> OfferedFields(const CTableau& catalog, int lastRow)
+{
+    std::vector<CatalogField> fields;
+    for (int r = 0; r <= lastRow; ++r) {
+        const QString name = catalog.GetCellText(r, 1);
+        if (name.isEmpty())
+            continue;
+        fields.push_back({catalog.GetCellText(r, 0), name, catalog.GetCellLong(r, 11), r});
+    }
+    return fields;
+}
+
+int FindFieldInCatalog(QString table, const QString& caption, QString& fieldName, int& typeClass)
+{
+    static const QStringList tables = {
+        QStringLiteral("Plots"), QStringLiteral("Species"), QStringLiteral("Releves"),
+        QStringLiteral("Individuals"), QStringLiteral("Habitats"), QStringLiteral("LandUses"),
+        QStringLiteral("Specimens"), QStringLiteral("Synonyms"), QStringLiteral("Taxa"),
+        QStringLiteral("Photographs"), QStringLiteral("Genera"), QStringLiteral("Families"),
+        QStringLiteral("Observatories"), QStringLiteral("Distributions"),
+        QStringLiteral("ResponsiblePersons"), QStringLiteral("Fieldbooks"), QStringLiteral("Countries"),
+        QStringLiteral("AdministrationUnits"), QStringLiteral("TypesOfPlots"), QStringLiteral("Landscapes"),
+        QStringLiteral("LndscpElements"), QStringLiteral("SmallscaleElements"),
+        QStringLiteral("SlopeElements"), QStringLiteral("Orders"), QStringLiteral("Literature"),
+        QStringLiteral("Authors"), QStringLiteral("Colours"), QStringLiteral("Endemism"),
+        QStringLiteral("Substitutes"), QStringLiteral("PlantFormations"), QStringLiteral("SpecVegPatterns"),
+        QStringLiteral("WorkNames"), QStringLiteral("LowerPlants"), QStringLiteral("Animals")};
+    table.remove(u'[');
+    table.remove(u']');
+    if (!tables.contains(table)) {
+        ui::Message(QStringLiteral("Error 439278: something to do!"));
+        return -1;
+    }
+    CTableau catalog;
+    const int last = CDBStructureFunctions::FieldCatalogByTable(table, catalog, 0) - 1;
+    for (int r = 0; r <= last; ++r) {
+        // Computed columns have no field to name.
+        if (catalog.GetCellText(r, 0) == caption && !catalog.GetCellText(r, 1).isEmpty()) {
+            fieldName = catalog.GetCellText(r, 1);
+            typeClass = catalog.GetCellLong(r, 11);
+            return r;
+        }
+    }
+    return -1;
+}
+
+void ShellSortStringArray(QStringList& texts)
+{
+    const int n = static_cast<int>(texts.size());
+    for (int h = FirstGap(n); h > 0; h /= 3) {
+        for (int i = h; i < n; ++i) {
+            const QString v = texts.at(i);
+            int j = i;
+            while (j >= h && QString::compare(texts.at(j - h), v, Qt::CaseSensitive) > 0) {
+                texts[j] = texts.at(j - h);
+                j -= h;
+            }
+            texts[j] = v;
+        }
+    }
+}
+
+void ShellSortTableauRows(CTableau& table, int n)
+{
+    if (n <= 1)
+        return;
+    for (int h = FirstGap(n); h > 0; h /= 3) {
+        for (int i = h; i < n; ++i) {
+            const QString v0 = table.GetCellText(i, 0);
+            const QString v1 = table.GetCellText(i, 1);
+            int j = i;
+            while (j >= h && QString::compare(table.GetCellText(j - h, 0), v0, Qt::CaseSensitive) > 0) {
+                table.SetCellText(j, 0, table.GetCellText(j - h, 0));
+                table.SetCellText(j, 1, table.GetCellText(j - h, 1));
+                j -= h;
+            }
+            table.SetCellText(j, 0, v0);
+            table.SetCellText(j, 1, v1);
+        }
+    }
+}
+
+QString QuoteCsvField(const QString& text)
+{
+    QString field = text;
+    field.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    field.replace(u'\n', u' ');
+    field.replace(u'\r', u' ');
+    if (!field.contains(u';') && !field.contains(u'"'))
+        return field;
+    field.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + field + u'"';
+}
+
+QStringList SplitCsvLine(const QString& line)
+{
+    QStringList fields;
+    QString field;
+    bool quoted = false;     // inside a quoted field
+    bool wasQuoted = false;  // the current field began with a quote
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (quoted) {
+            if (c == u'"') {
+                if (i + 1 < line.size() && line.at(i + 1) == u'"') {
+                    field += u'"';
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                field += c;
+            }
+        } else if (c == u';') {
+            fields << (wasQuoted ? field : field.trimmed());
+            field.clear();
+            wasQuoted = false;
+        } else if (c == u'"' && field.trimmed().isEmpty()) {
+            field.clear();
+            quoted = true;
+            wasQuoted = true;
+        } else {
+            field += c;
+        }
+    }
+    fields << (wasQuoted ? field : field.trimmed());
+    return fields;
+}
+
+} // namespace dlg

@@ -1,0 +1,62 @@
+// Helpers of the filter, sort and value dialogs: value-list criteria, the fields a
+// catalog offers, sorting of pick-list texts, the fields of the sort-criterion file.
+// These dialogs sit below the shared functions library, so they keep their own copies.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class CTableau;
+
+namespace dlg {
+
+// What a criterion builder returns after its message: the caller applies nothing.
+inline const QString kErrorCase = QStringLiteral("ErrorCaseError");
+
+// Type classes of a catalog's column 11.
+constexpr int kTypeNumeric = 4;
+constexpr int kTypeText = 6;
+constexpr int kTypeBoolean = 9;
+
+// Cuts the next item (a value or a range "a:b") off the list into row + 1 of the ranges
+// (column 0 from, column 1 to). False after "The range ... isn't interpretable.".
+bool ParseNextRange(QString& list, int& row, CTableau& ranges);
+
+// The SQL condition of a value list on one field ("[PlotNumber]") of a type class: text
+// values as literals with every single quote doubled; numbers only when the value reads
+// as a plain decimal number; booleans TRUE/FALSE. kErrorCase after the message.
+QString BuildValueListCriterion(QString list, const QString& field, int typeClass);
+
+// A plain decimal number: an optional minus, digits and at most one point, one digit at
+// least ("-", "." and "-." are none). Blanks at both ends are allowed.
+bool IsPlainNumber(const QString& text);
+
+// One field a dialog offers: a stored column of a catalog.
+struct CatalogField {
+    QString caption;    // column 0
+    QString name;       // column 1, in brackets
+    int typeClass = 0;  // column 11
+    int row = 0;        // catalog row
+};
+// The rows 0 ... lastRow of a catalog that name a column (computed columns, which have
+// no field name, are left out), in catalog order.
+std::vector<CatalogField> OfferedFields(const CTableau& catalog, int lastRow);
+
+// The field of a table ("Plots" or "[Plots]") whose caption is exactly the caption; the
+// catalog row, or -1 (the outputs unchanged). An unknown table: "Error 439278: something
+// to do!".
+int FindFieldInCatalog(QString table, const QString& caption, QString& fieldName, int& typeClass);
+
+// Ascending by character codes (case counts), a Shell sort with the gaps 1, 4, 13, ...
+void ShellSortStringArray(QStringList& texts);
+// Rows 0 ... n - 1 of a two-column table by the text of column 0; column 1 moves along.
+void ShellSortTableauRows(CTableau& table, int n);
+
+// A field of a ';'-separated line: in double quotes when it holds ';' or '"' (a quote
+// inside is doubled); line breaks become a blank.
+QString QuoteCsvField(const QString& text);
+// Splits a line written with QuoteCsvField into its fields, quotes removed.
+QStringList SplitCsvLine(const QString& line);
+
+} // namespace dlg
