@@ -5,12 +5,16 @@
 #pragma once
 #include "dao/Recordset.h"
 #include "dao/Value.h"
+#include "platform/Ansi.h"
+#include "platform/ExcelReader.h"
 #include "tableau/Tableau.h"
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <list>
 #include <vector>
 
@@ -175,6 +179,37 @@ public:
     static bool CalculateCoordinatesFromGrid(dao::Recordset& set, const QString& filter,
                                              const QString& latitudeField, const QString& longitudeField,
                                              const QString& mapField);
+
+    // --- imports ---
+    enum ImportKind : int { kImportText = 0, kImportExcel = 1 };
+    // The open source of one import, owned by the caller.
+    struct ImportSource {
+        int kind = kImportText;
+        QString path;
+        std::unique_ptr<AnsiReader> text;       // text file, at its first line
+        ExcelSheet sheet;                       // Excel: the chosen sheet, row 0 the keywords
+        std::vector<bool> textColumn;           // Excel: columns read (text columns)
+        int nextRow = 0;                        // Excel: the row read next
+        // Excel: asks for one of the sheets (table name, sheet names); empty: cancelled.
+        std::function<QString(const QString&, const QStringList&)> chooseSheet;
+    };
+    // The import state of the caller's row loop.
+    struct ImportState {
+        QStringList values, defaults, names;    // one per file column
+        QVector<int> types;                     // field type per file column, -1 unmatched
+        QVector<int> catalogMap;                // file column per catalog row, -1 none
+        bool ok = true, rowRead = true, askCommas = true, emptyRow = false;
+        int rowIndex = 0, counterOne = 0, counterTwo = 0;
+    };
+    static bool ImportCsvOrExcel(const QString& table, int sourceKind, int& columnCount, ImportSource& source);
+    static bool OpenImportSheet(ExcelWorkbook& book, const QString& sheet, int& columnCount, ImportSource& source);
+    static bool ResetImportRowState(int lastCatalogRow, int columnCount, ImportState& state);
+    static bool ReadNextImportRow(int sourceKind, int columnCount, ImportState& state, ImportSource& source);
+    static bool SplitImportLine(QStringList& values, int columnCount, QString line);
+    static bool CopyExcelRowValues(QStringList& values, int columnCount, const ImportSource& source);
+    static bool MatchImportKeyword(int column, int lastCatalogRow, ImportState& state, const CTableau& catalog,
+                                   const QString& helpTopic);
+    static bool StoreImportValue(ImportState& state, int columnCount, dao::Recordset& set);
 
     // --- grid keys ---
     struct GridBounds {
