@@ -13,6 +13,7 @@
 #include "dao/Database.h"
 #include "framework/DocTemplate.h"
 #include "framework/View.h"
+#include "platform/Profile.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -60,8 +61,12 @@ protected:
     }
 
     // Starts the program; with stubs the plots slots hold the stand-in views.
+    // A database made current before the start is the last one used.
     void Start(bool stubs = true)
     {
+        if (dao::CurrentDatabasePath() != dao::kNoDatabase)
+            Profile(CKAVROBaseApp::kProgramName)
+                .WriteString("Database", "DBFilename", dao::CurrentDatabasePath());
         app = std::make_unique<CKAVROBaseApp>();
         ASSERT_TRUE(app->InitInstance());
         main = app->MainFrame();

@@ -1,0 +1,323 @@
+// Opening and activating views, hints through the document, child frames and their
+// placements, the start panel, help and the about box.
+#include "ShellFixture.h"
+
+#include "app/AboutDlg.h"
+#include "frames/WindowPlacement.h"
+#include "framework/DataExchange.h"
+#include "platform/Profile.h"
+#include "startpanel/StartPanelFormView.h"
+#include "support/TempDir.h"
+#include "testdb/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+
+using namespace shelltest;
+
+namespace {
+
+CStartPanelFormView* StartPanelOf(CMainFrame* main)
+{
+    return dynamic_cast<CStartPanelFormView*>(main->GetActiveView());
+}
+
+} // namespace
+
+TEST_F(ShellTest, OpeningAViewClosesTheStartPanelAndTheSameViewTwiceIsActivated)
+{
+    test::TestDatabase db;
+    Start();
+    CView* a = main->OpenOrActivateView(*form);
+    Flush();
+    ASSERT_NE(dynamic_cast<FormStub*>(a), nullptr);
+    EXPECT_FALSE(StartPanelIsOpen());
+    ASSERT_EQ(Frames().size(), 1u);
+    CView* b = main->OpenOrActivateView(*list);
+    Flush();
+    ASSERT_NE(dynamic_cast<ListStub*>(b), nullptr);
+    EXPECT_EQ(a->GetDocument(), b->GetDocument());   // one document for all views
+    EXPECT_EQ(Frames().size(), 2u);
+    EXPECT_EQ(ActiveView(), b);
+
+    EXPECT_EQ(main->OpenOrActivateView(*form), a);
+    Flush();
+    EXPECT_EQ(Frames().size(), 2u);
+    EXPECT_EQ(ActiveView(), a);
+    EXPECT_TRUE(host->Texts().isEmpty());
+}
+
+TEST_F(ShellTest, HintsReachEveryViewButTheSenderThroughTheDocument)
+{
+    test::TestDatabase db;
+    Start();
+    auto* a = dynamic_cast<StubView*>(main->OpenOrActivateView(*form));
+    auto* b = dynamic_cast<StubView*>(main->OpenOrActivateView(*list));
+    ASSERT_TRUE(a && b);
+    a->updates.clear();
+    b->updates.clear();
+    CZelle hint;
+    a->GetDocument()->UpdateAllViews(a, CH_MOVE, &hint);
+    EXPECT_TRUE(a->updates.empty());
+    ASSERT_EQ(b->updates.size(), 1u);
+    EXPECT_EQ(b->updates[0].sender, a);
+    EXPECT_EQ(b->updates[0].hint, CH_MOVE);
+    EXPECT_EQ(b->updates[0].pHint, &hint);
+
+    // The database commands' hints come from no sender and reach every view.
+    main->SendHintToViews(CH__NEW_DB);
+    EXPECT_EQ(a->updates.size(), 1u);
+    EXPECT_EQ(b->updates.size(), 2u);
+    EXPECT_EQ(a->updates.back().sender, nullptr);
+}
+
+TEST_F(ShellTest, ViewCommandsNeedADatabaseAndViewsNotWrittenYetAreDisabled)
+{
+    Start();
+    // Without a database the command runs and does nothing.
+    EXPECT_TRUE(main->CommandState(32780).m_bEnabled);
+    EXPECT_TRUE(main->SendCommand(32780));
+    EXPECT_TRUE(StartPanelIsOpen());
+    EXPECT_EQ(Frames().size(), 1u);
+    // Habitats have no view yet, "Cut a subset" no handler: both disabled, never run.
+    for (int id : {32874, 33073, 33078, 33492}) {
+        EXPECT_FALSE(main->CommandState(id).m_bEnabled) << id;
+        EXPECT_FALSE(main->SendCommand(id)) << id;
+    }
+    // The start panel's keys of views that are not there do nothing either.
+    EXPECT_TRUE(main->SendCommand(1184));
+    EXPECT_EQ(Frames().size(), 1u);
+}
+
+TEST_F(ShellTest, ViewCommandWithDatabaseOpensSplitFrameAndPlacementsAreStored)
+{
+    test::TestDatabase db;
+    Start();
+    ASSERT_TRUE(main->SendCommand(32780));   // Plots: split
+    Flush();
+    ASSERT_EQ(Frames().size(), 1u);
+    CChildFrame* frame = Frames()[0];
+    ASSERT_TRUE(frame->IsSplit());
+    EXPECT_TRUE(app->SplitFlag(SplitTable::Plots));
+    EXPECT_EQ(frame->Views().size(), 2u);
+    EXPECT_EQ(frame->Splitter()->sizes().value(0) > 0, true);
+    EXPECT_NE(dynamic_cast<FormStub*>(frame->GetActiveView()), nullptr);
+
+    // The close box: the frame goes, its placements are stored and the start panel returns.
+    frame->close();
+    Flush();
+    EXPECT_TRUE(StartPanelIsOpen());
+    Profile settings(CKAVROBaseApp::kProgramName);
+    const QString section = "shelltest::FormStub";
+    EXPECT_EQ(settings.GetBinary(section, "PlacementSplittedFrame").size(), 44);
+    EXPECT_EQ(settings.GetBinary(section, "PlacementSplittedView").size(), 44);
+    EXPECT_TRUE(settings.Contains("Settings", "LastWindowState"));
+
+    // The single form command opens the form alone.
+    ASSERT_TRUE(main->SendCommand(32980));
+    Flush();
+    ASSERT_EQ(Frames().size(), 1u);
+    EXPECT_FALSE(Frames()[0]->IsSplit());
+    EXPECT_FALSE(app->SplitFlag(SplitTable::Plots));
+}
+
+TEST_F(ShellTest, ChildFramePlacementRestoreAndItsDefault)
+{
+    test::TestDatabase db;
+    Start();
+    main->resize(1000, 800);
+    Profile(CKAVROBaseApp::kProgramName).WriteInt("Settings", "LastWindowState", 1);
+    WindowPlacement stored;
+    stored.SetNormal(QRect(20, 30, 400, 300));
+    stored.Write("shelltest::FormStub", "PlacementSingleFrame");
+    main->SetSplitMark(false);
+    CView* a = main->OpenOrActivateView(*form);
+    Flush();
+    auto* frame = dynamic_cast<CChildFrame*>(a->GetParentFrame());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->isMaximized());
+    EXPECT_EQ(frame->NormalGeometry(), QRect(20, 30, 400, 300));
+
+    // Too low in the MDI area: the default placement instead, reported when checking.
+    WindowPlacement low;
+    low.SetNormal(QRect(0, 5000, 400, 300));
+    low.Write("shelltest::ListStub", "PlacementSingleFrame");
+    app->SetInternalCheck(true);
+    CView* b = main->OpenOrActivateView(*list);
+    Flush();
+    auto* second = dynamic_cast<CChildFrame*>(b->GetParentFrame());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(host->Texts(), QStringList{"Error 145881: Window placement is invalid."});
+    EXPECT_EQ(second->NormalGeometry(), QRect(0, 0, 1024, 600));
+}
+
+TEST_F(ShellTest, ClosingWithPendingChangesAsksAndNoClearsEveryFlag)
+{
+    test::TestDatabase db;
+    Start();
+    CView* a = main->OpenOrActivateView(*form);
+    Flush();
+    auto* doc = dynamic_cast<CKAVROBaseDoc*>(a->GetDocument());
+    ASSERT_NE(doc, nullptr);
+    doc->SetFlag(CKAVROBaseDoc::kTaxa, true);
+    doc->SetFlag(CKAVROBaseDoc::kSpeciesFieldName, true);
+
+    host->QueueAnswer(ui::Answer::Yes);
+    a->GetParentFrame()->close();
+    Flush();
+    ASSERT_EQ(Frames().size(), 1u);
+    ASSERT_EQ(host->Messages().size(), 1u);
+    EXPECT_EQ(host->Messages()[0].caption, "unsaved records");
+    EXPECT_EQ(host->Messages()[0].text,
+              "Changes are not saved\n[Yes]:\tback to the form\n[No]: \tno storage\n");
+
+    // The main window's close is refused as well, with both messages.
+    host->ClearMessages();
+    EXPECT_FALSE(main->close());
+    EXPECT_EQ(host->Texts(), (QStringList{"Data changes of [Taxa] arn't saved or rejected!",
+                                          "Changes are not saved.\nIf you click [OK], the action "
+                                          "goes back to the form view."}));
+
+    host->QueueAnswer(ui::Answer::No);
+    a->GetParentFrame()->close();
+    EXPECT_FALSE(doc->Flag(CKAVROBaseDoc::kTaxa));
+    EXPECT_FALSE(doc->Flag(CKAVROBaseDoc::kSpeciesFieldName));
+    Flush();
+    EXPECT_TRUE(StartPanelIsOpen());
+}
+
+TEST_F(ShellTest, CloseViewOfClassAndCloseAllBringBackTheStartPanel)
+{
+    test::TestDatabase db;
+    Start();
+    main->OpenOrActivateView(*form);
+    main->OpenOrActivateView(*list);
+    Flush();
+    EXPECT_TRUE(main->CloseViewOfClass("shelltest::ListStub"));
+    Flush();
+    ASSERT_EQ(Frames().size(), 1u);
+    EXPECT_NE(dynamic_cast<FormStub*>(Frames()[0]->GetActiveView()), nullptr);
+    EXPECT_TRUE(main->SendCommand(CMainFrame::ID_CLOSE_ALL_WINDOWS));
+    Flush();
+    ASSERT_EQ(Frames().size(), 1u);
+    EXPECT_TRUE(StartPanelIsOpen());
+}
+
+TEST_F(ShellTest, WithoutFramesAFailedDatabaseTestOpensTheStartPanel)
+{
+    test::TestDatabase db(false);
+    const QString path = db.File("Gone.sqlite");
+    ASSERT_TRUE(QFile::copy(db.Path(), path));
+    Profile(CKAVROBaseApp::kProgramName).WriteString("Database", "DBFilename", path);
+    Start();
+    ASSERT_EQ(app->DatabasePath(), path);
+    app->CloseAllDocuments();
+    Flush();
+    ASSERT_TRUE(Frames().empty());
+    QFile::remove(path);
+    EXPECT_EQ(main->OpenOrActivateView(*form)->metaObject()->className(),
+              QString("CStartPanelFormView"));
+    EXPECT_EQ(host->Texts(), QStringList{"Caution: invalid name of database\nPlease open a valid "
+                                         "database with menu: file>open"});
+    EXPECT_EQ(app->DatabasePath(), "no database");
+}
+
+TEST_F(ShellTest, ScreenshotOfTheMainFrameWithTheStartPanel)
+{
+    Start(false);
+    main->resize(1100, 850);
+    main->showNormal();
+    Flush();
+    CStartPanelFormView* panel = StartPanelOf(main);
+    ASSERT_NE(panel, nullptr);
+    const QImage shot = main->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GE(shot.width(), 1000);
+    // The panel is white around its frames.
+    const QPoint corner = panel->mapTo(main, QPoint(3, 3));
+    EXPECT_EQ(shot.pixelColor(corner), QColor(Qt::white));
+
+    struct Ctrl {
+        int id;
+        const char* text;
+    };
+    const Ctrl texts[] = {{1678, "KAVROBase"},
+                          {1689, "Software for monitoring of biodiversity and environmental data"},
+                          {1682, "Choose database"},
+                          {1690, "Current database: no database"},
+                          {1680, "Choose view"}};
+    for (const Ctrl& c : texts) {
+        auto* label = qobject_cast<QLabel*>(panel->Control(c.id));
+        ASSERT_NE(label, nullptr) << c.id;
+        EXPECT_EQ(label->text(), c.text);
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_TRUE(panel->rect().intersects(label->geometry())) << c.id;
+    }
+    const Ctrl buttons[] = {{1623, "Open"}, {1624, "New"}, {1180, "Plots"},
+                            {1181, "Releves"}, {1182, "Species"}, {1183, "Individuals"}};
+    for (const Ctrl& c : buttons) {
+        auto* b = qobject_cast<QPushButton*>(panel->Control(c.id));
+        ASSERT_NE(b, nullptr) << c.id;
+        EXPECT_EQ(b->text(), c.text);
+        EXPECT_TRUE(b->isVisible());
+        EXPECT_EQ(b->size(), QSize(70, 24));
+        // Without a database the view buttons are disabled.
+        EXPECT_EQ(b->isEnabled(), c.id == 1623 || c.id == 1624) << c.id;
+    }
+    EXPECT_EQ(panel->Control(1000)->size(), QSize(900, 681));
+    EXPECT_EQ(panel->Control(1001)->size(), QSize(550, 300));
+    EXPECT_EQ(panel->Control(1001)->pos() - panel->Control(1000)->pos(), QPoint(175, 125));
+}
+
+TEST(StartPanelTest, DatabaseLineBreaksAfterEachSeparator)
+{
+    EXPECT_EQ(CStartPanelFormView::CurrentDatabaseLine("C:\\a\\b\\c.sqlite"),
+              "Current database: C:\\ a\\ b\\ c.sqlite");
+    EXPECT_EQ(CStartPanelFormView::CurrentDatabaseLine("/data/x.sqlite"),
+              "Current database: / data/ x.sqlite");
+}
+
+TEST_F(ShellTest, HelpOpensThePageOfTheTopicWhenTheHelpFolderHoldsIt)
+{
+    Start(false);
+    test::TempDir dir;
+    app->SetProgramFolder(dir.Path() + "/");
+    ASSERT_TRUE(QDir(dir.Path()).mkpath("help"));
+    const QString page = dir.Write("help/TheStartPanel.htm", "<html></html>");
+
+    StartPanelOf(main)->Control(1623)->setFocus();
+    EXPECT_EQ(CMainFrame::HelpTopicFor(StartPanelOf(main)->Control(1623)), "TheStartPanel.htm");
+    EXPECT_EQ(CMainFrame::HelpTopicFor(main), "introduction.htm");
+    EXPECT_TRUE(app->ShowHelpTopic("TheStartPanel.htm"));
+    EXPECT_EQ(host->OpenedFiles(), QStringList{QDir(dir.Path()).filePath("help/TheStartPanel.htm")});
+    EXPECT_TRUE(host->Texts().isEmpty());
+
+    EXPECT_TRUE(main->SendCommand(CMainFrame::ID_SHORT_MANUAL));
+    ASSERT_EQ(host->Texts().size(), 1u);
+    EXPECT_TRUE(host->Texts()[0].startsWith("The help page \"Introduction.htm\" was not found."));
+    EXPECT_EQ(host->OpenedFiles().size(), 1);
+    (void)page;
+}
+
+TEST_F(ShellTest, AboutBoxShowsVersionsAndOpensTheWebPageAndMail)
+{
+    Start(false);
+    host->ExpectDialog("CAboutDlg", [](ui::DialogBase& d) {
+        auto& about = dynamic_cast<CAboutDlg&>(d);
+        EXPECT_EQ(about.m_strProgramVersion, "KAVROBase Version: 27.03.2021 18:00");
+        EXPECT_EQ(about.m_strDatabaseVersion, "Version of the database: 20200811");
+        EXPECT_TRUE(about.m_strCitation.startsWith("Please cite as follows:\n"));
+        EXPECT_TRUE(about.m_strCitation.endsWith("27.03.2021"));
+        about.OnButton(CAboutDlg::IDC_WEB);
+        about.OnButton(CAboutDlg::IDC_MAIL_SUPPORT);
+        return ui::Answer::Ok;
+    });
+    EXPECT_TRUE(main->SendCommand(CMainFrame::ID_APP_ABOUT));
+    ASSERT_EQ(host->OpenedUrls().size(), 2);
+    EXPECT_EQ(host->OpenedUrls()[0], CAboutDlg::kWebAddress);
+    EXPECT_TRUE(host->OpenedUrls()[1].startsWith("mailto:support@"));
+}
