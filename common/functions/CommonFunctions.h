@@ -150,6 +150,16 @@ public:
                                     const QString& helpTopic);
     static bool DeleteCurrentRecordGetId(dao::Recordset& set, int32_t& id, bool silent);
 
+    // Marks count records of the view set's filter at random (Selection true, all others
+    // false), through the second set of the same table; the calculation behind the random
+    // selection question. Nothing changes when the filter tests Selection or is empty.
+    static bool SelectRandomRecords(dao::Recordset& viewSet, dao::Recordset& second, int count);
+    // Applies "+ Addition", "- Subtraction", "x Multiplication" or "/ Division" with the
+    // operand to one column in every record of the set, in one transaction; the set then
+    // stands again on the record that was current.
+    static bool CalculateFieldValues(dao::Recordset& set, const QString& column, const QString& operation,
+                                     double operand);
+
     // --- sorting ---
     static void ShellSortArray(std::vector<double>& values);
     static void ShellSortDoubleList(std::list<double>& values);
