@@ -3,7 +3,6 @@
 #include "dialogs/CriteriaInt.h"
 #include "dialogs/DialogFilterStandard.h"
 #include "platform/Profile.h"
-#include "PrintQString.h"
 #include "support/ScopedScriptedHost.h"
 #include "support/ScopedTestProfile.h"
 
