@@ -20,6 +20,7 @@
 
 class QWidget;
 class QAbstractScrollArea;
+class QComboBox;
 
 class CCommonFunctions {
 public:
@@ -135,6 +136,9 @@ public:
                                       const QString& where, dao::Recordset& set, QStringList& list);
     static double TranslateCoverValue(double value, dao::Recordset& coverTranslation);
     static void DeleteAllRecordsOfSet(dao::Recordset& set);
+    // True when the trimmed value is an entry of the combo box (letter case aside).
+    static bool CheckComboBoxValue(const QString& value, const QString& caption, const QComboBox& combo,
+                                   bool showMessage);
 
     // --- random numbers and letter groups ---
     static double RandomUniform(int32_t* seed);
