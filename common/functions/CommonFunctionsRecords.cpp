@@ -398,6 +398,8 @@ void CCommonFunctions::DeleteAllRecordsOfSet(dao::Recordset& set)
             set.MoveFirst();
         while (!set.IsEOF()) {
             set.Delete();
+            if (set.GetRecordCount() == 0)
+                break;
             set.MoveNext();
         }
         db->CommitTrans();

@@ -397,3 +397,40 @@ TEST(CommonGrid, WritingAndReadingThePlots)
                                                   "LongDecimalDegreeCenterPoint", "GridOfMap"));
     EXPECT_EQ(host->LastText(), "No record in filter!");
 }
+
+TEST(CommonRecords, FieldForFilterGroupCountAndDeleteAll)
+{
+    test::TestDatabase db;
+    test::ScopedScriptedHost host;
+    AddPlots(4);
+    CPlotsSet s;
+    s.m_strFilter = "[Altitude]>=2";
+    s.Open();
+    CF::SetFieldForFilteredRecords(s, "[Altitude]<=3", &s.m_Locality, "Bach");
+    EXPECT_EQ(s.m_strFilter, "[Altitude]>=2");
+    EXPECT_TRUE(s.IsOpen());
+    EXPECT_EQ(CountWhere("[Locality]='Bach'"), 3);
+    // A failing record leaves every record as it was.
+    CF::SetFieldForFilteredRecords(s, "", &s.m_PlotNumber, "same");
+    EXPECT_TRUE(host->LastText().startsWith("Error 446289:"));
+    EXPECT_EQ(CountWhere("[PlotNumber]='same'"), 0);
+
+    CTableau ref;
+    ref.SetCellText(0, 0, "[Locality]");
+    ref.SetCellText(0, 3, "Bach");
+    s.m_strFilter.clear();
+    s.m_strSort = "[Altitude]";
+    s.Requery();
+    EXPECT_EQ(CF::CountRecordsWithSameValues(0, ref, s), 3);
+    EXPECT_EQ(s.m_PlotNumber, "P4");
+    EXPECT_EQ(ref.GetCellText(0, 3), "");
+    EXPECT_EQ(ref.GetCellText(0, 4), "Bach");
+
+    s.m_strFilter = "[Altitude]=1";
+    s.Requery();
+    host->ClearMessages();
+    CF::DeleteAllRecordsOfSet(s);   // an open set loses its filter first
+    EXPECT_TRUE(host->Texts().isEmpty()) << host->LastText().toStdString();
+    EXPECT_EQ(CountWhere(""), 0);
+    EXPECT_TRUE(s.m_strFilter.isEmpty());
+}
