@@ -2,6 +2,7 @@
 #include "MainFrame.h"
 
 #include "app/KAVROBaseApp.h"
+#include "functions/CommonFunctions.h"
 #include "platform/Host.h"
 #include "platform/Profile.h"
 #include "schema/DBStructureFunctions.h"
@@ -22,22 +23,6 @@ const QString kPattern = QStringLiteral("*.sqlite");
 void RememberDatabase(const QString& path)
 {
     Profile(CKAVROBaseApp::kProgramName).WriteString("Database", "DBFilename", path);
-}
-
-// The backup name of a file: the path up to its last '.', "Backup", the first number
-// whose file does not exist, '.', the extension.
-QString BackupNameOf(const QString& path)
-{
-    const QFileInfo info(path);
-    const QString name = info.fileName();
-    const int dot = name.lastIndexOf('.');
-    const QString stem = info.dir().filePath(dot >= 0 ? name.left(dot) : name);
-    const QString ext = dot >= 0 ? name.mid(dot) : QString();
-    for (int n = 1;; ++n) {
-        const QString candidate = stem + "Backup" + QString::number(n) + ext;
-        if (!QFileInfo::exists(candidate))
-            return candidate;
-    }
 }
 
 QString CopyFailedText(const QFile& file)
@@ -96,7 +81,8 @@ void CMainFrame::OnNewDatabase()
             ui::Buttons::OkCancel, ui::Icon::Warning);
         if (a != ui::Answer::Ok)
             continue;
-        if (QFile::rename(path, BackupNameOf(path)))
+        QString backupName;
+        if (CCommonFunctions::RenameToBackup(path, backupName))
             break;
     }
     if (!CDBStructureFunctions::CreateNewDatabase(path))
@@ -171,10 +157,7 @@ void CMainFrame::OnResetSettings()
     // No view may stay on the database that stops being current.
     if (!CloseAllAndShowStartPanel())
         return;
-    if (Profile(CKAVROBaseApp::kProgramName).DeleteAll())
-        ui::Message("Done", ui::Buttons::Ok, ui::Icon::Information);
-    else
-        ui::Message("Operation failed!", ui::Buttons::Ok, ui::Icon::Warning);
+    CCommonFunctions::ResetRegistrySettings(CKAVROBaseApp::kProgramName, false);
     app->SetDatabasePath(Profile(CKAVROBaseApp::kProgramName)
                              .GetString("Database", "DBFilename", CKAVROBaseApp::kNoDatabase));
     SetCaptionFromDatabase();
