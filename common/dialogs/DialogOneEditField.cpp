@@ -1,0 +1,132 @@
+// The one-value dialog.
+#include "dialogs/DialogOneEditField.h"
+
+#include "dialogs/ControlsInt.h"
+#include "dialogs/Help.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kIdChecks[3] = {2217, 2218, 2219};
+constexpr int kFieldWidth = 170;
+
+// A field without horizontal scrolling: a text wider than the field is not taken.
+class FixedWidthEdit : public QLineEdit {
+public:
+    explicit FixedWidthEdit(QWidget* parent) : QLineEdit(parent)
+    {
+        setFixedWidth(kFieldWidth);
+        connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+            if (Fits(text)) {
+                m_accepted = text;
+                return;
+            }
+            const int cursor = std::max(0, cursorPosition() - static_cast<int>(text.size() - m_accepted.size()));
+            setText(m_accepted);
+            setCursorPosition(std::min(cursor, static_cast<int>(m_accepted.size())));
+        });
+        connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+            if (Fits(text))
+                m_accepted = text;
+        });
+    }
+
+private:
+    bool Fits(const QString& text) const
+    {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        const QRect inner = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+        const QMargins margins = textMargins();
+        const int room = inner.width() - margins.left() - margins.right() - 4;
+        return fontMetrics().horizontalAdvance(text) <= room;
+    }
+
+    QString m_accepted;
+};
+
+} // namespace
+
+CDialogOneEditField::CDialogOneEditField(QWidget* parent)
+    : ui::DialogBase(parent)
+{
+    setWindowTitle(QStringLiteral("Title"));
+    m_pInfo = dlg::MakeStatic(this, dlg::kIdInfo);
+    m_pValue = new FixedWidthEdit(this);
+    SetControlId(m_pValue, dlg::kIdEditOne);
+    m_pNote = dlg::MakeStatic(this, -1);
+    auto* ok = dlg::MakeButton(this, ui::kIdOk, QStringLiteral("OK"), true);
+    auto* cancel = dlg::MakeButton(this, ui::kIdCancel, QStringLiteral("Cancel"));
+    m_pHelp = dlg::MakeButton(this, dlg::kIdHelp, QStringLiteral("Help"));
+    m_pPreview = dlg::MakeCheck(this, dlg::kIdPreview, m_strPreview);
+    for (int i = 0; i < 3; ++i)
+        m_pCheck[i] = dlg::MakeCheck(this, kIdChecks[i]);
+
+    connect(ok, &QPushButton::clicked, this, &CDialogOneEditField::accept);
+    connect(cancel, &QPushButton::clicked, this, &CDialogOneEditField::reject);
+    connect(m_pHelp, &QPushButton::clicked, this, [this] { dlg::ShowHelpTopic(m_strHelpTopic); });
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addWidget(m_pHelp);
+    buttons->addWidget(m_pPreview);
+    buttons->addStretch(1);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(m_pInfo, 0, 0);
+    grid->addLayout(buttons, 0, 1, 2, 1);
+    grid->addWidget(m_pValue, 1, 0, Qt::AlignLeft);
+    grid->addWidget(m_pNote, 2, 0, 1, 2);
+    for (int i = 0; i < 3; ++i)
+        grid->addWidget(m_pCheck[i], 3 + i, 0, 1, 2);
+    grid->setColumnStretch(0, 1);
+    m_pInfo->setMinimumWidth(320);
+}
+
+CDialogOneEditField::~CDialogOneEditField() = default;
+
+void CDialogOneEditField::OnInitDialog()
+{
+    setWindowTitle(m_strCaption);
+    ToControls();
+    m_pHelp->setVisible(!m_strHelpTopic.isEmpty());
+    m_pPreview->setVisible(m_bShowPreview != 0);
+    const bool shown[3] = {m_bShowCheckOne, m_bShowCheckTwo, m_bShowCheckThree};
+    for (int i = 0; i < 3; ++i)
+        m_pCheck[i]->setVisible(shown[i]);
+    if (m_nWindowHeight > 0) {
+        move(10, 10);
+        resize(430, m_nWindowHeight);
+    }
+}
+
+void CDialogOneEditField::ToControls()
+{
+    m_pInfo->setText(m_strInfo);
+    m_pNote->setText(m_strNote);
+    m_pValue->setText(m_strValue);
+    m_pPreview->setText(m_strPreview);
+    m_pPreview->setChecked(m_bPreview != 0);
+    const QString labels[3] = {m_strCheckOne, m_strCheckTwo, m_strCheckThree};
+    const int marks[3] = {m_bCheckOne, m_bCheckTwo, m_bCheckThree};
+    for (int i = 0; i < 3; ++i) {
+        m_pCheck[i]->setText(labels[i]);
+        m_pCheck[i]->setChecked(marks[i] != 0);
+    }
+}
+
+bool CDialogOneEditField::OnOK()
+{
+    m_strValue = m_pValue->text();
+    m_bPreview = m_pPreview->isChecked() ? 1 : 0;
+    m_bCheckOne = m_pCheck[0]->isChecked() ? 1 : 0;
+    m_bCheckTwo = m_pCheck[1]->isChecked() ? 1 : 0;
+    m_bCheckThree = m_pCheck[2]->isChecked() ? 1 : 0;
+    return true;
+}
