@@ -2,10 +2,13 @@
 #include "dialogs/CriteriaInt.h"
 
 #include "platform/Host.h"
+#include "platform/Num.h"
 #include "schema/DBStructureFunctions.h"
 #include "tableau/Tableau.h"
 
 #include <QRegularExpression>
+
+#include <cmath>
 
 namespace dlg {
 
@@ -146,6 +149,43 @@ QString BuildValueListCriterion(QString list, const QString& field, int typeClas
         }
     }
     return parts.join(QStringLiteral(" OR "));
+}
+
+bool ValidateRational(const QString& text, bool showMessages, double* value)
+{
+    const auto fail = [showMessages](const QString& message) {
+        if (showMessages)
+            ui::Message(message);
+        return false;
+    };
+    if (text.isEmpty())
+        return fail(QStringLiteral("An empty string is not a valid double value."));
+    const QString bad = QStringLiteral("No numeric value: '") + text + QStringLiteral("' !");
+    bool point = false;
+    bool digit = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isDigit() && c.unicode() < 128) {
+            digit = true;
+        } else if (c == u'.') {
+            if (point)
+                return fail(QStringLiteral("More than one point (.) is not allowed."));
+            point = true;
+        } else if (c == u'-') {
+            if (i != 0)
+                return fail(QStringLiteral("Minus has to be the first character in the string."));
+        } else {
+            return fail(bad);
+        }
+    }
+    if (!digit)
+        return fail(bad);
+    const std::optional<double> number = num::ToDouble(text);
+    if (!number || !std::isfinite(*number))
+        return fail(bad);
+    if (value)
+        *value = *number;
+    return true;
 }
 
 std::vector<CatalogField> OfferedFields(const CTableau& catalog, int lastRow)

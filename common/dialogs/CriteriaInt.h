@@ -32,6 +32,12 @@ QString BuildValueListCriterion(QString list, const QString& field, int typeClas
 // least ("-", "." and "-." are none). Blanks at both ends are allowed.
 bool IsPlainNumber(const QString& text);
 
+// A typed rational number: digits, a minus only first, at most one point, and one digit
+// at least ("-", "." and "-." are none). False after the message when showMessages: "An
+// empty string is not a valid double value.", "No numeric value: '<text>' !", "Minus has
+// to be the first character in the string.", "More than one point (.) is not allowed.".
+bool ValidateRational(const QString& text, bool showMessages, double* value = nullptr);
+
 // One field a dialog offers: a stored column of a catalog.
 struct CatalogField {
     QString caption;    // column 0
