@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -287,4 +288,18 @@ TEST(DialogFilterStandard, ScriptedHostFillsTheRows)
     EXPECT_EQ(d.DoModal(), ui::Answer::Ok);
     EXPECT_EQ(d.m_strExpression, "([PlotNumber] LIKE 'P*') OR (NOT ([Locality] LIKE 'd''Arc'))");
     EXPECT_EQ(Stored("Connection"), "2");
+}
+
+TEST(DialogFilterStandard, HelpButtonAndF1ShowTheTopic)
+{
+    test::ScopedTestProfile profile;
+    test::ScopedScriptedHost host;
+    CDialogFilterStandard d;
+    d.m_strTable = "[Taxa]";
+    test::Open(d);
+    test::Click(d, 57670);
+    QTest::keyClick(test::Control<QWidget>(d, 2400), Qt::Key_F1);
+    ASSERT_EQ(host->OpenedUrls().size(), 2);
+    EXPECT_TRUE(host->OpenedUrls()[0].endsWith("#FilterStandard.htm"));
+    EXPECT_EQ(host->OpenedUrls()[1], host->OpenedUrls()[0]);
 }

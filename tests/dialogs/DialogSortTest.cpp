@@ -398,3 +398,15 @@ TEST(DialogSort, ScriptedHostFillsTheRows)
     EXPECT_EQ(result.GetCellText(1, 1), "[PlotSize]");
     EXPECT_EQ(Stored("SortCRelevesSet", "FieldSort1"), "checked");
 }
+
+TEST(DialogSort, HelpShowsItsTopic)
+{
+    test::ScopedTestProfile profile;
+    test::ScopedScriptedHost host;
+    CDialogSort d;
+    d.m_strSetClass = "CTaxaSet";
+    test::Open(d);
+    test::Click(d, 57670);
+    ASSERT_EQ(host->OpenedUrls().size(), 1);
+    EXPECT_TRUE(host->OpenedUrls()[0].endsWith("#SortStandard.htm"));
+}
