@@ -1,0 +1,95 @@
+#include "FormViewHeaderBar.h"
+
+#include "app/KAVROBaseApp.h"
+
+#include "platform/Host.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// Left, top, right, bottom in client pixels.
+QRect Rect(int l, int t, int r, int b) { return QRect(l, t, r - l, b - t); }
+
+template <class W>
+W* Place(QWidget& parent, W* w, int id, const QRect& r, const QFont& font)
+{
+    if (id)
+        w->setObjectName(QString::number(id));
+    w->setFont(font);
+    w->setGeometry(r);
+    w->show();
+    (void)parent;
+    return w;
+}
+
+// A check box whose state only its owner changes.
+class ManualCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override {}
+};
+
+} // namespace
+
+void CreateFormViewHeaderBar(QWidget& parent, FormViewHeaderBar& bar, bool withGoogleEarth,
+                             std::function<void(int)> onClick)
+{
+    ui::WaitCursor wait;
+    const QFont font = CKAVROBaseApp::Get() ? CKAVROBaseApp::Get()->Font(1) : parent.font();
+    auto label = [&](const char* text, int id, const QRect& r) {
+        return Place(parent, new QLabel(QString::fromLatin1(text), &parent), id, r, font);
+    };
+    auto button = [&](const char* text, int id, const QRect& r, bool tabStop) {
+        auto* b = Place(parent, new QPushButton(QString::fromLatin1(text), &parent), id, r, font);
+        b->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        QObject::connect(b, &QPushButton::clicked, b, [onClick, id] {
+            if (onClick)
+                onClick(id);
+        });
+        return b;
+    };
+    auto check = [&](const char* text, int id, const QRect& r, bool textLeft) {
+        auto* c = Place(parent, new ManualCheckBox(QString::fromLatin1(text), &parent), id, r, font);
+        c->setFocusPolicy(Qt::StrongFocus);
+        if (textLeft)
+            c->setLayoutDirection(Qt::RightToLeft);
+        QObject::connect(c, &QCheckBox::clicked, c, [onClick, id] {
+            if (onClick)
+                onClick(id);
+        });
+        return c;
+    };
+    using B = FormViewHeaderBar;
+    bar.shortInfo = label("Short Info", B::IDC_SHORT_INFO, Rect(12, 2, 750, 20));
+    bar.plots = button("Plots", B::IDC_LINK_PLOTS, Rect(10, 25, 80, 45), true);
+    bar.releves = button("Releves", B::IDC_LINK_RELEVES, Rect(80, 25, 150, 45), false);
+    bar.species = button("Species", B::IDC_LINK_SPECIES, Rect(150, 25, 220, 45), false);
+    bar.individuals = button("Individuals", B::IDC_LINK_INDIVIDUALS, Rect(220, 25, 290, 45), false);
+    bar.habitats = button("Habitats", B::IDC_LINK_HABITATS, Rect(10, 45, 80, 65), false);
+    bar.landUses = button("Land uses", B::IDC_LINK_LAND_USES, Rect(80, 45, 150, 65), false);
+    bar.lowerPlants = button("Lower plants", B::IDC_LINK_LOWER_PLANTS, Rect(150, 45, 220, 65), false);
+    bar.animals = button("Animals", B::IDC_LINK_ANIMALS, Rect(220, 45, 290, 65), false);
+    bar.inputMode = check("Input mode", B::IDC_INPUT_MODE, Rect(292, 48, 360, 65), false);
+    bar.filterLabel = label("Filter", 0, Rect(293, 20, 320, 33));
+    bar.sortLabel = label("Sort", 0, Rect(293, 34, 320, 47));
+    bar.filterInfo = label("Filter info", B::IDC_FILTER_INFO, Rect(320, 20, 750, 32));
+    bar.sortInfo = label("Sort Info", B::IDC_SORT_INFO, Rect(320, 34, 750, 47));
+    bar.numericalOrderLabel = label("Numerical order", 0, Rect(600, 48, 676, 61));
+    bar.numericalOrder = Place(parent, new QLineEdit(&parent), B::IDC_NUMERICAL_ORDER,
+                               Rect(677, 47, 750, 65), font);
+    bar.numericalOrder->setAlignment(Qt::AlignRight);
+    bar.numericalOrder->setFrame(true);
+    bar.numericalOrder->setFocusPolicy(Qt::StrongFocus);
+    if (withGoogleEarth) {
+        bar.googleEarth = label("Google Earth", B::IDC_GOOGLE_EARTH, Rect(530, 68, 600, 85));
+        bar.googleEarthPlot = button("Plot", B::IDC_GOOGLE_EARTH_PLOT, Rect(600, 65, 638, 85), false);
+        bar.googleEarthAll = button("All", B::IDC_GOOGLE_EARTH_ALL, Rect(638, 65, 676, 85), false);
+    }
+    bar.selection = check("Selection", B::IDC_SELECTION, Rect(680, 65, 750, 85), true);
+}

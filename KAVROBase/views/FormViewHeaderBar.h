@@ -1,0 +1,63 @@
+// The header bar of the plot-related form views: short information, the eight link
+// buttons, the input-mode check box, filter and sort information, the numerical order
+// and the selection check box; the plots form view adds its Google Earth controls.
+#pragma once
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+struct FormViewHeaderBar {
+    // Control numbers.
+    enum : int {
+        IDC_SHORT_INFO = 1457,
+        IDC_LINK_PLOTS = 1944,
+        IDC_LINK_RELEVES = 1945,
+        IDC_LINK_HABITATS = 1946,
+        IDC_LINK_LAND_USES = 1947,
+        IDC_LINK_SPECIES = 1948,
+        IDC_LINK_INDIVIDUALS = 1949,
+        IDC_LINK_LOWER_PLANTS = 1950,
+        IDC_LINK_ANIMALS = 1951,
+        IDC_INPUT_MODE = 1644,
+        IDC_FILTER_INFO = 1648,
+        IDC_SORT_INFO = 1654,
+        IDC_NUMERICAL_ORDER = 1111,
+        IDC_GOOGLE_EARTH = 1459,
+        IDC_GOOGLE_EARTH_PLOT = 2252,
+        IDC_GOOGLE_EARTH_ALL = 2253,
+        IDC_SELECTION = 1797,
+    };
+
+    QLabel* shortInfo = nullptr;
+    QPushButton* plots = nullptr;
+    QPushButton* releves = nullptr;
+    QPushButton* species = nullptr;
+    QPushButton* individuals = nullptr;
+    QPushButton* habitats = nullptr;
+    QPushButton* landUses = nullptr;
+    QPushButton* lowerPlants = nullptr;
+    QPushButton* animals = nullptr;
+    QCheckBox* inputMode = nullptr;
+    QLabel* filterLabel = nullptr;
+    QLabel* sortLabel = nullptr;
+    QLabel* filterInfo = nullptr;
+    QLabel* sortInfo = nullptr;
+    QLabel* numericalOrderLabel = nullptr;
+    QLineEdit* numericalOrder = nullptr;
+    QLabel* googleEarth = nullptr;          // optional
+    QPushButton* googleEarthPlot = nullptr; // optional
+    QPushButton* googleEarthAll = nullptr;  // optional
+    QCheckBox* selection = nullptr;
+};
+
+// Creates the controls on the parent at their pixel rectangles, in the application's
+// normal font; the Google Earth controls only when asked. A control with a number is
+// named by it (objectName "1944"). Clicks of the buttons and the two check boxes call
+// onClick with the control number; the check boxes do not toggle themselves.
+void CreateFormViewHeaderBar(QWidget& parent, FormViewHeaderBar& bar, bool withGoogleEarth,
+                             std::function<void(int)> onClick);
