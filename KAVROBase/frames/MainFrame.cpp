@@ -219,7 +219,7 @@ bool CMainFrame::IsDefTermsMatch(const CView* view) const
     return view->property("recordsetClass").toString() == QLatin1String(setClass);
 }
 
-CView* CMainFrame::OpenOrActivateView(CDocTemplate& templ)
+CView* CMainFrame::OpenOrActivateView(CDocTemplate& templ, bool useLastWindowState)
 {
     CKAVROBaseApp* app = App();
     CDocTemplate* startTempl = app ? app->Template(Tpl::StartPanel) : nullptr;
@@ -253,7 +253,7 @@ CView* CMainFrame::OpenOrActivateView(CDocTemplate& templ)
         target->InitialUpdateFrame(*frame, *this);
         RecalcActiveView();
         CView* view = frame->GetActiveView();
-        PlaceNewFrame(view, *target);
+        PlaceNewFrame(view, *target, useLastWindowState);
         return view;
     }
 
@@ -293,11 +293,11 @@ CView* CMainFrame::OpenOrActivateView(CDocTemplate& templ)
         return nullptr;
     }
     CView* view = doc->GetViews().empty() ? nullptr : doc->GetViews().front();
-    PlaceNewFrame(view, *target);
+    PlaceNewFrame(view, *target, useLastWindowState);
     return view;
 }
 
-void CMainFrame::PlaceNewFrame(CView* view, const CDocTemplate& templ)
+void CMainFrame::PlaceNewFrame(CView* view, const CDocTemplate& templ, bool useLastWindowState)
 {
     auto* frame = view ? dynamic_cast<CChildFrame*>(view->GetParentFrame()) : nullptr;
     if (!frame)
@@ -308,7 +308,7 @@ void CMainFrame::PlaceNewFrame(CView* view, const CDocTemplate& templ)
         return;
     }
     const bool silent = !(App() && App()->InternalCheck());
-    RestoreChildFramePlacement(*frame, m_splitMark, templ.ViewClassName(), silent, true);
+    RestoreChildFramePlacement(*frame, m_splitMark, templ.ViewClassName(), silent, useLastWindowState);
 }
 
 bool CMainFrame::CloseViewOfClass(const QString& className)

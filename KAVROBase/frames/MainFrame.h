@@ -55,8 +55,9 @@ public:
     // Activates an open view of the template's class (for the defined-terms views one
     // of the current kind) or opens a new frame for it; the start panel goes first.
     // Without an active frame the current database is tested again and a failed test
-    // opens the start panel instead. The view activated or created; null when none.
-    CView* OpenOrActivateView(CDocTemplate& templ);
+    // opens the start panel instead. A new frame takes "LastWindowState" as its show
+    // state unless told not to. The view activated or created; null when none.
+    CView* OpenOrActivateView(CDocTemplate& templ, bool useLastWindowState = true);
     // The Close command of every view: closes the first view of that class.
     bool CloseViewOfClass(const QString& className);
     // Opens the start panel (its template).
@@ -99,7 +100,7 @@ private:
                          const QString& table);
     void OnOpenAll(int command);
     // The placement of a frame that OpenOrActivateView created.
-    void PlaceNewFrame(CView* view, const CDocTemplate& templ);
+    void PlaceNewFrame(CView* view, const CDocTemplate& templ, bool useLastWindowState = true);
     bool IsDefTermsMatch(const CView* view) const;
     static CKAVROBaseApp* App();
 
