@@ -13,7 +13,6 @@
 #include <QStringList>
 #include <QVector>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <list>
 #include <vector>
@@ -158,6 +157,11 @@ public:
     // false), through the second set of the same table; the calculation behind the random
     // selection question. Nothing changes when the filter tests Selection or is empty.
     static bool SelectRandomRecords(dao::Recordset& viewSet, dao::Recordset& second, int count);
+    // Asks for the number of records (kept per table as "RandomSelection"), then marks them.
+    static bool RandomSelection(dao::Recordset& viewSet, dao::Recordset& second);
+    // Asks for field, operation and operand (kept in "CalculateFieldEntry" + table), then
+    // calculates. The catalog's rows 0..lastRow: column 0 the caption, 1 the column name.
+    static bool CalculateFieldEntries(dao::Recordset& set, const CTableau& fieldCatalog, int lastRow);
     // Applies "+ Addition", "- Subtraction", "x Multiplication" or "/ Division" with the
     // operand to one column in every record of the set, in one transaction; the set then
     // stands again on the record that was current.
@@ -184,6 +188,10 @@ public:
     static QString GridCodeOfPoint(double latitude, double longitude, int letters, bool qdgc);
     // The point of a grid code (centre or north-west corner); false when it cannot be read.
     static bool PointOfGridCode(const QString& code, bool centre, double& latitude, double& longitude);
+    // Asks for the resolution, the code form and a backup ("GridReference" keeps the
+    // answers), then writes the codes; false after Cancel or when the filter holds no record.
+    static bool CalculateGridReferences(dao::Recordset& set, const QString& filter, const QString& latitudeField,
+                                        const QString& longitudeField, const QString& mapField);
     // Writes the grid code of every record of the filter (after a backup copy when asked);
     // the calculation behind the grid-reference question. Leaves the set closed.
     static bool WriteGridReferences(dao::Recordset& set, const QString& filter, const QString& latitudeField,
@@ -204,8 +212,6 @@ public:
         ExcelSheet sheet;                       // Excel: the chosen sheet, row 0 the keywords
         std::vector<bool> textColumn;           // Excel: columns read (text columns)
         int nextRow = 0;                        // Excel: the row read next
-        // Excel: asks for one of the sheets (table name, sheet names); empty: cancelled.
-        std::function<QString(const QString&, const QStringList&)> chooseSheet;
     };
     // The import state of the caller's row loop.
     struct ImportState {
@@ -216,6 +222,9 @@ public:
         int rowIndex = 0, counterOne = 0, counterTwo = 0;
     };
     static bool ImportCsvOrExcel(const QString& table, int sourceKind, int& columnCount, ImportSource& source);
+    // The sheet question of the Excel import (state kept in "ImportMSExcel" + table);
+    // empty after Cancel.
+    static QString AskImportSheet(const QString& table, const QStringList& sheets);
     static bool OpenImportSheet(ExcelWorkbook& book, const QString& sheet, int& columnCount, ImportSource& source);
     static bool ResetImportRowState(int lastCatalogRow, int columnCount, ImportState& state);
     static bool ReadNextImportRow(int sourceKind, int columnCount, ImportState& state, ImportSource& source);

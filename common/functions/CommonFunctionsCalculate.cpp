@@ -3,9 +3,14 @@
 
 #include "dao/Database.h"
 #include "dao/Error.h"
+#include "dialogs/DialogCalcFieldEntries.h"
+#include "dialogs/DialogOneEditField.h"
+#include "functions/RechenFunktionen.h"
 #include "platform/Host.h"
+#include "platform/Num.h"
 #include "platform/Profile.h"
 
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -82,6 +87,98 @@ bool CCommonFunctions::SelectRandomRecords(dao::Recordset& viewSet, dao::Records
     }
     second.Close();
     return true;
+}
+
+bool CCommonFunctions::RandomSelection(dao::Recordset& viewSet, dao::Recordset& second)
+{
+    if (viewSet.m_strFilter.contains(QLatin1String("[Selection]"))) {
+        ui::Message(QStringLiteral("The field 'Selection' is part of the filter expression.\n"
+                                   "Unfortunately it is impossible to set a random selection\n"
+                                   "when the selection field is involved."));
+        return false;
+    }
+    const QString section = Unbracketed(viewSet.GetDefaultSQL());
+    CDialogOneEditField dlg;
+    dlg.m_strCaption = QStringLiteral("Random selection");
+    dlg.m_strHelpTopic = QStringLiteral("RandomSelection.htm");
+    dlg.m_strInfo = QStringLiteral("\nThe function selects randomly as many records as indicated by the given number.\n\n"
+                                   "Please determine how many records you want to see with a 'true' selection item.");
+    dlg.m_strNote = QStringLiteral("\nType in any positive number to set the number of selected records.");
+    dlg.m_nWindowHeight = 200;
+    dlg.m_strValue = num::Format("%d", Profile().GetInt(section, QStringLiteral("RandomSelection"), 0));
+    QString value;
+    for (;;) {
+        if (dlg.DoModal() != ui::Answer::Ok)
+            return false;
+        value = dlg.m_strValue.trimmed();
+        if (CRechenFunktionen::ValidateTypedValue(value, CRechenFunktionen::INTEGER, 1.0, 1.7976931348623157e308,
+                                                  true, false, true))
+            break;
+        ui::Message(QStringLiteral("The input is not a positive number.\nPlease try again."));
+        dlg.m_strValue = value;
+    }
+    // More records than an int counts are more than any table holds.
+    const double wanted = num::LeadingDouble(value);
+    const int count = wanted >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(wanted);
+    return SelectRandomRecords(viewSet, second, count);
+}
+
+bool CCommonFunctions::CalculateFieldEntries(dao::Recordset& set, const CTableau& fieldCatalog, int lastRow)
+{
+    if (set.IsBOF() && set.IsEOF())
+        return false;
+    try {
+        set.GetFieldValue(QStringLiteral("[ID]"));
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+        return false;
+    }
+    const QString section = QStringLiteral("CalculateFieldEntry") + Unbracketed(set.GetDefaultSQL());
+    Profile profile;
+    const int fieldIndex = profile.GetInt(section, QStringLiteral("FieldIndex"), 0);
+    const int operation = profile.GetInt(section, QStringLiteral("Operation"), 0);
+    const QString value = profile.GetString(section, QStringLiteral("Value"), QStringLiteral("0.0"));
+    const QString sortDirection = profile.GetString(section, QStringLiteral("SortDirection"), QStringLiteral("viewlike"));
+
+    CTableau offered;   // caption, bracketed column name
+    int count = 0;
+    for (int r = 0; r <= lastRow; ++r) {
+        if (fieldCatalog.GetCellText(r, 1) == QLatin1String("[ID]"))
+            continue;
+        offered.SetCellText(count, 0, fieldCatalog.GetCellText(r, 0));
+        offered.SetCellText(count, 1, fieldCatalog.GetCellText(r, 1));
+        ++count;
+    }
+    if (count == 0) {
+        ui::Message(QStringLiteral("Message 789519: No field to choose from!"));
+        return false;
+    }
+    CDialogCalcFieldEntries dlg;
+    dlg.m_pItems = &offered;
+    dlg.m_nItems = count;
+    dlg.m_nFieldIndex = fieldIndex;
+    dlg.m_nOperation = operation;
+    dlg.m_dValueStart = num::LeadingDouble(value);
+    dlg.m_strSortMode = sortDirection;
+    dlg.m_strCaption = QStringLiteral("Calculate field entries");
+    dlg.m_strHelpTopic = QStringLiteral("CalculateFieldEntries.htm");
+    if (dlg.DoModal() != ui::Answer::Ok)
+        return false;
+    ui::WaitCursor wait;
+    profile.WriteInt(section, QStringLiteral("FieldIndex"), dlg.m_nFieldIndex);
+    profile.WriteString(section, QStringLiteral("SortDirection"), dlg.m_strSortMode);
+    profile.WriteInt(section, QStringLiteral("Operation"), dlg.m_nOperation);
+    profile.WriteString(section, QStringLiteral("Value"), num::Format("%g", dlg.m_dValue));
+    QString column;
+    for (int r = 0; r < count; ++r) {
+        if (offered.GetCellText(r, 0) == dlg.m_strFieldText) {
+            column = offered.GetCellText(r, 1);
+            break;
+        }
+    }
+    if (column.isEmpty())
+        return false;
+    return CalculateFieldValues(set, column, dlg.m_strOperationText, dlg.m_dValue);
 }
 
 bool CCommonFunctions::CalculateFieldValues(dao::Recordset& set, const QString& column, const QString& operation,

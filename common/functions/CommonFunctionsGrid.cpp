@@ -5,10 +5,12 @@
 #include "dao/Database.h"
 #include "dao/Error.h"
 #include "dialogs/DialogInfo.h"
+#include "dialogs/DialogOneComboBox.h"
 #include "platform/Host.h"
 #include "platform/Num.h"
 #include "platform/Profile.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -111,6 +113,43 @@ bool CCommonFunctions::PointOfGridCode(const QString& codeText, bool centre, dou
         longitude += lonSign * side / 2.0;
     }
     return true;
+}
+
+bool CCommonFunctions::CalculateGridReferences(dao::Recordset& set, const QString& filter, const QString& latitudeField,
+                                               const QString& longitudeField, const QString& mapField)
+{
+    static const char* const kResolutions[] = {
+        "one degree-square (1/1)",     "four half-degree squares (1/4)", "sixteen quarter-degree squares (1/16)",
+        "1/32-degree squares",         "1/64-degree squares",            "1/128-degree squares",
+    };
+    CTableau items;   // the text, and its number of letters
+    int count = 0;
+    for (const char* text : kResolutions) {
+        items.SetCellText(count, 0, QString::fromLatin1(text));
+        items.SetCellText(count, 1, QString::number(count));
+        ++count;
+    }
+    CDialogOneComboBox dlg;
+    dlg.m_pItems = &items;
+    dlg.m_nItems = count;
+    dlg.m_strCaption = QStringLiteral("Calculate grid references");
+    dlg.m_strInfo = QStringLiteral("The function determines the content of field >Map< "
+                                   "out of the fields >Latitude centre< and >Longitude centre<. "
+                                   "All records in the current filter will be treated. "
+                                   "There is no undo-function. If necessary make a backup.\n\n"
+                                   "The process takes a little moment. Do you really want this now?");
+    dlg.m_strSortLabel = QStringLiteral("Please, choose a grid resolution.");
+    dlg.m_strHelpTopic = QStringLiteral("CalculateGridReference.htm");
+    dlg.m_strSection = QStringLiteral("GridReference");
+    dlg.m_bShowCheckOne = 1;
+    dlg.m_strCheckOne = QStringLiteral("Version QDGC (ticked) / Version tree-atlas (not ticked)");
+    dlg.m_bShowCheckTwo = 1;
+    dlg.m_strCheckTwo = BackupLabel();
+    if (dlg.DoModal() != ui::Answer::Ok)
+        return false;
+    const int letters = std::clamp(dlg.m_strSelectedValue.toInt(), 0, count - 1);
+    return WriteGridReferences(set, filter, latitudeField, longitudeField, mapField, letters, dlg.m_bCheckOne != 0,
+                               dlg.m_bCheckTwo != 0);
 }
 
 bool CCommonFunctions::WriteGridReferences(dao::Recordset& set, const QString& filter, const QString& latitudeField,

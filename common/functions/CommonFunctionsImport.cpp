@@ -5,6 +5,7 @@
 #include "dao/Database.h"
 #include "dao/Error.h"
 #include "dialogs/DialogInfo.h"
+#include "dialogs/DialogOneComboBox.h"
 #include "dialogs/DialogSelectFile.h"
 #include "functions/RechenFunktionen.h"
 #include "platform/Ansi.h"
@@ -98,9 +99,7 @@ bool CCommonFunctions::ImportCsvOrExcel(const QString& table, int sourceKind, in
     PausableWait wait;
     const QString path = dlg.m_strFileName;
     profile.WriteString(table, key, path);
-    auto chooser = std::move(source.chooseSheet);
     source = ImportSource();
-    source.chooseSheet = std::move(chooser);
     source.kind = sourceKind;
     source.path = path;
     {
@@ -160,12 +159,32 @@ bool CCommonFunctions::ImportCsvOrExcel(const QString& table, int sourceKind, in
     }
     // The question is asked without the wait cursor.
     wait.Pause();
-    const QString sheet = source.chooseSheet ? source.chooseSheet(table, sheets)
-                                             : (sheets.size() == 1 ? sheets.first() : QString());
+    const QString sheet = AskImportSheet(table, sheets);
     wait.Resume();
     if (sheet.isEmpty())
         return false;
     return OpenImportSheet(book, sheet, columnCount, source);
+}
+
+QString CCommonFunctions::AskImportSheet(const QString& table, const QStringList& sheets)
+{
+    CTableau items;
+    for (int r = 0; r < sheets.size(); ++r) {
+        items.SetCellText(r, 0, sheets[r]);
+        items.SetCellText(r, 1, sheets[r]);
+    }
+    CDialogOneComboBox dlg;
+    dlg.m_pItems = &items;
+    dlg.m_nItems = static_cast<int>(sheets.size());
+    dlg.m_strCaption = QStringLiteral("Sheets within the MS Excel file");
+    dlg.m_strInfo = QStringLiteral("The combo box shows all available sheets of the file. Please select one of them.");
+    dlg.m_strSortLabel = QStringLiteral("Sheet");
+    dlg.m_strComboNote = QStringLiteral("Choose a sheet");
+    dlg.m_bShowSort = 1;
+    dlg.m_strSection = QStringLiteral("ImportMSExcel") + table;
+    if (dlg.DoModal() != ui::Answer::Ok)
+        return QString();
+    return dlg.m_strSelectedValue;
 }
 
 bool CCommonFunctions::OpenImportSheet(ExcelWorkbook& book, const QString& sheet, int& columnCount, ImportSource& source)

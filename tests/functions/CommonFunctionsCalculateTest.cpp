@@ -1,4 +1,6 @@
 // Random selection and calculated field entries on a test database.
+#include "dialogs/DialogCalcFieldEntries.h"
+#include "dialogs/DialogOneEditField.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Profile.h"
 #include "schema/PlotsSet.h"
@@ -117,4 +119,147 @@ TEST(CommonCalculate, IntegerRoundingDivisionAndText)
     EXPECT_TRUE(host->LastText().startsWith("Error 677839:"));
     EXPECT_EQ(altitudes(), (QList<int>{2, -1, 2}));
     EXPECT_EQ(s.m_PlotNumber, "P1");
+}
+
+TEST(CommonRandomSelection, QuestionRefusesUntilAPositiveNumber)
+{
+    test::TestDatabase db;
+    test::ScopedScriptedHost host;
+    test::ScopedTestProfile profile;
+    AddPlots(10);
+    CPlotsSet view, second;
+    view.m_strFilter = "[Altitude]<=6";
+    const auto typed = [&host](const char* expectedValue, const char* value) {
+        host->ExpectDialog("CDialogOneEditField", [=](ui::DialogBase& d) {
+            auto& dlg = static_cast<CDialogOneEditField&>(d);
+            EXPECT_EQ(dlg.m_strValue, expectedValue);
+            dlg.m_strValue = value;
+            return ui::Answer::Ok;
+        });
+    };
+    host->ExpectDialog("CDialogOneEditField", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogOneEditField&>(d);
+        EXPECT_EQ(dlg.m_strCaption, "Random selection");
+        EXPECT_EQ(dlg.m_strHelpTopic, "RandomSelection.htm");
+        EXPECT_EQ(dlg.m_strInfo, "\nThe function selects randomly as many records as indicated by the given number.\n\n"
+                                 "Please determine how many records you want to see with a 'true' selection item.");
+        EXPECT_EQ(dlg.m_strNote, "\nType in any positive number to set the number of selected records.");
+        EXPECT_EQ(dlg.m_nWindowHeight, 200);
+        EXPECT_EQ(dlg.m_strValue, "0");
+        dlg.m_strValue = " 0 ";
+        return ui::Answer::Ok;
+    });
+    typed("0", "2.5");
+    typed("2.5", " 3 ");
+    ASSERT_TRUE(CF::RandomSelection(view, second));
+    const QString refused = "The input is not a positive number.\nPlease try again.";
+    EXPECT_EQ(host->Texts().count(refused), 2);
+    EXPECT_EQ(CountWhere("[Selection]=TRUE"), 3);
+    EXPECT_EQ(CountWhere("[Selection]=TRUE AND [Altitude]<=6"), 3);
+    EXPECT_EQ(Profile().GetInt("Plots", "RandomSelection", 0), 3);
+
+    // Cancel keeps every mark; a number beyond any table marks the whole filter.
+    host->ExpectDialogCancel("CDialogOneEditField");
+    EXPECT_FALSE(CF::RandomSelection(view, second));
+    EXPECT_EQ(CountWhere("[Selection]=TRUE"), 3);
+    typed("3", "99999999999");
+    ASSERT_TRUE(CF::RandomSelection(view, second));
+    EXPECT_EQ(CountWhere("[Selection]=TRUE"), 6);
+    EXPECT_FALSE(second.IsOpen());
+
+    // A filter on Selection is refused before the question.
+    host->ClearMessages();
+    view.m_strFilter = "[Selection]=FALSE";
+    EXPECT_FALSE(CF::RandomSelection(view, second));
+    EXPECT_TRUE(host->LastText().startsWith("The field 'Selection' is part of the filter expression.\n"));
+    EXPECT_EQ(host->Dialogs().size(), 5u);
+}
+
+TEST(CommonCalculate, FieldEntriesQuestionPerTable)
+{
+    test::TestDatabase db;
+    test::ScopedScriptedHost host;
+    test::ScopedTestProfile profile;
+    CTableau catalog;
+    const char* const rows[][2] = {
+        {"ID", "[ID]"}, {"Plot number", "[PlotNumber]"}, {"Altitude", "[Altitude]"}, {"Plot size", "[PlotSize]"}};
+    for (int r = 0; r < 4; ++r) {
+        catalog.SetCellText(r, 0, rows[r][0]);
+        catalog.SetCellText(r, 1, rows[r][1]);
+    }
+    CPlotsSet s;
+    s.m_strSort = "[PlotNumber]";
+    s.Open();
+    EXPECT_FALSE(CF::CalculateFieldEntries(s, catalog, 3));   // an empty set: no question
+    s.Close();
+    AddPlots(3);
+    s.Open();
+    s.MoveNext();
+    const auto sizes = [] {
+        CPlotsSet r;
+        r.m_strSort = "[PlotNumber]";
+        r.Open();
+        QList<double> v;
+        for (; !r.IsEOF(); r.MoveNext())
+            v << r.m_PlotSize + r.m_Altitude * 100;
+        return v;
+    };
+    const QString section = "CalculateFieldEntryPlots";
+
+    // Nothing stored: the first field, addition, 0 and the table's order; ID is not offered.
+    host->ExpectDialog("CDialogCalcFieldEntries", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogCalcFieldEntries&>(d);
+        EXPECT_EQ(dlg.m_strCaption, "Calculate field entries");
+        EXPECT_EQ(dlg.m_strHelpTopic, "CalculateFieldEntries.htm");
+        EXPECT_EQ(dlg.m_nItems, 3);
+        EXPECT_EQ(dlg.m_pItems->GetCellText(0, 0), "Plot number");
+        EXPECT_EQ(dlg.m_nFieldIndex, 0);
+        EXPECT_EQ(dlg.m_nOperation, 0);
+        EXPECT_EQ(dlg.m_dValueStart, 0.0);
+        EXPECT_EQ(dlg.m_strSortMode, "viewlike");
+        dlg.m_nFieldIndex = 1;   // Altitude
+        dlg.m_nOperation = 2;
+        dlg.m_dValue = 2.5;
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(CF::CalculateFieldEntries(s, catalog, 3));
+    EXPECT_EQ(sizes(), (QList<double>{300, 500, 800}));   // 2.5, 5, 7.5 rounded away from zero
+    EXPECT_EQ(s.m_PlotNumber, "P2");
+    Profile p;
+    EXPECT_EQ(p.GetInt(section, "FieldIndex", -1), 1);
+    EXPECT_EQ(p.GetInt(section, "Operation", -1), 2);
+    EXPECT_EQ(p.GetString(section, "Value"), "2.5");
+    EXPECT_EQ(p.GetString(section, "SortDirection"), "viewlike");
+
+    // The stored answers come back; in the sorted list the field is found by its caption.
+    host->ExpectDialog("CDialogCalcFieldEntries", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogCalcFieldEntries&>(d);
+        EXPECT_EQ(dlg.m_nFieldIndex, 1);
+        EXPECT_EQ(dlg.m_nOperation, 2);
+        EXPECT_EQ(dlg.m_dValueStart, 2.5);
+        dlg.m_strSortMode = "alphalike";
+        dlg.m_nFieldIndex = 2;   // Altitude, Plot number, Plot size
+        dlg.m_nOperation = 0;
+        dlg.m_dValue = 0.5;
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(CF::CalculateFieldEntries(s, catalog, 3));
+    EXPECT_EQ(sizes(), (QList<double>{300.5, 500.5, 800.5}));
+    EXPECT_EQ(p.GetString(section, "SortDirection"), "alphalike");
+    EXPECT_EQ(p.GetInt(section, "FieldIndex", -1), 2);
+
+    // Cancel changes nothing and stores nothing.
+    host->ExpectDialog("CDialogCalcFieldEntries", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogCalcFieldEntries&>(d);
+        dlg.m_nOperation = 3;
+        return ui::Answer::Cancel;
+    });
+    EXPECT_FALSE(CF::CalculateFieldEntries(s, catalog, 3));
+    EXPECT_EQ(sizes(), (QList<double>{300.5, 500.5, 800.5}));
+    EXPECT_EQ(p.GetInt(section, "Operation", -1), 0);
+    EXPECT_TRUE(host->Texts().isEmpty());
+
+    // A catalog of ID alone offers nothing.
+    EXPECT_FALSE(CF::CalculateFieldEntries(s, catalog, 0));
+    EXPECT_EQ(host->LastText(), "Message 789519: No field to choose from!");
 }

@@ -1,6 +1,7 @@
 // The import readers on text files and on workbooks that LibreOffice made.
 #include "dao/Value.h"
 #include "dialogs/DialogInfo.h"
+#include "dialogs/DialogOneComboBox.h"
 #include "dialogs/DialogSelectFile.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Profile.h"
@@ -183,11 +184,20 @@ TEST(CommonImport, ExcelSheetsTextColumnsAndRefusals)
         host->ClearMessages();
         CF::ImportSource source;
         QStringList offered;
-        source.chooseSheet = [&offered](const QString&, const QStringList& sheets) {
-            offered = sheets;
-            return sheets.first();
-        };
         ExpectFile(*host, Fixture(name));
+        host->ExpectDialog("CDialogOneComboBox", [&offered](ui::DialogBase& d) {
+            auto& dlg = static_cast<CDialogOneComboBox&>(d);
+            EXPECT_EQ(dlg.m_strCaption, "Sheets within the MS Excel file");
+            EXPECT_EQ(dlg.m_strInfo, "The combo box shows all available sheets of the file. Please select one of them.");
+            EXPECT_EQ(dlg.m_strSortLabel, "Sheet");
+            EXPECT_EQ(dlg.m_strComboNote, "Choose a sheet");
+            EXPECT_EQ(dlg.m_bShowSort, 1);
+            EXPECT_EQ(dlg.m_strSection, "ImportMSExcelPlots");
+            for (int r = 0; r < dlg.m_nItems; ++r)
+                offered << dlg.m_pItems->GetCellText(r, 0);
+            dlg.m_nSelection = 0;
+            return ui::Answer::Ok;
+        });
         // Altitude is a numeric column: it reads as empty, its keyword included, so the
         // import stops at the keyword row.
         host->ExpectDialog("CDialogInfo", [](ui::DialogBase& d) {
@@ -238,9 +248,27 @@ TEST(CommonImport, ExcelSheetsTextColumnsAndRefusals)
     ASSERT_TRUE(QFile::copy(Fixture("Workbook.xlsx"), upper));
     ExpectFile(*host, upper);
     host->ClearMessages();
-    damaged.chooseSheet = [](const QString&, const QStringList&) { return QString(); };
+    host->ExpectDialogCancel("CDialogOneComboBox");
     EXPECT_EQ(RunImport(CF::kImportExcel, damaged), -1);   // accepted, then the sheet question cancelled
     EXPECT_FALSE(host->Texts().join("").contains("Error 615878"));
+    EXPECT_TRUE(host->Texts().isEmpty());
+    EXPECT_EQ(host->WaitCursorDepth(), 0);
+
+    // The sheet chosen in the sorted list is the one read, and the choice is kept.
+    ExpectFile(*host, upper);
+    host->ExpectDialog("CDialogOneComboBox", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogOneComboBox&>(d);
+        dlg.m_nSortByName = 1;
+        dlg.m_nSelection = 1;   // "Arten é", "Plots" when sorted
+        return ui::Answer::Ok;
+    });
+    CF::ImportSource chosen;
+    int chosenColumns = 0;
+    ASSERT_TRUE(CF::ImportCsvOrExcel("Plots", CF::kImportExcel, chosenColumns, chosen));
+    EXPECT_EQ(chosenColumns, 7);
+    EXPECT_EQ(chosen.sheet.RowCount(), 7);
+    EXPECT_EQ(Profile().GetInt("ImportMSExcelPlots", "Selection", -1), 1);
+    EXPECT_EQ(Profile().GetInt("ImportMSExcelPlots", "FieldSort", -1), 1);
 }
 
 TEST(CommonImport, ExcelRowsIntoRecords)

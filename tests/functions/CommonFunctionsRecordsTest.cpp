@@ -3,6 +3,7 @@
 #include "dao/Recordset.h"
 #include "dialogs/DialogDeleteAll.h"
 #include "dialogs/DialogInfo.h"
+#include "dialogs/DialogOneComboBox.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Profile.h"
 #include "schema/CoverTranslationSet.h"
@@ -395,6 +396,104 @@ TEST(CommonGrid, WritingAndReadingThePlots)
     host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
     EXPECT_FALSE(CF::CalculateCoordinatesFromGrid(s, "[Altitude]>10", "LatiDecimalDegreeCenterPoint",
                                                   "LongDecimalDegreeCenterPoint", "GridOfMap"));
+    EXPECT_EQ(host->LastText(), "No record in filter!");
+}
+
+TEST(CommonGrid, GridReferenceQuestionRemembersItsAnswers)
+{
+    test::TestDatabase db;
+    test::ScopedScriptedHost host;
+    test::ScopedTestProfile profile;
+    AddPlots(3);
+    {
+        CPlotsSet w;
+        w.Open();
+        w.Edit();
+        w.m_LatiDecimalDegreeCenterPoint = -25.74;
+        w.m_LongDecimalDegreeCenterPoint = 28.19;
+        w.Update();
+        w.MoveNext();
+        w.Edit();
+        w.m_LatiDecimalDegreeCenterPoint = 10.0;
+        w.m_LongDecimalDegreeCenterPoint = 10.0;
+        w.Update();
+        w.Close();
+    }
+    const auto run = [](const QString& filter) {
+        CPlotsSet s;
+        const bool ok = CF::CalculateGridReferences(s, filter, "LatiDecimalDegreeCenterPoint",
+                                                    "LongDecimalDegreeCenterPoint", "GridOfMap");
+        EXPECT_FALSE(s.IsOpen());
+        return ok;
+    };
+    QString backupLabel;
+
+    // Nothing stored: QDGC and backup ticked, the whole degree chosen.
+    host->ExpectDialog("CDialogOneComboBox", [&backupLabel](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogOneComboBox&>(d);
+        EXPECT_EQ(dlg.m_strCaption, "Calculate grid references");
+        EXPECT_TRUE(dlg.m_strInfo.startsWith("The function determines the content of field >Map< out of the fields"));
+        EXPECT_TRUE(dlg.m_strInfo.endsWith("make a backup.\n\nThe process takes a little moment. Do you really want this now?"));
+        EXPECT_EQ(dlg.m_strSortLabel, "Please, choose a grid resolution.");
+        EXPECT_EQ(dlg.m_strHelpTopic, "CalculateGridReference.htm");
+        EXPECT_EQ(dlg.m_strSection, "GridReference");
+        EXPECT_EQ(dlg.m_nItems, 6);
+        EXPECT_EQ(dlg.m_pItems->GetCellText(0, 0), "one degree-square (1/1)");
+        EXPECT_EQ(dlg.m_pItems->GetCellText(5, 0), "1/128-degree squares");
+        EXPECT_EQ(dlg.m_strCheckOne, "Version QDGC (ticked) / Version tree-atlas (not ticked)");
+        EXPECT_EQ(dlg.m_nSelection, 0);
+        EXPECT_EQ(dlg.m_bCheckOne, 1);
+        EXPECT_EQ(dlg.m_bCheckTwo, 1);
+        backupLabel = dlg.m_strCheckTwo;
+        dlg.m_nSelection = 2;
+        dlg.m_bCheckTwo = 0;
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(run("[Altitude]<=2"));
+    ASSERT_TRUE(backupLabel.startsWith("Backup in file: "));
+    const QString backup = backupLabel.mid(16);
+    EXPECT_FALSE(QFile::exists(backup));
+    EXPECT_EQ(CountWhere("[GridOfMap]='E028S25CA'"), 1);
+    EXPECT_EQ(CountWhere("[GridOfMap]='E010N10AA'"), 1);
+    Profile p;
+    EXPECT_EQ(p.GetInt("GridReference", "Selection", -1), 2);
+    EXPECT_EQ(p.GetInt("GridReference", "CheckBoxStateOne", -1), 1);
+    EXPECT_EQ(p.GetInt("GridReference", "CheckBoxStateTwo", -1), 0);
+
+    // The stored answers come back; the tree-atlas form with a backup first.
+    host->ExpectDialog("CDialogOneComboBox", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogOneComboBox&>(d);
+        EXPECT_EQ(dlg.m_nSelection, 2);
+        EXPECT_EQ(dlg.m_bCheckTwo, 0);
+        dlg.m_nSelection = 1;
+        dlg.m_bCheckOne = 0;
+        dlg.m_bCheckTwo = 1;
+        return ui::Answer::Ok;
+    });
+    host->QueueAnswer(ui::Answer::Yes);
+    ASSERT_TRUE(run(""));
+    EXPECT_TRUE(QFile::exists(backup));
+    EXPECT_TRUE(host->LastText().startsWith("A record with latitude > 0.0 exists:\n"));
+    EXPECT_EQ(CountWhere("[GridOfMap]='2528C'"), 1);
+    EXPECT_EQ(CountWhere("[GridOfMap]='E010N10AA'"), 1);   // skipped
+
+    // Cancel: nothing written, no backup; an empty filter says so.
+    host->ClearMessages();
+    const QString nextBackup = CF::MakeNumberedBackupName(dao::CurrentDatabasePath());
+    host->ExpectDialog("CDialogOneComboBox", [](ui::DialogBase& d) {
+        static_cast<CDialogOneComboBox&>(d).m_nSelection = 0;
+        return ui::Answer::Cancel;
+    });
+    EXPECT_FALSE(run(""));
+    EXPECT_EQ(CountWhere("[GridOfMap]='2528C'"), 1);
+    EXPECT_EQ(p.GetInt("GridReference", "Selection", -1), 1);
+    EXPECT_EQ(CF::MakeNumberedBackupName(dao::CurrentDatabasePath()), nextBackup);
+    EXPECT_TRUE(host->Texts().isEmpty());
+    host->ExpectDialog("CDialogOneComboBox", [](ui::DialogBase& d) {
+        static_cast<CDialogOneComboBox&>(d).m_bCheckTwo = 0;
+        return ui::Answer::Ok;
+    });
+    EXPECT_FALSE(run("[Altitude]>10"));
     EXPECT_EQ(host->LastText(), "No record in filter!");
 }
 
