@@ -1,6 +1,6 @@
 #include "RecordNavigation.h"
 
-#include "JumpDistanceDialog.h"
+#include "dialogs/DialogOneEditField.h"
 #include "app/KAVROBaseApp.h"
 
 #include "dao/Error.h"
@@ -107,7 +107,7 @@ bool JumpToDistantRecord(bool ask, CDocument& doc, CView* sender, dao::Recordset
     Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
     int32_t n = profile.GetInt(section, entry, 0);
     if (ask) {
-        shellui::CDialogOneEditField dlg(sender);
+        CDialogOneEditField dlg(sender);
         dlg.m_strCaption = QStringLiteral("Jump to a distant record");
         dlg.m_strHelpTopic = QStringLiteral("Jump.htm");
         dlg.m_strInfo = QStringLiteral(

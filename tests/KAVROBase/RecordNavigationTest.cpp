@@ -4,7 +4,7 @@
 #include "ShellFixture.h"
 
 #include "views/FormViewHeaderBar.h"
-#include "views/JumpDistanceDialog.h"
+#include "dialogs/DialogOneEditField.h"
 #include "views/RecordNavigation.h"
 
 #include "schema/DBStructureFunctions.h"
@@ -99,7 +99,7 @@ TEST_F(NavigationTest, JumpAsksStoresAndRepeatsTheDistanceAndSendsTheMoveHint)
 
     QString preset, caption, help, info, note;
     host->ExpectDialog("CDialogOneEditField", [&](ui::DialogBase& d) {
-        auto& dlg = dynamic_cast<shellui::CDialogOneEditField&>(d);
+        auto& dlg = dynamic_cast<CDialogOneEditField&>(d);
         preset = dlg.m_strValue;
         caption = dlg.m_strCaption;
         help = dlg.m_strHelpTopic;
@@ -135,7 +135,7 @@ TEST_F(NavigationTest, JumpAsksStoresAndRepeatsTheDistanceAndSendsTheMoveHint)
     EXPECT_FALSE(JumpToDistantRecord(true, *doc, sender, Set(), bookmark));
     EXPECT_TRUE(receiver->updates.empty());
     host->ExpectDialog("CDialogOneEditField", [](ui::DialogBase& d) {
-        dynamic_cast<shellui::CDialogOneEditField&>(d).m_strValue = "abc";
+        dynamic_cast<CDialogOneEditField&>(d).m_strValue = "abc";
         return ui::Answer::Ok;
     });
     EXPECT_TRUE(JumpToDistantRecord(true, *doc, sender, Set(), bookmark));
