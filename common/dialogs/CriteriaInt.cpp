@@ -1,6 +1,8 @@
 // Helpers of the filter, sort and value dialogs.
 #include "dialogs/CriteriaInt.h"
 
+#include "functions/CommonFunctions.h"
+
 #include "platform/Host.h"
 #include "platform/Num.h"
 #include "schema/DBStructureFunctions.h"
@@ -34,50 +36,7 @@ bool CheckNumber(const QString& value)
     return true;
 }
 
-// Gap sequence 1, 4, 13, 40 ... (h = 3h + 1 while h does not exceed n / 9).
-int FirstGap(int n)
-{
-    int h = 1;
-    while (3 * h + 1 <= n / 9)
-        h = 3 * h + 1;
-    return h;
-}
-
 } // namespace
-
-bool ParseNextRange(QString& list, int& row, CTableau& ranges)
-{
-    qsizetype start = 0;
-    const qsizetype first = list.indexOf(u'"');
-    if (first >= 0) {
-        const qsizetype last = list.lastIndexOf(u'"');
-        if (last != first) {
-            list.remove(last, 1);
-            list.remove(first, 1);
-            start = last - 1;
-        } else {
-            start = first + 1;
-        }
-    }
-    QString item;
-    const qsizetype end = list.indexOf(u';', start);
-    if (end < 0) {
-        item = list;
-        list.clear();
-    } else {
-        item = list.left(end);
-        list = list.mid(end + 1);
-    }
-    const qsizetype colon = item.indexOf(u':');
-    if (colon >= 0 && item.indexOf(u':', colon + 1) >= 0) {
-        ui::Message(QStringLiteral("The range\n") + item + QStringLiteral("\nisn't interpretable."));
-        return false;
-    }
-    ++row;
-    ranges.SetCellText(row, 0, colon < 0 ? item : item.left(colon));
-    ranges.SetCellText(row, 1, colon < 0 ? item : item.mid(colon + 1));
-    return true;
-}
 
 bool IsPlainNumber(const QString& text)
 {
@@ -96,7 +55,7 @@ QString BuildValueListCriterion(QString list, const QString& field, int typeClas
         row = 0;
     }
     while (!list.isEmpty()) {
-        if (!ParseNextRange(list, row, items))
+        if (!CCommonFunctions::ParseNextRange(list, row, items))
             return kErrorCase;
     }
     QStringList parts;
@@ -232,42 +191,6 @@ int FindFieldInCatalog(QString table, const QString& caption, QString& fieldName
         }
     }
     return -1;
-}
-
-void ShellSortStringArray(QStringList& texts)
-{
-    const int n = static_cast<int>(texts.size());
-    for (int h = FirstGap(n); h > 0; h /= 3) {
-        for (int i = h; i < n; ++i) {
-            const QString v = texts.at(i);
-            int j = i;
-            while (j >= h && QString::compare(texts.at(j - h), v, Qt::CaseSensitive) > 0) {
-                texts[j] = texts.at(j - h);
-                j -= h;
-            }
-            texts[j] = v;
-        }
-    }
-}
-
-void ShellSortTableauRows(CTableau& table, int n)
-{
-    if (n <= 1)
-        return;
-    for (int h = FirstGap(n); h > 0; h /= 3) {
-        for (int i = h; i < n; ++i) {
-            const QString v0 = table.GetCellText(i, 0);
-            const QString v1 = table.GetCellText(i, 1);
-            int j = i;
-            while (j >= h && QString::compare(table.GetCellText(j - h, 0), v0, Qt::CaseSensitive) > 0) {
-                table.SetCellText(j, 0, table.GetCellText(j - h, 0));
-                table.SetCellText(j, 1, table.GetCellText(j - h, 1));
-                j -= h;
-            }
-            table.SetCellText(j, 0, v0);
-            table.SetCellText(j, 1, v1);
-        }
-    }
 }
 
 QString QuoteCsvField(const QString& text)

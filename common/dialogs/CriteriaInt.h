@@ -19,10 +19,6 @@ constexpr int kTypeNumeric = 4;
 constexpr int kTypeText = 6;
 constexpr int kTypeBoolean = 9;
 
-// Cuts the next item (a value or a range "a:b") off the list into row + 1 of the ranges
-// (column 0 from, column 1 to). False after "The range ... isn't interpretable.".
-bool ParseNextRange(QString& list, int& row, CTableau& ranges);
-
 // The SQL condition of a value list on one field ("[PlotNumber]") of a type class: text
 // values as literals with every single quote doubled; numbers only when the value reads
 // as a plain decimal number; booleans TRUE/FALSE. kErrorCase after the message.
@@ -53,11 +49,6 @@ std::vector<CatalogField> OfferedFields(const CTableau& catalog, int lastRow);
 // catalog row, or -1 (the outputs unchanged). An unknown table: "Error 439278: something
 // to do!".
 int FindFieldInCatalog(QString table, const QString& caption, QString& fieldName, int& typeClass);
-
-// Ascending by character codes (case counts), a Shell sort with the gaps 1, 4, 13, ...
-void ShellSortStringArray(QStringList& texts);
-// Rows 0 ... n - 1 of a two-column table by the text of column 0; column 1 moves along.
-void ShellSortTableauRows(CTableau& table, int n);
 
 // A field of a ';'-separated line: in double quotes when it holds ';' or '"' (a quote
 // inside is doubled); line breaks become a blank.

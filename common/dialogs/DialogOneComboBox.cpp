@@ -1,5 +1,6 @@
 // The one-list dialog.
 #include "dialogs/DialogOneComboBox.h"
+#include "functions/CommonFunctions.h"
 
 #include "dialogs/ControlsInt.h"
 #include "dialogs/CriteriaInt.h"
@@ -166,7 +167,7 @@ void CDialogOneComboBox::OnInitDialog()
         m_sorted.SetCellText(r, 0, m_pItems->GetCellText(r, 0));
         m_sorted.SetCellText(r, 1, m_pItems->GetCellText(r, 1));
     }
-    dlg::ShellSortTableauRows(m_sorted, m_nItems);
+    CCommonFunctions::ShellSortTableauRows(m_sorted, m_nItems);
 
     m_nSelection = std::min(profile.GetInt(m_strSection, QStringLiteral("Selection"), 0), m_nItems - 1);
     m_nSortByName = profile.GetInt(m_strSection, QStringLiteral("FieldSort"), 0) ? 1 : 0;
