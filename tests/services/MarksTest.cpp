@@ -7,6 +7,7 @@
 #include "schema/FamiliesSet.h"
 #include "schema/PlotsSet.h"
 #include "schema/RelevesSet.h"
+#include "schema/SpecimensSet.h"
 #include "schema/TaxaSet.h"
 #include "services/StammDatenFunktionen.h"
 
@@ -253,6 +254,40 @@ TEST_F(PropagationTest, FamiliesAndOrdersReachTheTaxaThroughTheirGenera)
     EXPECT_EQ(SDF::PropagateConditionMarks("[Orders]", "[SelectionTemp_2]=true", "SelectionTemp_2", &families, nullptr),
               "[SelectionTemp_2]=true");
     EXPECT_EQ(Flagged("Families", "SelectionTemp_2", "[Family]"), QStringList{"Poaceae"});
+}
+
+TEST_F(PropagationTest, SpecimensFollowTheirSpeciesGenusFamilyAndLiterature)
+{
+    Exec("INSERT INTO [Orders] ([Order]) VALUES ('Fabales')");
+    Exec("INSERT INTO [Families] ([Family],[Order]) VALUES ('Fabaceae','Fabales')");
+    Exec("INSERT INTO [Genera] ([Genus],[Family]) VALUES ('Acacia','Fabaceae'),('Poa','Fabaceae')");
+    Exec("INSERT INTO [Specimens] ([CollectionNumber],[ChangeDate],[SpeciesName],[Genus]) VALUES "
+         "('C1','20190101','Acacia a','Acacia'),('C2','20190101','Acacia b','Acacia'),('C3','20190101','Acacia b','')");
+    Exec("INSERT INTO [Literature] ([LiteratureCode],[LiteratureText]) VALUES ('L1','Flora')");
+    Exec("INSERT INTO [SpecimensLiterature] ([CollectionNumber],[ChangeDate],[LiteratureCode]) VALUES "
+         "('C3','20190101','L1')");
+    CSpecimensSet specimens;
+    specimens.Open();
+    auto carried = [&](const QString& table) {
+        Exec("UPDATE [Specimens] SET [SelectionTemp]=False");
+        Exec("UPDATE " + table + " SET [SelectionTemp]=True");
+        EXPECT_EQ(SDF::PropagateConditionMarks(table, "[SelectionTemp]=true", "SelectionTemp", &specimens, nullptr),
+                  "[SelectionTemp]=true")
+            << table.toStdString();
+        return Flagged("Specimens", "SelectionTemp", "[CollectionNumber]");
+    };
+    Exec("UPDATE [Species] SET [SelectionTemp]=True WHERE [SpeciesName]='Acacia a'");
+    EXPECT_EQ(SDF::PropagateConditionMarks("[Species]", "[SelectionTemp]=true", "SelectionTemp", &specimens, nullptr),
+              "[SelectionTemp]=true");
+    EXPECT_EQ(Flagged("Specimens", "SelectionTemp", "[CollectionNumber]"), QStringList{"C1"});
+    EXPECT_EQ(carried("[Genera]"), (QStringList{"C1", "C2"}));
+    EXPECT_EQ(carried("[Families]"), (QStringList{"C1", "C2"}));
+    EXPECT_EQ(carried("[Orders]"), (QStringList{"C1", "C2"}));
+    EXPECT_EQ(carried("[Literature]"), QStringList{"C3"});
+    Exec("UPDATE [Releves] SET [SelectionTemp]=True");
+    EXPECT_EQ(SDF::PropagateConditionMarks("[Releves]", "[SelectionTemp]=true", "SelectionTemp", &specimens, nullptr),
+              "ErrorCaseError");
+    EXPECT_EQ(m_host->LastText(), "Error 132287: Dataset not mentioned so long.");
 }
 
 // The extended filter command with the dialog filled as a user would leave it.
