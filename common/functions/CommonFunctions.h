@@ -20,6 +20,7 @@
 class QWidget;
 class QAbstractScrollArea;
 class QComboBox;
+class QPainter;
 
 class CCommonFunctions {
 public:
@@ -37,6 +38,14 @@ public:
                                    const QString& fileName, const QString& separator,
                                    bool silent, bool withHeaderRow);
     static QString QuoteCsvField(const QString& text);
+    // Creates a new database file at path with one table "Data": row r of fields
+    // (0..fieldCount-1) describes field r: column 0 name, 1 type code, 2 size (0: the
+    // type's own), 3 attributes, 4 zero-length allowed, 5 default, 6 required (flags as
+    // "1"/"true"). Rows 0..rowCount-1 of data become the records, column c the value of
+    // field c (an empty cell stays Null). An existing file of that name is removed first.
+    // False after a message when anything failed; then no file of the new table is left.
+    static bool WriteTableauToDatabase(const CTableau& fields, int fieldCount, const CTableau& data,
+                                       int rowCount, const QString& path, bool silent);
     // The text in the 8-bit code page; a character without a form there becomes '?'.
     static QByteArray UnicodeToAnsi(const QString& text);
 
@@ -233,6 +242,35 @@ public:
     static bool MatchImportKeyword(int column, int lastCatalogRow, ImportState& state, const CTableau& catalog,
                                    const QString& helpTopic);
     static bool StoreImportValue(ImportState& state, int columnCount, dao::Recordset& set);
+
+    // --- drawing and scrolling ---
+    // Draws the cells rows 0..rowCount-1, columns 0..columnCount-1 at their rectangles
+    // (column 0 the row heads): filled with the cell's colour, framed, the text 5 pixels
+    // in, one line, centred vertically; above them a light grey title bar of height 18
+    // with the title centred, and a frame around the whole table.
+    static void DrawTableauGrid(QPainter& painter, const CTableau& table, int rowCount,
+                                int columnCount, const QString& title);
+    // As DrawTableauGrid, with a grey strip of width 18 down the left side holding the
+    // left title; "leeres Tableau" in (0, 0, 100, 20) for a table without cells.
+    static void DrawTableauWithTitles(QPainter& painter, const CTableau& table, int rowCount,
+                                      int columnCount, const QString& title, const QString& leftTitle);
+    // Scroll-bar notifications of ScrollByStep.
+    enum ScrollCode : int {
+        kScrollLineBack = 0,
+        kScrollLineForward = 1,
+        kScrollPageBack = 2,
+        kScrollPageForward = 3,
+        kScrollThumbPosition = 4,
+        kScrollThumbTrack = 5,
+        kScrollEnd = 8,
+    };
+    // Moves the view's horizontal position: back or forward by step (line and page alike,
+    // within 0 and the scroll limit), to position while the thumb is tracked; the end of
+    // scrolling repaints the view. Other codes do nothing.
+    static void ScrollByStep(QAbstractScrollArea* view, int code, int position, int step);
+    // Moves the view's vertical position one page of pageHeight up (not below 0) or down
+    // (not beyond the scroll limit), then repaints the view.
+    static void ScrollViewByPage(QAbstractScrollArea* view, bool down, int pageHeight);
 
     // --- grid keys ---
     struct GridBounds {
