@@ -76,7 +76,9 @@ struct Fixture {
         db.CommitTrans();
         std::fprintf(stderr, "filled %lld ms\n", (long long)clock.elapsed());
         dao::detail::ExecRaw(db.Handle(), "ANALYZE");
+        // The plain connection enforces the relations as the system's connection does.
         sqlite3_open_v2(path.toUtf8().constData(), &plain, SQLITE_OPEN_READWRITE, nullptr);
+        dao::detail::ExecRaw(plain, "PRAGMA foreign_keys=ON");
     }
     ~Fixture()
     {
@@ -189,13 +191,13 @@ int main(int argc, char** argv)
                                      : name == std::string("Sort") ? BM_Sort_Services
                                                                    : BM_SelectAll_Services)
             ->Unit(benchmark::kMillisecond)
-            ->MinTime(1);
+            ->Iterations(name == std::string("SelectAll") ? 3 : 10);
         benchmark::RegisterBenchmark((std::string(name) + "_Sqlite").c_str(),
                                      name == std::string("Filter") ? BM_Filter_Sqlite
                                      : name == std::string("Sort") ? BM_Sort_Sqlite
                                                                    : BM_SelectAll_Sqlite)
             ->Unit(benchmark::kMillisecond)
-            ->MinTime(1);
+            ->Iterations(name == std::string("SelectAll") ? 3 : 10);
     }
     benchmark::Initialize(&argc, argv);
     F();   // the database is built before any timing
