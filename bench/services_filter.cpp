@@ -123,6 +123,19 @@ void BM_Filter_Services(benchmark::State& state)
     }
 }
 
+// The dynaset alone: the filter's requery and a move to the last record.
+void BM_FilterRequery_Dynaset(benchmark::State& state)
+{
+    CSpeciesSet set;
+    set.m_strFilter = kFilter;
+    set.Open();
+    for (auto _ : state) {
+        set.Requery();
+        set.MoveLast();
+        benchmark::DoNotOptimize(set.m_ID);
+    }
+}
+
 void BM_Filter_Sqlite(benchmark::State& state)
 {
     for (auto _ : state)
@@ -199,6 +212,9 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(name == std::string("SelectAll") ? 3 : 10);
     }
+    benchmark::RegisterBenchmark("FilterRequery_Dynaset", BM_FilterRequery_Dynaset)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10);
     benchmark::Initialize(&argc, argv);
     F();   // the database is built before any timing
     RatioReporter reporter;
@@ -211,6 +227,11 @@ int main(int argc, char** argv)
         std::printf("pair %s services %.3f ms sqlite %.3f ms\n", name, services->second * 1e3, plain->second * 1e3);
         std::printf("ratio %s %.2f\n", name, services->second / plain->second);
     }
+    // What the service adds to the dynaset's own requery.
+    const auto services = reporter.seconds.find("Filter_Services");
+    const auto dynaset = reporter.seconds.find("FilterRequery_Dynaset");
+    if (services != reporter.seconds.end() && dynaset != reporter.seconds.end() && dynaset->second > 0)
+        std::printf("ratio FilterOverDynaset %.2f\n", services->second / dynaset->second);
     benchmark::Shutdown();
     return 0;
 }
