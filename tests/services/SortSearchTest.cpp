@@ -5,6 +5,7 @@
 #include "schema/RelevesSet.h"
 #include "schema/SpeciesSet.h"
 #include "schema/SpecimensSet.h"
+#include "schema/TaxaSet.h"
 #include "schema/PlotsSet.h"
 #include "services/StammDatenFunktionen.h"
 #include "tableau/Tableau.h"
@@ -95,6 +96,19 @@ TEST_F(SortTest, RecordsOutsideTheJoinSortLastAndUnjoinableTablesAreRefused)
     ASSERT_EQ(SDF::SortTextOfRows(&species, *rows, 1), "[NumericOrder]");
     EXPECT_EQ(Order(species, "[NumericOrder]", "[SpeciesName]"), (QStringList{"Acacia a", "Poa annua", "Zzz"}));
     EXPECT_EQ(Value("SELECT [NumericOrder] FROM [Species] WHERE [SpeciesName]='Zzz'"), "9999999");
+
+    // A family row joins the genera and taxa in between, each species record once.
+    Exec("UPDATE [Genera] SET [Family]='Poaceae' WHERE [Genus]='Acacia'");
+    Exec("UPDATE [Genera] SET [Family]='Fabaceae' WHERE [Genus]='Poa'");
+    const auto families = Rows({{"[Families]", "[Family]", "descend"}});
+    ASSERT_EQ(SDF::SortTextOfRows(&species, *families, 1), "[NumericOrder]");
+    EXPECT_EQ(Order(species, "[NumericOrder]", "[SpeciesName]"), (QStringList{"Acacia a", "Poa annua", "Zzz"}));
+    EXPECT_EQ(Column("SELECT [NumericOrder] FROM [Species] ORDER BY [NumericOrder]"),
+              (QStringList{"1", "2", "9999999"}));
+    CTaxaSet taxa;
+    taxa.Open();
+    ASSERT_EQ(SDF::SortTextOfRows(&taxa, *families, 1), "[NumericOrder]");
+    EXPECT_EQ(Order(taxa, "[NumericOrder]", "[SpeciesName]"), (QStringList{"Acacia a", "Poa annua"}));
 
     CSpecimensSet specimens;
     specimens.Open();
