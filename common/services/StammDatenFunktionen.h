@@ -133,4 +133,12 @@ public:
     // The search criterion of a value in a field of the set ("[SpeciesName]"); kErrorCase
     // after the message for a value or a field type that cannot be searched.
     static QString SearchCriterion(dao::Recordset& set, const QString& field, const QString& value);
+
+    // --- set field entries, replace characters, literature entry, consecutive numbers ---
+
+    // --- field values and key criteria, record copy, master-data look-ups ---
+
+    // --- plot navigation, plot-number check, relevé numbers, species-name splitting ---
+
+    // --- default records, new database, term usage, subset, code replacement ---
 };
