@@ -5,7 +5,8 @@
 //
 // Topics, in this order (one .cpp each): filter and sort application, selection flags over
 // the filter, filter state and description, extended filter (tables and settings, the
-// command, condition marking and propagation of the marks), sort, search.
+// command, condition marking and propagation of the marks), sort, search; plot navigation
+// and co-ordinate copy, relevé numbers, species-name splitting.
 #pragma once
 
 #include "dao/Recordset.h"
@@ -139,6 +140,45 @@ public:
     // --- field values and key criteria, record copy, master-data look-ups ---
 
     // --- plot navigation, plot-number check, relevé numbers, species-name splitting ---
+
+    // Step codes of PfeilCtrlDownUp: the previous and the next plot number.
+    enum PlotStep : int { UP = 123, DOWN = 321 };
+    // Ctrl+Up / Ctrl+Down in a plot-number field: while the control has the focus, the
+    // plots set (filter cleared, sorted by [PlotNumber]) steps from the typed number to the
+    // previous or next plot, staying on the first or last. The text then becomes the
+    // plot number of the set's current record (currentPlotNumber when the set stands on
+    // none); it is left alone when there is no plot at all. Refused (nothing moves) while
+    // the plots' form view holds unsaved edits.
+    static void PfeilCtrlDownUp(int iCase, QString& plotNumber, const QString& currentPlotNumber,
+                                QWidget* control, dao::Recordset& plots);
+    // True when the typed plot number equals the stored one (case counts) or a plot has
+    // it; otherwise false, the focus goes back to the control and, with tell, a message.
+    static bool CheckPlotNumber(const QString& storedPlotNumber, const QString& typedPlotNumber,
+                                QWidget* control, bool tell);
+    // Writes each plot's centre ([LatiDecimalDegreeCenterPoint], [LongDecimalDegreeCenterPoint])
+    // into [Latitude] and [Longitude] of its species records where they differ by more than
+    // 1e-8, for the plots of the filter (empty: all), in one transaction: a failure leaves
+    // every species record as it was. "Done" unless silent.
+    static void CopyPlotCoordinatesToSpecies(const QString& plotFilter, bool silent);
+
+    // The relevé number of a plot number and date by one rule (at most one flag set; none
+    // is the whole date), unique among all relevés. The relevé set is searched without its
+    // filter and handed back with it: requeried when it was open, else closed again.
+    static QString MakeReleveNumber(dao::Recordset& releves, const QString& plotNumber,
+                                    const QString& date, const QString& separator,
+                                    bool plotNumberOnly, bool yearPart, bool shortVersion);
+
+    // Cuts a species name into genus (with its family), epithet, subspecies and variety;
+    // cf forms before the genus or the epithet set their flags (0/1). Rank markers count
+    // only as whole words. Complaints ask Yes (go on) / No (clear showMessages) / Cancel
+    // (set stop and end). True when genus and epithet were found without a complaint.
+    static bool SplitSpeciesName(QString name, QString& family, int& cfGenus, QString& genus,
+                                 int& cfEpithet, QString& epithet, QString& subspecies,
+                                 QString& variety, bool& showMessages, bool& stop);
+    // The first three words of a name and the rest, without cf forms and rank markers
+    // (whole words only). Always true.
+    static bool SplitNameIntoWordParts(QString name, QString& partOne, QString& partTwo,
+                                       QString& partThree, QString& partFour);
 
     // --- default records, new database, term usage, subset, code replacement ---
 };
