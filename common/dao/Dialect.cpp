@@ -3,6 +3,7 @@
 #include "DialectInt.h"
 
 #include <algorithm>
+#include <functional>
 #include <cstring>
 #include <vector>
 
@@ -601,6 +602,109 @@ QString ScanThenSortOrder(const QString& orderBy)
         out += term;
     }
     return out;
+}
+
+
+namespace {
+
+bool IsOneOf(const Token& t, std::initializer_list<const char*> words)
+{
+    for (const char* w : words)
+        if (IsWord(t, w))
+            return true;
+    return false;
+}
+
+// The fixed start of a Like pattern that a NOCASE range can stand for: printable ASCII up
+// to the first wildcard. 's' and 'k' end it too, because a long s and the Kelvin sign fold
+// to them in the pattern match but not in the collation.
+QString RangePrefix(const QString& pattern)
+{
+    QString prefix;
+    for (QChar c : pattern) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u > 0x7E || u == u'*' || u == u'?' || u == u'#' || u == u'['
+            || u == u's' || u == u'S' || u == u'k' || u == u'K')
+            break;
+        prefix += QChar(u >= u'A' && u <= u'Z' ? u + 32 : u);
+    }
+    return prefix;
+}
+
+} // namespace
+
+QString AddLikeRanges(const QString& criterion,
+                      const std::function<bool(const QString&, const QString&)>& isTextColumn)
+{
+    std::vector<Token> toks = Tokenize(criterion);
+    std::vector<size_t> solid;
+    for (size_t i = 0; i < toks.size(); ++i)
+        if (toks[i].kind != Token::Space)
+            solid.push_back(i);
+    const auto name = [](const Token& t) {
+        return t.kind == Token::Bracket
+               || (t.kind == Token::Word && !IsOneOf(t, {"not", "and", "or", "like", "is", "in", "between"}));
+    };
+    // Replacement text by the token range [first, last] it stands for.
+    struct Edit {
+        size_t first, last;
+        QString text;
+    };
+    std::vector<Edit> edits;
+    for (size_t k = 1; k + 1 < solid.size(); ++k) {
+        const Token& like = toks[solid[k]];
+        const Token& pattern = toks[solid[k + 1]];
+        if (!IsWord(like, "like") || pattern.kind != Token::Str || !name(toks[solid[k - 1]]))
+            continue;
+        size_t start = k - 1;
+        QString qualifier;
+        if (start >= 2 && IsPunct(toks[solid[start - 1]], ".") && name(toks[solid[start - 2]])) {
+            qualifier = NameOf(toks[solid[start - 2]]);
+            start -= 2;
+        }
+        // Only where the operand and the pattern are the whole comparison.
+        if (start > 0) {
+            const Token& before = toks[solid[start - 1]];
+            if (!IsPunct(before, "(") && !IsPunct(before, ",")
+                && !IsOneOf(before, {"and", "or", "not", "where", "when", "then", "else", "on"}))
+                continue;
+        }
+        if (k + 2 < solid.size()) {
+            const Token& after = toks[solid[k + 2]];
+            if (!IsPunct(after, ")") && !IsPunct(after, ",")
+                && !IsOneOf(after, {"and", "or", "then", "else", "end", "when", "order", "group"}))
+                continue;
+        }
+        if (!isTextColumn(qualifier, NameOf(toks[solid[k - 1]])))
+            continue;
+        QString value = pattern.text.mid(1, pattern.text.size() - 2);
+        value.replace(QLatin1String("''"), QLatin1String("'"));
+        const QString lo = RangePrefix(value);
+        if (lo.isEmpty())
+            continue;
+        QString hi = lo;
+        hi[hi.size() - 1] = QChar(hi.back().unicode() + 1);
+        const QString operand = Join(toks, solid[start], solid[k - 1] + 1);
+        const auto lit = [](QString t) {
+            t.replace(QLatin1Char('\''), QLatin1String("''"));
+            return QLatin1Char('\'') + t + QLatin1Char('\'');
+        };
+        edits.push_back({solid[start], solid[k + 1],
+                         QLatin1Char('(') + operand + QStringLiteral(" >= ") + lit(lo)
+                             + QStringLiteral(" COLLATE NOCASE AND ") + operand + QStringLiteral(" < ")
+                             + lit(hi) + QStringLiteral(" COLLATE NOCASE AND ")
+                             + Join(toks, solid[start], solid[k + 1] + 1) + QLatin1Char(')')});
+        k += 1;
+    }
+    if (edits.empty())
+        return criterion;
+    QString out;
+    size_t i = 0;
+    for (const Edit& e : edits) {
+        out += Join(toks, i, e.first) + e.text;
+        i = e.last + 1;
+    }
+    return out + Join(toks, i);
 }
 
 } // namespace detail

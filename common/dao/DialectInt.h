@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 struct sqlite3;
 
 namespace dao::detail {
@@ -40,5 +42,12 @@ bool SplitSelect(const QString& sqliteSql, SelectParts& out);
 // An ORDER BY list whose plain column terms carry a unary '+', so that SQLite filters by a
 // scan and then sorts instead of walking the sort index and looking every row up.
 QString ScanThenSortOrder(const QString& orderBy);
+
+// Puts a NOCASE range before every "column LIKE 'text'" whose pattern starts with fixed
+// text and whose column the test calls a text column (qualifier, column; both without
+// brackets), so that SQLite can walk the column's index: the dialect's like() function is
+// opaque to SQLite's planner. The result selects the same rows.
+QString AddLikeRanges(const QString& criterion,
+                      const std::function<bool(const QString&, const QString&)>& isTextColumn);
 
 } // namespace dao::detail

@@ -585,7 +585,12 @@ void Recordset::Impl::Build()
                    + QStringLiteral(" WHERE rowid=?");
         fetch = std::make_unique<detail::Statement>(Handle(), fetchSql);
         DescribeColumns(fetch->Handle());
-        keyWhere = where;
+        keyWhere = where.isEmpty() ? where : detail::AddLikeRanges(where, [this](const QString& qualifier, const QString& column) {
+            if (!qualifier.isEmpty() && qualifier.compare(table, Qt::CaseInsensitive) != 0)
+                return false;
+            const detail::ColumnMeta* c = meta.Find(column);
+            return c && (c->type == dbText || c->type == dbMemo);
+        });
         keyOrder = order;
     }
 }

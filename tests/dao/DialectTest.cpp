@@ -269,3 +269,37 @@ TEST(Dialect, ConcatenationTreatsNullAsEmptyText)
         }
     }
 }
+
+TEST(Dialect, LikeRangesOnlyWhereTheyStandForTheWholeComparison)
+{
+    const auto text = [](const QString& qualifier, const QString& column) {
+        return (qualifier.isEmpty() || qualifier == QLatin1String("Species"))
+               && (column == QLatin1String("SpeciesName") || column == QLatin1String("Notes"));
+    };
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"[SpeciesName] LIKE 'Acacia 1*'",
+         "([SpeciesName] >= 'acacia 1' COLLATE NOCASE AND [SpeciesName] < 'acacia 2' COLLATE NOCASE"
+         " AND [SpeciesName] LIKE 'Acacia 1*')"},
+        // 's' and 'k' end the prefix; a quote in it stays doubled.
+        {"[Species].[SpeciesName] LIKE 'Ab''cs*' AND [Rank]=1",
+         "([Species].[SpeciesName] >= 'ab''c' COLLATE NOCASE AND [Species].[SpeciesName] < 'ab''d'"
+         " COLLATE NOCASE AND [Species].[SpeciesName] LIKE 'Ab''cs*') AND [Rank]=1"},
+        {"NOT ([Notes] LIKE 'Z*')",
+         "NOT (([Notes] >= 'z' COLLATE NOCASE AND [Notes] < '{' COLLATE NOCASE AND [Notes] LIKE 'Z*'))"},
+        // Not a text column, another table, no fixed start, not the whole comparison.
+        {"[Rank] LIKE '1*'", "[Rank] LIKE '1*'"},
+        {"[Plots].[SpeciesName] LIKE 'A*'", "[Plots].[SpeciesName] LIKE 'A*'"},
+        {"[SpeciesName] LIKE '*a'", "[SpeciesName] LIKE '*a'"},
+        {"[SpeciesName] LIKE 'sa*'", "[SpeciesName] LIKE 'sa*'"},
+        {"[SpeciesName] LIKE [Notes]", "[SpeciesName] LIKE [Notes]"},
+        {"'x' & [SpeciesName] LIKE 'xA*'", "'x' & [SpeciesName] LIKE 'xA*'"},
+        {"[SpeciesName] LIKE 'A*' || 'b'", "[SpeciesName] LIKE 'A*' || 'b'"},
+        {"[SpeciesName] NOT LIKE 'A*'", "[SpeciesName] NOT LIKE 'A*'"},
+        {"[SpeciesName] LIKE 'Ä*'", "[SpeciesName] LIKE 'Ä*'"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(detail::AddLikeRanges(QString::fromUtf8(c.in), text), QString::fromUtf8(c.out)) << c.in;
+}

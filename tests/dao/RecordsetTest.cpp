@@ -484,3 +484,41 @@ TEST_F(RecordsetTest, MalformedTextsFailCleanly)
     // Only the last, a whole statement with a comment, deleted anything.
     EXPECT_EQ(t.Query("SELECT count(*) FROM Plots"), "0");
 }
+
+// A Like filter on a text column reads through the column's index and keeps the old
+// engine's matching: any letter case, the prefix's letters folded.
+TEST_F(RecordsetTest, LikeFilterWithIndexRangeSelectsTheSameRecords)
+{
+    Fill();
+    Add("A2Z", "S1");
+    Add("A3", "S1");
+    const struct {
+        const char* filter;
+        QStringList expected;
+    } cases[] = {
+        {"[PlotNumber] LIKE 'a2*'", {"A20", "A2Z"}},
+        {"[PlotNumber] LIKE 'A*' AND [Rank]>2", {"A30", "A20"}},
+        {"[Plots].[PlotNumber] LIKE 'a?0'", {"A30", "a10", "A20"}},
+        {"NOT [PlotNumber] LIKE 'A*'", {"B20", "c05"}},
+        {"[PlotNumber] LIKE 'c05'", {"c05"}},
+        {"[KavObs] LIKE 's*' OR [PlotNumber] LIKE 'B*'", {"A30", "a10", "B20", "c05", "A2Z", "A3"}},
+    };
+    for (const auto& c : cases) {
+        PlotsSet rs(&t.Db());
+        rs.m_strFilter = c.filter;
+        rs.Open();
+        EXPECT_EQ(Walk(rs), c.expected) << c.filter;
+    }
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(t.Db().Handle(),
+                                 "EXPLAIN QUERY PLAN SELECT rowid FROM Plots WHERE ([PlotNumber] >= 'a2' COLLATE "
+                                 "NOCASE AND [PlotNumber] < 'a3' COLLATE NOCASE AND [PlotNumber] LIKE 'a2*')",
+                                 -1, &st, nullptr),
+              SQLITE_OK);
+    QString plan;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        plan += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+    sqlite3_finalize(st);
+    EXPECT_TRUE(plan.contains(QLatin1String("USING INDEX")) || plan.contains(QLatin1String("USING COVERING INDEX")))
+        << plan.toStdString();
+}
