@@ -62,6 +62,16 @@ public:
     // The filter line of a view: mode 1 the active filter, 2 the last standard filter, 3
     // the last extended filter ("no filter", "Standard: ...", "Extended: ...").
     static QString FilterDescription(const dao::Recordset* set, int mode);
+    // The filter text a view of the class opens with: the entry of section
+    // "FilterCriterion" that "Filter" + stem + "KindOf" names (empty for "FilterNo" + stem).
+    static QString StoredFilter(const QString& className);
+    // Opens a view's set with its stored filter and its stored sort ("SortCriterion",
+    // "Sort" + class; defaultSort when none is stored). A stored filter or sort that the
+    // database refuses is cleared with its stored form and the set opens without it; the
+    // user is told once. A stored filter that finds no record is dropped ("FilterNo" +
+    // stem) and the set opens unfiltered. False, after "Error 714589: Cannot open
+    // dataset.", when the set cannot be opened even so.
+    static bool OpenWithStoredCriteria(dao::Recordset* set, const QString& defaultSort = QString());
 
     // --- extended filter: tables and settings ---
 
@@ -130,14 +140,97 @@ public:
     // Mode 0 asks for a field and a value and finds the first match; 1 the next, 2 the
     // previous match of the last search of the set's class. True: the set stands on the
     // match, whose bookmark is handed back; false: it stands where it stood.
-    static bool SearchRecord(int mode, dao::Recordset* set, dao::Bookmark* bookmark);
+    // With the calling view, nothing happens while the table's form view holds unsaved edits
+    // (the document's message is shown).
+    static bool SearchRecord(int mode, dao::Recordset* set, dao::Bookmark* bookmark,
+                             CView* view = nullptr);
     // The search criterion of a value in a field of the set ("[SpeciesName]"); kErrorCase
     // after the message for a value or a field type that cannot be searched.
     static QString SearchCriterion(dao::Recordset& set, const QString& field, const QString& value);
 
     // --- set field entries, replace characters, literature entry, consecutive numbers ---
 
+    // The bulk edits work on the records of the set's filter inside one transaction: a
+    // failure changes nothing. With a view whose document guards the set's table, they
+    // refuse while that table's form view holds unsaved edits. The set returns to the
+    // record it stood on (the first record when that one has left the filter).
+
+    // Asks for a field and a value (CDialogSetFieldEntry) and writes the value into that
+    // field of every record of the filter (text fields: replaced, appended or prepended).
+    static void SetFieldEntries(dao::Recordset* set, CView* view = nullptr);
+    // Replaces a sequence of characters in a chosen text field / trims white space off
+    // it. True after a complete run ("Done,"), false otherwise.
+    static bool ReplaceCharacters(dao::Recordset* set, CView* view = nullptr);
+    static bool TrimFieldEntries(dao::Recordset* set, CView* view = nullptr);
+    // Gives every taxon / specimen of the filter a literature sub-record (code, pages).
+    static void SetLiteratureEntry(dao::Recordset* set, CView* view = nullptr);
+    // [NumericOrder] = 1, 2, 3 ... in the order of the set's filter and sort.
+    static bool SetConsecutiveNumbers(dao::Recordset* set, bool withoutConfirmation,
+                                      CView* view = nullptr);
+    // [NumericOrder] = one number per ([PlotNumber], [Date]) pair of the filter.
+    static bool SetConsecutiveReleveNumbers(dao::Recordset* set, bool withoutConfirmation,
+                                            CView* view = nullptr);
+
+
     // --- field values and key criteria, record copy, master-data look-ups ---
+
+    // A field of the current record as text by value type code (6 text, 7 integer,
+    // 8 rational, 9 boolean); empty without a current record.
+    static QString FieldValueAsText(const QString& field, int typeCode, const dao::Recordset& set);
+    static QString ValueToText(int typeCode, const dao::Value& value);
+    // Columns of the time-sequence list: caption row 0 and export table code row 2 of the
+    // header table, width rows 0 and 1 of the width table. The next column number.
+    static int AddExportColumn(const QString& tableTerm, const QString& caption, int width,
+                               int& exportTableCode, QString& fieldName, int& typeCode,
+                               int column, CTableau& header, CTableau& widths);
+    // The export table code of a table term (-1 after a message) and the field of a caption.
+    static int FieldOfColumnCaption(const QString& tableTerm, const QString& caption,
+                                    QString& fieldName);
+    // The value type code of a field of the table of an export table code; 255 when none.
+    static int FieldTypeClass(int exportTableCode, const QString& field);
+    // [PlotNumber]='p' AND [Date]='d' AND (field='v'); kErrorCase for an empty plot number.
+    static QString PlotDateCriterion(const QString& plotNumber, const QString& date,
+                                     const QString& value, const QString& field);
+    // Adds a record with the value in the field unless one holds it already (work names
+    // also go on the species pick list). The value is stored as given. False on failure.
+    static bool InsertTermIfMissing(dao::Recordset& set, const QString& field, const QString& value);
+    // A text column of the current record of a table of defined terms, by member kind
+    // (0 term, 1 second term, 2 German, 3 French, 4 synonyms, 5 notes, 11 colour value).
+    static QString GetTermField(const dao::Recordset& set, int kind);
+    // Family (built-in list) and authors of a taxon; the out values stay when none.
+    static bool TaxonDataOfSpeciesName(const QString& name, QString& family,
+                                       QString& authorEpithet, QString& authorSsp,
+                                       QString& authorVar);
+
+    // Adds a copy of the source set's current record (new key where keys are unique; the
+    // work set, a closed set of the same class, reads it); the source set stands on the
+    // copy. The new [ID] as text, empty when nothing was copied.
+    static QString CopyCurrentRecord(dao::Recordset& source, dao::Recordset& work);
+
+    // Refills the combo box with the key terms of the set's table (sorted by them; the
+    // landscape elements restricted to a topic other than "All"). The set must be open.
+    static void FillComboWithTerms(class QComboBox* combo, dao::Recordset* set,
+                                   const QString& topic = QString());
+    static QString ClassOfOrder(const QString& order);            // "unknown" when none
+    static QString FamilyOfGenus(const QString& genus);           // "unknown" when none
+    static QString OrderOfFamily(const QString& family);          // "unknown" when none
+    static QString ObservatoryName(const QString& observatoryId); // "-" when none
+    static QString ObservatoryNameOrError(const QString& observatoryId); // kErrorCase
+    // The distinct plot sizes of an observatory ("%g"), ascending; false when it has none.
+    static bool ListPlotSizesOfObservatory(const QString& observatoryId, class QComboBox* combo);
+    // The catalog row of a caption in a table (brackets allowed); -1 when none.
+    static int FindFieldInCatalog(QString tableName, const QString& caption, QString& fieldName,
+                                  int& typeClass);
+    // A new, unopened set of the set's class, or null (after a message) for a class
+    // without parallel sets.
+    static std::unique_ptr<dao::Recordset> CreateParallelRecordset(const dao::Recordset& set);
+    // Steps (+1, -1, 0) through the literature or distribution sub-records of a main
+    // record; both sets are passed closed and closed again. True when the texts changed.
+    static bool ShowSubRecord(int step, const QString& firstKey, const QString& secondKey,
+                              QString& code, QString& text, QString& previousText,
+                              QString& nextText, QString* pages, class QComboBox* combo,
+                              dao::Recordset& subSet, dao::Recordset& termSet);
+
 
     // --- plot navigation, plot-number check, relevé numbers, species-name splitting ---
 
@@ -181,4 +274,58 @@ public:
                                        QString& partThree, QString& partFour);
 
     // --- default records, new database, term usage, subset, code replacement ---
+
+    // Adds the missing default records of the tables of defined terms to the current
+    // database ("unknown", "not endemic", the work name "unspecified" in all three pick
+    // lists); changes nothing else, so it may run any number of times. One transaction;
+    // database errors reach the caller with nothing added.
+    static void EnsureDefaultRecords();
+
+    // Creates an empty database of the current structure at the path, which must not
+    // exist: built under a temporary name and given the path only when complete. False
+    // after its message ("Error 478521:\n" ...); then no file is left at the path.
+    static bool CreateNewDatabase(const QString& path, bool createRelations = true);
+
+    // The record sets the usage test searches. A set may be open or closed (an open one
+    // stays open); one that is not given is made for the call when the term's row needs it.
+    struct UsageSets {
+        dao::Recordset* plots = nullptr;
+        dao::Recordset* species = nullptr;
+        dao::Recordset* specimens = nullptr;
+        dao::Recordset* taxa = nullptr;
+        dao::Recordset* photographs = nullptr;
+        dao::Recordset* individuals = nullptr;
+        dao::Recordset* taxaDistributions = nullptr;
+        dao::Recordset* taxaLiterature = nullptr;
+        dao::Recordset* specimensLiterature = nullptr;
+        dao::Recordset* releves = nullptr;
+        dao::Recordset* genera = nullptr;
+        dao::Recordset* families = nullptr;
+        dao::Recordset* synonyms = nullptr;
+        dao::Recordset* lowerPlants = nullptr;
+        dao::Recordset* animals = nullptr;
+        dao::Recordset* synonymsLiterature = nullptr;
+        dao::Recordset* workNames = nullptr;
+    };
+
+    // Whether the term of the master table (table code: 12 work names, 14 ... 35 defined
+    // terms) is referred to. True when the test ran, with inUse set; false when a search
+    // failed (inUse unchanged). With tell, a hit is shown (message box or CDialogInfo).
+    // A substitute is in use where its wrong or its true form names a record; literature
+    // where any table cites it; a code without a row counts as in use.
+    static bool IsTermInUse(bool& inUse, int tableCode, const QString& term,
+                            const UsageSets& sets, bool tell);
+    // Deletes every record of the master table (the set, passed closed) that nothing
+    // refers to, except the term "unknown"; the number deleted. One transaction.
+    static int DeleteUnusedTerms(dao::Recordset& masterSet, int tableCode);
+    // Deletes every work name that nothing refers to; false when [WorkNames] is empty.
+    static bool DeleteUnusedWorkNames();
+    // Deletes the specimens whose collection number no species record carries (neither
+    // as [CollectionNumber] nor as [2ndCollNumber]), with their literature records;
+    // false when [Species] (after its message) or [Specimens] is empty.
+    static bool DeleteUnlinkedSpecimens();
+    // Deletes the literature records of the filter (table code 7, specimens, only); false
+    // when a deletion failed (after its message) or for another code.
+    static bool DeleteLiteratureRecords(dao::Recordset& literatureSet, const QString& filter,
+                                        int tableCode);
 };

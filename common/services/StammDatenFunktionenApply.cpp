@@ -9,6 +9,7 @@
 #include "tableau/Zelle.h"
 
 #include <cstring>
+#include <optional>
 
 const QString CStammDatenFunktionen::kErrorCase = QStringLiteral("ErrorCaseError");
 
@@ -156,6 +157,34 @@ void FillHint(CZelle& hint, const dao::Recordset& set, dao::Bookmark bookmark, b
     }
 }
 
+// Forgets the stored sort of the set's class (the view's default applies again), or makes its stored filter "no filter".
+void ClearStored(const dao::Recordset& set, bool sort)
+{
+    const QString className = QString::fromLatin1(set.ClassName());
+    const QString stem = CStammDatenFunktionen::StemOfClass(className);
+    Profile profile;
+    if (sort) {
+        profile.DeleteKey(QStringLiteral("SortCriterion"), QStringLiteral("Sort") + className);
+    } else {
+        profile.WriteString(QStringLiteral("FilterCriterion"), QStringLiteral("Filter") + stem + QStringLiteral("KindOf"),
+                            QStringLiteral("FilterNo") + stem);
+        profile.WriteString(QStringLiteral("FilterCriterion"), QStringLiteral("FilterNo") + stem, QString());
+    }
+}
+
+// Opens the set; the engine's error when it refuses.
+std::optional<dao::Error> TryOpen(dao::Recordset& set)
+{
+    try {
+        if (set.IsOpen())
+            set.Close();
+        set.Open();
+        return std::nullopt;
+    } catch (const dao::Error& e) {
+        return e;
+    }
+}
+
 // Reopens the set on the kept text; when the database refuses that too, the text is
 // cleared, with its stored form, and the set opens without it. False when even that
 // fails.
@@ -172,16 +201,7 @@ bool ReopenWith(dao::Recordset& set, bool sort, const QString& previous)
     if (previous.isEmpty())
         return false;
     text.clear();
-    const QString stem = CStammDatenFunktionen::StemOfClass(QString::fromLatin1(set.ClassName()));
-    Profile profile;
-    if (sort) {
-        profile.WriteString(QStringLiteral("SortCriterion"),
-                            QStringLiteral("Sort") + QString::fromLatin1(set.ClassName()), QString());
-    } else {
-        profile.WriteString(QStringLiteral("FilterCriterion"), QStringLiteral("Filter") + stem + QStringLiteral("KindOf"),
-                            QStringLiteral("FilterNo") + stem);
-        profile.WriteString(QStringLiteral("FilterCriterion"), QStringLiteral("FilterNo") + stem, QString());
-    }
+    ClearStored(set, sort);
     try {
         set.Close();
         set.Open();
@@ -271,4 +291,61 @@ bool CStammDatenFunktionen::BereiteDasErgebnisAuf(int hint, QString expression, 
     if (sender && sender->GetDocument())
         sender->GetDocument()->UpdateAllViews(sender, hint, &zelle);
     return result;
+}
+
+QString CStammDatenFunktionen::StoredFilter(const QString& className)
+{
+    const QString stem = StemOfClass(className);
+    const Profile profile;
+    const QString kind = profile.GetString(QStringLiteral("FilterCriterion"), QStringLiteral("Filter") + stem + QStringLiteral("KindOf"),
+                                           QStringLiteral("FilterNo") + stem);
+    return profile.GetString(QStringLiteral("FilterCriterion"), kind);
+}
+
+bool CStammDatenFunktionen::OpenWithStoredCriteria(dao::Recordset* set, const QString& defaultSort)
+{
+    const QString className = QString::fromLatin1(set->ClassName());
+    const QString filter = StoredFilter(className);
+    const QString sort = Profile().GetString(QStringLiteral("SortCriterion"), QStringLiteral("Sort") + className, defaultSort);
+    set->m_strFilter = filter;
+    set->m_strSort = sort;
+    std::optional<dao::Error> refused = TryOpen(*set);
+    if (refused) {
+        // Find out which of the two the database refuses and drop only that.
+        QString message;
+        if (!sort.isEmpty()) {
+            set->m_strSort.clear();
+            if (!TryOpen(*set)) {
+                ClearStored(*set, true);
+                message = QStringLiteral("Error 143102: Reason unknown");
+            }
+        }
+        if (!set->IsOpen() && !filter.isEmpty()) {
+            set->m_strSort = sort;
+            set->m_strFilter.clear();
+            if (TryOpen(*set)) {
+                set->m_strSort.clear();
+                if (!TryOpen(*set))
+                    ClearStored(*set, true);
+            }
+            if (set->IsOpen()) {
+                ClearStored(*set, false);
+                message = FilterRefusedText(*refused);
+            }
+        }
+        if (!set->IsOpen()) {
+            ui::Message(QStringLiteral("Error 714589: Cannot open dataset."));
+            return false;
+        }
+        ui::Message(message);
+    }
+    if (!set->m_strFilter.isEmpty() && set->IsBOF()) {
+        set->m_strFilter.clear();
+        ClearStored(*set, false);
+        if (TryOpen(*set)) {
+            ui::Message(QStringLiteral("Error 714589: Cannot open dataset."));
+            return false;
+        }
+    }
+    return true;
 }

@@ -3,6 +3,8 @@
 
 #include "dao/Error.h"
 #include "dialogs/DialogSearch.h"
+#include "framework/Document.h"
+#include "framework/View.h"
 #include "functions/RechenFunktionen.h"
 #include "platform/Host.h"
 #include "platform/Profile.h"
@@ -70,8 +72,13 @@ QString CStammDatenFunktionen::SearchCriterion(dao::Recordset& set, const QStrin
     }
 }
 
-bool CStammDatenFunktionen::SearchRecord(int mode, dao::Recordset* set, dao::Bookmark* bookmark)
+bool CStammDatenFunktionen::SearchRecord(int mode, dao::Recordset* set, dao::Bookmark* bookmark,
+                                         CView* view)
 {
+    if (view && view->GetDocument()) {
+        if (CTableGuard* guard = view->GetDocument()->Guard(set); guard && !guard->Allow())
+            return false;
+    }
     const QString section = QStringLiteral("Search") + QString::fromLatin1(set->ClassName());
     CTableau fields;
     const int n = SearchFields(*set, fields);

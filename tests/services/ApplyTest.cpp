@@ -159,4 +159,60 @@ TEST_F(ApplyTest, UnsavedEditsOfTheTableRefuseTheFilter)
     guard.SetModified(false);
 }
 
+// A view opens with what the profile stores; what the database refuses is dropped once.
+TEST_F(ApplyTest, OpeningWithStoredCriteriaDropsWhatTheDatabaseRefuses)
+{
+    const auto store = [](const QString& filter, const QString& sort) {
+        Profile p;
+        p.WriteString("FilterCriterion", "FilterPlotsKindOf", "FilterStandardPlots");
+        p.WriteString("FilterCriterion", "FilterStandardPlots", filter);
+        p.WriteString("SortCriterion", "SortCPlotsSet", sort);
+    };
+    const struct {
+        QString filter, sort;
+        QString openFilter, openSort;   // in force after the open
+        int messages;
+        QString storedKind;
+        QString storedSort;
+        int count;
+    } cases[] = {
+        {"[PlotNumber]<>'P1'", "[PlotNumber] DESC", "[PlotNumber]<>'P1'", "[PlotNumber] DESC", 0,
+         "FilterStandardPlots", "[PlotNumber] DESC", 4},
+        {"[Gone]=1", "[PlotNumber] DESC", "", "[PlotNumber] DESC", 1, "FilterNoPlots", "[PlotNumber] DESC", 5},
+        {"[PlotNumber]<>'P1'", "[Gone]", "[PlotNumber]<>'P1'", "", 1, "FilterStandardPlots", "", 4},
+        {"[Gone]=1", "[Gone]", "", "", 1, "FilterNoPlots", "", 5},
+        {"[PlotNumber]='none'", "", "", "", 0, "FilterNoPlots", "", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.filter + " / " + c.sort).toStdString());
+        m_host->ClearMessages();
+        store(c.filter, c.sort);
+        CPlotsSet set;
+        ASSERT_TRUE(SDF::OpenWithStoredCriteria(&set));
+        EXPECT_EQ(set.m_strFilter, c.openFilter);
+        EXPECT_EQ(set.m_strSort, c.openSort);
+        EXPECT_EQ(Texts().size(), c.messages);
+        EXPECT_EQ(Profile().GetString("FilterCriterion", "FilterPlotsKindOf"), c.storedKind);
+        EXPECT_EQ(Profile().GetString("SortCriterion", "SortCPlotsSet"), c.storedSort);
+        set.MoveLast();
+        EXPECT_EQ(set.GetRecordCount(), c.count);
+    }
+    // Nothing stored: the view's own default sort.
+    Profile().DeleteKey("SortCriterion", "SortCPlotsSet");
+    CPlotsSet set;
+    ASSERT_TRUE(SDF::OpenWithStoredCriteria(&set, "[PlotNumber] DESC"));
+    EXPECT_EQ(set.m_strSort, "[PlotNumber] DESC");
+}
+
+TEST_F(ApplyTest, SearchFromAViewWaitsForUnsavedEdits)
+{
+    CTableGuard& guard = m_doc.AddTableGuard("Plots", "[Plots]", [](const CView*) { return false; }, &m_set);
+    guard.SetModified(true);
+    GoTo("P2");
+    EXPECT_FALSE(SDF::SearchRecord(1, &m_set, &m_mark, &m_sender));
+    EXPECT_EQ(Texts(), QStringList{"Data changes of [Plots] arn't saved or rejected!"});
+    EXPECT_EQ(m_set.m_PlotNumber, "P2");
+    guard.SetModified(false);
+}
+
 } // namespace
