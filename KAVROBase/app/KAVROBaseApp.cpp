@@ -1,6 +1,7 @@
 #include "KAVROBaseApp.h"
 
 #include "AboutDlg.h"
+#include "analyse/AnalyseView.h"
 #include "doc/KAVROBaseDoc.h"
 #include "frames/ChildFrame.h"
 #include "frames/MainFrame.h"
@@ -96,6 +97,7 @@ bool CKAVROBaseApp::InitInstance()
     // Views of the later parts of the program join here as they are written: a slot
     // without a template leaves its commands disabled.
     RegisterTemplate(Tpl::StartPanel, MakeTemplate<CStartPanelFormView>(Tpl::StartPanel));
+    RegisterTemplate(Tpl::Analyse, MakeTemplate<CAnalyseView>(Tpl::Analyse));
 
     CreateFontsAndPens();
 

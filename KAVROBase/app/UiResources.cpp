@@ -2,6 +2,7 @@
 #include "KAVROBaseApp.h"
 #include "ViewCommands.h"
 #include "framework/UiTables.h"
+#include "analyse/AnalyseView.h"
 
 #include <map>
 
@@ -105,6 +106,8 @@ std::shared_ptr<const CUiTables> Make(int id)
             {QKeySequence(Qt::CTRL | Qt::Key_P), 57607}};
         for (const auto& [k, cmd] : keys)
             ui->accelerators.push_back({k, cmd});
+    } else if (id == 191) {
+        FillAnalyseUi(*ui);
     }
     return ui;
 }
