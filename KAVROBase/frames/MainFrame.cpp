@@ -132,6 +132,9 @@ void CMainFrame::RegisterCommands()
     OnUpdateCommand(ID_SAVE_DATABASE_AS,
                     [](CCmdUI& ui) { ui.Enable(App() && App()->HasDatabase()); });
     OnCommand(ID_RESET_SETTINGS, [this] { OnResetSettings(); });
+    OnCommand(ID_CUT_SUBSET, [this] { OnCutSubset(); });
+    OnUpdateCommand(ID_CUT_SUBSET, [](CCmdUI& ui) { ui.Enable(App() && App()->HasDatabase()); });
+    OnCommand(ID_DELETE_UNUSED_RECORDS, [this] { OnDeleteUnusedRecords(); });
     for (int id : {ID_OPEN_ALL_VIEWS, ID_OPEN_ALL_FORM_VIEWS, ID_OPEN_ALL_LIST_VIEWS})
         OnCommand(id, [this, id] { OnOpenAll(id); });
 }

@@ -10,6 +10,10 @@
 #include <functional>
 
 class CChildFrame;
+class CTableau;
+namespace dao {
+class Recordset;
+}
 class CKAVROBaseApp;
 class CKAVROBaseDoc;
 class QLabel;
@@ -36,6 +40,7 @@ public:
         ID_OPEN_ALL_FORM_VIEWS = 33312,
         ID_OPEN_ALL_LIST_VIEWS = 33306,
         ID_CUT_SUBSET = 33492,
+        ID_DELETE_UNUSED_RECORDS = 33129,
         ID_IMPORT_TURBOVEG_XML = 33733,
     };
 
@@ -84,6 +89,23 @@ public:
     void OnHelpTopic();
     void OnShortManual();
     void OnRefreshScreen();
+    // Services: reduce the current database to the plots of the observatories the user
+    // names ("Cut a subset"), and delete the records nothing refers to ("Delete unused
+    // records"). Both confirm first, offer a backup and change the file in one transaction.
+    void OnCutSubset();
+    void OnDeleteUnusedRecords();
+
+    // Replaces a code (kind 59 plot number, 10 species name, 13 work name, 14 ... 32 terms)
+    // in every record of the tables that carry it, in one transaction; the master record
+    // itself is the caller's. Without noDialog the user picks both codes, confirms with a
+    // word and may take a backup; first and second then hold the codes picked. True when
+    // the records were changed.
+    static bool ReplaceCodeInAllRecords(int kind, QString& first, QString& second, bool noDialog);
+    // The distinct values of a field (in brackets) of the set's table, ascending, into
+    // column 0 of rows 0 ... n-1 of the list; index becomes the row of the current value
+    // (-1 when absent). n, or -1 after "Error 783688: No record available.".
+    static int LoadDistinctValues(dao::Recordset& set, const QString& field, const QString& current,
+                                  int& index, CTableau& list, const QString& condition);
     // The help topic of the view that has the focus.
     static QString HelpTopicFor(const QWidget* focus);
 

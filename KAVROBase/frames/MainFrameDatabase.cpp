@@ -6,6 +6,7 @@
 #include "platform/Host.h"
 #include "platform/Profile.h"
 #include "schema/DBStructureFunctions.h"
+#include "services/StammDatenFunktionen.h"
 #include "tableau/Zelle.h"
 
 #include <QDir>
@@ -62,6 +63,7 @@ void CMainFrame::OnNewDatabase()
     if (!app || !CloseAllAndShowStartPanel())
         return;
     QString path;
+    QString backupName;   // where an existing file of the chosen name was moved
     for (;;) {
         ui::FileRequest request;
         request.save = true;
@@ -81,12 +83,16 @@ void CMainFrame::OnNewDatabase()
             ui::Buttons::OkCancel, ui::Icon::Warning);
         if (a != ui::Answer::Ok)
             continue;
-        QString backupName;
         if (CCommonFunctions::RenameToBackup(path, backupName))
             break;
+        backupName.clear();
     }
-    if (!CDBStructureFunctions::CreateNewDatabase(path))
+    if (!CStammDatenFunktionen::CreateNewDatabase(path, true)) {
+        // Nothing was made: the file that was moved aside goes back to its name.
+        if (!backupName.isEmpty() && !QFileInfo::exists(path))
+            QFile::rename(backupName, path);
         return;
+    }
     app->SetDatabasePath(path);
     SetCaptionFromDatabase();
     RememberDatabase(path);

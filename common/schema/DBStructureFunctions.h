@@ -281,10 +281,16 @@ public:
 
     // --- New database ---
 
+    // Adds the default records of the tables of defined terms that the database lacks
+    // ("unknown" terms with their second fields, "not endemic", the work name
+    // "unspecified" in the three pick lists) and puts an existing "unspecified" back into
+    // the pick lists; changes nothing else. The number of records added. Every default
+    // that a column referring to a term table names is among them.
+    static int WriteDefaultRecords(dao::Database& db);
+
     // Creates a database of the current structure at the path from the catalog: every
     // table with its fields and indexes, the relations when asked for, the structure and
-    // product marks in [Settings] and the records of the term tables that the defaults of
-    // the columns referring to them name. Built under a temporary name beside the path and
+    // product marks in [Settings] and the default records (WriteDefaultRecords). Built under a temporary name beside the path and
     // given its name only when complete; false after a message, and then no file is left.
     static bool CreateNewDatabase(const QString& path, bool createRelations = true);
 };

@@ -21,21 +21,6 @@ using namespace schema;
 
 namespace {
 
-// Tables of records the user enters; a new database holds none of their records, even
-// where a default of a column refers to one.
-bool IsRecordTable(const QString& table)
-{
-    return table == u"Plots" || table == u"Releves" || table == u"Synonyms";
-}
-
-const FieldRow* FindField(const TableInfo& table, const QString& column)
-{
-    for (const FieldRow& f : table.fields)
-        if (!f.IsComputed() && f.ColumnName() == column)
-            return &f;
-    return nullptr;
-}
-
 dao::FieldInfo FieldOf(const FieldRow& row, int position)
 {
     return CDBStructureFunctions::MakeFieldInfo(row.ColumnName(), short(row.type), row.size,
@@ -78,30 +63,6 @@ void WriteMarks(dao::Database& db)
         db.Execute(QStringLiteral("INSERT INTO [Settings] ([Kind], [Content]) VALUES (%1, %2)")
                        .arg(dao::QuoteText(QString::fromUtf8(kind)),
                             dao::QuoteText(QString::fromUtf8(content))));
-}
-
-// The records of the term tables that the defaults of the columns referring to them name
-// ("unknown", "unspecified"): without them a new record with its defaults had no parent.
-void WriteDefaultTermRecords(dao::Database& db)
-{
-    std::set<std::pair<QString, QString>> written;
-    for (const RelationRow& r : Relations()) {
-        const QString table = QString::fromUtf8(r.table);
-        const TableInfo* foreign = TableCatalog(QString::fromUtf8(r.foreignTable));
-        if (IsRecordTable(table) || !foreign)
-            continue;
-        const FieldRow* child = FindField(*foreign, QString::fromUtf8(r.foreignField));
-        if (!child)
-            continue;
-        const std::optional<dao::Value> key = DefaultData(FieldOf(*child, 0));
-        if (!key || key->IsEmptyOrNull())
-            continue;
-        const QString column = QString::fromUtf8(r.field);
-        if (!written.insert({table + u'.' + column, key->ToText()}).second)
-            continue;
-        db.Execute(QStringLiteral("INSERT INTO [%1] ([%2]) VALUES (%3)")
-                       .arg(table, column, SqlLiteral(*key)));
-    }
 }
 
 QString TemporaryPath(const QString& path)
@@ -165,7 +126,7 @@ bool CDBStructureFunctions::CreateNewDatabase(const QString& path, bool createRe
             if (table->Name() == u"Settings")
                 WriteMarks(db);
         }
-        WriteDefaultTermRecords(db);
+        WriteDefaultRecords(db);
         if (createRelations) {
             std::vector<schema::RelationInfo> relations;
             std::vector<schema::RelationFieldInfo> fields;
