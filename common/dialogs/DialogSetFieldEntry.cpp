@@ -285,7 +285,10 @@ void CDialogSetFieldEntry::ToControls()
     const QString termText = m_strTermText;
     const QString freeValue = m_strFreeValue;
     const int fieldBefore = m_pFieldList->currentIndex();
+    // The value row keeps what it shows until the field is settled.
     m_strFieldText = m_pFieldList->currentText();
+    m_strTermText = m_pTermList->currentText();
+    m_strFreeValue = m_pFreeValue->text();
     Transfer();
     if (!fieldText.isEmpty()) {
         m_bQuiet = true;
