@@ -1,0 +1,145 @@
+// The copy of a linked table's field into a scratch column of the view's table.
+#include "analyse/ListTools.h"
+
+#include "dao/Database.h"
+#include "dao/Error.h"
+#include "functions/CommonFunctions.h"
+#include "platform/Host.h"
+
+#include <QStringList>
+#include <vector>
+
+namespace {
+
+struct LinkKey {
+    const char* viewTable;      // nullptr: any view table
+    const char* linkedTable;
+    const char* first;
+    const char* second;         // nullptr for a one-column key
+};
+
+const LinkKey kLinkKeys[] = {
+    {"[Species]", "[Plots]", "[PlotNumber]", nullptr},
+    {"[Species]", "[Releves]", "[PlotNumber]", "[Date]"},
+    {nullptr, "[Habitats]", "[PlotNumber]", "[Date]"},
+    {nullptr, "[LandUses]", "[PlotNumber]", "[Date]"},
+    {"[Species]", "[Taxa]", "[SpeciesName]", nullptr},
+    {"[Releves]", "[Plots]", "[PlotNumber]", nullptr},
+    {"[Taxa]", "[Genera]", "[Genus]", nullptr},
+    {"[LowerPlants]", "[Plots]", "[PlotNumber]", nullptr},
+    {"[LowerPlants]", "[Releves]", "[PlotNumber]", "[Date]"},
+    {"[Animals]", "[Plots]", "[PlotNumber]", nullptr},
+    {"[Animals]", "[Releves]", "[PlotNumber]", "[Date]"},
+};
+
+const LinkKey* FindLinkKey(const QString& viewTable, const QString& linkedTable)
+{
+    for (const LinkKey& k : kLinkKeys)
+        if ((!k.viewTable || viewTable == QLatin1String(k.viewTable)) && linkedTable == QLatin1String(k.linkedTable))
+            return &k;
+    return nullptr;
+}
+
+struct Link {
+    QString first;
+    QString second;
+    QString text;
+};
+
+QString KeyCondition(const LinkKey& key, const Link& link)
+{
+    QString condition = QString::fromLatin1(key.first) + QStringLiteral("=") + dao::QuoteText(link.first);
+    if (key.second)
+        condition += QStringLiteral(" AND ") + QString::fromLatin1(key.second) + QStringLiteral("=")
+                     + dao::QuoteText(link.second);
+    return condition;
+}
+
+} // namespace
+
+bool CopyLinkedFieldToScratchColumn(const QString& filter, const QString& viewTable,
+                                    const QString& linkedTable, const QString& field,
+                                    const QString& scratchColumn, dao::Recordset& set)
+{
+    const LinkKey* key = FindLinkKey(viewTable, linkedTable);
+    if (!key) {
+        ui::Message(QStringLiteral("Error 201878: something to do!"));
+        return false;
+    }
+    const QString first = QString::fromLatin1(key->first);
+    const QString second = key->second ? QString::fromLatin1(key->second) : QString();
+    const QString keys = key->second ? first + QStringLiteral(",") + second : first;
+
+    QString sql = QStringLiteral("SELECT DISTINCT ") + keys + QStringLiteral(" FROM ") + viewTable;
+    if (!filter.isEmpty())
+        sql += QStringLiteral(" WHERE ") + filter;
+    sql += QStringLiteral(" ORDER BY ") + keys;
+    try {
+        set.Open(dao::dbOpenDynaset, sql);
+    } catch (const dao::Error& e) {
+        set.Close();
+        ui::Message(QStringLiteral("Error 634539:\n") + e.Description());
+        return false;
+    }
+    if (set.IsEOF()) {
+        set.Close();
+        ui::Message(QStringLiteral("Error 634540: No valid records!"));
+        return false;
+    }
+
+    std::vector<Link> links;
+    dao::Recordset linked(set.GetDatabase());
+    try {
+        linked.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM ") + linkedTable);
+        const QString missing = QStringLiteral("value not in ") + linkedTable;
+        for (; !set.IsEOF(); set.MoveNext()) {
+            Link link;
+            link.first = CCommonFunctions::VariantToText(set.GetFieldValue(first));
+            if (key->second)
+                link.second = CCommonFunctions::VariantToText(set.GetFieldValue(second));
+            if (linked.FindFirst(KeyCondition(*key, link)))
+                link.text = CCommonFunctions::VariantToText(linked.GetFieldValue(field));
+            else
+                link.text = missing;
+            links.push_back(std::move(link));
+        }
+    } catch (const dao::Error& e) {
+        linked.Close();
+        set.Close();
+        ui::Message(QStringLiteral("Error 634541:\n") + e.Description());
+        return false;
+    }
+    linked.Close();
+    dao::Database* db = set.GetDatabase();
+    set.Close();
+    if (links.empty()) {
+        ui::Message(QStringLiteral("There are no link records!"));
+        return false;
+    }
+
+    // The clearing and every update form one change: a failure leaves the column as it was.
+    try {
+        db->BeginTrans();
+        try {
+            db->Execute(QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn
+                            + QStringLiteral(" ='' WHERE ") + (filter.isEmpty() ? QStringLiteral(" 1") : filter),
+                        dao::dbFailOnError);
+            for (const Link& link : links) {
+                QString update = QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn
+                                 + QStringLiteral("=") + dao::QuoteText(link.text) + QStringLiteral(" WHERE ")
+                                 + KeyCondition(*key, link);
+                if (!filter.isEmpty())
+                    update += QStringLiteral(" AND (") + filter + QStringLiteral(")");
+                db->Execute(update, dao::dbFailOnError);
+            }
+            db->CommitTrans();
+        } catch (...) {
+            db->Rollback();
+            throw;
+        }
+    } catch (const dao::Error& e) {
+        ui::Message(QStringLiteral("Error 634543:\n") + e.Description());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,145 @@
+// The species-choice dialog.
+#include "dialogs/DialogSelect.h"
+
+#include "dialogs/ControlsInt.h"
+#include "dialogs/Help.h"
+#include "platform/Host.h"
+#include "tableau/Tableau.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kIdSpecies = 1769;
+constexpr int kIdInputFromFile = 1421;
+constexpr int kIdShowCover = 1643;
+constexpr int kIdFileName = 1431;
+constexpr int kIdBrowse = 1183;
+constexpr int kIdWidth = 1443;
+constexpr int kIdPlotNumberInColumn = 1884;
+} // namespace
+
+CDialogSelect::CDialogSelect(QWidget* parent)
+    : ui::DialogBase(parent)
+{
+    setWindowTitle(QStringLiteral("Select"));
+    auto* ok = dlg::MakeButton(this, ui::kIdOk, QStringLiteral("OK"), true);
+    auto* cancel = dlg::MakeButton(this, ui::kIdCancel, QStringLiteral("Cancel"));
+    m_pHelp = dlg::MakeButton(this, dlg::kIdResourceHelp, QStringLiteral("Help"));
+    m_pSpeciesList = new QComboBox(this);
+    SetControlId(m_pSpeciesList, kIdSpecies);
+    m_pSpeciesList->setEditable(true);
+    m_pSpeciesList->setInsertPolicy(QComboBox::NoInsert);
+    m_pInputFromFile = dlg::MakeCheck(this, kIdInputFromFile, QStringLiteral("Input from file"));
+    m_pShowCover = dlg::MakeCheck(this, kIdShowCover, QStringLiteral("Show cover"));
+    m_pFileName = new QLineEdit(this);
+    SetControlId(m_pFileName, kIdFileName);
+    m_pBrowse = dlg::MakeButton(this, kIdBrowse, QStringLiteral("Browse"));
+    m_pWidth = new QSpinBox(this);
+    SetControlId(m_pWidth, kIdWidth);
+    m_pWidth->setRange(0, 500);
+    m_pPlotNumberInColumn = dlg::MakeCheck(this, kIdPlotNumberInColumn, QStringLiteral("Plotnumber in column"));
+    m_pFileName->setEnabled(false);
+    m_pBrowse->setEnabled(false);
+
+    connect(ok, &QPushButton::clicked, this, &CDialogSelect::accept);
+    connect(cancel, &QPushButton::clicked, this, &CDialogSelect::reject);
+    connect(m_pHelp, &QPushButton::clicked, this, [] { dlg::ShowHelpTopic(QString()); });
+    connect(m_pInputFromFile, &QCheckBox::clicked, this, &CDialogSelect::OnInputFromFile);
+    connect(m_pBrowse, &QPushButton::clicked, this, &CDialogSelect::OnBrowse);
+    connect(m_pShowCover, &QCheckBox::clicked, this, [this](bool on) { m_bShowCover = on ? 1 : 0; });
+    connect(m_pPlotNumberInColumn, &QCheckBox::clicked, this,
+            [this](bool on) { m_bPlotNumberInColumn = on ? 1 : 0; });
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("Which species do you want?"), this), 0, 0, 1, 2);
+    grid->addWidget(m_pSpeciesList, 1, 0, 1, 2);
+    grid->addWidget(m_pInputFromFile, 2, 0);
+    grid->addWidget(m_pShowCover, 2, 1);
+    grid->addWidget(m_pFileName, 3, 0, 1, 2);
+    grid->addWidget(m_pBrowse, 3, 2);
+    grid->addWidget(m_pWidth, 4, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Column width"), this), 4, 1);
+    grid->addWidget(m_pPlotNumberInColumn, 5, 0, 1, 2);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addWidget(m_pHelp);
+    buttons->addStretch(1);
+    grid->addLayout(buttons, 0, 2, 3, 1);
+}
+
+CDialogSelect::~CDialogSelect() = default;
+
+void CDialogSelect::OnInitDialog()
+{
+    if (!m_strCaption.isEmpty())
+        setWindowTitle(m_strCaption);
+    m_pHelp->setVisible(m_nHelpContext >= 0);
+    QStringList names;
+    for (int row = 0; m_pSpecies && row < m_nSpecies; ++row)
+        names << m_pSpecies->GetCellText(row, 0);
+    names.sort(Qt::CaseInsensitive);
+    m_pSpeciesList->clear();
+    m_pSpeciesList->addItems(names);
+    m_pWidth->setRange(2, 500);
+    ToControls();
+}
+
+void CDialogSelect::ToControls()
+{
+    const int found = m_pSpeciesList->findText(m_strSpeciesName, Qt::MatchFixedString);
+    if (found >= 0)
+        m_pSpeciesList->setCurrentIndex(found);
+    m_pSpeciesList->setEditText(m_strSpeciesName);
+    m_pInputFromFile->setChecked(m_bInputFromFile != 0);
+    m_pFileName->setText(m_strFileName);
+    m_pWidth->setValue(m_nColumnWidth);
+    m_pPlotNumberInColumn->setChecked(m_bPlotNumberInColumn != 0);
+    m_pShowCover->setChecked(m_bShowCover != 0);
+    EnableInput();
+}
+
+void CDialogSelect::EnableInput()
+{
+    const bool file = m_pInputFromFile->isChecked();
+    m_pSpeciesList->setEnabled(!file);
+    m_pFileName->setEnabled(file);
+    m_pBrowse->setEnabled(file);
+}
+
+void CDialogSelect::OnInputFromFile()
+{
+    m_bInputFromFile = m_pInputFromFile->isChecked() ? 1 : 0;
+    EnableInput();
+    if (m_bInputFromFile)
+        m_pFileName->setFocus();
+}
+
+void CDialogSelect::OnBrowse()
+{
+    m_strFileName = m_pFileName->text();
+    ui::FileRequest request;
+    request.save = false;
+    request.fileName = QStringLiteral("*.txt");
+    request.defaultSuffix = QStringLiteral("txt");
+    const QString path = ui::host().ChooseFile(request);
+    if (path.isEmpty())
+        return;
+    m_strFileName = path;
+    m_pFileName->setText(path);
+}
+
+bool CDialogSelect::OnOK()
+{
+    m_strSpeciesName = m_pSpeciesList->currentText();
+    m_bInputFromFile = m_pInputFromFile->isChecked() ? 1 : 0;
+    m_strFileName = m_pFileName->text();
+    m_nColumnWidth = m_pWidth->value();
+    m_bPlotNumberInColumn = m_pPlotNumberInColumn->isChecked() ? 1 : 0;
+    m_bShowCover = m_pShowCover->isChecked() ? 1 : 0;
+    return true;
+}

@@ -1,0 +1,212 @@
+// Cross tables of the species view and the relevés view.
+#include "ListToolsFixture.h"
+#include "analyse/ListTools.h"
+#include "dialogs/DialogCrossTableDef.h"
+#include "schema/DBStructureFunctions.h"
+#include "tableau/Tableau.h"
+#include "tableau/Zelle.h"
+
+namespace {
+
+struct Definition {
+    QString rowTable = "Species";
+    QString row;                // column names, or captions of computed fields
+    QString columnTable = "Species";
+    QString column;
+    QString cell;
+    int preview = 1;
+    int frequencies = 0;
+    int yearOnly = 0;
+    int comma = 0;
+    int placeholder = 3;        // "- (dash)"
+};
+
+int FieldIndex(const QString& table, const QString& field)
+{
+    CTableau catalog;
+    const int rows = CDBStructureFunctions::FieldCatalogByTable(table, catalog, 1);
+    for (int r = 0; r < rows; ++r)
+        if (catalog.GetCellText(r, 1) == field || (catalog.GetCellText(r, 1).isEmpty() && catalog.GetCellText(r, 0) == field))
+            return r;
+    ADD_FAILURE() << "no field " << field.toStdString();
+    return 0;
+}
+
+class CrossTable : public listtest::ListToolsTest {
+protected:
+    CrossTable() : ListToolsTest(false) {}
+
+    void Expect(const Definition& def)
+    {
+        host->ExpectDialog("CDialogCrossTableDef", [def](ui::DialogBase& base) {
+            auto& d = static_cast<CDialogCrossTableDef&>(base);
+            d.m_strHeader = "Header";
+            d.m_strTable = {def.rowTable, def.columnTable, d.m_strTableName};
+            d.m_nFieldIndex = {FieldIndex(def.rowTable, def.row), FieldIndex(def.columnTable, def.column),
+                               FieldIndex(d.m_strTableName, def.cell)};
+            d.m_bPreview = def.preview;
+            d.m_bFrequencies = def.frequencies;
+            d.m_bYearOnly = def.yearOnly;
+            d.m_nComma = def.comma ? 0 : -1;
+            d.m_nPoint = def.comma ? -1 : 0;
+            d.m_nPlaceholderIndex = def.placeholder;
+            return ui::Answer::Ok;
+        });
+    }
+    bool Run(const Definition& def, const QString& filter = QString(), int kind = 3)
+    {
+        Expect(def);
+        return CreateCrossTable(kind, filter, DbPath(), table, hint, false);
+    }
+    QStringList Row(int r)
+    {
+        QStringList texts;
+        for (int c = 0; c < hint.m_nColumns; ++c)
+            texts << table.GetCellText(r, c);
+        return texts;
+    }
+    void Species(std::initializer_list<std::array<const char*, 4>> rows)
+    {
+        for (const auto& r : rows)
+            Exec(QStringLiteral("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Abundance]) VALUES ('%1','%2','%3','%4')")
+                     .arg(r[0], r[1], r[2], r[3]));
+    }
+
+    CTableau table;
+    CZelle hint;
+};
+
+} // namespace
+
+TEST_F(CrossTable, PlaceholderCountsAndFrequencies)
+{
+    Species({{"P1", "1", "a", "1"}, {"P1", "1", "a", "2"}, {"P1", "1", "b", "3"}, {"P2", "1", "a", "r"}, {"P3", "1", "c", "x"}});
+    ASSERT_TRUE(Run({.row = "[PlotNumber]", .column = "[SpeciesName]", .cell = "[Abundance]"}, "[PlotNumber]<>'P3'"));
+    EXPECT_EQ(table.GetCellText(-1, 0), "Header");
+    EXPECT_EQ(Row(0), QStringList({"Plot number \\ Species name", "a", "b"}));
+    EXPECT_EQ(Row(1), QStringList({"P1", "!2", "3"}));
+    EXPECT_EQ(Row(2), QStringList({"P2", "r", "-"}));
+    EXPECT_EQ(hint.m_nRows, 3);
+    EXPECT_EQ(hint.m_nColumns, 3);
+    EXPECT_EQ(hint.m_nCode, 321);
+    EXPECT_EQ(hint.m_pTableau, &table);
+    EXPECT_TRUE(hint.m_bShowResult);
+    EXPECT_EQ(table.GetCellRect(-1, 0), (CRectL{0, 0, 800, 18}));
+    EXPECT_EQ(table.GetCellRect(0, 0), (CRectL{0, 18, 150, 36}));
+    EXPECT_EQ(table.GetCellRect(2, 2), (CRectL{225, 54, 300, 72}));
+    const QString section = "CrossTableDef_Species";
+    EXPECT_EQ(Profile().GetString(section, "TableForRow"), "Species");
+    EXPECT_EQ(Profile().GetInt(section, "PlaceholderIndex", -1), 3);
+    EXPECT_EQ(Profile().GetString(section, "DecimalComma"), "false");
+    EXPECT_EQ(Profile().GetInt(section, "Preview", -1), 1);
+
+    ASSERT_TRUE(Run({.row = "[PlotNumber]", .column = "[SpeciesName]", .cell = "[Abundance]", .frequencies = 1}));
+    EXPECT_EQ(Row(1), QStringList({"P1", "2", "1", "-"}));
+    EXPECT_EQ(Row(3), QStringList({"P3", "-", "-", "1"}));
+    EXPECT_TRUE(host->Texts().isEmpty());
+}
+
+TEST_F(CrossTable, YearOnlyNullsAndEmptyTexts)
+{
+    Species({{"P1", "20200101", "a", "1"}, {"P1", "20200505", "a", "1"}, {"P1", "20210101", "a", "1"}});
+    ASSERT_TRUE(Run({.row = "[Date]", .column = "[SpeciesName]", .cell = "[Abundance]", .yearOnly = 1}));
+    EXPECT_EQ(Row(1), QStringList({"2020", "!2"}));
+    EXPECT_EQ(Row(2), QStringList({"2021", "1"}));
+    EXPECT_EQ(hint.m_nRows, 3);
+
+    // A null and an empty text each make a row; both take the records of either.
+    Exec("UPDATE [Species] SET [Abundance]=IIf([Date]='20200101',Null,IIf([Date]='20200505','','3'))");
+    ASSERT_TRUE(Run({.row = "[Abundance]", .column = "[SpeciesName]", .cell = "[Date]"}));
+    EXPECT_EQ(Row(1), QStringList({"", "!2"}));
+    EXPECT_EQ(Row(2), QStringList({"", "!2"}));
+    EXPECT_EQ(Row(3), QStringList({"3", "20210101"}));
+}
+
+TEST_F(CrossTable, RealFieldsSelectByTheirStoredValues)
+{
+    Exec({"INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Birdview]) VALUES ('P1','1','a',1234567.5)",
+          "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Birdview]) VALUES ('P2','1','a',1234567.7)",
+          "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Birdview]) VALUES ('P3','1','a',1.5)",
+          "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Birdview]) VALUES ('P4','1','b',1.50005)"});
+    ASSERT_TRUE(Run({.row = "[Birdview]", .column = "[SpeciesName]", .cell = "[PlotNumber]"}));
+    EXPECT_EQ(Row(1), QStringList({"1.5", "P3", "-"}));
+    EXPECT_EQ(Row(2), QStringList({"1.50005", "-", "P4"}));
+    EXPECT_EQ(Row(3), QStringList({"1.23457e+06", "P1", "-"}));
+    EXPECT_EQ(Row(4), QStringList({"1.23457e+06", "P2", "-"}));
+
+    // The comma changes numbers read, never texts or counts.
+    Exec("UPDATE [Species] SET [Abundance]='12.5', [Birdview]=12.5");
+    ASSERT_TRUE(Run({.row = "[PlotNumber]", .column = "[SpeciesName]", .cell = "[Birdview]", .comma = 1}));
+    EXPECT_EQ(Row(1), QStringList({"P1", "12,5", "-"}));
+    ASSERT_TRUE(Run({.row = "[PlotNumber]", .column = "[SpeciesName]", .cell = "[Abundance]", .comma = 1}));
+    EXPECT_EQ(Row(1), QStringList({"P1", "12.5", "-"}));
+}
+
+TEST_F(CrossTable, LinkedTableRows)
+{
+    Exec({"INSERT INTO [Plots] ([PlotNumber],[Locality]) VALUES ('P1','Hill')"});
+    Species({{"P1", "1", "a", "1"}, {"P9", "1", "b", "2"}});
+    ASSERT_TRUE(Run({.rowTable = "Plots", .row = "[Locality]", .column = "[SpeciesName]", .cell = "[Abundance]"}));
+    EXPECT_EQ(Row(0), QStringList({"Locality \\ Species name", "a", "b"}));
+    EXPECT_EQ(Row(1), QStringList({"Hill", "1", "-"}));
+    EXPECT_EQ(Row(2), QStringList({"value not in [Plots]", "-", "2"}));
+}
+
+TEST_F(CrossTable, RefusalsAndTheFile)
+{
+    Exec({"INSERT INTO [Plots] ([PlotNumber]) VALUES ('P1')",
+          "INSERT INTO [Releves] ([PlotNumber],[Date],[ReleveNumber]) VALUES ('P1','1','R1')"});
+    CTableau t;
+    CZelle h;
+    EXPECT_FALSE(CreateCrossTable(8, "", DbPath(), t, h, false));
+    EXPECT_EQ(host->LastText(), "Message 105998: Cross table for this view is not yet considered.");
+
+    Expect({.rowTable = "Releves", .row = "Species richness (total)", .columnTable = "Releves", .column = "[PlotNumber]",
+            .cell = "[Date]"});
+    EXPECT_FALSE(CreateCrossTable(2, "", DbPath(), t, h, false));
+    EXPECT_EQ(host->LastText(), "Error 714600: Row has no valid data type!");
+    Expect({.rowTable = "Releves", .row = "[PlotNumber]", .columnTable = "Releves", .column = "Genera richness",
+            .cell = "[Date]"});
+    EXPECT_FALSE(CreateCrossTable(2, "", DbPath(), t, h, false));
+    EXPECT_EQ(host->LastText(), "Error 714602: Column has no valid data type!");
+    EXPECT_EQ(h.m_nRows, -1);
+
+    Expect({.rowTable = "Releves", .row = "[PlotNumber]", .columnTable = "Releves", .column = "[Date]",
+            .cell = "[ReleveNumber]"});
+    EXPECT_FALSE(CreateCrossTable(2, "[PlotNumber]='none'", DbPath(), t, h, false));
+    EXPECT_EQ(host->LastText(), "Error 292738: No valid records!");
+
+    // Without Preview the table goes to the chosen file; Cancel in the chooser ends the command.
+    Definition def{.rowTable = "Releves", .row = "[PlotNumber]", .columnTable = "Releves", .column = "[Date]",
+                   .cell = "[ReleveNumber]", .preview = 0};
+    Expect(def);
+    host->QueueFile(QString());
+    EXPECT_FALSE(CreateCrossTable(2, "", DbPath(), t, h, false));
+    Expect(def);
+    host->QueueFile(File("cross.txt"));
+    ASSERT_TRUE(CreateCrossTable(2, "", DbPath(), t, h, false));
+    EXPECT_FALSE(h.m_bShowResult);
+    EXPECT_EQ(Read(File("cross.txt")), QByteArray("Header;\r\nPlot number \\ Date;1\r\nP1;R1\r\n"));
+    EXPECT_EQ(host->LastText(), "Done");
+    EXPECT_EQ(Profile().GetString("CrossTableDef_Releves", "ExportFilename"), File("cross.txt"));
+}
+
+TEST_F(CrossTable, ComputedCellsAndTheSummary)
+{
+    Exec({"INSERT INTO [Plots] ([PlotNumber]) VALUES ('P1')",
+          "INSERT INTO [Releves] ([PlotNumber],[Date],[ReleveNumber]) VALUES ('P1','1','R1')",
+          "INSERT INTO [Releves] ([PlotNumber],[Date],[ReleveNumber]) VALUES ('P1','2','R2')",
+          "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName]) VALUES ('P1','1','Poa annua')"});
+    ASSERT_TRUE(Run({.rowTable = "Releves", .row = "[PlotNumber]", .columnTable = "Releves", .column = "[Date]",
+                     .cell = "Species richness (total)"},
+                    QString(), 2));
+    EXPECT_EQ(Row(1), QStringList({"P1", "1", "0"}));
+
+    Species({{"P1", "1", "a", "1"}, {"P2", "1", "a", "3"}});
+    Expect({.row = "[PlotNumber]", .column = "[SpeciesName]", .cell = "[Abundance]"});
+    ASSERT_TRUE(CreateCrossTable(3, "[SpeciesName]='a'", DbPath(), table, hint, true));
+    EXPECT_EQ(hint.m_nRows, 13);
+    EXPECT_EQ(table.GetCellText(3, 0), "Abs. frequency of occurrence");
+    EXPECT_EQ(table.GetCellText(12, 0), "Diversity statistics");
+    EXPECT_EQ(table.GetCellRect(12, 1), (CRectL{150, 234, 225, 252}));
+}

@@ -1,0 +1,127 @@
+// The linked-field copy into scratch columns and the summary rows of a cross table.
+#include "ListToolsFixture.h"
+#include "analyse/ListTools.h"
+#include "tableau/Tableau.h"
+
+namespace {
+
+class LinkedField : public listtest::ListToolsTest {
+protected:
+    LinkedField() : ListToolsTest(false) {}
+
+    bool Copy(const QString& filter, const QString& view, const QString& linked, const QString& field,
+              const QString& scratch = "[TextTemp_1]")
+    {
+        dao::Database db;
+        db.Open(DbPath());
+        dao::Recordset work(&db);
+        const bool ok = CopyLinkedFieldToScratchColumn(filter, view, linked, field, scratch, work);
+        EXPECT_FALSE(work.IsOpen());
+        return ok;
+    }
+};
+
+} // namespace
+
+TEST_F(LinkedField, PlotsAndRelevesByTheirKeys)
+{
+    Exec({"INSERT INTO [Plots] ([PlotNumber],[Locality]) VALUES ('P1','Hill')",
+          "INSERT INTO [Plots] ([PlotNumber],[Locality]) VALUES ('O''Neil','Bay')",
+          "INSERT INTO [Releves] ([PlotNumber],[Date],[ReleveNumber]) VALUES ('P1','20200101','R1')",
+          "INSERT INTO [Releves] ([PlotNumber],[Date],[ReleveNumber]) VALUES ('P1','20210101','R2')",
+          "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[TextTemp_1]) VALUES ('P1','20200101','a','old')",
+          "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[TextTemp_1]) VALUES ('P1','20210101','b','old')",
+          "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[TextTemp_1]) VALUES ('O''Neil','20200101','c','old')",
+          "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[TextTemp_1]) VALUES ('P9','20200101','d','old')"});
+    ASSERT_TRUE(Copy("", "[Species]", "[Plots]", "[Locality]"));
+    EXPECT_EQ(Column("SELECT [TextTemp_1] FROM [Species] ORDER BY [ID]"),
+              QStringList({"Hill", "Hill", "Bay", "value not in [Plots]"}));
+
+    // Each species record takes the relevé of its own date; records outside the filter keep theirs.
+    ASSERT_TRUE(Copy("[SpeciesName]<>'d'", "[Species]", "[Releves]", "[ReleveNumber]", "[TextTemp_2]"));
+    EXPECT_EQ(Column("SELECT [TextTemp_2] FROM [Species] ORDER BY [ID]"),
+              QStringList({"R1", "R2", "value not in [Releves]", "<null>"}));
+    EXPECT_TRUE(host->Texts().isEmpty());
+}
+
+TEST_F(LinkedField, RefusalsLeaveTheColumnAlone)
+{
+    Exec({"INSERT INTO [Plots] ([PlotNumber]) VALUES ('P1')",
+          "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[TextTemp_1]) VALUES ('P1','1','a','old')"});
+    EXPECT_FALSE(Copy("", "[Plots]", "[Taxa]", "[Genus]"));
+    EXPECT_FALSE(Copy("[SpeciesName]='none'", "[Species]", "[Plots]", "[Locality]"));
+    EXPECT_FALSE(Copy("", "[Species]", "[Plots]", "[NoSuchField]"));
+    EXPECT_FALSE(Copy("[NoSuchField]=1", "[Species]", "[Plots]", "[Locality]"));
+    const QStringList texts = host->Texts();
+    ASSERT_EQ(texts.size(), 4);
+    EXPECT_EQ(texts[0], "Error 201878: something to do!");
+    EXPECT_EQ(texts[1], "Error 634540: No valid records!");
+    EXPECT_TRUE(texts[2].startsWith("Error 634541:\n"));
+    EXPECT_TRUE(texts[3].startsWith("Error 634539:\n"));
+    EXPECT_EQ(Column("SELECT [TextTemp_1] FROM [Species]"), QStringList({"old"}));
+}
+
+TEST_F(LinkedField, AFailingUpdateChangesNothing)
+{
+    // A copied text longer than the scratch column refuses the update after the clearing.
+    Exec("INSERT INTO [Plots] ([PlotNumber],[NotesGeneral]) VALUES ('P1','" + QString(300, 'x') + "')");
+    Exec("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[TextTemp_1]) VALUES ('P1','1','a','old')");
+    EXPECT_FALSE(Copy("", "[Species]", "[Plots]", "[NotesGeneral]"));
+    ASSERT_EQ(host->Texts().size(), 1);
+    EXPECT_TRUE(host->Texts()[0].startsWith("Error 634543:\n"));
+    EXPECT_EQ(Column("SELECT [TextTemp_1] FROM [Species]"), QStringList({"old"}));
+}
+
+namespace {
+
+class Summary : public listtest::ListToolsTest {
+protected:
+    // Rows 1..n of column 0 hold the row heads, the cells the given texts.
+    void Fill(const std::vector<QString>& heads, const std::vector<std::vector<QString>>& columns)
+    {
+        for (size_t r = 0; r < heads.size(); ++r)
+            table.SetCellText(int(r) + 1, 0, heads[r]);
+        for (size_t c = 0; c < columns.size(); ++c)
+            for (size_t r = 0; r < columns[c].size(); ++r)
+                table.SetCellText(int(r) + 1, int(c) + 1, columns[c][r]);
+    }
+    QStringList Row(int r, int columns)
+    {
+        QStringList texts;
+        for (int c = 0; c <= columns; ++c)
+            texts << table.GetCellText(r, c);
+        return texts;
+    }
+    CTableau table;
+};
+
+} // namespace
+
+TEST_F(Summary, FrequenciesDryWeightsAndDiversity)
+{
+    Fill({"x1", "x2", "x3"}, {{"1", "1", "2"}, {"3", "-", "-"}});
+    AppendCrossTableSummaryRows(table, 3, 2, "-");
+    EXPECT_EQ(Row(4, 2), QStringList({"Abs. frequency of occurrence", "3", "1"}));
+    EXPECT_EQ(Row(5, 2), QStringList({"Frequency per 100 samples", "100.0", "33.3"}));
+    EXPECT_EQ(Row(6, 2), QStringList({"Abs. frequency of 1", "2", "0"}));
+    EXPECT_EQ(Row(7, 2), QStringList({"Abs. frequency of 2", "1", "0"}));
+    EXPECT_EQ(Row(8, 2), QStringList({"Abs. frequency of 3", "0", "1"}));
+    EXPECT_EQ(Row(9, 2), QStringList({"Dry weight", "16", "1"}));
+    EXPECT_EQ(Row(10, 2), QStringList({"Estimate %", "94.1", "5.9"}));
+    EXPECT_EQ(Row(12, 5), QStringList({"", "S", "H", "D", "E", "Biomass (Tons/ha)"}));
+    // No relevé of these plot numbers: the biomass of a mean reading of 0.
+    EXPECT_EQ(Row(13, 5), QStringList({"Diversity statistics", "2", "0.2242", "0.1110", "0.3235", "-3.0190"}));
+}
+
+TEST_F(Summary, BiomassFromTheRelevesAndDegenerateColumns)
+{
+    Exec({"INSERT INTO [Plots] ([PlotNumber]) VALUES ('A')", "INSERT INTO [Plots] ([PlotNumber]) VALUES ('B')",
+          "INSERT INTO [Releves] ([PlotNumber],[Date],[ReleveNumber],[DiskPastureMetre]) VALUES ('A','1','A.1',6)",
+          "INSERT INTO [Releves] ([PlotNumber],[Date],[ReleveNumber],[DiskPastureMetre]) VALUES ('B','1','B.1',2)"});
+    // Counts and texts other than 1, 2 and 3 weigh nothing: every share is the placeholder.
+    Fill({"A", "B"}, {{"!2", "x"}});
+    AppendCrossTableSummaryRows(table, 2, 1, ".");
+    EXPECT_EQ(Row(8, 1), QStringList({"Dry weight", "0"}));
+    EXPECT_EQ(Row(9, 1), QStringList({"Estimate %", "."}));
+    EXPECT_EQ(Row(12, 5), QStringList({"Diversity statistics", "1", "0.0000", "1.0000", "0.0000", "1.5010"}));
+}
