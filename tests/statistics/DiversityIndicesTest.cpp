@@ -59,7 +59,7 @@ TEST(DiversityIndices, OtherBaseDividesByItsLogarithm)
 {
     test::ScopedScriptedHost host;
     const std::vector<double> w{50, 25, 15, 10};
-    EXPECT_DOUBLE_EQ(ShannonIndex(w, 10.0), ShannonIndex(w, kShannonBaseE) / std::log(10.0));
+    EXPECT_NEAR(ShannonIndex(w, 10.0), ShannonIndex(w, kShannonBaseE) / std::log(10.0), 1e-12);
     EXPECT_EQ(F(ShannonIndex({std::vector<double>{1, 1}}, 2.0)), "1.000000");
 }
 

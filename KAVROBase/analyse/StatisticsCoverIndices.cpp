@@ -1,0 +1,184 @@
+#include "analyse/StatisticsInt.h"
+
+#include "platform/Host.h"
+#include "platform/Num.h"
+#include "schema/PlotsSet.h"
+#include "schema/TaxaSet.h"
+#include "services/StammDatenFunktionen.h"
+
+#include <array>
+
+bool CoverIndicesVersusYears(const QString& observatory, const QString& observatoryLabel,
+                             const QStringList& years, const std::vector<int>& groupFlags,
+                             int status, int sizeCode, CPlotsSet& plots, CellMap& cells,
+                             CView* view)
+{
+    plots.m_strFilter.clear();
+    plots.Open();
+    CTaxaSet taxa;
+    taxa.Open();
+    dao::Database readOnly;
+    stats::OpenReadOnly(readOnly);
+    cells.Add(0, 0, QStringLiteral("Index"));
+    for (int j = 0; j < int(years.size()); ++j)
+        cells.Add(0, j + 1, years[j]);
+    int row = 1;
+    bool ok = false;
+    try {
+        ok = CoverIndicesBoxWhiskerOfObservatory(row, readOnly, taxa, plots, observatory,
+                                                 observatoryLabel, years, groupFlags, status,
+                                                 sizeCode, cells, view);
+    } catch (...) {
+        plots.Close();
+        throw;
+    }
+    plots.Close();
+    return ok;
+}
+
+bool CoverIndicesBoxWhiskerOfObservatory(int& row, dao::Database& readOnly, CTaxaSet& taxa,
+                                         CPlotsSet& plots, const QString& observatory,
+                                         const QString& observatoryLabel,
+                                         const QStringList& years,
+                                         const std::vector<int>& groupFlags, int status,
+                                         int sizeCode, CellMap& cells, CView* /*view*/)
+{
+    bool known = true;
+    const QString clause = PlotSizeClause(sizeCode, &known);
+    if (!known || sizeCode == 0) {
+        ui::Message(QStringLiteral("Error 268977: case unknown"));
+    }
+    stats::FilterPlots(plots, stats::ObservatoryFilter(observatory, clause));
+    if (!stats::HasRecords(plots)) {
+        ui::Message(QStringLiteral("Message 986426: No record found."), ui::Buttons::Ok,
+                    ui::Icon::Information);
+        return false;
+    }
+    if (!MarkSpeciesOfPlots(plots, true))
+        return false;
+
+    std::vector<QString> groups;
+    for (size_t i = 0; i < groupFlags.size() && i < 15; ++i)
+        if (groupFlags[i])
+            groups.push_back(QString::fromLatin1(kObservatoryIndexGroups[i]));
+    const int maximum = int(groups.size()) * stats::DistinctPlotsOfYears(readOnly, years);
+    stats::RunDialog dialog(QStringLiteral("Cover indices per observatory"),
+                            QStringLiteral("Observatory ") + observatoryLabel,
+                            num::Format("max items %d", maximum));
+    ProgressState progress;
+    stats::StartProgress(progress, maximum, dialog.Get());
+    for (const QString& group : groups)
+        if (!CoverIndexBoxWhiskerRows(group, status, row, readOnly, taxa, observatory, years, plots,
+                                      cells, progress))
+            return false;
+    return true;
+}
+
+bool CoverIndexBoxWhiskerRows(const QString& group, int status, int& row, dao::Database& readOnly,
+                              CTaxaSet& taxa, const QString& observatory,
+                              const QStringList& years, dao::Recordset& plots, CellMap& cells,
+                              ProgressState& progress)
+{
+    const QString label = IndexGroupSuffix(group);
+    if (label.isEmpty()) {
+        ui::Message(QStringLiteral("Error 897652: Case not considered"), ui::Buttons::Ok,
+                    ui::Icon::Information);
+        return false;
+    }
+    cells.Add(row, 0, label);
+    const QString textOne =
+        observatory + u' ' + CStammDatenFunktionen::ObservatoryNameOrError(observatory);
+    const int Y = int(years.size());
+    std::vector<std::array<double, 8>> figures(static_cast<size_t>(Y));
+    for (int j = 0; j < Y; ++j) {
+        const QString textTwo = label + QStringLiteral(" year ") + years[j];
+        std::vector<double> values;
+        for (plots.MoveFirst(); !plots.IsEOF(); plots.MoveNext()) {
+            const QString number = plots.GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
+            auto records = stats::Query(
+                readOnly, stats::PlotYearSql(QStringLiteral("[SpeciesName],[Birdview]"), number, years[j]));
+            if (stats::HasRecords(*records)) {
+                records->MoveFirst();
+                values.push_back(
+                    CoverForProcessStatus(status, group, *records, taxa, progress, textOne, textTwo));
+            }
+            records.reset();
+            if (!progress.goOn)
+                return false;
+        }
+        auto& f = figures[size_t(j)];
+        if (!BoxWhiskerParameters(values, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]))
+            return false;
+    }
+    for (int j = 0; j < Y; ++j)
+        cells.Add(row, j + 1, QString());
+    for (int k = 0; k < 8; ++k) {
+        ++row;
+        cells.Add(row, 0, QString::fromLatin1(kBoxWhiskerLabels[k]));
+        for (int j = 0; j < Y; ++j)
+            cells.Add(row, j + 1, num::Format("%0.1f", figures[size_t(j)][size_t(k)]));
+    }
+    ++row;
+    return true;
+}
+
+double CoverForProcessStatus(int status, const QString& group, dao::Recordset& records,
+                             CTaxaSet& taxa, ProgressState& progress, const QString& textOne,
+                             const QString& textTwo)
+{
+    if (status != kStatusAll && status != kStatusAccepted) {
+        ui::Message(QStringLiteral("Error 659875: impossible case."), ui::Buttons::Ok, ui::Icon::Error);
+        return -1.0;
+    }
+    ++progress.currentItem;
+    const double cover = CoverOfIndexGroupWithProgress(status == kStatusAccepted, group, records,
+                                                       taxa, progress, textOne, textTwo);
+    return progress.goOn ? cover : -1.0;
+}
+
+double CoverOfIndexGroupWithProgress(bool acceptedOnly, const QString& group,
+                                     dao::Recordset& records, CTaxaSet& taxa,
+                                     ProgressState& progress, const QString& textOne,
+                                     const QString& textTwo)
+{
+    if (!stats::HasRecords(records))
+        return 0.0;
+    records.MoveLast();
+    const long n = records.GetRecordCount();
+    auto share = [&](double done) {
+        return progress.maximum > 0 ? done / double(progress.maximum) : 0.0;
+    };
+    auto coverOf = [&]() {
+        const dao::Value v = records.GetFieldValue(QStringLiteral("[Birdview]"));
+        return v.IsEmptyOrNull() ? std::optional<double>() : std::optional<double>(v.ToDouble());
+    };
+    double sum = 0.0;
+    if (!acceptedOnly && (group.isEmpty() || group == kTotalGroup)) {
+        if (!progress.Step(share(progress.currentItem), textOne, textTwo))
+            return -1.0;
+        for (records.MoveFirst(); !records.IsEOF(); records.MoveNext())
+            sum += coverOf().value_or(0.0);
+        return sum;
+    }
+    bool known = true;
+    const QString criterion = IndexGroupCriterion(group, &known);
+    QString previous;
+    long k = 0;
+    for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
+        ++k;
+        const std::optional<double> cover = coverOf();
+        const QString name =
+            cover ? records.GetFieldValue(QStringLiteral("[SpeciesName]")).ToText() : QString();
+        if (name != previous) {
+            previous = name;
+            if (!known)
+                ui::Message(QStringLiteral("Error 417896: Invalid species attribute."));
+            if (taxa.FindFirst(TaxonCriterion(name, criterion))
+                && (!acceptedOnly || IsAcceptedAuthor(taxa.m_AuthorEpithet)))
+                sum += cover.value_or(0.0);
+        }
+        if (!progress.Step(share(double(k) / double(n) + progress.currentItem), textOne, textTwo))
+            return -1.0;
+    }
+    return sum;
+}

@@ -1,0 +1,66 @@
+#include "analyse/Statistics.h"
+
+#include "dao/Recordset.h"
+#include "platform/Num.h"
+#include "releves/DiversityIndices.h"
+
+namespace {
+
+enum class Formula { Shannon, Simpson, Evenness };
+
+struct DiversityName {
+    const char* name;
+    Formula formula;
+    bool cover;     // [Birdview]; else [Abundance]
+};
+
+constexpr DiversityName kDiversityNames[] = {
+    {"Shannon index cover based", Formula::Shannon, true},
+    {"Simpson index cover based", Formula::Simpson, true},
+    {"Evenness index cover based", Formula::Evenness, true},
+    {"Shannon index abundance based", Formula::Shannon, false},
+    {"Simpson index abundance based", Formula::Simpson, false},
+    {"Evenness index abundance based", Formula::Evenness, false},
+};
+
+const DiversityName* FindName(const QString& indexName)
+{
+    for (const DiversityName& d : kDiversityNames)
+        if (indexName == QLatin1String(d.name))
+            return &d;
+    return nullptr;
+}
+
+} // namespace
+
+bool IsDiversityIndexName(const QString& indexName)
+{
+    return FindName(indexName) != nullptr;
+}
+
+double DiversityIndexOfRecords(const QString& indexName, dao::Recordset& set)
+{
+    const DiversityName* d = FindName(indexName);
+    if (!d)
+        return -1.0;
+    std::vector<double> values;
+    if (!(set.IsBOF() && set.IsEOF())) {
+        set.MoveFirst();
+        while (!set.IsEOF()) {
+            if (d->cover)
+                values.push_back(set.GetFieldValue(QStringLiteral("[Birdview]")).ToDouble());
+            else
+                values.push_back(num::LeadingDouble(set.GetFieldValue(QStringLiteral("[Abundance]")).ToText()));
+            set.MoveNext();
+        }
+    }
+    switch (d->formula) {
+    case Formula::Shannon:
+        return ShannonIndex(values, kShannonBaseE);
+    case Formula::Simpson:
+        return SimpsonIndex(values);
+    case Formula::Evenness:
+        return EvennessIndex(values);
+    }
+    return -1.0;
+}

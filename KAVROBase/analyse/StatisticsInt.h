@@ -1,0 +1,68 @@
+// Helpers shared by the statistics topics: the read-only connection, the counting
+// queries on it, the progress dialog of a run and the selection of an observatory.
+#pragma once
+
+#include "analyse/Statistics.h"
+
+#include "dao/Database.h"
+#include "dao/Recordset.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class CDialogWorkInProcess;
+
+namespace stats {
+
+// A second connection on the current database path, read-only.
+void OpenReadOnly(dao::Database& db);
+
+// A read-only query on the connection; closed when the pointer goes.
+std::unique_ptr<dao::Recordset> Query(dao::Database& db, const QString& sql);
+bool HasRecords(const dao::Recordset& set);
+
+// "[Date] Like '<year>*'", the year quoted.
+QString YearCondition(const QString& year);
+// The condition of the marked species records of a year.
+QString MarkedOfYear(const QString& year);
+// SELECT [SpeciesName] of the marked records of the year, grouped and ordered by name.
+QString NamesOfYearSql(const QString& year);
+// The marked records of one plot in one year, with the columns given, ordered by
+// [SpeciesName] and [ID] so that equal names are adjacent.
+QString PlotYearSql(const QString& columns, const QString& plotNumber, const QString& year);
+// The number of distinct plot numbers among the marked records of each year, summed.
+int DistinctPlotsOfYears(dao::Database& readOnly, const QStringList& years);
+
+// The modeless progress dialog of a run: created and shown with its title, first line
+// and "max items %d", its bar at 0; destroyed with the object.
+class RunDialog {
+public:
+    RunDialog(const QString& title, const QString& lineOne, const QString& maxItemsText);
+    ~RunDialog();
+    RunDialog(const RunDialog&) = delete;
+    RunDialog& operator=(const RunDialog&) = delete;
+    CDialogWorkInProcess* Get() const { return m_dialog.get(); }
+
+private:
+    std::unique_ptr<CDialogWorkInProcess> m_dialog;
+};
+
+// The counting walk of the index groups over the records of the set from its first: a
+// name equal to the one before is passed over, the others are looked up in [Taxa] with
+// the group's criterion (and the accepted-only test) and counted as distinct taxa of the
+// level into count. After each record k = 1 ... n, step(k) when given; false stops.
+void CountIndexGroupRecords(bool acceptedOnly, const QString& group, int level,
+                            dao::Recordset& names, CTaxaSet& taxa, int& count,
+                            const std::function<bool(long)>& step);
+
+// Starts the progress state of a run: start time, current item -1, the maximum.
+void StartProgress(ProgressState& progress, int maximum, CDialogWorkInProcess* dialog);
+
+// The plots filter of an observatory: [KavObs] equal to the identifier followed by a size
+// clause (may be empty).
+QString ObservatoryFilter(const QString& observatory, const QString& sizeClause);
+// Sets the plots filter and sort ([PlotNumber]) and requeries (opens when closed).
+void FilterPlots(dao::Recordset& plots, const QString& filter);
+
+} // namespace stats

@@ -1,0 +1,243 @@
+#include "analyse/StatisticsInt.h"
+
+#include "platform/Host.h"
+#include "platform/Num.h"
+#include "schema/PlotsSet.h"
+#include "schema/TaxaSet.h"
+#include "services/StammDatenFunktionen.h"
+
+#include <array>
+
+namespace {
+
+struct Pairs {
+    std::vector<QString> groups;
+    std::vector<int> levels;
+    int G = 0;
+    int L = 0;  // levels other than work names
+    int W = 0;  // work names ticked
+};
+
+Pairs TickedPairs(const std::vector<int>& groupFlags, const std::vector<int>& levelFlags)
+{
+    Pairs p;
+    for (size_t i = 0; i < groupFlags.size() && i < 15; ++i)
+        if (groupFlags[i])
+            p.groups.push_back(QString::fromLatin1(kObservatoryIndexGroups[i]));
+    for (size_t i = 0; i < levelFlags.size() && i < 8; ++i) {
+        if (!levelFlags[i])
+            continue;
+        p.levels.push_back(kLevelOfFlag[i]);
+        if (kLevelOfFlag[i] == kLevelWorkNames)
+            p.W = 1;
+        else
+            ++p.L;
+    }
+    p.G = int(p.groups.size());
+    return p;
+}
+
+// Selects and marks the observatory's plots of the size; false (after its message) when
+// it has none or the marking failed.
+bool SelectObservatory(CPlotsSet& plots, const QString& observatory, int sizeCode)
+{
+    bool known = true;
+    const QString clause = PlotSizeClause(sizeCode, &known);
+    if (!known)
+        ui::Message(QStringLiteral("Error 268977: case unknown"));
+    stats::FilterPlots(plots, stats::ObservatoryFilter(observatory, clause));
+    if (!stats::HasRecords(plots)) {
+        ui::Message(QStringLiteral("Message 986426: No record found."), ui::Buttons::Ok,
+                    ui::Icon::Information);
+        return false;
+    }
+    return MarkSpeciesOfPlots(plots, true);
+}
+
+template <class Row>
+bool ForEachPair(const Pairs& pairs, Row row)
+{
+    for (const QString& group : pairs.groups) {
+        for (int level : pairs.levels) {
+            if (level == kLevelWorkNames && group != kTotalGroup)
+                continue;
+            if (!row(group, level))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The entry of both members: header, record sets and the read-only connection.
+template <class Driver>
+bool RunEntry(const QStringList& years, bool withTotals, CPlotsSet& plots, CellMap& cells,
+              Driver driver)
+{
+    plots.m_strFilter.clear();
+    plots.Open();
+    CTaxaSet taxa;
+    taxa.Open();
+    dao::Database readOnly;
+    stats::OpenReadOnly(readOnly);
+    const int Y = int(years.size());
+    cells.Add(0, 0, QStringLiteral("Index"));
+    for (int j = 0; j < Y; ++j)
+        cells.Add(0, j + 1, years[j]);
+    if (withTotals) {
+        cells.Add(0, Y + 1, QStringLiteral("all years"));
+        cells.Add(0, Y + 2, QStringLiteral("min"));
+        cells.Add(0, Y + 3, QStringLiteral("mean"));
+        cells.Add(0, Y + 4, QStringLiteral("max"));
+    }
+    int row = 1;
+    bool ok = false;
+    try {
+        ok = driver(row, readOnly, taxa);
+    } catch (...) {
+        plots.Close();
+        throw;
+    }
+    plots.Close();
+    return ok;
+}
+
+} // namespace
+
+bool RichnessIndicesVersusYears(const QString& observatory, const QString& observatoryLabel,
+                                const QStringList& years, const std::vector<int>& groupFlags,
+                                const std::vector<int>& levelFlags, int status, int sizeCode,
+                                int presentation, CPlotsSet& plots, CellMap& cells, CView* view)
+{
+    return RunEntry(years, presentation == kPresentationTrue, plots, cells,
+                    [&](int& row, dao::Database& readOnly, CTaxaSet& taxa) {
+                        return CountRichnessIndicesOfObservatory(
+                            row, readOnly, taxa, plots, observatory, observatoryLabel, years,
+                            groupFlags, levelFlags, status, sizeCode, presentation, cells, view);
+                    });
+}
+
+bool RichnessIndicesBoxWhiskerVersusYears(const QString& observatory,
+                                          const QString& observatoryLabel,
+                                          const QStringList& years,
+                                          const std::vector<int>& groupFlags,
+                                          const std::vector<int>& levelFlags, int status,
+                                          int sizeCode, CPlotsSet& plots, CellMap& cells,
+                                          CView* view)
+{
+    return RunEntry(years, false, plots, cells,
+                    [&](int& row, dao::Database& readOnly, CTaxaSet& taxa) {
+                        return CountRichnessBoxWhiskerOfObservatory(
+                            row, readOnly, taxa, plots, observatory, observatoryLabel, years,
+                            groupFlags, levelFlags, status, sizeCode, cells, view);
+                    });
+}
+
+bool CountRichnessIndicesOfObservatory(int& row, dao::Database& readOnly, CTaxaSet& taxa,
+                                       CPlotsSet& plots, const QString& observatory,
+                                       const QString& observatoryLabel, const QStringList& years,
+                                       const std::vector<int>& groupFlags,
+                                       const std::vector<int>& levelFlags, int status,
+                                       int sizeCode, int presentation, CellMap& cells,
+                                       CView* /*view*/)
+{
+    if (!SelectObservatory(plots, observatory, sizeCode))
+        return false;
+    const Pairs pairs = TickedPairs(groupFlags, levelFlags);
+    int maximum = int(years.size() + 1) * (pairs.G * pairs.L + pairs.W);
+    if (status == kStatusPercentAccepted)
+        maximum *= 2;
+    stats::RunDialog dialog(QStringLiteral("Richness per observatory"),
+                            QStringLiteral("Observatory ") + observatoryLabel,
+                            num::Format("max items %d", maximum));
+    ProgressState progress;
+    stats::StartProgress(progress, maximum, dialog.Get());
+    return ForEachPair(pairs, [&](const QString& group, int level) {
+        return CountRichnessRowVersusYears(1, group, level, status, presentation, row, readOnly,
+                                           taxa, observatory, years, cells, progress);
+    });
+}
+
+bool CountRichnessBoxWhiskerOfObservatory(int& row, dao::Database& readOnly, CTaxaSet& taxa,
+                                          CPlotsSet& plots, const QString& observatory,
+                                          const QString& observatoryLabel,
+                                          const QStringList& years,
+                                          const std::vector<int>& groupFlags,
+                                          const std::vector<int>& levelFlags, int status,
+                                          int sizeCode, CellMap& cells, CView* /*view*/)
+{
+    if (!SelectObservatory(plots, observatory, sizeCode))
+        return false;
+    const Pairs pairs = TickedPairs(groupFlags, levelFlags);
+    const int maximum = (pairs.G * pairs.L + pairs.W) * stats::DistinctPlotsOfYears(readOnly, years);
+    stats::RunDialog dialog(QStringLiteral("Richness indices box-plots per observatory"),
+                            QStringLiteral("Observatory ") + observatoryLabel,
+                            num::Format("max items %d", maximum));
+    ProgressState progress;
+    stats::StartProgress(progress, maximum, dialog.Get());
+    return ForEachPair(pairs, [&](const QString& group, int level) {
+        return CountRichnessBoxWhiskerRows(group, level, status, row, readOnly, taxa, observatory,
+                                           years, plots, cells, progress);
+    });
+}
+
+bool CountRichnessBoxWhiskerRows(const QString& group, int level, int status, int& row,
+                                 dao::Database& readOnly, CTaxaSet& taxa,
+                                 const QString& observatory, const QStringList& years,
+                                 dao::Recordset& plots, CellMap& cells, ProgressState& progress)
+{
+    const QString word = TaxonLevelWord(level);
+    if (word.isEmpty()) {
+        ui::Message(QStringLiteral("Error 658428: Case not considered"), ui::Buttons::Ok,
+                    ui::Icon::Information);
+        return false;
+    }
+    const QString suffix = IndexGroupSuffix(group);
+    if (suffix.isEmpty()) {
+        ui::Message(QStringLiteral("Error 658421: Case not considered"), ui::Buttons::Ok,
+                    ui::Icon::Information);
+        return false;
+    }
+    const QString indexLabel = word + suffix;
+    const QString textOne =
+        observatory + u' ' + CStammDatenFunktionen::ObservatoryNameOrError(observatory);
+
+    const int Y = int(years.size());
+    std::vector<std::array<double, 8>> figures(static_cast<size_t>(Y));
+    for (int j = 0; j < Y; ++j) {
+        const QString textTwo = indexLabel + QStringLiteral(" year ") + years[j];
+        std::vector<double> values;
+        if (stats::HasRecords(plots)) {
+            for (plots.MoveFirst(); !plots.IsEOF(); plots.MoveNext()) {
+                const QString number = plots.GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
+                auto records = stats::Query(
+                    readOnly, stats::PlotYearSql(QStringLiteral("[SpeciesName],[Birdview]"), number, years[j]));
+                if (stats::HasRecords(*records)) {
+                    const int value = CountTaxaForProcessStatus(status, group, level, *records, taxa,
+                                                                progress, textOne, textTwo);
+                    // The -1 of a percentage without any name counted is no value.
+                    if (value >= 0)
+                        values.push_back(double(value));
+                }
+                records.reset();
+                if (!progress.goOn)
+                    return false;
+            }
+        }
+        auto& f = figures[size_t(j)];
+        if (!BoxWhiskerParameters(values, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]))
+            return false;
+    }
+
+    cells.Add(row, 0, indexLabel);
+    for (int j = 0; j < Y; ++j)
+        cells.Add(row, j + 1, QString());
+    for (int k = 0; k < 8; ++k) {
+        ++row;
+        cells.Add(row, 0, QString::fromLatin1(kBoxWhiskerLabels[k]));
+        const char* format = (k == 3 || k == 4) ? "%0.1f" : "%0.0f";
+        for (int j = 0; j < Y; ++j)
+            cells.Add(row, j + 1, num::Format(format, figures[size_t(j)][size_t(k)]));
+    }
+    ++row;
+    return true;
+}

@@ -1,0 +1,110 @@
+#include "analyse/StatisticsInt.h"
+
+#include "platform/Host.h"
+#include "platform/Num.h"
+#include "schema/PlotsSet.h"
+#include "schema/TaxaSet.h"
+
+namespace {
+
+// The observatory's plots of the size; the unknown-size message once per call.
+void SelectPlotsOfObservatory(dao::Recordset& plots, const QString& observatory, int sizeCode)
+{
+    bool known = true;
+    const QString clause = PlotSizeClause(sizeCode, &known);
+    if (!known)
+        ui::Message(QStringLiteral("Error 266576: case unknown"));
+    stats::FilterPlots(plots, stats::ObservatoryFilter(observatory, clause));
+}
+
+} // namespace
+
+bool RichnessObservatoriesVersusYears(const QStringList& observatories, const QString& extraText,
+                                      const QStringList& years, int status, int sizeCode,
+                                      int presentation, int attributeCode, int level,
+                                      CPlotsSet& plots, CellMap& cells, CView* view)
+{
+    plots.m_strFilter.clear();
+    plots.Open();
+    CTaxaSet taxa;
+    taxa.Open();
+    dao::Database readOnly;
+    stats::OpenReadOnly(readOnly);
+
+    const int Y = int(years.size());
+    cells.Add(0, 0, QStringLiteral("Observ"));
+    for (int j = 0; j < Y; ++j)
+        cells.Add(0, j + 1, years[j]);
+    if (presentation == kPresentationTrue) {
+        cells.Add(0, Y + 1, QStringLiteral("all years"));
+        cells.Add(0, Y + 2, QStringLiteral("min"));
+        cells.Add(0, Y + 3, QStringLiteral("mean"));
+        cells.Add(0, Y + 4, QStringLiteral("max"));
+    }
+    int row = 1;
+    bool ok = false;
+    try {
+        ok = CountRichnessOfObservatories(row, readOnly, taxa, plots, observatories, extraText,
+                                          status, sizeCode, presentation, attributeCode, level,
+                                          years, cells, view);
+    } catch (...) {
+        plots.Close();
+        throw;
+    }
+    plots.Close();
+    return ok;
+}
+
+bool CountRichnessOfObservatories(int& row, dao::Database& readOnly, CTaxaSet& taxa,
+                                  CPlotsSet& plots, const QStringList& observatories,
+                                  const QString& extraText, int status, int sizeCode,
+                                  int presentation, int attributeCode, int level,
+                                  const QStringList& years, CellMap& cells, CView* /*view*/)
+{
+    const QString group = IndexGroupOfAttributeCode(attributeCode);
+    if (group.isEmpty()) {
+        ui::Message(QStringLiteral("Error 861237: case unknown"));
+        return false;
+    }
+    const int maximum = int((observatories.size() + 1) * (years.size() + 1));
+    stats::RunDialog dialog(QStringLiteral("Richness of observatories"),
+                            QStringLiteral("X ") + extraText, num::Format("max item %d", maximum));
+    ProgressState progress;
+    stats::StartProgress(progress, maximum, dialog.Get());
+
+    // Pass 1: one row per observatory.
+    for (const QString& observatory : observatories) {
+        SelectPlotsOfObservatory(plots, observatory, sizeCode);
+        if (!MarkSpeciesOfPlots(plots, true))
+            return false;
+        if (!CountRichnessRowVersusYears(0, group, level, status, presentation, row, readOnly, taxa,
+                                         observatory, years, cells, progress))
+            return false;
+    }
+
+    // Pass 2: the union of all observatories' records.
+    {
+        dao::Database db;
+        db.Open(dao::CurrentDatabasePath());
+        db.BeginTrans();
+        try {
+            db.Execute(QStringLiteral("UPDATE [Species] SET [SelectionTemp]=False WHERE "
+                                      "[SelectionTemp]<>False OR [SelectionTemp] Is Null"));
+            for (const QString& observatory : observatories) {
+                SelectPlotsOfObservatory(plots, observatory, sizeCode);
+                if (!stats::HasRecords(plots))
+                    continue;
+                for (plots.MoveFirst(); !plots.IsEOF(); plots.MoveNext())
+                    db.Execute(QStringLiteral("UPDATE [Species] SET [SelectionTemp]=True WHERE [PlotNumber]=")
+                               + dao::QuoteText(plots.m_PlotNumber));
+            }
+            db.CommitTrans();
+        } catch (const dao::Error& e) {
+            db.Rollback();
+            ui::Message(QStringLiteral("Error 861238: Query failed.\n") + e.Description());
+            return false;
+        }
+    }
+    return CountRichnessRowVersusYears(0, group, level, status, presentation, row, readOnly, taxa,
+                                       QStringLiteral("all observatories"), years, cells, progress);
+}

@@ -1,0 +1,258 @@
+#include "analyse/StatisticsInt.h"
+
+#include "analyse/ProgressStep.h"
+#include "dialogs/DialogWorkInProcess.h"
+#include "platform/Host.h"
+#include "platform/Num.h"
+
+#include <QProgressBar>
+
+// --- codes and labels -------------------------------------------------------------------
+
+const char* const kObservatoryIndexGroups[15] = {
+    "Species (richness, total)",
+    "Duration: annual (richness)",
+    "Duration: perennial (richness)",
+    "Life form: Phanerophyte",
+    "Life form: Chamaephyte",
+    "Life form: Geophyte",
+    "Life form: Hemicryptophyte",
+    "Life form: Therophyte",
+    "Life form: Therophyte perennial",
+    "Life form: diverse",
+    "Leaf consistency: succulent",
+    "Leaf consistency: subsucculent",
+    "Leaf consistency: succulent+subsucculent",
+    "Shoot consistency: succulent (all)",
+    "All succulent species leaf and shoot consistency (all kinds)",
+};
+
+const int kLevelOfFlag[8] = {kLevelPhyla,  kLevelClasses, kLevelOrders,        kLevelFamilies,
+                             kLevelGenera, kLevelSpecies, kLevelIntraspecific, kLevelWorkNames};
+
+QString TaxonLevelWord(int level)
+{
+    switch (level) {
+    case kLevelWorkNames: return QStringLiteral("Work names");
+    case kLevelIntraspecific: return QStringLiteral("Intraspecific");
+    case kLevelSpecies: return QStringLiteral("Species");
+    case kLevelGenera: return QStringLiteral("Genera");
+    case kLevelFamilies: return QStringLiteral("Families");
+    case kLevelOrders: return QStringLiteral("Orders");
+    case kLevelClasses: return QStringLiteral("Classes");
+    case kLevelPhyla: return QStringLiteral("Phyla");
+    default: return QString();
+    }
+}
+
+QString IndexGroupSuffix(const QString& group)
+{
+    static const struct { const char* group; const char* suffix; } kSuffixes[] = {
+        {"Species (richness, total)", " (all)"},
+        {"Life form: Phanerophyte", " (Phanerophytes)"},
+        {"Life form: Chamaephyte", " (Chamaephytes)"},
+        {"Life form: Geophyte", " (Geophytes)"},
+        {"Life form: Hemicryptophyte", " (Hemicryptophytes)"},
+        {"Life form: Therophyte", " (Therophytes)"},
+        {"Life form: Therophyte perennial", " (Therophytes perennial)"},
+        {"Life form: diverse", " (life forms diverse)"},
+        {"Duration: annual (richness)", " (annuals)"},
+        {"Duration: perennial (richness)", " (perennials)"},
+        {"Leaf consistency: succulent", " (Leaf consistency: succulent)"},
+        {"Leaf consistency: subsucculent", " (Leaf consistency: subsucculent)"},
+        {"Leaf consistency: succulent+subsucculent", " (Leaf consistency: succulent+subsucculent)"},
+        {"Shoot consistency: succulent (all)", " (Shoot consistency: succulent (all))"},
+        {"All succulent species leaf and shoot consistency (all kinds)",
+         " (All succulent species leaf and shoot consistency)"},
+    };
+    for (const auto& s : kSuffixes)
+        if (group == QLatin1String(s.group))
+            return QString::fromLatin1(s.suffix);
+    return QString();
+}
+
+QString IndexGroupOfAttributeCode(int code)
+{
+    static const char* const kGroups[] = {
+        "Species (richness, total)",
+        "Life form: Phanerophyte",
+        "Life form: Chamaephyte",
+        "Life form: Geophyte",
+        "Life form: Hemicryptophyte",
+        "Life form: Therophyte",
+        "Life form: Therophyte perennial",
+        "Duration: annual (richness)",
+        "Duration: perennial (richness)",
+        "Leaf consistency: succulent",
+        "Leaf consistency: subsucculent",
+        "Leaf consistency: succulent+subsucculent",
+        "Shoot consistency: succulent (all)",
+        "All succulent species leaf and shoot consistency (all kinds)",
+    };
+    if (code < 11 || code > 24)
+        return QString();
+    return QString::fromLatin1(kGroups[code - 11]);
+}
+
+QString PlotSizeClause(int sizeCode, bool* known)
+{
+    if (known)
+        *known = sizeCode >= 0 && sizeCode <= 4;
+    switch (sizeCode) {
+    case 1: return QStringLiteral(" AND [PlotSize]>0.9 AND [PlotSize]<1.1");
+    case 2: return QStringLiteral(" AND [PlotSize]>9.9 AND [PlotSize]<10.1");
+    case 3: return QStringLiteral(" AND [PlotSize]>99.9 AND [PlotSize]<100.1");
+    case 4: return QStringLiteral(" AND [PlotSize]>999.9 AND [PlotSize]<1000.1");
+    default: return QString();
+    }
+}
+
+// --- progress ---------------------------------------------------------------------------
+
+bool ProgressState::Step(double fraction, const QString& textOne, const QString& textTwo)
+{
+    // A run without items yet must not hand an infinite share to the bar.
+    if (!(fraction >= 0.0 && fraction <= 1.0))
+        fraction = fraction > 1.0 ? 1.0 : 0.0;
+    goOn = UpdateProgressDialog(startTime, fraction, currentItem, maximum, &lastRemaining, textOne,
+                                textTwo, dialog);
+    return goOn;
+}
+
+// --- selection --------------------------------------------------------------------------
+
+namespace {
+
+const QString kClearSelection = QStringLiteral(
+    "UPDATE [Species] SET [SelectionTemp]=False WHERE [SelectionTemp]<>False OR [SelectionTemp] Is Null");
+
+} // namespace
+
+void ClearSpeciesSelection()
+{
+    dao::Database db;
+    db.Open(dao::CurrentDatabasePath());
+    db.Execute(kClearSelection);
+}
+
+bool MarkSpeciesOfPlots(dao::Recordset& plots, bool report)
+{
+    dao::Database db;
+    db.Open(dao::CurrentDatabasePath());
+    db.BeginTrans();
+    try {
+        db.Execute(kClearSelection);
+        if (!(plots.IsBOF() && plots.IsEOF())) {
+            for (plots.MoveFirst(); !plots.IsEOF(); plots.MoveNext()) {
+                const QString number = plots.GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
+                db.Execute(QStringLiteral("UPDATE [Species] SET [SelectionTemp]=True WHERE [PlotNumber]=")
+                           + dao::QuoteText(number));
+            }
+        }
+        db.CommitTrans();
+    } catch (const dao::Error& e) {
+        db.Rollback();
+        if (!report)
+            throw;
+        ui::Message(QStringLiteral("Error 861238: Query failed.\n") + e.Description());
+        return false;
+    }
+    return true;
+}
+
+namespace stats {
+
+void OpenReadOnly(dao::Database& db)
+{
+    db.Open(dao::CurrentDatabasePath(), false, true);
+}
+
+std::unique_ptr<dao::Recordset> Query(dao::Database& db, const QString& sql)
+{
+    auto set = std::make_unique<dao::Recordset>(&db);
+    set->Open(dao::dbOpenDynaset, sql, dao::dbReadOnly);
+    return set;
+}
+
+bool HasRecords(const dao::Recordset& set)
+{
+    return !(set.IsBOF() && set.IsEOF());
+}
+
+QString YearCondition(const QString& year)
+{
+    return QStringLiteral("[Date] Like ") + dao::QuoteText(year + u'*');
+}
+
+QString MarkedOfYear(const QString& year)
+{
+    return QStringLiteral("[SelectionTemp]=True AND ") + YearCondition(year);
+}
+
+QString NamesOfYearSql(const QString& year)
+{
+    return QStringLiteral("SELECT [SpeciesName] FROM [Species] WHERE ") + MarkedOfYear(year)
+           + QStringLiteral(" GROUP BY [SpeciesName] ORDER BY [SpeciesName]");
+}
+
+QString PlotYearSql(const QString& columns, const QString& plotNumber, const QString& year)
+{
+    return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM [Species] WHERE ")
+           + MarkedOfYear(year) + QStringLiteral(" AND [PlotNumber]=") + dao::QuoteText(plotNumber)
+           + QStringLiteral(" ORDER BY [SpeciesName],[ID]");
+}
+
+int DistinctPlotsOfYears(dao::Database& readOnly, const QStringList& years)
+{
+    int sum = 0;
+    for (const QString& year : years) {
+        auto q = Query(readOnly, QStringLiteral("SELECT DISTINCT [PlotNumber] FROM [Species] WHERE ")
+                                     + MarkedOfYear(year));
+        if (HasRecords(*q)) {
+            q->MoveLast();
+            sum += int(q->GetRecordCount());
+        }
+    }
+    return sum;
+}
+
+RunDialog::RunDialog(const QString& title, const QString& lineOne, const QString& maxItemsText)
+    : m_dialog(std::make_unique<CDialogWorkInProcess>())
+{
+    m_dialog->m_strCaption = title;
+    m_dialog->m_strLineOne = lineOne;
+    m_dialog->m_strBottomRight = maxItemsText;
+    m_dialog->Create();
+    if (m_dialog->m_progress)
+        m_dialog->m_progress->setValue(0);
+    m_dialog->UpdateData(false);
+}
+
+RunDialog::~RunDialog() = default;
+
+void StartProgress(ProgressState& progress, int maximum, CDialogWorkInProcess* dialog)
+{
+    progress.startTime = ProgressClock();
+    progress.currentItem = -1;
+    progress.maximum = maximum;
+    progress.lastRemaining = kNoRemainingTime;
+    progress.dialog = dialog;
+    progress.goOn = true;
+}
+
+QString ObservatoryFilter(const QString& observatory, const QString& sizeClause)
+{
+    return QStringLiteral("[KavObs]=") + dao::QuoteText(observatory) + sizeClause;
+}
+
+void FilterPlots(dao::Recordset& plots, const QString& filter)
+{
+    plots.m_strFilter = filter;
+    plots.m_strSort = QStringLiteral("[PlotNumber]");
+    if (plots.IsOpen())
+        plots.Requery();
+    else
+        plots.Open();
+}
+
+} // namespace stats
