@@ -169,7 +169,11 @@ void CDialogOneComboBox::OnInitDialog()
     }
     CCommonFunctions::ShellSortTableauRows(m_sorted, m_nItems);
 
+    // A stored selection below the list (an empty list stores -1) chooses the first item,
+    // which the list shows.
     m_nSelection = std::min(profile.GetInt(m_strSection, QStringLiteral("Selection"), 0), m_nItems - 1);
+    if (m_nSelection < 0 && m_nItems > 0)
+        m_nSelection = 0;
     m_nSortByName = profile.GetInt(m_strSection, QStringLiteral("FieldSort"), 0) ? 1 : 0;
     ToControls();
 }

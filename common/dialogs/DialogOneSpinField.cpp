@@ -7,6 +7,7 @@
 #include "platform/Profile.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
@@ -62,6 +63,7 @@ CDialogOneSpinField::CDialogOneSpinField(QWidget* parent)
     spinLayout->addWidget(up);
     spinLayout->addWidget(down);
     connect(up, &QToolButton::clicked, this, [this] { OnSpinStep(-1); });
+    m_pFieldOne->installEventFilter(this);
     connect(down, &QToolButton::clicked, this, [this] { OnSpinStep(1); });
 
     connect(ok, &QPushButton::clicked, this, &CDialogOneSpinField::accept);
@@ -131,6 +133,18 @@ void CDialogOneSpinField::OnSpinStep(int delta)
     m_pFieldOne->setText(QString::number(n));
     m_pFieldOne->deselect();
     ShowSample(n);
+}
+
+bool CDialogOneSpinField::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pFieldOne && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            OnSpinStep(key == Qt::Key_Up ? -1 : 1);
+            return true;
+        }
+    }
+    return ui::DialogBase::eventFilter(watched, event);
 }
 
 bool CDialogOneSpinField::OnOK()

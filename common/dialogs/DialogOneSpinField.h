@@ -34,6 +34,8 @@ protected:
     void OnInitDialog() override;
     void ToControls() override;
     bool OnOK() override;
+    // The arrow keys in the first number step it as the spin control does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowSample(int cut);
