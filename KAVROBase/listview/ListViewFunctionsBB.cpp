@@ -82,7 +82,7 @@ QString DefaultPlotNumber()
     if (taken(number)) {
         number = QStringLiteral("new00");
         while (taken(number))
-            number = IncrementTrailingNumber(number, 2);
+            number = IncrementTrailingNumber(number, 0);
     }
     return number;
 }
@@ -289,9 +289,12 @@ void CListViewFunctionsBB::DeleteAllShownRecords(CRecordListView* view, ListStat
             plots->AddNew();
             InitPlot(3, QStringLiteral("unspecified"), *plots, nullptr);
             plots->Update();
-            if (set.GetRecordCount() == 0 && Is(set, "CPlotsSet")) {
+            if (Is(set, "CPlotsSet")) {
+                // The list shows the new plot; an otherwise empty list stands on it.
+                const bool wasEmpty = set.GetRecordCount() == 0;
                 set.Requery();
-                set.FindFirst(QStringLiteral("[PlotNumber]='unspecified'"));
+                if (wasEmpty)
+                    set.FindFirst(QStringLiteral("[PlotNumber]='unspecified'"));
             }
         }
         plots->Close();
@@ -462,7 +465,11 @@ void CListViewFunctionsBB::NewOrCopyRecord(int mode, CRecordListView* view, List
         }
     } catch (const dao::Error& e) {
         ui::Message(e.Description());
-        CListViewFunctions::RefreshAfterMove(true, true, view, s);
+        // Nothing was kept: the set without the refused record, on the record it stood on.
+        const QString id = s.varSelectedRow && CListViewFunctions::TrySetBookmark(set, s.varSelectedRow)
+                               ? IdText(set) : QString();
+        set.Requery();
+        ReturnTo(view, s, id);
         return;
     }
     s.varSelectedRow = set.GetLastModifiedBookmark();

@@ -359,15 +359,16 @@ bool CListViewFunctions::RefreshPosition(bool requery, CRecordListView* view, Li
         return false;
     dao::Recordset& set = *s.m_pSet;
     if (requery) {
-        if (!TrySetBookmark(set, s.varSelectedRow)) {
-            if (set.GetRecordCount() == 0) {
-                ui::Message(QStringLiteral("Error 250102:\nNo record in the filter"));
-                return false;
-            }
+        // A set that shows nothing before the requery (its records went elsewhere) is
+        // requeried all the same; its rows are then found again from the first record.
+        int32_t idCurrent = -1;
+        if (TrySetBookmark(set, s.varSelectedRow)) {
+            idCurrent = IdOfCurrentRecord(set);
+        } else if (set.GetRecordCount() > 0) {
             set.MoveFirst();
             s.varSelectedRow = set.GetBookmark();
+            idCurrent = IdOfCurrentRecord(set);
         }
-        const int32_t idCurrent = IdOfCurrentRecord(set);
         auto idOf = [&](const OptBookmark& b) {
             return TrySetBookmark(set, b) ? IdOfCurrentRecord(set) : idCurrent;
         };

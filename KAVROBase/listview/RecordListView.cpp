@@ -96,7 +96,7 @@ void CRecordListView::RegisterCommands()
 QRect CRecordListView::ListClientRect() const
 {
     QRect r = rect();
-    if (m_bar->isVisible())
+    if (!m_bar->isHidden())
         r.setRight(r.right() - m_bar->width());
     return r;
 }
@@ -129,7 +129,7 @@ void CRecordListView::SetVScrollInfo(const ScrollInfo& info)
 
 void CRecordListView::ShowVScrollBar()
 {
-    if (!m_bar->isVisible()) {
+    if (m_bar->isHidden()) {
         m_bar->show();
         const int w = m_bar->sizeHint().width();
         m_bar->setGeometry(width() - w, 0, w, height());
