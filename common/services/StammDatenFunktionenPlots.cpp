@@ -44,6 +44,37 @@ bool SharedSetMayMove(QWidget* control, const dao::Recordset& set)
     return true;
 }
 
+// Equal as the database compares texts: ASCII letters without regard to case.
+bool SameText(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a.at(i).unicode(), y = b.at(i).unicode();
+        const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+        if (lower(x) != lower(y))
+            return false;
+    }
+    return true;
+}
+
+// The first match at or after the current record; at the end of the set, none. Without
+// a match the set stays on the record it stood on.
+bool FindFromHere(dao::Recordset& set, const QString& criterion)
+{
+    if (set.IsEOF())
+        return false;
+    set.MovePrev();
+    const bool atStart = set.IsBOF();
+    if (atStart ? set.FindFirst(criterion) : set.FindNext(criterion))
+        return true;
+    if (atStart)
+        set.MoveFirst();
+    else
+        set.MoveNext();
+    return false;
+}
+
 } // namespace
 
 void CStammDatenFunktionen::PfeilCtrlDownUp(int iCase, QString& plotNumber, const QString& currentPlotNumber,
@@ -146,11 +177,11 @@ void CStammDatenFunktionen::CopyPlotCoordinatesToSpecies(const QString& plotFilt
             const QString plotNumber = plots.m_PlotNumber;
             const double latitude = plots.m_LatiDecimalDegreeCenterPoint;
             const double longitude = plots.m_LongDecimalDegreeCenterPoint;
-            species.MoveFirst();
-            if (!species.FindFirst(PlotNumberCriterion(plotNumber)))
+            // Both sets are in plot-number order: the search goes on from where the last
+            // plot's records ended, so the species are walked once in all.
+            if (!FindFromHere(species, PlotNumberCriterion(plotNumber)))
                 continue;
-            for (; !species.IsEOF() && species.m_PlotNumber.compare(plotNumber, Qt::CaseInsensitive) == 0;
-                 species.MoveNext()) {
+            for (; !species.IsEOF() && SameText(species.m_PlotNumber, plotNumber); species.MoveNext()) {
                 const bool nullLatitude = species.GetFieldValue(QStringLiteral("[Latitude]")).IsNull();
                 const bool nullLongitude = species.GetFieldValue(QStringLiteral("[Longitude]")).IsNull();
                 if (!nullLatitude && !nullLongitude

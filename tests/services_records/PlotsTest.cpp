@@ -196,11 +196,15 @@ TEST_F(CoordinatesTest, WritesOnlyWhatDiffersBeyondTheTolerance)
 
 TEST_F(CoordinatesTest, AFilterOnThePlotsIsSilent)
 {
-    AddSpecies("P1", "one", "0", "0");
-    AddSpecies("P2", "two", "0", "0");
+    AddSpecies("P3", "three", "5", "5");
+    AddSpecies("P2", "two", "5", "5");
+    AddSpecies("P1", "one", "5", "5");
     SDF::CopyPlotCoordinatesToSpecies("[PlotNumber]='P2'", true);
-    EXPECT_EQ(Coordinates(), (QStringList{"one 0 0", "two -5.5 7.25"}));
+    EXPECT_EQ(Coordinates(), (QStringList{"three 5 5", "two -5.5 7.25", "one 5 5"}));
     EXPECT_TRUE(Texts().isEmpty());
+
+    SDF::CopyPlotCoordinatesToSpecies("[PlotNumber]<>'P2'", true);
+    EXPECT_EQ(Coordinates(), (QStringList{"three 0 0", "two -5.5 7.25", "one 10 20"}));
 }
 
 TEST_F(CoordinatesTest, EmptyTablesAreReported)
