@@ -70,14 +70,12 @@ void CStammDatenFunktionen::SetLiteratureEntry(dao::Recordset* set, CView* view)
 
     std::unique_ptr<dao::Recordset> sub = schema::CreateRecordset(taxa ? "CTaxaLiteratureSet" : "CSpecimensLiteratureSet");
     int changed = 0;
-    bool any = false;
     try {
         main->m_strFilter = set->m_strFilter;
         main->Open();
         sub->Open();
         bulk::Transaction transaction;
         for (; !main->IsEOF(); main->MoveNext()) {
-            any = true;
             QString criterion;
             QString first, second;
             if (taxa) {
@@ -132,8 +130,6 @@ void CStammDatenFunktionen::SetLiteratureEntry(dao::Recordset* set, CView* view)
     }
     sub->Close();
     main->Close();
-    if (!any)
-        return;
     if (changed == 0)
         ui::Message(QStringLiteral("No record has been changed."), ui::Buttons::Ok, ui::Icon::Information);
     else

@@ -4,6 +4,7 @@
 
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogSearch.h"
+#include "schema/CountriesSet.h"
 #include "schema/PlotsSet.h"
 #include "schema/SpeciesSet.h"
 #include "schema/SpecimensSet.h"
@@ -90,6 +91,24 @@ TEST_F(Literature, JoinedPagesAreCutTo49AndUnchangedRecordsAreNoSuccess)
     Expect(0, "");
     SDF::SetLiteratureEntry(&taxa);
     EXPECT_EQ(LastText(), "No record has been changed.");
+    taxa.m_strFilter = "[SpeciesName]='none'";
+    taxa.Requery();
+    Expect(0, "1");
+    SDF::SetLiteratureEntry(&taxa);
+    EXPECT_EQ(LastText(), "No record has been changed.");
+}
+
+TEST_F(Literature, AFailingSubRecordLeavesEveryTaxonAsItWas)
+{
+    Exec("INSERT INTO [TaxaLiterature] ([SpeciesName],[LiteratureCode],[Pages]) VALUES ('Carex nigra','L1','1')");
+    CTaxaSet taxa;
+    taxa.m_strSort = "[SpeciesName]";
+    taxa.Open();
+    Expect(0, QString(60, '9'));   // joined for Carex nigra, too long for a new sub-record of Poa
+    SDF::SetLiteratureEntry(&taxa);
+    EXPECT_EQ(Column("SELECT [SpeciesName] & ':' & [Pages] FROM [TaxaLiterature]"), QStringList({"Carex nigra:1"}));
+    EXPECT_NE(LastText(), "Done");
+    EXPECT_EQ(m_host->Messages().back().icon, ui::Icon::Warning);
 }
 
 TEST_F(Literature, SpecimensMatchByCollectionNumberAndChangeDate)
@@ -143,6 +162,14 @@ TEST_F(Numbers, FollowTheFilterAndSortAndReturnToTheRecord)
     plots.m_strFilter = "[PlotNumber]='none'";
     EXPECT_FALSE(SDF::SetConsecutiveNumbers(&plots, true));
     EXPECT_EQ(LastText(), "Error 529890: no record!");
+}
+
+TEST_F(Numbers, ATableWithoutTheColumnNumbersNothing)
+{
+    CCountriesSet countries;
+    countries.Open();
+    EXPECT_FALSE(SDF::SetConsecutiveNumbers(&countries, true));
+    EXPECT_TRUE(LastText().startsWith("Error 529885:\n"));
 }
 
 TEST_F(Numbers, ArtificialReleveNumbersPerPlotAndDate)

@@ -5,6 +5,7 @@
 #include "framework/DataExchange.h"
 #include "framework/Document.h"
 #include "framework/View.h"
+#include "schema/LndscpElementsSet.h"
 #include "schema/PlotsSet.h"
 #include "schema/SpeciesSet.h"
 #include "services/StammDatenFunktionen.h"
@@ -245,6 +246,20 @@ TEST_F(SetFieldEntries, RefusedWhileTheFormViewHoldsUnsavedEdits)
     EXPECT_EQ(Value("SELECT [Locality] FROM [Plots]"), "");
     guard.SetModified(false);
     doc.RemoveView(&view);
+}
+
+TEST_F(SetFieldEntries, ARefusedWriteChangesNoRecordAndKeepsTheRecord)
+{
+    Exec("DELETE FROM [LndscpElements]");
+    Exec("INSERT INTO [LndscpElements] ([EnglishTerm],[Topic]) VALUES ('bank','sand'),('dune','sand')");
+    CLndscpElementsSet elements;
+    elements.m_strSort = "[EnglishTerm]";
+    elements.Open();
+    elements.MoveNext();
+    Run(elements, {"[Topic]", ""});  // the field takes no empty text
+    EXPECT_EQ(Column("SELECT [Topic] FROM [LndscpElements]"), QStringList({"sand", "sand"}));
+    EXPECT_EQ(elements.m_EnglishTerm, "dune");
+    EXPECT_EQ(m_host->Messages().back().icon, ui::Icon::Warning);
 }
 
 TEST_F(SetFieldEntries, ATableWithoutTheCommandOrWithoutARecord)
