@@ -239,9 +239,9 @@ public:
     // Ctrl+Up / Ctrl+Down in a plot-number field: while the control has the focus, the
     // plots set (filter cleared, sorted by [PlotNumber]) steps from the typed number to the
     // previous or next plot, staying on the first or last. The text then becomes the
-    // plot number of the set's current record (currentPlotNumber when the set stands on
-    // none); it is left alone when there is no plot at all. Refused (nothing moves) while
-    // the plots' form view holds unsaved edits.
+    // plot number of the set's current record (currentPlotNumber when the set is closed);
+    // it is left alone when there is no plot at all. An unknown number steps to the first
+    // plot. Refused (nothing moves) while the plots' form view holds unsaved edits.
     static void PfeilCtrlDownUp(int iCase, QString& plotNumber, const QString& currentPlotNumber,
                                 QWidget* control, dao::Recordset& plots);
     // True when the typed plot number equals the stored one (case counts) or a plot has

@@ -106,11 +106,14 @@ void CStammDatenFunktionen::PfeilCtrlDownUp(int iCase, QString& plotNumber, cons
             }
         }
     }
-    // The field takes the plot number the set stands on; without any plot it keeps its text.
-    if (plots.IsOpen() && !plots.IsBOF() && !plots.IsEOF())
+    // The field takes the plot number the set stands on (the caller's for a closed set);
+    // without any plot it keeps its text.
+    if (!plots.IsOpen()) {
+        if (!currentPlotNumber.isEmpty())
+            plotNumber = currentPlotNumber;
+    } else if (!plots.IsBOF() && !plots.IsEOF()) {
         plotNumber = plots.GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
-    else if (!currentPlotNumber.isEmpty())
-        plotNumber = currentPlotNumber;
+    }
 }
 
 bool CStammDatenFunktionen::CheckPlotNumber(const QString& storedPlotNumber, const QString& typedPlotNumber,

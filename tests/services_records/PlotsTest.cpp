@@ -91,7 +91,7 @@ TEST_F(PlotsTest, SteppingWithoutPlotsOrWithAWrongCodeKeepsTheText)
     form.Focus(form.plotField);
     CPlotsSet plots;
     QString text = "P7";
-    SDF::PfeilCtrlDownUp(SDF::DOWN, text, plots.m_PlotNumber, form.plotField, plots);
+    SDF::PfeilCtrlDownUp(SDF::DOWN, text, "P1", form.plotField, plots);   // a stale member
     EXPECT_EQ(text, "P7");
     EXPECT_TRUE(plots.IsOpen());
 
