@@ -26,7 +26,8 @@ public:
     QString m_strFieldOne;        // the plot number, at most 12 characters; in and out
     QString m_strFieldTwo;        // the date; in and out
     QString m_strHelpTopic;
-    // The rules, nonzero = chosen; out (read from the profile at opening).
+    // The rules, nonzero = chosen (the first nonzero one counts); out, read from the
+    // profile at opening.
     int m_nDateSpecific = 1, m_nYearPart = 0, m_nShortVersion = 0, m_nPNoOnly = 0, m_nRNoElse = 0;
     QString m_strFreeText;        // the relevé number of the rule "else"
 
