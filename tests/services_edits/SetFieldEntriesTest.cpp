@@ -97,6 +97,31 @@ TEST_F(SetFieldEntries, OffersNeitherTheIdNorTheTablesKey)
     EXPECT_TRUE(Texts().isEmpty());
 }
 
+TEST_F(SetFieldEntries, TheDialogOpensOnTheStoredChoices)
+{
+    AddPlots(1);
+    CPlotsSet plots;
+    plots.Open();
+    Profile p;
+    p.WriteInt("SetFieldEntryPlots", "FieldIndex", 9999);
+    p.WriteInt("SetFieldEntryPlots", "DefTerm_Index", -1);
+    p.WriteString("SetFieldEntryPlots", "FreeTermValue", "typed before");
+    p.WriteString("SetFieldEntryPlots", "PrependString", "true");
+    m_host->ExpectDialog("CDialogSetFieldEntry", [](ui::DialogBase& base) {
+        auto& d = static_cast<CDialogSetFieldEntry&>(base);
+        auto* fields = qobject_cast<QComboBox*>(FindControl(&d, 1041));
+        EXPECT_EQ(fields->currentIndex(), 0);
+        EXPECT_EQ(d.m_strFreeValue, "typed before");
+        EXPECT_EQ(d.m_bPrepend, 0);      // no Prepend for the first field, a boolean
+        const int locality = fields->findText("Locality");
+        fields->setCurrentIndex(locality);
+        EXPECT_EQ(d.m_strValue, "typed before");
+        EXPECT_EQ(d.m_nTermIndex, -1);
+        return ui::Answer::Cancel;
+    });
+    SDF::SetFieldEntries(&plots);
+}
+
 TEST_F(SetFieldEntries, ValuesAreCheckedByTheFieldsTypeAndLimits)
 {
     AddPlots(1);
