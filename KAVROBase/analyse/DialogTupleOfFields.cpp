@@ -397,8 +397,12 @@ void CDialogTupleOfFields::CreateFieldRow(int k, const CTableau* preset)
     const QString n = num::Format("%d", k);
     const QString term = preset ? preset->GetCellText(k, 0)
                                 : profile.GetString(m_strSection, QStringLiteral("EntryTable") + n, OwnTable());
-    const QString caption = CDBStructureFunctions::TranslateTableTerm(term, 0);
-    const int tableIndex = row.table->findText(caption, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // The entry that names the term's table (entries may use another form of its name).
+    const QString bracketed = CDBStructureFunctions::TranslateTableTerm(term, 3);
+    int tableIndex = -1;
+    for (int i = 0; i < row.table->count() && tableIndex < 0; ++i)
+        if (CDBStructureFunctions::TranslateTableTerm(row.table->itemText(i), 3) == bracketed)
+            tableIndex = i;
     row.table->setCurrentIndex(tableIndex >= 0 ? tableIndex : 0);
 
     m_pCatalog->RemoveAllCells();

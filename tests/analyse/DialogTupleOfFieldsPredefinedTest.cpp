@@ -5,7 +5,7 @@
 #include "schema/GeneraSet.h"
 #include "schema/PhotographsSet.h"
 #include "schema/PlotsSet.h"
-#include "services/StammDatenFunktionen.h"
+#include "schema/Recordsets.h"
 
 namespace {
 
@@ -62,22 +62,30 @@ TEST_F(TupleTest, CombinationsOfTheViews)
     EXPECT_EQ(CDialogTupleOfFields::TableCaptions("CPhotographsSet"), QStringList({"Photographs"}));
 }
 
-TEST_F(TupleTest, EveryCombinationRowNamesAFieldOfItsTable)
+TEST_F(TupleTest, EveryCombinationShowsItsOwnTablesAndFields)
 {
     for (const char* setClass : {"CPlotsSet", "CRelevesSet", "CSpeciesSet", "CIndividualsSet", "CHabitatsSet",
                                  "CSpecimensSet", "CTaxaSet", "CPhotographsSet", "CObservatoriesSet", "CLowerPlantsSet",
                                  "COrdersSet", "CFamiliesSet", "CGeneraSet"}) {
-        for (const QString& name : CDialogTupleOfFields::PredefinedCases(setClass)) {
-            for (const auto& [table, field] : CDialogTupleOfFields::RowsOfCase(setClass, name)) {
-                QString column;
-                int typeClass = 0;
-                EXPECT_GE(CStammDatenFunktionen::FindFieldInCatalog(table, field, column, typeClass), 0)
-                    << setClass << " " << name.toStdString() << " " << table.toStdString() << " "
-                    << field.toStdString();
+        const std::unique_ptr<dao::Recordset> set = schema::CreateRecordset(setClass);
+        ASSERT_TRUE(set) << setClass;
+        Reopen(*set);
+        const QStringList names = CDialogTupleOfFields::PredefinedCases(setClass);
+        EXPECT_EQ(Combo(7003)->count(), names.size()) << setClass;
+        for (const QString& name : names) {
+            Combo(7003)->setCurrentIndex(Combo(7003)->findText(name));
+            m_dialog->OnApplyPredefinedCase();
+            std::vector<std::pair<QString, QString>> shown;
+            for (const auto& row : m_dialog->m_aRows) {
+                EXPECT_FALSE(row.sorted);
+                EXPECT_FALSE(row.outputForm);
+                shown.emplace_back(row.table, row.field);
             }
+            EXPECT_EQ(shown, CDialogTupleOfFields::RowsOfCase(setClass, name))
+                << setClass << " " << name.toStdString();
         }
     }
-    EXPECT_TRUE(m_host->Messages().empty());
+    EXPECT_TRUE(m_host->Messages().empty()) << m_host->Texts().join('|').toStdString();
 }
 
 TEST_F(TupleTest, PhotographsAllGivesTwentyTwoRowsOfItsOwnTable)
