@@ -112,7 +112,8 @@ protected:
         return n;
     }
 
-    // Sends a table of rows x columns with a layout code from the sender.
+    // Sends a table of rows x columns with a layout code from the sender (not yet drawn:
+    // the drawings of tables set the scroll area again).
     void Send(CView& sender, CTableau& table, int rows, int columns, int code,
               int scale = -1)
     {
@@ -123,7 +124,6 @@ protected:
         hint.m_nCode = code;
         hint.m_nCount = scale;
         SendResultToAnalyseView(&hint, doc, &sender);
-        Flush();
     }
 
     test::TestDatabase db{true};

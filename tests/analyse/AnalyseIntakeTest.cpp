@@ -74,18 +74,18 @@ TEST_F(AnalyseTest, IntakeBySenderGroupAndLayoutCode)
     const Case cases[] = {
         {"A", 321, 321, "", "Analyse", {800, 36}},
         {"A", 320, 320, "", "Analyse", {800, 36}},
-        {"A", -1, 321, "", "Analyse", {0, 0}},
-        {"A", 77, 321, "Error 628736: Invalid parameter.", "Analyse", {0, 0}},
+        {"A", -1, 321, "", "", {0, 0}},
+        {"A", 77, 321, "Error 628736: Invalid parameter.", "", {0, 0}},
         {"A", 234, 234, "", "Plots design", {0, 0}},
         {"B", 320, 320, "", "", {-1, -1}},
         {"B", 124, 124, "", "", {-1, -1}},
         {"B", 234, 0, "", "", {-1, -1}},
         {"B", -1, 0, "", "", {-1, -1}},
         {"C", 320, 320, "", "Analyse", {800, 36}},
-        {"C", 234, 321, "Error 503854: Invalid parameter.", "Analyse", {0, 0}},
-        {"C", 5, 321, "Error 503854: Invalid parameter.", "Analyse", {0, 0}},
-        {"C", -1, 321, "", "Analyse", {0, 0}},
-        {"D", 234, 321, "Error 503855: Invalid parameter.", "Analyse", {0, 0}},
+        {"C", 234, 321, "Error 503854: Invalid parameter.", "", {0, 0}},
+        {"C", 5, 321, "Error 503854: Invalid parameter.", "", {0, 0}},
+        {"C", -1, 321, "", "", {0, 0}},
+        {"D", 234, 321, "Error 503855: Invalid parameter.", "", {0, 0}},
         {"E", 320, 320, "", "Analyse", {-1, -1}},
         {"E", 124, 321, "", "", {-1, -1}},
         {"E", 234, 321, "", "", {-1, -1}},
@@ -317,6 +317,7 @@ TEST_F(AnalyseTest, ResultsOfEveryGroupRepaintTheView)
     counter.paints = 0;
     fake::CRelevesListView releves;
     Send(releves, table, 2, 2, 320);
+    Flush();
     EXPECT_GT(counter.paints, 0);
     view->Canvas()->removeEventFilter(&counter);
 }
@@ -325,7 +326,8 @@ TEST_F(AnalyseTest, ViewsMenuOpensTheAnalysisView)
 {
     ASSERT_TRUE(main->SendCommand(33073));
     Flush();
-    CAnalyseView* view = Analyse();
+    // The start panel gives way; the view opens on a document of its own.
+    auto* view = qobject_cast<CAnalyseView*>(main->GetActiveView());
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->CurrentLayout(), CAnalyseView::kNoLayout);
     EXPECT_EQ(view->ScrollSize(), QSize(100, 100));
