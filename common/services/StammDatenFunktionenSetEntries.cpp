@@ -113,8 +113,8 @@ Bounds RationalBounds(const QString& field)
     return {-DBL_MAX, DBL_MAX, false, false};
 }
 
-// The table whose key a species-name column of the table refers to ("WorkNames"), or
-// empty when the column refers to none.
+// Whether the column of the table refers to the work names, so that every name written
+// into it must be a work name first.
 bool NeedsWorkName(const QString& table, const QString& field)
 {
     QString column = field;
