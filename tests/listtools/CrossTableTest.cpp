@@ -19,6 +19,7 @@ struct Definition {
     int yearOnly = 0;
     int comma = 0;
     int placeholder = 3;        // "- (dash)"
+    int translate = 0;
 };
 
 int FieldIndex(const QString& table, const QString& field)
@@ -50,6 +51,7 @@ protected:
             d.m_nComma = def.comma ? 0 : -1;
             d.m_nPoint = def.comma ? -1 : 0;
             d.m_nPlaceholderIndex = def.placeholder;
+            d.m_bTranslateCover = def.translate;
             return ui::Answer::Ok;
         });
     }
@@ -209,4 +211,18 @@ TEST_F(CrossTable, ComputedCellsAndTheSummary)
     EXPECT_EQ(table.GetCellText(3, 0), "Abs. frequency of occurrence");
     EXPECT_EQ(table.GetCellText(12, 0), "Diversity statistics");
     EXPECT_EQ(table.GetCellRect(12, 1), (CRectL{150, 234, 225, 252}));
+}
+
+TEST_F(CrossTable, TranslatedCoverValues)
+{
+    Exec({"DELETE FROM [CoverTranslation]",
+          "INSERT INTO [CoverTranslation] ([CoverValueOriginal],[CoverValueToUse]) VALUES (0,1)",
+          "INSERT INTO [CoverTranslation] ([CoverValueOriginal],[CoverValueToUse]) VALUES (10,20)",
+          "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Birdview]) VALUES ('P1','1','a',5)",
+          "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Birdview]) VALUES ('P2','1','a',12.5)"});
+    ASSERT_TRUE(Run({.row = "[PlotNumber]", .column = "[SpeciesName]", .cell = "[Birdview]", .translate = 1}));
+    EXPECT_EQ(Row(0), QStringList({"", "a"}));
+    EXPECT_EQ(Row(1), QStringList({"P1", "1"}));
+    EXPECT_EQ(Row(2), QStringList({"P2", "20"}));
+    EXPECT_EQ(Profile().GetString("CrossTableDef_Species", "TranslateCover"), "true");
 }
