@@ -36,6 +36,7 @@ protected:
         AddTaxon("Alpha a", "Ga", "L.", "T/H", "annual");
         AddTaxon("Beta b", "Gb", "Pseudo-Species", "Cmes/Hper", "perennial");
         AddTaxon("Delta d", "Gb", "", "T", "annual");
+        AddTaxon("Zeta o'z", "Gb", "Mill.", "Hper/T", "perennial");
         Exec("INSERT INTO [Taxa] ([SpeciesName],[Genus],[LifeForm]) VALUES ('Eps e','Gb','G')");
         Exec("UPDATE [Taxa] SET [AuthorEpithet]=NULL WHERE [SpeciesName]='Eps e'");
         Exec("INSERT INTO [Genera] ([Genus],[Family]) VALUES ('Ga','Fa')");
@@ -167,6 +168,7 @@ TEST_F(FieldValuesTest, IndexGroupsOfTaxa)
         {"Delta d", true, "all", false},                       // empty author
         {"Eps e", true, "all", false},                         // author Null
         {"Gamma c", false, "all", false},                      // no taxon
+        {"Zeta o'z", true, "Life form: Hemicryptophyte", true}, // apostrophe in the name
         {"Alpha a", false, "life form: herb", false},          // groups compare with case
     };
     for (const Case& c : cases) {
