@@ -188,6 +188,16 @@ TEST_F(Numbers, ArtificialReleveNumbersPerPlotAndDate)
     // (A1, 2020), (A1, 2019), (A0, 2020), (A1, 2019), (O'Hara, 2020) and the unselected (A0, 2020).
     EXPECT_EQ(Column("SELECT [NumericOrder] FROM [Species] ORDER BY [ID]"), QStringList({"3", "2", "1", "2", "4", "0"}));
     EXPECT_TRUE(Texts().isEmpty());
+
+    // A filter joined by OR stays one condition beside the pair.
+    Exec("UPDATE [Species] SET [NumericOrder]=0, [SelectionTemp]=False, [SelectionTemp_2]=False");
+    Exec("UPDATE [Species] SET [SelectionTemp]=True WHERE [PlotNumber]='A0'");
+    Exec("UPDATE [Species] SET [SelectionTemp_2]=True WHERE [PlotNumber]='O''Hara'");
+    species.m_strFilter = "[SelectionTemp]=true OR [SelectionTemp_2]=true";
+    species.Requery();
+    EXPECT_TRUE(SDF::SetConsecutiveReleveNumbers(&species, true));
+    EXPECT_EQ(Column("SELECT [NumericOrder] FROM [Species] ORDER BY [ID]"), QStringList({"0", "0", "1", "0", "2", "1"}));
+
     species.m_strFilter = "[PlotNumber]='none'";
     EXPECT_FALSE(SDF::SetConsecutiveReleveNumbers(&species, true));
     EXPECT_EQ(LastText(), "Error 645894: no record!");
