@@ -69,7 +69,7 @@ bool CAnalyseView::Shows(const QPainter& dc, const QRect& box) const
         return false;
     if (m_paintClip.isNull())
         return true;
-    return dc.transform().mapRect(box).adjusted(-1, -1, 1, 1).intersects(m_paintClip);
+    return dc.transform().mapRect(QRectF(box)).intersects(QRectF(m_paintClip));
 }
 
 namespace {
