@@ -157,6 +157,20 @@ private:
     bool m_opened;
 };
 
+} // namespace
+
+// The next record after the current one; false when none is left (the set may be empty
+// after a deletion).
+bool MoveOn(dao::Recordset& set)
+{
+    if (set.GetRecordCount() == 0)
+        return false;
+    set.MoveNext();
+    return !set.IsEOF();
+}
+
+namespace {
+
 // One search of the usage table. An empty term matches a field without a value, empty
 // text included (a relation treats the two alike). False when the search failed.
 bool FindValue(bool& found, dao::Recordset& set, const QString& field, const QString& value)
@@ -369,7 +383,7 @@ int DeleteUnreferenced(dao::Recordset& master, const MasterRow& row, bool keepDe
         master.Open();
         const QString column = QString::fromUtf8(row.termColumn);
         const QString table = QString::fromUtf8(row.table);
-        for (; !master.IsEOF(); master.MoveNext()) {
+        for (bool more = !master.IsEOF(); more; more = MoveOn(master)) {
             const QString term = master.GetFieldValue(column).ToText();
             if (keepDefault && term == QLatin1StringView(kDefaultTerm))
                 continue;
@@ -448,7 +462,7 @@ bool CStammDatenFunktionen::DeleteUnlinkedSpecimens()
             db.Rollback();
             return false;
         }
-        for (; !specimens->IsEOF(); specimens->MoveNext()) {
+        for (bool more = true; more; more = MoveOn(*specimens)) {
             const QString number = specimens->GetFieldValue(QStringLiteral("CollectionNumber")).ToText();
             if (number.isEmpty())
                 continue;
@@ -485,7 +499,7 @@ bool CStammDatenFunktionen::DeleteLiteratureRecords(dao::Recordset& literatureSe
     literatureSet.m_strFilter = filter;
     literatureSet.Open();
     bool ok = true;
-    for (; !literatureSet.IsEOF(); literatureSet.MoveNext()) {
+    for (bool more = !literatureSet.IsEOF(); more; more = MoveOn(literatureSet)) {
         const QString code = literatureSet.GetFieldValue(QStringLiteral("LiteratureCode")).ToText();
         try {
             literatureSet.Delete();
