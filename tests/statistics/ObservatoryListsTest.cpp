@@ -209,17 +209,18 @@ TEST_F(CountListsTest, IncreaseSpans)
 
 TEST_F(CountListsTest, AnIncreaseOfMinusThousandIsShown)
 {
+    // Total covers are summed without a cap: 1000 points one year, none the next.
     Plot("B1", "S2", 1, 1, 100);
-    for (int i = 0; i < 1000; ++i) {
-        Taxon(QStringLiteral("Pq n%1").arg(i), "L.", "Pnan");
-        Record("B1", "20010601", QStringLiteral("Pq n%1").arg(i), 0.5);
-    }
-    Record("B1", "20020601", "Nn x", 1);
+    Taxon("Pq a", "L.", "Pnan");
+    Record("B1", "20010601", "Pq a", 1000);
+    Record("B1", "20020601", "Pq a", 0);
     CPlotsSet plots;
     CellMap cells;
     ASSERT_TRUE(ListSpeciesIncreaseByRankedPlots(3, 2001, 2002, {"S2"}, plots, cells));
-    EXPECT_EQ(cells.Text(2, 2), "-1000");
-    EXPECT_EQ(cells.Text(3, 2), "-1000");
+    EXPECT_EQ(cells.Text(4, 0), "cover(P+C)Increase2001to2002");
+    EXPECT_EQ(cells.Text(4, 2), "-1000.000000");
+    EXPECT_EQ(cells.Text(5, 2), "-1000.000000");
+    EXPECT_EQ(cells.Text(2, 2), "0");
 }
 
 TEST_F(CountListsTest, PlotSizesVersusYears)
