@@ -1,0 +1,331 @@
+// The list view against plain SQLite reading the same rows by key, on a plots table of
+// 1,000,000 records: opening the list and drawing its first page, 1,000 Page Down, End,
+// Home and a thumb drag to the middle. Prints "ratio <name> <value>" per pair and the
+// rows the list holds beside its key list.
+#include "dao/Database.h"
+#include "dao/StatementInt.h"
+#include "doc/KAVROBaseDoc.h"
+#include "listview/ListViewFunctions.h"
+#include "listview/RecordListView.h"
+#include "platform/Profile.h"
+#include "platform/ScriptedHost.h"
+#include "schema/DBStructureFunctions.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <sqlite3.h>
+
+namespace {
+
+const int kPlots = qEnvironmentVariableIsSet("KAVRO_BENCH_PLOTS") ? qEnvironmentVariableIntValue("KAVRO_BENCH_PLOTS") : 1000000;
+constexpr int kPageDowns = 1000;
+constexpr int kViewHeight = 820;
+constexpr int kViewWidth = 700;
+
+class PlotsList : public CRecordListView {
+public:
+    PlotsList()
+    {
+        m_list.AddColumn("Plot number", 120, "[PlotNumber]");
+        m_list.AddColumn("Locality", 200, "[Locality]");
+        m_list.AddColumn("Size", 100, "[PlotSize]");
+        m_list.AddColumn("Latitude", 120, "[LatiDecimalDegreeCenterPoint]");
+        m_list.AddColumn("Sel", 30, "[Selection]");
+    }
+
+protected:
+    dao::Recordset* ListRecordset(CKAVROBaseDoc& doc) override { return &doc.m_PlotsSet; }
+};
+
+struct Fixture {
+    QTemporaryDir dir;
+    QString path;
+    ui::ScriptedHost host;
+    sqlite3* plain = nullptr;
+
+    Fixture()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        ui::Install(&host);
+        Profile::SetLocationForTests(dir.filePath("profile"));
+        path = dir.filePath("bench.sqlite");
+        if (!CDBStructureFunctions::CreateNewDatabase(path, true))
+            std::fprintf(stderr, "the database was not created\n");
+        dao::SetCurrentDatabasePath(path);
+        dao::Database db;
+        db.Open(path);
+        db.BeginTrans();
+        {
+            dao::detail::Statement ins(db.Handle(),
+                                       "INSERT INTO Plots(PlotNumber,Locality,PlotSize,LatiDecimalDegreeCenterPoint) "
+                                       "VALUES(?,?,?,?)");
+            for (int i = 0; i < kPlots; ++i) {
+                ins.Reset();
+                ins.BindText(1, QString::asprintf("P%07d", i));
+                ins.BindText(2, QString::asprintf("Locality %d & more", i % 977));
+                ins.Bind(3, dao::Value(double(i % 400)));
+                ins.Bind(4, dao::Value(47.0 + (i % 1000) * 1e-4));
+                ins.Step();
+            }
+        }
+        db.CommitTrans();
+        std::fprintf(stderr, "filled %d plots in %lld ms\n", kPlots, (long long)clock.elapsed());
+        sqlite3_open_v2(path.toUtf8().constData(), &plain, SQLITE_OPEN_READWRITE, nullptr);
+    }
+    ~Fixture() { sqlite3_close_v2(plain); }
+};
+
+Fixture& F()
+{
+    static Fixture f;
+    return f;
+}
+
+// An open list with its document.
+struct OpenList {
+    std::unique_ptr<CKAVROBaseDoc> doc = std::make_unique<CKAVROBaseDoc>();
+    PlotsList* view = new PlotsList;
+
+    OpenList()
+    {
+        doc->m_bAutoDelete = false;
+        view->resize(kViewWidth, kViewHeight);
+        doc->AddView(view);
+        view->OnInitialUpdate();
+    }
+    ~OpenList()
+    {
+        delete view;
+        doc->CloseRecordsets();
+    }
+    int Rows() const { return view->m_list.m_nRowsPerPage; }
+};
+
+// Plain SQLite: the ordered key list, and whole rows read by key.
+std::vector<int64_t> PlainKeys()
+{
+    std::vector<int64_t> keys;
+    dao::detail::Statement st(F().plain, "SELECT ID FROM Plots ORDER BY ID");
+    while (st.Step())
+        keys.push_back(st.Int64(0));
+    return keys;
+}
+
+struct PlainReader {
+    sqlite3_stmt* st = nullptr;
+    PlainReader() { sqlite3_prepare_v2(F().plain, "SELECT * FROM Plots WHERE ID=?", -1, &st, nullptr); }
+    ~PlainReader() { sqlite3_finalize(st); }
+    // Reads every column of the row as the list's set does.
+    void Read(int64_t key)
+    {
+        sqlite3_bind_int64(st, 1, key);
+        if (sqlite3_step(st) == SQLITE_ROW) {
+            const int n = sqlite3_column_count(st);
+            for (int c = 0; c < n; ++c) {
+                switch (sqlite3_column_type(st, c)) {
+                case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(st, c)); break;
+                case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(st, c)); break;
+                case SQLITE_TEXT: {
+                    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+                    QString s = QString::fromUtf8(t, sqlite3_column_bytes(st, c));
+                    benchmark::DoNotOptimize(s);
+                    break;
+                }
+                default: break;
+                }
+            }
+        }
+        sqlite3_reset(st);
+    }
+    void ReadRange(const std::vector<int64_t>& keys, long from, int rows)
+    {
+        for (int i = 0; i < rows && from + i < long(keys.size()); ++i)
+            Read(keys[size_t(from + i)]);
+    }
+};
+
+int PageRows()
+{
+    static int rows = [] {
+        OpenList list;
+        return list.Rows();
+    }();
+    return rows;
+}
+
+void BM_Open_List(benchmark::State& state)
+{
+    QImage image(kViewWidth, kViewHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        OpenList list;
+        list.view->render(&image);
+    }
+}
+
+void BM_Open_Sqlite(benchmark::State& state)
+{
+    const int rows = PageRows();
+    for (auto _ : state) {
+        const std::vector<int64_t> keys = PlainKeys();
+        PlainReader reader;
+        reader.ReadRange(keys, 0, rows);
+    }
+}
+
+void BM_PageDown_List(benchmark::State& state)
+{
+    OpenList list;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CListViewFunctions::NavigateByKey(VK_HOME, list.view, list.view->m_list, false);
+        state.ResumeTiming();
+        for (int i = 0; i < kPageDowns; ++i)
+            CListViewFunctions::NavigateByKey(VK_NEXT, list.view, list.view->m_list, false);
+    }
+}
+
+void BM_PageDown_Sqlite(benchmark::State& state)
+{
+    const std::vector<int64_t> keys = PlainKeys();
+    const int rows = PageRows();
+    PlainReader reader;
+    for (auto _ : state)
+        for (int i = 0; i < kPageDowns; ++i)
+            reader.ReadRange(keys, long(i + 1) * rows, rows);
+}
+
+void BM_End_List(benchmark::State& state)
+{
+    OpenList list;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CListViewFunctions::NavigateByKey(VK_HOME, list.view, list.view->m_list, false);
+        state.ResumeTiming();
+        CListViewFunctions::NavigateByKey(VK_END, list.view, list.view->m_list, false);
+    }
+}
+
+void BM_End_Sqlite(benchmark::State& state)
+{
+    const std::vector<int64_t> keys = PlainKeys();
+    const int rows = PageRows();
+    PlainReader reader;
+    for (auto _ : state)
+        reader.ReadRange(keys, long(keys.size()) - rows, rows);
+}
+
+void BM_Home_List(benchmark::State& state)
+{
+    OpenList list;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CListViewFunctions::NavigateByKey(VK_END, list.view, list.view->m_list, false);
+        state.ResumeTiming();
+        CListViewFunctions::NavigateByKey(VK_HOME, list.view, list.view->m_list, false);
+    }
+}
+
+void BM_Home_Sqlite(benchmark::State& state)
+{
+    const std::vector<int64_t> keys = PlainKeys();
+    const int rows = PageRows();
+    PlainReader reader;
+    for (auto _ : state)
+        reader.ReadRange(keys, 0, rows);
+}
+
+void BM_Thumb_List(benchmark::State& state)
+{
+    OpenList list;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CListViewFunctions::NavigateByKey(VK_HOME, list.view, list.view->m_list, false);
+        list.view->VScrollBar()->blockSignals(true);
+        list.view->VScrollBar()->setSliderPosition(kPlots / 2);
+        list.view->VScrollBar()->blockSignals(false);
+        state.ResumeTiming();
+        CListViewFunctions::OnVScroll(SB_THUMBTRACK, list.view, list.view->m_list);
+    }
+}
+
+void BM_Thumb_Sqlite(benchmark::State& state)
+{
+    const std::vector<int64_t> keys = PlainKeys();
+    const int rows = PageRows();
+    PlainReader reader;
+    for (auto _ : state)
+        reader.ReadRange(keys, kPlots / 2, rows);
+}
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> seconds;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.iterations > 0) {
+                const std::string name = r.benchmark_name();
+                seconds[name.substr(0, name.find('/'))] = r.real_accumulated_time / double(r.iterations);
+            }
+    }
+};
+
+// Cache rows and cells the list holds after a walk through the whole table.
+void ReportListMemory()
+{
+    OpenList list;
+    ListState& s = list.view->m_list;
+    CListViewFunctions::NavigateByKey(VK_END, list.view, s, false);
+    for (int i = 0; i < 50; ++i)
+        CListViewFunctions::NavigateByKey(VK_PRIOR, list.view, s, false);
+    list.view->VScrollBar()->blockSignals(true);
+    list.view->VScrollBar()->setSliderPosition(kPlots / 3);
+    list.view->VScrollBar()->blockSignals(false);
+    CListViewFunctions::OnVScroll(SB_THUMBTRACK, list.view, s);
+    int cachedRows = 0;
+    while (!s.m_tabRows.GetCellText(cachedRows, 0).isEmpty())
+        ++cachedRows;
+    std::printf("memory rows_per_page %d cached_rows %d records %d\n", s.m_nRowsPerPage, cachedRows, kPlots);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const std::pair<const char*, void (*)(benchmark::State&)> runs[] = {
+        {"Open_List", BM_Open_List},         {"Open_Sqlite", BM_Open_Sqlite},
+        {"PageDown_List", BM_PageDown_List}, {"PageDown_Sqlite", BM_PageDown_Sqlite},
+        {"End_List", BM_End_List},           {"End_Sqlite", BM_End_Sqlite},
+        {"Home_List", BM_Home_List},         {"Home_Sqlite", BM_Home_Sqlite},
+        {"Thumb_List", BM_Thumb_List},       {"Thumb_Sqlite", BM_Thumb_Sqlite},
+    };
+    for (const auto& [name, fn] : runs)
+        benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMicrosecond);
+    benchmark::Initialize(&argc, argv);
+    F();
+    std::fprintf(stderr, "rows per page %d\n", PageRows());
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const char* name : {"Open", "PageDown", "End", "Home", "Thumb"}) {
+        const auto list = reporter.seconds.find(std::string(name) + "_List");
+        const auto plain = reporter.seconds.find(std::string(name) + "_Sqlite");
+        if (list == reporter.seconds.end() || plain == reporter.seconds.end() || plain->second <= 0)
+            continue;
+        std::printf("pair %s list %.3f ms sqlite %.3f ms\n", name, list->second * 1e3, plain->second * 1e3);
+        std::printf("ratio %s %.2f\n", name, list->second / plain->second);
+    }
+    ReportListMemory();
+    benchmark::Shutdown();
+    return 0;
+}
