@@ -61,13 +61,14 @@ std::vector<CMenuEntry> MainMenu(bool startPanel)
     if (startPanel)
         import.push_back({"Import Turboveg &XML format ", 33733});
     std::vector<CMenuEntry> services = {
-        {"Cut a subset", 33492},
+        {"Cut a subset", 33492, "Cut a subset of the current database"},
         CMenuEntry::Separator(),
         {"Internal check", 33323, "Enable/disable position check by window placements"},
         {"Reset settings", 33326, "Reset user settings in the windows registry"},
     };
     if (startPanel)
-        services.insert(services.begin() + 1, CMenuEntry("Delete unused entries", 33129));
+        services.insert(services.begin() + 1, CMenuEntry("Delete unused entries", 33129,
+                                                                "Delete all records without links to other tables"));
     std::vector<CMenuEntry> help = {
         {"&Help F1", 57667},
         {"Short manual A", 33715},

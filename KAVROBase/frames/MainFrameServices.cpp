@@ -17,6 +17,7 @@
 #include "tableau/Tableau.h"
 
 #include <QSet>
+#include <optional>
 
 namespace {
 
@@ -161,7 +162,7 @@ void CMainFrame::OnCutSubset()
         ui::Message(QStringLiteral("Error: The password is wrong."));
     }
 
-    ui::WaitCursor wait;
+    std::optional<ui::WaitCursor> wait(std::in_place);
     profile.WriteString(QStringLiteral("CutSubset"), QStringLiteral("Observatories"), ask.m_strValue);
     if (ask.m_bCheckTwo == 1)
         CCommonFunctions::CreateBackupCopy(path);
@@ -183,6 +184,7 @@ void CMainFrame::OnCutSubset()
         db.Open(path);
         const QStringList kept = KeptObservatories(db, ranges, lastRow);
         if (kept.isEmpty()) {
+            wait.reset();
             ui::Message(QStringLiteral("The observatory ids are not valid.\n"
                                        "Please choose valid observatory ids and try again."));
             return;
@@ -196,9 +198,11 @@ void CMainFrame::OnCutSubset()
             throw;
         }
     } catch (const dao::Error& e) {
+        wait.reset();
         ReportEngineError(e);
         return;
     }
+    wait.reset();
     ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
 }
 
@@ -224,7 +228,7 @@ void CMainFrame::OnDeleteUnusedRecords()
         return;
     if (ask.m_bCheckTwo == 1)
         CCommonFunctions::CreateBackupCopy(path);
-    ui::WaitCursor wait;
+    std::optional<ui::WaitCursor> wait(std::in_place);
     try {
         dao::Database db;
         db.Open(path);
@@ -250,8 +254,10 @@ void CMainFrame::OnDeleteUnusedRecords()
             throw;
         }
     } catch (const dao::Error& e) {
+        wait.reset();
         ReportEngineError(e);
         return;
     }
+    wait.reset();
     ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
 }

@@ -168,7 +168,7 @@ TEST_F(CutSubsetTest, DeleteUnusedRecordsCleansTheTermTablesInTheirOrder)
         auto& d = static_cast<CDialogInfo&>(base);
         EXPECT_EQ(d.m_strCaption, "Delete all unlinked records");
         EXPECT_TRUE(d.m_bShowCheckTwo);
-        d.m_bCheckTwo = 0;
+        EXPECT_EQ(d.m_bCheckTwo, 1);
         return ui::Answer::Ok;
     });
     frame.OnDeleteUnusedRecords();
@@ -182,5 +182,7 @@ TEST_F(CutSubsetTest, DeleteUnusedRecordsCleansTheTermTablesInTheirOrder)
     EXPECT_EQ(Rows("SELECT [Order] FROM [Orders]"), QStringList{"unknown"});
     EXPECT_EQ(Rows("SELECT [Country] FROM [Countries]"), QStringList{"unknown"});
     EXPECT_EQ(Count("Taxa"), 1);
-    EXPECT_FALSE(QFileInfo::exists(m_file.File("testBackup1.sqlite")));
+    EXPECT_EQ(RowsOf(m_file.File("testBackup1.sqlite"), "SELECT [Genus] FROM [Genera] ORDER BY [Genus]"),
+              (QStringList{"Carex", "Poa", "unknown"}));
+    EXPECT_EQ(host->WaitCursorDepth(), 0);
 }
