@@ -2,6 +2,8 @@
 #include "DatabaseFixture.h"
 
 #include "app/KAVROBaseApp.h"
+#include "dialogs/DialogOneEditField.h"
+#include "dialogs/DialogOnePassWord.h"
 #include "frames/MainFrame.h"
 #include "platform/Profile.h"
 #include "services/StammDatenFunktionen.h"
@@ -74,6 +76,36 @@ TEST_F(NewDatabaseCommandTest, TheServicesCommandsAreWired)
     host->ExpectDialogCancel("CDialogInfo");
     EXPECT_TRUE(main->SendCommand(CMainFrame::ID_DELETE_UNUSED_RECORDS));
     EXPECT_EQ(host->Dialogs().size(), 2u);
+}
+
+// The program started on a database, as a user meets it: the whole cut runs.
+TEST(CutSubsetInTheProgram, RunsFromTheStartPanel)
+{
+    test::ScopedTestProfile profile;
+    test::ScopedScriptedHost host;
+    test::TestDatabase db;
+    {
+        dao::Database d;
+        d.Open(db.Path());
+        d.Execute("INSERT INTO [Plots] ([PlotNumber]) VALUES ('P1')");
+    }
+    Profile(CKAVROBaseApp::kProgramName).WriteString("Database", "DBFilename", db.Path());
+    auto app = std::make_unique<CKAVROBaseApp>();
+    ASSERT_TRUE(app->InitInstance());
+    host->ExpectDialog("CDialogOneEditField", [](ui::DialogBase& base) {
+        static_cast<CDialogOneEditField&>(base).m_strValue = "unknown";
+        return ui::Answer::Ok;
+    });
+    host->ExpectDialog("CDialogOnePassWord", [](ui::DialogBase& base) {
+        static_cast<CDialogOnePassWord&>(base).m_strWord = "Zapnik";
+        return ui::Answer::Ok;
+    });
+    EXPECT_TRUE(app->MainFrame()->SendCommand(CMainFrame::ID_CUT_SUBSET));
+    EXPECT_EQ(host->LastText(), "Done");
+    EXPECT_EQ(dbtest::RowsOf(db.Path(), "SELECT [PlotNumber] FROM [Plots]"), QStringList{"P1"});
+    app.reset();
+    QCoreApplication::processEvents();
+    dao::SetCurrentDatabasePath(dao::kNoDatabase);
 }
 
 } // namespace
