@@ -121,9 +121,16 @@ bool CopyLinkedFieldToScratchColumn(const QString& filter, const QString& viewTa
     try {
         db->BeginTrans();
         try {
-            db->Execute(QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn
-                            + QStringLiteral(" ='' WHERE ") + (filter.isEmpty() ? QStringLiteral(" 1") : filter),
-                        dao::dbFailOnError);
+            // Every filtered record whose key values are set gets its text below; those with a
+            // missing key value are cleared here, so that each record is written once.
+            QString clear = QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn
+                            + QStringLiteral(" ='' WHERE (") + first + QStringLiteral(" Is Null");
+            if (key->second)
+                clear += QStringLiteral(" OR ") + second + QStringLiteral(" Is Null");
+            clear += QStringLiteral(")");
+            if (!filter.isEmpty())
+                clear += QStringLiteral(" AND (") + filter + QStringLiteral(")");
+            db->Execute(clear, dao::dbFailOnError);
             for (const Link& link : links) {
                 QString update = QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn
                                  + QStringLiteral("=") + dao::QuoteText(link.text) + QStringLiteral(" WHERE ")

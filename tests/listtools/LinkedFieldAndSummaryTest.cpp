@@ -32,15 +32,16 @@ TEST_F(LinkedField, PlotsAndRelevesByTheirKeys)
           "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[TextTemp_1]) VALUES ('P1','20200101','a','old')",
           "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[TextTemp_1]) VALUES ('P1','20210101','b','old')",
           "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[TextTemp_1]) VALUES ('O''Neil','20200101','c','old')",
-          "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[TextTemp_1]) VALUES ('P9','20200101','d','old')"});
+          "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[TextTemp_1]) VALUES ('P9','20200101','d','old')",
+          "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[TextTemp_2]) VALUES ('P1',NULL,'e','old')"});
     ASSERT_TRUE(Copy("", "[Species]", "[Plots]", "[Locality]"));
     EXPECT_EQ(Column("SELECT [TextTemp_1] FROM [Species] ORDER BY [ID]"),
-              QStringList({"Hill", "Hill", "Bay", "value not in [Plots]"}));
+              QStringList({"Hill", "Hill", "Bay", "value not in [Plots]", "Hill"}));
 
     // Each species record takes the relevé of its own date; records outside the filter keep theirs.
     ASSERT_TRUE(Copy("[SpeciesName]<>'d'", "[Species]", "[Releves]", "[ReleveNumber]", "[TextTemp_2]"));
     EXPECT_EQ(Column("SELECT [TextTemp_2] FROM [Species] ORDER BY [ID]"),
-              QStringList({"R1", "R2", "value not in [Releves]", "<null>"}));
+              QStringList({"R1", "R2", "value not in [Releves]", "<null>", ""}));
     EXPECT_TRUE(host->Texts().isEmpty());
 }
 
