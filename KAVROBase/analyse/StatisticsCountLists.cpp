@@ -67,8 +67,7 @@ struct Run {
 
     explicit Run(CPlotsSet& p) : plots(p)
     {
-        plots.m_strFilter.clear();
-        plots.Open();
+        stats::FilterPlots(plots, QString());
         taxa.Open();
         stats::OpenReadOnly(readOnly);
     }

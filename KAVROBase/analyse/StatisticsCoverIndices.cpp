@@ -13,8 +13,7 @@ bool CoverIndicesVersusYears(const QString& observatory, const QString& observat
                              int status, int sizeCode, CPlotsSet& plots, CellMap& cells,
                              CView* view)
 {
-    plots.m_strFilter.clear();
-    plots.Open();
+    stats::FilterPlots(plots, QString());
     CTaxaSet taxa;
     taxa.Open();
     dao::Database readOnly;

@@ -161,8 +161,7 @@ bool ComputeObservatoryIndex(const QString& observatory, bool acceptedOnly,
                              CellMap& cells, const QString& sizeText)
 {
     CTaxaSet taxa;
-    plots.m_strFilter.clear();
-    plots.Open();
+    stats::FilterPlots(plots, QString());
     if (second)
         second->Open();
     taxa.Open();

@@ -73,8 +73,7 @@ template <class Driver>
 bool RunEntry(const QStringList& years, bool withTotals, CPlotsSet& plots, CellMap& cells,
               Driver driver)
 {
-    plots.m_strFilter.clear();
-    plots.Open();
+    stats::FilterPlots(plots, QString());
     CTaxaSet taxa;
     taxa.Open();
     dao::Database readOnly;

@@ -24,8 +24,7 @@ bool RichnessObservatoriesVersusYears(const QStringList& observatories, const QS
                                       int presentation, int attributeCode, int level,
                                       CPlotsSet& plots, CellMap& cells, CView* view)
 {
-    plots.m_strFilter.clear();
-    plots.Open();
+    stats::FilterPlots(plots, QString());
     CTaxaSet taxa;
     taxa.Open();
     dao::Database readOnly;
