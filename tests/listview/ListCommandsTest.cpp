@@ -2,6 +2,9 @@
 #include "ListFixture.h"
 
 #include "dialogs/DialogDeleteAll.h"
+#include "dialogs/DialogFilterGeneral.h"
+#include "dialogs/DialogFilterStandard.h"
+#include "schema/DBStructureFunctions.h"
 #include "dialogs/DialogSearch.h"
 #include "listview/ListViewFunctionsBB.h"
 #include "platform/Profile.h"
@@ -149,4 +152,84 @@ TEST_F(ListCommandsTest, ASearchHitMovesTheListByTheSameDistance)
     list->RunCommand(listcmd::ID_SEARCH_NEXT);
     EXPECT_EQ(Plot(list), "P005");
     EXPECT_EQ(host->LastText(), "There exists no such value in the field!");
+}
+
+namespace {
+
+// The place of a field among those the filter dialogs offer for a table and kind.
+int OfferedIndex(const QString& table, int kind, const QString& field)
+{
+    CTableau catalog;
+    const int rows = CDBStructureFunctions::FieldCatalogByTable(table, catalog, kind);
+    int index = 0;
+    for (int row = 0; row < rows; ++row) {
+        if (catalog.GetCellText(row, 1).isEmpty())
+            continue;
+        if (catalog.GetCellText(row, 1) == field)
+            return index;
+        ++index;
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST_F(ListCommandsTest, StandardFilterIsStoredOnceItFindsRecords)
+{
+    AddPlots(30);
+    PlotsList* list = Open(10);
+    const int field = OfferedIndex("Plots", 1, "[PlotNumber]");
+    auto criterion = [this, field](const QString& text) {
+        host->ExpectDialog("CDialogFilterStandard", [field, text](ui::DialogBase& d) {
+            auto& f = static_cast<CDialogFilterStandard&>(d);
+            f.m_nRows = 1;
+            f.m_aField = {field};
+            f.m_aNot = {false};
+            f.m_aCriterion = QStringList{text};
+            return ui::Answer::Ok;
+        });
+    };
+    criterion("P02*");
+    list->RunCommand(listcmd::ID_STANDARD_FILTER);
+    EXPECT_EQ(list->m_list.m_lRecordCount, 10);
+    EXPECT_EQ(Plot(list), "P020");
+    ExpectCacheMatchesPage(list);
+    Profile stored("KAVROBase");
+    EXPECT_EQ(stored.GetString("FilterCriterion", "FilterPlotsKindOf"), "FilterStandardPlots");
+    EXPECT_EQ(stored.GetString("FilterCriterion", "FilterStandardPlots"), doc->m_PlotsSet.m_strFilter);
+    EXPECT_EQ(recorder->Count(CH_FILTER), 1);
+
+    // A filter that finds nothing: the previous one and the dialog's stored state come back.
+    const QString kept = Profile().GetString("FilterStandardPlots", "EditFilterOne");
+    const QString previous = doc->m_PlotsSet.m_strFilter;
+    criterion("nothing*");
+    list->RunCommand(listcmd::ID_STANDARD_FILTER);
+    EXPECT_EQ(host->LastText(),
+              "The filter expression doesn't find any record.\nThe last filter expression will be reconstructed.");
+    EXPECT_EQ(doc->m_PlotsSet.m_strFilter, previous);
+    EXPECT_EQ(Plot(list), "P020");
+    EXPECT_EQ(list->m_list.m_lRecordCount, 10);
+    EXPECT_EQ(Profile().GetString("FilterStandardPlots", "EditFilterOne"), kept);
+    EXPECT_EQ(Profile("KAVROBase").GetString("FilterCriterion", "FilterStandardPlots"), previous);
+}
+
+TEST_F(ListCommandsTest, ExtendedFilterStoresItsKindAndExpression)
+{
+    AddPlots(30);
+    PlotsList* list = Open(10);
+    const int field = OfferedIndex("Plots", 1, "[PlotNumber]");
+    host->ExpectDialog("CDialogFilterGeneral", [field](ui::DialogBase& d) {
+        auto& f = static_cast<CDialogFilterGeneral&>(d);
+        f.m_nSetOne = 0;
+        f.m_nFieldOne = field;
+        f.m_strFilterOne = "P01*";
+        return ui::Answer::Ok;
+    });
+    list->RunCommand(listcmd::ID_EXTENDED_FILTER);
+    EXPECT_EQ(list->m_list.m_lRecordCount, 10);
+    Profile stored("KAVROBase");
+    EXPECT_EQ(stored.GetString("FilterCriterion", "FilterPlotsKindOf"), "FilterExtendedPlots");
+    EXPECT_EQ(stored.GetString("FilterCriterion", "FilterExtendedPlots"), doc->m_PlotsSet.m_strFilter);
+    EXPECT_FALSE(doc->m_PlotsSet.m_strFilter.isEmpty());
+    ExpectCacheMatchesPage(list);
 }

@@ -178,14 +178,19 @@ protected:
                 return i;
         return -1;
     }
-    // Every cached row shows the record of its place in the page.
+    // Every cached row shows the record of its place in the page, the current one marked.
     static void ExpectCacheMatchesPage(CRecordListView* list)
     {
-        const long first = PositionOf(list, list->m_list.varFirstVisibleRow);
-        for (int i = 0; i < list->m_list.m_nRowsPerPage; ++i)
-            EXPECT_EQ(list->m_list.m_tabRows.GetCellText(i, 0), num::Format("P%03d", int(first + i + 1)))
+        dao::Recordset& set = *list->m_list.m_pSet;
+        const dao::Bookmark here = set.GetBookmark();
+        const long current = set.GetAbsolutePosition();
+        set.SetBookmark(*list->m_list.varFirstVisibleRow);
+        const long first = set.GetAbsolutePosition();
+        for (int i = 0; i < list->m_list.m_nRowsPerPage && !set.IsEOF(); ++i, set.MoveNext())
+            EXPECT_EQ(list->m_list.m_tabRows.GetCellText(i, 0), set.GetFieldValue("[PlotNumber]").ToText())
                 << "row " << i;
-        EXPECT_EQ(CurrentRow(list), Position(list) - first);
+        set.SetBookmark(here);
+        EXPECT_EQ(CurrentRow(list), current - first);
     }
 
     test::TestDatabase database;
