@@ -17,6 +17,7 @@
 
 #include <QHash>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -344,7 +345,7 @@ bool CreateCrossTable(int viewKind, QString filter, QString databasePath, CTable
     if (!filter.isEmpty())
         sql += QStringLiteral(" WHERE ") + filter;
     sql += QStringLiteral(" GROUP BY ") + rowField + QStringLiteral(",") + columnField;
-    std::vector<Cell> cells(size_t(n) * size_t(m));
+    std::unordered_map<size_t, Cell> cells;     // by r * m + c; pairs without records absent
     try {
         work.Open(dao::dbOpenSnapshot, sql);
     } catch (const dao::Error& e) {
@@ -387,7 +388,9 @@ bool CreateCrossTable(int viewKind, QString filter, QString databasePath, CTable
     try {
         for (int r = 0; r < n; ++r) {
             for (int c = 0; c < m; ++c) {
-                const Cell& cell = cells[size_t(r) * size_t(m) + size_t(c)];
+                const auto found = cells.find(size_t(r) * size_t(m) + size_t(c));
+                static const Cell none;
+                const Cell& cell = found == cells.end() ? none : found->second;
                 QString text;
                 if (cell.count == 0) {
                     text = placeholder;
