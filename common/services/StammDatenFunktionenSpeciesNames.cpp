@@ -168,7 +168,7 @@ bool CStammDatenFunktionen::SplitSpeciesName(QString name, QString& family, int&
         epithet = rest.trimmed();
         return true;
     }
-    const qsizetype marker = FirstMarker(rest, {"ssp.", "s.", "var.", "v."});
+    const qsizetype marker = FirstMarker(rest, {"subsp.", "ssp.", "s.", "var.", "v."});
     if (marker < 0) {
         epithet = rest.trimmed();
         return true;
@@ -181,7 +181,7 @@ bool CStammDatenFunktionen::SplitSpeciesName(QString name, QString& family, int&
     }
 
     const QString rank = FirstWordWithBlank(rest);
-    if (rank == QLatin1String("ssp. ") || rank == QLatin1String("s. ")) {
+    if (rank == QLatin1String("subsp. ") || rank == QLatin1String("ssp. ") || rank == QLatin1String("s. ")) {
         rest = AfterFirstWord(rest);
         if (!rest.contains(u' ')) {
             if (rest.isEmpty()) {

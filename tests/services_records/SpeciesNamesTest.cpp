@@ -64,6 +64,7 @@ TEST_F(SpeciesNamesTest, NamesAreCutIntoTheirParts)
         {"Abies alba Pers.", "Abies", "alba Pers.", "", "", 0, 0},
         {"Abies alba Desv. var. acutifolia", "Abies", "alba Desv.", "", "acutifolia", 0, 0},
         {"Abies alba Pers. ssp. nebrodensis", "Abies", "alba Pers.", "nebrodensis", "", 0, 0},
+        {"Abies alba subsp. nebrodensis var. minor", "Abies", "alba", "nebrodensis", "minor", 0, 0},
         {"Picea abies", "Picea", "abies", "", "", 0, 0},
     };
     for (const Case& c : cases) {
