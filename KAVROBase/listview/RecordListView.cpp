@@ -46,6 +46,26 @@ bool CRecordListView::MoveBlocked(bool silent, bool anyTable) const
     return guard && !guard->Allow(silent);
 }
 
+namespace {
+
+// Runs an engine call; a database failure is shown instead of leaving the event handler.
+template <class F>
+void Guarded(F&& f)
+{
+    try {
+        f();
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+    }
+}
+
+} // namespace
+
+void CRecordListView::OnCommand(int id, Handler handler)
+{
+    CView::OnCommand(id, [handler = std::move(handler)] { Guarded(handler); });
+}
+
 void CRecordListView::RegisterCommands()
 {
     auto nav = [this](int key, bool anyTableSilent) {
@@ -151,8 +171,13 @@ void CRecordListView::OnScrollAction(int action)
     case QAbstractSlider::SliderMove: code = SB_THUMBTRACK; break;
     default: return;
     }
+    if (MoveBlocked(true)) {
+        // The table's form view holds unsaved edits: the bar stays where the list is.
+        m_bar->setSliderPosition(m_list.m_scrollInfo.nPos);
+        return;
+    }
     m_list.m_scrollInfo.nTrackPos = m_bar->sliderPosition();
-    CListViewFunctions::OnVScroll(code, this, m_list);
+    Guarded([&] { CListViewFunctions::OnVScroll(code, this, m_list); });
     if (code != SB_THUMBTRACK)
         m_bar->setSliderPosition(m_list.m_scrollInfo.nPos);
 }
@@ -180,7 +205,8 @@ void CRecordListView::OnInitialUpdate()
 
 void CRecordListView::OnUpdate(CView* sender, int hint, CZelle* pHint)
 {
-    if (sender == this || !pHint || !Ready() || !pHint->IsRecordsetClass(m_list.m_pSet->ClassName()))
+    if (sender == this || !pHint || !Ready() || !pHint->IsRecordsetClass(m_list.m_pSet->ClassName())
+        || MoveBlocked(true))
         return;
     dao::Recordset& set = *m_list.m_pSet;
     switch (hint) {
@@ -237,8 +263,8 @@ void CRecordListView::resizeEvent(QResizeEvent* event)
     CView::resizeEvent(event);
     const int w = m_bar->sizeHint().width();
     m_bar->setGeometry(width() - w, 0, w, height());
-    if (Ready())
-        CListViewFunctions::RecalcRowsPerPage(this, m_list);
+    if (Ready() && !MoveBlocked(true))
+        Guarded([this] { CListViewFunctions::RecalcRowsPerPage(this, m_list); });
 }
 
 void CRecordListView::keyPressEvent(QKeyEvent* event)
@@ -257,7 +283,7 @@ void CRecordListView::keyPressEvent(QKeyEvent* event)
     default: break;
     }
     if (Ready())
-        CListViewFunctions::NavigateByKey(VK_OTHER, this, m_list, MoveBlocked(true));
+        Guarded([this] { CListViewFunctions::NavigateByKey(VK_OTHER, this, m_list, MoveBlocked(true)); });
 }
 
 void CRecordListView::wheelEvent(QWheelEvent* event)
@@ -274,5 +300,5 @@ void CRecordListView::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !Ready())
         return;
     const QPoint p = event->position().toPoint();
-    CListViewFunctions::SelectRowAtPoint(p.x(), p.y(), MoveBlocked(false, true), this, m_list);
+    Guarded([&] { CListViewFunctions::SelectRowAtPoint(p.x(), p.y(), MoveBlocked(false, true), this, m_list); });
 }

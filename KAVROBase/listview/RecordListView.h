@@ -72,6 +72,9 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
+    // Registers a command handler; a database failure in it is shown, never thrown on.
+    void OnCommand(int id, Handler handler);
+
 private:
     void RegisterCommands();
     void OnScrollAction(int action);

@@ -171,8 +171,9 @@ TEST_F(ListNavigationTest, UnsavedEditsOfTheTableBlockMoves)
     doc->SetFlag(CKAVROBaseDoc::kPlots, true);
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_PageDown);
+    list->VScrollBar()->setSliderPosition(50);
     EXPECT_EQ(Plot(list), "P001");
-    EXPECT_TRUE(host->Messages().empty());   // the keys say nothing
+    EXPECT_TRUE(host->Messages().empty());   // the keys and the bar say nothing
     QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(50, 4 * RowHeight() + 2));
     EXPECT_EQ(Plot(list), "P001");
     ASSERT_EQ(host->Messages().size(), 1u);   // a click names the table
