@@ -9,6 +9,7 @@
 #include "tableau/Tableau.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -101,6 +102,17 @@ TEST_F(FilterFile, ExistingFileNoRecordAndCancel)
     EXPECT_EQ(Read(file), QByteArray());
     EXPECT_EQ(Read(File("filterBackup1.txt")), QByteArray("old"));
     EXPECT_EQ(host->LastText(), "Done");
+
+    // A file that cannot be written is reported, never "Done"; a folder that does not exist too.
+    set.m_strFilter.clear();
+    if (QFileInfo("/dev/full").exists()) {
+        Expect("[Locality]", "/dev/full");
+        CreateFileForFilter(nullptr, nullptr, &set);
+        EXPECT_EQ(host->LastText(), "Caution: The file\n/dev/full\ncouldn't be written.");
+    }
+    Expect("[Locality]", File("none/filter.txt"));
+    CreateFileForFilter(nullptr, nullptr, &set);
+    EXPECT_TRUE(host->LastText().startsWith("File " + File("none/filter.txt") + " can not be opened. Reason:\n"));
 
     // The relevés' computed fields have no column and are not offered.
     host->ExpectDialog("CDialogCreateFile", [](ui::DialogBase& base) {
