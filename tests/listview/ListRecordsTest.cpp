@@ -225,3 +225,22 @@ TEST_F(ListRecordsTest, NearestCollectionNumberDoublesQuotesOnly)
     CListViewFunctions::FindNearestByCollectionNumber(set, "A'0", "");
     EXPECT_EQ(set.GetFieldValue("[CollectionNumber]").ToText(), "A'1");   // nothing before: the first
 }
+
+TEST_F(ListRecordsTest, OtherListsFollowFiltersAndDeletions)
+{
+    doc->m_PlotsSet.m_strFilter = "[PlotNumber]>'P020'";
+    PlotsList* one = Open(10);
+    PlotsList* two = Open(10);
+    QTest::keyClick(one, Qt::Key_Down);   // P022
+    one->RunCommand(listcmd::ID_NO_FILTER);
+    EXPECT_EQ(two->m_list.m_lRecordCount, 30);
+    EXPECT_EQ(PositionOf(two, two->m_list.varSelectedRow), 21);
+    ExpectCacheMatchesPage(two);
+
+    host->QueueAnswer(ui::Answer::Yes);
+    one->RunCommand(listcmd::ID_DELETE_RECORD);
+    EXPECT_EQ(two->m_list.m_lRecordCount, 29);
+    EXPECT_EQ(Plot(one), "P023");
+    EXPECT_EQ(PositionOf(two, two->m_list.varSelectedRow), 21);
+    ExpectCacheMatchesPage(two);
+}
