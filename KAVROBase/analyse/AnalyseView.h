@@ -157,6 +157,7 @@ private:
     class CanvasWidget;
     void RegisterCommands();
     void SetTableScrollArea();
+    void CheckCoverState();
     void SetScatterScales();
     void SetScatterScrollArea();
     // Whether a box (in the painter's coordinates) reaches the part of the device being

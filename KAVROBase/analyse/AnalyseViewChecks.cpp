@@ -67,6 +67,16 @@ QString SizeLabel(double size, double length)
 
 void CAnalyseView::OnCheckCoverState()
 {
+    // An error of the engine ends the check where it stood, with the engine's report.
+    try {
+        CheckCoverState();
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description(), ui::Buttons::Ok, ui::Icon::Error);
+    }
+}
+
+void CAnalyseView::CheckCoverState()
+{
     ui::WaitCursor wait;
     CTableau& t = *m_pTableau;
     CSpeciesSet species;
