@@ -6,6 +6,7 @@
 #include "dialogs/DialogFilterStandard.h"
 #include "schema/DBStructureFunctions.h"
 #include "dialogs/DialogSearch.h"
+#include "dialogs/DialogSort.h"
 #include "listview/ListViewFunctionsBB.h"
 #include "platform/Profile.h"
 
@@ -232,4 +233,35 @@ TEST_F(ListCommandsTest, ExtendedFilterStoresItsKindAndExpression)
     EXPECT_EQ(stored.GetString("FilterCriterion", "FilterExtendedPlots"), doc->m_PlotsSet.m_strFilter);
     EXPECT_FALSE(doc->m_PlotsSet.m_strFilter.isEmpty());
     ExpectCacheMatchesPage(list);
+}
+
+TEST_F(ListCommandsTest, SortReopensOnTheSameRecordAndStoresTheSort)
+{
+    AddPlots(30);
+    PlotsList* list = Open(10);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);   // P003
+    CTableau catalog;
+    QString caption;
+    const int rows = CDBStructureFunctions::FieldCatalogByTable("Plots", catalog, 1);
+    for (int row = 0; row < rows; ++row)
+        if (catalog.GetCellText(row, 1) == "[PlotNumber]")
+            caption = catalog.GetCellText(row, 0);
+    host->ExpectDialog("CDialogSort", [caption](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogSort&>(d);
+        CDialogSort::SortRow row;
+        row.table = "[Plots]";
+        row.field = caption;
+        row.direction = "descend";
+        dlg.m_aRows = {row};
+        return ui::Answer::Ok;
+    });
+    list->RunCommand(listcmd::ID_SORT);
+    ASSERT_TRUE(doc->m_PlotsSet.m_strSort.contains("DESC")) << doc->m_PlotsSet.m_strSort.toStdString();
+    EXPECT_EQ(Plot(list), "P003");
+    EXPECT_EQ(Position(list), 27);
+    ExpectCacheMatchesPage(list);
+    EXPECT_EQ(list->m_list.m_tabRows.GetCellText(list->m_list.m_nRowsPerPage - 1, 0), "P001");
+    EXPECT_EQ(Profile("KAVROBase").GetString("SortCriterion", "SortCPlotsSet"), doc->m_PlotsSet.m_strSort);
+    EXPECT_EQ(recorder->Count(CH_SORT), 1);
 }
