@@ -776,7 +776,8 @@ void Recordset::MoveNext()
     Impl& d = *m_impl;
     d.RequireOpen();
     d.CancelEdit();
-    if (d.pos >= d.Size() || d.Count() == 0)
+    // From a record just deleted the move goes on even when it was the last one left.
+    if (d.pos >= d.Size() || (d.Count() == 0 && !d.curDeleted))
         throw NoCurrentRecord();
     d.GoTo(d.pos + 1, +1);
 }
@@ -786,7 +787,7 @@ void Recordset::MovePrev()
     Impl& d = *m_impl;
     d.RequireOpen();
     d.CancelEdit();
-    if (d.pos < 0 || d.Count() == 0)
+    if (d.pos < 0 || (d.Count() == 0 && !d.curDeleted))
         throw NoCurrentRecord();
     d.GoTo(d.pos - 1, -1);
 }

@@ -522,3 +522,33 @@ TEST_F(RecordsetTest, LikeFilterWithIndexRangeSelectsTheSameRecords)
     EXPECT_TRUE(plan.contains(QLatin1String("USING INDEX")) || plan.contains(QLatin1String("USING COVERING INDEX")))
         << plan.toStdString();
 }
+
+// A walk that deletes as it goes ends at EOF, also after the last record left.
+TEST_F(RecordsetTest, DeletingEveryRecordInAWalkEndsAtEof)
+{
+    Fill();
+    for (bool backwards : {false, true}) {
+        if (backwards)
+            Fill();
+        PlotsSet rs(&t.Db());
+        rs.Open();
+        int deleted = 0;
+        if (backwards) {
+            rs.MoveLast();
+            while (!rs.IsBOF()) {
+                rs.Delete();
+                ++deleted;
+                rs.MovePrev();
+            }
+        } else {
+            while (!rs.IsEOF()) {
+                rs.Delete();
+                ++deleted;
+                rs.MoveNext();
+            }
+        }
+        EXPECT_EQ(deleted, 5);
+        EXPECT_EQ(t.Query("SELECT count(*) FROM Plots"), "0");
+        EXPECT_THROW(rs.MoveNext(), Error);
+    }
+}
