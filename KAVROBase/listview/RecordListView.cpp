@@ -4,6 +4,8 @@
 
 #include "doc/KAVROBaseDoc.h"
 #include "framework/RecordPositioning.h"
+#include "functions/CommonFunctions.h"
+#include "schema/Recordsets.h"
 #include "platform/Host.h"
 #include "tableau/Zelle.h"
 
@@ -109,6 +111,28 @@ void CRecordListView::RegisterCommands()
     OnCommand(ID_SEARCH_NEXT, [this] { CListViewFunctionsBB::SearchNext(this, m_list, m_searchBookmark); });
     OnCommand(ID_SEARCH_PREV, [this] { CListViewFunctionsBB::SearchPrevious(this, m_list, m_searchBookmark); });
     OnCommand(ID_SORT, [this] { CListViewFunctionsBB::Sort(this, m_list); });
+    OnCommand(ID_RANDOM_SELECTION, [this] { RandomSelection(); });
+}
+
+void CRecordListView::RandomSelection()
+{
+    if (!Ready() || m_list.m_pSet->GetRecordCount() == 0 || MoveBlocked(false))
+        return;
+    dao::Recordset& set = *m_list.m_pSet;
+    auto second = schema::CreateRecordset(set.ClassName());
+    if (!second)
+        return;
+    CListViewFunctions::TrySetBookmark(set, m_list.varSelectedRow);
+    const int32_t id = set.GetFieldValue(QStringLiteral("[ID]")).ToLong();
+    if (!CCommonFunctions::RandomSelection(set, *second))
+        return;
+    // The marks changed in many rows: back on the record, the page read again.
+    if (!FindRecordById(set, id, false) && (set.IsBOF() || set.IsEOF()) && set.GetRecordCount() > 0)
+        set.MoveFirst();
+    if (set.GetRecordCount() > 0 && !set.IsBOF() && !set.IsEOF())
+        m_list.varSelectedRow = set.GetBookmark();
+    CListViewFunctions::RefreshAfterMove(false, true, this, m_list);
+    CListViewFunctions::Broadcast(this, m_list, CH_EDIT_MANY);
 }
 
 // --- what the engine asks of its view ---

@@ -23,7 +23,7 @@ enum : int {
     ID_SELECT_ALL = 32960, ID_DESELECT_ALL = 32961,
     ID_DELETE_ALL_SHOWN = 33017, ID_STANDARD_FILTER = 33238, ID_EXTENDED_FILTER = 32912,
     ID_NEW_RECORD = 32810, ID_COPY_RECORD = 32808, ID_SEARCH = 32962, ID_SEARCH_NEXT = 32963,
-    ID_SEARCH_PREV = 33509, ID_SORT = 32910,
+    ID_SEARCH_PREV = 33509, ID_SORT = 32910, ID_RANDOM_SELECTION = 33165,
 };
 }
 
@@ -77,6 +77,7 @@ protected:
 
 private:
     void RegisterCommands();
+    void RandomSelection();
     void OnScrollAction(int action);
     bool Ready() const;
 

@@ -2,6 +2,7 @@
 // the refresh after a requery, the nearest-key searches.
 #include "ListFixture.h"
 
+#include "dialogs/DialogOneEditField.h"
 #include "listview/ListViewFunctionsBB.h"
 #include "platform/Profile.h"
 #include "schema/PlotsSet.h"
@@ -243,4 +244,22 @@ TEST_F(ListRecordsTest, OtherListsFollowFiltersAndDeletions)
     EXPECT_EQ(Plot(one), "P023");
     EXPECT_EQ(PositionOf(two, two->m_list.varSelectedRow), 21);
     ExpectCacheMatchesPage(two);
+}
+
+TEST_F(ListRecordsTest, RandomSelectionMarksRecordsAndRereadsThePage)
+{
+    PlotsList* list = Open(30);
+    QTest::keyClick(list, Qt::Key_Down);
+    host->ExpectDialog("CDialogOneEditField", [](ui::DialogBase& d) {
+        static_cast<CDialogOneEditField&>(d).m_strValue = "7";
+        return ui::Answer::Ok;
+    });
+    list->RunCommand(listcmd::ID_RANDOM_SELECTION);
+    EXPECT_EQ(Count("Plots", "[Selection]<>0"), 7);
+    int marked = 0;
+    for (int i = 0; i < list->m_list.m_nRowsPerPage; ++i)
+        marked += list->m_list.m_tabRows.GetCellFlag(i, kFlagSelected);
+    EXPECT_EQ(marked, 7);
+    EXPECT_EQ(Plot(list), "P002");
+    EXPECT_EQ(recorder->Count(CH_EDIT_MANY), 1);
 }
