@@ -12,11 +12,11 @@
 namespace {
 
 const QString kNamesSql = QStringLiteral(
-    "SELECT [SpeciesName] FROM [Species] WHERE [SelectionTemp]=true GROUP BY [SpeciesName] "
-    "ORDER BY [SpeciesName]");
+    "SELECT [SpeciesName] FROM [Species] WHERE [SelectionTemp]=true GROUP BY +[SpeciesName] "
+    "ORDER BY +[SpeciesName]");
 const QString kCoversSql = QStringLiteral(
     "SELECT [SpeciesName],[Date],[Birdview] FROM [Species] WHERE [SelectionTemp]=true "
-    "ORDER BY [Date],[SpeciesName],[ID]");
+    "ORDER BY +[Date],+[SpeciesName],+[ID]");
 
 // Accepted species and the counts of the classes 1 to 8 of the marked records.
 std::array<int, 9> CountMarked(dao::Database& readOnly, CTaxaSet& taxa)
@@ -151,7 +151,7 @@ std::pair<int, int> CountPAndCSpeciesOfYear(dao::Database& readOnly, CTaxaSet& t
 {
     auto names = stats::Query(readOnly, QStringLiteral("SELECT [SpeciesName],[Date] FROM [Species] WHERE ")
                                             + stats::MarkedOfYear(num::Format("%d", year))
-                                            + QStringLiteral(" ORDER BY [SpeciesName],[ID]"));
+                                            + QStringLiteral(" ORDER BY +[SpeciesName],+[ID]"));
     if (!stats::HasRecords(*names))
         return {-1, -1};
     return {CountSpeciesOfLifeFormClass(*names, taxa, 1), CountSpeciesOfLifeFormClass(*names, taxa, 2)};
@@ -161,7 +161,7 @@ std::pair<double, double> MaxCoverPAndCOfYear(dao::Database& readOnly, CTaxaSet&
 {
     auto records = stats::Query(readOnly, QStringLiteral("SELECT [SpeciesName],[Date],[Birdview] FROM [Species] WHERE ")
                                               + stats::MarkedOfYear(num::Format("%d", year))
-                                              + QStringLiteral(" ORDER BY [Date],[SpeciesName],[ID]"));
+                                              + QStringLiteral(" ORDER BY +[Date],+[SpeciesName],+[ID]"));
     if (!stats::HasRecords(*records))
         return {-1.0, -1.0};
     return {MaxCoverOfLifeFormClass(*records, taxa, 1), MaxCoverOfLifeFormClass(*records, taxa, 2)};

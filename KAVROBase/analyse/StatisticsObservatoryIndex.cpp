@@ -142,7 +142,7 @@ int CountNames(dao::Database& readOnly, const QString& sql, bool acceptedOnly,
 QString AllYearsSql(const QStringList& years)
 {
     return QStringLiteral("SELECT [SpeciesName] FROM [Species] WHERE [SelectionTemp]=True AND ")
-           + AnyYearCondition(years) + QStringLiteral(" GROUP BY [SpeciesName] ORDER BY [SpeciesName]");
+           + AnyYearCondition(years) + QStringLiteral(" GROUP BY +[SpeciesName] ORDER BY +[SpeciesName]");
 }
 
 struct PlotRow {
@@ -273,11 +273,11 @@ bool ObservatoryIndexRows(const QString& observatory, int& row, bool acceptedOnl
             case Kind::Count: sql = stats::NamesOfYearSql(year); break;
             case Kind::Diversity:
                 sql = QStringLiteral("SELECT [SpeciesName],[Birdview],[Abundance] FROM [Species] WHERE ")
-                      + stats::MarkedOfYear(year) + QStringLiteral(" ORDER BY [SpeciesName],[ID]");
+                      + stats::MarkedOfYear(year) + QStringLiteral(" ORDER BY +[SpeciesName],+[ID]");
                 break;
             default:
                 sql = QStringLiteral("SELECT [SpeciesName],[Birdview] FROM [Species] WHERE ")
-                      + stats::MarkedOfYear(year) + QStringLiteral(" ORDER BY [SpeciesName],[ID]");
+                      + stats::MarkedOfYear(year) + QStringLiteral(" ORDER BY +[SpeciesName],+[ID]");
                 break;
             }
             auto records = stats::Query(readOnly, sql);

@@ -134,7 +134,7 @@ bool CountRichnessRowVersusYears(int labelMode, const QString& group, int level,
 
     if (presentation == kPresentationTrue) {
         auto all = stats::Query(readOnly, QStringLiteral("SELECT [SpeciesName] FROM [Species] WHERE "
-                                                         "[SelectionTemp]=true GROUP BY [SpeciesName]"));
+                                                         "[SelectionTemp]=true GROUP BY +[SpeciesName]"));
         const int allYears = stats::HasRecords(*all)
                                  ? CountTaxaForProcessStatus(status, group, level, *all, taxa, progress,
                                                              textOne, indexLabel + QStringLiteral(" all years"))

@@ -189,25 +189,27 @@ QString MarkedOfYear(const QString& year)
     return QStringLiteral("[SelectionTemp]=True AND ") + YearCondition(year);
 }
 
+// The unary + on grouping and sort terms keeps the planner from walking a whole name
+// index and looking every row up; the marked rows are few, sorting them is cheap.
 QString NamesOfYearSql(const QString& year)
 {
     return QStringLiteral("SELECT [SpeciesName] FROM [Species] WHERE ") + MarkedOfYear(year)
-           + QStringLiteral(" GROUP BY [SpeciesName] ORDER BY [SpeciesName]");
+           + QStringLiteral(" GROUP BY +[SpeciesName] ORDER BY +[SpeciesName]");
 }
 
 QString PlotYearSql(const QString& columns, const QString& plotNumber, const QString& year)
 {
     return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM [Species] WHERE ")
            + MarkedOfYear(year) + QStringLiteral(" AND [PlotNumber]=") + dao::QuoteText(plotNumber)
-           + QStringLiteral(" ORDER BY [SpeciesName],[ID]");
+           + QStringLiteral(" ORDER BY +[SpeciesName],+[ID]");
 }
 
 int DistinctPlotsOfYears(dao::Database& readOnly, const QStringList& years)
 {
     int sum = 0;
     for (const QString& year : years) {
-        auto q = Query(readOnly, QStringLiteral("SELECT DISTINCT [PlotNumber] FROM [Species] WHERE ")
-                                     + MarkedOfYear(year));
+        auto q = Query(readOnly, QStringLiteral("SELECT [PlotNumber] FROM [Species] WHERE ")
+                                     + MarkedOfYear(year) + QStringLiteral(" GROUP BY +[PlotNumber]"));
         if (HasRecords(*q)) {
             q->MoveLast();
             sum += int(q->GetRecordCount());
