@@ -97,3 +97,35 @@ TEST(ListSelectedFieldsQueryTest, TablesWithoutLinksAreFoundAndUnknownOwnTablesR
     EXPECT_FALSE(lsf::LinkConditions("[Animals]", "[Animals]", links));
     EXPECT_FALSE(lsf::BuildQuery({{"[Animals]", "[ID]"}}, "[Animals]", "", false).knownTable);
 }
+
+#include "dao/Value.h"
+#include "functions/RechenFunktionen.h"
+#include "support/ScopedScriptedHost.h"
+
+TEST(ListSelectedFieldsQueryTest, FieldValueTextByHeadingAndOption)
+{
+    test::ScopedScriptedHost host;
+    struct Case {
+        const char* heading;
+        const char* option;
+        dao::Value value;
+        QString text;
+    };
+    const Case cases[] = {
+        {"Species.Cover total", "unchecked", dao::Value(10.004), "10.00"},
+        {"Species.Cover total", "unchecked", dao::Value::Null(), "0.00"},
+        {"Releves.Date", "checked", dao::Value("20200131"), "2020"},
+        {"Releves.Date", "unchecked", dao::Value("20200131"), "20200131"},
+        {"Plots.Latitude", "checked", dao::Value(-12.5), CRechenFunktionen::FormatDms(-12.5, false)},
+        {"Plots.Longitude", "checked", dao::Value(30.25), CRechenFunktionen::FormatDms(30.25, true)},
+        {"Plots.Latitude", "unchecked", dao::Value(-12.5), "-12.5"},
+        {"Plots.Plot number", "checked", dao::Value(7), "7"},
+    };
+    for (const Case& c : cases) {
+        CTableau desc;
+        desc.SetCellText(0, kLsfHeading, c.heading);
+        desc.SetCellText(0, kLsfOption, c.option);
+        EXPECT_EQ(FieldValueText(c.value, 0, desc), c.text) << c.heading << " " << c.option;
+    }
+    EXPECT_TRUE(host->Messages().empty());
+}

@@ -241,6 +241,23 @@ TEST_F(ListTest, RefusalsBeforeAnyReading)
     ListSelectedFields(releves, result, doc, &relevesView);
     EXPECT_EQ(host->PumpCount(), pumps);
 
+    // A filter the engine refuses.
+    releves.m_strFilter = "[NoSuchColumn]=1";
+    Choose({kReleveNumber}, Options{});
+    ListSelectedFields(releves, result, doc, &relevesView);
+    EXPECT_TRUE(host->LastText().startsWith("Error 863738: Query failed.\n")) << host->LastText().toStdString();
+
+    // Phylum needs the class.
+    CSpeciesSet species;
+    host->ExpectDialog("CDialogInfo", [](ui::DialogBase& d) {
+        auto& info = static_cast<CDialogInfo&>(d);
+        EXPECT_EQ(info.m_strCaption, "Check Phylum");
+        EXPECT_EQ(info.m_strInfo, "The virtual field Phylum requires the Class field to be included in the list.");
+        return ui::Answer::Ok;
+    });
+    Choose({kSpeciesName, F("[Orders]", "Phylum")}, Options{});
+    ListSelectedFields(species, result, doc, &speciesView);
+
     EXPECT_EQ(result.GetCellText(0, 0), "previous");
     EXPECT_EQ(Analyse(), nullptr);
 }
