@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -75,8 +76,13 @@ struct Fixture {
             }
             // One relevé per plot and date that a species record names.
             dao::detail::Statement rel(db.Handle(),
-                                       "INSERT OR IGNORE INTO Releves(ReleveNumber,PlotNumber,Date) VALUES(?,?,?)");
+                                       "INSERT INTO Releves(ReleveNumber,PlotNumber,Date) VALUES(?,?,?)");
+            QSet<QString> pairs;
             for (int i = 0; i < kPlots * kDates && i < kSpecies; ++i) {
+                const QString pair = QString::asprintf("%d/%d", i % kPlots, i % kDates);
+                if (pairs.contains(pair))
+                    continue;
+                pairs.insert(pair);
                 rel.Reset();
                 rel.BindText(1, QString::asprintf("R%06d", i));
                 rel.BindText(2, QString::asprintf("P%05d", i % kPlots));
