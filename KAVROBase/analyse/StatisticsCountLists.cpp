@@ -11,18 +11,23 @@
 
 namespace {
 
-const QString kNamesSql = QStringLiteral(
-    "SELECT [SpeciesName] FROM [Species] WHERE [SelectionTemp]=true GROUP BY +[SpeciesName] "
-    "ORDER BY +[SpeciesName]");
-const QString kCoversSql = QStringLiteral(
-    "SELECT [SpeciesName],[Date],[Birdview] FROM [Species] WHERE [SelectionTemp]=true "
-    "ORDER BY +[Date],+[SpeciesName],+[ID]");
+QString NamesSql()
+{
+    return QStringLiteral("SELECT [SpeciesName] FROM [Species] WHERE ") + stats::Marked()
+           + QStringLiteral(" GROUP BY +[SpeciesName] ORDER BY +[SpeciesName]");
+}
+
+QString CoversSql()
+{
+    return QStringLiteral("SELECT [SpeciesName],[Date],[Birdview] FROM [Species] WHERE ") + stats::Marked()
+           + QStringLiteral(" ORDER BY +[Date],+[SpeciesName],+[ID]");
+}
 
 // Accepted species and the counts of the classes 1 to 8 of the marked records.
 std::array<int, 9> CountMarked(dao::Database& readOnly, CTaxaSet& taxa)
 {
     std::array<int, 9> c{};
-    auto names = stats::Query(readOnly, kNamesSql);
+    auto names = stats::Query(readOnly, NamesSql());
     if (stats::HasRecords(*names)) {
         c[0] = CountSpeciesOfIndexGroup(true, QString(), kLevelWorkNames, *names, taxa);
         for (int k = 1; k <= 8; ++k)
@@ -83,6 +88,7 @@ struct Run {
 int ListSpeciesCountsByObservatory(const QStringList& observatories, CPlotsSet& plots,
                                    CellMap& cells)
 {
+    stats::MarkedPlotsScope marks;
     Run run(plots);
     cells.Add(0, 0, QStringLiteral("Observ"));
     for (int r = 0; r < 11; ++r)
@@ -103,6 +109,7 @@ int ListSpeciesCountsByObservatory(const QStringList& observatories, CPlotsSet& 
 void ListSpeciesCountsAndCoversByRankedPlots(int sizeCode, const QStringList& observatories,
                                              CPlotsSet& plots, CellMap& cells)
 {
+    stats::MarkedPlotsScope marks;
     Run run(plots);
     int b = 0;
     for (const QString& observatory : observatories) {
@@ -129,7 +136,7 @@ void ListSpeciesCountsAndCoversByRankedPlots(int sizeCode, const QStringList& ob
                 MarkSpeciesOfPlots(plots, false);
                 counts = CountMarked(run.readOnly, run.taxa);
                 covers.fill(0.0);
-                auto records = stats::Query(run.readOnly, kCoversSql);
+                auto records = stats::Query(run.readOnly, CoversSql());
                 if (stats::HasRecords(*records))
                     for (int r = 0; r < 10; ++r)
                         covers[size_t(r)] = MaxCoverOfLifeFormClass(*records, run.taxa, kCoverClasses[r]);
@@ -244,6 +251,7 @@ bool ListSpeciesIncreaseByRankedPlots(int sizeCode, int fromYear, int toYear,
                                       const QStringList& observatories, CPlotsSet& plots,
                                       CellMap& cells)
 {
+    stats::MarkedPlotsScope marks;
     Run run(plots);
     const int N = std::max(0, toYear - fromYear);
     int b = 0;

@@ -42,6 +42,7 @@ bool CoverIndicesBoxWhiskerOfObservatory(int& row, dao::Database& readOnly, CTax
                                          const std::vector<int>& groupFlags, int status,
                                          int sizeCode, CellMap& cells, CView* /*view*/)
 {
+    stats::MarkedPlotsScope marks;
     bool known = true;
     const QString clause = PlotSizeClause(sizeCode, &known);
     if (!known || sizeCode == 0) {

@@ -24,6 +24,22 @@ bool HasRecords(const dao::Recordset& set);
 
 // "[Date] Like '<year>*'", the year quoted.
 QString YearCondition(const QString& year);
+// The condition of the marked species records: [SelectionTemp] true and, when the marks
+// were set by the statistics from a plots condition, their plot numbers among those
+// plots, so that the query reaches them through the plot-number index.
+QString Marked();
+// The plots condition of the marks set last (empty: unknown). It is kept only within a
+// MarkedPlotsScope: outside one the marks may have been set by anyone.
+void SetMarkedPlots(const QString& plotsCondition);
+
+// The run of a function that marks the records itself and counts them.
+class MarkedPlotsScope {
+public:
+    MarkedPlotsScope();
+    ~MarkedPlotsScope();
+    MarkedPlotsScope(const MarkedPlotsScope&) = delete;
+    MarkedPlotsScope& operator=(const MarkedPlotsScope&) = delete;
+};
 // The condition of the marked species records of a year.
 QString MarkedOfYear(const QString& year);
 // SELECT [SpeciesName] of the marked records of the year, grouped and ordered by name.

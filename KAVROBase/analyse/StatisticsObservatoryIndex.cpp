@@ -141,8 +141,8 @@ int CountNames(dao::Database& readOnly, const QString& sql, bool acceptedOnly,
 
 QString AllYearsSql(const QStringList& years)
 {
-    return QStringLiteral("SELECT [SpeciesName] FROM [Species] WHERE [SelectionTemp]=True AND ")
-           + AnyYearCondition(years) + QStringLiteral(" GROUP BY +[SpeciesName] ORDER BY +[SpeciesName]");
+    return QStringLiteral("SELECT [SpeciesName] FROM [Species] WHERE ") + stats::Marked()
+           + QStringLiteral(" AND ") + AnyYearCondition(years) + QStringLiteral(" GROUP BY +[SpeciesName] ORDER BY +[SpeciesName]");
 }
 
 struct PlotRow {
@@ -210,6 +210,7 @@ bool ObservatoryIndexRows(const QString& observatory, int& row, bool acceptedOnl
                           const QStringList& hectares, const QStringList& years,
                           CPlotsSet& plots, CellMap& cells, const QString& sizeText)
 {
+    stats::MarkedPlotsScope marks;
     const int Y = int(years.size());
     const Kind kind = KindOf(indexName);
     const QString sizeColumn = SizeColumn(sizeText);

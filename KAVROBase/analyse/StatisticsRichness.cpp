@@ -133,8 +133,8 @@ bool CountRichnessRowVersusYears(int labelMode, const QString& group, int level,
     }
 
     if (presentation == kPresentationTrue) {
-        auto all = stats::Query(readOnly, QStringLiteral("SELECT [SpeciesName] FROM [Species] WHERE "
-                                                         "[SelectionTemp]=true GROUP BY +[SpeciesName]"));
+        auto all = stats::Query(readOnly, QStringLiteral("SELECT [SpeciesName] FROM [Species] WHERE ")
+                                              + stats::Marked() + QStringLiteral(" GROUP BY +[SpeciesName]"));
         const int allYears = stats::HasRecords(*all)
                                  ? CountTaxaForProcessStatus(status, group, level, *all, taxa, progress,
                                                              textOne, indexLabel + QStringLiteral(" all years"))

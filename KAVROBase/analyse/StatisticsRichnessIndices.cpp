@@ -139,6 +139,7 @@ bool CountRichnessIndicesOfObservatory(int& row, dao::Database& readOnly, CTaxaS
                                        int sizeCode, int presentation, CellMap& cells,
                                        CView* /*view*/)
 {
+    stats::MarkedPlotsScope marks;
     if (!SelectObservatory(plots, observatory, sizeCode))
         return false;
     const Pairs pairs = TickedPairs(groupFlags, levelFlags);
@@ -164,6 +165,7 @@ bool CountRichnessBoxWhiskerOfObservatory(int& row, dao::Database& readOnly, CTa
                                           const std::vector<int>& levelFlags, int status,
                                           int sizeCode, CellMap& cells, CView* /*view*/)
 {
+    stats::MarkedPlotsScope marks;
     if (!SelectObservatory(plots, observatory, sizeCode))
         return false;
     const Pairs pairs = TickedPairs(groupFlags, levelFlags);

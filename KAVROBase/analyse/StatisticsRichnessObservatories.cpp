@@ -60,6 +60,7 @@ bool CountRichnessOfObservatories(int& row, dao::Database& readOnly, CTaxaSet& t
                                   int presentation, int attributeCode, int level,
                                   const QStringList& years, CellMap& cells, CView* /*view*/)
 {
+    stats::MarkedPlotsScope marks;
     const QString group = IndexGroupOfAttributeCode(attributeCode);
     if (group.isEmpty()) {
         ui::Message(QStringLiteral("Error 861237: case unknown"));
@@ -83,6 +84,8 @@ bool CountRichnessOfObservatories(int& row, dao::Database& readOnly, CTaxaSet& t
 
     // Pass 2: the union of all observatories' records.
     {
+        QStringList union_;
+        stats::SetMarkedPlots(QString());
         dao::Database db;
         db.Open(dao::CurrentDatabasePath());
         db.BeginTrans();
@@ -93,11 +96,14 @@ bool CountRichnessOfObservatories(int& row, dao::Database& readOnly, CTaxaSet& t
                 SelectPlotsOfObservatory(plots, observatory, sizeCode);
                 if (!stats::HasRecords(plots))
                     continue;
+                union_ << u'(' + plots.m_strFilter + u')';
                 for (plots.MoveFirst(); !plots.IsEOF(); plots.MoveNext())
                     db.Execute(QStringLiteral("UPDATE [Species] SET [SelectionTemp]=True WHERE [PlotNumber]=")
                                + dao::QuoteText(plots.m_PlotNumber));
             }
             db.CommitTrans();
+            stats::SetMarkedPlots(union_.isEmpty() ? QStringLiteral("False")
+                                                   : union_.join(QStringLiteral(" OR ")));
         } catch (const dao::Error& e) {
             db.Rollback();
             ui::Message(QStringLiteral("Error 861238: Query failed.\n") + e.Description());

@@ -123,6 +123,10 @@ bool ProgressState::Step(double fraction, const QString& textOne, const QString&
 
 namespace {
 
+// The plots condition behind the current marks; see stats::Marked.
+QString g_markedPlots;
+int g_markedPlotsScopes = 0;
+
 const QString kClearSelection = QStringLiteral(
     "UPDATE [Species] SET [SelectionTemp]=False WHERE [SelectionTemp]<>False OR [SelectionTemp] Is Null");
 
@@ -130,6 +134,7 @@ const QString kClearSelection = QStringLiteral(
 
 void ClearSpeciesSelection()
 {
+    stats::SetMarkedPlots(QString());
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
     db.Execute(kClearSelection);
@@ -137,6 +142,7 @@ void ClearSpeciesSelection()
 
 bool MarkSpeciesOfPlots(dao::Recordset& plots, bool report)
 {
+    stats::SetMarkedPlots(QString());
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
     db.BeginTrans();
@@ -150,6 +156,9 @@ bool MarkSpeciesOfPlots(dao::Recordset& plots, bool report)
             }
         }
         db.CommitTrans();
+        if (plots.GetDefaultSQL() == QLatin1String("[Plots]"))
+            stats::SetMarkedPlots(plots.m_strFilter.trimmed().isEmpty() ? QStringLiteral("True")
+                                                                         : plots.m_strFilter);
     } catch (const dao::Error& e) {
         db.Rollback();
         if (!report)
@@ -184,9 +193,35 @@ QString YearCondition(const QString& year)
     return QStringLiteral("[Date] Like ") + dao::QuoteText(year + u'*');
 }
 
+void SetMarkedPlots(const QString& plotsCondition)
+{
+    g_markedPlots = g_markedPlotsScopes > 0 ? plotsCondition : QString();
+}
+
+MarkedPlotsScope::MarkedPlotsScope()
+{
+    if (g_markedPlotsScopes++ == 0)
+        g_markedPlots.clear();
+}
+
+MarkedPlotsScope::~MarkedPlotsScope()
+{
+    if (--g_markedPlotsScopes == 0)
+        g_markedPlots.clear();
+}
+
+QString Marked()
+{
+    QString condition = QStringLiteral("[SelectionTemp]=True");
+    if (!g_markedPlots.isEmpty() && g_markedPlots != QLatin1String("True"))
+        condition += QStringLiteral(" AND [PlotNumber] IN (SELECT [PlotNumber] FROM [Plots] WHERE (")
+                     + g_markedPlots + QStringLiteral("))");
+    return condition;
+}
+
 QString MarkedOfYear(const QString& year)
 {
-    return QStringLiteral("[SelectionTemp]=True AND ") + YearCondition(year);
+    return Marked() + QStringLiteral(" AND ") + YearCondition(year);
 }
 
 // The unary + on grouping and sort terms keeps the planner from walking a whole name
