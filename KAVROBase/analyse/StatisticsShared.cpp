@@ -234,8 +234,9 @@ QString NamesOfYearSql(const QString& year)
 
 QString PlotYearSql(const QString& columns, const QString& plotNumber, const QString& year)
 {
-    return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM [Species] WHERE ")
-           + MarkedOfYear(year) + QStringLiteral(" AND [PlotNumber]=") + dao::QuoteText(plotNumber)
+    // The plot number alone reaches the few records: no condition on the marked plots.
+    return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM [Species] WHERE [PlotNumber]=")
+           + dao::QuoteText(plotNumber) + QStringLiteral(" AND [SelectionTemp]=True AND ") + YearCondition(year)
            + QStringLiteral(" ORDER BY +[SpeciesName],+[ID]");
 }
 
