@@ -32,6 +32,10 @@ QString Marked();
 // MarkedPlotsScope: outside one the marks may have been set by anyone.
 void SetMarkedPlots(const QString& plotsCondition);
 
+// The statement that clears the marks of all species records: within a run whose marks
+// are known only those of the plots marked last.
+QString ClearSelectionSql();
+
 // The run of a function that marks the records itself and counts them.
 class MarkedPlotsScope {
 public:

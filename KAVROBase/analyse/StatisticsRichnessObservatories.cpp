@@ -85,13 +85,13 @@ bool CountRichnessOfObservatories(int& row, dao::Database& readOnly, CTaxaSet& t
     // Pass 2: the union of all observatories' records.
     {
         QStringList union_;
+        const QString clear = stats::ClearSelectionSql();
         stats::SetMarkedPlots(QString());
         dao::Database db;
         db.Open(dao::CurrentDatabasePath());
         db.BeginTrans();
         try {
-            db.Execute(QStringLiteral("UPDATE [Species] SET [SelectionTemp]=False WHERE "
-                                      "[SelectionTemp]<>False OR [SelectionTemp] Is Null"));
+            db.Execute(clear);
             for (const QString& observatory : observatories) {
                 SelectPlotsOfObservatory(plots, observatory, sizeCode);
                 if (!stats::HasRecords(plots))

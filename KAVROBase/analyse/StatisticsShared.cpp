@@ -142,12 +142,13 @@ void ClearSpeciesSelection()
 
 bool MarkSpeciesOfPlots(dao::Recordset& plots, bool report)
 {
+    const QString clear = stats::ClearSelectionSql();
     stats::SetMarkedPlots(QString());
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
     db.BeginTrans();
     try {
-        db.Execute(kClearSelection);
+        db.Execute(clear);
         if (!(plots.IsBOF() && plots.IsEOF())) {
             for (plots.MoveFirst(); !plots.IsEOF(); plots.MoveNext()) {
                 const QString number = plots.GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
@@ -217,6 +218,16 @@ QString Marked()
         condition += QStringLiteral(" AND [PlotNumber] IN (SELECT [PlotNumber] FROM [Plots] WHERE (")
                      + g_markedPlots + QStringLiteral("))");
     return condition;
+}
+
+QString ClearSelectionSql()
+{
+    // Within a run, after the first clearing, only the plots marked last hold marks.
+    if (g_markedPlots.isEmpty() || g_markedPlots == QLatin1String("True"))
+        return kClearSelection;
+    return QStringLiteral("UPDATE [Species] SET [SelectionTemp]=False WHERE [PlotNumber] IN "
+                          "(SELECT [PlotNumber] FROM [Plots] WHERE (")
+           + g_markedPlots + QStringLiteral(")) AND [SelectionTemp]<>False");
 }
 
 QString MarkedOfYear(const QString& year)
