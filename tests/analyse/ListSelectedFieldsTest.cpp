@@ -184,6 +184,17 @@ TEST_F(ListTest, ComputedReleveFieldFoundThroughPlotAndDate)
     ListSelectedFields(set, result, doc, &relevesView);
     EXPECT_EQ(Shown(), (QStringList{"Plot number|Date|Species richness (total)", "A1|2020|2", "A1|2021|1",
                                     "B2|2020|1"}));
+
+    // The frequency and distinct layouts compute it the same way, the cover sum too.
+    Choose({kRelevePlot, kReleveDate, richness}, Options{1, 0, 1});
+    ListSelectedFields(set, result, doc, &relevesView);
+    EXPECT_EQ(Shown(), (QStringList{"Plot number|Date|Species richness (total)|Frequency", "A1|2020|2|1",
+                                    "A1|2021|1|1", "B2|2020|1|1"}));
+    Choose({kRelevePlot, kReleveDate, F("[Releves]", "Addition of cover")}, Options{1, 1, 0});
+    ListSelectedFields(set, result, doc, &relevesView);
+    EXPECT_EQ(Shown(), (QStringList{"Plot number|Date|Addition of cover", "A1|2020|10.00", "A1|2021|10.00",
+                                    "B2|2020|3.00"}));
+    EXPECT_TRUE(host->Messages().empty());
 }
 
 TEST_F(ListTest, StoppedRunShowsTheRowsReadAndSaysItIsIncomplete)
