@@ -2,6 +2,7 @@
 #include "analyse/DialogTupleOfFields.h"
 
 #include "analyse/DialogTupleOfFieldsInt.h"
+#include "analyse/ListSelectedFields.h"
 #include "schema/DBStructureFunctions.h"
 #include "tableau/Tableau.h"
 
@@ -142,11 +143,23 @@ QStringList CDialogTupleOfFields::TableCaptions(const QString& setClass)
         {"CObservatoriesSet", {"Observatories", "Plots", "Species", "Taxa", "Genera", "Families", "Orders"}},
         {"CLowerPlantsSet", {"LowerPlants", "Plots", "Releves", "Observatories"}},
     };
+    // A table is offered only where a link rule joins it to the view's table, so that no
+    // list pairs every record with every record of another table.
+    const QString own = CDBStructureFunctions::TranslateTableTerm(setClass, 3);
+    const auto linked = [&own](const QString& caption) {
+        const QString table = CDBStructureFunctions::TranslateTableTerm(caption, 3);
+        if (table.compare(own, Qt::CaseInsensitive) == 0)
+            return true;
+        const QString from = lsf::FromList({{table, QStringLiteral("[ID]")}}, own);
+        QString links;
+        return !lsf::LinkConditions(own, from, links) || lsf::UnlinkedTables(own, from, links).isEmpty();
+    };
     for (const auto& entry : kTables) {
         if (setClass == QLatin1String(entry.setClass)) {
             QStringList captions;
             for (const char* t : entry.tables)
-                captions << QString::fromLatin1(t);
+                if (linked(QString::fromLatin1(t)))
+                    captions << QString::fromLatin1(t);
             return captions;
         }
     }

@@ -28,6 +28,7 @@ const Bridge kBridges[] = {
     {"[Individuals]", "[Families]", "[Genera]"},
     {"[Individuals]", "[Genera]", "[Taxa]"},
     {"[Individuals]", "[Observatories]", "[Plots]"},
+    {"[LowerPlants]", "[Observatories]", "[Plots]"},
     {"[Specimens]", "[Observatories]", "[Plots]"},
     {"[Specimens]", "[Plots]", "[Species]"},
     {"[Specimens]", "[Releves]", "[Species]"},
@@ -94,6 +95,9 @@ const Link kLinks[] = {
     {"[Species]", "[Observatories]",
      " AND [Species].[PlotNumber]=[Plots].[PlotNumber] AND [Plots].[KavObs]=[Observatories].[ObservatoryID]"},
     {"[Individuals]", "[Plots]", " AND [Individuals].[PlotNumber]=[Plots].[PlotNumber]"},
+    {"[Individuals]", "[Species]",
+     " AND [Individuals].[PlotNumber]=[Species].[PlotNumber] AND [Individuals].[Date]=[Species].[Date]"
+     " AND [Individuals].[SpeciesName]=[Species].[SpeciesName]"},
     {"[Individuals]", "[Releves]",
      " AND [Individuals].[PlotNumber]=[Releves].[PlotNumber] AND [Individuals].[Date]=[Releves].[Date]"},
     {"[Individuals]", "[Habitats]",
@@ -142,6 +146,8 @@ const Link kLinks[] = {
     {"[LowerPlants]", "[Plots]", " AND [LowerPlants].[PlotNumber]=[Plots].[PlotNumber]"},
     {"[LowerPlants]", "[Releves]",
      " AND [LowerPlants].[PlotNumber]=[Releves].[PlotNumber] AND [LowerPlants].[Date]=[Releves].[Date]"},
+    {"[LowerPlants]", "[Observatories]",
+     " AND [LowerPlants].[PlotNumber]=[Plots].[PlotNumber] AND [Plots].[KavObs]=[Observatories].[ObservatoryID]"},
 };
 
 // Own tables that the tool lists alone, without links.

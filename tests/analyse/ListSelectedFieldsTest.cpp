@@ -273,23 +273,23 @@ TEST_F(ListTest, RefusalsBeforeAnyReading)
     EXPECT_EQ(Analyse(), nullptr);
 }
 
-TEST_F(ListTest, TableWithoutLinkIsRefused)
+TEST(ListSelectedFieldsLinkTest, TablesWithoutLinkAreFoundAndLinkedOnesJoined)
 {
-    FillData();
-    // No link joins the species records to the individuals: every individual would be
-    // paired with every species record.
-    std::unique_ptr<dao::Recordset> individuals = schema::CreateRecordset("CIndividualsSet");
-    ASSERT_NE(individuals, nullptr);
-    fake::CIndividualsFormView view;
-    Choose({F("[Individuals]", "Plot number"), F("[Species]", "Species name")}, Options{});
-    ListSelectedFields(*individuals, result, doc, &view);
-    EXPECT_EQ(host->LastText(), "The fields of [Species] cannot be listed with the records of [Individuals]: "
-                                "no link joins the tables.\nPlease, edit the list and try again.");
-    EXPECT_EQ(Analyse(), nullptr);
+    // Individuals with their species records, lower plants with their observatories.
+    for (const auto& [own, table, join] :
+         {std::tuple{"[Individuals]", "[Species]", "[Individuals].[SpeciesName]=[Species].[SpeciesName]"},
+          std::tuple{"[LowerPlants]", "[Observatories]", "[Plots].[KavObs]=[Observatories].[ObservatoryID]"}}) {
+        const lsf::Query q = lsf::BuildQuery({{own, "[PlotNumber]"}, {table, "[ID]"}}, own, QString(), false);
+        EXPECT_TRUE(q.links.contains(join)) << q.text.toStdString();
+        EXPECT_TRUE(lsf::UnlinkedTables(own, q.fromList, q.links).isEmpty()) << q.text.toStdString();
+    }
+    // A table that no condition joins would pair every record with every one of its own.
+    QString links;
+    ASSERT_TRUE(lsf::LinkConditions("[Plots]", "[Plots],[Literature]", links));
+    EXPECT_EQ(lsf::UnlinkedTables("[Plots]", "[Plots],[Literature]", links), QStringList{"[Literature]"});
 }
 
-// The tables the field choice offers a view are joined to the view's table, but for the
-// two that the list refuses.
+// The tables the field choice offers a view are joined to the view's table.
 TEST(ListSelectedFieldsOfferTest, OfferedTablesAreLinked)
 {
     test::ScopedScriptedHost host;
@@ -308,7 +308,5 @@ TEST(ListSelectedFieldsOfferTest, OfferedTablesAreLinked)
         for (const QString& t : lsf::UnlinkedTables(own, from, links))
             unlinked << own + " " + t;
     }
-    unlinked.removeAll("[Individuals] [Species]");
-    unlinked.removeAll("[LowerPlants] [Observatories]");
     EXPECT_TRUE(unlinked.isEmpty()) << unlinked.join(", ").toStdString();
 }
