@@ -40,6 +40,13 @@ TEST(ListSelectedFieldsQueryTest, SpeciesFilterIsQualifiedAndBracketed)
     EXPECT_TRUE(q.text.contains(" FROM [Species] WHERE ([Species].[PlotNumber]='P1' AND "
                                 "[Species].[Date]='2020') ORDER BY "));
     EXPECT_EQ(lsf::QualifyFilter("", "[Species]", catalog, 2), "");
+    // A column listed twice, names already qualified or qualifying, and texts stay once.
+    catalog.SetCellText(3, 1, "[PlotNumber]");
+    EXPECT_EQ(lsf::QualifyFilter("[PlotNumber]='P1' AND [Species].[Date]='2020' AND [Plots].[PlotNumber]<>'x'"
+                                 " AND [Date]<>'[Date]' AND [Species].[Notes] IS NULL",
+                                 "[Species]", catalog, 3),
+              "[Species].[PlotNumber]='P1' AND [Species].[Date]='2020' AND [Plots].[PlotNumber]<>'x'"
+              " AND [Species].[Date]<>'[Date]' AND [Species].[Notes] IS NULL");
 }
 
 TEST(ListSelectedFieldsQueryTest, BridgingTablesAndTheirLinks)
