@@ -5,8 +5,11 @@
 //
 // Topics, in this order (one .cpp each): filter and sort application, selection flags over
 // the filter, filter state and description, extended filter (tables and settings, the
-// command, condition marking and propagation of the marks), sort, search; plot navigation
-// and co-ordinate copy, relevé numbers, species-name splitting.
+// command, condition marking and propagation of the marks), sort, search; the bulk edits
+// (set field entries, replace and trim, literature entry, consecutive numbers); field
+// values and key criteria, record copy, master-data look-ups; plot navigation and
+// co-ordinate copy, relevé numbers, species-name splitting; default records, new
+// database, term usage and unused records, cutting a subset, code replacement.
 #pragma once
 
 #include "dao/Recordset.h"
