@@ -76,11 +76,6 @@ namespace listtools {
 // created." for a class the program does not carry.
 std::unique_ptr<dao::Recordset> CreateParallelRecordset(const dao::Recordset& set);
 
-// The text of a computed relevé field of the caption for one relevé (group "all");
-// "Addition of cover" from the plot number and date, "%0.2f". Empty for another caption.
-QString ComputedFieldText(const QString& caption, const QString& releveNumber, const QString& plotNumber,
-                          const QString& date);
-
 // Title of a result: the database file name without its extension, " / ", the current
 // date and time, " / Filter: " and the description of the set's current filter.
 QString ResultTitle(const dao::Recordset& set);

@@ -143,38 +143,6 @@ std::optional<dao::Value> ConvertForTarget(const dao::Value& from, const QString
 
 } // namespace
 
-QString listtools::ComputedFieldText(const QString& caption, const QString& releveNumber, const QString& plotNumber,
-                                     const QString& date)
-{
-    const QString all = QStringLiteral("all");
-    const QString c = caption.startsWith(QLatin1String("Releves.")) ? caption.mid(8) : caption;
-    if (c == QLatin1String("Cover total (Relevé)"))
-        return GetTotalCoverOfReleve(releveNumber);
-    if (c == QLatin1String("Addition of cover"))
-        return num::Format("%0.2f", SumSpeciesCoverOfReleve(plotNumber, date));
-    if (c == QLatin1String("Species richness (total)"))
-        return TotalRichnessOfReleve(releveNumber, all);
-    if (c == QLatin1String("Species richness (identified)"))
-        return IdentifiedRichnessOfReleve(releveNumber, all);
-    if (c == QLatin1String("Genera richness"))
-        return GeneraRichnessOfReleve(releveNumber);
-    if (c == QLatin1String("Families richness"))
-        return FamiliesRichnessOfReleve(releveNumber);
-    if (c == QLatin1String("Shannon index (cover)"))
-        return ShannonByCoverOfReleve(releveNumber, all);
-    if (c == QLatin1String("Shannon index (abundance)"))
-        return ShannonByAbundanceOfReleve(releveNumber, all);
-    if (c == QLatin1String("Simpson index (cover)"))
-        return SimpsonByCoverOfReleve(releveNumber, all);
-    if (c == QLatin1String("Simpson index (abundance)"))
-        return SimpsonByAbundanceOfReleve(releveNumber, all);
-    if (c == QLatin1String("Evenness index (cover)"))
-        return EvennessByCoverOfReleve(releveNumber, all);
-    if (c == QLatin1String("Evenness index (abundance)"))
-        return EvennessByAbundanceOfReleve(releveNumber, all);
-    return QString();
-}
-
 bool CopyFieldContents(CView* view, dao::Recordset* set, bool silent)
 {
     if (!set)
@@ -288,7 +256,7 @@ bool CopyFieldContents(CView* view, dao::Recordset* set, bool silent)
                 const QString releve = copy->GetFieldValue(QStringLiteral("[ReleveNumber]")).ToText();
                 const QString plot = copy->GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
                 const QString date = copy->GetFieldValue(QStringLiteral("[Date]")).ToText();
-                fromText = listtools::ComputedFieldText(fromCaption, releve, plot, date);
+                ComputedReleveFieldValue(fromCaption, releve, plot, date, QStringLiteral("all"), fromText);
                 fromValue = dao::Value(fromText);
             } else {
                 fromValue = copy->GetFieldValue(fromColumn);

@@ -399,8 +399,8 @@ bool CreateCrossTable(int viewKind, QString filter, QString databasePath, CTable
                 } else if (cell.count > 1) {
                     text = QStringLiteral("!") + num::Format("%d", cell.count);
                 } else if (computed) {
-                    text = listtools::ComputedFieldText(cellCaption, cell.values[0].ToText(), cell.values[1].ToText(),
-                                                        cell.values[2].ToText());
+                    ComputedReleveFieldValue(cellCaption, cell.values[0].ToText(), cell.values[1].ToText(),
+                                             cell.values[2].ToText(), QStringLiteral("all"), text);
                 } else {
                     const dao::Value& value = cell.values[0];
                     text = ValueText(value, cellCaption, options, cover.get());
