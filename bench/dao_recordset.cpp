@@ -1,17 +1,13 @@
 // The dynaset against plain SQLite doing the same work with prepared statements, on a table
 // of 1,000,000 rows with an indexed text column. Prints "ratio <name> <value>" per pair.
+#include "BenchSupport.h"
+
 #include "dao/Database.h"
 #include "dao/Recordset.h"
-#include "dao/StatementInt.h"
 #include "dao/TableDef.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <cstdio>
-#include <map>
 #include <random>
-#include <sqlite3.h>
 
 namespace {
 
@@ -100,13 +96,9 @@ struct Fixture {
         {
             dao::detail::Statement ins(db.Handle(),
                                        "INSERT INTO Plots(PlotNumber,KavObs,PlotSize) VALUES(?,?,?)");
-            for (int i = 0; i < kRows; ++i) {
-                ins.Reset();
-                ins.BindText(1, QString::asprintf("P%07u", unsigned(rng() % 10000000)));
-                ins.BindText(2, QString::asprintf("S%d", i % 20));
-                ins.Bind(3, dao::Value(double(i % 1000) / 10.0));
-                ins.Step();
-            }
+            for (int i = 0; i < kRows; ++i)
+                bench::Insert(ins, {QString::asprintf("P%07u", unsigned(rng() % 10000000)),
+                                    QString::asprintf("S%d", i % 20), double(i % 1000) / 10.0});
         }
         db.CommitTrans();
         dao::detail::ExecRaw(db.Handle(), "ANALYZE");
@@ -119,7 +111,7 @@ struct Fixture {
         std::uniform_int_distribution<long> pick(0, rs.GetRecordCount() - 1);
         for (int i = 0; i < kReads; ++i)
             positions.push_back(pick(rng));
-        sqlite3_open_v2(path.toUtf8().constData(), &plain, SQLITE_OPEN_READWRITE, nullptr);
+        plain = bench::OpenPlain(path, false);
     }
     ~Fixture() { sqlite3_close_v2(plain); }
 };
@@ -128,15 +120,6 @@ Fixture& F()
 {
     static Fixture f;
     return f;
-}
-
-std::vector<int64_t> PlainKeys(sqlite3* db)
-{
-    std::vector<int64_t> keys;
-    dao::detail::Statement st(db, kPlainKeys);
-    while (st.Step())
-        keys.push_back(st.Int64(0));
-    return keys;
 }
 
 struct PlainRow {
@@ -174,7 +157,7 @@ void BM_Open_Dao(benchmark::State& state)
 void BM_Open_Sqlite(benchmark::State& state)
 {
     for (auto _ : state) {
-        const std::vector<int64_t> keys = PlainKeys(F().plain);
+        const std::vector<int64_t> keys = bench::PlainKeys(F().plain, kPlainKeys);
         dao::detail::Statement row(F().plain, kPlainRow);
         PlainRow r;
         ReadPlain(row, keys.front(), r);
@@ -199,7 +182,7 @@ void BM_Reads_Dao(benchmark::State& state)
 
 void BM_Reads_Sqlite(benchmark::State& state)
 {
-    const std::vector<int64_t> keys = PlainKeys(F().plain);
+    const std::vector<int64_t> keys = bench::PlainKeys(F().plain, kPlainKeys);
     dao::detail::Statement row(F().plain, kPlainRow);
     PlainRow r;
     for (auto _ : state) {
@@ -229,7 +212,7 @@ void BM_Find_Dao(benchmark::State& state)
 // list, the row.
 void BM_Find_Sqlite(benchmark::State& state)
 {
-    const std::vector<int64_t> keys = PlainKeys(F().plain);
+    const std::vector<int64_t> keys = bench::PlainKeys(F().plain, kPlainKeys);
     dao::detail::Statement row(F().plain, kPlainRow);
     PlainRow r;
     for (auto _ : state) {
@@ -294,26 +277,10 @@ void BM_AddNew_Sqlite(benchmark::State& state)
     }
 }
 
-// Remembers the time per iteration of every run to print the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> seconds;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.iterations > 0) {
-                const std::string name = r.benchmark_name();
-                seconds[name.substr(0, name.find('/'))] = r.real_accumulated_time / double(r.iterations);
-            }
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
     benchmark::RegisterBenchmark("Open_Dao", BM_Open_Dao)->Unit(benchmark::kMillisecond)->MinTime(2);
     benchmark::RegisterBenchmark("Open_Sqlite", BM_Open_Sqlite)->Unit(benchmark::kMillisecond)->MinTime(2);
     benchmark::RegisterBenchmark("Reads_Dao", BM_Reads_Dao)->Unit(benchmark::kMillisecond);
@@ -322,18 +289,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Find_Sqlite", BM_Find_Sqlite)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("AddNew_Dao", BM_AddNew_Dao)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("AddNew_Sqlite", BM_AddNew_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::Initialize(&argc, argv);
-    F();   // the table is built before any timing
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* name : {"Open", "Reads", "Find", "AddNew"}) {
-        const auto dao = reporter.seconds.find(std::string(name) + "_Dao");
-        const auto plain = reporter.seconds.find(std::string(name) + "_Sqlite");
-        if (dao == reporter.seconds.end() || plain == reporter.seconds.end() || plain->second <= 0)
-            continue;
-        std::printf("pair %s dao %.3f ms sqlite %.3f ms\n", name, dao->second * 1e3, plain->second * 1e3);
-        std::printf("ratio %s %.2f\n", name, dao->second / plain->second);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(
+        argc, argv, bench::App::Core, [] { F(); },   // the table is built before any timing
+        [](const bench::RatioReporter& r) { r.PrintPairs({"Open", "Reads", "Find", "AddNew"}, "Dao"); });
 }

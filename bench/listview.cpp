@@ -2,29 +2,20 @@
 // 1,000,000 records: opening the list and drawing its first page, 1,000 Page Down, End,
 // Home and a thumb drag to the middle. Prints "ratio <name> <value>" per pair and the
 // rows the list holds beside its key list.
-#include "dao/Database.h"
-#include "dao/StatementInt.h"
+#include "BenchSupport.h"
+
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctions.h"
 #include "listview/RecordListView.h"
-#include "platform/Profile.h"
-#include "platform/ScriptedHost.h"
-#include "schema/DBStructureFunctions.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QScrollBar>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <sqlite3.h>
 
 namespace {
 
-const int kPlots = qEnvironmentVariableIsSet("KAVRO_BENCH_PLOTS") ? qEnvironmentVariableIntValue("KAVRO_BENCH_PLOTS") : 1000000;
+const int kPlots = bench::EnvInt("KAVRO_BENCH_PLOTS", 1000000);
 constexpr int kPageDowns = 1000;
 constexpr int kViewHeight = 820;
 constexpr int kViewWidth = 700;
@@ -44,43 +35,19 @@ protected:
     dao::Recordset* ListRecordset(CKAVROBaseDoc& doc) override { return &doc.m_PlotsSet; }
 };
 
-struct Fixture {
-    QTemporaryDir dir;
-    QString path;
-    ui::ScriptedHost host;
-    sqlite3* plain = nullptr;
-
+struct Fixture : bench::StructureDatabase {
     Fixture()
     {
-        QElapsedTimer clock;
-        clock.start();
-        ui::Install(&host);
-        Profile::SetLocationForTests(dir.filePath("profile"));
-        path = dir.filePath("bench.sqlite");
-        if (!CDBStructureFunctions::CreateNewDatabase(path, true))
-            std::fprintf(stderr, "the database was not created\n");
-        dao::SetCurrentDatabasePath(path);
-        dao::Database db;
-        db.Open(path);
-        db.BeginTrans();
-        {
-            dao::detail::Statement ins(db.Handle(),
-                                       "INSERT INTO Plots(PlotNumber,Locality,PlotSize,LatiDecimalDegreeCenterPoint) "
-                                       "VALUES(?,?,?,?)");
-            for (int i = 0; i < kPlots; ++i) {
-                ins.Reset();
-                ins.BindText(1, QString::asprintf("P%07d", i));
-                ins.BindText(2, QString::asprintf("Locality %d & more", i % 977));
-                ins.Bind(3, dao::Value(double(i % 400)));
-                ins.Bind(4, dao::Value(47.0 + (i % 1000) * 1e-4));
-                ins.Step();
-            }
-        }
-        db.CommitTrans();
-        std::fprintf(stderr, "filled %d plots in %lld ms\n", kPlots, (long long)clock.elapsed());
-        sqlite3_open_v2(path.toUtf8().constData(), &plain, SQLITE_OPEN_READWRITE, nullptr);
+        Fill([](sqlite3* db) {
+            dao::detail::Statement ins(db, "INSERT INTO Plots(PlotNumber,Locality,PlotSize,LatiDecimalDegreeCenterPoint) "
+                                           "VALUES(?,?,?,?)");
+            for (int i = 0; i < kPlots; ++i)
+                bench::Insert(ins, {QString::asprintf("P%07d", i), QString::asprintf("Locality %d & more", i % 977),
+                                    double(i % 400), 47.0 + (i % 1000) * 1e-4});
+        });
+        std::fprintf(stderr, "filled %d plots in %lld ms\n", kPlots, Elapsed());
+        OpenPlain(false);
     }
-    ~Fixture() { sqlite3_close_v2(plain); }
 };
 
 Fixture& F()
@@ -112,11 +79,7 @@ struct OpenList {
 // Plain SQLite: the ordered key list, and whole rows read by key.
 std::vector<int64_t> PlainKeys()
 {
-    std::vector<int64_t> keys;
-    dao::detail::Statement st(F().plain, "SELECT ID FROM Plots ORDER BY ID");
-    while (st.Step())
-        keys.push_back(st.Int64(0));
-    return keys;
+    return bench::PlainKeys(F().plain, "SELECT ID FROM Plots ORDER BY ID");
 }
 
 struct PlainReader {
@@ -265,20 +228,6 @@ void BM_Thumb_Sqlite(benchmark::State& state)
         reader.ReadRange(keys, kPlots / 2, rows);
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> seconds;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.iterations > 0) {
-                const std::string name = r.benchmark_name();
-                seconds[name.substr(0, name.find('/'))] = r.real_accumulated_time / double(r.iterations);
-            }
-    }
-};
-
 // Cache rows and cells the list holds after a walk through the whole table.
 void ReportListMemory()
 {
@@ -301,8 +250,6 @@ void ReportListMemory()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     const std::pair<const char*, void (*)(benchmark::State&)> runs[] = {
         {"Open_List", BM_Open_List},         {"Open_Sqlite", BM_Open_Sqlite},
         {"PageDown_List", BM_PageDown_List}, {"PageDown_Sqlite", BM_PageDown_Sqlite},
@@ -312,20 +259,14 @@ int main(int argc, char** argv)
     };
     for (const auto& [name, fn] : runs)
         benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMicrosecond);
-    benchmark::Initialize(&argc, argv);
-    F();
-    std::fprintf(stderr, "rows per page %d\n", PageRows());
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* name : {"Open", "PageDown", "End", "Home", "Thumb"}) {
-        const auto list = reporter.seconds.find(std::string(name) + "_List");
-        const auto plain = reporter.seconds.find(std::string(name) + "_Sqlite");
-        if (list == reporter.seconds.end() || plain == reporter.seconds.end() || plain->second <= 0)
-            continue;
-        std::printf("pair %s list %.3f ms sqlite %.3f ms\n", name, list->second * 1e3, plain->second * 1e3);
-        std::printf("ratio %s %.2f\n", name, list->second / plain->second);
-    }
-    ReportListMemory();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(
+        argc, argv, bench::App::Widgets,
+        [] {
+            F();
+            std::fprintf(stderr, "rows per page %d\n", PageRows());
+        },
+        [](const bench::RatioReporter& r) {
+            r.PrintPairs({"Open", "PageDown", "End", "Home", "Thumb"}, "List");
+            ReportListMemory();
+        });
 }
