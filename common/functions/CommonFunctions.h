@@ -21,6 +21,9 @@ class QWidget;
 class QAbstractScrollArea;
 class QComboBox;
 class QPainter;
+namespace dao {
+class Error;
+}
 
 class CCommonFunctions {
 public:
@@ -144,6 +147,9 @@ public:
                                       const QString& where, dao::Recordset& set, QStringList& list);
     static double TranslateCoverValue(double value, dao::Recordset& coverTranslation);
     static void DeleteAllRecordsOfSet(dao::Recordset& set);
+    // Ends a walk of edits over the set that failed with e: cancels an edit left open, rolls
+    // back the set's transaction, closes the set and warns with failure + e's description.
+    static void AbandonEditWalk(dao::Recordset& set, const QString& failure, const dao::Error& e);
     // True when the trimmed value is an entry of the combo box (letter case aside).
     static bool CheckComboBoxValue(const QString& value, const QString& caption, const QComboBox& combo,
                                    bool showMessage);

@@ -76,13 +76,9 @@ bool CCommonFunctions::SelectRandomRecords(dao::Recordset& viewSet, dao::Records
         }
         db->CommitTrans();
     } catch (const dao::Error& e) {
-        if (second.GetEditMode() != dao::dbEditNone)
-            second.CancelUpdate();
-        db->Rollback();
-        second.Close();
-        ui::Message(QStringLiteral("Error 297096: The random selection could not be set; nothing was changed.\n")
-                        + e.Description(),
-                    ui::Buttons::Ok, ui::Icon::Warning);
+        AbandonEditWalk(second,
+                        QStringLiteral("Error 297096: The random selection could not be set; nothing was changed.\n"),
+                        e);
         return false;
     }
     second.Close();

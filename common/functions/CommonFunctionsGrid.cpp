@@ -200,13 +200,9 @@ bool CCommonFunctions::WriteGridReferences(dao::Recordset& set, const QString& f
         }
         db->CommitTrans();
     } catch (const dao::Error& e) {
-        if (set.GetEditMode() != dao::dbEditNone)
-            set.CancelUpdate();
-        db->Rollback();
-        set.Close();
-        ui::Message(QStringLiteral("Error 637291: The grid references could not be written; nothing was changed.\n")
-                        + e.Description(),
-                    ui::Buttons::Ok, ui::Icon::Warning);
+        AbandonEditWalk(set,
+                        QStringLiteral("Error 637291: The grid references could not be written; nothing was changed.\n"),
+                        e);
         return false;
     }
     set.Close();
@@ -269,13 +265,9 @@ bool CCommonFunctions::CalculateCoordinatesFromGrid(dao::Recordset& set, const Q
         }
         db->CommitTrans();
     } catch (const dao::Error& e) {
-        if (set.GetEditMode() != dao::dbEditNone)
-            set.CancelUpdate();
-        db->Rollback();
-        set.Close();
-        ui::Message(QStringLiteral("Error 637292: The co-ordinates could not be written; nothing was changed.\n")
-                        + e.Description(),
-                    ui::Buttons::Ok, ui::Icon::Warning);
+        AbandonEditWalk(set,
+                        QStringLiteral("Error 637292: The co-ordinates could not be written; nothing was changed.\n"),
+                        e);
         return false;
     }
     set.Close();

@@ -381,6 +381,15 @@ double CCommonFunctions::TranslateCoverValue(double value, dao::Recordset& cover
     return previousToUse;
 }
 
+void CCommonFunctions::AbandonEditWalk(dao::Recordset& set, const QString& failure, const dao::Error& e)
+{
+    if (set.GetEditMode() != dao::dbEditNone)
+        set.CancelUpdate();
+    set.GetDatabase()->Rollback();
+    set.Close();
+    ui::Message(failure + e.Description(), ui::Buttons::Ok, ui::Icon::Warning);
+}
+
 void CCommonFunctions::DeleteAllRecordsOfSet(dao::Recordset& set)
 {
     ui::WaitCursor wait;
