@@ -13,29 +13,13 @@ enum class Kind { Unknown, Count, Cover, Diversity };
 
 Kind KindOf(const QString& name)
 {
-    static const char* const kCountNames[] = {
-        "Species (richness, total)",
-        "Species (richness, identified)",
-        "Life form: Phanerophyte",
-        "Life form: Chamaephyte",
-        "Life form: Geophyte",
-        "Life form: Hemicryptophyte",
-        "Life form: Therophyte",
-        "Life form: Therophyte perennial",
-        "Life form: diverse",
-        "Leaf consistency: succulent",
-        "Leaf consistency: subsucculent",
-        "Leaf consistency: succulent+subsucculent",
-        "Shoot consistency: succulent (all)",
-        "All succulent species leaf and shoot consistency (all kinds)",
-        "Duration: annual (richness)",
-        "Duration: perennial (richness)",
-        "Identification rate",
-        "Z-value index",
-    };
-    for (const char* n : kCountNames)
+    // The index groups count, and so do three names beside them.
+    for (const char* n : kObservatoryIndexGroups)
         if (name == QLatin1String(n))
             return Kind::Count;
+    if (name == QLatin1String("Species (richness, identified)") || name == QLatin1String("Identification rate")
+        || name == QLatin1String("Z-value index"))
+        return Kind::Count;
     if (name == QLatin1String("Duration: annual (cover)")
         || name == QLatin1String("Duration: perennial (cover)"))
         return Kind::Cover;
