@@ -36,6 +36,10 @@ void SetMarkedPlots(const QString& plotsCondition);
 // are known only those of the plots marked last.
 QString ClearSelectionSql();
 
+// Marks, on the connection, the species records of every plot of the set from its first
+// (none when it is empty).
+void MarkSpeciesOfEachPlot(dao::Database& db, dao::Recordset& plots);
+
 // The run of a function that marks the records itself and counts them.
 class MarkedPlotsScope {
 public:

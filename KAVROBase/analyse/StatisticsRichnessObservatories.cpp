@@ -97,9 +97,7 @@ bool CountRichnessOfObservatories(int& row, dao::Database& readOnly, CTaxaSet& t
                 if (!stats::HasRecords(plots))
                     continue;
                 union_ << u'(' + plots.m_strFilter + u')';
-                for (plots.MoveFirst(); !plots.IsEOF(); plots.MoveNext())
-                    db.Execute(QStringLiteral("UPDATE [Species] SET [SelectionTemp]=True WHERE [PlotNumber]=")
-                               + dao::QuoteText(plots.m_PlotNumber));
+                stats::MarkSpeciesOfEachPlot(db, plots);
             }
             db.CommitTrans();
             stats::SetMarkedPlots(union_.isEmpty() ? QStringLiteral("False")

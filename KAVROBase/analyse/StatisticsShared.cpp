@@ -149,13 +149,7 @@ bool MarkSpeciesOfPlots(dao::Recordset& plots, bool report)
     db.BeginTrans();
     try {
         db.Execute(clear);
-        if (!(plots.IsBOF() && plots.IsEOF())) {
-            for (plots.MoveFirst(); !plots.IsEOF(); plots.MoveNext()) {
-                const QString number = plots.GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
-                db.Execute(QStringLiteral("UPDATE [Species] SET [SelectionTemp]=True WHERE [PlotNumber]=")
-                           + dao::QuoteText(number));
-            }
-        }
+        stats::MarkSpeciesOfEachPlot(db, plots);
         db.CommitTrans();
         if (plots.GetDefaultSQL() == QLatin1String("[Plots]"))
             stats::SetMarkedPlots(plots.m_strFilter.trimmed().isEmpty() ? QStringLiteral("True")
@@ -187,6 +181,17 @@ std::unique_ptr<dao::Recordset> Query(dao::Database& db, const QString& sql)
 bool HasRecords(const dao::Recordset& set)
 {
     return !(set.IsBOF() && set.IsEOF());
+}
+
+void MarkSpeciesOfEachPlot(dao::Database& db, dao::Recordset& plots)
+{
+    if (!HasRecords(plots))
+        return;
+    for (plots.MoveFirst(); !plots.IsEOF(); plots.MoveNext()) {
+        const QString number = plots.GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
+        db.Execute(QStringLiteral("UPDATE [Species] SET [SelectionTemp]=True WHERE [PlotNumber]=")
+                   + dao::QuoteText(number));
+    }
 }
 
 QString YearCondition(const QString& year)
