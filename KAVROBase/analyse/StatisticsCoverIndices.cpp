@@ -13,26 +13,12 @@ bool CoverIndicesVersusYears(const QString& observatory, const QString& observat
                              int status, int sizeCode, CPlotsSet& plots, CellMap& cells,
                              CView* view)
 {
-    stats::FilterPlots(plots, QString());
-    CTaxaSet taxa;
-    taxa.Open();
-    dao::Database readOnly;
-    stats::OpenReadOnly(readOnly);
-    cells.Add(0, 0, QStringLiteral("Index"));
-    for (int j = 0; j < int(years.size()); ++j)
-        cells.Add(0, j + 1, years[j]);
-    int row = 1;
-    bool ok = false;
-    try {
-        ok = CoverIndicesBoxWhiskerOfObservatory(row, readOnly, taxa, plots, observatory,
-                                                 observatoryLabel, years, groupFlags, status,
-                                                 sizeCode, cells, view);
-    } catch (...) {
-        plots.Close();
-        throw;
-    }
-    plots.Close();
-    return ok;
+    return stats::RunOverYears(QStringLiteral("Index"), years, false, plots, cells,
+                               [&](int& row, dao::Database& readOnly, CTaxaSet& taxa) {
+                                   return CoverIndicesBoxWhiskerOfObservatory(
+                                       row, readOnly, taxa, plots, observatory, observatoryLabel, years,
+                                       groupFlags, status, sizeCode, cells, view);
+                               });
 }
 
 bool CoverIndicesBoxWhiskerOfObservatory(int& row, dao::Database& readOnly, CTaxaSet& taxa,

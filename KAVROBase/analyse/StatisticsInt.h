@@ -36,6 +36,14 @@ void SetMarkedPlots(const QString& plotsCondition);
 // are known only those of the plots marked last.
 QString ClearSelectionSql();
 
+// The entry of a table of years: clears the plots filter, opens [Taxa] and the read-only
+// connection, writes the header row (corner, the years and, withTotals, "all years", "min",
+// "mean", "max") and runs count from row 1. The plots are closed afterwards, also when
+// count throws.
+bool RunOverYears(const QString& corner, const QStringList& years, bool withTotals,
+                  dao::Recordset& plots, CellMap& cells,
+                  const std::function<bool(int& row, dao::Database& readOnly, CTaxaSet& taxa)>& count);
+
 // Marks, on the connection, the species records of every plot of the set from its first
 // (none when it is empty).
 void MarkSpeciesOfEachPlot(dao::Database& db, dao::Recordset& plots);

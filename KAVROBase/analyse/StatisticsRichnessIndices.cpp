@@ -68,38 +68,6 @@ bool ForEachPair(const Pairs& pairs, Row row)
     return true;
 }
 
-// The entry of both members: header, record sets and the read-only connection.
-template <class Driver>
-bool RunEntry(const QStringList& years, bool withTotals, CPlotsSet& plots, CellMap& cells,
-              Driver driver)
-{
-    stats::FilterPlots(plots, QString());
-    CTaxaSet taxa;
-    taxa.Open();
-    dao::Database readOnly;
-    stats::OpenReadOnly(readOnly);
-    const int Y = int(years.size());
-    cells.Add(0, 0, QStringLiteral("Index"));
-    for (int j = 0; j < Y; ++j)
-        cells.Add(0, j + 1, years[j]);
-    if (withTotals) {
-        cells.Add(0, Y + 1, QStringLiteral("all years"));
-        cells.Add(0, Y + 2, QStringLiteral("min"));
-        cells.Add(0, Y + 3, QStringLiteral("mean"));
-        cells.Add(0, Y + 4, QStringLiteral("max"));
-    }
-    int row = 1;
-    bool ok = false;
-    try {
-        ok = driver(row, readOnly, taxa);
-    } catch (...) {
-        plots.Close();
-        throw;
-    }
-    plots.Close();
-    return ok;
-}
-
 } // namespace
 
 bool RichnessIndicesVersusYears(const QString& observatory, const QString& observatoryLabel,
@@ -107,12 +75,12 @@ bool RichnessIndicesVersusYears(const QString& observatory, const QString& obser
                                 const std::vector<int>& levelFlags, int status, int sizeCode,
                                 int presentation, CPlotsSet& plots, CellMap& cells, CView* view)
 {
-    return RunEntry(years, presentation == kPresentationTrue, plots, cells,
-                    [&](int& row, dao::Database& readOnly, CTaxaSet& taxa) {
-                        return CountRichnessIndicesOfObservatory(
-                            row, readOnly, taxa, plots, observatory, observatoryLabel, years,
-                            groupFlags, levelFlags, status, sizeCode, presentation, cells, view);
-                    });
+    return stats::RunOverYears(QStringLiteral("Index"), years, presentation == kPresentationTrue, plots,
+                               cells, [&](int& row, dao::Database& readOnly, CTaxaSet& taxa) {
+                                   return CountRichnessIndicesOfObservatory(
+                                       row, readOnly, taxa, plots, observatory, observatoryLabel, years,
+                                       groupFlags, levelFlags, status, sizeCode, presentation, cells, view);
+                               });
 }
 
 bool RichnessIndicesBoxWhiskerVersusYears(const QString& observatory,
@@ -123,12 +91,12 @@ bool RichnessIndicesBoxWhiskerVersusYears(const QString& observatory,
                                           int sizeCode, CPlotsSet& plots, CellMap& cells,
                                           CView* view)
 {
-    return RunEntry(years, false, plots, cells,
-                    [&](int& row, dao::Database& readOnly, CTaxaSet& taxa) {
-                        return CountRichnessBoxWhiskerOfObservatory(
-                            row, readOnly, taxa, plots, observatory, observatoryLabel, years,
-                            groupFlags, levelFlags, status, sizeCode, cells, view);
-                    });
+    return stats::RunOverYears(QStringLiteral("Index"), years, false, plots, cells,
+                               [&](int& row, dao::Database& readOnly, CTaxaSet& taxa) {
+                                   return CountRichnessBoxWhiskerOfObservatory(
+                                       row, readOnly, taxa, plots, observatory, observatoryLabel, years,
+                                       groupFlags, levelFlags, status, sizeCode, cells, view);
+                               });
 }
 
 bool CountRichnessIndicesOfObservatory(int& row, dao::Database& readOnly, CTaxaSet& taxa,

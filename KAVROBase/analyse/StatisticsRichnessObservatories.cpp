@@ -24,34 +24,12 @@ bool RichnessObservatoriesVersusYears(const QStringList& observatories, const QS
                                       int presentation, int attributeCode, int level,
                                       CPlotsSet& plots, CellMap& cells, CView* view)
 {
-    stats::FilterPlots(plots, QString());
-    CTaxaSet taxa;
-    taxa.Open();
-    dao::Database readOnly;
-    stats::OpenReadOnly(readOnly);
-
-    const int Y = int(years.size());
-    cells.Add(0, 0, QStringLiteral("Observ"));
-    for (int j = 0; j < Y; ++j)
-        cells.Add(0, j + 1, years[j]);
-    if (presentation == kPresentationTrue) {
-        cells.Add(0, Y + 1, QStringLiteral("all years"));
-        cells.Add(0, Y + 2, QStringLiteral("min"));
-        cells.Add(0, Y + 3, QStringLiteral("mean"));
-        cells.Add(0, Y + 4, QStringLiteral("max"));
-    }
-    int row = 1;
-    bool ok = false;
-    try {
-        ok = CountRichnessOfObservatories(row, readOnly, taxa, plots, observatories, extraText,
-                                          status, sizeCode, presentation, attributeCode, level,
-                                          years, cells, view);
-    } catch (...) {
-        plots.Close();
-        throw;
-    }
-    plots.Close();
-    return ok;
+    return stats::RunOverYears(QStringLiteral("Observ"), years, presentation == kPresentationTrue, plots,
+                               cells, [&](int& row, dao::Database& readOnly, CTaxaSet& taxa) {
+                                   return CountRichnessOfObservatories(
+                                       row, readOnly, taxa, plots, observatories, extraText, status,
+                                       sizeCode, presentation, attributeCode, level, years, cells, view);
+                               });
 }
 
 bool CountRichnessOfObservatories(int& row, dao::Database& readOnly, CTaxaSet& taxa,

@@ -4,6 +4,7 @@
 #include "dialogs/DialogWorkInProcess.h"
 #include "platform/Host.h"
 #include "platform/Num.h"
+#include "schema/TaxaSet.h"
 
 #include <QProgressBar>
 
@@ -181,6 +182,37 @@ std::unique_ptr<dao::Recordset> Query(dao::Database& db, const QString& sql)
 bool HasRecords(const dao::Recordset& set)
 {
     return !(set.IsBOF() && set.IsEOF());
+}
+
+bool RunOverYears(const QString& corner, const QStringList& years, bool withTotals,
+                  dao::Recordset& plots, CellMap& cells,
+                  const std::function<bool(int& row, dao::Database& readOnly, CTaxaSet& taxa)>& count)
+{
+    FilterPlots(plots, QString());
+    CTaxaSet taxa;
+    taxa.Open();
+    dao::Database readOnly;
+    OpenReadOnly(readOnly);
+    const int Y = int(years.size());
+    cells.Add(0, 0, corner);
+    for (int j = 0; j < Y; ++j)
+        cells.Add(0, j + 1, years[j]);
+    if (withTotals) {
+        cells.Add(0, Y + 1, QStringLiteral("all years"));
+        cells.Add(0, Y + 2, QStringLiteral("min"));
+        cells.Add(0, Y + 3, QStringLiteral("mean"));
+        cells.Add(0, Y + 4, QStringLiteral("max"));
+    }
+    int row = 1;
+    bool ok = false;
+    try {
+        ok = count(row, readOnly, taxa);
+    } catch (...) {
+        plots.Close();
+        throw;
+    }
+    plots.Close();
+    return ok;
 }
 
 void MarkSpeciesOfEachPlot(dao::Database& db, dao::Recordset& plots)
