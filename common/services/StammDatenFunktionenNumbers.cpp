@@ -42,6 +42,18 @@ QString Equals(const QString& field, const dao::Value& value)
     return field + QStringLiteral("=") + dao::QuoteText(text);
 }
 
+// A transaction on its own connection; when it cannot be started, "Error 529888:" with the
+// engine's text and the error passed on.
+std::unique_ptr<bulk::Transaction> StartTransaction()
+{
+    try {
+        return std::make_unique<bulk::Transaction>();
+    } catch (const dao::Error& e) {
+        ui::Message(QStringLiteral("Error 529888:\n") + e.Description());
+        throw;
+    }
+}
+
 } // namespace
 
 bool CStammDatenFunktionen::SetConsecutiveNumbers(dao::Recordset* set, bool withoutConfirmation, CView* view)
@@ -56,13 +68,7 @@ bool CStammDatenFunktionen::SetConsecutiveNumbers(dao::Recordset* set, bool with
     int32_t id = 0;
     const bool hadRecord = bulk::CurrentId(*set, id);
 
-    std::unique_ptr<bulk::Transaction> transaction;
-    try {
-        transaction = std::make_unique<bulk::Transaction>();
-    } catch (const dao::Error& e) {
-        ui::Message(QStringLiteral("Error 529888:\n") + e.Description());
-        throw;
-    }
+    const std::unique_ptr<bulk::Transaction> transaction = StartTransaction();
     dao::Recordset records(&transaction->Db());
     records.m_strFilter = set->m_strFilter;
     records.m_strSort = set->m_strSort;
@@ -110,13 +116,7 @@ bool CStammDatenFunktionen::SetConsecutiveReleveNumbers(dao::Recordset* set, boo
     int32_t id = 0;
     const bool hadRecord = bulk::CurrentId(*set, id);
 
-    std::unique_ptr<bulk::Transaction> transaction;
-    try {
-        transaction = std::make_unique<bulk::Transaction>();
-    } catch (const dao::Error& e) {
-        ui::Message(QStringLiteral("Error 529888:\n") + e.Description());
-        throw;
-    }
+    const std::unique_ptr<bulk::Transaction> transaction = StartTransaction();
     const QString table = set->GetDefaultSQL();
     const QString filter = set->m_strFilter;
     QString select = QStringLiteral("SELECT DISTINCT [PlotNumber],[Date] FROM ") + table;
