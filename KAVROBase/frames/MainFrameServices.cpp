@@ -17,6 +17,7 @@
 #include "tableau/Tableau.h"
 
 #include <QSet>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -27,6 +28,36 @@ const char* const kSubsetWord = "Zapnik";
 void ReportEngineError(const dao::Error& e)
 {
     ui::Message(e.Description(), ui::Buttons::Ok, ui::Icon::Error);
+}
+
+// Runs work inside one transaction of db: committed when work returns, rolled back and
+// passed on when it throws.
+void InOneTransaction(dao::Database& db, const std::function<void()>& work)
+{
+    db.BeginTrans();
+    try {
+        work();
+        db.CommitTrans();
+    } catch (...) {
+        db.Rollback();
+        throw;
+    }
+}
+
+// Runs work under the wait cursor, then ends it and shows "Done"; an engine error is
+// shown instead. False from work: it has ended the cursor and said why itself.
+void RunThenDone(std::optional<ui::WaitCursor>& wait, const std::function<bool()>& work)
+{
+    try {
+        if (!work())
+            return;
+    } catch (const dao::Error& e) {
+        wait.reset();
+        ReportEngineError(e);
+        return;
+    }
+    wait.reset();
+    ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
 }
 
 // Runs the master-table clean-up of one table code with a set of its own.
@@ -173,7 +204,7 @@ void CMainFrame::OnCutSubset()
     while (!list.isEmpty())
         CCommonFunctions::ParseNextRange(list, lastRow, ranges);
 
-    try {
+    RunThenDone(wait, [&] {
         {
             // Nobody else may work on the file meanwhile.
             dao::Database exclusive;
@@ -187,23 +218,11 @@ void CMainFrame::OnCutSubset()
             wait.reset();
             ui::Message(QStringLiteral("The observatory ids are not valid.\n"
                                        "Please choose valid observatory ids and try again."));
-            return;
+            return false;
         }
-        db.BeginTrans();
-        try {
-            CutToObservatories(db, kept);
-            db.CommitTrans();
-        } catch (...) {
-            db.Rollback();
-            throw;
-        }
-    } catch (const dao::Error& e) {
-        wait.reset();
-        ReportEngineError(e);
-        return;
-    }
-    wait.reset();
-    ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
+        InOneTransaction(db, [&] { CutToObservatories(db, kept); });
+        return true;
+    });
 }
 
 void CMainFrame::OnDeleteUnusedRecords()
@@ -229,11 +248,10 @@ void CMainFrame::OnDeleteUnusedRecords()
     if (ask.m_bCheckTwo == 1)
         CCommonFunctions::CreateBackupCopy(path);
     std::optional<ui::WaitCursor> wait(std::in_place);
-    try {
+    RunThenDone(wait, [&] {
         dao::Database db;
         db.Open(path);
-        db.BeginTrans();
-        try {
+        InOneTransaction(db, [] {
             // Genera before families before orders: a family whose last genus goes is
             // unused when families are tested, and so is an order whose last family goes.
             const std::pair<int, const char*> tables[] = {
@@ -248,16 +266,7 @@ void CMainFrame::OnDeleteUnusedRecords()
                 DeleteUnusedTermsOf(code, className);
             CStammDatenFunktionen::DeleteUnlinkedSpecimens();
             CStammDatenFunktionen::DeleteUnusedWorkNames();
-            db.CommitTrans();
-        } catch (...) {
-            db.Rollback();
-            throw;
-        }
-    } catch (const dao::Error& e) {
-        wait.reset();
-        ReportEngineError(e);
-        return;
-    }
-    wait.reset();
-    ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
+        });
+        return true;
+    });
 }
