@@ -198,20 +198,27 @@ void CAnalyseView::OnUpdate(CView* sender, int hint, CZelle* pHint)
     }
 
     const int code = pHint->m_nCode;
-    auto takeScatterTexts = [&] {
+    auto showTable = [&] {
+        m_nLayout = code;
+        SetFrameTitle("Analyse");
+        SetTableScrollArea();
+    };
+    // The ranges are set; the scales, texts and scroll area of the scatter plot follow.
+    auto showScatter = [&] {
+        SetScatterScales();
         m_strTitle = pHint->m_strResultTitle;
         m_strTitleX = pHint->m_strXCaption;
         m_strTitleY = pHint->m_strYCaption;
         m_nLegendOne = pHint->m_nLayoutOne;
         m_nLegendTwo = pHint->m_nLayoutTwo;
+        SetFrameTitle("Analyse");
+        SetScatterScrollArea();
     };
 
     switch (group) {
     case 'A':
         if (code == kPlacedTable || code == kPagedTable) {
-            m_nLayout = code;
-            SetFrameTitle("Analyse");
-            SetTableScrollArea();
+            showTable();
         } else if (code == kScatterPlot) {
             m_nLayout = code;
             m_dXMin = m_dYMin = DBL_MAX;
@@ -224,10 +231,7 @@ void CAnalyseView::OnUpdate(CView* sender, int hint, CZelle* pHint)
                 m_dYMin = std::min(m_dYMin, y);
                 m_dYMax = std::max(m_dYMax, y);
             }
-            SetScatterScales();
-            takeScatterTexts();
-            SetFrameTitle("Analyse");
-            SetScatterScrollArea();
+            showScatter();
         } else if (code == kPlotsDesign) {
             m_nLayout = code;
             m_dXMin = m_dYMin = DBL_MAX;
@@ -259,19 +263,14 @@ void CAnalyseView::OnUpdate(CView* sender, int hint, CZelle* pHint)
     case 'C':
     case 'D':
         if (code == kPlacedTable || code == kPagedTable) {
-            m_nLayout = code;
-            SetFrameTitle("Analyse");
-            SetTableScrollArea();
+            showTable();
         } else if (code == kScatterPlot) {
             m_nLayout = code;
             m_dXMin = 1.0;
             m_dYMin = group == 'C' ? 0.0 : 1.0;
             m_dXMax = m_pTableau->GetCellLong(-1, 0);
             m_dYMax = m_pTableau->GetCellLong(-1, 1);
-            SetScatterScales();
-            takeScatterTexts();
-            SetFrameTitle("Analyse");
-            SetScatterScrollArea();
+            showScatter();
         } else {
             if (code != -1)
                 ui::Message(group == 'C' ? "Error 503854: Invalid parameter."
