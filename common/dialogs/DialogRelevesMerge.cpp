@@ -26,6 +26,23 @@ QString ReleveCriterion(const QString& number)
     return QStringLiteral("[ReleveNumber]=") + dao::QuoteText(number);
 }
 
+// Takes the number, plot number and date of the relevé with that number; false, leaving
+// them alone, when there is none.
+bool TakeReleve(const QString& number, QString& releveNumber, QString& plotNumber, QString& date)
+{
+    CRelevesSet releves;
+    releves.m_strFilter = ReleveCriterion(number);
+    releves.Open();
+    const bool found = !releves.IsEOF();
+    if (found) {
+        releveNumber = number;
+        plotNumber = releves.m_PlotNumber;
+        date = releves.m_Date;
+    }
+    releves.Close();
+    return found;
+}
+
 bool HasLinkedRecords(const char* table, const QString& plotNumber, const QString& date)
 {
     const QString criterion = CCommonFunctions::PlotNumberDateCriterion(plotNumber, date, QStringLiteral("[Date]"));
@@ -193,15 +210,7 @@ void CDialogRelevesMerge::FillResultList()
 
 void CDialogRelevesMerge::OnSecondChange()
 {
-    const QString number = m_pSecond->currentText();
-    CRelevesSet releves;
-    releves.m_strFilter = ReleveCriterion(number);
-    releves.Open();
-    if (!releves.IsEOF()) {
-        m_strReleveNumberTwo = number;
-        m_strPlotNumberTwo = releves.m_PlotNumber;
-        m_strDateTwo = releves.m_Date;
-        releves.Close();
+    if (TakeReleve(m_pSecond->currentText(), m_strReleveNumberTwo, m_strPlotNumberTwo, m_strDateTwo)) {
         FillResultList();
         SetLinkIcons(1, m_strPlotNumberTwo, m_strDateTwo);
     }
@@ -210,16 +219,7 @@ void CDialogRelevesMerge::OnSecondChange()
 
 void CDialogRelevesMerge::OnResultChange()
 {
-    const QString number = m_pResult->currentText();
-    CRelevesSet releves;
-    releves.m_strFilter = ReleveCriterion(number);
-    releves.Open();
-    if (!releves.IsEOF()) {
-        m_strReleveNumberResult = number;
-        m_strPlotNumberResult = releves.m_PlotNumber;
-        m_strDateResult = releves.m_Date;
-    }
-    releves.Close();
+    TakeReleve(m_pResult->currentText(), m_strReleveNumberResult, m_strPlotNumberResult, m_strDateResult);
     ShowMembers();
 }
 
