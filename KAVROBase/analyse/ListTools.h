@@ -10,10 +10,12 @@
 #include <QString>
 #include <memory>
 
+class CDialogCreateFile;
 class CDocument;
 class CTableau;
 class CView;
 class CZelle;
+class Profile;
 
 // --- copy field contents ---
 
@@ -85,6 +87,9 @@ QString ResultTitle(const dao::Recordset& set);
 bool ConfirmOverwrite(const QString& fileName);
 // Creates the file empty; false when it cannot be made.
 bool CreateEmptyFile(const QString& fileName, QString* reason = nullptr);
+// Stores the field, file name, sort and preview choices of the create-file dialog in the
+// section (ComboBoxFieldOne, EditFieldOne, Sort, Preview).
+void StoreCreateFileChoices(Profile& profile, const QString& section, const CDialogCreateFile& dialog);
 // "Caution: The file\n" + name + "\n" + "couldn't be created.\n" + ... + lastLine.
 QString CannotCreateText(const QString& fileName, const QString& lastLine);
 

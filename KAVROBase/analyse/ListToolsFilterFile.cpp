@@ -64,6 +64,14 @@ bool CreateEmptyFile(const QString& fileName, QString* reason)
     return true;
 }
 
+void StoreCreateFileChoices(Profile& profile, const QString& section, const CDialogCreateFile& dialog)
+{
+    profile.WriteInt(section, QStringLiteral("ComboBoxFieldOne"), dialog.m_nSelection);
+    profile.WriteString(section, QStringLiteral("EditFieldOne"), dialog.m_strFileName);
+    profile.WriteInt(section, QStringLiteral("Sort"), dialog.m_nSortByName);
+    profile.WriteInt(section, QStringLiteral("Preview"), dialog.m_bPreview);
+}
+
 QString CannotCreateText(const QString& fileName, const QString& lastLine)
 {
     return QStringLiteral("Caution: The file\n") + fileName + QStringLiteral("\n") + QStringLiteral("couldn't be created.\n")
@@ -144,10 +152,7 @@ void CreateFileForFilter(CView* view, CDocument* document, dao::Recordset* set)
     for (;;) {
         if (dialog.DoModal() != ui::Answer::Ok)
             return;
-        profile.WriteInt(section, QStringLiteral("ComboBoxFieldOne"), dialog.m_nSelection);
-        profile.WriteString(section, QStringLiteral("EditFieldOne"), dialog.m_strFileName);
-        profile.WriteInt(section, QStringLiteral("Sort"), dialog.m_nSortByName);
-        profile.WriteInt(section, QStringLiteral("Preview"), dialog.m_bPreview);
+        listtools::StoreCreateFileChoices(profile, section, dialog);
         column = dialog.m_strSelectedValue;
         fileName = dialog.m_strFileName;
         preview = dialog.m_bPreview != 0;

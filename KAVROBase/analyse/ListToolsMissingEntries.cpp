@@ -130,10 +130,7 @@ bool ListMissingEntries(CView* view, CDocument* document, dao::Recordset* set)
     for (;;) {
         if (dialog.DoModal() != ui::Answer::Ok)
             return false;
-        profile.WriteInt(section, QStringLiteral("ComboBoxFieldOne"), dialog.m_nSelection);
-        profile.WriteString(section, QStringLiteral("EditFieldOne"), dialog.m_strFileName);
-        profile.WriteInt(section, QStringLiteral("Sort"), dialog.m_nSortByName);
-        profile.WriteInt(section, QStringLiteral("Preview"), dialog.m_bPreview);
+        listtools::StoreCreateFileChoices(profile, section, dialog);
         inputFile = dialog.m_strFileName;
         field = dialog.m_strSelectedValue;
         preview = dialog.m_bPreview != 0;
