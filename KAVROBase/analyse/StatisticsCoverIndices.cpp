@@ -43,10 +43,7 @@ bool CoverIndicesBoxWhiskerOfObservatory(int& row, dao::Database& readOnly, CTax
     if (!MarkSpeciesOfPlots(plots, true))
         return false;
 
-    std::vector<QString> groups;
-    for (size_t i = 0; i < groupFlags.size() && i < 15; ++i)
-        if (groupFlags[i])
-            groups.push_back(QString::fromLatin1(kObservatoryIndexGroups[i]));
+    const std::vector<QString> groups = stats::TickedIndexGroups(groupFlags);
     const int maximum = int(groups.size()) * stats::DistinctPlotsOfYears(readOnly, years);
     stats::RunDialog dialog(QStringLiteral("Cover indices per observatory"),
                             QStringLiteral("Observatory ") + observatoryLabel,

@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CDialogWorkInProcess;
 
@@ -35,6 +36,9 @@ void SetMarkedPlots(const QString& plotsCondition);
 // The statement that clears the marks of all species records: within a run whose marks
 // are known only those of the plots marked last.
 QString ClearSelectionSql();
+
+// The index groups whose flag (in the order of kObservatoryIndexGroups) is nonzero.
+std::vector<QString> TickedIndexGroups(const std::vector<int>& groupFlags);
 
 // The entry of a table of years: clears the plots filter, opens [Taxa] and the read-only
 // connection, writes the header row (corner, the years and, withTotals, "all years", "min",

@@ -21,9 +21,7 @@ struct Pairs {
 Pairs TickedPairs(const std::vector<int>& groupFlags, const std::vector<int>& levelFlags)
 {
     Pairs p;
-    for (size_t i = 0; i < groupFlags.size() && i < 15; ++i)
-        if (groupFlags[i])
-            p.groups.push_back(QString::fromLatin1(kObservatoryIndexGroups[i]));
+    p.groups = stats::TickedIndexGroups(groupFlags);
     for (size_t i = 0; i < levelFlags.size() && i < 8; ++i) {
         if (!levelFlags[i])
             continue;

@@ -184,6 +184,15 @@ bool HasRecords(const dao::Recordset& set)
     return !(set.IsBOF() && set.IsEOF());
 }
 
+std::vector<QString> TickedIndexGroups(const std::vector<int>& groupFlags)
+{
+    std::vector<QString> groups;
+    for (size_t i = 0; i < groupFlags.size() && i < 15; ++i)
+        if (groupFlags[i])
+            groups.push_back(QString::fromLatin1(kObservatoryIndexGroups[i]));
+    return groups;
+}
+
 bool RunOverYears(const QString& corner, const QStringList& years, bool withTotals,
                   dao::Recordset& plots, CellMap& cells,
                   const std::function<bool(int& row, dao::Database& readOnly, CTaxaSet& taxa)>& count)
