@@ -29,18 +29,8 @@ bool CoverIndicesBoxWhiskerOfObservatory(int& row, dao::Database& readOnly, CTax
                                          int sizeCode, CellMap& cells, CView* /*view*/)
 {
     stats::MarkedPlotsScope marks;
-    bool known = true;
-    const QString clause = PlotSizeClause(sizeCode, &known);
-    if (!known || sizeCode == 0) {
-        ui::Message(QStringLiteral("Error 268977: case unknown"));
-    }
-    stats::FilterPlots(plots, stats::ObservatoryFilter(observatory, clause));
-    if (!stats::HasRecords(plots)) {
-        ui::Message(QStringLiteral("Message 986426: No record found."), ui::Buttons::Ok,
-                    ui::Icon::Information);
-        return false;
-    }
-    if (!MarkSpeciesOfPlots(plots, true))
+    // Here a size code of 0 is unknown too.
+    if (!stats::SelectObservatory(plots, observatory, sizeCode, true))
         return false;
 
     const std::vector<QString> groups = stats::TickedIndexGroups(groupFlags);

@@ -100,5 +100,10 @@ void StartProgress(ProgressState& progress, int maximum, CDialogWorkInProcess* d
 QString ObservatoryFilter(const QString& observatory, const QString& sizeClause);
 // Sets the plots filter and sort ([PlotNumber]) and requeries (opens when closed).
 void FilterPlots(dao::Recordset& plots, const QString& filter);
+// Filters the plots to the observatory's plots of the size code and marks their species
+// records. An unknown size code (and, where zeroUnknown, code 0) is told and taken as no
+// size; no plot found is told; false then and after a failed marking.
+bool SelectObservatory(dao::Recordset& plots, const QString& observatory, int sizeCode,
+                       bool zeroUnknown);
 
 } // namespace stats

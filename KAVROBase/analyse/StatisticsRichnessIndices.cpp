@@ -37,21 +37,6 @@ Pairs TickedPairs(const std::vector<int>& groupFlags, const std::vector<int>& le
 
 // Selects and marks the observatory's plots of the size; false (after its message) when
 // it has none or the marking failed.
-bool SelectObservatory(CPlotsSet& plots, const QString& observatory, int sizeCode)
-{
-    bool known = true;
-    const QString clause = PlotSizeClause(sizeCode, &known);
-    if (!known)
-        ui::Message(QStringLiteral("Error 268977: case unknown"));
-    stats::FilterPlots(plots, stats::ObservatoryFilter(observatory, clause));
-    if (!stats::HasRecords(plots)) {
-        ui::Message(QStringLiteral("Message 986426: No record found."), ui::Buttons::Ok,
-                    ui::Icon::Information);
-        return false;
-    }
-    return MarkSpeciesOfPlots(plots, true);
-}
-
 template <class Row>
 bool ForEachPair(const Pairs& pairs, Row row)
 {
@@ -106,7 +91,7 @@ bool CountRichnessIndicesOfObservatory(int& row, dao::Database& readOnly, CTaxaS
                                        CView* /*view*/)
 {
     stats::MarkedPlotsScope marks;
-    if (!SelectObservatory(plots, observatory, sizeCode))
+    if (!stats::SelectObservatory(plots, observatory, sizeCode, false))
         return false;
     const Pairs pairs = TickedPairs(groupFlags, levelFlags);
     int maximum = int(years.size() + 1) * (pairs.G * pairs.L + pairs.W);
@@ -132,7 +117,7 @@ bool CountRichnessBoxWhiskerOfObservatory(int& row, dao::Database& readOnly, CTa
                                           int sizeCode, CellMap& cells, CView* /*view*/)
 {
     stats::MarkedPlotsScope marks;
-    if (!SelectObservatory(plots, observatory, sizeCode))
+    if (!stats::SelectObservatory(plots, observatory, sizeCode, false))
         return false;
     const Pairs pairs = TickedPairs(groupFlags, levelFlags);
     const int maximum = (pairs.G * pairs.L + pairs.W) * stats::DistinctPlotsOfYears(readOnly, years);

@@ -350,4 +350,20 @@ void FilterPlots(dao::Recordset& plots, const QString& filter)
         plots.Open();
 }
 
+bool SelectObservatory(dao::Recordset& plots, const QString& observatory, int sizeCode,
+                       bool zeroUnknown)
+{
+    bool known = true;
+    const QString clause = PlotSizeClause(sizeCode, &known);
+    if (!known || (zeroUnknown && sizeCode == 0))
+        ui::Message(QStringLiteral("Error 268977: case unknown"));
+    FilterPlots(plots, ObservatoryFilter(observatory, clause));
+    if (!HasRecords(plots)) {
+        ui::Message(QStringLiteral("Message 986426: No record found."), ui::Buttons::Ok,
+                    ui::Icon::Information);
+        return false;
+    }
+    return MarkSpeciesOfPlots(plots, true);
+}
+
 } // namespace stats
