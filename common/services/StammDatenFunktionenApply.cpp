@@ -307,37 +307,36 @@ bool CStammDatenFunktionen::OpenWithStoredCriteria(dao::Recordset* set, const QS
     const QString className = QString::fromLatin1(set->ClassName());
     const QString filter = StoredFilter(className);
     const QString sort = Profile().GetString(QStringLiteral("SortCriterion"), QStringLiteral("Sort") + className, defaultSort);
-    set->m_strFilter = filter;
-    set->m_strSort = sort;
-    std::optional<dao::Error> refused = TryOpen(*set);
-    if (refused) {
-        // Find out which of the two the database refuses and drop only that.
-        QString message;
-        if (!sort.isEmpty()) {
-            set->m_strSort.clear();
-            if (!TryOpen(*set)) {
-                ClearStored(*set, true);
-                message = QStringLiteral("Error 143102: Reason unknown");
-            }
+    // Both, then without the sort, without the filter, without either: the first the
+    // database takes is in force, and only what it had to leave out is dropped.
+    std::optional<dao::Error> refused;
+    bool keptFilter = false, keptSort = false, opened = false;
+    for (const auto& [withFilter, withSort] : {std::pair{true, true}, {true, false}, {false, true}, {false, false}}) {
+        if ((!withFilter && filter.isEmpty()) || (!withSort && sort.isEmpty()))
+            continue;
+        set->m_strFilter = withFilter ? filter : QString();
+        set->m_strSort = withSort ? sort : QString();
+        std::optional<dao::Error> e = TryOpen(*set);
+        if (!e) {
+            opened = true;
+            keptFilter = withFilter;
+            keptSort = withSort;
+            break;
         }
-        if (!set->IsOpen() && !filter.isEmpty()) {
-            set->m_strSort = sort;
-            set->m_strFilter.clear();
-            if (TryOpen(*set)) {
-                set->m_strSort.clear();
-                if (!TryOpen(*set))
-                    ClearStored(*set, true);
-            }
-            if (set->IsOpen()) {
-                ClearStored(*set, false);
-                message = FilterRefusedText(*refused);
-            }
-        }
-        if (!set->IsOpen()) {
-            ui::Message(QStringLiteral("Error 714589: Cannot open dataset."));
-            return false;
-        }
-        ui::Message(message);
+        if (!refused)
+            refused = e;
+    }
+    if (!opened) {
+        ui::Message(QStringLiteral("Error 714589: Cannot open dataset."));
+        return false;
+    }
+    if (!keptSort)
+        ClearStored(*set, true);
+    if (!keptFilter) {
+        ClearStored(*set, false);
+        ui::Message(FilterRefusedText(*refused));
+    } else if (!keptSort) {
+        ui::Message(QStringLiteral("Error 143102: Reason unknown"));
     }
     if (!set->m_strFilter.isEmpty() && set->IsBOF()) {
         set->m_strFilter.clear();
