@@ -159,16 +159,6 @@ private:
 
 } // namespace
 
-// The next record after the current one; false when none is left (the set may be empty
-// after a deletion).
-bool MoveOn(dao::Recordset& set)
-{
-    if (set.GetRecordCount() == 0)
-        return false;
-    set.MoveNext();
-    return !set.IsEOF();
-}
-
 namespace {
 
 // One search of the usage table. An empty term matches a field without a value, empty
@@ -383,7 +373,7 @@ int DeleteUnreferenced(dao::Recordset& master, const MasterRow& row, bool keepDe
         master.Open();
         const QString column = QString::fromUtf8(row.termColumn);
         const QString table = QString::fromUtf8(row.table);
-        for (bool more = !master.IsEOF(); more; more = MoveOn(master)) {
+        for (; !master.IsEOF(); master.MoveNext()) {
             const QString term = master.GetFieldValue(column).ToText();
             if (keepDefault && term == QLatin1StringView(kDefaultTerm))
                 continue;
@@ -462,7 +452,7 @@ bool CStammDatenFunktionen::DeleteUnlinkedSpecimens()
             db.Rollback();
             return false;
         }
-        for (bool more = true; more; more = MoveOn(*specimens)) {
+        for (; !specimens->IsEOF(); specimens->MoveNext()) {
             const QString number = specimens->GetFieldValue(QStringLiteral("CollectionNumber")).ToText();
             if (number.isEmpty())
                 continue;
@@ -499,7 +489,7 @@ bool CStammDatenFunktionen::DeleteLiteratureRecords(dao::Recordset& literatureSe
     literatureSet.m_strFilter = filter;
     literatureSet.Open();
     bool ok = true;
-    for (bool more = !literatureSet.IsEOF(); more; more = MoveOn(literatureSet)) {
+    for (; !literatureSet.IsEOF(); literatureSet.MoveNext()) {
         const QString code = literatureSet.GetFieldValue(QStringLiteral("LiteratureCode")).ToText();
         try {
             literatureSet.Delete();

@@ -58,10 +58,6 @@ private:
     CStammDatenFunktionen::UsageSets m_sets;
 };
 
-// Moves to the record after the current one; false when none is left (a set may be
-// empty after a deletion).
-bool MoveOn(dao::Recordset& set);
-
 // Whether any row of a table that a relation ties to the master column holds the value
 // (a deletion of the master record would cascade to it).
 bool HasRelatedRows(dao::Database& db, const QString& table, const QString& column,
