@@ -3,7 +3,6 @@
 #include "ListViewFunctions.h"
 #include "RecordListView.h"
 
-#include "app/KAVROBaseApp.h"
 #include "framework/Document.h"
 #include "framework/RecordPositioning.h"
 #include "functions/CommonFunctions.h"
@@ -23,8 +22,6 @@ namespace {
 
 const QString kErrorCase = QStringLiteral("ErrorCaseError");
 const QString kFilterSection = QStringLiteral("FilterCriterion");
-
-Profile ProgramProfile() { return Profile(QString::fromLatin1(CKAVROBaseApp::kProgramName)); }
 
 bool Is(const dao::Recordset& set, const char* className)
 {
@@ -322,7 +319,7 @@ void CListViewFunctionsBB::DeleteAllShownRecords(CRecordListView* view, ListStat
 
     const QString tableStem = CListViewFunctions::StemOfSet(set);
     {
-        Profile profile = ProgramProfile();
+        Profile profile;
         profile.WriteString(kFilterSection, QStringLiteral("Filter") + tableStem + QStringLiteral("KindOf"),
                             QStringLiteral("FilterNo") + tableStem);
         profile.WriteString(kFilterSection, QStringLiteral("FilterNo") + tableStem, QString());
@@ -354,7 +351,7 @@ void CListViewFunctionsBB::ApplyStandardFilter(CRecordListView* view, ListState&
     set.m_strFilter = expression;
     if (CListViewFunctions::ApplyFilterOrRestoreLast(CH_FILTER, previous, idText, view, s)) {
         // The filter a view restores when it opens: stored once it found records.
-        Profile profile = ProgramProfile();
+        Profile profile;
         profile.WriteString(kFilterSection, QStringLiteral("Filter") + table + QStringLiteral("KindOf"),
                             QStringLiteral("FilterStandard") + table);
         profile.WriteString(kFilterSection, QStringLiteral("FilterStandard") + table, expression);
@@ -387,7 +384,7 @@ void CListViewFunctionsBB::ApplyExtendedFilter(CRecordListView* view, ListState&
         applied = CListViewFunctions::ApplyFilterOrRestoreLast(CH_FILTER, previous, idText, view, s);
         if (applied) {
             const QString stem = CListViewFunctions::StemOfSet(set);
-            Profile profile = ProgramProfile();
+            Profile profile;
             profile.WriteString(kFilterSection, QStringLiteral("Filter") + stem + QStringLiteral("KindOf"),
                                 QStringLiteral("FilterExtended") + stem);
             profile.WriteString(kFilterSection, QStringLiteral("FilterExtended") + stem, expression);
@@ -536,7 +533,7 @@ void CListViewFunctionsBB::Sort(CRecordListView* view, ListState& s)
     set.m_strSort = expression;
     if (set.GetRecordCount() > 0) {
         if (CListViewFunctions::ApplyFilterOrRestoreLast(CH_SORT, QString(), idText, view, s))
-            ProgramProfile().WriteString(QStringLiteral("SortCriterion"),
+            Profile().WriteString(QStringLiteral("SortCriterion"),
                                          QStringLiteral("Sort") + QString::fromLatin1(set.ClassName()), expression);
         s.m_lRecordCount = set.GetRecordCount();
         CListViewFunctions::ApplyScrollInfo(view, s);

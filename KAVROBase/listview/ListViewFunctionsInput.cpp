@@ -2,7 +2,6 @@
 #include "ListViewFunctions.h"
 #include "RecordListView.h"
 
-#include "app/KAVROBaseApp.h"
 #include "dialogs/DialogOneEditField.h"
 #include "framework/Document.h"
 #include "platform/Host.h"
@@ -23,8 +22,6 @@ bool HasRecords(const ListState& s)
 }
 
 const QString kJumpEntry = QStringLiteral("Jump");
-
-Profile ProgramProfile() { return Profile(QString::fromLatin1(CKAVROBaseApp::kProgramName)); }
 
 } // namespace
 
@@ -161,11 +158,11 @@ bool CListViewFunctions::JumpDialog(CRecordListView* view, ListState& s, bool bl
         "Then you can estimate the distance and make a jump in the direction. ");
     dlg.m_strNote = QStringLiteral("Type any positiv number to get a record ahead or "
                                    "a negativ number to get a record back and click [OK]");
-    dlg.m_strValue = num::Format("%d", ProgramProfile().GetInt(section, kJumpEntry, 0));
+    dlg.m_strValue = num::Format("%d", Profile().GetInt(section, kJumpEntry, 0));
     if (dlg.DoModal() != ui::Answer::Ok)
         return false;
     const int n = num::LeadingInt(dlg.m_strValue);
-    ProgramProfile().WriteInt(section, kJumpEntry, n);
+    Profile().WriteInt(section, kJumpEntry, n);
     return NavigateByKey(kKeyMoveByCount, view, s, blocked, n);
 }
 
@@ -173,6 +170,6 @@ bool CListViewFunctions::RepeatJump(CRecordListView* view, ListState& s, bool bl
 {
     if (!s.m_pSet)
         return false;
-    const int n = ProgramProfile().GetInt(QString::fromLatin1(s.m_pSet->ClassName()), kJumpEntry, 0);
+    const int n = Profile().GetInt(QString::fromLatin1(s.m_pSet->ClassName()), kJumpEntry, 0);
     return NavigateByKey(kKeyMoveByCount, view, s, blocked, n);
 }

@@ -3,7 +3,6 @@
 #include "ListViewFunctions.h"
 #include "RecordListView.h"
 
-#include "app/KAVROBaseApp.h"
 #include "framework/Document.h"
 #include "functions/CommonFunctions.h"
 #include "functions/RechenFunktionen.h"
@@ -169,7 +168,7 @@ bool CListViewFunctions::RemoveFilter(CRecordListView* view, ListState& s)
     CCommonFunctions::SetBoolFieldInFilteredRecords(true, set, QStringLiteral("SelectionTemp_2"), false);
     const QString stem = StemOfSet(set);
     {
-        Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+        Profile profile;
         profile.WriteString(QStringLiteral("FilterCriterion"), QStringLiteral("Filter") + stem + QStringLiteral("KindOf"),
                             QStringLiteral("FilterNo") + stem);
         profile.WriteString(QStringLiteral("FilterCriterion"), QStringLiteral("FilterNo") + stem, QString());

@@ -105,7 +105,7 @@ TEST_F(ListCommandsTest, DeletingAllShownPlotsKeepsTheReservedPlot)
     EXPECT_EQ(list->m_list.m_tabRows.GetCellText(3, 0), "unspecified");
     EXPECT_EQ(host->LastText(), "Done");
     EXPECT_EQ(recorder->Count(CH_DEL), 1);
-    EXPECT_EQ(Profile("KAVROBase").GetString("FilterCriterion", "FilterPlotsKindOf"), "FilterNoPlots");
+    EXPECT_EQ(Profile().GetString("FilterCriterion", "FilterPlotsKindOf"), "FilterNoPlots");
 }
 
 TEST_F(ListCommandsTest, DeletingAllShownSpeciesLeavesOneRecordOfDefaults)
@@ -195,7 +195,7 @@ TEST_F(ListCommandsTest, StandardFilterIsStoredOnceItFindsRecords)
     EXPECT_EQ(list->m_list.m_lRecordCount, 10);
     EXPECT_EQ(Plot(list), "P020");
     ExpectCacheMatchesPage(list);
-    Profile stored("KAVROBase");
+    Profile stored;
     EXPECT_EQ(stored.GetString("FilterCriterion", "FilterPlotsKindOf"), "FilterStandardPlots");
     EXPECT_EQ(stored.GetString("FilterCriterion", "FilterStandardPlots"), doc->m_PlotsSet.m_strFilter);
     EXPECT_EQ(recorder->Count(CH_FILTER), 1);
@@ -211,7 +211,7 @@ TEST_F(ListCommandsTest, StandardFilterIsStoredOnceItFindsRecords)
     EXPECT_EQ(Plot(list), "P020");
     EXPECT_EQ(list->m_list.m_lRecordCount, 10);
     EXPECT_EQ(Profile().GetString("FilterStandardPlots", "EditFilterOne"), kept);
-    EXPECT_EQ(Profile("KAVROBase").GetString("FilterCriterion", "FilterStandardPlots"), previous);
+    EXPECT_EQ(Profile().GetString("FilterCriterion", "FilterStandardPlots"), previous);
 }
 
 TEST_F(ListCommandsTest, ExtendedFilterStoresItsKindAndExpression)
@@ -228,7 +228,7 @@ TEST_F(ListCommandsTest, ExtendedFilterStoresItsKindAndExpression)
     });
     list->RunCommand(listcmd::ID_EXTENDED_FILTER);
     EXPECT_EQ(list->m_list.m_lRecordCount, 10);
-    Profile stored("KAVROBase");
+    Profile stored;
     EXPECT_EQ(stored.GetString("FilterCriterion", "FilterPlotsKindOf"), "FilterExtendedPlots");
     EXPECT_EQ(stored.GetString("FilterCriterion", "FilterExtendedPlots"), doc->m_PlotsSet.m_strFilter);
     EXPECT_FALSE(doc->m_PlotsSet.m_strFilter.isEmpty());
@@ -262,6 +262,6 @@ TEST_F(ListCommandsTest, SortReopensOnTheSameRecordAndStoresTheSort)
     EXPECT_EQ(Position(list), 27);
     ExpectCacheMatchesPage(list);
     EXPECT_EQ(list->m_list.m_tabRows.GetCellText(list->m_list.m_nRowsPerPage - 1, 0), "P001");
-    EXPECT_EQ(Profile("KAVROBase").GetString("SortCriterion", "SortCPlotsSet"), doc->m_PlotsSet.m_strSort);
+    EXPECT_EQ(Profile().GetString("SortCriterion", "SortCPlotsSet"), doc->m_PlotsSet.m_strSort);
     EXPECT_EQ(recorder->Count(CH_SORT), 1);
 }

@@ -229,12 +229,12 @@ TEST_F(ListNavigationTest, JumpsByATypedAndByTheStoredDistance)
     ExpectCacheMatchesPage(list);
     list->RunCommand(listcmd::ID_JUMP_REPEAT);
     EXPECT_EQ(Plot(list), "P051");
-    EXPECT_EQ(Profile("KAVROBase").GetInt("CPlotsSet", "Jump", -1), 25);
+    EXPECT_EQ(Profile().GetInt("CPlotsSet", "Jump", -1), 25);
 
     host->ExpectDialog("CDialogOneEditField", typed("abc"));
     list->RunCommand(listcmd::ID_JUMP);
     EXPECT_EQ(Plot(list), "P051");
-    EXPECT_EQ(Profile("KAVROBase").GetInt("CPlotsSet", "Jump", -1), 0);
+    EXPECT_EQ(Profile().GetInt("CPlotsSet", "Jump", -1), 0);
 
     // Cancel and blocked jumps do nothing.
     host->ExpectDialogCancel("CDialogOneEditField");

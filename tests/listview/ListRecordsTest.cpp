@@ -33,8 +33,8 @@ TEST_F(ListRecordsTest, NoFilterShowsAllRecordsOnTheSameRecordAndStoresTheKind)
     EXPECT_EQ(Plot(list), "P012");
     EXPECT_TRUE(doc->m_PlotsSet.m_strFilter.isEmpty());
     ExpectCacheMatchesPage(list);
-    EXPECT_EQ(Profile("KAVROBase").GetString("FilterCriterion", "FilterPlotsKindOf"), "FilterNoPlots");
-    EXPECT_TRUE(Profile("KAVROBase").Contains("FilterCriterion", "FilterNoPlots"));
+    EXPECT_EQ(Profile().GetString("FilterCriterion", "FilterPlotsKindOf"), "FilterNoPlots");
+    EXPECT_TRUE(Profile().Contains("FilterCriterion", "FilterNoPlots"));
     EXPECT_EQ(Count("Plots", "[SelectionTemp]=0 OR [SelectionTemp_2]=0"), 0);
     EXPECT_EQ(recorder->Count(CH_FILTER), 1);
 }
