@@ -1,15 +1,15 @@
 // Entry point of KAVROCheck.
+#include "app/KAVROCheckApp.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    QApplication qtApp(argc, argv);
     QCoreApplication::setOrganizationName("Zelmarin");
-    QCoreApplication::setApplicationName("KAVROCheck");
-    QMainWindow frame;
-    frame.setWindowTitle("KAVROCheck");
-    frame.resize(1024, 800);
-    frame.show();
-    return app.exec();
+    QCoreApplication::setApplicationName(CKAVROCheckApp::kProgramName);
+    CKAVROCheckApp app;
+    if (!app.InitInstance())
+        return 0;
+    return app.Run();
 }

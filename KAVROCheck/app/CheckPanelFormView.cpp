@@ -1,0 +1,303 @@
+#include "CheckPanelFormView.h"
+
+#include "KAVROCheckApp.h"
+#include "MainFrame.h"
+
+#include "CheckLog.h"
+#include "StructureCheck.h"
+
+#include "framework/DataExchange.h"
+#include "framework/MDIChildWnd.h"
+#include "functions/TextFunktionen.h"
+#include "platform/Host.h"
+#include "schema/DBStructureFunctions.h"
+#include "schema/StructureVersion.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+// Dialog units of the form's font in pixels.
+int X(int du) { return du * 3 / 2; }
+int Y(int du) { return du * 13 / 8; }
+QRect Du(int x, int y, int w, int h) { return QRect(X(x), Y(y), X(w), Y(h)); }
+
+constexpr int kFormWidth = 279;
+constexpr int kFormHeight = 414;
+const QRect kInfoRect = Du(43, 112, 229, 118);
+const QRect kMailRect = Du(44, 235, 190, 14);
+
+CKAVROCheckApp* App()
+{
+    return CKAVROCheckApp::Get();
+}
+
+// The number at the start of a text; 0 when it starts with none.
+long LeadingNumber(const QString& text)
+{
+    qsizetype n = 0;
+    while (n < text.size() && text.at(n).isDigit())
+        ++n;
+    return text.left(n).toLong();
+}
+
+} // namespace
+
+CCheckPanelFormView::CCheckPanelFormView()
+{
+    BuildControls();
+    OnCommand(IDC_OPEN_DATABASE, [this] { OnOpenDatabase(); });
+    OnCommand(IDC_CHECK_DATABASE, [this] { checkDatabase(); });
+    OnCommand(IDC_INFORMATION, [this] { OnInformation(); });
+    OnCommand(IDC_SHOW_LOG, [this] { OnShowLogFile(); });
+    OnCommand(IDC_MAIL_LOG, [this] { OnMailLogFile(); });
+}
+
+CCheckPanelFormView::~CCheckPanelFormView() = default;
+
+void CCheckPanelFormView::BuildControls()
+{
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_page = new QWidget;
+    m_page->setFixedSize(X(kFormWidth), Y(kFormHeight));
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setPointSize(8);
+    m_page->setFont(font);
+
+    auto button = [this](int id, const QString& text, const QRect& rect) {
+        auto* b = new QPushButton(text, m_page);
+        SetControlId(b, id);
+        b->setGeometry(rect);
+        connect(b, &QPushButton::clicked, this, [this, id] {
+            if (CMDIFrameWnd* main = App() ? App()->GetMainWnd() : nullptr)
+                main->SendCommand(id);
+            else
+                RunCommand(id);
+        });
+        return b;
+    };
+    m_open = button(IDC_OPEN_DATABASE, QStringLiteral("Open database"), Du(44, 52, 62, 38));
+    m_check = button(IDC_CHECK_DATABASE, QStringLiteral("Check database"), Du(108, 52, 62, 38));
+    m_information = button(IDC_INFORMATION, QStringLiteral("Information"), Du(172, 52, 62, 38));
+    m_showLog = button(IDC_SHOW_LOG, QStringLiteral("See the log file of the database check"),
+                       Du(44, 92, 190, 14));
+    m_info = new QLabel(QStringLiteral("Info"), m_page);
+    SetControlId(m_info, IDC_INFO);
+    m_info->setGeometry(kInfoRect);
+    m_info->setWordWrap(true);
+    m_info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_info->setTextFormat(Qt::PlainText);
+    m_info->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_mailLog = button(IDC_MAIL_LOG, QString::fromLatin1(CKAVROCheckApp::kSupportAddress),
+                       kMailRect);
+    for (QPushButton* b : {m_open, m_check})
+        b->setDefault(true);
+    m_scroll->setWidget(m_page);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scroll);
+}
+
+QPushButton* CCheckPanelFormView::Button(int id) const
+{
+    switch (id) {
+    case IDC_OPEN_DATABASE: return m_open;
+    case IDC_CHECK_DATABASE: return m_check;
+    case IDC_INFORMATION: return m_information;
+    case IDC_SHOW_LOG: return m_showLog;
+    case IDC_MAIL_LOG: return m_mailLog;
+    default: return nullptr;
+    }
+}
+
+void CCheckPanelFormView::OnInitialUpdate()
+{
+    CView::OnInitialUpdate();
+    // The frame's caption stays empty until a database is opened.
+    if (CMDIChildWnd* frame = GetParentFrame())
+        frame->setWindowTitle(QString());
+    if (App())
+        m_info->setFont(App()->BoldFont());
+    m_check->setEnabled(false);
+    ShowButton(IDC_SHOW_LOG, false);
+    m_mailLog->setText(QString::fromLatin1(CKAVROCheckApp::kSupportAddress));
+    ShowButton(IDC_MAIL_LOG, false);
+    ShowInfo();
+}
+
+void CCheckPanelFormView::ShowButton(int id, bool show)
+{
+    QPushButton* b = Button(id);
+    b->setVisible(show);
+    b->setEnabled(show);
+}
+
+void CCheckPanelFormView::ShowInfo()
+{
+    m_info->setText(m_strInfo);
+    const int needed = m_info->heightForWidth(kInfoRect.width());
+    const int height = std::max(kInfoRect.height(), needed);
+    m_info->setGeometry(kInfoRect.x(), kInfoRect.y(), kInfoRect.width(), height);
+    const int shift = height - kInfoRect.height();
+    m_mailLog->setGeometry(kMailRect.translated(0, shift));
+    m_page->setFixedSize(X(kFormWidth), Y(kFormHeight) + shift);
+}
+
+void CCheckPanelFormView::PlaceMainWindow(int height)
+{
+    CMDIFrameWnd* main = App() ? App()->GetMainWnd() : nullptr;
+    if (!main)
+        return;
+    const QRect start = CKAVROCheckApp::StartRectangle();
+    main->setWindowState(Qt::WindowNoState);
+    main->setGeometry(start.x(), start.y(), start.width(), height);
+    main->showNormal();
+}
+
+QString CCheckPanelFormView::VersionInfoText(const QString& version)
+{
+    if (version == QLatin1StringView(schema::kVersionCurrent))
+        return QStringLiteral("The database is up-to-date. It can be scanned by KAVROCheck.");
+    if (LeadingNumber(version) < 1)
+        return QStringLiteral("Not a valid KAVROBase database.");
+    if (IsOlderVersion(version))
+        return QStringLiteral("The database is of an older version.\nVersion: ") + version
+               + QStringLiteral("\nPlease update database by 'KAVROUpdate' application.");
+    return QStringLiteral("The database is of a newer version.\nVersion: ") + version
+           + QStringLiteral("\nPlease update 'KAVROCheck'.");
+}
+
+bool CCheckPanelFormView::IsOlderVersion(const QString& version)
+{
+    return LeadingNumber(version) >= 1 && version < QLatin1StringView(schema::kCurrentStructure);
+}
+
+QString CCheckPanelFormView::ResultText(const QString& databasePath, int errorCount,
+                                        bool logWritten)
+{
+    QString text = QStringLiteral("Check completed. \n\n");
+    if (errorCount == 0) {
+        text += QStringLiteral("RESULT: OK!\n\nNo errors found.\nThe structure of the database: \n'")
+                + databasePath + QStringLiteral("'\nis correct.\n\n");
+    } else {
+        text += errorCount == 1 ? QStringLiteral("RESULT: 1 error found.\n")
+                                : QStringLiteral("RESULT: ") + QString::number(errorCount)
+                                      + QStringLiteral(" errors found.\n");
+        text += QStringLiteral("The structure of the database:\n'") + databasePath
+                + QStringLiteral("'\nis NOT CORRECT.\n\n");
+    }
+    if (logWritten)
+        text += QStringLiteral("Press the button [See the log file...] above to read the details.\n\n");
+    if (errorCount >= 1)
+        text += QStringLiteral("You can send an e-mail containig the log information to the "
+                               "developer.\nPress the button below to send the e-mail.");
+    return text;
+}
+
+QString CCheckPanelFormView::InformationText()
+{
+    return QStringLiteral(
+        "With the tool KAVROCheck you can check a database whether it's conform with the "
+        "KAVROBase pattern. You will not have much to do:\n\n"
+        "First you have to choose the database. For that purpose please press button 'Open "
+        "database'.\n"
+        "Immediately, the tool checks whether it is a KAVROBase-database and whether it is "
+        "up-to-date or of an older version. An old database cannot be scanned by KAVROCheck. "
+        "It must be updated by KAVROUpdate before scanning. If the database is up-to-date, the "
+        "button 'Check database' will be enabled.\n"
+        "Please press this button and wait a moment. When the scan will be finished you will "
+        "get a message.");
+}
+
+void CCheckPanelFormView::OnOpenDatabase()
+{
+    ShowButton(IDC_SHOW_LOG, false);
+    ShowButton(IDC_MAIL_LOG, false);
+    m_strInfo.clear();
+    ShowInfo();
+    PlaceMainWindow(CKAVROCheckApp::StartRectangle().height());
+
+    const QString path = CKAVROCheckApp::ChooseDatabaseFile();
+    if (path.isEmpty())
+        return;
+    if (App())
+        App()->SetDatabasePath(path);
+    if (CMDIChildWnd* frame = GetParentFrame())
+        frame->setWindowTitle(path);
+
+    const QString version = CDBStructureFunctions::CheckDatabaseVersion(path, false);
+    m_strInfo = VersionInfoText(version);
+    m_check->setEnabled(version == QLatin1StringView(schema::kVersionCurrent));
+    ShowInfo();
+}
+
+void CCheckPanelFormView::checkDatabase()
+{
+    const QString path = App() ? App()->DatabasePath() : QString();
+    const QString logPath = check::LogFileName(path);
+    ui::WaitCursor wait;
+    m_strInfo = QStringLiteral("Wait a moment...");
+    ShowInfo();
+
+    const QString head = check::LogHead(path, QDateTime::currentDateTime());
+    const check::StructureCheckResult result = check::CheckDatabaseStructure(path);
+    const QString logText = result.aborted
+                                ? head + result.entries
+                                : check::LogText(head, result.entries, result.errorCount);
+    QString reason;
+    const bool written = check::WriteLogFile(logPath, logText, &reason);
+    for (const QString& text : result.messages)
+        ui::Message(text, ui::Buttons::Ok, ui::Icon::Error);
+    if (!written)
+        ui::Message(QStringLiteral("Error 150002: The log file\n'") + logPath
+                        + QStringLiteral("'\ncannot be written:\n") + reason,
+                    ui::Buttons::Ok, ui::Icon::Error);
+    if (result.aborted) {
+        m_strInfo = QStringLiteral("Check aborted.");
+        ShowInfo();
+        return;
+    }
+
+    PlaceMainWindow(550);
+    ShowButton(IDC_SHOW_LOG, written);
+    m_strInfo = ResultText(path, result.errorCount, written);
+    ShowButton(IDC_MAIL_LOG, result.errorCount >= 1);
+    ShowInfo();
+    m_strMailBody = check::MailBody(QString::fromLatin1(CKAVROCheckApp::kSupportAddress),
+                                    QString::fromLatin1(kMailSubject), logText, logPath);
+}
+
+void CCheckPanelFormView::OnInformation()
+{
+    ShowButton(IDC_SHOW_LOG, false);
+    ShowButton(IDC_MAIL_LOG, false);
+    const QString information = InformationText();
+    int height = 350;
+    if (m_strInfo != information) {
+        m_strInfo = information;
+        height = 500;
+    } else {
+        m_strInfo.clear();
+    }
+    PlaceMainWindow(height);
+    ShowInfo();
+}
+
+void CCheckPanelFormView::OnShowLogFile()
+{
+    const QString path = App() ? App()->DatabasePath() : QString();
+    ui::host().OpenFile(check::LogFileName(path));
+}
+
+void CCheckPanelFormView::OnMailLogFile()
+{
+    CTextFunktionen::OpenMailTo(QString::fromLatin1(CKAVROCheckApp::kSupportAddress),
+                                QString::fromLatin1(kMailSubject), m_strMailBody);
+}

@@ -1,0 +1,124 @@
+#include "KAVROCheckApp.h"
+
+#include "AboutDlg.h"
+#include "CheckPanelFormView.h"
+#include "ChildFrame.h"
+#include "KAVROCheckDoc.h"
+#include "MainFrame.h"
+
+#include "dao/Database.h"
+#include "framework/DocTemplate.h"
+#include "framework/MDIChildWnd.h"
+#include "platform/Host.h"
+#include "platform/Profile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+
+CKAVROCheckApp::CKAVROCheckApp() = default;
+CKAVROCheckApp::~CKAVROCheckApp() = default;
+
+CKAVROCheckApp* CKAVROCheckApp::Get()
+{
+    return dynamic_cast<CKAVROCheckApp*>(CWinApp::Get());
+}
+
+CMainFrame* CKAVROCheckApp::MainFrame() const
+{
+    return qobject_cast<CMainFrame*>(GetMainWnd());
+}
+
+bool CKAVROCheckApp::InitInstance()
+{
+    if (m_programFolder.isEmpty())
+        SetProgramFolder(QCoreApplication::applicationDirPath() + QDir::separator());
+
+    auto* frame = new CMainFrame;
+    if (!frame->Create()) {
+        delete frame;
+        return false;
+    }
+    SetMainWnd(frame);
+
+    const QString sans = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    for (auto [font, weight] : {std::pair{&m_normalFont, QFont::Normal},
+                                std::pair{&m_boldFont, QFont::Bold}}) {
+        font->setFamilies({QStringLiteral("MS Sans Serif"), sans});
+        font->setStyleHint(QFont::SansSerif);
+        font->setPixelSize(14);
+        font->setWeight(weight);
+    }
+    m_thinPen = QPen(Qt::black, 1, Qt::SolidLine);
+    m_thickPen = QPen(Qt::black, 2, Qt::SolidLine);
+
+    m_panelTemplate = AddDocTemplate(CDocTemplate::Make<CKAVROCheckDoc, CChildFrame, CCheckPanelFormView>(
+        kPanelResource, UiTables(kPanelResource)));
+    m_panelTemplate->OpenNewDocument(*frame);
+    if (CMDIChildWnd* child = frame->MDIGetActive())
+        child->showMaximized();
+
+    const QRect start = StartRectangle();
+    frame->setGeometry(start);
+    frame->showNormal();
+    frame->update();
+    return true;
+}
+
+void CKAVROCheckApp::OnAppAbout()
+{
+    CAboutDlg dlg(GetMainWnd());
+    dlg.DoModal();
+}
+
+void CKAVROCheckApp::SetDatabasePath(const QString& path)
+{
+    m_databasePath = path;
+    dao::SetCurrentDatabasePath(path);
+    Profile(kProgramName).WriteString(QStringLiteral("Database"), QStringLiteral("DBFilename"), path);
+}
+
+QString CKAVROCheckApp::ChooseDatabaseFile()
+{
+    const QString suffix = QString::fromLatin1(dao::kDatabaseExtension).mid(1);
+    ui::FileRequest request;
+    request.defaultSuffix = suffix;
+    request.fileName = QStringLiteral("*.") + suffix;
+    request.filter = ui::QtFilter(QStringLiteral("KAVROBase databases (*.%1)|*.%1||").arg(suffix));
+    const QString path = ui::host().ChooseFile(request);
+    // The file must exist.
+    return path.isEmpty() || !QFileInfo(path).isFile() ? QString() : path;
+}
+
+void CKAVROCheckApp::SetProgramFolder(const QString& folder)
+{
+    m_programFolder = folder;
+    m_helpFilePath = folder + QStringLiteral("KAVROCheck.chm");
+}
+
+QString CKAVROCheckApp::HelpFolder() const
+{
+    return m_programFolder + QStringLiteral("help");
+}
+
+bool CKAVROCheckApp::ShowHelp() const
+{
+    const QString topic = QStringLiteral("introduction.htm");
+    const QString page = QDir(HelpFolder()).filePath(topic);
+    if (!QFileInfo(page).isFile()) {
+        ui::Message(QStringLiteral("The help page \"") + topic
+                        + QStringLiteral("\" was not found.\nThe help pages are expected in the "
+                                         "folder ")
+                        + QDir::toNativeSeparators(HelpFolder()) + u'.',
+                    ui::Buttons::Ok, ui::Icon::Information);
+        return false;
+    }
+    if (!ui::host().OpenFile(page)) {
+        ui::Message(QStringLiteral("The help page ") + QDir::toNativeSeparators(page)
+                        + QStringLiteral(" could not be opened."),
+                    ui::Buttons::Ok, ui::Icon::Warning);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,4 @@
+#include "KAVROCheckDoc.h"
+
+CKAVROCheckDoc::CKAVROCheckDoc() = default;
+CKAVROCheckDoc::~CKAVROCheckDoc() = default;

@@ -1,0 +1,292 @@
+// The structure comparison on databases made by the system's own creation and changed by
+// one structure operation each.
+#include "CheckLog.h"
+#include "StructureCheck.h"
+
+#include "dao/Database.h"
+#include "dao/TableDef.h"
+#include "support/TempDir.h"
+#include "testdb/TestDatabase.h"
+
+#include <QFile>
+#include <functional>
+#include <gtest/gtest.h>
+
+using check::CheckDatabaseStructure;
+
+namespace {
+
+QByteArray Bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Applies a change of the field's definition.
+void AlterField(dao::Database& db, const QString& table, const QString& field,
+                const std::function<void(dao::FieldInfo&)>& change)
+{
+    dao::TableDef td(db);
+    td.Open(table);
+    dao::FieldInfo f = td.GetFieldInfo(field);
+    change(f);
+    td.AlterField(field, f);
+}
+
+void ReplaceIndex(dao::Database& db, const QString& table, const QString& index,
+                  const std::function<void(dao::IndexInfo&)>& change)
+{
+    dao::TableDef td(db);
+    td.Open(table);
+    dao::IndexInfo ix = td.GetIndexInfo(index);
+    td.DeleteIndex(index);
+    change(ix);
+    td.CreateIndex(ix);
+}
+
+struct Case {
+    const char* name;
+    std::function<void(dao::Database&)> change;
+    const char* entries;
+    int count;
+};
+
+} // namespace
+
+TEST(StructureCheck, ANewDatabaseHasNoDifferences)
+{
+    test::TestDatabase db(false);
+    const auto result = CheckDatabaseStructure(db.Path());
+    EXPECT_FALSE(result.aborted);
+    EXPECT_EQ(result.entries, "");
+    EXPECT_EQ(result.errorCount, 0);
+    EXPECT_TRUE(result.messages.isEmpty());
+}
+
+TEST(StructureCheck, EachStructureOperationGivesItsEntryAndCount)
+{
+    const Case cases[] = {
+        {"table dropped", [](dao::Database& d) { d.DeleteTableDef("CoverTranslation"); },
+         "ERROR! Table: 'CoverTranslation' does not exist.\n"
+         "This database is not a valid KAVROBase-file.\n",
+         1},
+        {"two tables dropped",
+         [](dao::Database& d) {
+             d.DeleteTableDef("CoverTranslation");
+             d.DeleteTableDef("SpecVegPatterns");
+         },
+         "ERROR! Table: 'CoverTranslation' does not exist.\n"
+         "This database is not a valid KAVROBase-file.\n"
+         "ERROR! Table: 'SpecVegPatterns' does not exist.\n"
+         "This database is not a valid KAVROBase-file.\n",
+         2},
+        {"field retyped",
+         [](dao::Database& d) {
+             AlterField(d, "Plots", "Altitude", [](dao::FieldInfo& f) {
+                 f.type = dao::dbLong;
+                 f.size = 4;
+             });
+         },
+         "Table: 'Plots' field: [Altitude]\n"
+         "\tProperty 'Type' is 'dbLong' but should be 'dbInteger'\n"
+         "\tProperty 'Size' is '4' but should be '2'\n\n",
+         1},
+        {"field resized",
+         [](dao::Database& d) {
+             AlterField(d, "Plots", "Locality", [](dao::FieldInfo& f) { f.size = 200; });
+         },
+         "Table: 'Plots' field: [Locality]\n"
+         "\tProperty 'Size' is '200' but should be '255'\n\n",
+         1},
+        {"field made required",
+         [](dao::Database& d) {
+             AlterField(d, "Plots", "Locality", [](dao::FieldInfo& f) { f.required = true; });
+         },
+         "Table: 'Plots' field: [Locality]\n"
+         "\tProperty 'InputRequired' is 'TRUE' but should be 'FALSE'\n\n",
+         1},
+        {"default changed",
+         [](dao::Database& d) {
+             AlterField(d, "Plots", "Altitude", [](dao::FieldInfo& f) { f.defaultValue = "0"; });
+         },
+         "Table: 'Plots' field: [Altitude]\n"
+         "\tProperty 'DefaultValue' is '0' but should be '-999'\n\n",
+         2},
+        {"default removed",
+         [](dao::Database& d) {
+             AlterField(d, "Colours", "ColourTerm", [](dao::FieldInfo& f) {
+                 f.defaultValue.clear();
+                 f.attributes = dao::dbFixedField;
+             });
+         },
+         "Table: 'Colours' field: [ColourTerm]\n"
+         "\tProperty 'Attribute' is'dbFixedField' but should be 'dbVariableField'\n"
+         "\tProperty 'DefaultValue' is 'empty' but should be 'unknown'\n\n",
+         2},
+        {"field renamed in case only",
+         [](dao::Database& d) {
+             AlterField(d, "Plots", "PlotNumber", [](dao::FieldInfo& f) { f.name = "plotnumber"; });
+         },
+         "Table: 'Plots' field: [plotnumber]\n", 1},
+        {"index dropped",
+         [](dao::Database& d) {
+             dao::TableDef td(d);
+             td.Open("AdministrationUnits");
+             td.DeleteIndex("TextTemp_1");
+         },
+         "Table: 'AdministrationUnits' Field [TextTemp_1]\n\tMissing index\n\n", 1},
+        {"index made unique",
+         [](dao::Database& d) {
+             ReplaceIndex(d, "AdministrationUnits", "TextTemp_1",
+                          [](dao::IndexInfo& ix) { ix.unique = true; });
+         },
+         "Table 'AdministrationUnits' Index 'TextTemp_1' Field [TextTemp_1]\n"
+         "\tProperty 'Unique values' is 'TRUE' but should be 'FALSE'\n\n",
+         1},
+        {"index descending and ignoring nulls",
+         [](dao::Database& d) {
+             ReplaceIndex(d, "AdministrationUnits", "TextTemp_2", [](dao::IndexInfo& ix) {
+                 ix.fields.front().descending = true;
+                 ix.ignoreNulls = true;
+             });
+         },
+         "Table 'AdministrationUnits' Index 'TextTemp_2' Field [TextTemp_2]\n"
+         "\tProperty 'Descending order' is 'TRUE' but should be 'FALSE'\n"
+         "\tProperty 'Ignore nulls' is 'TRUE' but should be 'FALSE'\n\n",
+         2},
+        {"relation dropped", [](dao::Database& d) { d.DeleteRelation("ColoursToTaxa1"); },
+         "- RELATION 'ColoursToTaxa1'\n"
+         "\ta relation is missing:\n"
+         "\tprimary table [Colours]\n"
+         "\tforeign table [Taxa]\n"
+         "\tprimary field [ColourTerm]\n"
+         "\tforeign field [FlowerColour1]\n",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestDatabase db(false);
+        {
+            dao::Database d;
+            d.Open(db.Path());
+            c.change(d);
+        }
+        const auto result = CheckDatabaseStructure(db.Path());
+        EXPECT_EQ(result.entries, QString::fromUtf8(c.entries));
+        EXPECT_EQ(result.errorCount, c.count);
+        EXPECT_FALSE(result.aborted);
+    }
+}
+
+TEST(StructureCheck, ADatabaseWithoutRelationsCountsEveryMissingRelationAndComparesNoTable)
+{
+    test::TestDatabase db(false, /*relations=*/false);
+    {
+        dao::Database d;
+        d.Open(db.Path());
+        AlterField(d, "Plots", "Locality", [](dao::FieldInfo& f) { f.size = 200; });
+    }
+    const auto result = CheckDatabaseStructure(db.Path());
+    EXPECT_EQ(result.entries, "(!) FATAL ERROR: No relations found.\n(40 missing relations)\n\n");
+    EXPECT_EQ(result.errorCount, 40);
+}
+
+TEST(StructureCheck, TheCheckChangesNothingInTheFile)
+{
+    test::TestDatabase db(false);
+    {
+        dao::Database d;
+        d.Open(db.Path());
+        d.DeleteRelation("ColoursToTaxa2");
+    }
+    const QByteArray before = Bytes(db.Path());
+    ASSERT_FALSE(before.isEmpty());
+    EXPECT_EQ(CheckDatabaseStructure(db.Path()).errorCount, 1);
+    EXPECT_EQ(Bytes(db.Path()), before);
+    EXPECT_EQ(QDir(db.Folder()).entryList(QDir::Files), QStringList{"test.sqlite"});
+}
+
+TEST(StructureCheck, ADatabaseInUseOrMissingAbortsWithTheOpenEntry)
+{
+    test::TestDatabase db(false);
+    dao::Database holder;
+    holder.Open(db.Path());
+    const auto held = CheckDatabaseStructure(db.Path());
+    EXPECT_TRUE(held.aborted);
+    EXPECT_EQ(held.errorCount, 0);
+    EXPECT_TRUE(held.entries.startsWith("Error 150001: Cannot open Database: " + db.Path()
+                                        + "\n\nUnable to check the file for following reason:\n"))
+        << held.entries.toStdString();
+    EXPECT_TRUE(held.entries.contains("already in use")) << held.entries.toStdString();
+    EXPECT_EQ(held.messages, QStringList{held.entries});
+    holder.Close();
+
+    const auto missing = CheckDatabaseStructure(db.File("gone.sqlite"));
+    EXPECT_TRUE(missing.aborted);
+    EXPECT_TRUE(missing.entries.contains("Could not find file")) << missing.entries.toStdString();
+}
+
+TEST(CheckLog, TheFileHoldsHeadEntriesAndClosingLineAsAnsiWithCrLf)
+{
+    test::TestDatabase db(false);
+    {
+        dao::Database d;
+        d.Open(db.Path());
+        AlterField(d, "Plots", "Locality", [](dao::FieldInfo& f) { f.size = 200; });
+    }
+    const auto result = CheckDatabaseStructure(db.Path());
+    const QDateTime at(QDate(2021, 3, 5), QTime(9, 7, 2));
+    const QString log = check::LogFileName(db.Path());
+    EXPECT_EQ(log, db.Path() + "_diag.txt");
+    QFile::remove(log);
+    ASSERT_TRUE(check::WriteLogFile(log, check::LogText(check::LogHead(db.Path(), at),
+                                                        result.entries, result.errorCount)));
+    EXPECT_EQ(Bytes(log), "CHECK OF THE DATABASE STRUCTURE\r\n"
+                          "FILE: " + db.Path().toLocal8Bit() + "\r\n"
+                          "The check was performed on 05.03.2021 09:07:02\r\n"
+                          "\r\n"
+                          "RESULT:\r\n"
+                          "\r\n"
+                          "Table: 'Plots' field: [Locality]\r\n"
+                          "\tProperty 'Size' is '200' but should be '255'\r\n"
+                          "\r\n");
+
+    // A clean check ends with the closing line and no line end; a second write replaces.
+    const QString head = check::LogHead("C:/Daten/Müller.sqlite", QDateTime());
+    ASSERT_TRUE(check::WriteLogFile(log, check::LogText(head, QString(), 0)));
+    EXPECT_EQ(Bytes(log), "CHECK OF THE DATABASE STRUCTURE\r\n"
+                          "FILE: C:/Daten/M\xfcller.sqlite\r\n"
+                          "The check was performed on 00.00.00 -1:-1:-1\r\n"
+                          "\r\nRESULT:\r\n\r\nNo errors found.");
+
+    QString reason;
+    EXPECT_FALSE(check::WriteLogFile(db.Folder(), "x", &reason));
+    EXPECT_FALSE(reason.isEmpty());
+}
+
+TEST(CheckLog, NamesOfTypesAndAttributes)
+{
+    const std::pair<long, const char*> types[] = {
+        {1, "dbBoolean"}, {4, "dbLong"}, {10, "dbText"}, {12, "dbMemo"}, {15, "dbGUID"},
+        {9, "Invalid field type code."}};
+    for (const auto& [code, name] : types)
+        EXPECT_EQ(check::fieldTypeName(code), name) << code;
+    const std::pair<long, const char*> attributes[] = {
+        {1, "dbFixedField"}, {17, "dbAutoIncrField & dbFixedField"},
+        {50, "dbUpdatableField & dbAutoIncrField & dbVariableField"},
+        {3, "Invalid attribute value."}};
+    for (const auto& [bits, name] : attributes)
+        EXPECT_EQ(check::fieldAttributeName(bits), name) << bits;
+}
+
+TEST(CheckLog, AMailBodyTooLongForALinkNamesTheLogFile)
+{
+    const QString shortLog = "RESULT:\n\tProperty 'Size' is '200'\n";
+    EXPECT_EQ(check::MailBody("a@b.example", "KAVROCheck: Logfile", shortLog, "/d/x_diag.txt"),
+              shortLog);
+    const QString longLog = QString(check::kMaxMailLinkLength, u'x');
+    const QString body = check::MailBody("a@b.example", "KAVROCheck: Logfile", longLog,
+                                         "/d/x_diag.txt");
+    EXPECT_EQ(body, "The log of the database check is too long for this e-mail.\n"
+                    "Please attach the log file:\n/d/x_diag.txt\n");
+}
