@@ -9,6 +9,7 @@
 #include "startpanel/StartPanelFormView.h"
 
 #include "dao/Database.h"
+#include "dialogs/Help.h"
 #include "framework/DocTemplate.h"
 #include "framework/MDIChildWnd.h"
 #include "platform/Host.h"
@@ -185,20 +186,7 @@ QString CKAVROBaseApp::ShortManualFolder() const
 
 bool CKAVROBaseApp::ShowHelpTopic(const QString& topic, bool shortManual) const
 {
-    const QString folder = shortManual ? ShortManualFolder() : HelpFolder();
-    const QString page = QDir(folder).filePath(topic);
-    if (!QFileInfo(page).isFile()) {
-        ui::Message("The help page \"" + topic + "\" was not found.\nThe help pages are expected "
-                    "in the folder " + QDir::toNativeSeparators(folder) + ".",
-                    ui::Buttons::Ok, ui::Icon::Information);
-        return false;
-    }
-    if (!ui::host().OpenFile(page)) {
-        ui::Message("The help page " + QDir::toNativeSeparators(page) + " could not be opened.",
-                    ui::Buttons::Ok, ui::Icon::Warning);
-        return false;
-    }
-    return true;
+    return dlg::ShowHelpPage(shortManual ? ShortManualFolder() : HelpFolder(), topic);
 }
 
 void CKAVROBaseApp::CreateFontsAndPens()

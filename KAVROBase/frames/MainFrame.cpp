@@ -8,6 +8,7 @@
 
 #include "framework/DocTemplate.h"
 #include "framework/MDIChildWnd.h"
+#include "framework/StatusPanes.h"
 #include "framework/View.h"
 #include "platform/Host.h"
 #include "platform/Profile.h"
@@ -86,18 +87,9 @@ bool CMainFrame::Create()
         qWarning("Symbolleiste konnte nicht erstellt werden\n");
         return false;
     }
-    QStatusBar* bar = statusBar();
-    if (!bar) {
+    if (!CreateStatusPanes(*this, m_panes)) {
         qWarning("Statusleiste konnte nicht erstellt werden\n");
         return false;
-    }
-    m_panes[0] = new QLabel(bar);
-    bar->addWidget(m_panes[0], 1);
-    const char* indicators[3] = {"UF", "NUM", "RF"};
-    for (int i = 0; i < 3; ++i) {
-        m_panes[i + 1] = new QLabel(indicators[i], bar);
-        m_panes[i + 1]->setEnabled(false);   // the keys' states are not shown on this platform
-        bar->addPermanentWidget(m_panes[i + 1]);
     }
     RegisterCommands();
     RegisterViewCommands();

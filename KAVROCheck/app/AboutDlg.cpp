@@ -6,6 +6,7 @@
 #include "platform/Host.h"
 #include "schema/StructureVersion.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,9 +33,11 @@ void CAboutDlg::OnInitDialog()
         m_built = true;
         auto* layout = new QVBoxLayout(this);
         auto* top = new QHBoxLayout;
-        auto* icon = new QLabel(this);
-        icon->setPixmap(windowIcon().pixmap(32, 32));
-        top->addWidget(icon, 0, Qt::AlignTop);
+        if (const QIcon icon = QApplication::windowIcon(); !icon.isNull()) {
+            auto* label = new QLabel(this);
+            label->setPixmap(icon.pixmap(32, 32));
+            top->addWidget(label, 0, Qt::AlignTop);
+        }
         auto* versions = new QVBoxLayout;
         for (int id : {int(IDC_PROGRAM_VERSION), int(IDC_DATABASE_VERSION)}) {
             auto* label = new QLabel(this);

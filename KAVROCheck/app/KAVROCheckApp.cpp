@@ -7,6 +7,7 @@
 #include "MainFrame.h"
 
 #include "dao/Database.h"
+#include "dialogs/Help.h"
 #include "framework/DocTemplate.h"
 #include "framework/MDIChildWnd.h"
 #include "platform/Host.h"
@@ -104,21 +105,5 @@ QString CKAVROCheckApp::HelpFolder() const
 
 bool CKAVROCheckApp::ShowHelp() const
 {
-    const QString topic = QStringLiteral("introduction.htm");
-    const QString page = QDir(HelpFolder()).filePath(topic);
-    if (!QFileInfo(page).isFile()) {
-        ui::Message(QStringLiteral("The help page \"") + topic
-                        + QStringLiteral("\" was not found.\nThe help pages are expected in the "
-                                         "folder ")
-                        + QDir::toNativeSeparators(HelpFolder()) + u'.',
-                    ui::Buttons::Ok, ui::Icon::Information);
-        return false;
-    }
-    if (!ui::host().OpenFile(page)) {
-        ui::Message(QStringLiteral("The help page ") + QDir::toNativeSeparators(page)
-                        + QStringLiteral(" could not be opened."),
-                    ui::Buttons::Ok, ui::Icon::Warning);
-        return false;
-    }
-    return true;
+    return dlg::ShowHelpPage(HelpFolder(), QStringLiteral("introduction.htm"));
 }

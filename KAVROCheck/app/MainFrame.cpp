@@ -4,6 +4,7 @@
 #include "KAVROCheckApp.h"
 
 #include "framework/DocTemplate.h"
+#include "framework/StatusPanes.h"
 #include "platform/Host.h"
 #include "schema/DBStructureFunctions.h"
 #include "schema/StructureVersion.h"
@@ -23,18 +24,9 @@ bool CMainFrame::Create()
         qWarning("Symbolleiste konnte nicht erstellt werden\n");
         return false;
     }
-    QStatusBar* bar = statusBar();
-    if (!bar) {
+    if (!CreateStatusPanes(*this, m_panes, QStringLiteral("Bereit"))) {
         qWarning("Statusleiste konnte nicht erstellt werden\n");
         return false;
-    }
-    m_panes[0] = new QLabel(QStringLiteral("Bereit"), bar);
-    bar->addWidget(m_panes[0], 1);
-    const char* indicators[3] = {"UF", "NUM", "RF"};
-    for (int i = 0; i < 3; ++i) {
-        m_panes[i + 1] = new QLabel(QString::fromLatin1(indicators[i]), bar);
-        m_panes[i + 1]->setEnabled(false);   // the keys' states are not shown on this platform
-        bar->addPermanentWidget(m_panes[i + 1]);
     }
     setWindowTitle(QStringLiteral("KAVROCheck "));
     RegisterCommands();

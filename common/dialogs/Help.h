@@ -13,4 +13,9 @@ QString HelpFilePath();
 // address with the topic as its fragment. False when the host could not hand it on.
 bool ShowHelpTopic(const QString& topic);
 
+// Opens a help page of a folder of pages ("<program folder>/help") in its program; a
+// message that names the folder when the page is not there, another when it could not be
+// opened. True when it was handed on.
+bool ShowHelpPage(const QString& folder, const QString& topic);
+
 } // namespace dlg

@@ -154,6 +154,30 @@ TEST(StructureCheck, EachStructureOperationGivesItsEntryAndCount)
          "\tProperty 'Descending order' is 'TRUE' but should be 'FALSE'\n"
          "\tProperty 'Ignore nulls' is 'TRUE' but should be 'FALSE'\n\n",
          2},
+        {"every index of a table dropped",
+         [](dao::Database& d) {
+             dao::TableDef td(d);
+             td.Open("SpecVegPatterns");
+             while (td.GetIndexCount() > 0)
+                 td.DeleteIndex(td.GetIndexInfo(0).name);
+         },
+         "Table: 'SpecVegPatterns' field: ID     Missing index\n\n"
+         "Table: 'SpecVegPatterns' field: SpecVegPattern     Missing index\n\n",
+         2},
+        {"relation without cascades",
+         [](dao::Database& d) {
+             dao::RelationInfo r;
+             for (int i = 0; i < d.GetRelationCount(); ++i)
+                 if (d.GetRelationInfo(i).name == "OrdersToFamilies")
+                     r = d.GetRelationInfo(i);
+             d.DeleteRelation(r.name);
+             r.name = "FamilyOrder";
+             r.attributes = 0;
+             d.CreateRelation(r);
+         },
+         "- RELATION 'FamilyOrder'\n"
+         "\tRelation attribute value is '0' but should be '4352'\n",
+         1},
         {"relation dropped", [](dao::Database& d) { d.DeleteRelation("ColoursToTaxa1"); },
          "- RELATION 'ColoursToTaxa1'\n"
          "\ta relation is missing:\n"
