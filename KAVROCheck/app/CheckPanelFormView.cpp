@@ -245,6 +245,7 @@ void CCheckPanelFormView::checkDatabase()
     ui::WaitCursor wait;
     m_strInfo = QStringLiteral("Wait a moment...");
     ShowInfo();
+    m_info->repaint();   // the run handles no events until it ends
 
     const QString head = check::LogHead(path, QDateTime::currentDateTime());
     const check::StructureCheckResult result = check::CheckDatabaseStructure(path);
