@@ -123,6 +123,17 @@ TEST(StructureCheck, EachStructureOperationGivesItsEntryAndCount)
          "\tProperty 'Attribute' is'dbFixedField' but should be 'dbVariableField'\n"
          "\tProperty 'DefaultValue' is 'empty' but should be 'unknown'\n\n",
          2},
+        {"field dropped",
+         [](dao::Database& d) {
+             dao::TableDef td(d);
+             td.Open("Plots");
+             td.DeleteField("Locality");
+         },
+         "Table: Plots Field: [Locality]\n"
+         "\tERROR 171789: A field of this name does not exist or it is deficient.\n\n"
+         "\tDetailed database error message:\n"
+         "\tItem not found in this collection.\n\n",
+         1},
         {"field renamed in case only",
          [](dao::Database& d) {
              AlterField(d, "Plots", "PlotNumber", [](dao::FieldInfo& f) { f.name = "plotnumber"; });
