@@ -9,6 +9,7 @@
 #include "merge/MergeJob.h"
 #include "platform/Host.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 
 namespace {
@@ -32,8 +33,16 @@ CMergePanelFormView::CMergePanelFormView()
     } buttons[3] = {{IDC_OPEN_DATABASES, "Open databases"},
                     {IDC_MERGE_DATABASES, "Merge databases"},
                     {IDC_CONTROL_MERGING, "Control merging"}};
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSize(8);
     for (int i = 0; i < 3; ++i) {
-        auto* b = new QPushButton(QString::fromLatin1(buttons[i].caption), this);
+        auto* b = new QPushButton(this);
+        b->setFont(font);
+        // A caption wider than its button breaks at its blank, as a multi-line button does.
+        const QString caption = QString::fromLatin1(buttons[i].caption);
+        const bool fits = QFontMetrics(font).horizontalAdvance(caption) <= kButtonWidth - 12;
+        b->setText(fits ? caption : QString(caption).replace(u' ', u'\n'));
+        b->setToolTip(caption);
         SetControlId(b, buttons[i].id);
         b->setEnabled(i == 0);
         m_buttons[i] = b;

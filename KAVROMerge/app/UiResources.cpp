@@ -78,8 +78,7 @@ CUiTables PanelTables()
                                                           {"E&xit", CMainFrame::ID_APP_EXIT}}),
               CMenuEntry("&Merge", merge), CMenuEntry("&Add", add), CMenuEntry("&View", ViewMenu()),
               CMenuEntry("&Help", HelpMenu())};
-    t.toolbar = Toolbar();
-    t.accelerators = Accelerators();
+    t.accelerators = Accelerators();   // the frame's own toolbar stays
     return t;
 }
 
