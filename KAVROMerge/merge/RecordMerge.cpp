@@ -214,18 +214,24 @@ RecordOutcome RecordMerger::MergeCurrent()
     return changed ? RecordOutcome::Merged : RecordOutcome::Unchanged;
 }
 
+void RecordMerger::AddCopy(dao::Recordset& to, bool FieldRule::*copied)
+{
+    // A Null is left out: the new record takes the field's default.
+    to.AddNew();
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        if (!(m_fields[i].*copied))
+            continue;
+        const dao::Value v = m_source.GetFieldValue(int(i));
+        if (!v.IsEmptyOrNull())
+            to.SetFieldValue(m_fields[i].name, v);
+    }
+    to.Update();
+}
+
 bool RecordMerger::Append()
 {
     try {
-        m_goal.AddNew();
-        for (size_t i = 0; i < m_fields.size(); ++i) {
-            if (!m_fields[i].appended)
-                continue;
-            const dao::Value v = m_source.GetFieldValue(int(i));
-            if (!v.IsEmptyOrNull())
-                m_goal.SetFieldValue(m_fields[i].name, v);
-        }
-        m_goal.Update();
+        AddCopy(m_goal, &FieldRule::appended);
     } catch (const dao::Error& e) {
         Fail(QStringLiteral("Error 349389: Appending a record failed"), e.Description(), &m_goal);
         return false;
@@ -265,15 +271,7 @@ bool RecordMerger::MergeInto(dao::Bookmark goal, bool& changed, bool& conflict)
 bool RecordMerger::AddQuestion()
 {
     try {
-        m_question.AddNew();
-        for (size_t i = 0; i < m_fields.size(); ++i) {
-            if (!m_fields[i].compared)
-                continue;
-            const dao::Value v = m_source.GetFieldValue(int(i));
-            if (!v.IsEmptyOrNull())
-                m_question.SetFieldValue(m_fields[i].name, v);
-        }
-        m_question.Update();
+        AddCopy(m_question, &FieldRule::compared);
     } catch (const dao::Error& e) {
         Fail(QStringLiteral("Error 359293: Storing a question record failed"), e.Description(),
              &m_question);

@@ -68,6 +68,8 @@ public:
 private:
     // The key of the source's current record as an index entry; false for a Null key.
     bool KeyOf(const dao::Recordset& set, const std::vector<int>& positions, QString& key) const;
+    // A new record of the set with the source's values of the fields the rule names.
+    void AddCopy(dao::Recordset& to, bool FieldRule::*copied);
     bool Append();
     bool MergeInto(dao::Bookmark goal, bool& changed, bool& conflict);
     bool AddQuestion();
