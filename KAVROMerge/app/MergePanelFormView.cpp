@@ -109,10 +109,8 @@ void CMergePanelFormView::resizeEvent(QResizeEvent* event)
 
 void CMergePanelFormView::OnOpenDatabases()
 {
-    if (m_bRunning) {
-        Run(merge::MergeJob());   // the refusal's message
+    if (RefusedWhileRunning())
         return;
-    }
     CDialogOpenTwoDatabases dlg(this);
     if (dlg.DoModal() != ui::Answer::Ok)
         return;
@@ -121,13 +119,19 @@ void CMergePanelFormView::OnOpenDatabases()
     m_buttons[1]->setEnabled(true);
 }
 
+bool CMergePanelFormView::RefusedWhileRunning() const
+{
+    if (!m_bRunning)
+        return false;
+    ui::Message(QStringLiteral("Message 729801: A merge is running. Please wait until it has finished."),
+                ui::Buttons::Ok, ui::Icon::Information);
+    return true;
+}
+
 merge::JobResult CMergePanelFormView::Run(const merge::MergeJob& job)
 {
-    if (m_bRunning) {
-        ui::Message(QStringLiteral("Message 729801: A merge is running. Please wait until it has finished."),
-                    ui::Buttons::Ok, ui::Icon::Information);
+    if (RefusedWhileRunning())
         return merge::JobResult::Cancelled;
-    }
     m_bRunning = true;
     struct Reset {
         bool& flag;

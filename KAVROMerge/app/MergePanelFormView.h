@@ -54,7 +54,9 @@ protected:
 private:
     void RegisterCommands();
     void ArrangeButtons();
-    // Runs a job unless one runs already (then a message); Cancelled when refused.
+    // True, after a message, while a merge runs.
+    bool RefusedWhileRunning() const;
+    // Runs a job unless one runs already; Cancelled when refused.
     merge::JobResult Run(const merge::MergeJob& job);
     void MarkMerged();
 
