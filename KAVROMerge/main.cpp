@@ -1,15 +1,15 @@
 // Entry point of KAVROMerge.
+#include "app/KAVROMergeApp.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    QApplication qtApp(argc, argv);
     QCoreApplication::setOrganizationName("Zelmarin");
-    QCoreApplication::setApplicationName("KAVROMerge");
-    QMainWindow frame;
-    frame.setWindowTitle("KAVROMerge");
-    frame.resize(1024, 800);
-    frame.show();
-    return app.exec();
+    QCoreApplication::setApplicationName(CKAVROMergeApp::kProgramName);
+    CKAVROMergeApp app;
+    if (!app.InitInstance())
+        return 0;
+    return app.Run();
 }

@@ -1,0 +1,5 @@
+#include "ChildFrame.h"
+
+CChildFrame::CChildFrame() = default;
+
+CChildFrame::~CChildFrame() = default;

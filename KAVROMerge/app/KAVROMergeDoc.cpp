@@ -1,0 +1,5 @@
+#include "KAVROMergeDoc.h"
+
+CKAVROMergeDoc::CKAVROMergeDoc() = default;
+
+CKAVROMergeDoc::~CKAVROMergeDoc() = default;

@@ -1,0 +1,43 @@
+#include "QuestionDatabase.h"
+
+#include "dao/Database.h"
+#include "functions/CommonFunctions.h"
+#include "platform/Host.h"
+#include "schema/DBStructureFunctions.h"
+#include "schema/StructureVersion.h"
+#include "services/StammDatenFunktionen.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace merge {
+
+QString QuestionDatabasePath(const QString& targetPath)
+{
+    const QFileInfo target(targetPath);
+    return target.dir().filePath(target.completeBaseName() + QStringLiteral("_DBQuestion")
+                                 + QLatin1String(dao::kDatabaseExtension));
+}
+
+bool EnsureQuestionDatabase(const QString& targetPath, QString& questionPath)
+{
+    questionPath = QuestionDatabasePath(targetPath);
+    const QString name = QFileInfo(questionPath).fileName();
+    if (QFileInfo::exists(questionPath)) {
+        if (CDBStructureFunctions::CheckDatabaseVersion(questionPath, false)
+            == QLatin1String(schema::kVersionCurrent))
+            return true;
+        QString backup;
+        if (!CCommonFunctions::RenameToBackup(questionPath, backup)) {
+            ui::Message(QStringLiteral("Error 728040: The old database '") + name
+                        + QStringLiteral("' could not be renamed.\nNothing was merged."));
+            return false;
+        }
+        ui::Message(QStringLiteral("The old database '") + name + QStringLiteral("' will be renamed to\n")
+                    + QDir::toNativeSeparators(backup) + QStringLiteral("\n") + QStringLiteral("A new '")
+                    + name + QStringLiteral("' in the correct format will be created."));
+    }
+    return CStammDatenFunktionen::CreateNewDatabase(questionPath, false);
+}
+
+} // namespace merge

@@ -1,0 +1,138 @@
+// Merging a source database into a target (10,000 plots and 200,000 species records each,
+// half of them in both) through the merge tool's engine, beside plain SQLite's
+// INSERT OR IGNORE ... SELECT of the same rows through ATTACH, with a unique index on the
+// species records' key. Each run merges into a fresh copy of the target.
+// Prints "ratio Merge <ours/plain>".
+#include "BenchSupport.h"
+
+#include "dao/Database.h"
+#include "merge/MergeJob.h"
+#include "services/StammDatenFunktionen.h"
+
+#include <QFile>
+
+namespace {
+
+struct Fixture {
+    bench::StructureDatabase target;
+    QString source;
+    QString work;
+    QString question;
+    int plots = 0;
+    int species = 0;
+
+    Fixture()
+    {
+        plots = bench::EnvInt("KAVRO_BENCH_MERGE_PLOTS", 10000);
+        const int perPlot = 20;
+        species = plots * perPlot;
+        CStammDatenFunktionen::EnsureDefaultRecords();
+        source = target.dir.filePath("source.sqlite");
+        QFile::copy(target.path, source);
+        // The target holds plots 0 .. n-1, the source n/2 .. 3n/2-1.
+        const auto fill = [&](const QString& path, int first) {
+            dao::Database db;
+            db.Open(path);
+            db.BeginTrans();
+            dao::detail::Statement name(db.Handle(), "INSERT INTO WorkNames (SpeciesName) VALUES (?)");
+            for (int s = 0; s < perPlot; ++s)
+                bench::Insert(name, {dao::Value(QString("Species %1").arg(s))});
+            dao::detail::Statement plot(db.Handle(),
+                                        "INSERT INTO Plots (PlotNumber, Altitude, LatiDecimalDegreeCenterPoint) "
+                                        "VALUES (?, ?, ?)");
+            dao::detail::Statement rec(db.Handle(),
+                                       "INSERT INTO Species (PlotNumber, Date, SpeciesName, Abundance) "
+                                       "VALUES (?, ?, ?, ?)");
+            for (int p = first; p < first + plots; ++p) {
+                const QString number = QString("P%1").arg(p, 6, 10, QChar('0'));
+                bench::Insert(plot, {dao::Value(number), dao::Value(short(p % 2000)), dao::Value(-12.5 + p * 1e-4)});
+                for (int s = 0; s < perPlot; ++s)
+                    bench::Insert(rec, {dao::Value(number), dao::Value("20200601"),
+                                        dao::Value(QString("Species %1").arg(s)), dao::Value(QString::number(s % 5))});
+            }
+            db.CommitTrans();
+        };
+        fill(target.path, 0);
+        fill(source, plots / 2);
+        work = target.dir.filePath("work.sqlite");
+        target.host.SetFailureHandler([](const QString& what) { std::fprintf(stderr, "%s\n", qPrintable(what)); });
+    }
+
+    // A fresh copy of the target to merge into.
+    void FreshWork()
+    {
+        QFile::remove(work);
+        QFile::copy(target.path, work);
+        for (const QString& f : {"workBackup1.sqlite", "work_DBQuestion.sqlite"})
+            QFile::remove(target.dir.filePath(f));
+    }
+};
+
+Fixture& F()
+{
+    static Fixture f;
+    return f;
+}
+
+void BM_Merge_Engine(benchmark::State& state)
+{
+    merge::MergeJob job;
+    job.title = "Merge";
+    job.text = "Merge?";
+    job.tables = merge::TableDefs({"Plots", "Species"});
+    for (auto _ : state) {
+        state.PauseTiming();
+        F().FreshWork();
+        F().target.host.ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
+        state.ResumeTiming();
+        merge::JobCounts counts;
+        if (merge::RunMergeJob(job, F().source, F().work, nullptr, &counts) != merge::JobResult::Done)
+            state.SkipWithError("the merge failed");
+        long appended = 0;
+        for (const auto& [table, c] : counts)
+            appended += c.appended;
+        if (appended != (F().plots + F().species) / 2)
+            state.SkipWithError("the merge appended the wrong number of records");
+    }
+}
+
+void BM_Merge_Sqlite(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        F().FreshWork();
+        dao::Database db;
+        db.Open(F().work);
+        sqlite3* h = db.Handle();
+        sqlite3_exec(h, "CREATE UNIQUE INDEX SpeciesKey ON Species (PlotNumber, Date, SpeciesName)", nullptr,
+                     nullptr, nullptr);
+        state.ResumeTiming();
+        const std::string attach = "ATTACH DATABASE '" + F().source.toStdString() + "' AS src";
+        sqlite3_exec(h, attach.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_exec(h,
+                     "INSERT OR IGNORE INTO main.Plots (PlotNumber, Altitude, LatiDecimalDegreeCenterPoint) "
+                     "SELECT PlotNumber, Altitude, LatiDecimalDegreeCenterPoint FROM src.Plots",
+                     nullptr, nullptr, nullptr);
+        sqlite3_exec(h,
+                     "INSERT OR IGNORE INTO main.Species (PlotNumber, Date, SpeciesName, Abundance) "
+                     "SELECT PlotNumber, Date, SpeciesName, Abundance FROM src.Species",
+                     nullptr, nullptr, nullptr);
+        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_exec(h, "DETACH DATABASE src", nullptr, nullptr, nullptr);
+        const long changes = sqlite3_total_changes(h);
+        if (changes < (F().plots + F().species) / 2)
+            state.SkipWithError("plain SQLite appended too few rows");
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::RegisterBenchmark("Merge_Engine", BM_Merge_Engine)->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("Merge_Sqlite", BM_Merge_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+    return bench::RunBenchmarks(
+        argc, argv, bench::App::Widgets, [] { F(); },
+        [](const bench::RatioReporter& r) { r.PrintPairs({"Merge"}, "Engine"); });
+}

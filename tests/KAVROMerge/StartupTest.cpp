@@ -1,0 +1,91 @@
+// The merge tool as it starts: the main window, one maximised panel, the menus and the
+// help and about commands.
+#include "app/AboutDlg.h"
+#include "app/KAVROMergeApp.h"
+#include "app/MainFrame.h"
+#include "app/MergePanelFormView.h"
+#include "support/ScopedScriptedHost.h"
+#include "support/ScopedTestProfile.h"
+
+#include "framework/MDIChildWnd.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QStatusBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Flush()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app = std::make_unique<CKAVROMergeApp>();
+        ASSERT_TRUE(app->InitInstance());
+        main = app->MainFrame();
+        ASSERT_NE(main, nullptr);
+        Flush();
+    }
+    void TearDown() override
+    {
+        app.reset();
+        Flush();
+    }
+    test::ScopedTestProfile profile;
+    test::ScopedScriptedHost host;
+    std::unique_ptr<CKAVROMergeApp> app;
+    CMainFrame* main = nullptr;
+};
+
+TEST_F(StartupTest, OnePanelMaximisedInTheWindowAtItsPlace)
+{
+    EXPECT_EQ(main->geometry(), QRect(100, 100, 450, 350));
+    ASSERT_EQ(main->ChildFrames().size(), 1u);
+    EXPECT_TRUE(main->ChildFrames()[0]->isMaximized());
+    auto* panel = dynamic_cast<CMergePanelFormView*>(main->GetActiveView());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->m_strSourcePath.isEmpty());
+    EXPECT_FALSE(main->CommandState(CMergePanelFormView::ID_MERGE_DATABASES).m_bEnabled);
+    EXPECT_TRUE(main->CommandState(CMergePanelFormView::ID_OPEN_DATABASES).m_bEnabled);
+    EXPECT_EQ(main->AppliedResourceId(), 305);
+    EXPECT_EQ(main->MenuAction(33032)->text(), "Merges databases tables several defined terms");
+    EXPECT_NE(main->ToolbarAction(CMainFrame::ID_HELP_FINDER), nullptr);
+    EXPECT_NE(main->ToolbarAction(CMainFrame::ID_APP_ABOUT), nullptr);
+    EXPECT_NE(main->StatusPane(3), nullptr);
+    EXPECT_TRUE(app->HelpFilePath().endsWith("KAVROMerge.chm"));
+    EXPECT_EQ(app->ThickPen().width(), 2);
+    EXPECT_TRUE(app->BoldFont().bold());
+    EXPECT_TRUE(host->Texts().isEmpty());
+}
+
+TEST_F(StartupTest, NewOpensOneMorePanelAndTheMenuNamesTheVersions)
+{
+    ASSERT_TRUE(main->SendCommand(CMainFrame::ID_FILE_NEW));
+    Flush();
+    EXPECT_EQ(main->ChildFrames().size(), 2u);
+
+    host->ExpectDialog("CAboutDlg", [](ui::DialogBase& d) {
+        auto& about = dynamic_cast<CAboutDlg&>(d);
+        EXPECT_EQ(about.m_strProgramVersion, "KAVROMerge Version: 27.03.2021 18:00");
+        EXPECT_EQ(about.m_strDatabaseVersion, "Version of the database: 20200811");
+        EXPECT_EQ(about.windowTitle(), "Information about KAVROMerge");
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(main->SendCommand(CMainFrame::ID_APP_ABOUT));
+
+    app->SetProgramFolder(profile.Folder() + "/");
+    ASSERT_TRUE(main->SendCommand(CMainFrame::ID_HELP_FINDER));
+    EXPECT_TRUE(host->LastText().startsWith("The help page \"introduction.htm\" was not found."));
+}
+
+} // namespace
