@@ -3,6 +3,7 @@
 // and the damages that LibreOffice does not write.
 #include "platform/ExcelReader.h"
 
+#include "platform/XlsStructure.h"
 #include "support/Workbooks.h"
 
 #include <QFile>
@@ -428,6 +429,48 @@ TEST_F(ExcelReaderTest, ReportsProgressAndStopsWhenAsked)
     EXPECT_FALSE(book.ReadSheet(0, sheet, [](qint64, qint64) { return false; }));
     EXPECT_EQ(book.ErrorText(), "The reading of the sheet Data was stopped.");
     EXPECT_EQ(sheet.RowCount(), 0);
+}
+
+TEST_F(ExcelReaderTest, RefusesXlsFilesWhoseStructureDoesNotAddUp)
+{
+    // Damaged copies of Workbook.xls that FreeXL opens without a complaint (make-fixtures.sh).
+    const std::pair<const char*, const char*> fixtures[] = {
+        {"Truncated.xls", "a sector chain leaves the file"},
+        {"BadSectorChain.xls", "a sector chain leaves the file"},
+        {"BadRecordLength.xls", "a record runs past the end of the workbook stream"},
+    };
+    for (const auto& [name, reason] : fixtures) {
+        ExcelWorkbook book;
+        EXPECT_FALSE(book.Open(Fixture(name))) << name;
+        EXPECT_EQ(book.ErrorText(), QStringLiteral("The MS Excel 97-2003 file is damaged or cannot be read: %1.")
+                                        .arg(QLatin1String(reason)))
+            << name;
+    }
+
+    QFile file(Fixture("Workbook.xls"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray sound = file.readAll();
+    QString reason;
+    EXPECT_TRUE(xls::CheckStructure(sound, reason)) << reason.toStdString();
+    const auto with = [&sound](qsizetype at, quint32 value) {
+        QByteArray bytes = sound;
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+        return bytes;
+    };
+    // The fixture: 512-byte sectors, its directory in sectors 11 and 12, the workbook
+    // stream (3376 bytes) in the mini stream.
+    const std::pair<QByteArray, const char*> cases[] = {
+        {sound.left(100), "the file is shorter than its header"},
+        {with(512 + 4 * 12, 11), "a sector chain runs in a loop"},
+        {with(0x2C, 0xFFFF), "the allocation table is larger than the file"},
+        {with(0x30, 5000), "a sector chain leaves the file"},
+        {with(12 * 512 + 128 + 0x78, 3968), "a stream is longer than its sectors"},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        EXPECT_FALSE(xls::CheckStructure(bytes, reason)) << expected;
+        EXPECT_EQ(reason, QLatin1String(expected));
+    }
 }
 
 } // namespace
