@@ -228,6 +228,14 @@ void MarkSpeciesOfEachPlot(dao::Database& db, dao::Recordset& plots)
 {
     if (!HasRecords(plots))
         return;
+    // The plots of a [Plots] set are its filter's: their records are marked in one statement.
+    if (plots.GetDefaultSQL() == QLatin1String("[Plots]")) {
+        const QString filter = plots.m_strFilter.trimmed();
+        db.Execute(QStringLiteral("UPDATE [Species] SET [SelectionTemp]=True WHERE [PlotNumber] IN "
+                                  "(SELECT [PlotNumber] FROM [Plots]")
+                   + (filter.isEmpty() ? QString() : QStringLiteral(" WHERE (") + filter + u')') + u')');
+        return;
+    }
     for (plots.MoveFirst(); !plots.IsEOF(); plots.MoveNext()) {
         const QString number = plots.GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
         db.Execute(QStringLiteral("UPDATE [Species] SET [SelectionTemp]=True WHERE [PlotNumber]=")
