@@ -36,6 +36,10 @@ QString Marked();
 // The plots condition of the marks set last (empty: unknown). It is kept only within a
 // MarkedPlotsScope: outside one the marks may have been set by anyone.
 void SetMarkedPlots(const QString& plotsCondition);
+// Within a MarkedPlotsScope: the records of the plots condition are taken as marked without
+// writing the marks (a selection no one sees after the run); false outside a scope. The
+// next marking clears all marks.
+bool SelectWithoutMarks(const QString& plotsCondition);
 
 // The statement that clears the marks of all species records: within a run whose marks
 // are known only those of the plots marked last.

@@ -127,6 +127,8 @@ namespace {
 // The plots condition behind the current marks; see stats::Marked.
 QString g_markedPlots;
 int g_markedPlotsScopes = 0;
+// The records of g_markedPlots stand for the marks without being marked.
+bool g_marksUnwritten = false;
 
 const QString kClearSelection = QStringLiteral(
     "UPDATE [Species] SET [SelectionTemp]=False WHERE [SelectionTemp]<>False OR [SelectionTemp] Is Null");
@@ -251,22 +253,41 @@ QString YearCondition(const QString& year)
 void SetMarkedPlots(const QString& plotsCondition)
 {
     g_markedPlots = g_markedPlotsScopes > 0 ? plotsCondition : QString();
+    g_marksUnwritten = false;
+}
+
+bool SelectWithoutMarks(const QString& plotsCondition)
+{
+    if (g_markedPlotsScopes == 0)
+        return false;
+    g_markedPlots = plotsCondition.trimmed().isEmpty() ? QStringLiteral("True") : plotsCondition;
+    g_marksUnwritten = true;
+    return true;
 }
 
 MarkedPlotsScope::MarkedPlotsScope()
 {
-    if (g_markedPlotsScopes++ == 0)
+    if (g_markedPlotsScopes++ == 0) {
         g_markedPlots.clear();
+        g_marksUnwritten = false;
+    }
 }
 
 MarkedPlotsScope::~MarkedPlotsScope()
 {
-    if (--g_markedPlotsScopes == 0)
+    if (--g_markedPlotsScopes == 0) {
         g_markedPlots.clear();
+        g_marksUnwritten = false;
+    }
 }
 
 QString Marked()
 {
+    if (g_marksUnwritten)
+        return g_markedPlots == QLatin1String("True")
+                   ? QStringLiteral("True")
+                   : QStringLiteral("[PlotNumber] IN (SELECT [PlotNumber] FROM [Plots] WHERE (") + g_markedPlots
+                         + QStringLiteral("))");
     QString condition = QStringLiteral("[SelectionTemp]=True");
     if (!g_markedPlots.isEmpty() && g_markedPlots != QLatin1String("True"))
         condition += QStringLiteral(" AND [PlotNumber] IN (SELECT [PlotNumber] FROM [Plots] WHERE (")
@@ -277,7 +298,7 @@ QString Marked()
 QString ClearSelectionSql()
 {
     // Within a run, after the first clearing, only the plots marked last hold marks.
-    if (g_markedPlots.isEmpty() || g_markedPlots == QLatin1String("True"))
+    if (g_marksUnwritten || g_markedPlots.isEmpty() || g_markedPlots == QLatin1String("True"))
         return kClearSelection;
     return QStringLiteral("UPDATE [Species] SET [SelectionTemp]=False WHERE [PlotNumber] IN "
                           "(SELECT [PlotNumber] FROM [Plots] WHERE (")

@@ -15,6 +15,7 @@
 #include <array>
 #include <climits>
 #include <optional>
+#include <tuple>
 
 namespace stats_test {
 namespace {
@@ -32,10 +33,12 @@ void ReferenceMarkSpeciesOfEachPlot(dao::Database& db, dao::Recordset& plots)
 
 bool ReferenceRichnessRow(const QString& group, int level, int status, int presentation, int& row,
                           dao::Database& readOnly, CTaxaSet& taxa, const QStringList& years, CellMap& cells,
-                          ProgressState& progress)
+                          ProgressState& progress, const QString& observatory = QStringLiteral("S1"))
 {
     const QString indexLabel = TaxonLevelWord(level) + IndexGroupSuffix(group);
-    const QString textOne = QStringLiteral("S1 ") + CStammDatenFunktionen::ObservatoryNameOrError("S1");
+    const QString textOne = observatory == QLatin1String("all observatories")
+                                ? observatory
+                                : observatory + u' ' + CStammDatenFunktionen::ObservatoryNameOrError(observatory);
     cells.Add(row, 0, textOne);
     const int Y = int(years.size());
     std::vector<std::optional<int>> values(static_cast<size_t>(Y));
@@ -371,6 +374,74 @@ TEST_F(SetBasedStatisticsTest, RichnessBoxWhiskerRowsEqualThoseOfOneQueryPerPlot
         EXPECT_EQ(cells.Cells(), expected.Cells());
         EXPECT_EQ(Texts(), expectedTexts);
         EXPECT_EQ(progress.currentItem, expectedProgress.currentItem);
+    }
+}
+
+// The richness table of observatories: each observatory marked and counted in turn, then
+// the union marked and counted. The table and the marks left after the run are the same.
+TEST_F(SetBasedStatisticsTest, RichnessOfObservatoriesEqualsMarkingEachInTurn)
+{
+    const QStringList observatories{"S1", "S2", "S9"};
+    auto marks = [&] {
+        dao::Recordset q(&m_db);
+        q.Open(dao::dbOpenSnapshot, "SELECT [ID] FROM [Species] WHERE [SelectionTemp]=True ORDER BY [ID]");
+        QStringList ids;
+        for (; !q.IsEOF(); q.MoveNext())
+            ids << q.GetFieldValue(0).ToText();
+        return ids;
+    };
+    for (const auto& [status, level, presentation, sizeCode] :
+         {std::tuple{kStatusAll, int(kLevelWorkNames), int(kPresentationTrue), 3},
+          std::tuple{kStatusPercentAccepted, int(kLevelGenera), int(kPresentationNormalized), 0}}) {
+        SCOPED_TRACE(status);
+        Exec("UPDATE [Species] SET [SelectionTemp]=True WHERE [PlotNumber]='C2'");   // marks of before
+        CellMap expected;
+        {
+            stats::MarkedPlotsScope scope;
+            CPlotsSet plots;
+            stats::FilterPlots(plots, QString());
+            CTaxaSet taxa;
+            taxa.Open();
+            dao::Database readOnly;
+            stats::OpenReadOnly(readOnly);
+            ProgressState progress;
+            progress.maximum = 20;
+            int row = 1;
+            QStringList union_;
+            for (const QString& observatory : observatories) {
+                stats::FilterPlots(plots, stats::ObservatoryFilter(observatory, PlotSizeClause(sizeCode)));
+                ASSERT_TRUE(MarkSpeciesOfPlots(plots, true));
+                if (stats::HasRecords(plots))
+                    union_ << u'(' + plots.m_strFilter + u')';
+                ASSERT_TRUE(ReferenceRichnessRow(kTotalGroup, level, status, presentation, row, readOnly, taxa,
+                                                 m_years, expected, progress, observatory));
+            }
+            ClearSpeciesSelection();
+            for (const QString& observatory : observatories) {
+                stats::FilterPlots(plots, stats::ObservatoryFilter(observatory, PlotSizeClause(sizeCode)));
+                ReferenceMarkSpeciesOfEachPlot(m_db, plots);
+            }
+            stats::SetMarkedPlots(union_.join(QStringLiteral(" OR ")));
+            ASSERT_TRUE(ReferenceRichnessRow(kTotalGroup, level, status, presentation, row, readOnly, taxa,
+                                             m_years, expected, progress, "all observatories"));
+        }
+        const QStringList expectedMarks = marks();
+        Exec("UPDATE [Species] SET [SelectionTemp]=False");
+        Exec("UPDATE [Species] SET [SelectionTemp]=True WHERE [PlotNumber]='C2'");
+        CPlotsSet plots;
+        CellMap cells;
+        m_host->ClearMessages();
+        ASSERT_TRUE(RichnessObservatoriesVersusYears(observatories, QString(), m_years, status, sizeCode,
+                                                     presentation, 11, level, plots, cells, nullptr));
+        for (const auto& [at, text] : expected.Cells())
+            EXPECT_EQ(cells.Text(at.first, at.second), text) << at.first << "," << at.second;
+        for (const auto& [at, text] : cells.Cells()) {
+            if (at.first > 0) {
+                EXPECT_TRUE(expected.Has(at.first, at.second)) << at.first << "," << at.second;
+            }
+        }
+        EXPECT_EQ(marks(), expectedMarks);
+        EXPECT_TRUE(Texts().isEmpty());
     }
 }
 
