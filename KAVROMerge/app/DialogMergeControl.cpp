@@ -26,6 +26,14 @@ QRect Dlu(int x, int y, int w, int h)
     return QRect(px(x, 1.5), px(y, 1.625), px(w, 1.5), px(h, 1.625));
 }
 
+// The buttons' column: the template's rows, as wide as the room left of the choices, so
+// that "Always selected fields" fits.
+QRect ButtonRect(int dluY)
+{
+    const QRect r = Dlu(10, dluY, 78, 14);
+    return QRect(4, r.y(), 132, r.height());
+}
+
 constexpr int kWidth = 950;          // the template's 942 and the scroll bar
 constexpr int kTemplateHeight = 293;
 constexpr int kFirstRowY = 35;
@@ -53,10 +61,16 @@ CDialogMergeControl::~CDialogMergeControl() = default;
 
 void CDialogMergeControl::Build()
 {
-    const auto label = [this](const QString& text, QRect r, int id = -1, bool right = false) {
+    // The top line flows from left to right: a label is never narrower than its text and
+    // never starts before the one to its left ends.
+    int right = 0;
+    const auto label = [this, &right](const QString& text, QRect r, int id = -1, bool alignRight = false) {
         auto* l = new QLabel(text, this);
+        r.setLeft(std::max(r.left(), right + 4));
+        r.setWidth(std::max(r.width(), l->sizeHint().width()));
         l->setGeometry(r);
-        if (right)
+        right = r.right();
+        if (alignRight)
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (id >= 0)
             SetControlId(l, id);
@@ -70,6 +84,8 @@ void CDialogMergeControl::Build()
     m_count = label(QStringLiteral("Record"), Dlu(202, 2, 24, 8), IDC_COUNT);
     label(QStringLiteral("Key"), Dlu(235, 2, 13, 8));
     m_keyTuple = label(QStringLiteral("Keytupel"), Dlu(252, 2, 287, 8), IDC_KEY_TUPLE);
+    m_keyTuple->resize(kWidth - 8 - m_keyTuple->x(), m_keyTuple->height());
+    right = 0;   // the headers stand over their columns
 
     const struct {
         const char* text;
@@ -96,7 +112,7 @@ void CDialogMergeControl::Build()
                    {"Always no decision", 126, IDC_ALWAYS_NO_DECISION, merge::kAlwaysNoDecision}};
     for (const auto& b : buttons) {
         auto* button = new QPushButton(QString::fromLatin1(b.text), this);
-        button->setGeometry(Dlu(10, b.y, 78, 14));
+        button->setGeometry(ButtonRect(b.y));
         button->setAutoDefault(false);
         SetControlId(button, b.id);
         const int code = b.code;
@@ -105,7 +121,7 @@ void CDialogMergeControl::Build()
             m_btnNoDecision = button;
     }
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setGeometry(Dlu(10, 149, 78, 14));
+    cancel->setGeometry(ButtonRect(149));
     cancel->setAutoDefault(false);
     SetControlId(cancel, ui::kIdCancel);
     connect(cancel, &QPushButton::clicked, this, &CDialogMergeControl::reject);
