@@ -1,5 +1,6 @@
 // The dynaset against plain SQLite doing the same work with prepared statements, on a table
-// of 1,000,000 rows with an indexed text column. Prints "ratio <name> <value>" per pair.
+// of 1,000,000 rows with an indexed text column: open, random reads, find, a walk of the
+// whole set and adding records. Prints "ratio <name> <value>" per pair.
 #include "BenchSupport.h"
 
 #include "dao/Database.h"
@@ -230,6 +231,41 @@ void BM_Find_Sqlite(benchmark::State& state)
     }
 }
 
+// Open with filter and sort and walk every record to EOF, reading the members.
+void BM_Walk_Dao(benchmark::State& state)
+{
+    for (auto _ : state) {
+        PlotsSet rs(&F().db);
+        rs.m_strFilter = kFilter;
+        rs.m_strSort = kSort;
+        rs.Open();
+        double sum = 0;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            sum += rs.m_PlotSize + double(rs.m_PlotNumber.size());
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+// The same walk as one plain statement stepped to its end.
+void BM_Walk_Sqlite(benchmark::State& state)
+{
+    for (auto _ : state) {
+        dao::detail::Statement st(F().plain,
+                                  "SELECT ID, PlotNumber, KavObs, PlotSize FROM Plots WHERE KavObs LIKE 'S1%' "
+                                  "ORDER BY +PlotNumber, rowid");
+        PlainRow r;
+        double sum = 0;
+        while (st.Step()) {
+            r.id = int32_t(st.Int64(0));
+            r.plot = st.Text(1);
+            r.obs = st.Text(2);
+            r.size = st.Double(3);
+            sum += r.size + double(r.plot.size());
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
 void ClearAdded()
 {
     dao::detail::ExecRaw(F().db.Handle(), "DELETE FROM Added");
@@ -287,9 +323,11 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Reads_Sqlite", BM_Reads_Sqlite)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Find_Dao", BM_Find_Dao)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Find_Sqlite", BM_Find_Sqlite)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Walk_Dao", BM_Walk_Dao)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("Walk_Sqlite", BM_Walk_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("AddNew_Dao", BM_AddNew_Dao)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("AddNew_Sqlite", BM_AddNew_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
     return bench::RunBenchmarks(
         argc, argv, bench::App::Core, [] { F(); },   // the table is built before any timing
-        [](const bench::RatioReporter& r) { r.PrintPairs({"Open", "Reads", "Find", "AddNew"}, "Dao"); });
+        [](const bench::RatioReporter& r) { r.PrintPairs({"Open", "Reads", "Find", "Walk", "AddNew"}, "Dao"); });
 }

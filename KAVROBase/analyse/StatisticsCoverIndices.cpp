@@ -63,19 +63,15 @@ bool CoverIndexBoxWhiskerRows(const QString& group, int status, int& row, dao::D
         observatory + u' ' + CStammDatenFunktionen::ObservatoryNameOrError(observatory);
     const int Y = int(years.size());
     std::vector<std::array<double, 8>> figures(static_cast<size_t>(Y));
+    const stats::PlotYearRecords records(readOnly, plots, years);
+    stats::NameCounter counter(taxa);
     for (int j = 0; j < Y; ++j) {
         const QString textTwo = label + QStringLiteral(" year ") + years[j];
         std::vector<double> values;
-        for (plots.MoveFirst(); !plots.IsEOF(); plots.MoveNext()) {
-            const QString number = plots.GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
-            auto records = stats::Query(
-                readOnly, stats::PlotYearSql(QStringLiteral("[SpeciesName],[Birdview]"), number, years[j]));
-            if (stats::HasRecords(*records)) {
-                records->MoveFirst();
-                values.push_back(
-                    CoverForProcessStatus(status, group, *records, taxa, progress, textOne, textTwo));
-            }
-            records.reset();
+        for (size_t p = 0; p < records.PlotCount(); ++p) {
+            if (const auto* ofPlotYear = records.Of(p, j))
+                values.push_back(stats::CoverOfRecordsForProcessStatus(status, group, *ofPlotYear, counter,
+                                                                       progress, textOne, textTwo));
             if (!progress.goOn)
                 return false;
         }

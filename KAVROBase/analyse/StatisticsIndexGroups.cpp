@@ -56,7 +56,9 @@ constexpr GroupCriterion kGroupCriteria[] = {
     {"", ""},
 };
 
-void SplitGenusEpithet(const QString& name, QString& genus, QString& epithet)
+} // namespace
+
+void stats::SplitGenusEpithet(const QString& name, QString& genus, QString& epithet)
 {
     QString family, subspecies, variety;
     int cfGenus = 0, cfEpithet = 0;
@@ -64,8 +66,6 @@ void SplitGenusEpithet(const QString& name, QString& genus, QString& epithet)
     CStammDatenFunktionen::SplitSpeciesName(name, family, cfGenus, genus, cfEpithet, epithet,
                                             subspecies, variety, showMessages, stop);
 }
-
-} // namespace
 
 QString IndexGroupCriterion(const QString& group, bool* known)
 {
@@ -150,7 +150,7 @@ void stats::CountIndexGroupRecords(bool acceptedOnly, const QString& group, int 
             if (taxa.FindFirst(TaxonCriterion(name, criterion))
                 && (!acceptedOnly || IsAcceptedAuthor(taxa.m_AuthorEpithet))) {
                 QString genus, epithet;
-                SplitGenusEpithet(name, genus, epithet);
+                stats::SplitGenusEpithet(name, genus, epithet);
                 count = CountDistinctTaxonAtLevel(level, genus, epithet, seen, count);
             }
         }

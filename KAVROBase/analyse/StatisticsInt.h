@@ -7,9 +7,13 @@
 #include "dao/Database.h"
 #include "dao/Recordset.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CDialogWorkInProcess;
@@ -32,6 +36,10 @@ QString Marked();
 // The plots condition of the marks set last (empty: unknown). It is kept only within a
 // MarkedPlotsScope: outside one the marks may have been set by anyone.
 void SetMarkedPlots(const QString& plotsCondition);
+// Within a MarkedPlotsScope: the records of the plots condition are taken as marked without
+// writing the marks (a selection no one sees after the run); false outside a scope. The
+// next marking clears all marks.
+bool SelectWithoutMarks(const QString& plotsCondition);
 
 // The statement that clears the marks of all species records: within a run whose marks
 // are known only those of the plots marked last.
@@ -105,5 +113,76 @@ void FilterPlots(dao::Recordset& plots, const QString& filter);
 // size; no plot found is told; false then and after a failed marking.
 bool SelectObservatory(dao::Recordset& plots, const QString& observatory, int sizeCode,
                        bool zeroUnknown);
+
+// The genus and epithet of a species name, without messages.
+void SplitGenusEpithet(const QString& name, QString& genus, QString& epithet);
+
+// --- set-based helpers: one statement for all plots and years in place of one per cell ---
+
+// A text folded as the engine's comparison without regard to case folds it (ASCII letters).
+QString FoldCase(const QString& text);
+
+// "([Date] Like '<y1>*' OR ...)" over the years ("False" for none).
+QString YearsCondition(const QStringList& years);
+
+// The first taxon of the taxa set, in its order, with a species name and meeting a group
+// criterion (as IndexGroupCriterion gives it): what FindFirst of TaxonCriterion finds,
+// read for all names in one walk.
+class TaxonLookup {
+public:
+    TaxonLookup(CTaxaSet& taxa, const QString& groupCriterion);
+    // The author epithet of the taxon found; no value when none is found.
+    std::optional<QString> Find(const QString& speciesName) const;
+
+private:
+    QHash<QString, QString> m_authors;   // by the folded species name
+};
+
+// The distinct names of the marked records of each year, in one grouped query: per year
+// the names NamesOfYearSql gives, in its order (no entry for a year without records).
+std::map<QString, QStringList> NamesOfYears(dao::Database& readOnly, const QStringList& years);
+
+// The counts of CountTaxaForProcessStatus and CountSpeciesOfIndexGroupWithProgress over a
+// list of distinct names, the taxa looked up in one walk per group and flag.
+// One species record of a plot-year: its name and its total cover when that is a number.
+struct CoverRecord {
+    QString name;
+    std::optional<double> cover;
+};
+
+// The marked species records of the plots of a set (walked from its first) in the years,
+// read in one query and kept per plot and year in the order of PlotYearSql.
+class PlotYearRecords {
+public:
+    PlotYearRecords(dao::Database& readOnly, dao::Recordset& plots, const QStringList& years);
+    size_t PlotCount() const { return m_plots; }
+    // The records of the plot (index in the set's order) in the year (index); null when none.
+    const std::vector<CoverRecord>* Of(size_t plot, int year) const;
+
+private:
+    size_t m_plots = 0;
+    std::map<std::pair<size_t, int>, std::vector<CoverRecord>> m_records;
+};
+
+class NameCounter {
+public:
+    explicit NameCounter(CTaxaSet& taxa) : m_taxa(taxa) {}
+    int ForProcessStatus(int status, const QString& group, int level, const QStringList& names,
+                         ProgressState& progress, const QString& textOne, const QString& textTwo);
+    int OfIndexGroupWithProgress(bool acceptedOnly, const QString& group, int level,
+                                 const QStringList& names, ProgressState& progress,
+                                 const QString& textOne, const QString& textTwo);
+    const TaxonLookup& Lookup(const QString& criterion);
+
+private:
+    CTaxaSet& m_taxa;
+    std::map<QString, std::unique_ptr<TaxonLookup>> m_lookups;   // by criterion
+};
+
+// CoverForProcessStatus and CoverOfIndexGroupWithProgress over the records of one
+// plot-year in the order of PlotYearSql.
+double CoverOfRecordsForProcessStatus(int status, const QString& group, const std::vector<CoverRecord>& records,
+                                      NameCounter& counter, ProgressState& progress, const QString& textOne,
+                                      const QString& textTwo);
 
 } // namespace stats

@@ -113,12 +113,14 @@ bool CountRichnessRowVersusYears(int labelMode, const QString& group, int level,
     int maximum = INT_MIN;
     long long sum = 0;
     int counted = 0;
+    stats::NameCounter counter(taxa);
+    const std::map<QString, QStringList> namesOfYears = stats::NamesOfYears(readOnly, years);
     for (int j = 0; j < Y; ++j) {
         const QString textTwo = indexLabel + QStringLiteral(" year ") + years[j];
-        auto names = stats::Query(readOnly, stats::NamesOfYearSql(years[j]));
-        if (stats::HasRecords(*names)) {
-            const int value = CountTaxaForProcessStatus(status, group, level, *names, taxa, progress,
-                                                        textOne, textTwo);
+        const auto names = namesOfYears.find(years[j]);
+        if (names != namesOfYears.end()) {
+            const int value =
+                counter.ForProcessStatus(status, group, level, names->second, progress, textOne, textTwo);
             values[size_t(j)] = value;
             if (value >= 0) {
                 minimum = std::min(minimum, value);
@@ -127,19 +129,22 @@ bool CountRichnessRowVersusYears(int labelMode, const QString& group, int level,
                 ++counted;
             }
         }
-        names.reset();
         if (!progress.goOn)
             return false;
     }
 
     if (presentation == kPresentationTrue) {
-        auto all = stats::Query(readOnly, QStringLiteral("SELECT [SpeciesName] FROM [Species] WHERE ")
-                                              + stats::Marked() + QStringLiteral(" GROUP BY +[SpeciesName]"));
-        const int allYears = stats::HasRecords(*all)
-                                 ? CountTaxaForProcessStatus(status, group, level, *all, taxa, progress,
-                                                             textOne, indexLabel + QStringLiteral(" all years"))
-                                 : -1;
-        all.reset();
+        QStringList allNames;
+        {
+            auto all = stats::Query(readOnly, QStringLiteral("SELECT [SpeciesName] FROM [Species] WHERE ")
+                                                  + stats::Marked() + QStringLiteral(" GROUP BY +[SpeciesName]"));
+            for (; !all->IsEOF(); all->MoveNext())
+                allNames << all->GetFieldValue(0).ToText();
+        }
+        const int allYears = allNames.isEmpty()
+                                 ? -1
+                                 : counter.ForProcessStatus(status, group, level, allNames, progress, textOne,
+                                                            indexLabel + QStringLiteral(" all years"));
         for (int j = 0; j < Y; ++j)
             if (values[size_t(j)])
                 cells.Add(row, j + 1, num::Format("%d", *values[size_t(j)]));

@@ -155,25 +155,24 @@ bool CountRichnessBoxWhiskerRows(const QString& group, int level, int status, in
 
     const int Y = int(years.size());
     std::vector<std::array<double, 8>> figures(static_cast<size_t>(Y));
+    const stats::PlotYearRecords records(readOnly, plots, years);
+    stats::NameCounter counter(taxa);
     for (int j = 0; j < Y; ++j) {
         const QString textTwo = indexLabel + QStringLiteral(" year ") + years[j];
         std::vector<double> values;
-        if (stats::HasRecords(plots)) {
-            for (plots.MoveFirst(); !plots.IsEOF(); plots.MoveNext()) {
-                const QString number = plots.GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
-                auto records = stats::Query(
-                    readOnly, stats::PlotYearSql(QStringLiteral("[SpeciesName],[Birdview]"), number, years[j]));
-                if (stats::HasRecords(*records)) {
-                    const int value = CountTaxaForProcessStatus(status, group, level, *records, taxa,
-                                                                progress, textOne, textTwo);
-                    // The -1 of a percentage without any name counted is no value.
-                    if (value >= 0)
-                        values.push_back(double(value));
-                }
-                records.reset();
-                if (!progress.goOn)
-                    return false;
+        for (size_t p = 0; p < records.PlotCount(); ++p) {
+            if (const auto* ofPlotYear = records.Of(p, j)) {
+                QStringList names;
+                for (const stats::CoverRecord& r : *ofPlotYear)
+                    names << r.name;
+                const int value =
+                    counter.ForProcessStatus(status, group, level, names, progress, textOne, textTwo);
+                // The -1 of a percentage without any name counted is no value.
+                if (value >= 0)
+                    values.push_back(double(value));
             }
+            if (!progress.goOn)
+                return false;
         }
         auto& f = figures[size_t(j)];
         if (!BoxWhiskerParameters(values, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]))

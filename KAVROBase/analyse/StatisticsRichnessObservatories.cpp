@@ -50,10 +50,11 @@ bool CountRichnessOfObservatories(int& row, dao::Database& readOnly, CTaxaSet& t
     ProgressState progress;
     stats::StartProgress(progress, maximum, dialog.Get());
 
-    // Pass 1: one row per observatory.
+    // Pass 1: one row per observatory. Only the union's marks outlast the run: the rows
+    // read the observatory's records by its plots without marking them.
     for (const QString& observatory : observatories) {
         SelectPlotsOfObservatory(plots, observatory, sizeCode);
-        if (!MarkSpeciesOfPlots(plots, true))
+        if (!stats::SelectWithoutMarks(plots.m_strFilter) && !MarkSpeciesOfPlots(plots, true))
             return false;
         if (!CountRichnessRowVersusYears(0, group, level, status, presentation, row, readOnly, taxa,
                                          observatory, years, cells, progress))

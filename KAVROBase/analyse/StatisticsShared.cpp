@@ -127,6 +127,8 @@ namespace {
 // The plots condition behind the current marks; see stats::Marked.
 QString g_markedPlots;
 int g_markedPlotsScopes = 0;
+// The records of g_markedPlots stand for the marks without being marked.
+bool g_marksUnwritten = false;
 
 const QString kClearSelection = QStringLiteral(
     "UPDATE [Species] SET [SelectionTemp]=False WHERE [SelectionTemp]<>False OR [SelectionTemp] Is Null");
@@ -228,6 +230,14 @@ void MarkSpeciesOfEachPlot(dao::Database& db, dao::Recordset& plots)
 {
     if (!HasRecords(plots))
         return;
+    // The plots of a [Plots] set are its filter's: their records are marked in one statement.
+    if (plots.GetDefaultSQL() == QLatin1String("[Plots]")) {
+        const QString filter = plots.m_strFilter.trimmed();
+        db.Execute(QStringLiteral("UPDATE [Species] SET [SelectionTemp]=True WHERE [PlotNumber] IN "
+                                  "(SELECT [PlotNumber] FROM [Plots]")
+                   + (filter.isEmpty() ? QString() : QStringLiteral(" WHERE (") + filter + u')') + u')');
+        return;
+    }
     for (plots.MoveFirst(); !plots.IsEOF(); plots.MoveNext()) {
         const QString number = plots.GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
         db.Execute(QStringLiteral("UPDATE [Species] SET [SelectionTemp]=True WHERE [PlotNumber]=")
@@ -243,22 +253,41 @@ QString YearCondition(const QString& year)
 void SetMarkedPlots(const QString& plotsCondition)
 {
     g_markedPlots = g_markedPlotsScopes > 0 ? plotsCondition : QString();
+    g_marksUnwritten = false;
+}
+
+bool SelectWithoutMarks(const QString& plotsCondition)
+{
+    if (g_markedPlotsScopes == 0)
+        return false;
+    g_markedPlots = plotsCondition.trimmed().isEmpty() ? QStringLiteral("True") : plotsCondition;
+    g_marksUnwritten = true;
+    return true;
 }
 
 MarkedPlotsScope::MarkedPlotsScope()
 {
-    if (g_markedPlotsScopes++ == 0)
+    if (g_markedPlotsScopes++ == 0) {
         g_markedPlots.clear();
+        g_marksUnwritten = false;
+    }
 }
 
 MarkedPlotsScope::~MarkedPlotsScope()
 {
-    if (--g_markedPlotsScopes == 0)
+    if (--g_markedPlotsScopes == 0) {
         g_markedPlots.clear();
+        g_marksUnwritten = false;
+    }
 }
 
 QString Marked()
 {
+    if (g_marksUnwritten)
+        return g_markedPlots == QLatin1String("True")
+                   ? QStringLiteral("True")
+                   : QStringLiteral("[PlotNumber] IN (SELECT [PlotNumber] FROM [Plots] WHERE (") + g_markedPlots
+                         + QStringLiteral("))");
     QString condition = QStringLiteral("[SelectionTemp]=True");
     if (!g_markedPlots.isEmpty() && g_markedPlots != QLatin1String("True"))
         condition += QStringLiteral(" AND [PlotNumber] IN (SELECT [PlotNumber] FROM [Plots] WHERE (")
@@ -269,7 +298,7 @@ QString Marked()
 QString ClearSelectionSql()
 {
     // Within a run, after the first clearing, only the plots marked last hold marks.
-    if (g_markedPlots.isEmpty() || g_markedPlots == QLatin1String("True"))
+    if (g_marksUnwritten || g_markedPlots.isEmpty() || g_markedPlots == QLatin1String("True"))
         return kClearSelection;
     return QStringLiteral("UPDATE [Species] SET [SelectionTemp]=False WHERE [PlotNumber] IN "
                           "(SELECT [PlotNumber] FROM [Plots] WHERE (")

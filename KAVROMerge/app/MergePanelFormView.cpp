@@ -1,11 +1,12 @@
 #include "MergePanelFormView.h"
 
+#include "DialogMergeControl.h"
 #include "DialogOpenTwoDatabases.h"
 #include "DialogWorkProcess.h"
 
 #include "framework/DataExchange.h"
-#include "framework/MDIChildWnd.h"
-#include "framework/MDIFrameWnd.h"
+#include "merge/AdditionCheck.h"
+#include "merge/ControlMerging.h"
 #include "merge/MergeJob.h"
 #include "platform/Host.h"
 
@@ -50,11 +51,7 @@ CMergePanelFormView::CMergePanelFormView()
     m_buttons[0]->setDefault(true);
     connect(m_buttons[0], &QPushButton::clicked, this, [this] { OnOpenDatabases(); });
     connect(m_buttons[1], &QPushButton::clicked, this, [this] { OnMergeDatabases(); });
-    connect(m_buttons[2], &QPushButton::clicked, this, [this] {
-        if (CMDIChildWnd* child = GetParentFrame())
-            if (CMDIFrameWnd* main = child->GetMDIFrame())
-                main->SendCommand(ID_CONTROL_MERGING);
-    });
+    connect(m_buttons[2], &QPushButton::clicked, this, [this] { OnControlMergingButton(); });
     RegisterCommands();
     ArrangeButtons();
 }
@@ -85,6 +82,14 @@ void CMergePanelFormView::RegisterCommands()
     OnUpdateCommand(ID_ENABLE_CONTROL_MERGING, [this](CCmdUI& ui) {
         ui.Enable(!m_buttons[2]->isEnabled() && HasBothDatabases());
     });
+    OnCommand(ID_CONTROL_MERGING, [this] { OnControlMerging(); });
+    OnUpdateCommand(ID_CONTROL_MERGING, [this](CCmdUI& ui) { ui.Enable(m_bMerged && !m_bRunning); });
+    OnCommand(ID_CHECK_ADDITION, [this] { OnCheckAddition(); });
+    OnUpdateCommand(ID_CHECK_ADDITION, whenBoth);
+    OnCommand(ID_ADD_DATABASES, [this] { OnAddDatabases(); });
+    OnUpdateCommand(ID_ADD_DATABASES, whenBoth);
+    OnCommand(ID_ADD_PLOTS, [this] { OnAddPlots(); });
+    OnUpdateCommand(ID_ADD_PLOTS, whenBoth);
     for (const merge::TableCommand& c : merge::TableCommands()) {
         const int id = c.id;
         OnCommand(id, [this, id] { OnMergeTableCommand(id); });
@@ -162,6 +167,54 @@ void CMergePanelFormView::OnMergeTableCommand(int id)
         return;
     if (Run(c->job) == merge::JobResult::Done)
         MarkMerged();
+}
+
+void CMergePanelFormView::Add(const merge::MergeJob& job)
+{
+    if (Run(job) != merge::JobResult::Done)
+        return;
+    MarkMerged();
+    m_buttons[1]->setEnabled(false);
+}
+
+void CMergePanelFormView::OnAddDatabases()
+{
+    Add(merge::AddDatabasesJob());
+}
+
+void CMergePanelFormView::OnAddPlots()
+{
+    Add(merge::AddPlotsJob());
+}
+
+void CMergePanelFormView::OnCheckAddition()
+{
+    if (RefusedWhileRunning())
+        return;
+    merge::CheckAddition(m_strSourcePath, m_strTargetPath);
+}
+
+void CMergePanelFormView::OnControlMerging()
+{
+    if (RefusedWhileRunning())
+        return;
+    m_bRunning = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{m_bRunning};
+    CDialogMergeControl dlg(this);
+    merge::RunControlMerging(m_strTargetPath, [&dlg](const merge::DecisionInput& in, std::vector<int>& choices) {
+        dlg.m_strTable = in.table;
+        dlg.m_strKeyTuple = in.keyTuple;
+        dlg.m_strCount = in.count;
+        dlg.m_strCurrent = in.current;
+        dlg.m_nRows = in.rows;
+        dlg.m_pTableau = in.tableau;
+        dlg.DoModal();
+        choices = dlg.m_aChoice;
+        return dlg.ResultCode();
+    });
 }
 
 void CMergePanelFormView::OnEnableControlMerging()

@@ -41,6 +41,11 @@ public:
     void OnOpenDatabases();
     void OnMergeDatabases();
     void OnEnableControlMerging();
+    void OnControlMerging();
+    void OnControlMergingButton() { OnControlMerging(); }
+    void OnCheckAddition();
+    void OnAddDatabases();
+    void OnAddPlots();
     // One of the sixteen per-table merge commands.
     void OnMergeTableCommand(int id);
 
@@ -58,6 +63,8 @@ private:
     bool RefusedWhileRunning() const;
     // Runs a job unless one runs already; Cancelled when refused.
     merge::JobResult Run(const merge::MergeJob& job);
+    // An addition; on success the same ending as the merge run.
+    void Add(const merge::MergeJob& job);
     void MarkMerged();
 
     bool m_bRunning = false;

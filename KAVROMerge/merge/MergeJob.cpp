@@ -1,85 +1,18 @@
 #include "MergeJob.h"
 
+#include "CommandSupport.h"
 #include "QuestionDatabase.h"
 #include "WorkMarks.h"
 
 #include "dao/Database.h"
-#include "dialogs/DialogInfo.h"
-#include "functions/CommonFunctions.h"
-#include "schema/DBStructureFunctions.h"
-#include "schema/StructureVersion.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace merge {
 
 namespace {
-
-const QString kNothingStored = QStringLiteral(
-    "\n\nThe merge was stopped. Nothing of it was stored: the target database and the question "
-    "database are as they were before.");
-
-bool Confirm(const MergeJob& job)
-{
-    CDialogInfo dlg;
-    dlg.m_strInfo = job.text;
-    dlg.m_strCaption = job.title;
-    dlg.m_bShowPreview = false;
-    return dlg.DoModal() == ui::Answer::Ok;
-}
-
-bool SameFile(const QString& a, const QString& b)
-{
-    const QFileInfo fa(a), fb(b);
-    if (!fa.exists() || !fb.exists())
-        return false;
-    return fa.canonicalFilePath() == fb.canonicalFilePath();
-}
-
-// Refuses the two paths before anything is touched; a path that cannot be opened is left
-// to the backup, which names the file error.
-bool Acceptable(const QString& source, const QString& target)
-{
-    if (SameFile(source, target)) {
-        ui::Message(QStringLiteral("Error 728020: The source database and the target database are the "
-                                   "same file:\n")
-                        + QDir::toNativeSeparators(target)
-                        + QStringLiteral("\nPlease choose two different databases. Nothing was changed."),
-                    ui::Buttons::Ok, ui::Icon::Warning);
-        return false;
-    }
-    const std::pair<const char*, const QString*> files[] = {{"source", &source}, {"target", &target}};
-    for (const auto& [role, path] : files) {
-        if (!QFileInfo(*path).isFile())
-            continue;
-        const QString version = CDBStructureFunctions::CheckDatabaseVersion(*path, true);
-        if (version == QLatin1String(schema::kVersionCurrent))
-            continue;
-        ui::Message(QStringLiteral("Error 728021: The ") + QLatin1String(role) + QStringLiteral(" database\n")
-                        + QDir::toNativeSeparators(*path)
-                        + QStringLiteral("\nis not a database of the current structure version %1 (its "
-                                         "version: %2).\nBoth databases must have the current structure; "
-                                         "the update tool KAVROUpdate brings an older one up to date. "
-                                         "Nothing was changed.")
-                              .arg(QLatin1String(schema::kCurrentStructure), version),
-                    ui::Buttons::Ok, ui::Icon::Warning);
-        return false;
-    }
-    return true;
-}
-
-bool Backup(const QString& path)
-{
-    if (CCommonFunctions::CreateBackupCopy(path))
-        return true;
-    ui::Message(QStringLiteral("No backup, no update!"), ui::Buttons::Ok, ui::Icon::None,
-                QCoreApplication::applicationName());
-    return false;
-}
 
 // The records left out because a key held no value, one line per table.
 QString NullKeyReport(const JobCounts& counts)
@@ -100,45 +33,22 @@ QString NullKeyReport(const JobCounts& counts)
            + lines;
 }
 
-// Rolls both transactions back unless they were committed.
-class Transactions {
-public:
-    Transactions(dao::Database& target, dao::Database& question) : m_target(target), m_question(question)
-    {
-        m_target.BeginTrans();
-        m_question.BeginTrans();
-        m_open = true;
+// What an addition did, one line per added table.
+QString AddedReport(const AddedCounts& added)
+{
+    QString lines;
+    for (const auto& [table, c] : added) {
+        lines += QStringLiteral("\n[") + table + QStringLiteral("]: %1 added").arg(c.added);
+        if (c.replaced)
+            lines += QStringLiteral(", %1 taken into the target's records").arg(c.replaced);
+        if (c.leftOut)
+            lines += QStringLiteral(", %1 left out").arg(c.leftOut);
     }
-    ~Transactions() { Rollback(); }
-    void Commit()
-    {
-        m_target.CommitTrans();
-        m_open = false;
-        m_question.CommitTrans();
-    }
-    void Rollback()
-    {
-        if (!m_open)
-            return;
-        m_open = false;
-        try {
-            m_question.Rollback();
-        } catch (const dao::Error&) {
-        }
-        try {
-            m_target.Rollback();
-        } catch (const dao::Error&) {
-        }
-    }
-
-private:
-    dao::Database& m_target;
-    dao::Database& m_question;
-    bool m_open = false;
-};
+    return lines.isEmpty() ? QString() : QStringLiteral("\n\nRecords of the source:") + lines;
+}
 
 JobResult Work(const MergeJob& job, const QString& sourcePath, const QString& targetPath,
-               Progress* progress, JobCounts& counts)
+               Progress* progress, JobCounts& counts, AddedCounts& added)
 {
     // The source is only read: its marks are cleared in a copy.
     QTemporaryDir workDir;
@@ -168,11 +78,7 @@ JobResult Work(const MergeJob& job, const QString& sourcePath, const QString& ta
         Transactions trans(target, question);
         if (job.clearMarks)
             ClearWorkMarks(target);
-        std::vector<const TableDef*> tables;
-        if (job.masterData)
-            tables = MasterDataTables();
-        tables.insert(tables.end(), job.tables.begin(), job.tables.end());
-        for (const TableDef* def : tables) {
+        const auto merge = [&](const TableDef* def) {
             table = def->Name();
             TableCounts c;
             QString failure;
@@ -181,9 +87,28 @@ JobResult Work(const MergeJob& job, const QString& sourcePath, const QString& ta
             if (!ok) {
                 trans.Rollback();
                 ui::Message(failure + kNothingStored, ui::Buttons::Ok, ui::Icon::Error);
+            }
+            return ok;
+        };
+        if (job.masterData)
+            for (const TableDef* def : MasterDataTables())
+                if (!merge(def))
+                    return JobResult::Failed;
+        for (const MergeJob::Added& a : job.added) {
+            table = a.def->Name();
+            AddCounts c;
+            const bool ok = AddTable(*a.def, source, target, progress, c);
+            added.emplace_back(table, c);
+            if (!ok) {
+                trans.Rollback();
+                ui::Message(a.failed + kNothingStored, ui::Buttons::Ok, ui::Icon::None,
+                            QCoreApplication::applicationName());
                 return JobResult::Failed;
             }
         }
+        for (const TableDef* def : job.tables)
+            if (!merge(def))
+                return JobResult::Failed;
         table.clear();
         trans.Commit();
     } catch (const dao::Error& e) {
@@ -200,28 +125,31 @@ JobResult Work(const MergeJob& job, const QString& sourcePath, const QString& ta
 } // namespace
 
 JobResult RunMergeJob(const MergeJob& job, const QString& sourcePath, const QString& targetPath,
-                      Progress* progress, JobCounts* counts)
+                      Progress* progress, JobCounts* counts, AddedCounts* added)
 {
-    if (!Confirm(job))
+    if (!ConfirmCommand(job.title, job.text))
         return JobResult::Cancelled;
     JobCounts local;
     JobCounts& done = counts ? *counts : local;
     done.clear();
+    AddedCounts localAdded;
+    AddedCounts& appended = added ? *added : localAdded;
+    appended.clear();
     JobResult result;
     {
         ui::WaitCursor wait;
-        if (!Acceptable(sourcePath, targetPath))
+        if (!AcceptablePair(sourcePath, targetPath))
             return JobResult::Refused;
-        if (!Backup(targetPath) || (job.backupSource && !Backup(sourcePath)))
+        if (!BackupOrRefuse(targetPath) || (job.backupSource && !BackupOrRefuse(sourcePath)))
             return JobResult::NoBackup;
-        result = Work(job, sourcePath, targetPath, progress, done);
+        result = Work(job, sourcePath, targetPath, progress, done, appended);
     }
     if (result != JobResult::Done)
         return result;
     const QString skipped = NullKeyReport(done);
     if (!skipped.isEmpty())
         ui::Message(skipped, ui::Buttons::Ok, ui::Icon::Warning);
-    ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, job.doneIcon,
+    ui::Message(QStringLiteral("Done") + AddedReport(appended), ui::Buttons::Ok, job.doneIcon,
                 job.doneCaption.isEmpty() ? QCoreApplication::applicationName() : job.doneCaption);
     return JobResult::Done;
 }

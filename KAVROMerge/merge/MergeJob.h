@@ -7,6 +7,7 @@
 #pragma once
 
 #include "MergeTables.h"
+#include "TableAdd.h"
 #include "TableMerge.h"
 
 #include "platform/Host.h"
@@ -23,7 +24,14 @@ struct MergeJob {
     bool backupSource = false;
     bool clearMarks = false;     // in both databases (the source's in its copy)
     bool masterData = false;     // the 23 tables of defined terms before the tables
-    std::vector<const TableDef*> tables;
+    // Tables appended without key matching, after the defined terms and before the merged
+    // tables; each with the message of a stop in it.
+    struct Added {
+        const TableDef* def;
+        QString failed;          // "Addition of table [Plots] failed"
+    };
+    std::vector<Added> added;
+    std::vector<const TableDef*> tables;   // merged
     QString doneCaption;         // empty: the program's name
     ui::Icon doneIcon = ui::Icon::Information;
 };
@@ -45,9 +53,14 @@ enum class JobResult { Cancelled, Refused, NoBackup, Failed, Done };
 
 // What a job did, table by table, for callers and tests.
 using JobCounts = std::vector<std::pair<QString, TableCounts>>;
+using AddedCounts = std::vector<std::pair<QString, AddCounts>>;
 
 // Runs a job from the source into the target. progress may be null.
 JobResult RunMergeJob(const MergeJob& job, const QString& sourcePath, const QString& targetPath,
-                      Progress* progress, JobCounts* counts = nullptr);
+                      Progress* progress, JobCounts* counts = nullptr, AddedCounts* added = nullptr);
+
+// The two additions of the Add menu: all data tables (33201) or the plot tables (33202).
+MergeJob AddDatabasesJob();
+MergeJob AddPlotsJob();
 
 } // namespace merge

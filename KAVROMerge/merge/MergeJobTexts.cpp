@@ -208,6 +208,67 @@ MergeJob MergeRunJob()
     return job;
 }
 
+namespace {
+
+MergeJob AddJob(QString title, QString text, std::initializer_list<std::pair<const char*, const char*>> added)
+{
+    MergeJob job = Job(std::move(title), std::move(text), {}, QString());
+    job.doneIcon = ui::Icon::None;
+    for (const auto& [table, shown] : added)
+        job.added.push_back({FindTableDef(QString::fromLatin1(table)),
+                             QStringLiteral("Addition of table [%1] failed").arg(QLatin1String(shown))});
+    return job;
+}
+
+const QString kAddAdvantage = QStringLiteral("The advantage of the add-function is a higher performance.\n");
+
+} // namespace
+
+MergeJob AddDatabasesJob()
+{
+    MergeJob job = AddJob(
+        "Add databases",
+        QStringLiteral("The function adds two KAVROBase-databases, i.e. all records of one\n")
+            + QStringLiteral("database (the source) will be appended to the other database (the goal).\n")
+            + QStringLiteral("The tables [Plots],[PlotsAdditionalPoints],[Releves],[ReleveStructure],\n")
+            + QStringLiteral("[Habitats],[Land uses],[Species],[Individuals],[Specimens],[Photographs]\n")
+            + QStringLiteral("[LowerPlants],[Animals],[SpecimensLiterature]\n")
+            + QStringLiteral("of each database must not contain records with the same keys.\n")
+            + QStringLiteral("If these tables are not disjoint, please use the merge routines.\n")
+            + QStringLiteral("The defined terms and also [Worknames], [Taxa],[TaxaLiterature],[TaxaDistributions], "
+                             "[Synonyms] and [SynonymsLiterature] will be merged.\n")
+            + kAddAdvantage + kMoment + QStringLiteral("\n") + kReally,
+        {{"Plots", "Plots"},
+         {"PlotAdditionalPoints", "PlotsAddionalPoints"},
+         {"Releves", "Releves"},
+         {"ReleveStructure", "ReleveStructure"},
+         {"Habitats", "Habitats"},
+         {"LandUses", "LandUses"},
+         {"Species", "Species"},
+         {"LowerPlants", "LowerPlants"},
+         {"Animals", "Animals"},
+         {"Individuals", "Individuals"},
+         {"Specimens", "Specimens"},
+         {"SpecimensLiterature", "SpecimensLiterature"},
+         {"Photographs", "Photographs"}});
+    job.clearMarks = true;
+    job.masterData = true;
+    job.tables = TableDefs({"Taxa", "TaxaLiterature", "TaxaDistributions", "Synonyms", "SynonymsLiterature"});
+    return job;
+}
+
+MergeJob AddPlotsJob()
+{
+    return AddJob("Add [Plots] and [PlotsAdditionalPoints]",
+                  QStringLiteral("The function adds the tables [Plots] and [PlotsAdditionalPoints] of\n")
+                      + QStringLiteral("two KAVROBase-databases, i.e. all records of one database (the source)\n")
+                      + QStringLiteral("will be appended to the other database (the goal). The tables of \n")
+                      + QStringLiteral("each database must not contain records with the same keys.\n")
+                      + QStringLiteral("If these tables are not disjoint, please use the merge routines.\n")
+                      + kAddAdvantage + kMoment + QStringLiteral("\n") + kReally,
+                  {{"Plots", "Plots"}, {"PlotAdditionalPoints", "PlotsAddionalPoints"}});
+}
+
 const std::vector<TableCommand>& TableCommands()
 {
     static const std::vector<TableCommand> list = MakeTableCommands();

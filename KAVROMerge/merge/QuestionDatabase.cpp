@@ -1,5 +1,7 @@
 #include "QuestionDatabase.h"
 
+#include "MergeTables.h"
+
 #include "dao/Database.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Host.h"
@@ -8,6 +10,7 @@
 #include "services/StammDatenFunktionen.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace merge {
@@ -37,7 +40,24 @@ bool EnsureQuestionDatabase(const QString& targetPath, QString& questionPath)
                     + QDir::toNativeSeparators(backup) + QStringLiteral("\n") + QStringLiteral("A new '")
                     + name + QStringLiteral("' in the correct format will be created."));
     }
-    return CStammDatenFunktionen::CreateNewDatabase(questionPath, false);
+    if (!CStammDatenFunktionen::CreateNewDatabase(questionPath, false))
+        return false;
+    // A new database comes with the default terms; the question database holds questions only.
+    try {
+        dao::Database db;
+        db.Open(questionPath);
+        db.BeginTrans();
+        for (const auto* tables : {&MasterDataTables(), &DataTables()})
+            for (const TableDef* def : *tables)
+                db.Execute(QStringLiteral("DELETE FROM [") + def->Name() + QLatin1Char(']'));
+        db.CommitTrans();
+    } catch (const dao::Error& e) {
+        QFile::remove(questionPath);
+        ui::Message(QStringLiteral("Error 728041: The database '") + name
+                    + QStringLiteral("' could not be prepared.\nMessage: ") + e.Description());
+        return false;
+    }
+    return true;
 }
 
 } // namespace merge

@@ -34,9 +34,42 @@ QString Estimate::Format(double seconds)
     return QString::asprintf("remaining time: %02lld:%02lld:%02lld", h, m, s);
 }
 
-namespace {
+TableProgress::TableProgress(Progress* progress, const QString& table, long records)
+    : m_pumps(records >= kProgressThreshold), m_table(table),
+      m_records(QString::asprintf("%0.0f", double(records))), m_n(double(records)),
+      m_start(QDateTime::currentSecsSinceEpoch())
+{
+    if (progress && m_pumps) {
+        m_progress = progress;
+        m_progress->Open();
+    }
+}
 
-std::unique_ptr<dao::Recordset> OpenSet(const TableDef& def, dao::Database& db)
+TableProgress::~TableProgress()
+{
+    if (m_progress)
+        m_progress->Close();
+}
+
+void TableProgress::BeforeRecord()
+{
+    if (m_pumps)
+        ui::host().PumpAndCheckCancel();
+}
+
+void TableProgress::AfterRecord()
+{
+    ++m_counter;
+    if (!m_progress)
+        return;
+    const double f = double(m_counter) / m_n;
+    m_progress->SetBar(int(f * 100));
+    const double elapsed = double(QDateTime::currentSecsSinceEpoch() - m_start);
+    if (m_estimate.Next(elapsed, f))
+        m_progress->SetTexts(m_table, m_records, m_estimate.Text());
+}
+
+std::unique_ptr<dao::Recordset> OpenTableSet(const TableDef& def, dao::Database& db)
 {
     std::unique_ptr<dao::Recordset> set = schema::CreateRecordset(QLatin1String(def.className), &db);
     if (!set)
@@ -46,39 +79,23 @@ std::unique_ptr<dao::Recordset> OpenSet(const TableDef& def, dao::Database& db)
     return set;
 }
 
-} // namespace
-
 bool MergeTable(const TableDef& def, dao::Database& source, dao::Database& goal,
                 dao::Database& question, Progress* progress, TableCounts& counts,
                 QString& failure)
 {
-    std::unique_ptr<dao::Recordset> src = OpenSet(def, source);
-    std::unique_ptr<dao::Recordset> dst = OpenSet(def, goal);
+    std::unique_ptr<dao::Recordset> src = OpenTableSet(def, source);
+    std::unique_ptr<dao::Recordset> dst = OpenTableSet(def, goal);
     // Each table merge leaves exactly the conflicts it found.
     question.Execute(QStringLiteral("DELETE FROM [") + def.Name() + QLatin1Char(']'));
-    std::unique_ptr<dao::Recordset> qst = OpenSet(def, question);
+    std::unique_ptr<dao::Recordset> qst = OpenTableSet(def, question);
 
     if (src->IsBOF() && src->IsEOF())
         return true;
     RecordMerger merger(*src, *dst, *qst, def.Name(), def.Keys());
-    const double n = double(src->GetRecordCount());
-    const bool shown = progress && n >= kProgressThreshold;
-    const bool pumps = n >= kProgressThreshold;
-    // The window goes on every way out, an engine error included.
-    struct Window {
-        Progress* p;
-        ~Window() { if (p) p->Close(); }
-    } window{shown ? progress : nullptr};
-    if (shown)
-        progress->Open();
-    const qint64 start = QDateTime::currentSecsSinceEpoch();
-    Estimate estimate;
-    const QString records = QString::asprintf("%0.0f", n);
-    long counter = -1;   // the bar stands one record behind the merge
+    TableProgress shown(progress, def.Name(), src->GetRecordCount());
     bool ok = true;
     for (src->MoveFirst(); !src->IsEOF(); src->MoveNext()) {
-        if (pumps)
-            ui::host().PumpAndCheckCancel();
+        shown.BeforeRecord();
         const RecordOutcome outcome = merger.MergeCurrent();
         switch (outcome) {
         case RecordOutcome::Appended: ++counts.appended; break;
@@ -99,14 +116,7 @@ bool MergeTable(const TableDef& def, dao::Database& source, dao::Database& goal,
         }
         if (!ok)
             break;
-        ++counter;
-        if (shown) {
-            const double f = double(counter) / n;
-            progress->SetBar(int(f * 100));
-            const double elapsed = double(QDateTime::currentSecsSinceEpoch() - start);
-            if (estimate.Next(elapsed, f))
-                progress->SetTexts(def.Name(), records, estimate.Text());
-        }
+        shown.AfterRecord();
     }
     return ok;
 }

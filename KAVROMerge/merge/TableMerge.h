@@ -11,7 +11,9 @@
 #include <QStringList>
 #include <limits>
 
-namespace dao { class Database; }
+#include <memory>
+
+namespace dao { class Database; class Recordset; }
 
 namespace merge {
 
@@ -48,6 +50,30 @@ private:
     QString m_text;
 };
 
+// The progress of one table's records: from kProgressThreshold records on it lets the
+// host handle pending events before each record and, with a window, shows the bar and the
+// estimate after each record; the window goes when the object does.
+class TableProgress {
+public:
+    TableProgress(Progress* progress, const QString& table, long records);
+    ~TableProgress();
+    TableProgress(const TableProgress&) = delete;
+    TableProgress& operator=(const TableProgress&) = delete;
+
+    void BeforeRecord();
+    void AfterRecord();
+
+private:
+    Progress* m_progress = nullptr;   // null: not shown
+    bool m_pumps = false;
+    QString m_table;
+    QString m_records;
+    double m_n = 0;
+    qint64 m_start = 0;
+    long m_counter = -1;              // the bar stands one record behind the work
+    Estimate m_estimate;
+};
+
 struct TableCounts {
     long appended = 0;
     long merged = 0;       // found and changed
@@ -56,6 +82,9 @@ struct TableCounts {
     long ambiguous = 0;    // keys that found several goal records
     QStringList nullKeys;  // "ID 17" of each source record whose key holds a Null
 };
+
+// The table's record set (its class) opened on the database as a dynaset of the whole table.
+std::unique_ptr<dao::Recordset> OpenTableSet(const TableDef& def, dao::Database& db);
 
 // Merges one table. False after a record that could not be merged: failure then holds
 // the message (table, key and the engine's text). Database errors of opening and

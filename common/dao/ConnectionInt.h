@@ -2,7 +2,10 @@
 // between the connection code and the structure code.
 #pragma once
 
+#include "StatementCacheInt.h"
+
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -21,7 +24,20 @@ struct Connection {
     int transDepth = 0;       // nesting of BeginTrans
     int lockFd = -1;          // the lock beside the file
     std::shared_ptr<Schema> schema;
+    StatementCache statements;   // finalised before the handle closes
+    // Counts the rollbacks of changes (transactions and savepoints); with the engine's
+    // count of changed rows it tells a reader whether rows read before may have changed.
+    uint64_t undone = 0;
 };
+
+// A stamp of the connection's data: equal stamps mean no row was changed, added, removed
+// or restored through this connection between them.
+struct DataStamp {
+    int64_t changes = -1;
+    uint64_t undone = 0;
+    bool operator==(const DataStamp&) const = default;
+};
+DataStamp StampOf(const Connection& c);
 
 // Implemented by the structure code.
 // Creates the metadata tables in a new, empty database.

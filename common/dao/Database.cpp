@@ -38,6 +38,7 @@ QString AbsolutePath(const QString& path)
 
 void CloseHandle(detail::Connection& c)
 {
+    c.statements.Clear();
     if (c.db) {
         sqlite3_close_v2(c.db);
         c.db = nullptr;
@@ -58,6 +59,8 @@ void Configure(detail::Connection& c)
         }
     }
     detail::RegisterFunctions(c.db);
+    sqlite3_rollback_hook(
+        c.db, [](void* connection) { ++static_cast<detail::Connection*>(connection)->undone; }, &c);
 }
 
 detail::Connection* NewConnection(const QString& abs, bool create, bool exclusive)
@@ -98,6 +101,15 @@ detail::Connection* NewConnection(const QString& abs, bool create, bool exclusiv
 }
 
 } // namespace
+
+namespace detail {
+
+DataStamp StampOf(const Connection& c)
+{
+    return DataStamp{int64_t(sqlite3_total_changes64(c.db)), c.undone};
+}
+
+} // namespace detail
 
 QString CurrentDatabasePath() { return CurrentPath(); }
 void SetCurrentDatabasePath(const QString& path) { CurrentPath() = path; }
@@ -210,7 +222,8 @@ void Database::Execute(const QString& sql, int options)
     (void)options;   // every statement is atomic: it fails as a whole
     detail::Connection& c = Conn();
     const QString translated = TranslateSql(sql);
-    detail::Statement st(c.db, translated);
+    auto lease = c.statements.Acquire(c.db, translated);
+    detail::Statement& st = *lease;
     if (!sqlite3_stmt_readonly(st.Handle()) && m_readOnly)
         throw Error(kErrReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
     if (st.ColumnCount() > 0 && sqlite3_stmt_readonly(st.Handle()))
@@ -282,6 +295,7 @@ void Database::Rollback()
         detail::ExecRaw(c.db, QStringLiteral("ROLLBACK TO ") + name);
         detail::ExecRaw(c.db, QStringLiteral("RELEASE ") + name);
     }
+    ++c.undone;
     --c.transDepth;
     if (m_ownTrans > 0)
         --m_ownTrans;

@@ -20,6 +20,7 @@ char32_t Fold(char32_t c)
 bool LikePattern::Compile(const QString& pattern)
 {
     m_items.clear();
+    m_valid = false;
     const std::u32string cps = pattern.toStdU32String();
     const qsizetype n = qsizetype(cps.size());
     for (qsizetype i = 0; i < n; ++i) {
@@ -72,6 +73,7 @@ bool LikePattern::Compile(const QString& pattern)
         }
         m_items.push_back(std::move(item));
     }
+    m_valid = true;
     return true;
 }
 
@@ -108,6 +110,8 @@ bool LikePattern::ItemMatches(const Item& item, char32_t c)
 template <typename Char>
 bool LikePattern::MatchSeq(const Char* t, size_t n) const
 {
+    if (!m_valid)
+        return false;
     const size_t m = m_items.size();
     size_t ti = 0, pi = 0;
     size_t starP = size_t(-1), starT = 0;

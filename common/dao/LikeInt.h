@@ -9,7 +9,8 @@ namespace dao::detail {
 
 class LikePattern {
 public:
-    // False for a malformed pattern (an unclosed '[' or a descending range).
+    // False for a malformed pattern (an unclosed '[' or a descending range), which then
+    // matches nothing.
     bool Compile(const QString& pattern);
     bool Matches(const QString& text) const;
     bool MatchesUtf8(const char* text, size_t length) const;
@@ -25,6 +26,7 @@ private:
     template <typename Char>
     bool MatchSeq(const Char* text, size_t length) const;
     std::vector<Item> m_items;
+    bool m_valid = true;
 };
 
 } // namespace dao::detail

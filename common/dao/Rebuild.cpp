@@ -66,6 +66,7 @@ StructureChange::~StructureChange()
         ExecRaw(m_c.db, QStringLiteral("RELEASE kavro_structure"));
     } catch (...) {
     }
+    ++m_c.undone;
     SetForeignKeys(m_c.db, m_fkWasOn);
     try {
         m_c.schema = ReadSchema(m_c.db);

@@ -1,4 +1,6 @@
-// The dynaset: an ordered key list fixed at open and requery, one row fetched by key per move.
+// The dynaset: an ordered key list fixed at open and requery; rows are fetched by key, one
+// at a time for jumps and in growing blocks of keys for walks, each block in one statement
+// that is run to its end within the call. Statements come from the connection's cache.
 // A SELECT over several tables, with grouping, DISTINCT or aggregates is read only; its rows
 // are read at open.
 #include "Recordset.h"
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <unordered_set>
 
 namespace dao {
@@ -47,6 +50,8 @@ void FieldExchange::Text(const char* column, QString& member)
 namespace {
 
 constexpr int kBookmarkShift = 40;
+// The largest block of keys one walk fetches in one statement.
+constexpr size_t kMaxBlock = 256;
 
 uint64_t NextGeneration()
 {
@@ -119,11 +124,11 @@ struct Recordset::Impl {
     // Keyed sets
     QString table;
     detail::TableMeta meta;
-    QString fetchSql;
+    QString fetchSql;          // one row by rowid
+    QString blockSqlHead;      // "SELECT rowid,<list> FROM [T] WHERE rowid IN (" + marks
     QString keyWhere;          // SQLite condition of the set (may be empty)
     QString keyOrder;          // SQLite ORDER BY list (may be empty)
-    std::unique_ptr<detail::Statement> fetch;
-    std::map<QString, std::unique_ptr<detail::Statement>> writeCache;
+    std::map<QString, QString> writeSql;   // by the signature of the written fields
     // Read-only sets: the rows themselves
     QString snapshotSql;
     std::vector<std::vector<Value>> rows;
@@ -138,6 +143,14 @@ struct Recordset::Impl {
     bool curValid = false;
     bool curDeleted = false;
     std::vector<Value> cur;
+
+    // The block of rows fetched last: keys[blockFirst ... blockFirst + block.size() - 1],
+    // read at blockStamp; an empty row is a record that was gone.
+    std::vector<std::vector<Value>> block;
+    std::vector<char> blockFound;
+    size_t blockFirst = 0;
+    detail::DataStamp blockStamp;
+    size_t blockSize = 1;          // the size of the next block of a walk
 
     int editMode = dbEditNone;
     std::vector<Value> editValues;
@@ -402,29 +415,115 @@ struct Recordset::Impl {
             memberSnapshot.push_back(MemberValue(b));
     }
 
-    // Loads the row at idx; false when it is gone.
-    bool Load(size_t idx)
+    detail::StatementCache::Lease Prepared(const QString& sql) const
     {
-        if (keyed) {
-            if (!fetch)
-                fetch = std::make_unique<detail::Statement>(Handle(), fetchSql);
-            sqlite3_stmt* st = fetch->Handle();
-            sqlite3_bind_int64(st, 1, keys[idx]);
-            int rc = sqlite3_step(st);
-            if (rc == SQLITE_ROW) {
-                cur.resize(cols.size());
-                for (size_t i = 0; i < cols.size(); ++i)
-                    cur[i] = ReadColumn(st, int(i), cols[i]);
-            }
-            const int reset = sqlite3_reset(st);
-            if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-                detail::ThrowLast(Handle(), reset != SQLITE_OK ? reset : rc);
-            if (rc != SQLITE_ROW)
-                return false;
-        } else {
-            cur = rows[size_t(keys[idx])];
+        return Conn().statements.Acquire(Handle(), sql);
+    }
+
+    void ForgetBlock()
+    {
+        block.clear();
+        blockFound.clear();
+        blockSize = 1;
+    }
+
+    void ReadRow(sqlite3_stmt* st, int first, std::vector<Value>& row) const
+    {
+        row.resize(cols.size());
+        for (size_t i = 0; i < cols.size(); ++i)
+            row[i] = ReadColumn(st, first + int(i), cols[i]);
+    }
+
+    // Fetches the rows of keys[first ... first + n - 1] in one statement.
+    void FetchBlock(size_t first, size_t n)
+    {
+        // Block statements come in powers of two; unused marks stay NULL.
+        size_t marks = 2;
+        while (marks < n)
+            marks *= 2;
+        QString sql = blockSqlHead;
+        sql.reserve(sql.size() + qsizetype(marks) * 2 + 1);
+        for (size_t i = 0; i < marks; ++i)
+            sql += i ? QStringLiteral(",?") : QStringLiteral("?");
+        sql += QLatin1Char(')');
+        std::vector<std::pair<int64_t, size_t>> order(n);
+        for (size_t i = 0; i < n; ++i)
+            order[i] = {keys[first + i], i};
+        std::sort(order.begin(), order.end());
+        block.assign(n, {});
+        blockFound.assign(n, 0);
+        blockFirst = first;
+        blockStamp = detail::StampOf(Conn());
+        auto lease = Prepared(sql);
+        sqlite3_stmt* st = lease->Handle();
+        for (size_t i = 0; i < n; ++i)
+            sqlite3_bind_int64(st, int(i + 1), keys[first + i]);
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const int64_t key = sqlite3_column_int64(st, 0);
+            const auto it = std::lower_bound(order.begin(), order.end(), std::pair<int64_t, size_t>(key, 0));
+            if (it == order.end() || it->first != key)
+                continue;
+            ReadRow(st, 1, block[it->second]);
+            blockFound[it->second] = 1;
         }
-        return true;
+        if (rc != SQLITE_DONE) {
+            const int reset = sqlite3_reset(st);
+            ForgetBlock();
+            detail::ThrowLast(Handle(), reset != SQLITE_OK ? reset : rc);
+        }
+    }
+
+    // Loads the row at idx; false when it is gone. A walk (idx next to the block read
+    // last, in either direction) reads the following keys with it in a block that doubles
+    // while the walk goes on; any other move, and a walk whose block went stale, reads one
+    // row. fresh: read from the file even when the block holds the row.
+    bool Load(size_t idx, bool fresh = false)
+    {
+        if (!keyed) {
+            cur = rows[size_t(keys[idx])];
+            return true;
+        }
+        const size_t n = block.size();
+        const bool valid = n > 0 && blockStamp == detail::StampOf(Conn());
+        if (valid && !fresh && idx >= blockFirst && idx < blockFirst + n) {
+            if (!blockFound[idx - blockFirst])
+                return false;
+            cur = block[idx - blockFirst];
+            return true;
+        }
+        const bool forward = n > 0 && idx == blockFirst + n;
+        const bool backward = n > 0 && idx + 1 == blockFirst;
+        if (!fresh && valid && (forward || backward)) {
+            blockSize = std::min(blockSize * 2, kMaxBlock);
+            const size_t size = size_t(Size());
+            const size_t first = forward ? idx : idx + 1 - std::min(blockSize, idx + 1);
+            const size_t count = forward ? std::min(blockSize, size - idx) : idx + 1 - first;
+            FetchBlock(first, count);
+            if (!blockFound[idx - blockFirst])
+                return false;
+            cur = block[idx - blockFirst];
+            return true;
+        }
+        // One row; it starts the block a walk goes on from.
+        blockSize = 1;
+        auto lease = Prepared(fetchSql);
+        sqlite3_stmt* st = lease->Handle();
+        sqlite3_bind_int64(st, 1, keys[idx]);
+        const detail::DataStamp stamp = detail::StampOf(Conn());
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW)
+            ReadRow(st, 0, cur);
+        const int reset = sqlite3_reset(st);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            ForgetBlock();
+            detail::ThrowLast(Handle(), reset != SQLITE_OK ? reset : rc);
+        }
+        block.assign(1, rc == SQLITE_ROW ? cur : std::vector<Value>());
+        blockFound.assign(1, rc == SQLITE_ROW);
+        blockFirst = idx;
+        blockStamp = stamp;
+        return rc == SQLITE_ROW;
     }
 
     void SetBOF()
@@ -442,11 +541,11 @@ struct Recordset::Impl {
 
     // Makes idx current; a record that is gone is marked deleted and the move goes on in
     // `direction` (0: fails).
-    void GoTo(long idx, int direction)
+    void GoTo(long idx, int direction, bool fresh = false)
     {
         while (idx >= 0 && idx < Size()) {
             if (!IsDeleted(size_t(idx))) {
-                if (Load(size_t(idx))) {
+                if (Load(size_t(idx), fresh)) {
                     pos = idx;
                     curValid = true;
                     curDeleted = false;
@@ -494,8 +593,8 @@ void Recordset::Impl::Build()
         throw Error(kErrSyntax, QStringLiteral("The record set has no SQL statement or table."));
     cols.clear();
     rows.clear();
-    fetch.reset();
-    writeCache.clear();
+    ForgetBlock();
+    writeSql.clear();
     keyed = true;
     fallback = false;
     table.clear();
@@ -583,8 +682,9 @@ void Recordset::Impl::Build()
     if (keyed) {
         fetchSql = QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + Bracket(table)
                    + QStringLiteral(" WHERE rowid=?");
-        fetch = std::make_unique<detail::Statement>(Handle(), fetchSql);
-        DescribeColumns(fetch->Handle());
+        blockSqlHead = QStringLiteral("SELECT rowid,") + list + QStringLiteral(" FROM ") + Bracket(table)
+                       + QStringLiteral(" WHERE rowid IN (");
+        DescribeColumns(Prepared(fetchSql)->Handle());
         keyWhere = where.isEmpty() ? where : detail::AddLikeRanges(where, [this](const QString& qualifier, const QString& column) {
             if (!qualifier.isEmpty() && qualifier.compare(table, Qt::CaseInsensitive) != 0)
                 return false;
@@ -600,6 +700,7 @@ void Recordset::Impl::RunKeys()
     keys.clear();
     deleted.clear();
     rows.clear();
+    ForgetBlock();
     generation = NextGeneration();
     if (keyed) {
         QString sql = QStringLiteral("SELECT rowid FROM ") + Bracket(table);
@@ -612,19 +713,18 @@ void Recordset::Impl::RunKeys()
                    + QStringLiteral(",rowid");
         else
             sql += QStringLiteral(" ORDER BY rowid");
-        std::unique_ptr<detail::Statement> prepared;
+        std::optional<detail::StatementCache::Lease> prepared;
         try {
-            prepared = std::make_unique<detail::Statement>(Handle(), sql);
+            prepared.emplace(Prepared(sql));
         } catch (const Error&) {
             if (!fallback)
                 throw;
             keyed = false;
             readOnly = true;
-            fetch.reset();
             RunKeys();
             return;
         }
-        detail::Statement& st = *prepared;
+        detail::Statement& st = **prepared;
         sqlite3_stmt* h = st.Handle();
         int rc;
         while ((rc = sqlite3_step(h)) == SQLITE_ROW)
@@ -704,8 +804,8 @@ void Recordset::Open(int type, const QString& sql, int options)
         d.RunKeys();
         d.open = true;
     } catch (...) {
-        d.fetch.reset();
-        d.writeCache.clear();
+        d.ForgetBlock();
+        d.writeSql.clear();
         d.ownDb.reset();
         d.db = external;
         d.keys.clear();
@@ -720,8 +820,8 @@ void Recordset::Close()
     if (!d.open && !d.ownDb)
         return;
     d.editMode = dbEditNone;
-    d.fetch.reset();
-    d.writeCache.clear();
+    d.ForgetBlock();
+    d.writeSql.clear();
     d.keys.clear();
     d.keys.shrink_to_fit();
     d.deleted.clear();
@@ -800,7 +900,7 @@ void Recordset::Move(long rows)
     if (rows == 0) {
         if (!d.curValid || d.curDeleted)
             throw NoCurrentRecord();
-        d.GoTo(d.pos, 0);
+        d.GoTo(d.pos, 0, true);
         return;
     }
     long target;
@@ -913,11 +1013,13 @@ bool Recordset::Impl::Find(const QString& criterion, long start, int direction)
     CancelEdit();
     long found = -1;
     if (keyed) {
-        detail::Statement st(Handle(), QStringLiteral("SELECT rowid FROM ") + Bracket(table)
-                                           + QStringLiteral(" WHERE (") + crit + QStringLiteral(")"));
         std::vector<int64_t> matches;
-        while (st.Step())
-            matches.push_back(st.Int64(0));
+        {
+            auto st = Prepared(QStringLiteral("SELECT rowid FROM ") + Bracket(table) + QStringLiteral(" WHERE (")
+                               + crit + QStringLiteral(")"));
+            while (st->Step())
+                matches.push_back(st->Int64(0));
+        }
         if (matches.empty())
             return false;
         const auto [minIt, maxIt] = std::minmax_element(matches.begin(), matches.end());
@@ -958,11 +1060,13 @@ bool Recordset::Impl::Find(const QString& criterion, long start, int direction)
             }
         }
     } else {
-        detail::Statement st(Handle(), QStringLiteral("SELECT (") + crit + QStringLiteral(") FROM (")
-                                           + snapshotSql + QStringLiteral(")"));
         std::vector<char> hit;
-        while (st.Step())
-            hit.push_back(st.Int64(0) != 0 || (st.ColumnType(0) == SQLITE_FLOAT && st.Double(0) != 0));
+        {
+            auto st = Prepared(QStringLiteral("SELECT (") + crit + QStringLiteral(") FROM (") + snapshotSql
+                               + QStringLiteral(")"));
+            while (st->Step())
+                hit.push_back(st->Int64(0) != 0 || (st->ColumnType(0) == SQLITE_FLOAT && st->Double(0) != 0));
+        }
         for (long i = start; i >= 0 && i < Size(); i += direction) {
             const size_t row = size_t(keys[size_t(i)]);
             if (row < hit.size() && hit[row] && !IsDeleted(size_t(i))) {
@@ -1122,9 +1226,8 @@ void Recordset::Impl::Write()
         signature += QLatin1Char(',') + QString::number(i);
     if (editMode == dbEditInProgress && values.empty())
         return;
-    auto& slot = writeCache[signature];
-    if (!slot) {
-        QString sql;
+    QString& sql = writeSql[signature];
+    if (sql.isEmpty()) {
         if (editMode == dbEditAdd) {
             if (values.empty()) {
                 sql = QStringLiteral("INSERT INTO ") + Bracket(table) + QStringLiteral(" DEFAULT VALUES");
@@ -1145,10 +1248,9 @@ void Recordset::Impl::Write()
             sql = QStringLiteral("UPDATE ") + Bracket(table) + QStringLiteral(" SET ") + sets
                   + QStringLiteral(" WHERE rowid=?");
         }
-        slot = std::make_unique<detail::Statement>(h, sql);
     }
-    detail::Statement& st = *slot;
-    st.Reset();
+    auto lease = Prepared(sql);
+    detail::Statement& st = *lease;
     int n = 1;
     for (const auto& [i, v] : values)
         st.Bind(n++, v);
@@ -1191,7 +1293,7 @@ void Recordset::Update()
     d.memberSnapshot.clear();
     // The current record is read again (after AddNew it is the one current before).
     if (d.curValid && !d.curDeleted) {
-        if (d.Load(size_t(d.pos)))
+        if (d.Load(size_t(d.pos), true))
             d.LoadMembers();
         else {
             d.MarkDeleted(size_t(d.pos));
@@ -1213,19 +1315,11 @@ void Recordset::Delete()
     d.RequireUpdatable();
     d.RequireCurrent();
     d.CancelEdit();
-    auto& slot = d.writeCache[QStringLiteral("D")];
-    if (!slot)
-        slot = std::make_unique<detail::Statement>(
-            d.Handle(), QStringLiteral("DELETE FROM ") + Bracket(d.table) + QStringLiteral(" WHERE rowid=?"));
-    slot->Reset();
-    slot->BindInt64(1, d.keys[size_t(d.pos)]);
-    try {
-        slot->Step();
-    } catch (...) {
-        slot->Reset();
-        throw;
+    {
+        auto st = d.Prepared(QStringLiteral("DELETE FROM ") + Bracket(d.table) + QStringLiteral(" WHERE rowid=?"));
+        st->BindInt64(1, d.keys[size_t(d.pos)]);
+        st->Step();
     }
-    slot->Reset();
     d.MarkDeleted(size_t(d.pos));
     d.curDeleted = true;
 }

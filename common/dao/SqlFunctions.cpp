@@ -48,11 +48,9 @@ void LikeFunc(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     }
     auto* pattern = static_cast<LikePattern*>(sqlite3_get_auxdata(ctx, 0));
     if (!pattern) {
+        // A malformed pattern compiles to one that matches nothing.
         auto fresh = std::make_unique<LikePattern>();
-        if (!fresh->Compile(TextArg(argv[0]))) {
-            Fail(ctx, "KAVRO#93#Invalid pattern string.");
-            return;
-        }
+        fresh->Compile(TextArg(argv[0]));
         pattern = fresh.get();
         sqlite3_set_auxdata(ctx, 0, fresh.release(), FreePattern);
         // SQLite may have freed it at once when the argument is not constant.

@@ -8,18 +8,15 @@
 #include "schema/DBStructureFunctions.h"
 #include "tableau/Tableau.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 
 namespace dlg {
 
 namespace {
 
-QString TextLiteral(QString value)
+QString TextLiteral(const QString& value)
 {
-    value.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + value + u'\'';
+    return u'\'' + DecodeXmlForSql(value) + u'\'';
 }
 
 // A numeric value, or a refusal with the message.
@@ -29,7 +26,7 @@ bool CheckNumber(const QString& value)
         ui::Message(QStringLiteral("An empty value is invalid for a numeric field."));
         return false;
     }
-    if (!IsPlainNumber(value)) {
+    if (!ValidateRational(value.trimmed(), false)) {
         ui::Message(QStringLiteral("A non-numeric value is invalid for a numeric field."));
         return false;
     }
@@ -38,10 +35,15 @@ bool CheckNumber(const QString& value)
 
 } // namespace
 
-bool IsPlainNumber(const QString& text)
+QString DecodeXmlForSql(QString text)
 {
-    static const QRegularExpression number(QStringLiteral("^-?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
-    return number.match(text.trimmed()).hasMatch();
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    text.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    text.replace(QStringLiteral("'"), QStringLiteral("''"));
+    return text;
 }
 
 QString BuildValueListCriterion(QString list, const QString& field, int typeClass)

@@ -19,14 +19,16 @@ constexpr int kTypeNumeric = 4;
 constexpr int kTypeText = 6;
 constexpr int kTypeBoolean = 9;
 
-// The SQL condition of a value list on one field ("[PlotNumber]") of a type class: text
-// values as literals with every single quote doubled; numbers only when the value reads
-// as a plain decimal number; booleans TRUE/FALSE. kErrorCase after the message.
+// The SQL condition of a value list on one field ("[PlotNumber]") of a type class, the
+// one builder of the filter dialogs and of CCommonFunctions::BuildValueListCriterion: text
+// values as literals through DecodeXmlForSql; numbers only when the value (blanks at both
+// ends aside) is a typed rational number; booleans TRUE/FALSE. An empty list is one empty
+// value. kErrorCase after the message.
 QString BuildValueListCriterion(QString list, const QString& field, int typeClass);
 
-// A plain decimal number: an optional minus, digits and at most one point, one digit at
-// least ("-", "." and "-." are none). Blanks at both ends are allowed.
-bool IsPlainNumber(const QString& text);
+// A typed text made ready for a single-quoted SQL literal: the five XML entities (&gt;
+// &lt; &apos; &amp; &quot;) decoded, then every single quote doubled.
+QString DecodeXmlForSql(QString text);
 
 // A typed rational number: digits, a minus only first, at most one point, and one digit
 // at least ("-", "." and "-." are none). False after the message when showMessages: "An

@@ -22,29 +22,37 @@ QString FlagText(bool flag)
 
 bool CCommonFunctions::ParseNextRange(QString& list, int& row, CTableau& ranges)
 {
-    qsizetype start = 0;
-    const qsizetype first = list.indexOf(u'"');
-    if (first >= 0) {
-        const qsizetype last = list.lastIndexOf(u'"');
-        if (last != first) {
-            list.remove(last, 1);
-            list.remove(first, 1);
-            start = last - 1;
-        } else {
-            start = first + 1;
-        }
-    }
+    // Quotes count per item: each pair of double quotes is removed and what lies between
+    // them (';' and ':' included) belongs to the item; a quote without a partner is an
+    // ordinary character.
     QString item;
-    const qsizetype end = list.indexOf(u';', start);
-    if (end < 0) {
-        item = list;
-        list.clear();
-    } else {
-        item = list.left(end);
-        list = list.mid(end + 1);
+    qsizetype colon = -1;
+    bool twoColons = false;
+    qsizetype i = 0;
+    bool ended = false;
+    while (i < list.size()) {
+        const QChar c = list.at(i);
+        if (c == u'"') {
+            const qsizetype close = list.indexOf(u'"', i + 1);
+            if (close >= 0) {
+                item += QStringView(list).mid(i + 1, close - i - 1);
+                i = close + 1;
+                continue;
+            }
+        } else if (c == u';') {
+            ended = true;
+            break;
+        } else if (c == u':') {
+            if (colon >= 0)
+                twoColons = true;
+            else
+                colon = item.size();
+        }
+        item += c;
+        ++i;
     }
-    const qsizetype colon = item.indexOf(u':');
-    if (colon >= 0 && item.indexOf(u':', colon + 1) >= 0) {
+    list = ended ? list.mid(i + 1) : QString();
+    if (twoColons) {
         ui::Message(QStringLiteral("The range\n") + item + QStringLiteral("\nisn't interpretable."));
         return false;
     }

@@ -7,13 +7,20 @@
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogOneComboBox.h"
 #include "dialogs/DialogSelectFile.h"
+#include "dialogs/DialogWorkInProcess.h"
 #include "functions/RechenFunktionen.h"
 #include "platform/Ansi.h"
 #include "platform/Host.h"
 #include "platform/Num.h"
 #include "platform/Profile.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProgressBar>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
 
 namespace {
 const QString kUnicodeLines = QStringLiteral(
@@ -47,6 +54,15 @@ public:
 private:
     bool m_on = true;
 };
+
+// The letters of a sheet column: 0 is A, 26 is AA.
+QString ColumnLetters(int column)
+{
+    QString letters;
+    for (int n = column + 1; n > 0; n = (n - 1) / 26)
+        letters.prepend(QChar(u'A' + (n - 1) % 26));
+    return letters;
+}
 
 int CountItems(QString line)
 {
@@ -190,18 +206,56 @@ QString CCommonFunctions::AskImportSheet(const QString& table, const QStringList
 bool CCommonFunctions::OpenImportSheet(ExcelWorkbook& book, const QString& sheet, int& columnCount, ImportSource& source)
 {
     source.kind = kImportExcel;
-    if (!book.ReadSheet(sheet, source.sheet) || source.sheet.RowCount() == 0) {
-        ui::Message(QStringLiteral("Couldn't open sheet ") + sheet);
+    // A long read shows its progress after a moment and can be stopped there.
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<CDialogWorkInProcess> progressWindow;
+    bool stopped = false;
+    const auto progress = [&](qint64 done, qint64 total) {
+        if (ui::host().PumpAndCheckCancel()) {
+            stopped = true;
+            return false;
+        }
+        if (!progressWindow && clock.elapsed() >= 500) {
+            progressWindow = std::make_unique<CDialogWorkInProcess>();
+            progressWindow->m_strCaption = QStringLiteral("Import");
+            progressWindow->m_strLineOne = QStringLiteral("Reading the MS Excel sheet ") + sheet;
+            progressWindow->Create();
+        }
+        if (progressWindow) {
+            if (progressWindow->m_progress && total > 0)
+                progressWindow->m_progress->setValue(static_cast<int>(std::min<qint64>(100, done * 100 / total)));
+            progressWindow->UpdateData(false);
+        }
+        return true;
+    };
+    const bool read = book.ReadSheet(sheet, source.sheet, progress);
+    progressWindow.reset();
+    if (stopped)
+        return false;
+    if (!read || source.sheet.RowCount() == 0) {
+        const QString reason = read ? QString() : book.ErrorText();
+        ui::Message(QStringLiteral("Couldn't open sheet ") + sheet + (reason.isEmpty() ? QString() : u'\n' + reason));
         return false;
     }
     columnCount = source.sheet.ColumnCount();
     source.textColumn.assign(columnCount, false);
+    QStringList numeric;
     for (int c = 0; c < columnCount; ++c) {
         source.textColumn[c] = source.sheet.IsTextColumn(c);
         if (!source.textColumn[c])
-            ui::Message(QStringLiteral("KAVROBase cannot read the MS-Excel sheet ") + sheet + QStringLiteral("\n")
-                            + QStringLiteral("Please change the fields to 'Text'-format and try again."),
-                        ui::Buttons::Ok, ui::Icon::Information);
+            numeric << ColumnLetters(c);
+    }
+    // One notice for the sheet, naming its columns (the first ones of a very wide sheet).
+    if (!numeric.isEmpty()) {
+        constexpr int kNamed = 30;
+        QString columns = QStringList(numeric.mid(0, kNamed)).join(QStringLiteral(", "));
+        if (numeric.size() > kNamed)
+            columns += QStringLiteral(" and %1 more").arg(numeric.size() - kNamed);
+        ui::Message(QStringLiteral("KAVROBase cannot read the MS-Excel sheet ") + sheet + QStringLiteral("\n")
+                        + QStringLiteral("Please change the fields to 'Text'-format and try again.") + QStringLiteral("\n")
+                        + (numeric.size() == 1 ? QStringLiteral("Column: ") : QStringLiteral("Columns: ")) + columns,
+                    ui::Buttons::Ok, ui::Icon::Information);
     }
     source.nextRow = 0;
     return true;
@@ -264,6 +318,13 @@ bool CCommonFunctions::ReadNextImportRow(int sourceKind, int columnCount, Import
     }
     if (source.nextRow >= source.sheet.RowCount()) {
         state.rowRead = false;
+        return true;
+    }
+    // A run of empty rows reads as one empty row, so a sheet's gaps cost nothing.
+    if (source.nextRow > 0 && source.sheet.IsEmptyRow(source.nextRow)) {
+        source.nextRow = source.sheet.NextFilledRow(source.nextRow);
+        state.emptyRow = true;
+        state.rowRead = true;
         return true;
     }
     CopyExcelRowValues(state.values, columnCount, source);
@@ -335,9 +396,17 @@ bool CCommonFunctions::StoreImportValue(ImportState& state, int columnCount, dao
         case dao::dbBoolean:
             set.SetFieldValue(name, dao::Value(value == QLatin1String("true")));
             break;
-        case dao::dbInteger:
-            set.SetFieldValue(name, dao::Value(static_cast<short>(num::LeadingInt(value))));
+        case dao::dbInteger: {
+            // A number outside the 16-bit range is refused, never wrapped.
+            const long long number = num::LeadingLong(value);
+            if (number < SHRT_MIN || number > SHRT_MAX) {
+                ui::Message(RefusedValueText(value, name));
+                state.ok = false;
+                break;
+            }
+            set.SetFieldValue(name, dao::Value(static_cast<short>(number)));
             break;
+        }
         case dao::dbDouble: {
             double number = 0.0;
             if (!CRechenFunktionen::TextToDoubleAskComma(value, number, state.askCommas)) {

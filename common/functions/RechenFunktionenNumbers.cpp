@@ -2,6 +2,7 @@
 // small text repairs for SQL and labels.
 #include "functions/RechenFunktionen.h"
 
+#include "dialogs/CriteriaInt.h"
 #include "platform/Host.h"
 #include "platform/Num.h"
 
@@ -175,13 +176,7 @@ QString CRechenFunktionen::FormatDecimalTrimmed(double value, bool padToSix)
 
 QString CRechenFunktionen::DecodeXmlForSql(QString text)
 {
-    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
-    text.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
-    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-    text.replace(QStringLiteral("'"), QStringLiteral("''"));
-    return text;
+    return dlg::DecodeXmlForSql(std::move(text));
 }
 
 QString CRechenFunktionen::CollapseDoubleBlanks(QString text)

@@ -3,6 +3,7 @@
 
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -73,6 +74,74 @@ bool Ansi::CanEncode(QStringView text)
 
 // --- AnsiReader ---
 
+namespace {
+
+// Bytes read from the file at a time.
+constexpr qint64 kChunk = 64 * 1024;
+
+// Strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF), fed piece by
+// piece; a sequence may be split between pieces.
+struct Utf8Check {
+    int need = 0;                           // continuation bytes still expected
+    unsigned char low = 0x80, high = 0xBF;  // range of the next continuation byte
+    bool valid = true;
+    bool nonAscii = false;
+
+    void Feed(QByteArrayView bytes)
+    {
+        for (const char ch : bytes) {
+            const auto b = static_cast<unsigned char>(ch);
+            if (need > 0) {
+                if (b < low || b > high) {
+                    valid = false;
+                    return;
+                }
+                low = 0x80;
+                high = 0xBF;
+                --need;
+                continue;
+            }
+            if (b < 0x80)
+                continue;
+            nonAscii = true;
+            if (b >= 0xC2 && b <= 0xDF) {
+                need = 1;
+            } else if (b == 0xE0) {
+                need = 2;
+                low = 0xA0;
+            } else if (b == 0xED) {
+                need = 2;
+                high = 0x9F;
+            } else if (b >= 0xE1 && b <= 0xEF) {
+                need = 2;
+            } else if (b == 0xF0) {
+                need = 3;
+                low = 0x90;
+            } else if (b >= 0xF1 && b <= 0xF3) {
+                need = 3;
+            } else if (b == 0xF4) {
+                need = 3;
+                high = 0x8F;
+            } else {
+                valid = false;
+                return;
+            }
+        }
+    }
+    bool IsUtf8() const { return valid && need == 0 && nonAscii; }
+};
+
+const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+
+} // namespace
+
+bool AnsiReader::IsUtf8Text(QByteArrayView bytes)
+{
+    Utf8Check check;
+    check.Feed(bytes);
+    return check.IsUtf8();
+}
+
 AnsiReader::AnsiReader(const QString& path, int limit)
     : m_file(path)
     , m_limit(limit)
@@ -90,7 +159,58 @@ bool AnsiReader::Open()
         return false;
     }
     m_lineNumber = 0;
+    m_chunk.clear();
+    m_pos = 0;
+    m_readFailed = false;
+    if (!DetectEncoding()) {
+        m_error = m_file.errorString();
+        m_file.close();
+        return false;
+    }
     return true;
+}
+
+bool AnsiReader::DetectEncoding()
+{
+    const QByteArray head = m_file.peek(kUtf8Mark.size());
+    if (head == kUtf8Mark) {
+        m_utf8 = true;
+        return m_file.seek(kUtf8Mark.size());
+    }
+    // One pass; it stops at the first byte that UTF-8 cannot hold.
+    Utf8Check check;
+    QByteArray piece(kChunk, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = m_file.read(piece.data(), kChunk);
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        check.Feed(QByteArrayView(piece.constData(), got));
+        if (!check.valid)
+            break;
+    }
+    m_utf8 = check.IsUtf8();
+    return m_file.seek(0);
+}
+
+bool AnsiReader::Fill()
+{
+    if (m_pos < m_chunk.size())
+        return true;
+    if (m_readFailed)
+        return false;
+    m_chunk.resize(kChunk);
+    const qint64 got = m_file.read(m_chunk.data(), kChunk);
+    m_pos = 0;
+    if (got < 0) {
+        m_readFailed = true;
+        m_error = m_file.errorString();
+        m_chunk.clear();
+        return false;
+    }
+    m_chunk.resize(got);
+    return got > 0;
 }
 
 AnsiReader::Status AnsiReader::ReadLine(QString& line)
@@ -101,36 +221,56 @@ AnsiReader::Status AnsiReader::ReadLine(QString& line)
             m_error = QStringLiteral("The file is not open.");
         return Status::Failed;
     }
-    if (m_file.atEnd())
-        return Status::End;
-
-    // As fgets into a buffer of m_limit characters: at most m_limit - 1 bytes a read.
-    m_buffer.resize(std::max(m_limit, 2));
-    const qint64 got = m_file.readLine(m_buffer.data(), m_buffer.size());
-    if (got < 0) {
-        m_error = m_file.errorString();
-        return Status::Failed;
-    }
+    if (!Fill())
+        return m_readFailed ? Status::Failed : Status::End;
     ++m_lineNumber;
-    QByteArrayView bytes(m_buffer.constData(), got);
-    const bool ended = bytes.endsWith('\n');
-    const bool filled = !ended && (got >= m_limit - 1 || !m_file.atEnd());
-    if (filled) {
-        // The buffer filled before the line end: skip the rest of the line.
-        char c = 0;
-        while (m_file.getChar(&c) && c != '\n') {}
+
+    // The line's bytes are kept only as far as the limit can reach, so a line of any
+    // length costs no more memory than a long legal one.
+    const qsizetype keep = static_cast<qsizetype>(std::max(m_limit, 2)) * 4;
+    QByteArray bytes;
+    qsizetype length = 0;   // characters: bytes, or the lead bytes of UTF-8
+    int ending = 1;         // a last line without a line end counts as if it had one
+    bool nul = false;
+    while (Fill()) {
+        const char* begin = m_chunk.constData() + m_pos;
+        const qsizetype available = m_chunk.size() - m_pos;
+        qsizetype n = 0;
+        while (n < available && begin[n] != '\n' && begin[n] != '\r')
+            ++n;
+        const QByteArrayView piece(begin, n);
+        if (m_utf8) {
+            for (const char c : piece)
+                length += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        } else {
+            length += n;
+        }
+        nul = nul || piece.contains('\0');
+        if (bytes.size() < keep)
+            bytes.append(piece.first(std::min(n, keep - bytes.size())));
+        m_pos += n;
+        if (n < available) {
+            const char end = begin[n];
+            ++m_pos;
+            if (end == '\r' && Fill() && m_chunk[m_pos] == '\n') {
+                ++m_pos;
+                ending = 2;
+            }
+            break;
+        }
     }
+    if (m_readFailed)
+        return Status::Failed;
+
     if (!bytes.isEmpty() && static_cast<unsigned char>(bytes.front()) == 0xFF
         && (m_check == UnicodeCheck::EveryLine
             || (m_check == UnicodeCheck::FirstLine && m_lineNumber == 1)))
         return Status::Unicode;
-    if (filled)
+    if (nul)
+        return Status::Unicode;
+    if (length + ending >= m_limit)
         return Status::TooLong;
-    if (ended)
-        bytes.chop(1);
-    if (bytes.endsWith('\r'))
-        bytes.chop(1);
-    line = Ansi::Decode(bytes);
+    line = m_utf8 ? QString::fromUtf8(bytes) : Ansi::Decode(bytes);
     return Status::Line;
 }
 

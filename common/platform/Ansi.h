@@ -1,5 +1,6 @@
 // 8-bit "ANSI" text: Windows-1252 through QStringDecoder/QStringEncoder, the line reader
-// of the text files the system imports, and the writer of the text files it exports.
+// of the text files the system imports (which also takes UTF-8 files), and the writer of
+// the text files it exports.
 //
 // Encoding: a character without a Windows-1252 form is written as '?' (the code page's
 // default character); a character outside the basic plane gives one '?'.
@@ -18,22 +19,28 @@ public:
     static bool CanEncode(QStringView text);
 };
 
-// Reads an 8-bit text file line by line, as the old code did into a buffer of 1000
-// characters: a line that with its line end has `limit` or more bytes (CR and LF count)
-// is refused, and so is a line whose first byte is 0xFF (the mark of a UTF-16 file).
-// LF and CR LF both end a line; the line end is not part of the returned text. A last
-// line without a line end counts as if it had one. After a refused line the next call
-// goes on with the following line.
+// Reads a text file line by line, as the old code did into a buffer of 1000 characters: a
+// line that with its line end has `limit` or more characters (CR and LF count) is refused,
+// and so is a line whose first byte is 0xFF (the mark of a UTF-16 file) or that holds a NUL
+// byte (no 8-bit text: a UTF-16 file without the mark, or a binary file). LF, CR LF and a
+// lone CR (old Macintosh files) end a line; the line end is not part of the returned text.
+// A last line without a line end counts as if it had one. After a refused line the next
+// call goes on with the following line.
+//
+// Encoding: a file that starts with the UTF-8 byte-order mark (which is skipped), or whose
+// bytes are valid UTF-8 with at least one non-ASCII character, is read as UTF-8 (the limit
+// then counts characters, not bytes); any other file as Windows-1252. Open() decides it by
+// one pass over the file.
 class AnsiReader {
 public:
     enum class Status {
         Line,       // a line was read
         End,        // no more lines
         TooLong,    // the line (with its line end) reaches the limit
-        Unicode,    // the line's first byte is 0xFF
+        Unicode,    // the line's first byte is 0xFF, or the line holds a NUL byte
         Failed,     // not open or a read error; ErrorString() tells why
     };
-    // Which lines are tested for the 0xFF mark.
+    // Which lines are tested for the 0xFF mark (NUL bytes are refused on every line).
     enum class UnicodeCheck { EveryLine, FirstLine, None };
 
     explicit AnsiReader(const QString& path, int limit = 1000);
@@ -43,19 +50,31 @@ public:
     bool Open();
     bool IsOpen() const { return m_file.isOpen(); }
     void SetUnicodeCheck(UnicodeCheck check) { m_check = check; }
+    // True when Open() found the file to be UTF-8.
+    bool IsUtf8() const { return m_utf8; }
 
     Status ReadLine(QString& line);
     // Number (1-based) of the line that the last ReadLine read or refused.
     int LineNumber() const { return m_lineNumber; }
     QString ErrorString() const { return m_error; }
 
+    // True when the bytes are valid UTF-8 holding at least one non-ASCII character.
+    static bool IsUtf8Text(QByteArrayView bytes);
+
 private:
+    bool DetectEncoding();
+    // Makes the next byte available; false at the end of the file or on a read error.
+    bool Fill();
+
     QFile m_file;
-    QByteArray m_buffer;
+    QByteArray m_chunk;         // bytes read ahead from the file
+    qsizetype m_pos = 0;        // next unread byte of m_chunk
+    bool m_readFailed = false;
     QString m_error;
     UnicodeCheck m_check = UnicodeCheck::EveryLine;
     int m_limit;
     int m_lineNumber = 0;
+    bool m_utf8 = false;
 };
 
 // Writes 8-bit text. Lines end with CR LF, or with LF where asked. Write() turns each

@@ -1,9 +1,13 @@
 #include "ExcelReader.h"
 
+#include "XlsStructure.h"
 #include "XlsxReader.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
+#include <exception>
+#include <new>
 #include <freexl.h>
 
 namespace {
@@ -22,6 +26,8 @@ Format SniffFormat(const QByteArray& head)
     return Format::None;
 }
 
+const QString kOutOfMemory = QStringLiteral("There is not enough memory to read the MS Excel file.");
+
 QString XlsProblem(int code)
 {
     return QStringLiteral("The MS Excel 97-2003 file is damaged or cannot be read (FreeXL error %1).")
@@ -35,12 +41,10 @@ QString XlsProblem(int code)
 
 const ExcelCell& ExcelSheet::Cell(int row, int column) const
 {
-    if (row < 0 || row >= RowCount() || column < 0)
+    const auto it = m_rows.find(row);
+    if (it == m_rows.end() || column < 0 || column >= static_cast<int>(it->second.size()))
         return kEmptyCell;
-    const auto& cells = m_rows[row];
-    if (column >= static_cast<int>(cells.size()))
-        return kEmptyCell;
-    return cells[column];
+    return it->second[column];
 }
 
 QStringList ExcelSheet::RowTexts(int row) const
@@ -52,25 +56,31 @@ QStringList ExcelSheet::RowTexts(int row) const
     return texts;
 }
 
+namespace {
+bool HoldsText(const std::vector<ExcelCell>& cells)
+{
+    return std::any_of(cells.begin(), cells.end(), [](const ExcelCell& c) { return !c.text.isEmpty(); });
+}
+} // namespace
+
 bool ExcelSheet::IsEmptyRow(int row) const
 {
-    if (row < 0 || row >= RowCount())
-        return true;
-    for (const ExcelCell& cell : m_rows[row]) {
-        if (!cell.text.isEmpty())
-            return false;
+    const auto it = m_rows.find(row);
+    return it == m_rows.end() || !HoldsText(it->second);
+}
+
+int ExcelSheet::NextFilledRow(int row) const
+{
+    for (auto it = m_rows.upper_bound(row); it != m_rows.end(); ++it) {
+        if (HoldsText(it->second))
+            return it->first;
     }
-    return true;
+    return RowCount();
 }
 
 bool ExcelSheet::IsTextColumn(int column) const
 {
-    for (int row = 1; row < RowCount(); ++row) {
-        const ExcelCell& cell = Cell(row, column);
-        if (cell.kind != ExcelCellKind::Empty && !cell.text.isEmpty())
-            return cell.kind == ExcelCellKind::Text;
-    }
-    return true;
+    return column < 0 || column >= static_cast<int>(m_textColumns.size()) || m_textColumns[column];
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -88,7 +98,7 @@ struct ExcelWorkbook::Impl {
             freexl_close(xls);
     }
 
-    bool ReadXls(int index, xlsx::Grid& rows, int& columns, QString& error);
+    bool ReadXls(int index, xlsx::Grid& rows, int& columns, QString& error, const ExcelProgress& progress);
 };
 
 ExcelWorkbook::ExcelWorkbook() = default;
@@ -123,6 +133,19 @@ void ExcelWorkbook::Close()
 
 bool ExcelWorkbook::Open(const QString& path)
 {
+    try {
+        return OpenFile(path);
+    } catch (const std::bad_alloc&) {
+        m_error = kOutOfMemory;
+    } catch (const std::exception& e) {
+        m_error = QStringLiteral("The MS Excel file cannot be read: %1").arg(QString::fromLocal8Bit(e.what()));
+    }
+    Close();
+    return false;
+}
+
+bool ExcelWorkbook::OpenFile(const QString& path)
+{
     Close();
     m_error.clear();
 
@@ -146,6 +169,21 @@ bool ExcelWorkbook::Open(const QString& path)
             return false;
         break;
     case Format::Xls: {
+        // FreeXL trusts the file's structure: it is checked first.
+        {
+            QFile whole(path);
+            if (!whole.open(QIODevice::ReadOnly)) {
+                m_error = QStringLiteral("The file %1 cannot be opened: %2").arg(path, whole.errorString());
+                return false;
+            }
+            const uchar* bytes = whole.size() > 0 ? whole.map(0, whole.size()) : nullptr;
+            QString reason;
+            if (!bytes || !xls::CheckStructure(QByteArrayView(bytes, whole.size()), reason)) {
+                m_error = QStringLiteral("The MS Excel 97-2003 file is damaged or cannot be read: %1.")
+                              .arg(bytes ? reason : whole.errorString());
+                return false;
+            }
+        }
         const QByteArray local = QFile::encodeName(path);
         const int rc = freexl_open(local.constData(), &impl->xls);
         if (rc != FREEXL_OK) {
@@ -187,17 +225,30 @@ QStringList ExcelWorkbook::SheetNames() const
     return d->format == Format::Xlsx ? d->package->SheetNames() : d->xlsSheets;
 }
 
-bool ExcelWorkbook::ReadSheet(const QString& name, ExcelSheet& sheet)
+bool ExcelWorkbook::ReadSheet(const QString& name, ExcelSheet& sheet, const ExcelProgress& progress)
 {
     const int index = SheetNames().indexOf(name);
     if (IsOpen() && index < 0) {
         m_error = QStringLiteral("The workbook has no sheet %1.").arg(name);
         return false;
     }
-    return ReadSheet(index, sheet);
+    return ReadSheet(index, sheet, progress);
 }
 
-bool ExcelWorkbook::ReadSheet(int index, ExcelSheet& sheet)
+bool ExcelWorkbook::ReadSheet(int index, ExcelSheet& sheet, const ExcelProgress& progress)
+{
+    try {
+        return ReadSheetCells(index, sheet, progress);
+    } catch (const std::bad_alloc&) {
+        m_error = kOutOfMemory;
+    } catch (const std::exception& e) {
+        m_error = QStringLiteral("The MS Excel file cannot be read: %1").arg(QString::fromLocal8Bit(e.what()));
+    }
+    sheet = ExcelSheet();
+    return false;
+}
+
+bool ExcelWorkbook::ReadSheetCells(int index, ExcelSheet& sheet, const ExcelProgress& progress)
 {
     m_error.clear();
     sheet = ExcelSheet();
@@ -212,17 +263,30 @@ bool ExcelWorkbook::ReadSheet(int index, ExcelSheet& sheet)
     }
     xlsx::Grid rows;
     int columns = 0;
-    const bool ok = d->format == Format::Xlsx ? d->package->ReadSheet(index, rows, columns, m_error)
-                                              : d->ReadXls(index, rows, columns, m_error);
+    const bool ok = d->format == Format::Xlsx ? d->package->ReadSheet(index, rows, columns, m_error, progress)
+                                              : d->ReadXls(index, rows, columns, m_error, progress);
     if (!ok)
         return false;
     sheet.m_name = names[index];
     sheet.m_rows = std::move(rows);
     sheet.m_columns = columns;
+    // Text columns in one pass over the cells below the keyword row.
+    sheet.m_textColumns.assign(columns, true);
+    std::vector<bool> decided(columns, false);
+    for (auto it = sheet.m_rows.upper_bound(0); it != sheet.m_rows.end(); ++it) {
+        const auto& cells = it->second;
+        for (int c = 0; c < static_cast<int>(cells.size()) && c < columns; ++c) {
+            if (!decided[c] && cells[c].kind != ExcelCellKind::Empty && !cells[c].text.isEmpty()) {
+                decided[c] = true;
+                sheet.m_textColumns[c] = cells[c].kind == ExcelCellKind::Text;
+            }
+        }
+    }
     return true;
 }
 
-bool ExcelWorkbook::Impl::ReadXls(int index, xlsx::Grid& rows, int& columns, QString& error)
+bool ExcelWorkbook::Impl::ReadXls(int index, xlsx::Grid& rows, int& columns, QString& error,
+                                  const ExcelProgress& progress)
 {
     rows.clear();
     columns = 0;
@@ -235,8 +299,19 @@ bool ExcelWorkbook::Impl::ReadXls(int index, xlsx::Grid& rows, int& columns, QSt
         error = XlsProblem(rc);
         return false;
     }
+    rowCount = std::min<unsigned int>(rowCount, xlsx::kMaxRows);
+    // The keyword row sets the width of the rows below it.
+    unsigned int width = columnCount;
     for (unsigned int r = 0; r < rowCount; ++r) {
-        for (unsigned short c = 0; c < columnCount; ++c) {
+        if (progress && r % 1024 == 1023 && !progress(r, rowCount)) {
+            error = QStringLiteral("The reading of the sheet was stopped.");
+            rows.clear();
+            columns = 0;
+            return false;
+        }
+        if (r == 1)
+            width = static_cast<unsigned int>(columns);
+        for (unsigned short c = 0; c < width; ++c) {
             FreeXL_CellValue value;
             rc = freexl_get_cell_value(xls, r, c, &value);
             if (rc != FREEXL_OK) {
@@ -275,13 +350,12 @@ bool ExcelWorkbook::Impl::ReadXls(int index, xlsx::Grid& rows, int& columns, QSt
             }
             if (cell.kind == ExcelCellKind::Empty)
                 continue;
-            if (rows.size() <= r)
-                rows.resize(r + 1);
-            auto& cells = rows[r];
+            auto& cells = rows[static_cast<int>(r)];
             if (cells.size() <= c)
                 cells.resize(c + 1);
             cells[c] = std::move(cell);
-            columns = qMax(columns, c + 1);
+            if (r == 0)
+                columns = qMax(columns, c + 1);
         }
     }
     return true;

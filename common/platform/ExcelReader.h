@@ -2,8 +2,11 @@
 // read with QuaZip and QXmlStreamReader) and .xls (BIFF, read with FreeXL). Read only.
 //
 // A workbook lists its worksheets in workbook order (chart sheets are left out). A sheet is
-// read whole, from cell A1, as rows of cells; row 0 is the sheet's first row, which the
-// imports take as the keyword row. Each cell carries its kind and a text:
+// read from cell A1 as rows of cells; row 0 is the sheet's first row, which the imports take
+// as the keyword row, and a row holds only the columns of the keyword row (cells beyond its
+// last cell are ignored, so a stray cell in column XFD costs nothing). Only rows that hold
+// cells are stored: reading costs in proportion to the cells the file holds. Each cell
+// carries its kind and a text:
 //   Text     the text, cut to kMaxCellLength (254) UTF-16 units, never inside a surrogate
 //            pair; nothing else is changed (no trimming)
 //   Number   the value written locale-free with 15 significant digits ("1250", "12.5",
@@ -22,15 +25,24 @@
 // cell; a column without any non-empty cell below the keyword row is a text column too.
 //
 // A file that is not a workbook, or is damaged (not a zip, no workbook part, bad XML, a
-// cell reference beyond Excel's limits), fails with a readable reason in ErrorText().
+// document type declaration, a part that unpacks to more than 512 MB, a cell reference or
+// a row beyond Excel's limits, an .xls file whose compound-document structure does not add
+// up), fails with a readable reason in ErrorText(). No exception leaves the reader: running
+// out of memory is reported as a failure too.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 enum class ExcelCellKind { Empty, Text, Number, Boolean, Date, Error };
+
+// Called now and then while a sheet is read with the part done so far (done of total);
+// returning false stops the read.
+using ExcelProgress = std::function<bool(qint64 done, qint64 total)>;
 
 struct ExcelCell {
     ExcelCellKind kind = ExcelCellKind::Empty;
@@ -43,8 +55,8 @@ class ExcelSheet {
 public:
     QString Name() const { return m_name; }
     // Up to the last row that holds a cell; rows between are empty.
-    int RowCount() const { return static_cast<int>(m_rows.size()); }
-    // Up to the last column that holds a cell in any row.
+    int RowCount() const { return m_rows.empty() ? 0 : m_rows.rbegin()->first + 1; }
+    // The columns of the keyword row: up to its last cell.
     int ColumnCount() const { return m_columns; }
 
     // The cell; an empty cell outside the sheet.
@@ -53,13 +65,16 @@ public:
     QStringList RowTexts(int row) const;
     // True when no cell of the row holds anything.
     bool IsEmptyRow(int row) const;
+    // The first row after row that is not empty; RowCount() when there is none.
+    int NextFilledRow(int row) const;
     // True when the column is a text column (rule above).
     bool IsTextColumn(int column) const;
 
 private:
     friend class ExcelWorkbook;
     QString m_name;
-    std::vector<std::vector<ExcelCell>> m_rows;   // a row holds cells up to its last one
+    std::map<int, std::vector<ExcelCell>> m_rows;   // rows that hold a cell
+    std::vector<bool> m_textColumns;                // per column of the keyword row
     int m_columns = 0;
 };
 
@@ -82,9 +97,9 @@ public:
     QStringList SheetNames() const;
 
     // Reads a sheet by its index in SheetNames() or by its name (exact). False with
-    // ErrorText() when there is no such sheet or the sheet is damaged.
-    bool ReadSheet(int index, ExcelSheet& sheet);
-    bool ReadSheet(const QString& name, ExcelSheet& sheet);
+    // ErrorText() when there is no such sheet, the sheet is damaged or progress stopped it.
+    bool ReadSheet(int index, ExcelSheet& sheet, const ExcelProgress& progress = {});
+    bool ReadSheet(const QString& name, ExcelSheet& sheet, const ExcelProgress& progress = {});
 
     // Why the last call failed.
     QString ErrorText() const { return m_error; }
@@ -95,6 +110,9 @@ public:
     static QString NumberText(double value);
 
 private:
+    bool OpenFile(const QString& path);
+    bool ReadSheetCells(int index, ExcelSheet& sheet, const ExcelProgress& progress);
+
     struct Impl;
     std::unique_ptr<Impl> d;
     QString m_error;

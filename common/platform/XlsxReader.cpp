@@ -7,6 +7,9 @@
 #include <cmath>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
+#include <quazip/quazipfileinfo.h>
+
+#include <algorithm>
 
 namespace xlsx {
 
@@ -65,24 +68,59 @@ bool TypeIs(const QString& type, const char* suffix)
     return type.endsWith(QLatin1Char('/') + QLatin1String(suffix));
 }
 
-// The text of a string item (<si> or <is>): all <t> runs, phonetic runs left out. The reader
-// stands on the item's start element and ends on its end element.
-QString ReadItemText(QXmlStreamReader& xml)
+// Reads the next token. A document type declaration is refused: parts of a workbook have
+// none, and without one no entity can expand, so the text of a part is never larger than
+// the part.
+void Next(QXmlStreamReader& xml)
+{
+    xml.readNext();
+    if (xml.tokenType() == QXmlStreamReader::DTD)
+        xml.raiseError(QStringLiteral("a document type declaration is not allowed"));
+}
+
+// The text of the current element and its children, of which at most limit characters are
+// kept. The reader stands on the element's start and ends on its end element.
+QString ReadBoundedText(QXmlStreamReader& xml, qsizetype limit)
 {
     QString text;
-    const QString end = xml.name().toString();
-    while (!xml.atEnd()) {
-        xml.readNext();
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        Next(xml);
         if (xml.isStartElement()) {
-            if (xml.name() == QLatin1String("t"))
-                text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            else if (xml.name() == QLatin1String("rPh"))
-                xml.skipCurrentElement();
-        } else if (xml.isEndElement() && xml.name() == end) {
-            break;
+            ++depth;
+        } else if (xml.isEndElement()) {
+            --depth;
+        } else if (xml.isCharacters() && text.size() < limit) {
+            text += xml.text().left(limit - text.size());
         }
     }
     return text;
+}
+
+// A cell's text is cut to kMaxCellLength; a little more is kept so that the cut can
+// respect surrogate pairs.
+constexpr qsizetype kTextKept = ExcelWorkbook::kMaxCellLength + 2;
+
+// The text of a string item (<si> or <is>): all <t> runs, phonetic runs left out, cut to
+// a cell's length. The reader stands on the item's start element and ends on its end element.
+QString ReadItemText(QXmlStreamReader& xml)
+{
+    QString text;
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        Next(xml);
+        if (xml.isStartElement()) {
+            if (xml.name() == QLatin1String("t"))
+                text += ReadBoundedText(xml, std::max<qsizetype>(0, kTextKept - text.size()));
+            else if (xml.name() == QLatin1String("rPh"))
+                xml.skipCurrentElement();
+            else
+                ++depth;
+        } else if (xml.isEndElement()) {
+            --depth;
+        }
+    }
+    return ExcelWorkbook::LimitCellText(text);
 }
 
 // A built-in number format that shows a date or a time.
@@ -90,6 +128,81 @@ bool IsBuiltInDateFormat(int id)
 {
     return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) ||
            (id >= 50 && id <= 58);
+}
+
+} // namespace
+
+// A part of the package as a stream for QXmlStreamReader, which reads it piece by piece.
+// It counts what it unpacks and fails past kMaxPartSize, whatever the zip claims.
+class PartStream : public QIODevice {
+public:
+    explicit PartStream(QuaZip* zip)
+        : m_file(zip)
+    {
+    }
+    ~PartStream() override
+    {
+        if (m_file.isOpen())
+            m_file.close();
+    }
+
+    bool OpenFile()
+    {
+        if (!m_file.open(QIODevice::ReadOnly))
+            return false;
+        return open(QIODevice::ReadOnly);
+    }
+    qint64 Done() const { return m_done; }
+    qint64 Total() const { return m_total; }
+    void SetTotal(qint64 total) { m_total = total; }
+    bool TooLarge() const { return m_tooLarge; }
+    // A read error or a wrong checksum of what was read to the end.
+    bool Failed()
+    {
+        if (m_failed)
+            return true;
+        if (m_file.atEnd()) {
+            m_file.close();
+            return m_file.getZipError() != UNZ_OK;
+        }
+        return false;
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (m_failed || m_tooLarge || !m_file.isOpen())
+            return -1;
+        const qint64 got = m_file.read(data, maxSize);
+        if (got < 0) {
+            m_failed = true;
+            return -1;
+        }
+        m_done += got;
+        if (m_done > kMaxPartSize) {
+            m_tooLarge = true;
+            return -1;
+        }
+        return got;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QuaZipFile m_file;
+    qint64 m_done = 0;
+    qint64 m_total = 0;
+    bool m_failed = false;
+    bool m_tooLarge = false;
+};
+
+namespace {
+
+QString TooLargeText(const QString& part)
+{
+    return Damaged(QStringLiteral("the part %1 unpacks to more than %2 MB")
+                       .arg(part)
+                       .arg(kMaxPartSize / (1024 * 1024)));
 }
 
 } // namespace
@@ -221,21 +334,39 @@ Package::~Package()
         m_zip->close();
 }
 
-bool Package::ReadPart(const QString& part, QByteArray& data, QString& error)
+bool Package::OpenPart(const QString& part, PartStream& stream, QString& error)
 {
     if (!m_zip->setCurrentFile(part, QuaZip::csInsensitive)) {
         error = Damaged(QStringLiteral("the part %1 is missing").arg(part));
         return false;
     }
-    QuaZipFile file(m_zip.get());
-    if (!file.open(QIODevice::ReadOnly)) {
+    QuaZipFileInfo64 info;
+    if (m_zip->getCurrentFileInfo(&info)) {
+        if (info.uncompressedSize > static_cast<quint64>(kMaxPartSize)) {
+            error = TooLargeText(part);
+            return false;
+        }
+        stream.SetTotal(static_cast<qint64>(info.uncompressedSize));
+    }
+    if (!stream.OpenFile()) {
         error = Damaged(QStringLiteral("the part %1 cannot be unpacked").arg(part));
         return false;
     }
-    data = file.readAll();
-    file.close();
-    if (file.getZipError() != UNZ_OK) {
+    return true;
+}
+
+bool Package::PartResult(const QString& part, PartStream& stream, const QXmlStreamReader& xml, QString& error)
+{
+    if (stream.TooLarge()) {
+        error = TooLargeText(part);
+        return false;
+    }
+    if (stream.Failed()) {
         error = Damaged(QStringLiteral("the part %1 cannot be unpacked").arg(part));
+        return false;
+    }
+    if (xml.hasError()) {
+        error = XmlProblem(part, xml);
         return false;
     }
     return true;
@@ -249,12 +380,12 @@ QHash<QString, QString> Package::Relationships(const QString& part, QString& err
     const QString relsPart = RelationshipsPart(part);
     if (!m_zip->setCurrentFile(relsPart, QuaZip::csInsensitive))
         return targets;
-    QByteArray data;
-    if (!ReadPart(relsPart, data, error))
+    PartStream stream(m_zip.get());
+    if (!OpenPart(relsPart, stream, error))
         return targets;
-    QXmlStreamReader xml(data);
+    QXmlStreamReader xml(&stream);
     while (!xml.atEnd()) {
-        xml.readNext();
+        Next(xml);
         if (xml.isStartElement() && xml.name() == QLatin1String("Relationship")) {
             const auto attributes = xml.attributes();
             if (attributes.value(QLatin1String("TargetMode")) == QLatin1String("External"))
@@ -266,8 +397,7 @@ QHash<QString, QString> Package::Relationships(const QString& part, QString& err
                 types->insert(id, attributes.value(QLatin1String("Type")).toString());
         }
     }
-    if (xml.hasError())
-        error = XmlProblem(relsPart, xml);
+    PartResult(relsPart, stream, xml, error);
     return targets;
 }
 
@@ -306,12 +436,12 @@ bool Package::ReadWorkbook(const QString& part, QString& error)
     if (!error.isEmpty())
         return false;
 
-    QByteArray data;
-    if (!ReadPart(part, data, error))
+    PartStream stream(m_zip.get());
+    if (!OpenPart(part, stream, error))
         return false;
-    QXmlStreamReader xml(data);
+    QXmlStreamReader xml(&stream);
     while (!xml.atEnd()) {
-        xml.readNext();
+        Next(xml);
         if (!xml.isStartElement())
             continue;
         const auto attributes = xml.attributes();
@@ -332,10 +462,8 @@ bool Package::ReadWorkbook(const QString& part, QString& error)
                              targets.value(id)});
         }
     }
-    if (xml.hasError()) {
-        error = XmlProblem(part, xml);
+    if (!PartResult(part, stream, xml, error))
         return false;
-    }
 
     for (auto it = targets.cbegin(); it != targets.cend(); ++it) {
         const QString type = types.value(it.key());
@@ -349,32 +477,28 @@ bool Package::ReadWorkbook(const QString& part, QString& error)
 
 bool Package::ReadSharedStrings(const QString& part, QString& error)
 {
-    QByteArray data;
-    if (!ReadPart(part, data, error))
+    PartStream stream(m_zip.get());
+    if (!OpenPart(part, stream, error))
         return false;
-    QXmlStreamReader xml(data);
+    QXmlStreamReader xml(&stream);
     while (!xml.atEnd()) {
-        xml.readNext();
+        Next(xml);
         if (xml.isStartElement() && xml.name() == QLatin1String("si"))
             m_strings.append(ReadItemText(xml));
     }
-    if (xml.hasError()) {
-        error = XmlProblem(part, xml);
-        return false;
-    }
-    return true;
+    return PartResult(part, stream, xml, error);
 }
 
 bool Package::ReadStyles(const QString& part, QString& error)
 {
-    QByteArray data;
-    if (!ReadPart(part, data, error))
+    PartStream stream(m_zip.get());
+    if (!OpenPart(part, stream, error))
         return false;
     QHash<int, bool> customDate;   // number format id -> shows a date
-    QXmlStreamReader xml(data);
+    QXmlStreamReader xml(&stream);
     bool inCellXfs = false;
     while (!xml.atEnd()) {
-        xml.readNext();
+        Next(xml);
         if (xml.isStartElement()) {
             const auto attributes = xml.attributes();
             if (xml.name() == QLatin1String("numFmt")) {
@@ -393,11 +517,7 @@ bool Package::ReadStyles(const QString& part, QString& error)
             inCellXfs = false;
         }
     }
-    if (xml.hasError()) {
-        error = XmlProblem(part, xml);
-        return false;
-    }
-    return true;
+    return PartResult(part, stream, xml, error);
 }
 
 bool Package::IsDateStyle(int style) const
@@ -413,7 +533,7 @@ QStringList Package::SheetNames() const
     return names;
 }
 
-bool Package::ReadSheet(int index, Grid& rows, int& columns, QString& error)
+bool Package::ReadSheet(int index, Grid& rows, int& columns, QString& error, const ExcelProgress& progress)
 {
     rows.clear();
     columns = 0;
@@ -422,37 +542,59 @@ bool Package::ReadSheet(int index, Grid& rows, int& columns, QString& error)
         error = Damaged(QStringLiteral("the sheet %1 has no part").arg(sheet.name));
         return false;
     }
-    QByteArray data;
-    if (!ReadPart(sheet.part, data, error))
+    PartStream stream(m_zip.get());
+    if (!OpenPart(sheet.part, stream, error))
         return false;
 
-    auto cellProblem = [&](const QString& reference, const QString& what) {
-        error = Damaged(QStringLiteral("the cell %1 of the sheet %2 %3")
-                            .arg(reference, sheet.name, what));
+    const auto fail = [&](const QString& what) {
+        error = Damaged(what);
+        rows.clear();
+        columns = 0;
         return false;
     };
+    const auto cellProblem = [&](const QString& reference, const QString& what) {
+        return fail(QStringLiteral("the cell %1 of the sheet %2 %3").arg(reference, sheet.name, what));
+    };
 
-    QXmlStreamReader xml(data);
+    // The keyword row (row 0) sets the width; once a later row begins, cells beyond it are
+    // not kept.
+    int width = kMaxColumns;
+    // Progress is reported after each piece of this many unpacked bytes.
+    constexpr qint64 kProgressStep = 1024 * 1024;
+    qint64 reported = 0;
+
+    QXmlStreamReader xml(&stream);
     int row = -1;
     int column = -1;
     while (!xml.atEnd()) {
-        xml.readNext();
+        Next(xml);
         if (!xml.isStartElement())
             continue;
+        if (progress && stream.Done() - reported >= kProgressStep) {
+            reported = stream.Done();
+            if (!progress(reported, stream.Total())) {
+                error = QStringLiteral("The reading of the sheet %1 was stopped.").arg(sheet.name);
+                rows.clear();
+                columns = 0;
+                return false;
+            }
+        }
         if (xml.name() == QLatin1String("row")) {
             const auto r = xml.attributes().value(QLatin1String("r"));
             if (r.isEmpty()) {
+                // Rows without a number follow the previous one; the limit holds for them too.
+                if (row + 1 >= kMaxRows)
+                    return fail(QStringLiteral("the sheet %1 has more than %2 rows").arg(sheet.name).arg(kMaxRows));
                 ++row;
             } else {
                 bool ok = false;
                 const int number = r.toInt(&ok);
-                if (!ok || number < 1 || number > kMaxRows) {
-                    error = Damaged(QStringLiteral("the sheet %1 has a row numbered %2")
-                                        .arg(sheet.name, r.toString()));
-                    return false;
-                }
+                if (!ok || number < 1 || number > kMaxRows)
+                    return fail(QStringLiteral("the sheet %1 has a row numbered %2").arg(sheet.name, r.toString()));
                 row = number - 1;
             }
+            if (row > 0)
+                width = std::min(width, columns);
             column = -1;
             continue;
         }
@@ -472,6 +614,12 @@ bool Package::ReadSheet(int index, Grid& rows, int& columns, QString& error)
                 return cellProblem(reference, QStringLiteral("has no valid reference"));
             row = cellRow;
         }
+        if (row > 0)
+            width = std::min(width, columns);
+        if (column >= width) {
+            xml.skipCurrentElement();
+            continue;
+        }
         const QString type = attributes.value(QLatin1String("t")).toString();
         const int style = attributes.value(QLatin1String("s")).toInt();
 
@@ -480,10 +628,11 @@ bool Package::ReadSheet(int index, Grid& rows, int& columns, QString& error)
         bool hasValue = false;
         bool hasInline = false;
         while (!xml.atEnd()) {
-            xml.readNext();
+            Next(xml);
             if (xml.isStartElement()) {
                 if (xml.name() == QLatin1String("v")) {
-                    value = xml.readElementText();
+                    // No value that a cell keeps is longer than this.
+                    value = ReadBoundedText(xml, kTextKept + 64);
                     hasValue = true;
                 } else if (xml.name() == QLatin1String("is")) {
                     inlineText = ReadItemText(xml);
@@ -554,19 +703,28 @@ bool Package::ReadSheet(int index, Grid& rows, int& columns, QString& error)
         if (cell.kind == ExcelCellKind::Empty)
             continue;
         cell.text = ExcelWorkbook::LimitCellText(cell.text);
-        if (static_cast<int>(rows.size()) <= row)
-            rows.resize(row + 1);
         auto& cells = rows[row];
         if (static_cast<int>(cells.size()) <= column)
             cells.resize(column + 1);
         cells[column] = std::move(cell);
-        columns = qMax(columns, column + 1);
+        if (row == 0)
+            columns = qMax(columns, column + 1);
     }
-    if (xml.hasError()) {
-        error = XmlProblem(sheet.part, xml);
+    if (!PartResult(sheet.part, stream, xml, error)) {
         rows.clear();
         columns = 0;
         return false;
+    }
+    // Cells of rows before row 0 was complete (rows out of order) may pass its width.
+    for (auto& [number, cells] : rows) {
+        if (static_cast<int>(cells.size()) > columns)
+            cells.resize(columns);
+    }
+    for (auto it = rows.begin(); it != rows.end();) {
+        if (it->second.empty())
+            it = rows.erase(it);
+        else
+            ++it;
     }
     return true;
 }

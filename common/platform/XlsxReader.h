@@ -7,18 +7,27 @@
 #include <QHash>
 #include <QString>
 #include <QVector>
+#include <map>
 #include <memory>
 #include <vector>
 
 class QuaZip;
+class QXmlStreamReader;
 
 namespace xlsx {
 
-using Grid = std::vector<std::vector<ExcelCell>>;
+// The rows that hold a cell, by row number; a row holds cells up to its last one.
+using Grid = std::map<int, std::vector<ExcelCell>>;
 
 // Excel's limits of a sheet.
 constexpr int kMaxRows = 1048576;
 constexpr int kMaxColumns = 16384;
+
+// The largest unpacked part read. Real sheets stay far below it; a zip bomb (a sheet of a
+// few megabytes that inflates to gigabytes) is refused at this size, not when memory ends.
+constexpr qint64 kMaxPartSize = qint64(512) * 1024 * 1024;
+
+class PartStream;
 
 class Package {
 public:
@@ -32,8 +41,9 @@ public:
 
     QStringList SheetNames() const;
 
-    // Reads the cells of the sheet at index; columns receives the sheet's column count.
-    bool ReadSheet(int index, Grid& rows, int& columns, QString& error);
+    // Reads the cells of the sheet at index; columns receives the keyword row's width.
+    // Stops with an error when progress returns false.
+    bool ReadSheet(int index, Grid& rows, int& columns, QString& error, const ExcelProgress& progress);
 
 private:
     struct Sheet {
@@ -41,7 +51,10 @@ private:
         QString part;
     };
 
-    bool ReadPart(const QString& part, QByteArray& data, QString& error);
+    // Opens a part as a stream; false with the error when it is missing or too large.
+    bool OpenPart(const QString& part, PartStream& stream, QString& error);
+    // After parsing a part: the error of the stream or of the XML, if any.
+    bool PartResult(const QString& part, PartStream& stream, const QXmlStreamReader& xml, QString& error);
     QHash<QString, QString> Relationships(const QString& part, QString& error,
                                           QHash<QString, QString>* types = nullptr);
     bool ReadWorkbook(const QString& part, QString& error);

@@ -12,6 +12,14 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include <ostream>
+
+// Texts in failure output as text.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace mt {
 
 class MergeTest : public ::testing::Test {

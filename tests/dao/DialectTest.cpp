@@ -173,11 +173,15 @@ TEST(Dialect, FunctionsOnAConnection)
         {"SELECT Sqr(NULL)", "<null>"},
         {"SELECT Len(12.5)", "4"},
         {"SELECT Left(12345, 2)", "12"},
+        // A malformed pattern matches nothing, not even its own text.
+        {"SELECT 'a[' LIKE 'a['", "0"},
+        {"SELECT '[a' LIKE '[a'", "0"},
+        {"SELECT 'b' LIKE '[z-a]'", "0"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(m.One(QString::fromUtf8(c.sql)), QString::fromUtf8(c.result)) << c.sql;
 
-    const char* failing[] = {"SELECT 'a' LIKE 'a['", "SELECT CInt(40000)", "SELECT Sqr(-1)",
+    const char* failing[] = {"SELECT CInt(40000)", "SELECT Sqr(-1)",
                              "SELECT Mid('a',0)", "SELECT CDbl('x')", "SELECT Left('a',-1)",
                              // Null where a number is needed.
                              "SELECT CStr(NULL)", "SELECT CLng(NULL)", "SELECT CInt(NULL)",

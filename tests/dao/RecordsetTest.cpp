@@ -152,8 +152,10 @@ TEST_F(RecordsetTest, MovesAndPositionsInSortOrder)
     EXPECT_EQ(ErrorOf([&] { rs.Requery(); }), kErrTooFewParameters);
     rs.m_strFilter = "[KavObs]='open";
     EXPECT_EQ(ErrorOf([&] { rs.Requery(); }), kErrSyntax);
+    // A malformed pattern matches nothing.
     rs.m_strFilter = "[KavObs] Like 'S1['";
-    EXPECT_NE(ErrorOf([&] { rs.Requery(); }), 0);
+    rs.Requery();
+    EXPECT_EQ(rs.GetRecordCount(), 0);
     EXPECT_TRUE(sqlite3_get_autocommit(t.Db().Handle()));
 }
 
@@ -211,8 +213,9 @@ TEST_F(RecordsetTest, FindsInTheSetsOrder)
     EXPECT_EQ(rs.GetFieldValue("PlotNumber").ToText(), "A30");
     // Bad criteria fail clearly and leave everything as it was.
     rs.MoveFirst();
-    for (const char* bad : {"[NoSuch]=1", "[KavObs]='x", "[KavObs]=", "))", "", "[KavObs] LIKE '['"})
+    for (const char* bad : {"[NoSuch]=1", "[KavObs]='x", "[KavObs]=", "))", ""})
         EXPECT_NE(ErrorOf([&] { rs.FindFirst(bad); }), 0) << bad;
+    EXPECT_FALSE(rs.FindFirst("[KavObs] LIKE '['"));
     EXPECT_EQ(rs.GetAbsolutePosition(), 0);
     EXPECT_TRUE(sqlite3_get_autocommit(t.Db().Handle()));
 }

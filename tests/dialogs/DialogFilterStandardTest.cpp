@@ -50,6 +50,11 @@ TEST(ValueListCriterion, TypedValuesEnterTheConditionSafely)
         {"x' OR 1=1 --", 6, "[F] LIKE 'x'' OR 1=1 --'", nullptr},
         {"", 6, "[F] IS NULL OR [F]=''", nullptr},
         {"a;", 6, "[F] LIKE 'a'", nullptr},
+        // Quotes count per item; entities are decoded as the search decodes them.
+        {"\"a;b\";\"c;d\"", 6, "[F] LIKE 'a;b' OR [F] LIKE 'c;d'", nullptr},
+        {"\"a:b\":c", 6, "([F]>='a:b' AND [F]<='c')", nullptr},
+        {"x\"y;z", 6, "[F] LIKE 'x\"y' OR [F] LIKE 'z'", nullptr},
+        {"\"O&apos;Brien\";\"&lt;&amp;&gt;\":\"&quot;\"", 6, "[F] LIKE 'O''Brien' OR ([F]>='<&>' AND [F]<='\"')", nullptr},
         {":b", 6, nullptr, "An empty from-value in a range is invalid!"},
         {"a:", 6, nullptr, "An empty to-value in a range is invalid!"},
         {"a:b:c", 6, nullptr, "The range\na:b:c\nisn't interpretable."},

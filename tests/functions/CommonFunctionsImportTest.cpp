@@ -9,6 +9,7 @@
 #include "support/ScopedScriptedHost.h"
 #include "support/ScopedTestProfile.h"
 #include "support/TempDir.h"
+#include "support/Workbooks.h"
 #include "testdb/TestDatabase.h"
 
 #include <QDir>
@@ -175,6 +176,78 @@ TEST(CommonImport, TextFileRefusals)
     EXPECT_EQ(columns, 4);
 }
 
+TEST(CommonImport, IntegersOutsideTheFieldAreRefused)
+{
+    test::TestDatabase db;
+    test::ScopedScriptedHost host;
+    test::ScopedTestProfile profile;
+    test::TempDir dir;
+    // Both bounds of a 16-bit field pass.
+    ExpectFile(*host, dir.Write("in.txt", "Plot number;Altitude\nP1;32767\nP2;-32768\n"));
+    CF::ImportSource source;
+    EXPECT_EQ(RunImport(CF::kImportText, source), 2);
+    for (const char* value : {"32768", "70000", "-32769", "99999999999", "123456789012345678901234567890"}) {
+        host->ClearMessages();
+        ExpectFile(*host, dir.Write("out.txt", QByteArray("Plot number;Altitude\nP9;") + value + "\n"));
+        EXPECT_EQ(RunImport(CF::kImportText, source), 0) << value;
+        EXPECT_EQ(host->LastText(), QString("The value '") + value
+                                        + "' cannot be inserted in the database field [Altitude]!\n"
+                                          "The import process will be stopped.");
+    }
+    CPlotsSet s;
+    s.m_strSort = "[PlotNumber]";
+    s.Open();
+    ASSERT_EQ(s.GetRecordCount(), 2);
+    EXPECT_EQ(s.m_Altitude, 32767);
+    s.MoveNext();
+    EXPECT_EQ(s.m_Altitude, -32768);
+}
+
+TEST(CommonImport, TextFileEncodingsLineEndsAndNulBytes)
+{
+    test::TestDatabase db;
+    test::ScopedScriptedHost host;
+    test::ScopedTestProfile profile;
+    test::TempDir dir;
+    CF::ImportSource source;
+    // UTF-8 with the mark (the first keyword is still found), UTF-8 without it, and
+    // old Macintosh line ends.
+    ExpectFile(*host, dir.Write("mark.txt", "\xef\xbb\xbf" "Plot number;Locality\nU1;K\xc3\xb6" "ln\n"));
+    EXPECT_EQ(RunImport(CF::kImportText, source), 1);
+    ExpectFile(*host, dir.Write("utf8.txt", "Plot number;Locality\nU2;C\xc3\xb4" "te \xe2\x82\xac\n"));
+    EXPECT_EQ(RunImport(CF::kImportText, source), 1);
+    ExpectFile(*host, dir.Write("mac.txt", "Plot number;Locality\rM1;a\rM2;b\r"));
+    EXPECT_EQ(RunImport(CF::kImportText, source), 2);
+    {
+        CPlotsSet s;
+        s.m_strSort = "[PlotNumber]";
+        s.Open();
+        ASSERT_EQ(s.GetRecordCount(), 4);
+        EXPECT_EQ(s.m_PlotNumber, "M1");
+        EXPECT_EQ(s.m_Locality, "a");
+        s.MoveNext();
+        s.MoveNext();
+        EXPECT_EQ(s.m_Locality, QString::fromUtf8("Köln"));
+        s.MoveNext();
+        EXPECT_EQ(s.m_Locality, QString::fromUtf8("Côte €"));
+    }
+
+    // A NUL byte inside a line, or a line of NULs: refused, nothing stored.
+    for (const QByteArray& line : {QByteArray("N1;ab\0cd", 8), QByteArray("\0\0\0", 3)}) {
+        host->ClearMessages();
+        ExpectFile(*host, dir.Write("nul.txt", "Plot number;Locality\n" + line + "\n"));
+        EXPECT_EQ(RunImport(CF::kImportText, source), 0);
+        EXPECT_TRUE(host->LastText().startsWith("Error 656845: KAVROBase expects the filter file in ANSI-Format.\n"));
+    }
+    host->ClearMessages();
+    ExpectFile(*host, dir.Write("nulhead.txt", QByteArray("Plot\0number\nP1\n", 15)));
+    EXPECT_EQ(RunImport(CF::kImportText, source), -1);
+    EXPECT_TRUE(host->LastText().startsWith("Error 239381:"));
+    CPlotsSet s;
+    s.Open();
+    EXPECT_EQ(s.GetRecordCount(), 4);
+}
+
 TEST(CommonImport, ExcelSheetsTextColumnsAndRefusals)
 {
     test::TestDatabase db;
@@ -206,10 +279,15 @@ TEST(CommonImport, ExcelSheetsTextColumnsAndRefusals)
         });
         EXPECT_EQ(RunImport(CF::kImportExcel, source), 0) << name;
         EXPECT_EQ(offered, QStringList({"Plots", "Arten é"})) << name;
-        // The numeric columns are announced once each.
+        // The numeric columns are announced in one notice.
         const QString notice = "KAVROBase cannot read the MS-Excel sheet Plots\n"
-                               "Please change the fields to 'Text'-format and try again.";
-        EXPECT_GE(host->Texts().count(notice), 3) << name;
+                               "Please change the fields to 'Text'-format and try again.\nColumns: ";
+        QStringList notices;
+        for (const QString& text : host->Texts())
+            if (text.startsWith(notice))
+                notices << text.mid(notice.size());
+        // Formula results are not read from .xls files: G holds none there.
+        EXPECT_EQ(notices, QStringList({QString(name).endsWith(".xls") ? "B, D, F" : "B, D, F, G"})) << name;
         EXPECT_EQ(source.sheet.RowCount(), 7);
         EXPECT_FALSE(source.textColumn[1]);
         EXPECT_TRUE(source.textColumn[0]);
@@ -297,4 +375,74 @@ TEST(CommonImport, ExcelRowsIntoRecords)
     EXPECT_EQ(st.values[0], "P001");
     EXPECT_EQ(st.values[2], QString::fromUtf8("Über dem Bach, près de l'église"));
     EXPECT_EQ(st.values[1], "");
+}
+
+TEST(CommonImport, ExcelSheetsWideSparseDamagedOrStopped)
+{
+    test::TestDatabase db;
+    test::ScopedScriptedHost host;
+    test::ScopedTestProfile profile;
+    test::TempDir dir;
+    const auto inlineCell = [](const QString& ref, const QString& text) {
+        return QStringLiteral("<c r=\"%1\" t=\"inlineStr\"><is><t>%2</t></is></c>").arg(ref, text).toUtf8();
+    };
+    const auto open = [&](const QByteArray& rows, CF::ImportSource& source, int& columns) {
+        const QString path = dir.File(QStringLiteral("s%1.xlsx").arg(rows.size()));
+        EXPECT_TRUE(test::WriteZip(path, test::OneSheetPackage(rows)));
+        ExcelWorkbook book;
+        EXPECT_TRUE(book.Open(path)) << book.ErrorText().toStdString();
+        return CF::OpenImportSheet(book, "Data", columns, source);
+    };
+
+    // Forty number columns: one notice naming the first thirty.
+    QByteArray keywords = "<row r=\"1\">";
+    QByteArray numbers = "<row r=\"2\">";
+    for (int c = 0; c < 40; ++c) {
+        const QString letters = c < 26 ? QString(QChar(u'A' + c)) : QString("A") + QChar(u'A' + c - 26);
+        keywords += inlineCell(letters + "1", QStringLiteral("K%1").arg(c));
+        numbers += QStringLiteral("<c r=\"%1\"><v>%2</v></c>").arg(letters + "2").arg(c).toUtf8();
+    }
+    CF::ImportSource wide;
+    int columns = 0;
+    ASSERT_TRUE(open(keywords + "</row>" + numbers + "</row>", wide, columns));
+    EXPECT_EQ(columns, 40);
+    ASSERT_EQ(host->Texts().size(), 1);
+    EXPECT_EQ(host->LastText(), "KAVROBase cannot read the MS-Excel sheet Data\n"
+                                "Please change the fields to 'Text'-format and try again.\n"
+                                "Columns: A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, "
+                                "Y, Z, AA, AB, AC, AD and 10 more");
+
+    // The reader's reason follows the message.
+    host->ClearMessages();
+    CF::ImportSource damaged;
+    EXPECT_FALSE(open("<row r=\"1\"><c r=\"A1\"><v>twelve</v></c></row>", damaged, columns));
+    EXPECT_EQ(host->LastText(), "Couldn't open sheet Data\n"
+                                "The MS Excel file is damaged: the cell A1 of the sheet Data holds no number.");
+
+    // A long read can be stopped; nothing more is said.
+    QByteArray rows = "<row r=\"1\">" + inlineCell("A1", "Plot number") + "</row>";
+    for (int r = 2; r <= 40000; ++r)
+        rows += "<row r=\"" + QByteArray::number(r) + "\">" + inlineCell(QStringLiteral("A%1").arg(r), "P") + "</row>";
+    host->ClearMessages();
+    host->CancelAfter(0);
+    CF::ImportSource stopped;
+    EXPECT_FALSE(open(rows, stopped, columns));
+    EXPECT_TRUE(host->Texts().isEmpty());
+
+    // The last row of a sheet: the empty rows before it read as one.
+    CF::ImportSource far;
+    ASSERT_TRUE(open("<row r=\"1\">" + inlineCell("A1", "Plot number") + "</row><row r=\"1048576\">"
+                         + inlineCell("A1048576", "P9") + "</row>",
+                     far, columns));
+    CTableau catalog;
+    const int last = FillCatalog(catalog);
+    CF::ImportState st;
+    CF::ResetImportRowState(last, columns, st);
+    QStringList read;
+    int calls = 0;
+    while (CF::ReadNextImportRow(CF::kImportExcel, columns, st, far) && st.rowRead && ++calls < 10) {
+        read << (st.emptyRow ? QString("-") : st.values[0]);
+        ++st.rowIndex;
+    }
+    EXPECT_EQ(read, QStringList({"Plot number", "-", "P9"}));
 }

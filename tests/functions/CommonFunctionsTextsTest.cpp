@@ -100,6 +100,17 @@ TEST(CommonRanges, ItemsAndRefusals)
     EXPECT_EQ(t.GetCellText(2, 0), "6");
     EXPECT_EQ(t.GetCellText(2, 1), "");
 
+    // Each pair of quotes belongs to its own item; a lone quote is a character.
+    list = "\"a;b\";\"c;d\";e\"f";
+    row = -1;
+    while (!list.isEmpty())
+        ASSERT_TRUE(CF::ParseNextRange(list, row, t));
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(t.GetCellText(0, 0), "a;b");
+    EXPECT_EQ(t.GetCellText(1, 0), "c;d");
+    EXPECT_EQ(t.GetCellText(1, 1), "c;d");
+    EXPECT_EQ(t.GetCellText(2, 0), "e\"f");
+
     list = "1:2:3";
     row = -1;
     EXPECT_FALSE(CF::ParseNextRange(list, row, t));
@@ -189,7 +200,14 @@ TEST(CommonCriteria, ValueLists)
     EXPECT_EQ(CF::BuildValueListCriterion("a:c", "[F]", CF::kTypeText), "([F]>='a' AND [F]<='c')");
     EXPECT_EQ(CF::BuildValueListCriterion("true", "[B]", CF::kTypeBoolean), "[B]=TRUE");
     EXPECT_EQ(CF::BuildValueListCriterion("0", "[B]", CF::kTypeBoolean), "[B]=FALSE");
+    // An empty list is one empty value, as in the filter dialogs, not "every record".
+    EXPECT_EQ(CF::BuildValueListCriterion("", "[F]", CF::kTypeText), "[F] IS NULL OR [F]=''");
+    EXPECT_EQ(CF::BuildValueListCriterion("\"a;b\";\"c;d\"", "[F]", CF::kTypeText),
+              "[F] LIKE 'a;b' OR [F] LIKE 'c;d'");
+    EXPECT_EQ(CF::BuildValueListCriterion("1: 3", "[X]", CF::kTypeNumeric), "([X]>=1 AND [X]<=3)");
     EXPECT_TRUE(host->Texts().isEmpty());
+    EXPECT_EQ(CF::BuildValueListCriterion("", "[X]", CF::kTypeNumeric), CF::kErrorCase);
+    EXPECT_EQ(host->LastText(), "An empty value is invalid for a numeric field.");
 
     struct Refusal {
         const char* list;

@@ -113,6 +113,81 @@ TEST(AnsiReader, RefusesUnicodeMarksDecodesAndReportsOpenFailures)
     EXPECT_EQ(missing.ReadLine(line), S::Failed);
 }
 
+TEST(AnsiReader, RefusesLinesWithNulBytes)
+{
+    test::TempDir dir;
+    using S = AnsiReader::Status;
+    const std::vector<Read> r = ReadAll(dir.Write("n.txt", QByteArray("ab\0cd\n\0\0\0\nok\n", 13)),
+                                        AnsiReader::UnicodeCheck::None);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0].status, S::Unicode);
+    EXPECT_EQ(r[1].status, S::Unicode);
+    EXPECT_EQ(r[2].status, S::Line);
+    EXPECT_EQ(r[2].line, "ok");
+}
+
+TEST(AnsiReader, LoneCrEndsALine)
+{
+    test::TempDir dir;
+    const std::vector<Read> r = ReadAll(dir.Write("mac.txt", "Plot number;Cover\rP1;2\r\nP2\n\rlast\r"));
+    QStringList lines;
+    for (const Read& read : r)
+        lines << read.line;
+    EXPECT_EQ(lines, QStringList({"Plot number;Cover", "P1;2", "P2", "", "last"}));
+    // A lone CR counts one character of the limit, CR LF two.
+    const QByteArray a998(998, 'a');
+    const std::vector<Read> limit = ReadAll(dir.Write("l.txt", a998 + "\r" + a998 + "\r\n"));
+    ASSERT_EQ(limit.size(), 2u);
+    EXPECT_EQ(limit[0].status, AnsiReader::Status::Line);
+    EXPECT_EQ(limit[1].status, AnsiReader::Status::TooLong);
+}
+
+TEST(AnsiReader, TakesUtf8FilesAsUtf8AndOthersAsWindows1252)
+{
+    test::TempDir dir;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool utf8;
+        QString first;
+    };
+    const Case cases[] = {
+        {"valid UTF-8", "Gr\xc3\xb6\xc3\x9f" "e;\xe2\x82\xac\nx\n", true, QString::fromUtf8("Größe;€")},
+        {"mark, then ASCII", "\xef\xbb\xbf" "Plot number\n", true, "Plot number"},
+        {"mark, then a bad byte", "\xef\xbb\xbf\xe4\n", true, QString(QChar(0xFFFD))},
+        {"ASCII only", "Plot number\n", false, "Plot number"},
+        {"Windows-1252", "Gr\xf6\xdf" "e\n", false, QString::fromUtf8("Größe")},
+        // Valid at the start, not later on: the whole file is Windows-1252.
+        {"UTF-8 then 1252", "\xc3\xa4\n\xe4\n", false, QString::fromUtf8("Ã¤")},
+        {"overlong form", "\xc0\xaf" "x\n", false, QString::fromUtf8("À¯x")},
+        {"cut sequence at the end", "a\n\xe2\x82", false, "a"},
+    };
+    for (const Case& c : cases) {
+        AnsiReader reader(dir.Write("c.txt", c.bytes));
+        ASSERT_TRUE(reader.Open()) << c.name;
+        EXPECT_EQ(reader.IsUtf8(), c.utf8) << c.name;
+        QString line;
+        EXPECT_EQ(reader.ReadLine(line), AnsiReader::Status::Line) << c.name;
+        EXPECT_EQ(line, c.first) << c.name;
+    }
+    // A sequence split across the reader's chunks is still one character.
+    const QByteArray big = QByteArray(64 * 1024 - 1, 'a') + "\xc3\xa4\n";
+    EXPECT_TRUE(AnsiReader::IsUtf8Text(big));
+    AnsiReader split(dir.Write("split.txt", QByteArray("x\n") + big));
+    ASSERT_TRUE(split.Open());
+    EXPECT_TRUE(split.IsUtf8());
+
+    // In a UTF-8 file the limit counts characters: 998 umlauts and LF pass, 999 do not.
+    QByteArray umlauts;
+    for (int i = 0; i < 999; ++i)
+        umlauts += "\xc3\xa4";
+    const std::vector<Read> r = ReadAll(dir.Write("u.txt", umlauts.left(998 * 2) + "\n" + umlauts + "\n"));
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].status, AnsiReader::Status::Line);
+    EXPECT_EQ(r[0].line, QString(998, QChar(0xE4)));
+    EXPECT_EQ(r[1].status, AnsiReader::Status::TooLong);
+}
+
 TEST(AnsiWriter, WritesCrLfOrLfAndAppends)
 {
     test::TempDir dir;

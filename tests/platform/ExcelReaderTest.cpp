@@ -3,15 +3,16 @@
 // and the damages that LibreOffice does not write.
 #include "platform/ExcelReader.h"
 
+#include "platform/XlsStructure.h"
+#include "support/Workbooks.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
 
 #include <map>
 #include <ostream>
+#include <tuple>
 
 static void PrintTo(const QString& text, std::ostream* os)
 {
@@ -29,46 +30,12 @@ QString Fixture(const char* name)
 
 const QString kLong = QStringLiteral("0123456789").repeated(30);   // 300 characters
 
-// A zip of the given parts.
-void WriteZip(const QString& path, const std::map<QString, QByteArray>& parts)
-{
-    QuaZip zip(path);
-    ASSERT_TRUE(zip.open(QuaZip::mdCreate));
-    for (const auto& [name, content] : parts) {
-        QuaZipFile file(&zip);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly, QuaZipNewInfo(name)));
-        file.write(content);
-        file.close();
-    }
-    zip.close();
-}
+const QByteArray& kNs = test::kSheetNs;
 
-const QByteArray kNs =
-    R"( xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main")"
-    R"( xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships")";
-const QByteArray kRelNs = R"( xmlns="http://schemas.openxmlformats.org/package/2006/relationships")";
-const QByteArray kRelType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
-
-// The parts of a one-sheet workbook "Data" whose sheet data is sheetData.
-std::map<QString, QByteArray> Package(const QByteArray& sheetData,
-                                      const QByteArray& sharedStrings = "<sst" + kNs + "/>",
-                                      const QByteArray& styles = "<styleSheet" + kNs + "/>")
+std::map<QString, QByteArray> Package(const QByteArray& sheetData, const QByteArray& sharedStrings = QByteArray(),
+                                      const QByteArray& styles = QByteArray())
 {
-    return {
-        {"_rels/.rels", "<Relationships" + kRelNs + "><Relationship Id=\"rId1\" Type=\"" +
-                            kRelType + "officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
-        {"xl/workbook.xml", "<workbook" + kNs + "><sheets><sheet name=\"Data\" sheetId=\"1\" r:id=\"rId1\"/>"
-                            "<sheet name=\"Chart\" sheetId=\"2\" r:id=\"rId4\"/></sheets></workbook>"},
-        {"xl/_rels/workbook.xml.rels",
-         "<Relationships" + kRelNs + "><Relationship Id=\"rId1\" Type=\"" + kRelType +
-             "worksheet\" Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"rId2\" Type=\"" +
-             kRelType + "sharedStrings\" Target=\"/xl/sharedStrings.xml\"/><Relationship Id=\"rId3\" Type=\"" +
-             kRelType + "styles\" Target=\"styles.xml\"/><Relationship Id=\"rId4\" Type=\"" + kRelType +
-             "chartsheet\" Target=\"chartsheets/sheet1.xml\"/></Relationships>"},
-        {"xl/worksheets/sheet1.xml", "<worksheet" + kNs + "><sheetData>" + sheetData + "</sheetData></worksheet>"},
-        {"xl/sharedStrings.xml", sharedStrings},
-        {"xl/styles.xml", styles},
-    };
+    return test::OneSheetPackage(sheetData, sharedStrings, styles);
 }
 
 class ExcelReaderTest : public ::testing::Test {
@@ -76,7 +43,7 @@ protected:
     QString Write(const QString& name, const std::map<QString, QByteArray>& parts)
     {
         const QString path = dir.filePath(name);
-        WriteZip(path, parts);
+        EXPECT_TRUE(test::WriteZip(path, parts));
         return path;
     }
     QString WriteBytes(const QString& name, const QByteArray& bytes)
@@ -249,7 +216,8 @@ TEST_F(ExcelReaderTest, ReadsTheCellFormsThatExcelWrites)
                               "<xf numFmtId=\"21\"/></cellXfs></styleSheet>";
     const QByteArray rows =
         "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c>"
-        "<c r=\"C1\" t=\"inlineStr\"><is><t>Inline é</t></is></c><c r=\"D1\" s=\"2\"/></row>"
+        "<c r=\"C1\" t=\"inlineStr\"><is><t>Inline é</t></is></c><c r=\"D1\" s=\"2\"/>"
+        "<c r=\"F1\" t=\"s\"><v>0</v></c></row>"
         "<row r=\"3\"><c t=\"b\"><v>1</v></c><c t=\"b\"><v>0</v></c><c t=\"str\"><f>A1&amp;\"x\"</f><v>Plainx</v></c>"
         "<c t=\"e\"><v>#N/A</v></c></row>"
         "<row><c r=\"A4\" s=\"1\"><v>45063</v></c><c r=\"B4\" s=\"2\"><v>2.5</v></c><c r=\"C4\" s=\"3\"><v>0.75</v></c>"
@@ -257,7 +225,7 @@ TEST_F(ExcelReaderTest, ReadsTheCellFormsThatExcelWrites)
     const ExcelSheet sheet = ReadFirst(Write("forms.xlsx", Package(rows, shared, styles)));
 
     EXPECT_EQ(sheet.RowCount(), 4);
-    EXPECT_EQ(sheet.ColumnCount(), 6);   // the styled empty cell D1 does not widen the sheet
+    EXPECT_EQ(sheet.ColumnCount(), 6);   // the keyword row's width
     struct Expected { int row, column; Kind kind; QString text; };
     const Expected cells[] = {
         {0, 0, Kind::Text, "Plain"},       {0, 1, Kind::Text, "Rich "},
@@ -328,7 +296,7 @@ TEST_F(ExcelReaderTest, RefusesMissingAndForeignAndDamagedFilesAtOpen)
         {Write("badrels.xlsx", withPart(Package(rows.toUtf8()), "_rels/.rels", "<Relationships><")), "_rels/.rels"},
         {Write("badstrings.xlsx", withPart(Package(rows.toUtf8()), "xl/sharedStrings.xml", "<sst><si><t>a</si>")),
          "xl/sharedStrings.xml"},
-        {WriteBytes("cut.xls", xls), "FreeXL error"},
+        {WriteBytes("cut.xls", xls), "The MS Excel 97-2003 file is damaged or cannot be read: "},
     };
     for (const auto& [path, reason] : cases) {
         ExcelWorkbook book;
@@ -359,11 +327,150 @@ TEST_F(ExcelReaderTest, RefusesADamagedSheetWithItsReason)
         EXPECT_TRUE(book.ErrorText().contains(reason)) << book.ErrorText().toStdString();
         EXPECT_EQ(sheet.RowCount(), 0);
     }
-    // The last cell Excel allows is read, and the sheet is no wider than its cells.
-    const ExcelSheet far = ReadFirst(Write("far.xlsx", Package("<row r=\"1048576\"><c r=\"XFD1048576\"><v>5</v></c></row>")));
+    // The last cell Excel allows is read; the rows between cost nothing.
+    const ExcelSheet far = ReadFirst(Write("far.xlsx", Package("<row r=\"1\"><c r=\"XFD1\"><v>1</v></c></row>"
+                                                               "<row r=\"1048576\"><c r=\"XFD1048576\"><v>5</v></c></row>")));
     EXPECT_EQ(far.RowCount(), 1048576);
     EXPECT_EQ(far.ColumnCount(), 16384);
     EXPECT_EQ(far.Cell(1048575, 16383).text, "5");
+    EXPECT_TRUE(far.IsEmptyRow(1));
+    EXPECT_EQ(far.NextFilledRow(0), 1048575);
+    EXPECT_EQ(far.NextFilledRow(1048575), 1048576);
+}
+
+TEST_F(ExcelReaderTest, KeepsOnlyTheColumnsOfTheKeywordRow)
+{
+    // Every row has a stray cell in column XFD: it is ignored, not widened to.
+    QByteArray rows = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Plot number</t></is></c>"
+                      "<c r=\"B1\" t=\"inlineStr\"><is><t>Cover</t></is></c></row>";
+    for (int r = 2; r <= 300; ++r)
+        rows += QStringLiteral("<row r=\"%1\"><c r=\"A%1\" t=\"inlineStr\"><is><t>P%1</t></is></c>"
+                               "<c r=\"XFD%1\"><v>7</v></c></row>").arg(r).toUtf8();
+    const ExcelSheet sheet = ReadFirst(Write("sparse.xlsx", Package(rows)));
+    EXPECT_EQ(sheet.ColumnCount(), 2);
+    EXPECT_EQ(sheet.RowCount(), 300);
+    EXPECT_EQ(sheet.Cell(299, 0).text, "P300");
+    EXPECT_EQ(sheet.Cell(299, 16383).kind, Kind::Empty);
+    EXPECT_EQ(sheet.RowTexts(299), QStringList({"P300", ""}));
+    EXPECT_TRUE(sheet.IsTextColumn(0));
+    EXPECT_TRUE(sheet.IsTextColumn(1));   // nothing below the keyword in it
+}
+
+TEST_F(ExcelReaderTest, RefusesBombsAndRowsPastTheLimit)
+{
+    // A part that claims to unpack to 600 MB is refused before any byte is unpacked.
+    const QString bomb = Write("bomb.xlsx", Package("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"));
+    {
+        QFile file(bomb);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray zip = file.readAll();
+        const QByteArray name = "xl/worksheets/sheet1.xml";
+        const quint32 size = 600u * 1024 * 1024;
+        const char little[4] = {char(size & 0xFF), char((size >> 8) & 0xFF), char((size >> 16) & 0xFF),
+                                char(size >> 24)};
+        int patched = 0;
+        // The local header (size at 22, name at 30) and the central directory (24, 46).
+        for (const auto& [mark, sizeAt, nameAt] :
+             {std::tuple<QByteArray, int, int>{QByteArray("PK\x03\x04"), 22, 30},
+              std::tuple<QByteArray, int, int>{QByteArray("PK\x01\x02"), 24, 46}}) {
+            for (qsizetype at = zip.indexOf(mark); at >= 0; at = zip.indexOf(mark, at + 4)) {
+                if (zip.mid(at + nameAt, name.size()) == name) {
+                    zip.replace(at + sizeAt, 4, QByteArray(little, 4));
+                    ++patched;
+                }
+            }
+        }
+        ASSERT_EQ(patched, 2);
+        file.seek(0);
+        file.write(zip);
+    }
+    ExcelWorkbook book;
+    ASSERT_TRUE(book.Open(bomb)) << book.ErrorText().toStdString();
+    ExcelSheet sheet;
+    EXPECT_FALSE(book.ReadSheet(0, sheet));
+    EXPECT_EQ(book.ErrorText(), "The MS Excel file is damaged: the part xl/worksheets/sheet1.xml unpacks to more "
+                                "than 512 MB.");
+
+    // An entity used many times: no part may declare a document type, so nothing expands.
+    const QByteArray dtd = "<?xml version=\"1.0\"?><!DOCTYPE sst [<!ENTITY a \"" + QByteArray(4000, 'x') + "\">]>";
+    QByteArray uses = "<sst" + kNs + "><si><t>";
+    for (int i = 0; i < 1000; ++i)
+        uses += "&a;";
+    uses += "</t></si></sst>";
+    ExcelWorkbook entities;
+    EXPECT_FALSE(entities.Open(Write("entities.xlsx", Package("", dtd + uses))));
+    EXPECT_TRUE(entities.ErrorText().contains("xl/sharedStrings.xml")) << entities.ErrorText().toStdString();
+    EXPECT_TRUE(entities.ErrorText().contains("a document type declaration is not allowed"))
+        << entities.ErrorText().toStdString();
+
+    // Rows without numbers are counted against the limit.
+    ExcelWorkbook rows;
+    ASSERT_TRUE(rows.Open(Write("rows.xlsx", Package("<row r=\"1048576\"><c><v>1</v></c></row><row><c><v>2</v></c></row>"))));
+    EXPECT_FALSE(rows.ReadSheet(0, sheet));
+    EXPECT_EQ(rows.ErrorText(), "The MS Excel file is damaged: the sheet Data has more than 1048576 rows.");
+}
+
+TEST_F(ExcelReaderTest, ReportsProgressAndStopsWhenAsked)
+{
+    QByteArray rows = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Plot number</t></is></c></row>";
+    for (int r = 2; r <= 40000; ++r)
+        rows += QStringLiteral("<row r=\"%1\"><c r=\"A%1\" t=\"inlineStr\"><is><t>P%1</t></is></c></row>").arg(r).toUtf8();
+    ExcelWorkbook book;
+    ASSERT_TRUE(book.Open(Write("long.xlsx", Package(rows))));
+    ExcelSheet sheet;
+    std::vector<std::pair<qint64, qint64>> calls;
+    EXPECT_TRUE(book.ReadSheet(0, sheet, [&calls](qint64 done, qint64 total) {
+        calls.emplace_back(done, total);
+        return true;
+    }));
+    EXPECT_EQ(sheet.RowCount(), 40000);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_GT(calls.front().second, calls.front().first);
+    EXPECT_FALSE(book.ReadSheet(0, sheet, [](qint64, qint64) { return false; }));
+    EXPECT_EQ(book.ErrorText(), "The reading of the sheet Data was stopped.");
+    EXPECT_EQ(sheet.RowCount(), 0);
+}
+
+TEST_F(ExcelReaderTest, RefusesXlsFilesWhoseStructureDoesNotAddUp)
+{
+    // Damaged copies of Workbook.xls that FreeXL opens without a complaint (make-fixtures.sh).
+    const std::pair<const char*, const char*> fixtures[] = {
+        {"Truncated.xls", "a sector chain leaves the file"},
+        {"BadSectorChain.xls", "a sector chain leaves the file"},
+        {"BadRecordLength.xls", "a record runs past the end of the workbook stream"},
+    };
+    for (const auto& [name, reason] : fixtures) {
+        ExcelWorkbook book;
+        EXPECT_FALSE(book.Open(Fixture(name))) << name;
+        EXPECT_EQ(book.ErrorText(), QStringLiteral("The MS Excel 97-2003 file is damaged or cannot be read: %1.")
+                                        .arg(QLatin1String(reason)))
+            << name;
+    }
+
+    QFile file(Fixture("Workbook.xls"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray sound = file.readAll();
+    QString reason;
+    EXPECT_TRUE(xls::CheckStructure(sound, reason)) << reason.toStdString();
+    const auto with = [&sound](qsizetype at, quint32 value) {
+        QByteArray bytes = sound;
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+        return bytes;
+    };
+    // The fixture: 512-byte sectors, its directory in sectors 11 and 12, the workbook
+    // stream (3376 bytes) in the mini stream.
+    const std::pair<QByteArray, const char*> cases[] = {
+        {sound.left(100), "the file is shorter than its header"},
+        {with(512 + 4 * 12, 11), "a sector chain runs in a loop"},
+        {with(0x2C, 0xFFFF), "the allocation table is larger than the file"},
+        {with(0x30, 5000), "a sector chain leaves the file"},
+        {with(12 * 512 + 128 + 0x78, 3968), "a stream is longer than its sectors"},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        EXPECT_FALSE(xls::CheckStructure(bytes, reason)) << expected;
+        EXPECT_EQ(reason, QLatin1String(expected));
+    }
 }
 
 } // namespace

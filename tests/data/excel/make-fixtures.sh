@@ -10,3 +10,15 @@ cp "$out/Workbook.xlsx" "$out/Workbook.xls" .
 # A damaged workbook: the first half of the .xlsx, its zip directory cut off.
 head -c 3000 Workbook.xlsx > Damaged.xlsx
 rm -rf "$out"
+
+# Damaged .xls files that FreeXL opens without a complaint (it reads past the damage): the
+# directory's last sector cut off, a flipped bit in the mini-stream chain of the workbook
+# stream, a flipped bit in a record length of the workbook stream.
+flip() {   # flip <out> <offset> <bit value>
+    cp Workbook.xls "$1"
+    byte=$(od -An -tu1 -j"$2" -N1 Workbook.xls | tr -d ' ')
+    printf "$(printf '\\%03o' $((byte ^ $3)))" | dd of="$1" bs=1 seek="$2" conv=notrunc 2>/dev/null
+}
+head -c 6656 Workbook.xls > Truncated.xls
+flip BadSectorChain.xls 1611 32
+flip BadRecordLength.xls 4159 8

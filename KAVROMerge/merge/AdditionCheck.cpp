@@ -1,0 +1,114 @@
+#include "AdditionCheck.h"
+
+#include "CommandSupport.h"
+
+#include "dao/Database.h"
+#include "dao/Recordset.h"
+#include "platform/Host.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
+namespace merge {
+
+namespace {
+
+// ASCII letters folded, as the numbers' unique indexes compare them.
+QString Folded(const QString& text)
+{
+    QString folded = text;
+    for (QChar& c : folded)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + 32);
+    return folded;
+}
+
+// The source's numbers of the field; "unspecified" and Null never count.
+QSet<QString> SourceNumbers(dao::Database& db, const QString& table, const QString& field)
+{
+    dao::Recordset rs(&db);
+    rs.Open(dao::dbOpenSnapshot, QStringLiteral("SELECT [%1] FROM [%2]").arg(field, table));
+    QSet<QString> numbers;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const dao::Value v = rs.GetFieldValue(0);
+        if (v.IsEmptyOrNull())
+            continue;
+        const QString n = v.ToText();
+        if (n != QLatin1String("unspecified"))
+            numbers.insert(Folded(n));
+    }
+    return numbers;
+}
+
+// The target's numbers that the source has too, in the target's order of the field.
+QStringList Shared(dao::Database& db, const QString& table, const QString& field, const QSet<QString>& source)
+{
+    dao::Recordset rs(&db);
+    rs.Open(dao::dbOpenSnapshot, QStringLiteral("SELECT [%1] FROM [%2] ORDER BY [%1]").arg(field, table));
+    QStringList shared;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const dao::Value v = rs.GetFieldValue(0);
+        if (!v.IsEmptyOrNull() && source.contains(Folded(v.ToText())))
+            shared << v.ToText();
+    }
+    return shared;
+}
+
+void Tell(const QString& text)
+{
+    ui::Message(text, ui::Buttons::Ok, ui::Icon::None, QCoreApplication::applicationName());
+}
+
+} // namespace
+
+AdditionCheck CheckAddition(const QString& sourcePath, const QString& targetPath)
+{
+    if (!ConfirmCommand(QStringLiteral("Check possibility..."),
+                        QStringLiteral("The function checks the two KAVROBase-databases in question,\n")
+                            + QStringLiteral("whether it is possible to add the one database to the other.\n")
+                            + QStringLiteral("If it is possible you will get an ok-message.\n")
+                            + QStringLiteral("In the other case you will get an information about the plot numbers\n")
+                            + QStringLiteral("or releve numbers that are the same in both databases.\n\n")
+                            + QStringLiteral("Do you really want this now?")))
+        return AdditionCheck::Cancelled;
+    QString message;
+    AdditionCheck result = AdditionCheck::Possible;
+    try {
+        ui::WaitCursor wait;
+        dao::Database source, target;
+        source.Open(sourcePath, false, true);
+        target.Open(targetPath, false, true);
+        const QSet<QString> plots = SourceNumbers(source, QStringLiteral("Plots"), QStringLiteral("PlotNumber"));
+        const QStringList sharedPlots = Shared(target, QStringLiteral("Plots"), QStringLiteral("PlotNumber"), plots);
+        if (plots.isEmpty()) {
+            result = AdditionCheck::Empty;
+            message = QStringLiteral("The source database holds no plots: there is nothing to add.");
+        } else if (!sharedPlots.isEmpty()) {
+            result = AdditionCheck::SharedPlots;
+            message = QStringLiteral("It is impossible to add these two databases!\n")
+                      + QStringLiteral("The following plot numbers are in both [Plots]-tables.\n")
+                      + sharedPlots.join(QStringLiteral("; ")) + QStringLiteral("; ");
+        } else {
+            const QSet<QString> releves =
+                SourceNumbers(source, QStringLiteral("Releves"), QStringLiteral("ReleveNumber"));
+            const QStringList sharedReleves =
+                Shared(target, QStringLiteral("Releves"), QStringLiteral("ReleveNumber"), releves);
+            if (!sharedReleves.isEmpty()) {
+                result = AdditionCheck::SharedReleves;
+                message = QStringLiteral("It is impossible to add these two databases!\n")
+                          + QStringLiteral("The following releves numbers are in both [Releves]-tables.\n")
+                          + sharedReleves.join(QStringLiteral("; ")) + QStringLiteral("; ");
+            } else {
+                message = QStringLiteral("Ok, it is possible to add these two databases.");
+            }
+        }
+    } catch (const dao::Error& e) {
+        ui::Message(QStringLiteral("Error 728050: The check failed.\nMessage: ") + e.Description(),
+                    ui::Buttons::Ok, ui::Icon::Error);
+        return AdditionCheck::Cancelled;
+    }
+    Tell(message);
+    return result;
+}
+
+} // namespace merge

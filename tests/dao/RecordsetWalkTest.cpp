@@ -1,0 +1,196 @@
+// Walks through a dynaset read their rows in blocks of keys: what they show must be what a
+// read of every row by itself shows, whatever changed between two moves, and no statement
+// may stay open between calls. The statements of a connection are cached.
+#include "DaoFixtures.h"
+#include "dao/ConnectionInt.h"
+#include "dao/Recordset.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using namespace dao;
+using namespace dao::test;
+
+namespace {
+
+constexpr int kRows = 700;   // several blocks of a walk
+
+TableSpec ItemsTable()
+{
+    return {"Items",
+            {CounterField(), MakeField("Code", dbText, 10, dbVariableField, false, "", true, 2),
+             MakeField("Amount", dbLong, 4, dbFixedField, false, "0", false, 3)},
+            {MakeIndex("ID", true, true), MakeIndex("Code", false, false)}};
+}
+
+class ItemsSet : public Recordset {
+public:
+    explicit ItemsSet(Database* db) : Recordset(db) {}
+    int32_t m_ID = 0;
+    QString m_Code;
+    int32_t m_Amount = 0;
+    QString GetDefaultSQL() const override { return "[Items]"; }
+
+protected:
+    void DoFieldExchange(FieldExchange& fx) override
+    {
+        fx.Long("[ID]", m_ID);
+        fx.Text("[Code]", m_Code);
+        fx.Long("[Amount]", m_Amount);
+    }
+};
+
+class RecordsetWalkTest : public ::testing::Test {
+protected:
+    TestDatabase t{{ItemsTable()}};
+    void SetUp() override
+    {
+        t.Exec("BEGIN");
+        // Codes in the reverse order of the keys, so the sorted set is not in rowid order.
+        for (int i = 0; i < kRows; ++i)
+            t.Exec(QStringLiteral("INSERT INTO Items(Code,Amount) VALUES('C%1',%2)").arg(kRows - i, 4, 10, QChar('0')).arg(i));
+        t.Exec("COMMIT");
+    }
+    // Every record as "code=amount", read row by row with plain SQLite in the set's order.
+    QStringList Expected()
+    {
+        QStringList out;
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(t.Db().Handle(), "SELECT Code, Amount FROM Items ORDER BY Code", -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) + '='
+                       + QString::number(sqlite3_column_int(st, 1));
+        sqlite3_finalize(st);
+        return out;
+    }
+    static QString Row(const ItemsSet& rs) { return rs.m_Code + '=' + QString::number(rs.m_Amount); }
+};
+
+} // namespace
+
+// Changes through the same connection between moves (another set, Execute, the set's own
+// edits, a rollback) show in the rows the walk reaches next, both ways.
+TEST_F(RecordsetWalkTest, WalksShowEveryChangeMadeBetweenMoves)
+{
+    ItemsSet rs(&t.Db());
+    rs.m_strSort = "[Code]";
+    rs.Open();
+    QStringList seen;
+    for (int i = 0; !rs.IsEOF(); ++i) {
+        seen << Row(rs);
+        if (i == 100) {
+            // Rows just ahead of the walk, already in its block.
+            t.Db().Execute("UPDATE [Items] SET [Amount]=-1 WHERE [Code] Between 'C0110' And 'C0119'");
+            t.Db().Execute("DELETE FROM [Items] WHERE [Code]='C0115'");
+        }
+        if (i == 300) {
+            ItemsSet other(&t.Db());
+            other.m_strFilter = "[Code]='C0398'";
+            other.Open();
+            other.Edit();
+            other.m_Amount = 7777;
+            other.Update();
+        }
+        if (i == 400) {
+            rs.Edit();
+            rs.m_Amount = 4040;
+            rs.Update();
+            seen.last() = Row(rs);
+        }
+        rs.MoveNext();
+    }
+    EXPECT_EQ(seen, Expected());
+    EXPECT_EQ(rs.GetRecordCount(), kRows - 1);
+
+    // Backwards, with changes undone by a rollback while the rows sit in the walk's block.
+    t.Db().BeginTrans();
+    t.Db().Execute("UPDATE [Items] SET [Amount]=0");
+    rs.MoveLast();
+    for (int i = 0; i < 20; ++i)
+        rs.MovePrev();
+    EXPECT_EQ(rs.m_Amount, 0);
+    t.Db().Rollback();
+    QStringList back;
+    for (rs.Move(0); !rs.IsBOF(); rs.MovePrev())
+        back.prepend(Row(rs));
+    const QStringList all = Expected();
+    EXPECT_EQ(back, all.mid(0, all.size() - 20));
+}
+
+// Bookmarks, jumps and finds in the middle of a walk keep their records.
+TEST_F(RecordsetWalkTest, JumpsWithinAWalkKeepTheirRecords)
+{
+    ItemsSet rs(&t.Db());
+    rs.m_strSort = "[Code]";
+    rs.Open();
+    const QStringList all = Expected();
+    for (int i = 0; i < 200; ++i)
+        rs.MoveNext();
+    const Bookmark mark = rs.GetBookmark();
+    EXPECT_EQ(Row(rs), all[200]);
+    ASSERT_TRUE(rs.FindNext("[Amount]=3"));
+    EXPECT_EQ(rs.GetAbsolutePosition(), kRows - 4);
+    rs.SetBookmark(mark);
+    EXPECT_EQ(Row(rs), all[200]);
+    rs.Move(-150);
+    EXPECT_EQ(Row(rs), all[50]);
+    rs.MoveNext();
+    EXPECT_EQ(Row(rs), all[51]);
+    rs.SetAbsolutePosition(kRows - 1);
+    EXPECT_EQ(Row(rs), all.last());
+    rs.MovePrev();
+    EXPECT_EQ(Row(rs), all[kRows - 2]);
+}
+
+// Another connection can write between any two moves of a walk: no read stays open.
+TEST_F(RecordsetWalkTest, WritersAreNeverBlockedBetweenMoves)
+{
+    ItemsSet rs(&t.Db());
+    rs.m_strSort = "[Code]";
+    rs.Open();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(t.Path().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(other, 0);
+    int moves = 0;
+    for (; !rs.IsEOF(); rs.MoveNext(), ++moves) {
+        if (moves % 37 == 0) {
+            ASSERT_EQ(sqlite3_exec(other, "UPDATE Items SET Amount=Amount+1 WHERE ID=1", nullptr, nullptr, nullptr),
+                      SQLITE_OK)
+                << "move " << moves << ": " << sqlite3_errmsg(other);
+        }
+    }
+    sqlite3_close(other);
+    EXPECT_EQ(moves, kRows);
+}
+
+TEST(StatementCache, LendsOneStatementPerTextAtATime)
+{
+    TestDatabase t{{ItemsTable()}};
+    detail::StatementCache cache(2);
+    sqlite3* db = t.Db().Handle();
+    const QString a = "SELECT count(*) FROM Items", b = "SELECT 2", c = "SELECT 3";
+    sqlite3_stmt* first = nullptr;
+    {
+        auto lease = cache.Acquire(db, a);
+        first = lease->Handle();
+        ASSERT_TRUE(lease->Step());
+        // The same text while lent: a statement of its own.
+        auto second = cache.Acquire(db, a);
+        EXPECT_NE(second->Handle(), first);
+        EXPECT_TRUE(second->Step());
+    }
+    // Given back reset: no read is open, and the next lease is the cached statement.
+    EXPECT_EQ(sqlite3_stmt_busy(first), 0);
+    EXPECT_EQ(cache.Acquire(db, a)->Handle(), first);
+    EXPECT_EQ(cache.Size(), 1u);
+    // Beyond the limit the least recently used goes.
+    cache.Acquire(db, b);
+    cache.Acquire(db, a);
+    cache.Acquire(db, c);
+    EXPECT_EQ(cache.Size(), 2u);
+    EXPECT_EQ(cache.Acquire(db, a)->Handle(), first);
+    EXPECT_THROW(cache.Acquire(db, "SELECT FROM"), Error);
+    EXPECT_THROW(cache.Acquire(db, "SELECT 1; SELECT 2"), Error);
+    cache.Clear();
+    EXPECT_EQ(cache.Size(), 0u);
+}

@@ -1,0 +1,40 @@
+// Fuzz target of the workbook reader: any bytes as a file (seeds: the .xlsx and .xls
+// fixtures), opened and every sheet read. The reader must neither crash, read out of
+// bounds nor throw; a sheet it delivers keeps to its own dimensions.
+#include "platform/ExcelReader.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("input.xlsx"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            std::abort();
+        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    }
+    ExcelWorkbook book;
+    if (!book.Open(path))
+        return 0;
+    const QStringList names = book.SheetNames();
+    for (int i = 0; i < names.size(); ++i) {
+        ExcelSheet sheet;
+        if (!book.ReadSheet(i, sheet))
+            continue;
+        if (sheet.ColumnCount() < 0 || sheet.ColumnCount() > 16384 || sheet.RowCount() > 1048576)
+            std::abort();
+        for (int row = 0; row < sheet.RowCount(); row = sheet.NextFilledRow(row)) {
+            for (int column = 0; column < sheet.ColumnCount(); ++column) {
+                if (sheet.Cell(row, column).text.size() > ExcelWorkbook::kMaxCellLength)
+                    std::abort();
+            }
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,476 @@
+// The richness rows, the cover-index rows and the marking read all plots and years in a
+// few statements. The procedures they replace (one query per plot, year or plot-year, one
+// taxon search per name, one update per plot) are kept here as the reference: a table of
+// cases runs both on the same fixture and compares every cell and every message.
+#include "StatisticsFixture.h"
+
+#include "analyse/Statistics.h"
+#include "analyse/StatisticsInt.h"
+#include "platform/Host.h"
+#include "platform/Num.h"
+#include "schema/PlotsSet.h"
+#include "schema/TaxaSet.h"
+#include "services/StammDatenFunktionen.h"
+
+#include <array>
+#include <climits>
+#include <optional>
+#include <tuple>
+
+namespace stats_test {
+namespace {
+
+// --- the reference procedures ---------------------------------------------------------
+
+void ReferenceMarkSpeciesOfEachPlot(dao::Database& db, dao::Recordset& plots)
+{
+    if (!stats::HasRecords(plots))
+        return;
+    for (plots.MoveFirst(); !plots.IsEOF(); plots.MoveNext())
+        db.Execute(QStringLiteral("UPDATE [Species] SET [SelectionTemp]=True WHERE [PlotNumber]=")
+                   + dao::QuoteText(plots.GetFieldValue(QStringLiteral("[PlotNumber]")).ToText()));
+}
+
+bool ReferenceRichnessRow(const QString& group, int level, int status, int presentation, int& row,
+                          dao::Database& readOnly, CTaxaSet& taxa, const QStringList& years, CellMap& cells,
+                          ProgressState& progress, const QString& observatory = QStringLiteral("S1"))
+{
+    const QString indexLabel = TaxonLevelWord(level) + IndexGroupSuffix(group);
+    const QString textOne = observatory == QLatin1String("all observatories")
+                                ? observatory
+                                : observatory + u' ' + CStammDatenFunktionen::ObservatoryNameOrError(observatory);
+    cells.Add(row, 0, textOne);
+    const int Y = int(years.size());
+    std::vector<std::optional<int>> values(static_cast<size_t>(Y));
+    int minimum = INT_MAX, maximum = INT_MIN, counted = 0;
+    long long sum = 0;
+    for (int j = 0; j < Y; ++j) {
+        auto names = stats::Query(readOnly, stats::NamesOfYearSql(years[j]));
+        if (stats::HasRecords(*names)) {
+            const int value = CountTaxaForProcessStatus(status, group, level, *names, taxa, progress, textOne,
+                                                        indexLabel + QStringLiteral(" year ") + years[j]);
+            values[size_t(j)] = value;
+            if (value >= 0) {
+                minimum = std::min(minimum, value);
+                maximum = std::max(maximum, value);
+                sum += value;
+                ++counted;
+            }
+        }
+        if (!progress.goOn)
+            return false;
+    }
+    if (presentation == kPresentationTrue) {
+        auto all = stats::Query(readOnly, QStringLiteral("SELECT [SpeciesName] FROM [Species] WHERE ")
+                                              + stats::Marked() + QStringLiteral(" GROUP BY +[SpeciesName]"));
+        const int allYears = stats::HasRecords(*all)
+                                 ? CountTaxaForProcessStatus(status, group, level, *all, taxa, progress, textOne,
+                                                             indexLabel + QStringLiteral(" all years"))
+                                 : -1;
+        for (int j = 0; j < Y; ++j)
+            if (values[size_t(j)])
+                cells.Add(row, j + 1, num::Format("%d", *values[size_t(j)]));
+        cells.Add(row, Y + 1, num::Format("%d", allYears));
+        cells.Add(row, Y + 2, num::Format("%d", minimum));
+        cells.Add(row, Y + 3, num::Format("%0.1f", counted > 0 ? double(sum) / double(counted) : -1.0));
+        cells.Add(row, Y + 4, num::Format("%d", maximum));
+        if (!progress.goOn)
+            return false;
+    } else {
+        for (int j = 0; j < Y; ++j) {
+            if (!values[size_t(j)])
+                continue;
+            const int value = *values[size_t(j)];
+            QString text;
+            if (value < 0)
+                text = num::Format("%d", value);
+            else if (maximum > 0)
+                text = num::Format("%0.1f", double(value) * 100.0 / double(maximum));
+            cells.Add(row, j + 1, text);
+        }
+    }
+    ++row;
+    return true;
+}
+
+bool ReferenceCoverRows(const QString& group, int status, int& row, dao::Database& readOnly, CTaxaSet& taxa,
+                        const QStringList& years, dao::Recordset& plots, CellMap& cells, ProgressState& progress)
+{
+    const QString label = IndexGroupSuffix(group);
+    cells.Add(row, 0, label);
+    const QString textOne = QStringLiteral("S1 ") + CStammDatenFunktionen::ObservatoryNameOrError("S1");
+    const int Y = int(years.size());
+    std::vector<std::array<double, 8>> figures(static_cast<size_t>(Y));
+    for (int j = 0; j < Y; ++j) {
+        std::vector<double> values;
+        for (plots.MoveFirst(); !plots.IsEOF(); plots.MoveNext()) {
+            const QString number = plots.GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
+            auto records = stats::Query(
+                readOnly, stats::PlotYearSql(QStringLiteral("[SpeciesName],[Birdview]"), number, years[j]));
+            if (stats::HasRecords(*records)) {
+                records->MoveFirst();
+                values.push_back(CoverForProcessStatus(status, group, *records, taxa, progress, textOne,
+                                                       label + QStringLiteral(" year ") + years[j]));
+            }
+            if (!progress.goOn)
+                return false;
+        }
+        auto& f = figures[size_t(j)];
+        if (!BoxWhiskerParameters(values, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]))
+            return false;
+    }
+    for (int j = 0; j < Y; ++j)
+        cells.Add(row, j + 1, QString());
+    for (int k = 0; k < 8; ++k) {
+        ++row;
+        cells.Add(row, 0, QString::fromLatin1(kBoxWhiskerLabels[k]));
+        for (int j = 0; j < Y; ++j)
+            cells.Add(row, j + 1, num::Format("%0.1f", figures[size_t(j)][size_t(k)]));
+    }
+    ++row;
+    return true;
+}
+
+bool ReferenceRichnessBoxWhiskerRows(const QString& group, int level, int status, int& row, dao::Database& readOnly,
+                                     CTaxaSet& taxa, const QStringList& years, dao::Recordset& plots,
+                                     CellMap& cells, ProgressState& progress)
+{
+    const QString indexLabel = TaxonLevelWord(level) + IndexGroupSuffix(group);
+    const QString textOne = QStringLiteral("S1 ") + CStammDatenFunktionen::ObservatoryNameOrError("S1");
+    const int Y = int(years.size());
+    std::vector<std::array<double, 8>> figures(static_cast<size_t>(Y));
+    for (int j = 0; j < Y; ++j) {
+        std::vector<double> values;
+        for (plots.MoveFirst(); !plots.IsEOF(); plots.MoveNext()) {
+            const QString number = plots.GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
+            auto records = stats::Query(
+                readOnly, stats::PlotYearSql(QStringLiteral("[SpeciesName],[Birdview]"), number, years[j]));
+            if (stats::HasRecords(*records)) {
+                const int value = CountTaxaForProcessStatus(status, group, level, *records, taxa, progress, textOne,
+                                                            indexLabel + QStringLiteral(" year ") + years[j]);
+                if (value >= 0)
+                    values.push_back(double(value));
+            }
+            if (!progress.goOn)
+                return false;
+        }
+        auto& f = figures[size_t(j)];
+        if (!BoxWhiskerParameters(values, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]))
+            return false;
+    }
+    cells.Add(row, 0, indexLabel);
+    for (int j = 0; j < Y; ++j)
+        cells.Add(row, j + 1, QString());
+    for (int k = 0; k < 8; ++k) {
+        ++row;
+        cells.Add(row, 0, QString::fromLatin1(kBoxWhiskerLabels[k]));
+        for (int j = 0; j < Y; ++j)
+            cells.Add(row, j + 1, num::Format((k == 3 || k == 4) ? "%0.1f" : "%0.0f", figures[size_t(j)][size_t(k)]));
+    }
+    ++row;
+    return true;
+}
+
+// --- the fixture ------------------------------------------------------------------------
+
+class SetBasedStatisticsTest : public StatisticsTest {
+protected:
+    SetBasedStatisticsTest()
+    {
+        m_db.BeginTrans();
+        Observatory("S1", "One");
+        Observatory("S2", "Two");
+        Taxon("Poa annua", "L.", "T", "annual");
+        Taxon("Poa annua ssp. supina", "L.", "T", "annual");
+        Taxon("Poa alpina", "Pseudo-Species", "H", "perennial");
+        Taxon("Festuca ovina", " ", "H", "perennial");
+        Taxon("Allium cepa", "L.", "G", "perennial");
+        Taxon("Allium ursinum", "Pseudo-Species", "G", "perennial");
+        Taxon("Aloe vera", "Burm.", "Cnan", "perennial", "succulent", "succulent");
+        Taxon("Carex o'hara", "Nob.", "G", "perennial");
+        Exec("INSERT INTO [Genera] ([Genus],[Family]) VALUES ('Poa','Poaceae'),('Festuca','Poaceae'),"
+             "('Allium','Amaryllidaceae'),('Aloe','Asphodelaceae')");
+        const QStringList names{"Poa annua", "Poa annua ssp. supina", "Poa alpina", "Festuca ovina", "Allium cepa",
+                                "Aloe vera", "Carex o'hara", "Allium ursinum", "Nemo nobody"};
+        // Eight plots of S1 of 100 m², one of 10 m², two of S2; records over three years, a
+        // plot without records in 2002, repeated names (two relevés) and a name in other
+        // letter case.
+        for (int p = 0; p < 8; ++p) {
+            const QString plot = QStringLiteral("A%1").arg(p);
+            Plot(plot, "S1", p + 1, 1, 100);
+            for (int y = 0; y < 3; ++y) {
+                if (p == 3 && y == 1)
+                    continue;
+                const QString date = QString::number(2001 + y) + QStringLiteral("0601");
+                for (int k = 0; k < 3 + (p * 3 + y * 5) % 6; ++k) {
+                    const QString& name = names[(p + 2 * y + 2 * k) % names.size()];
+                    Record(plot, date, name, 5.0 * ((p + k + y) % 7) + 0.5);
+                }
+                // The same name again in a second relevé.
+                Record(plot, QString::number(2001 + y) + QStringLiteral("0710"), names[p % names.size()], 2.5);
+                Record(plot, QString::number(2001 + y) + QStringLiteral("0815"), "Poa alpina", 1.5);
+            }
+        }
+        Record("A1", "20010602", "POA ANNUA", 3);
+        Plot("B1", "S1", 20, 1, 10);
+        Record("B1", "20010601", "Aloe vera", 40);
+        Plot("C1", "S2", 1, 1, 100);
+        Plot("C2", "S2", 2, 1, 100);
+        Record("C1", "20010601", "Allium cepa", 10);
+        Record("C2", "20020601", "Poa annua", 20);
+        m_db.CommitTrans();
+    }
+
+    const QStringList m_years{"2001", "2002", "2003", "2004"};
+};
+
+struct RowCase {
+    int status;
+    const char* group;
+    int level;
+    int presentation;
+};
+
+TEST_F(SetBasedStatisticsTest, RichnessRowsEqualThoseOfOneQueryPerYear)
+{
+    const RowCase cases[] = {
+        {kStatusAll, "Species (richness, total)", kLevelWorkNames, kPresentationTrue},
+        {kStatusAll, "Species (richness, total)", kLevelSpecies, kPresentationTrue},
+        {kStatusAll, "Species (richness, total)", kLevelGenera, kPresentationNormalized},
+        {kStatusAll, "Species (richness, total)", kLevelFamilies, kPresentationTrue},
+        {kStatusAccepted, "Species (richness, total)", kLevelWorkNames, kPresentationTrue},
+        {kStatusAccepted, "Life form: Geophyte", kLevelSpecies, kPresentationNormalized},
+        {kStatusPercentAccepted, "Duration: annual (richness)", kLevelWorkNames, kPresentationTrue},
+        {kStatusPercentAccepted, "Life form: Hemicryptophyte", kLevelGenera, kPresentationNormalized},
+        {kStatusAll, "All succulent species leaf and shoot consistency (all kinds)", kLevelWorkNames,
+         kPresentationTrue},
+        {kStatusAll, "Life form: Phanerophyte", kLevelWorkNames, kPresentationTrue},   // -1 marks
+        {7, "Species (richness, total)", kLevelWorkNames, kPresentationTrue},                         // status refused
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.group) + " status " + std::to_string(c.status) + " level "
+                     + std::to_string(c.level) + " presentation " + std::to_string(c.presentation));
+        for (int sizeCode : {3, 0}) {
+            stats::MarkedPlotsScope scope;
+            CPlotsSet plots;
+            CTaxaSet taxa;
+            taxa.Open();
+            dao::Database readOnly;
+            stats::OpenReadOnly(readOnly);
+            ASSERT_TRUE(stats::SelectObservatory(plots, "S1", sizeCode, false));
+            ProgressState expectedProgress, progress;
+            expectedProgress.maximum = progress.maximum = 50;
+            CellMap expected, cells;
+            int expectedRow = 1, row = 1;
+            m_host->ClearMessages();
+            const bool expectedOk = ReferenceRichnessRow(c.group, c.level, c.status, c.presentation, expectedRow,
+                                                         readOnly, taxa, m_years, expected, expectedProgress);
+            const QStringList expectedTexts = Texts();
+            m_host->ClearMessages();
+            const bool ok = CountRichnessRowVersusYears(0, c.group, c.level, c.status, c.presentation, row, readOnly,
+                                                        taxa, "S1", m_years, cells, progress);
+            EXPECT_EQ(ok, expectedOk);
+            EXPECT_EQ(row, expectedRow);
+            EXPECT_EQ(cells.Cells(), expected.Cells());
+            EXPECT_EQ(Texts(), expectedTexts);
+            EXPECT_EQ(progress.currentItem, expectedProgress.currentItem);
+        }
+    }
+}
+
+TEST_F(SetBasedStatisticsTest, CoverRowsEqualThoseOfOneQueryPerPlotAndYear)
+{
+    const std::pair<int, const char*> cases[] = {
+        {kStatusAll, "Species (richness, total)"},
+        {kStatusAccepted, "Species (richness, total)"},
+        {kStatusAll, "Life form: Hemicryptophyte"},
+        {kStatusAccepted, "Life form: Geophyte"},
+        {kStatusAll, "Duration: perennial (richness)"},
+        {kStatusAll, "Leaf consistency: succulent"},
+        {kStatusAll, "Life form: Phanerophyte"},
+        {7, "Species (richness, total)"},   // status refused: -1.0 per plot-year
+    };
+    const QStringList years{"2001", "2003"};
+    for (const auto& [status, group] : cases) {
+        SCOPED_TRACE(std::string(group) + " status " + std::to_string(status));
+        stats::MarkedPlotsScope scope;
+        CPlotsSet plots;
+        CTaxaSet taxa;
+        taxa.Open();
+        dao::Database readOnly;
+        stats::OpenReadOnly(readOnly);
+        ASSERT_TRUE(stats::SelectObservatory(plots, "S1", 3, true));
+        ProgressState expectedProgress, progress;
+        expectedProgress.maximum = progress.maximum = 80;
+        CellMap expected, cells;
+        int expectedRow = 1, row = 1;
+        m_host->ClearMessages();
+        const bool expectedOk =
+            ReferenceCoverRows(group, status, expectedRow, readOnly, taxa, years, plots, expected, expectedProgress);
+        const QStringList expectedTexts = Texts();
+        m_host->ClearMessages();
+        const bool ok =
+            CoverIndexBoxWhiskerRows(group, status, row, readOnly, taxa, "S1", years, plots, cells, progress);
+        ASSERT_TRUE(expectedOk);
+        EXPECT_EQ(ok, expectedOk);
+        EXPECT_EQ(row, expectedRow);
+        EXPECT_EQ(cells.Cells(), expected.Cells());
+        EXPECT_EQ(Texts(), expectedTexts);
+        EXPECT_EQ(progress.currentItem, expectedProgress.currentItem);
+    }
+    // A year with a plot left out: fewer than four plots end both alike.
+    stats::MarkedPlotsScope scope;
+    Exec("DELETE FROM [Species] WHERE [PlotNumber] IN ('A0','A1','A2','A4','A5') AND [Date] Like '2002*'");
+    CPlotsSet plots;
+    CTaxaSet taxa;
+    taxa.Open();
+    dao::Database readOnly;
+    stats::OpenReadOnly(readOnly);
+    ASSERT_TRUE(stats::SelectObservatory(plots, "S1", 3, true));
+    ProgressState progress;
+    CellMap cells;
+    int row = 1;
+    m_host->ClearMessages();
+    EXPECT_FALSE(CoverIndexBoxWhiskerRows(kTotalGroup, kStatusAll, row, readOnly, taxa, "S1", {"2001", "2002"},
+                                          plots, cells, progress));
+    EXPECT_EQ(Texts(), QStringList{"Error 645831: Calculation impossible, too few items for Box and Whisker Plots."});
+}
+
+TEST_F(SetBasedStatisticsTest, RichnessBoxWhiskerRowsEqualThoseOfOneQueryPerPlotAndYear)
+{
+    const RowCase cases[] = {
+        {kStatusAll, "Species (richness, total)", kLevelWorkNames, 0},
+        {kStatusAll, "Species (richness, total)", kLevelGenera, 0},
+        {kStatusAccepted, "Life form: Hemicryptophyte", kLevelWorkNames, 0},
+        {kStatusAll, "Life form: Hemicryptophyte", kLevelWorkNames, 0},   // repeated names adjacent
+        {kStatusPercentAccepted, "Duration: annual (richness)", kLevelSpecies, 0},
+        {kStatusAll, "Life form: Geophyte", kLevelFamilies, 0},
+    };
+    const QStringList years{"2001", "2003"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.group) + " status " + std::to_string(c.status) + " level "
+                     + std::to_string(c.level));
+        stats::MarkedPlotsScope scope;
+        CPlotsSet plots;
+        CTaxaSet taxa;
+        taxa.Open();
+        dao::Database readOnly;
+        stats::OpenReadOnly(readOnly);
+        ASSERT_TRUE(stats::SelectObservatory(plots, "S1", 3, true));
+        ProgressState expectedProgress, progress;
+        expectedProgress.maximum = progress.maximum = 80;
+        CellMap expected, cells;
+        int expectedRow = 1, row = 1;
+        m_host->ClearMessages();
+        const bool expectedOk = ReferenceRichnessBoxWhiskerRows(c.group, c.level, c.status, expectedRow, readOnly,
+                                                                taxa, years, plots, expected, expectedProgress);
+        const QStringList expectedTexts = Texts();
+        m_host->ClearMessages();
+        const bool ok = CountRichnessBoxWhiskerRows(c.group, c.level, c.status, row, readOnly, taxa, "S1", years,
+                                                    plots, cells, progress);
+        ASSERT_TRUE(expectedOk);
+        EXPECT_EQ(ok, expectedOk);
+        EXPECT_EQ(row, expectedRow);
+        EXPECT_EQ(cells.Cells(), expected.Cells());
+        EXPECT_EQ(Texts(), expectedTexts);
+        EXPECT_EQ(progress.currentItem, expectedProgress.currentItem);
+    }
+}
+
+// The richness table of observatories: each observatory marked and counted in turn, then
+// the union marked and counted. The table and the marks left after the run are the same.
+TEST_F(SetBasedStatisticsTest, RichnessOfObservatoriesEqualsMarkingEachInTurn)
+{
+    const QStringList observatories{"S1", "S2", "S9"};
+    auto marks = [&] {
+        dao::Recordset q(&m_db);
+        q.Open(dao::dbOpenSnapshot, "SELECT [ID] FROM [Species] WHERE [SelectionTemp]=True ORDER BY [ID]");
+        QStringList ids;
+        for (; !q.IsEOF(); q.MoveNext())
+            ids << q.GetFieldValue(0).ToText();
+        return ids;
+    };
+    for (const auto& [status, level, presentation, sizeCode] :
+         {std::tuple{kStatusAll, int(kLevelWorkNames), int(kPresentationTrue), 3},
+          std::tuple{kStatusPercentAccepted, int(kLevelGenera), int(kPresentationNormalized), 0}}) {
+        SCOPED_TRACE(status);
+        Exec("UPDATE [Species] SET [SelectionTemp]=True WHERE [PlotNumber]='C2'");   // marks of before
+        CellMap expected;
+        {
+            stats::MarkedPlotsScope scope;
+            CPlotsSet plots;
+            stats::FilterPlots(plots, QString());
+            CTaxaSet taxa;
+            taxa.Open();
+            dao::Database readOnly;
+            stats::OpenReadOnly(readOnly);
+            ProgressState progress;
+            progress.maximum = 20;
+            int row = 1;
+            QStringList union_;
+            for (const QString& observatory : observatories) {
+                stats::FilterPlots(plots, stats::ObservatoryFilter(observatory, PlotSizeClause(sizeCode)));
+                ASSERT_TRUE(MarkSpeciesOfPlots(plots, true));
+                if (stats::HasRecords(plots))
+                    union_ << u'(' + plots.m_strFilter + u')';
+                ASSERT_TRUE(ReferenceRichnessRow(kTotalGroup, level, status, presentation, row, readOnly, taxa,
+                                                 m_years, expected, progress, observatory));
+            }
+            ClearSpeciesSelection();
+            for (const QString& observatory : observatories) {
+                stats::FilterPlots(plots, stats::ObservatoryFilter(observatory, PlotSizeClause(sizeCode)));
+                ReferenceMarkSpeciesOfEachPlot(m_db, plots);
+            }
+            stats::SetMarkedPlots(union_.join(QStringLiteral(" OR ")));
+            ASSERT_TRUE(ReferenceRichnessRow(kTotalGroup, level, status, presentation, row, readOnly, taxa,
+                                             m_years, expected, progress, "all observatories"));
+        }
+        const QStringList expectedMarks = marks();
+        Exec("UPDATE [Species] SET [SelectionTemp]=False");
+        Exec("UPDATE [Species] SET [SelectionTemp]=True WHERE [PlotNumber]='C2'");
+        CPlotsSet plots;
+        CellMap cells;
+        m_host->ClearMessages();
+        ASSERT_TRUE(RichnessObservatoriesVersusYears(observatories, QString(), m_years, status, sizeCode,
+                                                     presentation, 11, level, plots, cells, nullptr));
+        for (const auto& [at, text] : expected.Cells())
+            EXPECT_EQ(cells.Text(at.first, at.second), text) << at.first << "," << at.second;
+        for (const auto& [at, text] : cells.Cells()) {
+            if (at.first > 0) {
+                EXPECT_TRUE(expected.Has(at.first, at.second)) << at.first << "," << at.second;
+            }
+        }
+        EXPECT_EQ(marks(), expectedMarks);
+        EXPECT_TRUE(Texts().isEmpty());
+    }
+}
+
+// The marks of a plots set are set in one statement; they equal those of one update per plot.
+TEST_F(SetBasedStatisticsTest, MarkingEqualsOneUpdatePerPlot)
+{
+    const char* const filters[] = {"[KavObs]='S1' AND [PlotSize]>99.9 AND [PlotSize]<100.1", "[KavObs]='s2'",
+                                   "[PlotNumber] Like 'A*' OR [PlotNumber]='B1'"};
+    auto marks = [&] {
+        dao::Recordset q(&m_db);
+        q.Open(dao::dbOpenSnapshot, "SELECT [ID] FROM [Species] WHERE [SelectionTemp]=True ORDER BY [ID]");
+        QStringList ids;
+        for (; !q.IsEOF(); q.MoveNext())
+            ids << q.GetFieldValue(0).ToText();
+        return ids;
+    };
+    for (const char* filter : filters) {
+        SCOPED_TRACE(filter);
+        CPlotsSet plots;
+        stats::FilterPlots(plots, filter);
+        ClearSpeciesSelection();
+        ReferenceMarkSpeciesOfEachPlot(m_db, plots);
+        const QStringList expected = marks();
+        EXPECT_FALSE(expected.isEmpty());
+        ClearSpeciesSelection();
+        stats::MarkSpeciesOfEachPlot(m_db, plots);
+        EXPECT_EQ(marks(), expected);
+    }
+}
+
+} // namespace
+} // namespace stats_test
