@@ -4,6 +4,7 @@
 
 #include "platform/Host.h"
 #include "platform/Profile.h"
+#include "tableau/TableauSort.h"
 
 namespace {
 QString TrimLeft(const QString& text)
@@ -22,38 +23,7 @@ QString FlagText(bool flag)
 
 bool CCommonFunctions::ParseNextRange(QString& list, int& row, CTableau& ranges)
 {
-    qsizetype start = 0;
-    const qsizetype first = list.indexOf(u'"');
-    if (first >= 0) {
-        const qsizetype last = list.lastIndexOf(u'"');
-        if (last != first) {
-            list.remove(last, 1);
-            list.remove(first, 1);
-            start = last - 1;
-        } else {
-            start = first + 1;
-        }
-    }
-    QString item;
-    const qsizetype end = list.indexOf(u';', start);
-    if (end < 0) {
-        item = list;
-        list.clear();
-    } else {
-        item = list.left(end);
-        list = list.mid(end + 1);
-    }
-    const qsizetype colon = item.indexOf(u':');
-    if (colon >= 0 && item.indexOf(u':', colon + 1) >= 0) {
-        ui::Message(QStringLiteral("The range\n") + item + QStringLiteral("\nisn't interpretable."));
-        return false;
-    }
-    const QString from = colon < 0 ? item : item.left(colon);
-    const QString to = colon < 0 ? item : item.mid(colon + 1);
-    ++row;
-    ranges.SetCellText(row, 0, from);
-    ranges.SetCellText(row, 1, to);
-    return true;
+    return tableau::ParseNextRange(list, row, ranges);
 }
 
 bool CCommonFunctions::ParseFilterExpression(QString expression, CTableau& criteria)
