@@ -7,7 +7,7 @@
 #pragma once
 
 #include "framework/View.h"
-#include "platform/DialogBase.h"
+#include "platform/PrintPreviewDialog.h"
 
 #include <QPoint>
 #include <QRect>
@@ -182,21 +182,8 @@ struct CUiTables;
 void FillAnalyseUi(CUiTables& ui);
 
 // The print preview of the analysis view; Print (Ok) prints the view afterwards.
-class CAnalysePreviewDialog : public ui::DialogBase {
+class CAnalysePreviewDialog : public ui::PrintPreviewDialog {
     Q_OBJECT
 public:
     explicit CAnalysePreviewDialog(CAnalyseView& view, QWidget* parent = nullptr);
-    ~CAnalysePreviewDialog() override;
-
-    QPrintPreviewWidget* Preview() const { return m_pPreview; }
-    // The pages the preview shows.
-    int PageCount() const;
-
-protected:
-    void OnInitDialog() override;
-
-private:
-    CAnalyseView& m_view;
-    std::unique_ptr<QPrinter> m_pPrinter;
-    QPrintPreviewWidget* m_pPreview = nullptr;
 };

@@ -5,13 +5,9 @@
 
 #include "platform/Host.h"
 
-#include <QDialogButtonBox>
 #include <QImage>
 #include <QPainter>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <cmath>
 
 namespace {
@@ -159,33 +155,6 @@ void CAnalyseView::OnFilePrintPreview()
 }
 
 CAnalysePreviewDialog::CAnalysePreviewDialog(CAnalyseView& view, QWidget* parent)
-    : ui::DialogBase(parent)
-    , m_view(view)
-    , m_pPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    : ui::PrintPreviewDialog([&view](QPrinter& printer) { view.PrintJob(printer, true); }, parent)
 {
-    setWindowTitle("Print preview");
-    m_pPreview = new QPrintPreviewWidget(m_pPrinter.get(), this);
-    connect(m_pPreview, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* printer) { m_view.PrintJob(*printer, true); });
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton("Print", QDialogButtonBox::AcceptRole);
-    buttons->addButton("Close", QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CAnalysePreviewDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CAnalysePreviewDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_pPreview);
-    layout->addWidget(buttons);
-    resize(800, 900);
-}
-
-CAnalysePreviewDialog::~CAnalysePreviewDialog() = default;
-
-int CAnalysePreviewDialog::PageCount() const
-{
-    return m_pPreview->pageCount();
-}
-
-void CAnalysePreviewDialog::OnInitDialog()
-{
-    m_pPreview->updatePreview();
 }

@@ -28,6 +28,8 @@ std::vector<CMenuEntry> MainMenu(bool startPanel)
         {"&Open", 33087, "Open another database in KAVROBase format\nOpen a database"},
         {"Save as...", 33243, "Make a backup of the current database\nSave as..."},
         CMenuEntry::Separator(),
+        {"P&rint setup...", 57606, "Change the printer and printing options\nPrint setup"},
+        CMenuEntry::Separator(),
         {"E&xit", 57665},
     };
     std::vector<CMenuEntry> terms;
@@ -57,6 +59,9 @@ std::vector<CMenuEntry> MainMenu(bool startPanel)
         {"Open all &views", 33041},
         {"Open all &form views", 33312},
         {"Open all &list views", 33306},
+        CMenuEntry::Separator(),
+        {"&Toolbar", 59392, "Show or hide the toolbar\nToggle toolbar"},
+        {"&Status bar", 59393, "Show or hide the status bar\nToggle status bar"},
     };
     std::vector<CMenuEntry> import = {{"Import from KAVROCollections", 33459}};
     if (startPanel)

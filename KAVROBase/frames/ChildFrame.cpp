@@ -41,6 +41,31 @@ const SplitRow kSplitRows[] = {
     {Tpl::DefTermsExtForm, Tpl::DefTermsExtList, -1, 550, "CDefTermsExtListView"},
 };
 
+// A splitter that gives its left pane a width in pixels whenever it is resized, until the
+// user moves the handle: sizes set before the splitter has a size of its own would be
+// scaled to its first size.
+class PaneSplitter : public QSplitter {
+public:
+    PaneSplitter(int leftWidth, QWidget* parent) : QSplitter(Qt::Horizontal, parent), m_leftWidth(leftWidth)
+    {
+        connect(this, &QSplitter::splitterMoved, this, [this] { m_leftWidth = 0; });
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QSplitter::resizeEvent(event);
+        if (m_leftWidth <= 0 || count() < 2 || width() <= 0)
+            return;
+        const int room = width() - handleWidth();
+        const int left = std::min(m_leftWidth, std::max(1, room - 1));
+        setSizes({left, std::max(1, room - left)});
+    }
+
+private:
+    int m_leftWidth;
+};
+
 const SplitRow* SplitRowOf(Tpl slot)
 {
     for (const SplitRow& r : kSplitRows)
@@ -97,7 +122,7 @@ bool CChildFrame::OnCreateClient(CCreateContext& context)
     if (auto stored = WindowPlacement::Read(section, "PlacementSplittedView"))
         width = stored->right;
 
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    auto* splitter = new PaneSplitter(width, this);
     CView* left = CreateView(context, splitter);
     CView* right = left ? CreateView(context, splitter, listFactory) : nullptr;
     if (!left || !right) {
@@ -107,7 +132,6 @@ bool CChildFrame::OnCreateClient(CCreateContext& context)
     splitter->addWidget(left);
     splitter->addWidget(right);
     splitter->setChildrenCollapsible(false);
-    splitter->setSizes({width, std::max(1, 2000 - width)});
     setWidget(splitter);
     m_splitter = splitter;
     return true;

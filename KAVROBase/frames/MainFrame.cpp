@@ -7,6 +7,7 @@
 #include "doc/KAVROBaseDoc.h"
 
 #include "framework/DocTemplate.h"
+#include "functions/CommonFunctions.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/StatusPanes.h"
 #include "framework/View.h"
@@ -135,7 +136,7 @@ void CMainFrame::RegisterViewCommands()
 {
     auto add = [this](const ViewCommand& c) {
         OnCommand(c.id, [this, &c] {
-            if (!App() || !App()->HasDatabase())
+            if (!App() || !CCommonFunctions::RequireCurrentDatabase())
                 return;
             CDocTemplate* templ = App()->Template(c.slot);
             if (!templ)

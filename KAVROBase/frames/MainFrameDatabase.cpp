@@ -2,6 +2,8 @@
 #include "MainFrame.h"
 
 #include "app/KAVROBaseApp.h"
+#include "dao/Backup.h"
+#include "dao/Error.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Host.h"
 #include "platform/Profile.h"
@@ -26,21 +28,18 @@ void RememberDatabase(const QString& path)
     Profile(CKAVROBaseApp::kProgramName).WriteString("Database", "DBFilename", path);
 }
 
-QString CopyFailedText(const QFile& file)
-{
-    return "Copy failed with error " + QString::number(int(file.error())) + ": " + file.errorString();
-}
-
-// Copies source to target. An existing target is replaced only after the copy is
-// complete beside it, so a failure leaves the target as it was.
+// Copies the database source to target through one consistent read, checked before it
+// counts. An existing target is replaced only after the copy is complete beside it, so a
+// failure leaves the target as it was.
 bool CopyDatabaseFile(const QString& source, const QString& target)
 {
     const QString temp = target + ".part";
     QFile::remove(temp);
-    QFile in(source);
-    if (!in.copy(temp)) {
-        ui::Message(CopyFailedText(in), ui::Buttons::Ok, ui::Icon::Warning);
-        QFile::remove(temp);
+    try {
+        dao::BackupDatabase(source, temp);
+    } catch (const dao::Error& e) {
+        ui::Message("Copy failed with error " + QString::number(e.Number()) + ": " + e.Description(),
+                    ui::Buttons::Ok, ui::Icon::Warning);
         return false;
     }
     // rename(2) replaces the target in one step.
@@ -126,7 +125,7 @@ void CMainFrame::OnOpenDatabase()
 void CMainFrame::OnSaveDatabaseAs()
 {
     CKAVROBaseApp* app = App();
-    if (!app || !app->HasDatabase() || !CloseAllAndShowStartPanel())
+    if (!app || !CCommonFunctions::RequireCurrentDatabase() || !CloseAllAndShowStartPanel())
         return;
     const QString source = app->DatabasePath();
     ui::FileRequest request;

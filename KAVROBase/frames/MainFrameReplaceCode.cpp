@@ -282,8 +282,8 @@ bool CMainFrame::ReplaceCodeInAllRecords(int kind, QString& first, QString& seco
                 break;
         }
         wait.emplace();
-        if (pick.m_bPreview == 1)
-            CCommonFunctions::CreateBackupCopy(path);
+        if (pick.m_bPreview == 1 && !CCommonFunctions::CreateBackupCopy(path))
+            return false;
     }
     try {
         if (kind == 30) {

@@ -60,12 +60,12 @@ void RunThenDone(std::optional<ui::WaitCursor>& wait, const std::function<bool()
     ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
 }
 
-// Runs the master-table clean-up of one table code with a set of its own.
-void DeleteUnusedTermsOf(int tableCode, const char* className)
+// Runs the master-table clean-up of one table code with a set of its own; the number
+// of records deleted.
+int DeleteUnusedTermsOf(int tableCode, const char* className)
 {
     std::unique_ptr<dao::Recordset> set = schema::CreateRecordset(className);
-    if (set)
-        CStammDatenFunktionen::DeleteUnusedTerms(*set, tableCode);
+    return set ? CStammDatenFunktionen::DeleteUnusedTerms(*set, tableCode) : 0;
 }
 
 bool HasRecords(dao::Database& db, const QString& table)
@@ -150,9 +150,9 @@ void CutToObservatories(dao::Database& db, const QStringList& kept)
 
 void CMainFrame::OnCutSubset()
 {
-    const QString path = dao::CurrentDatabasePath();
-    if (path == QLatin1StringView(dao::kNoDatabase))
+    if (!CCommonFunctions::RequireCurrentDatabase())
         return;
+    const QString path = dao::CurrentDatabasePath();
     Profile profile(CKAVROBaseApp::kProgramName);
     CDialogOneEditField ask;
     ask.m_strCaption = QStringLiteral("Cut a subset of the current database");
@@ -195,8 +195,8 @@ void CMainFrame::OnCutSubset()
 
     std::optional<ui::WaitCursor> wait(std::in_place);
     profile.WriteString(QStringLiteral("CutSubset"), QStringLiteral("Observatories"), ask.m_strValue);
-    if (ask.m_bCheckTwo == 1)
-        CCommonFunctions::CreateBackupCopy(path);
+    if (ask.m_bCheckTwo == 1 && !CCommonFunctions::CreateBackupCopy(path))
+        return;
 
     QString list = ask.m_strValue;
     int lastRow = -1;
@@ -227,6 +227,8 @@ void CMainFrame::OnCutSubset()
 
 void CMainFrame::OnDeleteUnusedRecords()
 {
+    if (!CCommonFunctions::RequireCurrentDatabase())
+        return;
     const QString path = dao::CurrentDatabasePath();
     CDialogInfo ask;
     ask.m_strInfo = QStringLiteral(
@@ -245,13 +247,14 @@ void CMainFrame::OnDeleteUnusedRecords()
     ask.m_bCheckTwo = 1;
     if (ask.DoModal() != ui::Answer::Ok)
         return;
-    if (ask.m_bCheckTwo == 1)
-        CCommonFunctions::CreateBackupCopy(path);
+    if (ask.m_bCheckTwo == 1 && !CCommonFunctions::CreateBackupCopy(path))
+        return;
     std::optional<ui::WaitCursor> wait(std::in_place);
     RunThenDone(wait, [&] {
         dao::Database db;
         db.Open(path);
-        InOneTransaction(db, [] {
+        int deleted = 0;
+        InOneTransaction(db, [&deleted] {
             // Genera before families before orders: a family whose last genus goes is
             // unused when families are tested, and so is an order whose last family goes.
             const std::pair<int, const char*> tables[] = {
@@ -263,10 +266,16 @@ void CMainFrame::OnDeleteUnusedRecords()
                 {25, "CEndemismSet"}, {26, "CDistributionsSet"}, {27, "CSubstitutesSet"},
                 {29, "CPlantFormationsSet"}, {30, "CSpecVegPatternsSet"}, {35, "CColoursSet"}};
             for (const auto& [code, className] : tables)
-                DeleteUnusedTermsOf(code, className);
-            CStammDatenFunktionen::DeleteUnlinkedSpecimens();
-            CStammDatenFunktionen::DeleteUnusedWorkNames();
+                deleted += DeleteUnusedTermsOf(code, className);
+            CStammDatenFunktionen::DeleteUnlinkedSpecimens(&deleted);
+            CStammDatenFunktionen::DeleteUnusedWorkNames(&deleted);
         });
+        if (deleted == 0) {
+            wait.reset();
+            ui::Message(QStringLiteral("No unused entries found: nothing was deleted."), ui::Buttons::Ok,
+                        ui::Icon::Information);
+            return false;
+        }
         return true;
     });
 }

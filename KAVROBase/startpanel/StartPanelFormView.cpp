@@ -11,6 +11,10 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -47,6 +51,35 @@ QPixmap MakePicture(int width, int height, const QColor& from, const QColor& to,
 
 } // namespace
 
+// The panel's surface inside the scroll area: white, with the pictures; the controls are
+// its children.
+class CStartPanelFormView::Canvas : public QWidget {
+public:
+    explicit Canvas(CStartPanelFormView& view) : QWidget(nullptr), m_view(view)
+    {
+        setAutoFillBackground(true);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        setPalette(pal);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        m_view.DrawPictures(p);
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        m_view.ArrangeControls();
+    }
+
+private:
+    CStartPanelFormView& m_view;
+};
+
 CStartPanelFormView::CStartPanelFormView()
 {
     setAutoFillBackground(true);
@@ -54,6 +87,15 @@ CStartPanelFormView::CStartPanelFormView()
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
     setFocusPolicy(Qt::StrongFocus);
+    m_canvas = new Canvas(*this);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setWidget(m_canvas);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scroll);
     RegisterCommands();
 }
 
@@ -97,7 +139,7 @@ void CStartPanelFormView::RegisterCommands()
 QLabel* CStartPanelFormView::MakeText(int id, const QString& text, const QFont& font,
                                       const QRect& rect)
 {
-    auto* label = new QLabel(text, this);
+    auto* label = new QLabel(text, m_canvas);
     SetControlId(label, id);
     label->setFont(font);
     label->setWordWrap(true);
@@ -113,7 +155,7 @@ QLabel* CStartPanelFormView::MakeText(int id, const QString& text, const QFont& 
 
 QPushButton* CStartPanelFormView::MakeButton(int id, const QString& text, const QFont& font)
 {
-    auto* button = new QPushButton(text, this);
+    auto* button = new QPushButton(text, m_canvas);
     SetControlId(button, id);
     button->setFont(font);
     button->setGeometry(12, 2, 68, 18);
@@ -128,7 +170,7 @@ void CStartPanelFormView::OnInitialUpdate()
     m_initialized = true;
     const QRect text(12, 2, 338, 18);
     for (QFrame** f : {&m_outer, &m_inner}) {
-        *f = new QFrame(this);
+        *f = new QFrame(m_canvas);
         (*f)->setFrameShape(QFrame::Box);
         (*f)->setFrameShadow(QFrame::Plain);
         (*f)->setGeometry(text);
@@ -193,63 +235,85 @@ QWidget* CStartPanelFormView::Control(int id) const
 
 void CStartPanelFormView::ArrangeControls()
 {
-    if (!m_initialized)
+    if (!m_initialized || m_arranging)
         return;
-    const int a = int((width() - 900) * 0.5);
-    const int b = int((height() - 681) * 0.5);
-    m_outer->setGeometry(a, b, 900, 681);
+    m_arranging = true;
+    // Every control takes the room its text needs (at least the sizes of the old
+    // layout); the text box grows with them and the lower picture goes below it, so
+    // nothing is cut and nothing overlaps. Smaller than the panel, the view scrolls.
+    const int textWidth = 500;
+    auto heightOf = [textWidth](QLabel* label, int least) {
+        return std::max(least, label->heightForWidth(textWidth));
+    };
+    const QSize least(70, 24);
+    auto sizeOf = [&least](QPushButton* b) { return b->sizeHint().expandedTo(least); };
+    const int hTitle = heightOf(m_title, 35);
+    const int hSubtitle = heightOf(m_subtitle, 20);
+    const int hChooseDatabase = heightOf(m_chooseDatabase, 0);
+    const int hChooseView = heightOf(m_chooseView, 0);
+    const int hLine = m_currentDatabase->text().isEmpty() ? 0 : heightOf(m_currentDatabase, 15);
+    int hButtons = std::max(sizeOf(m_open).height(), sizeOf(m_new).height());
+    for (QPushButton* button : m_viewButtons)
+        hButtons = std::max(hButtons, sizeOf(button).height());
+
+    // The text box's content from its top: the old steps with the controls' heights.
+    const int contentHeight = 20 + hTitle + 20 + hSubtitle + 40 + hChooseDatabase + hButtons + 5 + hLine + 5
+                              + hChooseView + 5 + hButtons + 20;
+    const int innerHeight = std::max(300, contentHeight);
+    const int outerHeight = 125 + innerHeight + m_pictures[2].height();
+    const QSize panel(900, std::max(681, outerHeight));
+    m_canvas->setMinimumSize(panel);
+
+    const int a = std::max(0, (m_canvas->width() - panel.width()) / 2);
+    const int b = std::max(0, (m_canvas->height() - panel.height()) / 2);
+    m_outer->setGeometry(a, b, panel.width(), panel.height());
     const int c = a + 175;
     const int d = b + 125;
-    m_inner->setGeometry(c, d, 550, 300);
-    m_picturePos[0] = QPoint(c + 350, d - 100);
-    m_picturePos[1] = QPoint(c, d - 100);
-    m_picturePos[2] = QPoint(a, d + 300);
+    m_inner->setGeometry(c, d, 550, innerHeight);
+    m_picturePos[0] = QPoint(c + 350, d - m_pictures[0].height());
+    m_picturePos[1] = QPoint(c, d - m_pictures[1].height());
+    m_picturePos[2] = QPoint(a, d + innerHeight);
 
     const int x = c + 20;
-    int y = d;
-    int h = m_title->height();
-    m_title->setGeometry(x, y + 20, 500, 35);
-    y += h + 40;
-    h = m_subtitle->height();
-    m_subtitle->setGeometry(x, y, 500, 20);
-    y += h + 40;
-    h = m_chooseDatabase->height();
-    m_chooseDatabase->move(x, y);
-    y += h;
-    const int wOpen = m_open->width();
-    m_open->setGeometry(x + 20, y, 70, 24);
-    h = m_new->height();
-    m_new->setGeometry(x + wOpen + 22, y, 70, 24);
-    y += h + 5;
-    const int n = m_currentDatabase->text().size();
-    const int m = fontMetrics().averageCharWidth();
-    const int lines = n * m < 1 ? 0 : ((n * m - 1) / 500) * 15 + 15;
-    m_currentDatabase->setGeometry(x + 20, y, 500, lines);
-    m_chooseView->move(x, y + lines + 5);
-    const int yButtons = y + lines + 10 + m_chooseView->height();
+    int y = d + 20;
+    m_title->setGeometry(x, y, textWidth, hTitle);
+    y += hTitle + 20;
+    m_subtitle->setGeometry(x, y, textWidth, hSubtitle);
+    y += hSubtitle + 40;
+    m_chooseDatabase->setGeometry(x, y, textWidth, hChooseDatabase);
+    y += hChooseDatabase;
+    const QSize open = sizeOf(m_open);
+    m_open->setGeometry(x + 20, y, open.width(), hButtons);
+    m_new->setGeometry(x + 20 + open.width() + 2, y, sizeOf(m_new).width(), hButtons);
+    y += hButtons + 5;
+    m_currentDatabase->setGeometry(x + 20, y, textWidth, hLine);
+    y += hLine + 5;
+    m_chooseView->setGeometry(x, y, textWidth, hChooseView);
+    y += hChooseView + 5;
     int bx = x + 20;
     for (QPushButton* button : m_viewButtons) {
-        const int w = button->width();
-        button->setGeometry(bx, yButtons, 70, 24);
+        const int w = sizeOf(button).width();
+        button->setGeometry(bx, y, w, hButtons);
         bx += w + 2;
     }
-    update();
+    m_canvas->update();
+    m_arranging = false;
 }
 
-void CStartPanelFormView::resizeEvent(QResizeEvent* event)
+QRect CStartPanelFormView::PictureRect(int index) const
 {
-    CView::resizeEvent(event);
-    ArrangeControls();
+    return index >= 0 && index < 3 ? QRect(m_picturePos[index], m_pictures[index].size()) : QRect();
 }
 
-void CStartPanelFormView::paintEvent(QPaintEvent*)
+QWidget* CStartPanelFormView::Surface() const
 {
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
+    return m_canvas;
+}
+
+void CStartPanelFormView::DrawPictures(QPainter& p) const
+{
     if (!m_initialized)
         return;
-    const QSize sizes[3] = {{200, 200}, {200, 200}, {900, 300}};
     for (int i = 0; i < 3; ++i)
-        p.drawPixmap(m_picturePos[i], m_pictures[i],
-                     QRect(QPoint(0, 0), sizes[i]).intersected(m_pictures[i].rect()));
+        p.drawPixmap(m_picturePos[i], m_pictures[i]);
 }

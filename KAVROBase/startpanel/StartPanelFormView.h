@@ -1,17 +1,21 @@
 // The start panel: a white panel with the program's name, the current database, buttons
 // to open or create a database and to open the four main views, and three pictures. Its
-// buttons and keys forward to the main frame's commands.
+// buttons and keys forward to the main frame's commands. The panel lies in a scroll area:
+// at the program's default size all of it shows; in a smaller window it scrolls.
 #pragma once
 
 #include "framework/View.h"
 
 #include <QPixmap>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 class QFrame;
 class QLabel;
+class QPainter;
 class QPushButton;
+class QScrollArea;
 
 class CStartPanelFormView : public CView {
     Q_OBJECT
@@ -42,18 +46,24 @@ public:
     // "Current database: " and the path with a blank after each separator.
     static QString CurrentDatabaseLine(const QString& path);
     QWidget* Control(int id) const;
+    // The panel's surface inside the scroll area, which the controls lie on, and where a
+    // picture is drawn on it (0 upper right, 1 upper left, 2 below the text box).
+    QWidget* Surface() const;
+    QRect PictureRect(int index) const;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    class Canvas;
+    void DrawPictures(QPainter& p) const;
     void RegisterCommands();
     void UpdateDatabaseState();
     QLabel* MakeText(int id, const QString& text, const QFont& font, const QRect& rect);
     QPushButton* MakeButton(int id, const QString& text, const QFont& font);
 
     bool m_initialized = false;
+    bool m_arranging = false;
+    Canvas* m_canvas = nullptr;
+    QScrollArea* m_scroll = nullptr;
     QFrame* m_outer = nullptr;
     QFrame* m_inner = nullptr;
     QLabel* m_title = nullptr;

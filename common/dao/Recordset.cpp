@@ -1381,11 +1381,14 @@ void Recordset::SetFieldValue(const QString& name, const Value& value)
     const Impl::Col& c = d.cols[size_t(i)];
     if (!c.writable || (c.info.attributes & dbAutoIncrField))
         throw Error(kErrFieldNotUpdatable, QStringLiteral("Field '%1' cannot be updated.").arg(c.name));
-    // Converted now, so a wrong value fails at once; the rules of the field apply at Update.
+    // Converted now, so a wrong value and a text too long for its field fail at once, as
+    // on the old engine; the required and zero-length rules apply at Update.
     Value v = value;
-    if (!value.IsEmptyOrNull() && !IsTextType(c.info.type) && value.GetKind() == Value::Kind::Text) {
+    const bool text = IsTextType(c.info.type);
+    if (!value.IsEmptyOrNull() && (text || value.GetKind() == Value::Kind::Text)) {
         Impl::Col relaxed = c;
         relaxed.info.required = false;
+        relaxed.info.allowZeroLength = true;
         v = d.ConvertForColumn(relaxed, value);
     }
     d.editValues[size_t(i)] = v;

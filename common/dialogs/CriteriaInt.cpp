@@ -1,7 +1,7 @@
 // Helpers of the filter, sort and value dialogs.
 #include "dialogs/CriteriaInt.h"
 
-#include "functions/CommonFunctions.h"
+#include "tableau/TableauSort.h"
 
 #include "platform/Host.h"
 #include "platform/Num.h"
@@ -57,7 +57,7 @@ QString BuildValueListCriterion(QString list, const QString& field, int typeClas
         row = 0;
     }
     while (!list.isEmpty()) {
-        if (!CCommonFunctions::ParseNextRange(list, row, items))
+        if (!tableau::ParseNextRange(list, row, items))
             return kErrorCase;
     }
     QStringList parts;

@@ -1,6 +1,6 @@
 // The calculation dialog.
 #include "dialogs/DialogCalcFieldEntries.h"
-#include "functions/CommonFunctions.h"
+#include "tableau/TableauSort.h"
 
 #include "dialogs/ControlsInt.h"
 #include "dialogs/CriteriaInt.h"
@@ -103,7 +103,7 @@ void CDialogCalcFieldEntries::FillFieldList()
     for (int r = 0; m_pItems && r < m_nItems; ++r)
         texts << m_pItems->GetCellText(r, 0);
     if (Sorted())
-        CCommonFunctions::ShellSortStringArray(texts);
+        tableau::ShellSortTexts(texts);
     m_bFilling = true;
     m_pFields->clear();
     m_pFields->addItems(texts);

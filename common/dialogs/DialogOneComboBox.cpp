@@ -1,6 +1,6 @@
 // The one-list dialog.
 #include "dialogs/DialogOneComboBox.h"
-#include "functions/CommonFunctions.h"
+#include "tableau/TableauSort.h"
 
 #include "dialogs/ControlsInt.h"
 #include "dialogs/CriteriaInt.h"
@@ -167,7 +167,7 @@ void CDialogOneComboBox::OnInitDialog()
         m_sorted.SetCellText(r, 0, m_pItems->GetCellText(r, 0));
         m_sorted.SetCellText(r, 1, m_pItems->GetCellText(r, 1));
     }
-    CCommonFunctions::ShellSortTableauRows(m_sorted, m_nItems);
+    tableau::ShellSortRows(m_sorted, m_nItems);
 
     // A stored selection below the list (an empty list stores -1) chooses the first item,
     // which the list shows.

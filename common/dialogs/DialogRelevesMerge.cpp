@@ -4,7 +4,6 @@
 #include "dao/Database.h"
 #include "dao/Recordset.h"
 #include "dialogs/ControlsInt.h"
-#include "functions/CommonFunctions.h"
 #include "schema/RelevesSet.h"
 
 #include <QApplication>
@@ -45,9 +44,12 @@ bool TakeReleve(const QString& number, QString& releveNumber, QString& plotNumbe
 
 bool HasLinkedRecords(const char* table, const QString& plotNumber, const QString& date)
 {
-    const QString criterion = CCommonFunctions::PlotNumberDateCriterion(plotNumber, date, QStringLiteral("[Date]"));
-    if (criterion == CCommonFunctions::kErrorCase)
+    if (plotNumber.isEmpty())
         return false;
+    // Plot and date come from the relevé's record: quoted as they are stored.
+    const QString criterion = QStringLiteral("[PlotNumber]=") + dao::QuoteText(plotNumber)
+                              + (date.isEmpty() ? QStringLiteral(" AND ([Date] IS NULL OR [Date]='')")
+                                                : QStringLiteral(" AND [Date]=") + dao::QuoteText(date));
     dao::Recordset set;
     set.m_strFilter = criterion;
     set.Open(dao::dbOpenDynaset, QLatin1String(table));

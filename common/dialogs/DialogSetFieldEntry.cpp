@@ -3,9 +3,9 @@
 
 #include "dialogs/ControlsInt.h"
 #include "dialogs/Help.h"
+#include "dao/Recordset.h"
 #include "reference/CodeLists.h"
 #include "schema/Recordsets.h"
-#include "services/StammDatenFunktionen.h"
 #include "tableau/Tableau.h"
 
 #include <QComboBox>
@@ -394,10 +394,10 @@ void CDialogSetFieldEntry::FillTermList(const QString& field)
         return;
     if (source->className) {
         std::unique_ptr<dao::Recordset> set = schema::CreateRecordset(source->className);
-        if (!set)
+        if (!set || !m_fnFillTerms)
             return;
         set->Open();
-        CStammDatenFunktionen::FillComboWithTerms(m_pTermList, set.get(), QString());
+        m_fnFillTerms(m_pTermList, set.get());
         set->Close();
     } else if (source->fixedList != 0) {
         m_pTermList->addItems({QStringLiteral("none"), QStringLiteral("slight"), QStringLiteral("moderate"),

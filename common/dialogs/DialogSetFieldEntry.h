@@ -10,7 +10,12 @@
 
 #include "platform/DialogBase.h"
 
+#include <functional>
+
 class CTableau;
+namespace dao {
+class Recordset;
+}
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -52,6 +57,9 @@ public:
     bool m_bOfferBackup = true;
     QString m_strInfo;
     QString m_strBaseInfo;
+    // Fills the value list with the terms of a table of defined terms (the set is open);
+    // given by the caller. Unset, such a field offers no terms.
+    std::function<void(QComboBox* list, dao::Recordset* terms)> m_fnFillTerms;
 
     // An option that is not offered also clears its check box.
     void SetOptions(bool showTermList, bool showFreeValue, bool offerAppend, bool offerPrepend);

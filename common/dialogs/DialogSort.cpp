@@ -1,6 +1,6 @@
 // The sort dialog and the sort-criterion file.
 #include "dialogs/DialogSort.h"
-#include "functions/CommonFunctions.h"
+#include "tableau/TableauSort.h"
 
 #include "dao/Database.h"
 #include "dao/Recordset.h"
@@ -337,7 +337,7 @@ void CDialogSort::FillFieldList(int i, bool sorted, const QString& select)
     for (const dlg::CatalogField& f : row.fields)
         captions << f.caption;
     if (sorted)
-        CCommonFunctions::ShellSortStringArray(captions);
+        tableau::ShellSortTexts(captions);
     row.field->clear();
     row.field->addItems(captions);
     const int index = row.field->findText(select, Qt::MatchExactly | Qt::MatchCaseSensitive);

@@ -1,6 +1,6 @@
 // The two-list dialog.
 #include "dialogs/DialogTwoComboBoxes.h"
-#include "functions/CommonFunctions.h"
+#include "tableau/TableauSort.h"
 
 #include "dialogs/ControlsInt.h"
 #include "dialogs/CriteriaInt.h"
@@ -80,7 +80,7 @@ int CDialogTwoComboBoxes::SortPickList(QComboBox* list, const CTableau* items, i
     for (int r = 0; items && r < rows; ++r)
         texts << items->GetCellText(r, 0);
     if (sorted)
-        CCommonFunctions::ShellSortStringArray(texts);
+        tableau::ShellSortTexts(texts);
     list->addItems(texts);
     int chosen = 0;
     if (keep.isEmpty()) {

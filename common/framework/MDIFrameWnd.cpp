@@ -5,6 +5,7 @@
 #include "MDIChildWnd.h"
 #include "View.h"
 #include "WinApp.h"
+#include "platform/Host.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 
@@ -45,6 +47,26 @@ CMDIFrameWnd::CMDIFrameWnd(QWidget* parent) : QMainWindow(parent)
     });
     m_idleTimer->start();
     m_ownUi = std::make_shared<const CUiTables>();
+
+    OnCommand(ID_VIEW_TOOLBAR, [this] {
+        m_toolbarsShown = !m_toolbarsShown;
+        for (QToolBar* bar : {m_ownToolbar, m_viewToolbar})
+            if (bar)
+                bar->setVisible(m_toolbarsShown);
+    });
+    OnUpdateCommand(ID_VIEW_TOOLBAR, [this](CCmdUI& ui) {
+        ui.Enable();
+        ui.SetCheck(m_toolbarsShown ? 1 : 0);
+    });
+    OnCommand(ID_VIEW_STATUS_BAR, [this] {
+        m_statusBarShown = !m_statusBarShown;
+        statusBar()->setVisible(m_statusBarShown);
+    });
+    OnUpdateCommand(ID_VIEW_STATUS_BAR, [this](CCmdUI& ui) {
+        ui.Enable();
+        ui.SetCheck(m_statusBarShown ? 1 : 0);
+    });
+    OnCommand(ID_FILE_PRINT_SETUP, [] { ui::host().PageSetup(); });
 }
 
 CMDIFrameWnd::~CMDIFrameWnd()
@@ -69,6 +91,7 @@ void CMDIFrameWnd::SetOwnUi(int idResource, std::shared_ptr<const CUiTables> ui)
     if (!m_ownUi->toolbar.empty()) {
         m_ownToolbar = addToolBar(QString());
         m_ownToolbar->setObjectName("ownToolbar");
+        m_ownToolbar->setVisible(m_toolbarsShown);
         for (const CToolbarButton& b : m_ownUi->toolbar) {
             if (b.command == 0) {
                 m_ownToolbar->addSeparator();
@@ -275,6 +298,36 @@ void CMDIFrameWnd::OnFocusChanged(QWidget*, QWidget* now)
 
 void CMDIFrameWnd::ApplyUi(int idResource, const std::shared_ptr<const CUiTables>& ui)
 {
+    if (m_actionDepth > 0) {
+        m_pendingUi = ui;
+        m_pendingResourceId = idResource;
+        return;
+    }
+    m_pendingUi.reset();
+    BuildUi(idResource, ui);
+}
+
+void CMDIFrameWnd::DeliverAction(int id)
+{
+    ++m_actionDepth;
+    SendCommand(id);
+    if (--m_actionDepth == 0 && m_pendingUi)
+        // Queued: runs once Qt's code of the triggering menu or button has returned too.
+        QMetaObject::invokeMethod(this, &CMDIFrameWnd::ApplyPendingUi, Qt::QueuedConnection);
+}
+
+void CMDIFrameWnd::ApplyPendingUi()
+{
+    if (m_actionDepth > 0 || !m_pendingUi)
+        return;
+    const std::shared_ptr<const CUiTables> ui = std::move(m_pendingUi);
+    m_pendingUi.reset();
+    BuildUi(m_pendingResourceId, ui);
+    UpdateToolbars();
+}
+
+void CMDIFrameWnd::BuildUi(int idResource, const std::shared_ptr<const CUiTables>& ui)
+{
     if (ui == m_appliedUi)
         return;
     m_appliedUi = ui;
@@ -289,7 +342,7 @@ void CMDIFrameWnd::ApplyUi(int idResource, const std::shared_ptr<const CUiTables
         else if (!entry.IsSeparator())
             bar->addAction(MakeCommandAction(entry.text, entry.command, entry.prompt, bar));
     }
-    setMenuBar(bar);   // the old bar is deleted later, so a running menu command is safe
+    setMenuBar(bar);   // deletes the old bar later; no action of it is being delivered
 
     if (m_viewToolbar) {
         removeToolBar(m_viewToolbar);
@@ -299,6 +352,7 @@ void CMDIFrameWnd::ApplyUi(int idResource, const std::shared_ptr<const CUiTables
     if (ui != m_ownUi && !ui->toolbar.empty()) {
         m_viewToolbar = addToolBar(QString());
         m_viewToolbar->setObjectName("viewToolbar");
+        m_viewToolbar->setVisible(m_toolbarsShown);
         for (const CToolbarButton& b : ui->toolbar) {
             if (b.command == 0) {
                 m_viewToolbar->addSeparator();
@@ -348,7 +402,7 @@ QAction* CMDIFrameWnd::MakeCommandAction(const QString& text, int id, const QStr
     a->setProperty(kCommandId, id);
     if (!prompt.isEmpty())
         a->setStatusTip(prompt);
-    connect(a, &QAction::triggered, this, [this, id] { SendCommand(id); });
+    connect(a, &QAction::triggered, this, [this, id] { DeliverAction(id); });
     return a;
 }
 

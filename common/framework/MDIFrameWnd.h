@@ -5,6 +5,11 @@
 // main frame -> application. Menu entries are brought up to date just before their menu
 // opens; toolbar buttons on a short timer and after each command; a shortcut evaluates
 // its command's state just before it runs. A disabled command never runs.
+//
+// A menu entry, button or shortcut runs its command inside Qt's delivery of the action
+// (QMenu's mouse handling is still on the stack, and a dialog the command opens runs a
+// nested event loop). While that lasts the menu bar, toolbar and shortcuts stay as they
+// are; a change of the active template is applied once the delivery has returned.
 #pragma once
 
 #include "CmdTarget.h"
@@ -31,6 +36,12 @@ class CMDIFrameWnd : public QMainWindow, public CCmdTarget {
 public:
     explicit CMDIFrameWnd(QWidget* parent = nullptr);
     ~CMDIFrameWnd() override;
+
+    // The frame's standard commands: show or hide the toolbars and the status bar (the
+    // entries carry the check mark), and the page setup of the next print jobs.
+    enum : int { ID_VIEW_TOOLBAR = 59392, ID_VIEW_STATUS_BAR = 59393, ID_FILE_PRINT_SETUP = 57606 };
+    bool ToolbarsShown() const { return m_toolbarsShown; }
+    bool StatusBarShown() const { return m_statusBarShown; }
 
     // The frame's own resource: menu, toolbar and accelerators while no child is open,
     // and its toolbar always.
@@ -84,6 +95,9 @@ protected:
 private:
     void OnFocusChanged(QWidget* old, QWidget* now);
     void ApplyUi(int idResource, const std::shared_ptr<const CUiTables>& ui);
+    void BuildUi(int idResource, const std::shared_ptr<const CUiTables>& ui);
+    void DeliverAction(int id);
+    void ApplyPendingUi();
     QMenu* BuildMenu(const CMenuEntry& entry, QWidget* parent);
     QAction* MakeCommandAction(const QString& text, int id, const QString& prompt,
                                QObject* parent);
@@ -99,4 +113,9 @@ private:
     std::vector<QAction*> m_accelerators;
     QPointer<CView> m_activeView;
     QTimer* m_idleTimer = nullptr;
+    bool m_toolbarsShown = true;
+    bool m_statusBarShown = true;
+    int m_actionDepth = 0;                      // actions being delivered now
+    std::shared_ptr<const CUiTables> m_pendingUi;
+    int m_pendingResourceId = -1;
 };

@@ -5,6 +5,7 @@
 #include "MDIFrameWnd.h"
 
 #include <QApplication>
+#include <QFont>
 #include <algorithm>
 
 CWinApp* CWinApp::s_pApp = nullptr;
@@ -13,6 +14,9 @@ CWinApp::CWinApp()
 {
     Q_ASSERT(!s_pApp);
     s_pApp = this;
+    // The faces the forms were measured in: Liberation Sans has Arial's widths.
+    for (const char* face : {"MS Sans Serif", "Arial"})
+        QFont::insertSubstitution(QLatin1String(face), QStringLiteral("Liberation Sans"));
 }
 
 CWinApp::~CWinApp()

@@ -68,6 +68,8 @@ public:
     static bool MakeBackupFile(int mode, const QString& path, QString& backupName,
                                const QString& word = QStringLiteral("Backup"));
     static bool CreateBackupCopy(const QString& path);
+    // False, after telling the user, when no database is current ("no database").
+    static bool RequireCurrentDatabase();
     static bool RenameToBackup(const QString& path, QString& backupName);
     static QString MakeNumberedBackupName(const QString& path);
     static QString FileErrorCauseText(int cause);

@@ -1,6 +1,9 @@
 // Numbered backup copies and renames, and folder paths.
 #include "functions/CommonFunctions.h"
 
+#include "dao/Backup.h"
+#include "dao/Database.h"
+#include "dao/Error.h"
 #include "platform/Host.h"
 #include "platform/Num.h"
 
@@ -113,18 +116,21 @@ bool CCommonFunctions::MakeBackupFile(int mode, const QString& path, QString& ba
         }
         source.close();
         // Copied under a temporary name in the same folder, then given the backup name, so
-        // no half-written backup carries the name and no existing file is replaced.
+        // no half-written backup carries the name and no existing file is replaced. The copy
+        // is one read of the database (another writer's uncommitted pages never reach it)
+        // and is checked before it counts.
         for (;;) {
             QString part = backupName + QStringLiteral(".part");
             for (int k = 1; QFileInfo::exists(part); ++k)
                 part = backupName + QStringLiteral(".part") + QString::number(k);
-            if (!QFile::copy(path, part)) {
+            try {
+                dao::BackupDatabase(path, part);
+            } catch (const dao::Error& e) {
                 QFile::remove(part);
-                ShowCause(QFileInfo(FolderOfPath(part).isEmpty() ? QStringLiteral(".")
-                                                                 : FolderOfPath(part))
-                                  .isWritable()
-                              ? 10
-                              : 5);
+                ui::Message(QStringLiteral("Message 104990: The backup copy\n") + backupName
+                                + QStringLiteral("\ncould not be made:\n") + e.Description()
+                                + QStringLiteral("\n\nNothing has been changed."),
+                            ui::Buttons::Ok, ui::Icon::Error);
                 return false;
             }
             QFile tmp(part);
@@ -141,8 +147,19 @@ bool CCommonFunctions::MakeBackupFile(int mode, const QString& path, QString& ba
     return true;
 }
 
+bool CCommonFunctions::RequireCurrentDatabase()
+{
+    if (dao::CurrentDatabasePath() != QLatin1StringView(dao::kNoDatabase))
+        return true;
+    ui::Message(QStringLiteral("No database is open.\nPlease open a database with menu: File > Open."),
+                ui::Buttons::Ok, ui::Icon::Warning);
+    return false;
+}
+
 bool CCommonFunctions::CreateBackupCopy(const QString& path)
 {
+    if (path == QLatin1StringView(dao::kNoDatabase))
+        return RequireCurrentDatabase();
     QString name;
     return MakeBackupFile(2, path, name);
 }

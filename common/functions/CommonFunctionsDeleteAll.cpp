@@ -52,8 +52,10 @@ QString CCommonFunctions::DeleteAllFilteredRecords(dao::Recordset& set, const QS
         return cancel;
     }
     ui::WaitCursor wait;
-    if (dlg.m_bPreview)
-        CreateBackupCopy(dao::CurrentDatabasePath());
+    if (dlg.m_bPreview && !CreateBackupCopy(dao::CurrentDatabasePath())) {
+        closeIfOpened();
+        return cancel;
+    }
     QString table = set.GetFieldInfo(0).sourceTable;
     if (table.isEmpty())
         table = set.GetDefaultSQL();

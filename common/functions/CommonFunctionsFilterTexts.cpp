@@ -4,6 +4,7 @@
 
 #include "platform/Host.h"
 #include "platform/Profile.h"
+#include "tableau/TableauSort.h"
 
 namespace {
 QString TrimLeft(const QString& text)
@@ -22,46 +23,7 @@ QString FlagText(bool flag)
 
 bool CCommonFunctions::ParseNextRange(QString& list, int& row, CTableau& ranges)
 {
-    // Quotes count per item: each pair of double quotes is removed and what lies between
-    // them (';' and ':' included) belongs to the item; a quote without a partner is an
-    // ordinary character.
-    QString item;
-    qsizetype colon = -1;
-    bool twoColons = false;
-    qsizetype i = 0;
-    bool ended = false;
-    while (i < list.size()) {
-        const QChar c = list.at(i);
-        if (c == u'"') {
-            const qsizetype close = list.indexOf(u'"', i + 1);
-            if (close >= 0) {
-                item += QStringView(list).mid(i + 1, close - i - 1);
-                i = close + 1;
-                continue;
-            }
-        } else if (c == u';') {
-            ended = true;
-            break;
-        } else if (c == u':') {
-            if (colon >= 0)
-                twoColons = true;
-            else
-                colon = item.size();
-        }
-        item += c;
-        ++i;
-    }
-    list = ended ? list.mid(i + 1) : QString();
-    if (twoColons) {
-        ui::Message(QStringLiteral("The range\n") + item + QStringLiteral("\nisn't interpretable."));
-        return false;
-    }
-    const QString from = colon < 0 ? item : item.left(colon);
-    const QString to = colon < 0 ? item : item.mid(colon + 1);
-    ++row;
-    ranges.SetCellText(row, 0, from);
-    ranges.SetCellText(row, 1, to);
-    return true;
+    return tableau::ParseNextRange(list, row, ranges);
 }
 
 bool CCommonFunctions::ParseFilterExpression(QString expression, CTableau& criteria)

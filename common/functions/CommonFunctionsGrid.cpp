@@ -157,8 +157,8 @@ bool CCommonFunctions::WriteGridReferences(dao::Recordset& set, const QString& f
                                            bool qdgc, bool backup)
 {
     ui::WaitCursor wait;
-    if (backup)
-        CreateBackupCopy(dao::CurrentDatabasePath());
+    if (backup && !CreateBackupCopy(dao::CurrentDatabasePath()))
+        return false;
     set.m_strFilter = filter;
     if (set.IsOpen())
         set.Close();
@@ -236,8 +236,8 @@ bool CCommonFunctions::CalculateCoordinatesFromGrid(dao::Recordset& set, const Q
     ui::WaitCursor wait;
     const bool centre = dlg.m_bCheckOne != 0;
     profile.WriteInt(QStringLiteral("GridCalculation"), QStringLiteral("CentrePoint"), centre ? 1 : 0);
-    if (dlg.m_bCheckTwo)
-        CreateBackupCopy(dao::CurrentDatabasePath());
+    if (dlg.m_bCheckTwo && !CreateBackupCopy(dao::CurrentDatabasePath()))
+        return false;
     set.m_strFilter = filter;
     if (set.IsOpen())
         set.Close();

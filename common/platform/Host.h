@@ -96,6 +96,9 @@ public:
     // A printer for a print job, or nullptr when the user cancelled. The host owns it
     // until the next call.
     virtual QPrinter* ChoosePrinter(const QString& jobName) = 0;
+    // The page setup (paper, orientation, margins) that the next print jobs use; false
+    // when the user cancelled.
+    virtual bool PageSetup() = 0;
 };
 
 // The installed host; the Qt host when none is installed.

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
@@ -188,7 +189,7 @@ bool QtHost::OpenFile(const QString& path)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-QPrinter* QtHost::ChoosePrinter(const QString& jobName)
+QPrinter& QtHost::Printer()
 {
     if (!m_printer) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -196,6 +197,18 @@ QPrinter* QtHost::ChoosePrinter(const QString& jobName)
         QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
                          m_filter.get(), [this] { m_printer.reset(); });
     }
+    return *m_printer;
+}
+
+bool QtHost::PageSetup()
+{
+    QPageSetupDialog dialog(&Printer(), Parent());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QPrinter* QtHost::ChoosePrinter(const QString& jobName)
+{
+    Printer();
     m_printer->setDocName(jobName);
     QPrintDialog dialog(m_printer.get(), Parent());
     if (dialog.exec() != QDialog::Accepted)

@@ -28,9 +28,11 @@ public:
     bool OpenUrl(const QString& url) override;
     bool OpenFile(const QString& path) override;
     QPrinter* ChoosePrinter(const QString& jobName) override;
+    bool PageSetup() override;
 
 private:
     class PumpFilter;
+    QPrinter& Printer();   // the one printer of every job, made on first use
     std::unique_ptr<PumpFilter> m_filter;
     std::unique_ptr<QPrinter> m_printer;
     int m_waitDepth = 0;

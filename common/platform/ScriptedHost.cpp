@@ -3,9 +3,12 @@
 
 #include "platform/DialogBase.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace ui {
 
@@ -120,8 +123,19 @@ bool ScriptedHost::Verify()
     return clean;
 }
 
+void ScriptedHost::RunModalLoop() const
+{
+    if (!m_modalLoops || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    QDialog modal;
+    modal.setModal(true);
+    QTimer::singleShot(0, &modal, &QDialog::accept);
+    modal.exec();
+}
+
 Answer ScriptedHost::Message(const QString& text, Buttons buttons, Icon icon, const QString& caption)
 {
+    RunModalLoop();
     Answer answer = DefaultAnswer(buttons);
     if (!m_answers.empty()) {
         const Answer queued = m_answers.front();
@@ -138,6 +152,7 @@ Answer ScriptedHost::Message(const QString& text, Buttons buttons, Icon icon, co
 
 Answer ScriptedHost::RunDialog(DialogBase& dialog)
 {
+    RunModalLoop();
     const QString name = dialog.ClassName();
     DialogRecord record{name, Answer::Cancel, kIdCancel, false};
     dialog.BeginRun();
@@ -177,6 +192,7 @@ Answer ScriptedHost::RunDialog(DialogBase& dialog)
 
 QString ScriptedHost::ChooseFile(const FileRequest& request)
 {
+    RunModalLoop();
     m_fileRequests.push_back(request);
     if (m_fileAnswers.empty()) {
         Fail(QStringLiteral("unexpected file choice \"%1\" (%2)").arg(request.title, request.fileName));
@@ -189,6 +205,7 @@ QString ScriptedHost::ChooseFile(const FileRequest& request)
 
 QString ScriptedHost::ChooseFolder(const QString& title, const QString& start)
 {
+    RunModalLoop();
     m_folderRequests << start;
     if (m_folderAnswers.empty()) {
         Fail(QStringLiteral("unexpected folder choice \"%1\" (%2)").arg(title, start));
@@ -259,8 +276,21 @@ QPrinter* ScriptedHost::ChoosePrinter(const QString& jobName)
     m_printer->setOutputFormat(QPrinter::PdfFormat);
     m_printer->setOutputFileName(path);
     m_printer->setDocName(jobName);
+    if (m_pageLayout)
+        m_printer->setPageLayout(*m_pageLayout);
     m_printed << path;
     return m_printer.get();
+}
+
+bool ScriptedHost::PageSetup()
+{
+    RunModalLoop();
+    ++m_pageSetups;
+    if (m_pageLayouts.empty())
+        return false;   // as a user who cancels
+    m_pageLayout = m_pageLayouts.front();
+    m_pageLayouts.pop_front();
+    return true;
 }
 
 } // namespace ui

@@ -21,6 +21,11 @@
 // Shell: opened URLs and files are recorded; the result is SetShellResult (default true).
 // Printing: ChoosePrinter gives a PDF printer writing into a temporary folder of the host
 //   (one file per job); PrintedFiles() lists them. CancelNextPrint() answers Cancel once.
+//   PageSetup takes the next QueuePageLayout (the later jobs print with it); with none
+//   queued it answers Cancel.
+// Modal loops: with SetModalLoops(true) every message, dialog and file or folder choice
+//   first runs a modal window's event loop for a moment, as the Qt host does, so what
+//   the program's event loop would do meanwhile (deferred deletions included) happens.
 // Failures go to the failure handler (tests install one that fails the test); without one
 // they throw ui::ScriptError. Verify() reports what the test queued and was never used,
 // and a wait cursor left on.
@@ -28,11 +33,13 @@
 
 #include "platform/Host.h"
 
+#include <QPageLayout>
 #include <QTemporaryDir>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -75,7 +82,10 @@ public:
     void QueueFolder(const QString& path);      // empty: cancel
     void CancelAfter(int ticks);
     void SetShellResult(bool ok) { m_shellResult = ok; }
+    void SetModalLoops(bool on) { m_modalLoops = on; }
     void CancelNextPrint() { m_cancelNextPrint = true; }
+    // The page setup's answer: the layout the user chooses (the next jobs print with it).
+    void QueuePageLayout(const QPageLayout& layout) { m_pageLayouts.push_back(layout); }
     void SetFailureHandler(FailureHandler handler) { m_onFailure = std::move(handler); }
 
     // --- what happened ---
@@ -93,6 +103,7 @@ public:
     const QStringList& OpenedUrls() const { return m_urls; }
     const QStringList& OpenedFiles() const { return m_files; }
     const QStringList& PrintedFiles() const { return m_printed; }
+    int PageSetupCount() const { return m_pageSetups; }
     QString LastPdfPath() const { return m_printed.isEmpty() ? QString() : m_printed.last(); }
     const QStringList& Failures() const { return m_failures; }
 
@@ -113,9 +124,11 @@ public:
     bool OpenUrl(const QString& url) override;
     bool OpenFile(const QString& path) override;
     QPrinter* ChoosePrinter(const QString& jobName) override;
+    bool PageSetup() override;
 
 private:
     void Fail(const QString& what);
+    void RunModalLoop() const;
 
     std::deque<Answer> m_answers;
     std::map<QString, std::deque<Filler>> m_fillers;
@@ -138,6 +151,10 @@ private:
     int m_cancelAt = -1;        // pump call number that stops, -1: none
     bool m_cancel = false;
     bool m_shellResult = true;
+    bool m_modalLoops = false;
+    std::deque<QPageLayout> m_pageLayouts;
+    std::optional<QPageLayout> m_pageLayout;   // chosen in the page setup
+    int m_pageSetups = 0;
     bool m_cancelNextPrint = false;
 };
 

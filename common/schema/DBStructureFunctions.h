@@ -287,6 +287,9 @@ public:
     // the pick lists; changes nothing else. The number of records added. Every default
     // that a column referring to a term table names is among them.
     static int WriteDefaultRecords(dao::Database& db);
+    // True when the key (any letter case) is the key of a default record that
+    // WriteDefaultRecords writes into the table (bare name, "WorkNames" included).
+    static bool IsDefaultRecord(const QString& table, const QString& key);
 
     // Creates a database of the current structure at the path from the catalog: every
     // table with its fields and indexes, the relations when asked for, the structure and

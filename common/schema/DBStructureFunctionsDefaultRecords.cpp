@@ -55,6 +55,17 @@ bool AddIfMissing(dao::Database& db, const QString& table, const QString& keyCol
 
 } // namespace
 
+bool CDBStructureFunctions::IsDefaultRecord(const QString& table, const QString& key)
+{
+    if (table.compare(QLatin1String("WorkNames"), Qt::CaseInsensitive) == 0)
+        return key.compare(QLatin1String("unspecified"), Qt::CaseInsensitive) == 0;
+    for (const DefaultRecord& r : kDefaultRecords)
+        if (table.compare(QLatin1String(r.table), Qt::CaseInsensitive) == 0
+            && key.compare(QLatin1String(r.keyValue), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 int CDBStructureFunctions::WriteDefaultRecords(dao::Database& db)
 {
     int added = 0;

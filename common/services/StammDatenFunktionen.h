@@ -326,14 +326,16 @@ public:
     static bool IsTermInUse(bool& inUse, int tableCode, const QString& term,
                             const UsageSets& sets, bool tell);
     // Deletes every record of the master table (the set, passed closed) that nothing
-    // refers to, except the term "unknown"; the number deleted. One transaction.
+    // refers to, except the term "unknown" and the table's default records; the number
+    // deleted. One transaction.
     static int DeleteUnusedTerms(dao::Recordset& masterSet, int tableCode);
-    // Deletes every work name that nothing refers to; false when [WorkNames] is empty.
-    static bool DeleteUnusedWorkNames();
+    // Deletes every work name that nothing refers to, but the default "unspecified"; false
+    // when [WorkNames] is empty. The number deleted is added to *deleted.
+    static bool DeleteUnusedWorkNames(int* deleted = nullptr);
     // Deletes the specimens whose collection number no species record carries (neither
     // as [CollectionNumber] nor as [2ndCollNumber]), with their literature records;
     // false when [Species] (after its message) or [Specimens] is empty.
-    static bool DeleteUnlinkedSpecimens();
+    static bool DeleteUnlinkedSpecimens(int* deleted = nullptr);   // adds the number deleted
     // Deletes the literature records of the filter (table code 7, specimens, only); false
     // when a deletion failed (after its message) or for another code.
     static bool DeleteLiteratureRecords(dao::Recordset& literatureSet, const QString& filter,

@@ -112,8 +112,8 @@ bool CleanField(dao::Recordset* set, CView* view, bool replace)
         return false;
 
     ui::WaitCursor wait;
-    if (replace && dialog.m_bPreview)
-        CCommonFunctions::CreateBackupCopy(dao::CurrentDatabasePath());
+    if (replace && dialog.m_bPreview && !CCommonFunctions::CreateBackupCopy(dao::CurrentDatabasePath()))
+        return false;
     const QString field = dialog.m_strSelectedValue;
     const QString find = dialog.m_strEditOne;
     const QString with = dialog.m_strEditTwo;

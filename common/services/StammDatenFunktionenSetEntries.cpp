@@ -210,6 +210,7 @@ void CStammDatenFunktionen::SetFieldEntries(dao::Recordset* set, CView* view)
 
     CDialogSetFieldEntry dialog;
     dialog.m_pFields = &fields;
+    dialog.m_fnFillTerms = [](QComboBox* list, dao::Recordset* terms) { FillComboWithTerms(list, terms, QString()); };
     dialog.m_nFieldCount = count;
     dialog.m_nFieldIndex = fieldIndex;
     dialog.m_nTermIndex = termIndex;
@@ -235,8 +236,8 @@ void CStammDatenFunktionen::SetFieldEntries(dao::Recordset* set, CView* view)
         return;
 
     ui::WaitCursor wait;
-    if (dialog.m_bBackup)
-        CCommonFunctions::CreateBackupCopy(dao::CurrentDatabasePath());
+    if (dialog.m_bBackup && !CCommonFunctions::CreateBackupCopy(dao::CurrentDatabasePath()))
+        return;
     const QString appendSeparator = Separator(dialog.m_strAppendSeparator);
     const QString prependSeparator = Separator(dialog.m_strPrependSeparator);
     profile.WriteInt(section, QStringLiteral("FieldIndex"), dialog.m_nFieldIndex);

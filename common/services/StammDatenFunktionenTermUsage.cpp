@@ -8,6 +8,7 @@
 #include "functions/CommonFunctions.h"
 #include "platform/Host.h"
 #include "schema/Catalog.h"
+#include "schema/DBStructureFunctions.h"
 #include "schema/Recordsets.h"
 
 namespace termusage {
@@ -375,7 +376,9 @@ int DeleteUnreferenced(dao::Recordset& master, const MasterRow& row, bool keepDe
         const QString table = QString::fromUtf8(row.table);
         for (; !master.IsEOF(); master.MoveNext()) {
             const QString term = master.GetFieldValue(column).ToText();
-            if (keepDefault && term == QLatin1StringView(kDefaultTerm))
+            // The default records that new records take stay, used or not.
+            if ((keepDefault && term == QLatin1StringView(kDefaultTerm))
+                || CDBStructureFunctions::IsDefaultRecord(table, term))
                 continue;
             bool inUse = true;
             if (!CStammDatenFunktionen::IsTermInUse(inUse, row.code, term, own.Sets(), false))
@@ -410,7 +413,7 @@ int CStammDatenFunktionen::DeleteUnusedTerms(dao::Recordset& masterSet, int tabl
     return DeleteUnreferenced(masterSet, *row, true);
 }
 
-bool CStammDatenFunktionen::DeleteUnusedWorkNames()
+bool CStammDatenFunktionen::DeleteUnusedWorkNames(int* deleted)
 {
     std::unique_ptr<dao::Recordset> names = schema::CreateRecordset("CWorkNamesSet");
     names->Open();
@@ -418,11 +421,13 @@ bool CStammDatenFunktionen::DeleteUnusedWorkNames()
     names->Close();
     if (empty)
         return false;
-    DeleteUnreferenced(*names, *FindRow(12), false);
+    const int n = DeleteUnreferenced(*names, *FindRow(12), false);
+    if (deleted)
+        *deleted += n;
     return true;
 }
 
-bool CStammDatenFunktionen::DeleteUnlinkedSpecimens()
+bool CStammDatenFunktionen::DeleteUnlinkedSpecimens(int* deleted)
 {
     ui::WaitCursor wait;
     dao::Database db;
@@ -462,6 +467,8 @@ bool CStammDatenFunktionen::DeleteUnlinkedSpecimens()
                 continue;
             const QString date = specimens->GetFieldValue(QStringLiteral("ChangeDate")).ToText();
             specimens->Delete();
+            if (deleted)
+                ++*deleted;
             // Its citations go with it.
             const QString filter =
                 QStringLiteral("[CollectionNumber]=") + quoted + QStringLiteral(" AND ")

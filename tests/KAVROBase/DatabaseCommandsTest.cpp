@@ -1,6 +1,7 @@
 // New, Open, Save as and Reset settings through the scripted host.
 #include "ShellFixture.h"
 
+#include "dao/Recordset.h"
 #include "platform/Profile.h"
 #include "schema/DBStructureFunctions.h"
 #include "startpanel/StartPanelFormView.h"
@@ -14,6 +15,20 @@
 using namespace shelltest;
 
 namespace {
+
+// The tables of a database file with their row counts: a copy has the same.
+QStringList TablesOf(const QString& path)
+{
+    dao::Database db;
+    db.Open(path, false, true);
+    QStringList out;
+    for (const QString& t : db.TableNames()) {
+        dao::Recordset set(&db);
+        set.Open(dao::dbOpenSnapshot, "SELECT count(*) FROM [" + t + "]");
+        out << t + ':' + set.GetFieldValue(0).ToText();
+    }
+    return out;
+}
 
 QString StoredDatabase()
 {
@@ -136,7 +151,7 @@ TEST_F(ShellTest, SaveAsCopiesAndWorksOnInTheCopy)
     EXPECT_TRUE(main->SendCommand(CMainFrame::ID_SAVE_DATABASE_AS));
     EXPECT_EQ(host->FileRequests().back().fileName, db.Path());
     EXPECT_TRUE(host->FileRequests().back().confirmOverwrite);
-    EXPECT_EQ(test::TempDir::Read(copy), test::TempDir::Read(db.Path()));
+    EXPECT_EQ(TablesOf(copy), TablesOf(db.Path()));
     EXPECT_EQ(app->DatabasePath(), copy);
     EXPECT_EQ(StoredDatabase(), copy);
     EXPECT_EQ(main->windowTitle(), "Copy......KAVROBase, 2021");
@@ -153,7 +168,7 @@ TEST_F(ShellTest, SaveAsOntoAnExistingFileTheUserAgreedToOverwritesIt)
     const QString target = dir.Write("Existing.sqlite", "old file");
     host->QueueFile(target);   // the dialog has asked before the file was chosen
     main->OnSaveDatabaseAs();
-    EXPECT_EQ(test::TempDir::Read(target), test::TempDir::Read(db.Path()));
+    EXPECT_EQ(TablesOf(target), TablesOf(db.Path()));
     EXPECT_FALSE(QFileInfo::exists(target + ".part"));
     EXPECT_EQ(app->DatabasePath(), target);
 }

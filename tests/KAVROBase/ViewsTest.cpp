@@ -15,7 +15,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QFontInfo>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
 
 using namespace shelltest;
 
@@ -78,9 +85,10 @@ TEST_F(ShellTest, HintsReachEveryViewButTheSenderThroughTheDocument)
 TEST_F(ShellTest, ViewCommandsNeedADatabaseAndViewsNotWrittenYetAreDisabled)
 {
     Start();
-    // Without a database the command runs and does nothing.
+    // Without a database the command runs and says that there is none.
     EXPECT_TRUE(main->CommandState(32780).m_bEnabled);
     EXPECT_TRUE(main->SendCommand(32780));
+    EXPECT_EQ(host->Texts(), QStringList{"No database is open.\nPlease open a database with menu: File > Open."});
     EXPECT_TRUE(StartPanelIsOpen());
     EXPECT_EQ(Frames().size(), 1u);
     // Habitats have no view yet, "Cut a subset" needs a database: disabled, never run.
@@ -123,6 +131,36 @@ TEST_F(ShellTest, ViewCommandWithDatabaseOpensSplitFrameAndPlacementsAreStored)
     ASSERT_EQ(Frames().size(), 1u);
     EXPECT_FALSE(Frames()[0]->IsSplit());
     EXPECT_FALSE(app->SplitFlag(SplitTable::Plots));
+}
+
+TEST_F(ShellTest, SplitPaneWidthsOpenAsStoredAndSurviveEveryCycle)
+{
+    test::TestDatabase db;
+    Start();
+    main->resize(1600, 1000);
+    main->show();
+    // The frame reads the width from its template's view class and the stand-in view
+    // stores it under its own class: the test hands it on, as one class does.
+    const QString section = "shelltest::FormStub";
+    auto cycle = [&] {
+        EXPECT_TRUE(main->SendCommand(32780));
+        Flush();
+        const int width = Frames().empty() || !Frames()[0]->IsSplit() ? -1 : Frames()[0]->Splitter()->sizes().value(0);
+        if (!Frames().empty())
+            Frames()[0]->close();
+        Flush();
+        auto stored = WindowPlacement::Read(section, "PlacementSplittedView");
+        if (stored)
+            stored->Write("CPlotsFormView", "PlacementSplittedView");
+        return std::pair(width, stored ? stored->right - stored->left : -1);
+    };
+    // Nothing stored: the default width of the plots.
+    EXPECT_EQ(cycle(), std::pair(760, 760));
+    WindowPlacement pane;
+    pane.SetNormal(QRect(0, 0, 600, 500));
+    pane.Write("CPlotsFormView", "PlacementSplittedView");
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(cycle(), std::pair(600, 600)) << "cycle " << i;
 }
 
 TEST_F(ShellTest, ChildFramePlacementRestoreAndItsDefault)
@@ -226,21 +264,25 @@ TEST_F(ShellTest, WithoutFramesAFailedDatabaseTestOpensTheStartPanel)
     EXPECT_EQ(app->DatabasePath(), "no database");
 }
 
-TEST_F(ShellTest, ScreenshotOfTheMainFrameWithTheStartPanel)
+TEST_F(ShellTest, StartPanelShowsWholeAtTheDefaultSizeAndScrollsWhenSmaller)
 {
     Start(false);
-    main->resize(1100, 850);
+    main->resize(1024, 800);   // the main window's default size
     main->showNormal();
     Flush();
     CStartPanelFormView* panel = StartPanelOf(main);
     ASSERT_NE(panel, nullptr);
     const QImage shot = main->grab().toImage();
     ASSERT_FALSE(shot.isNull());
-    EXPECT_GE(shot.width(), 1000);
+    if (!qEnvironmentVariableIsEmpty("KAVRO_SCREENSHOTS"))
+        shot.save(qEnvironmentVariable("KAVRO_SCREENSHOTS") + "/startpanel.png");
     // The panel is white around its frames.
-    const QPoint corner = panel->mapTo(main, QPoint(3, 3));
-    EXPECT_EQ(shot.pixelColor(corner), QColor(Qt::white));
+    EXPECT_EQ(shot.pixelColor(panel->mapTo(main, QPoint(3, 3))), QColor(Qt::white));
+    EXPECT_EQ(QFontInfo(panel->Control(1678)->font()).family(), "Liberation Sans");
 
+    auto inView = [panel](const QWidget* w) {
+        return panel->rect().contains(QRect(w->mapTo(panel, QPoint(0, 0)), w->size()));
+    };
     struct Ctrl {
         int id;
         const char* text;
@@ -250,12 +292,16 @@ TEST_F(ShellTest, ScreenshotOfTheMainFrameWithTheStartPanel)
                           {1682, "Choose database"},
                           {1690, "Current database: no database"},
                           {1680, "Choose view"}};
+    std::vector<QRect> placed;
     for (const Ctrl& c : texts) {
         auto* label = qobject_cast<QLabel*>(panel->Control(c.id));
         ASSERT_NE(label, nullptr) << c.id;
         EXPECT_EQ(label->text(), c.text);
-        EXPECT_TRUE(label->isVisible());
-        EXPECT_TRUE(panel->rect().intersects(label->geometry())) << c.id;
+        EXPECT_TRUE(label->isVisible()) << c.id;
+        EXPECT_TRUE(inView(label)) << c.id;
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << c.id;   // nothing cut
+        EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text().section(' ', 0, 0)));
+        placed.push_back(label->geometry());
     }
     const Ctrl buttons[] = {{1623, "Open"}, {1624, "New"}, {1180, "Plots"},
                             {1181, "Releves"}, {1182, "Species"}, {1183, "Individuals"}};
@@ -264,13 +310,38 @@ TEST_F(ShellTest, ScreenshotOfTheMainFrameWithTheStartPanel)
         ASSERT_NE(b, nullptr) << c.id;
         EXPECT_EQ(b->text(), c.text);
         EXPECT_TRUE(b->isVisible());
-        EXPECT_EQ(b->size(), QSize(70, 24));
+        EXPECT_TRUE(inView(b)) << c.id;
+        EXPECT_GE(b->width(), std::max(70, b->sizeHint().width())) << c.id;
+        EXPECT_GE(b->height(), 24) << c.id;
         // Without a database the view buttons are disabled.
         EXPECT_EQ(b->isEnabled(), c.id == 1623 || c.id == 1624) << c.id;
+        placed.push_back(b->geometry());
     }
-    EXPECT_EQ(panel->Control(1000)->size(), QSize(900, 681));
-    EXPECT_EQ(panel->Control(1001)->size(), QSize(550, 300));
-    EXPECT_EQ(panel->Control(1001)->pos() - panel->Control(1000)->pos(), QPoint(175, 125));
+    // Controls do not overlap; the text box holds them; the pictures lie outside it.
+    for (size_t i = 0; i < placed.size(); ++i)
+        for (size_t j = i + 1; j < placed.size(); ++j)
+            EXPECT_FALSE(placed[i].intersects(placed[j])) << i << " " << j;
+    const QRect box = panel->Control(1001)->geometry();
+    EXPECT_EQ(box.width(), 550);
+    EXPECT_EQ(panel->Control(1000)->width(), 900);
+    EXPECT_EQ(box.topLeft() - panel->Control(1000)->pos(), QPoint(175, 125));
+    EXPECT_TRUE(inView(panel->Control(1000)));
+    for (const QRect& r : placed)
+        EXPECT_TRUE(box.contains(r));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(panel->PictureRect(i).intersects(box)) << i;
+        EXPECT_TRUE(panel->Control(1000)->geometry().contains(panel->PictureRect(i))) << i;
+    }
+
+    // A smaller window scrolls to the rest of the panel.
+    auto* scroll = panel->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+    main->resize(700, 500);
+    Flush();
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_GT(scroll->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GE(panel->Surface()->height(), panel->Control(1000)->geometry().bottom());
 }
 
 TEST(StartPanelTest, DatabaseLineBreaksAfterEachSeparator)
@@ -320,4 +391,44 @@ TEST_F(ShellTest, AboutBoxShowsVersionsAndOpensTheWebPageAndMail)
     ASSERT_EQ(host->OpenedUrls().size(), 2);
     EXPECT_EQ(host->OpenedUrls()[0], CAboutDlg::kWebAddress);
     EXPECT_TRUE(host->OpenedUrls()[1].startsWith("mailto:support@"));
+}
+
+TEST_F(ShellTest, ToolbarAndStatusBarTogglesAndThePrintSetup)
+{
+    Start();
+    main->show();
+    QToolBar* bar = main->findChild<QToolBar*>("ownToolbar");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(main->MenuAction(CMainFrame::ID_VIEW_TOOLBAR), nullptr);
+    ASSERT_NE(main->MenuAction(CMainFrame::ID_VIEW_STATUS_BAR), nullptr);
+    ASSERT_NE(main->MenuAction(CMainFrame::ID_FILE_PRINT_SETUP), nullptr);
+    const struct {
+        int command;
+        QWidget* widget;
+    } toggles[] = {{CMainFrame::ID_VIEW_TOOLBAR, bar}, {CMainFrame::ID_VIEW_STATUS_BAR, main->statusBar()}};
+    for (const auto& t : toggles) {
+        EXPECT_TRUE(t.widget->isVisible()) << t.command;
+        EXPECT_EQ(main->CommandState(t.command).m_nCheck, 1) << t.command;
+        EXPECT_TRUE(main->SendCommand(t.command));
+        EXPECT_FALSE(t.widget->isVisible()) << t.command;
+        EXPECT_EQ(main->CommandState(t.command).m_nCheck, 0) << t.command;
+        EXPECT_TRUE(main->SendCommand(t.command));
+        EXPECT_TRUE(t.widget->isVisible()) << t.command;
+        EXPECT_EQ(main->CommandState(t.command).m_nCheck, 1) << t.command;
+    }
+    // A view's own toolbar keeps the choice.
+    EXPECT_TRUE(main->SendCommand(CMainFrame::ID_VIEW_TOOLBAR));
+    for (QToolBar* b : main->findChildren<QToolBar*>())
+        EXPECT_FALSE(b->isVisible()) << b->objectName().toStdString();
+
+    // The page setup's choice is the next print job's.
+    QPageLayout landscape(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(20, 20, 20, 20),
+                          QPageLayout::Millimeter);
+    host->QueuePageLayout(landscape);
+    EXPECT_TRUE(main->SendCommand(CMainFrame::ID_FILE_PRINT_SETUP));
+    EXPECT_EQ(host->PageSetupCount(), 1);
+    QPrinter* printer = ui::host().ChoosePrinter("Test");
+    ASSERT_NE(printer, nullptr);
+    EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(printer->pageLayout().pageSize().id(), QPageSize::A5);
 }

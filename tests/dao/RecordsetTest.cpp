@@ -322,6 +322,10 @@ TEST_F(RecordsetTest, UpdateEnforcesTheFieldRules)
         EXPECT_EQ(n, c.error) << c.field;
         rs.CancelUpdate();
     }
+    // A text too long for its field fails when it is set, before any Update.
+    rs.Edit();
+    EXPECT_EQ(ErrorOf([&] { rs.SetFieldValue("PlotNumber", Value("ABCDEFGHIJK")); }), kErrFieldTooSmall);
+    rs.CancelUpdate();
     rs.Edit();
     rs.m_Rank = 32768;   // a 32-bit member, a 16-bit column
     EXPECT_EQ(ErrorOf([&] { rs.Update(); }), kErrNumericFieldOverflow);

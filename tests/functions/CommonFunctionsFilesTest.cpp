@@ -3,6 +3,9 @@
 #include "functions/CommonFunctions.h"
 #include "support/ScopedScriptedHost.h"
 #include "support/TempDir.h"
+#include "testdb/TestDatabase.h"
+#include "dao/Database.h"
+#include "dao/Recordset.h"
 #include "tableau/Tableau.h"
 
 #include <QDir>
@@ -83,12 +86,23 @@ TEST(CommonBackup, NamesFillGapsAndNeverReplaceAFile)
     test::ScopedScriptedHost host;
     test::TempDir dir;
     QDir(dir.Path()).mkpath("a.b");
-    const QString db = dir.Write("a.b/x.sqlite", "content");
+    const QString db = dir.File("a.b/x.sqlite");
+    {
+        test::TestDatabase made(false);
+        ASSERT_TRUE(QFile::copy(made.Path(), db));
+    }
+    auto mark = [](const QString& path) {
+        dao::Database copy;
+        copy.Open(path, false, true);
+        dao::Recordset set(&copy);
+        set.Open(dao::dbOpenSnapshot, "SELECT [Country] FROM [Countries]");
+        return set.IsEOF() ? QString() : set.GetFieldValue(0).ToText();
+    };
     dir.Write("a.b/xBackup1.sqlite", "one");
     dir.Write("a.b/xBackup3.sqlite", "three");
     EXPECT_EQ(CF::MakeNumberedBackupName(db), dir.File("a.b/xBackup2.sqlite"));
     ASSERT_TRUE(CF::CreateBackupCopy(db));
-    EXPECT_EQ(test::TempDir::Read(dir.File("a.b/xBackup2.sqlite")), "content");
+    EXPECT_EQ(mark(dir.File("a.b/xBackup2.sqlite")), "unknown");
     EXPECT_EQ(test::TempDir::Read(dir.File("a.b/xBackup3.sqlite")), "three");
     // An existing backup that cannot be read is not taken as free.
     const QString locked = dir.Write("a.b/xBackup4.sqlite", "locked");
@@ -96,7 +110,7 @@ TEST(CommonBackup, NamesFillGapsAndNeverReplaceAFile)
     ASSERT_TRUE(CF::CreateBackupCopy(db));
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(test::TempDir::Read(locked), "locked");
-    EXPECT_EQ(test::TempDir::Read(dir.File("a.b/xBackup5.sqlite")), "content");
+    EXPECT_EQ(mark(dir.File("a.b/xBackup5.sqlite")), "unknown");
     EXPECT_TRUE(QDir(dir.File("a.b")).entryList({"*.part*"}).isEmpty());
 
     QString renamed;

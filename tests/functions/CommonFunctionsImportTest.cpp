@@ -130,6 +130,23 @@ TEST(CommonImport, TextFileRowsDefaultsAndTypes)
     EXPECT_EQ(s.m_Locality, QString::fromUtf8("Côte"));
 }
 
+TEST(CommonImport, ATextLongerThanItsFieldIsCutToTheFieldSize)
+{
+    test::TestDatabase db;
+    test::ScopedScriptedHost host;
+    test::ScopedTestProfile profile;
+    test::TempDir dir;
+    ExpectFile(*host, dir.Write("cut.txt", "Plot number;Locality\nP123456789012;Bach\n"));
+    CF::ImportSource source;
+    EXPECT_EQ(RunImport(CF::kImportText, source), 1);
+    CPlotsSet s;
+    s.m_strFilter = "[Locality]='Bach'";
+    s.Open();
+    ASSERT_EQ(s.GetRecordCount(), 1);
+    EXPECT_EQ(s.m_PlotNumber, "P12345678901");
+    EXPECT_TRUE(host->Texts().isEmpty());
+}
+
 TEST(CommonImport, TextFileRefusals)
 {
     test::TestDatabase db;

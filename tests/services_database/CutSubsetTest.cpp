@@ -6,6 +6,7 @@
 #include "dialogs/DialogOneEditField.h"
 #include "dialogs/DialogOnePassWord.h"
 #include "frames/MainFrame.h"
+#include "functions/CommonFunctions.h"
 #include "platform/Profile.h"
 
 #include <QFileInfo>
@@ -89,8 +90,9 @@ TEST_F(CutSubsetTest, KeepsTheNamedObservatoriesAndWhatTheyNeed)
     EXPECT_EQ(Rows("SELECT [PlotNumber] FROM [Species]"), QStringList{"A1-plot"});
     EXPECT_EQ(Rows("SELECT [Date] FROM [Habitats]"), QStringList{"20200101"});
     EXPECT_EQ(Rows("SELECT [CollectionNumber] FROM [Specimens]"), QStringList{"K1"});
-    EXPECT_EQ(Rows("SELECT [SpeciesName], [PicklistSpecies] FROM [WorkNames]"),
-              QStringList{"Carex nigra|True"});
+    // The default work name stays; the species pick list offers the names in use.
+    EXPECT_EQ(Rows("SELECT [SpeciesName], [PicklistSpecies] FROM [WorkNames] ORDER BY [SpeciesName]"),
+              (QStringList{"Carex nigra|True", "unspecified|False"}));
     EXPECT_EQ(Rows("SELECT [Country] FROM [Countries]"), QStringList{"unknown"});
     EXPECT_EQ(Rows("SELECT [ObservatoryID] FROM [Observatories] ORDER BY [ObservatoryID]"),
               (QStringList{"A1", "B3", "B30", "unknown"}));
@@ -185,4 +187,28 @@ TEST_F(CutSubsetTest, DeleteUnusedRecordsCleansTheTermTablesInTheirOrder)
     EXPECT_EQ(RowsOf(m_file.File("testBackup1.sqlite"), "SELECT [Genus] FROM [Genera] ORDER BY [Genus]"),
               (QStringList{"Carex", "Poa", "unknown"}));
     EXPECT_EQ(host->WaitCursorDepth(), 0);
+}
+
+TEST_F(CutSubsetTest, DeleteUnusedRecordsKeepsTheDefaultRecordsAndSaysWhenNothingGoes)
+{
+    host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
+    frame.OnDeleteUnusedRecords();
+    EXPECT_EQ(Rows("SELECT [Endemism] FROM [Endemism] ORDER BY [Endemism]"),
+              (QStringList{"not endemic", "unknown"}));
+    EXPECT_EQ(Rows("SELECT [SpeciesName] FROM [WorkNames]"), QStringList{"unspecified"});
+    ASSERT_FALSE(host->Texts().isEmpty());
+    EXPECT_EQ(host->LastText(), "No unused entries found: nothing was deleted.");
+    EXPECT_FALSE(host->Texts().contains("Done"));
+}
+
+TEST_F(CutSubsetTest, CommandsOnTheDatabaseTellWhenThereIsNone)
+{
+    dao::SetCurrentDatabasePath(dao::kNoDatabase);
+    const QString noDatabase = "No database is open.\nPlease open a database with menu: File > Open.";
+    frame.OnDeleteUnusedRecords();
+    frame.OnCutSubset();
+    EXPECT_TRUE(CCommonFunctions::CreateBackupCopy(dao::kNoDatabase) == false);
+    EXPECT_EQ(host->Texts(), (QStringList{noDatabase, noDatabase, noDatabase}));
+    EXPECT_TRUE(host->Dialogs().empty());
+    EXPECT_FALSE(QFileInfo::exists("no databaseBackup1"));
 }

@@ -153,8 +153,13 @@ TEST_F(TermUsageTest, UnusedWorkNamesGoAndTheirRecordsNever)
     EXPECT_EQ(Count("Animals"), 1);
     Exec("DELETE FROM [Animals]");
     Exec("DELETE FROM [Species]");
-    EXPECT_TRUE(CStammDatenFunktionen::DeleteUnusedWorkNames());
-    EXPECT_FALSE(CStammDatenFunktionen::DeleteUnusedWorkNames());   // none left
+    int deleted = 0;
+    EXPECT_TRUE(CStammDatenFunktionen::DeleteUnusedWorkNames(&deleted));
+    EXPECT_EQ(deleted, 1);
+    // The default work name stays, used or not.
+    EXPECT_EQ(Rows("SELECT [SpeciesName] FROM [WorkNames]"), QStringList{"unspecified"});
+    EXPECT_TRUE(CStammDatenFunktionen::DeleteUnusedWorkNames(&deleted));
+    EXPECT_EQ(deleted, 1);
 }
 
 TEST_F(TermUsageTest, UnlinkedSpecimensGoWithTheirLiterature)

@@ -3,6 +3,7 @@
 
 #include "dialogs/DialogSetFieldEntry.h"
 #include "dialogs/LiveDialog.h"
+#include "services/StammDatenFunktionen.h"
 #include "tableau/Tableau.h"
 
 #include <QCheckBox>
@@ -55,6 +56,9 @@ protected:
         d.m_nFieldCount = TestFields().count;
         d.m_nFieldIndex = field;
         d.m_nTermIndex = term;
+        d.m_fnFillTerms = [](QComboBox* list, dao::Recordset* terms) {
+            CStammDatenFunktionen::FillComboWithTerms(list, terms, QString());
+        };
     }
     static bool Shown(const QWidget& root, int id) { return !test::Control<QWidget>(root, id)->isHidden(); }
     static QComboBox* List(const QWidget& root, int id) { return test::Control<QComboBox>(root, id); }

@@ -1,0 +1,16 @@
+// A consistent copy of a database file while other connections may use it.
+#pragma once
+
+#include <QString>
+
+namespace dao {
+
+// Copies the database `source` into the new file `target` through SQLite's online backup
+// (one read transaction on the source: what another writer has not committed, or has
+// half-written into the file, never reaches the copy), then opens the copy and checks it
+// (PRAGMA quick_check). Waits up to `busyMs` while another connection holds a write lock.
+// Throws dao::Error with the engine's message when the copy cannot be made or fails its
+// check; the target is then removed. Fails when the target exists.
+void BackupDatabase(const QString& source, const QString& target, int busyMs = 5000);
+
+} // namespace dao
