@@ -483,8 +483,10 @@ bool Package::ReadSharedStrings(const QString& part, QString& error)
     QXmlStreamReader xml(&stream);
     while (!xml.atEnd()) {
         Next(xml);
-        if (xml.isStartElement() && xml.name() == QLatin1String("si"))
-            m_strings.append(ReadItemText(xml));
+        if (xml.isStartElement() && xml.name() == QLatin1String("si")) {
+            m_stringText += ReadItemText(xml);
+            m_stringEnds.push_back(static_cast<quint32>(m_stringText.size()));
+        }
     }
     return PartResult(part, stream, xml, error);
 }
@@ -658,10 +660,11 @@ bool Package::ReadSheet(int index, Grid& rows, int& columns, QString& error, con
         } else if (type == QLatin1String("s")) {
             bool ok = false;
             const int item = value.trimmed().toInt(&ok);
-            if (!ok || item < 0 || item >= m_strings.size())
+            if (!ok || item < 0 || item >= static_cast<int>(m_stringEnds.size()))
                 return cellProblem(reference, QStringLiteral("names no shared string"));
             cell.kind = ExcelCellKind::Text;
-            cell.text = m_strings[item];
+            const quint32 start = item == 0 ? 0 : m_stringEnds[item - 1];
+            cell.text = m_stringText.mid(start, m_stringEnds[item] - start);
         } else if (type == QLatin1String("str")) {
             cell.kind = ExcelCellKind::Text;
             cell.text = value;

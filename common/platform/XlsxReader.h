@@ -64,7 +64,10 @@ private:
 
     std::unique_ptr<QuaZip> m_zip;
     QVector<Sheet> m_sheets;
-    QStringList m_strings;          // shared strings
+    // Shared strings, one after another in one text: a table of many tiny strings costs
+    // four bytes an item, not a string object each.
+    QString m_stringText;
+    std::vector<quint32> m_stringEnds;  // end of each item in m_stringText
     QVector<bool> m_dateStyles;     // per cell style: its number format shows a date or time
     bool m_date1904 = false;
 };
