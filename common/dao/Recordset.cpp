@@ -51,7 +51,7 @@ namespace {
 
 constexpr int kBookmarkShift = 40;
 // The largest block of keys one walk fetches in one statement.
-constexpr size_t kMaxBlock = 256;
+constexpr size_t kMaxBlock = 4096;
 
 uint64_t NextGeneration()
 {
