@@ -6,6 +6,7 @@
 #include "frames/ChildFrame.h"
 #include "frames/MainFrame.h"
 #include "frames/WindowPlacement.h"
+#include "plots/PlotsFormView.h"
 #include "startpanel/StartPanelFormView.h"
 
 #include "dao/Database.h"
@@ -99,6 +100,8 @@ bool CKAVROBaseApp::InitInstance()
     // without a template leaves its commands disabled.
     RegisterTemplate(Tpl::StartPanel, MakeTemplate<CStartPanelFormView>(Tpl::StartPanel));
     RegisterTemplate(Tpl::Analyse, MakeTemplate<CAnalyseView>(Tpl::Analyse));
+    RegisterTemplate(Tpl::PlotsForm, MakeTemplate<CPlotsFormView>(Tpl::PlotsForm));
+    CPlotsFormView::RegisterRecordMakers();
 
     CreateFontsAndPens();
 

@@ -3,6 +3,7 @@
 #include "ViewCommands.h"
 #include "framework/UiTables.h"
 #include "analyse/AnalyseView.h"
+#include "plots/PlotsFormView.h"
 
 #include <map>
 
@@ -109,6 +110,8 @@ std::shared_ptr<const CUiTables> Make(int id)
             ui->accelerators.push_back({k, cmd});
     } else if (id == 191) {
         FillAnalyseUi(*ui);
+    } else if (id == 133) {
+        CPlotsFormView::FillUi(*ui);
     }
     return ui;
 }

@@ -81,16 +81,31 @@ void Restore(const CtrlMember& m, const Snapshot& s)
 CFormPage::CFormPage(std::vector<CtrlRow> rows, QWidget* parent)
     : QWidget(parent), m_rows(std::move(rows))
 {
-    auto* outer = new QVBoxLayout(this);
+    // Columns side by side; each column holds grids and group boxes from top to bottom.
+    auto* columns = new QHBoxLayout(this);
+    auto* outer = new QVBoxLayout;
+    columns->addLayout(outer, 1);
     auto* topGrid = new QGridLayout;
     outer->addLayout(topGrid);
     QGridLayout* grid = topGrid;
     int gridRow = 0;
+    int gridCol = 0;
     QHBoxLayout* buttonRow = nullptr;
 
     for (const CtrlRow& row : m_rows) {
-        if (row.kind != CtrlKind::Button)
+        if (row.kind != CtrlKind::Button || (row.flags & kCtrlSameRow))
             buttonRow = nullptr;
+        if (row.kind == CtrlKind::Column) {
+            outer->addStretch(1);
+            outer = new QVBoxLayout;
+            columns->addLayout(outer, 1);
+            topGrid = new QGridLayout;
+            outer->addLayout(topGrid);
+            grid = topGrid;
+            gridRow = 0;
+            gridCol = 0;
+            continue;
+        }
         if (row.kind == CtrlKind::Group) {
             auto* box = new QGroupBox(row.label, this);
             if (row.id > 0) {
@@ -99,6 +114,7 @@ CFormPage::CFormPage(std::vector<CtrlRow> rows, QWidget* parent)
             }
             grid = new QGridLayout(box);
             gridRow = 0;
+            gridCol = 0;
             outer->addWidget(box);
             continue;
         }
@@ -109,25 +125,20 @@ CFormPage::CFormPage(std::vector<CtrlRow> rows, QWidget* parent)
                 outer->addLayout(topGrid);
                 grid = topGrid;
                 gridRow = 0;
+                gridCol = 0;
             }
             continue;
         }
         QWidget* w = MakeControl(row);
-        if (row.kind == CtrlKind::Button) {
+        if (row.kind == CtrlKind::Button && !(row.flags & kCtrlSameRow)) {
             if (!buttonRow) {
                 buttonRow = new QHBoxLayout;
                 grid->addLayout(buttonRow, gridRow++, 0, 1, 2);
+                gridCol = 2;
             }
             buttonRow->addWidget(w);
-        } else if (LabelBeside(row.kind) && !row.label.isEmpty()) {
-            auto* label = new QLabel(row.label, this);
-            label->setBuddy(w);
-            if (row.id > 0)
-                m_labels[row.id] = label;
-            grid->addWidget(label, gridRow, 0, row.kind == CtrlKind::Memo ? Qt::AlignTop : Qt::Alignment());
-            grid->addWidget(w, gridRow++, 1);
         } else {
-            grid->addWidget(w, gridRow++, 0, 1, 2);
+            PlaceInGrid(grid, row, w, gridRow, gridCol);
         }
         if (row.flags & kCtrlDisabled)
             w->setEnabled(false);
@@ -138,6 +149,34 @@ CFormPage::CFormPage(std::vector<CtrlRow> rows, QWidget* parent)
         }
     }
     outer->addStretch(1);
+}
+
+void CFormPage::PlaceInGrid(QGridLayout* grid, const CtrlRow& row, QWidget* w, int& gridRow,
+                            int& gridCol)
+{
+    const bool same = (row.flags & kCtrlSameRow) && gridRow > 0;
+    const int r = same ? gridRow - 1 : gridRow;
+    int c = same ? gridCol : 0;
+    QLabel* label = nullptr;
+    if (LabelBeside(row.kind) && !row.label.isEmpty()) {
+        label = new QLabel(row.label, this);
+        label->setBuddy(w);
+        if (row.id > 0)
+            m_labels[row.id] = label;
+        grid->addWidget(label, r, c++, row.kind == CtrlKind::Memo ? Qt::AlignTop : Qt::Alignment());
+    }
+    if (same) {
+        // A control that follows on a row keeps its own column, unless told to stretch.
+        grid->addWidget(w, r, c, 1, (row.flags & kCtrlWide) ? -1 : 1);
+        gridCol = c + 1;
+        return;
+    }
+    if (label)
+        grid->addWidget(w, r, c, 1, (row.flags & kCtrlWide) ? -1 : 1);
+    else
+        grid->addWidget(w, r, 0, 1, (row.flags & kCtrlWide) ? -1 : 2);
+    gridCol = label ? c + 1 : 2;
+    ++gridRow;
 }
 
 QWidget* CFormPage::MakeControl(const CtrlRow& row)
@@ -185,8 +224,16 @@ QWidget* CFormPage::MakeControl(const CtrlRow& row)
         w = b;
         break;
     }
+    case CtrlKind::Picture: {
+        auto* p = new QLabel(this);
+        p->setFixedSize(int(row.limit.minVal), int(row.limit.maxVal));
+        p->setAlignment(Qt::AlignCenter);
+        w = p;
+        break;
+    }
     case CtrlKind::Group:
     case CtrlKind::EndGroup:
+    case CtrlKind::Column:
         break;
     }
     if (row.flags & kCtrlNoTabStop)
@@ -194,7 +241,8 @@ QWidget* CFormPage::MakeControl(const CtrlRow& row)
     if (row.id > 0) {
         SetControlId(w, row.id);
         m_controls[row.id] = w;
-        if (row.kind != CtrlKind::Button && row.kind != CtrlKind::Static)
+        if (row.kind != CtrlKind::Button && row.kind != CtrlKind::Static
+            && row.kind != CtrlKind::Picture)
             Watch(w, row.id);
     }
     return w;

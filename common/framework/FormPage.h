@@ -28,6 +28,8 @@ enum class CtrlKind {
     Button,     // push button; consecutive buttons share a row
     Group,      // a group box around the following rows, up to the next Group or EndGroup
     EndGroup,   // ends the current group box
+    Column,     // the rows that follow go into a new column to the right
+    Picture,    // a picture field (a label that shows a pixmap); its label is none
 };
 
 // The check of a bound value.
@@ -52,6 +54,8 @@ enum CtrlFlag : unsigned {
     kCtrlSorted = 4,       // a combo box that keeps its entries sorted
     kCtrlHidden = 8,       // hidden when the form is built (with its label)
     kCtrlNoTabStop = 16,
+    kCtrlSameRow = 32,     // on the grid row of the row before, in the next grid columns
+    kCtrlWide = 64,        // the control stretches over the grid columns that are left
 };
 
 struct CtrlRow {
@@ -126,6 +130,17 @@ inline CtrlRow EndGroup()
 {
     return Input(CtrlKind::EndGroup, 0, QString(), {}, {}, 0);
 }
+inline CtrlRow Column()
+{
+    return Input(CtrlKind::Column, 0, QString(), {}, {}, 0);
+}
+// A picture field of size w x h pixels.
+inline CtrlRow Picture(int id, int w, int h, unsigned flags = 0)
+{
+    CtrlRow r = Input(CtrlKind::Picture, id, QString(), {}, {}, flags);
+    r.limit = {CtrlLimit::Kind::None, 0, double(w), double(h)};
+    return r;
+}
 } // namespace ctl
 
 class CFormPage : public QWidget {
@@ -157,6 +172,7 @@ signals:
 
 private:
     QWidget* MakeControl(const CtrlRow& row);
+    void PlaceInGrid(QGridLayout* grid, const CtrlRow& row, QWidget* w, int& gridRow, int& gridCol);
     void Watch(QWidget* w, int id);
 
     std::vector<CtrlRow> m_rows;

@@ -26,6 +26,12 @@ void CFormView::CreateForm(std::vector<CtrlRow> rows)
     connect(m_page, &CFormPage::buttonClicked, this, [this](int id) { OnButtonClicked(id); });
 }
 
+void CFormView::SetHeader(QWidget* header)
+{
+    header->setParent(this);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, header);
+}
+
 bool CFormView::UpdateData(bool saveAndValidate)
 {
     if (!m_page)

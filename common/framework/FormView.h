@@ -18,6 +18,10 @@ public:
     // Builds the page from the table; once per view.
     void CreateForm(std::vector<CtrlRow> rows);
     CFormPage* Page() const { return m_page; }
+    // A bar above the scrolled form that stays in place (the header of the table views);
+    // the view takes it over.
+    void SetHeader(QWidget* header);
+    QScrollArea* ScrollArea() const { return m_scroll; }
     QWidget* GetDlgItem(int id) const { return m_page ? m_page->Control(id) : nullptr; }
 
     // Members to controls (false) or controls to members with checks (true): the rows

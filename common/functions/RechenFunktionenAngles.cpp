@@ -49,13 +49,13 @@ QString CRechenFunktionen::DecimalDegreesToDms(QString& letter, double value, in
     else
         letter.clear();
 
-    double a = std::fabs(value);
-    degrees = static_cast<int>(a);
-    a = (a - degrees) * 60.0;
-    minutes = static_cast<int>(a);
-    a = (a - minutes) * 60.0;
-    seconds = static_cast<int>(a);
-    thousandths = static_cast<int>((a - seconds) * 1000.0 + 0.49);
+    // Split in whole thousandths of a second, so that a rounded-up part carries into the
+    // seconds, minutes and degrees (10.1 is 10 6' 0" 000, never 5' 59" 1000).
+    const auto total = static_cast<long long>(std::fabs(value) * 3600000.0 + 0.49);
+    thousandths = static_cast<int>(total % 1000);
+    seconds = static_cast<int>(total / 1000 % 60);
+    minutes = static_cast<int>(total / 60000 % 60);
+    degrees = static_cast<int>(total / 3600000);
     return letter;
 }
 

@@ -214,6 +214,13 @@ public:
     // landscape elements restricted to a topic other than "All"). The set must be open.
     static void FillComboWithTerms(class QComboBox* combo, dao::Recordset* set,
                                    const QString& topic = QString());
+    // The fixed pick lists of the plots form, from the built-in code lists: the box is
+    // emptied and the terms added in their order (the groups headed by "All" when asked).
+    static void FillComboMarkCode(class QComboBox* combo);
+    static void FillComboSlopeComplexity(class QComboBox* combo);
+    static void FillComboSlopePosition(class QComboBox* combo);
+    static void FillComboSlopeShape(class QComboBox* combo);
+    static void FillComboLandscapeElementGroups(class QComboBox* combo, bool withAll);
     static QString ClassOfOrder(const QString& order);            // "unknown" when none
     static QString FamilyOfGenus(const QString& genus);           // "unknown" when none
     static QString OrderOfFamily(const QString& family);          // "unknown" when none

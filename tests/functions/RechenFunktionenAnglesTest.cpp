@@ -59,10 +59,17 @@ TEST(RechenFunktionenAngles, DecimalToDmsAndDisplay)
     EXPECT_EQ(R::DecimalDegreesToDms(letter, 3.0, d, m, s, f, true), "E");
     EXPECT_EQ(R::DecimalDegreesToDms(letter, -3.0, d, m, s, f, false), "S");
 
-    // 0.9996 seconds: the thousandths reach 1000 without a carry into the seconds.
+    // A part rounded up carries: 5.9996 seconds are 6 seconds and 000, and 10.1 degrees
+    // are 10 6' 0" 000, never 5' 59" with thousandths 1000.
     R::DecimalDegreesToDms(letter, 1.0 + (5 + 0.9996) / 3600.0, d, m, s, f, false);
-    EXPECT_EQ(s, 5);
-    EXPECT_EQ(f, 1000);
+    EXPECT_EQ(s, 6);
+    EXPECT_EQ(f, 0);
+    R::DecimalDegreesToDms(letter, 10.1, d, m, s, f, false);
+    EXPECT_EQ(QList<int>({d, m, s, f}), QList<int>({10, 6, 0, 0}));
+    R::DecimalDegreesToDms(letter, -(59 + 59 / 60.0 + 59.9999 / 3600.0), d, m, s, f, true);
+    EXPECT_EQ(QList<int>({d, m, s, f}), QList<int>({60, 0, 0, 0}));
+    R::DecimalDegreesToDms(letter, 0.005 / 3600.0, d, m, s, f, false);
+    EXPECT_EQ(f, 5);
 
     EXPECT_EQ(R::FormatDms(47.0514583, false), "N47\u00b0 3' 5,250''");
     EXPECT_EQ(R::FormatDms(-5.0 - (12 + (13 + 0.005) / 60.0) / 60.0, true), "W 5\u00b012'13,5''");

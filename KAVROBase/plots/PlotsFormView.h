@@ -1,0 +1,230 @@
+// The form view of the table [Plots]: one permanent plot at a time with its
+// identification, location and co-ordinates, observatory, size, notes, SOTER terrain
+// data and its landscape and local topography. The form is one table of its controls;
+// it binds to the document's plots set, which every plots view shares, and keeps a
+// changed state of its own (with the document's plots flag) from the first edit to the
+// save or the undo. New plot records of the whole program are made by MakeNewPlotNumber
+// and InitPlotRecord.
+#pragma once
+
+#include "PlotCoordinates.h"
+#include "views/FormViewHeaderBar.h"
+
+#include "dao/Recordset.h"
+#include "framework/FormView.h"
+
+#include <QString>
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
+class CKAVROBaseDoc;
+class CPlotsSet;
+class CTableau;
+class QComboBox;
+class QLabel;
+struct CUiTables;
+
+class CPlotsFormView : public CFormView {
+    Q_OBJECT
+public:
+    // Control numbers of the form (dialog 134).
+    enum : int {
+        IDC_PLOT_NUMBER = 1000, IDC_DATE = 1002, IDC_PNRALT = 1027, IDC_RELEVE_NUMBER = 1992,
+        IDC_RESPONSIBLE_PERSON = 1993, IDC_FIELDBOOK = 1966, IDC_COUNTRY = 1264,
+        IDC_ADMINISTRATION_UNIT = 1349, IDC_LOCALITY = 1007, IDC_BIOGEO = 1008,
+        IDC_POINT_ACCURACY = 1315, IDC_GPS_MAP = 1320, IDC_GRID_OF_MAP = 1047,
+        IDC_ADDITIONAL_POINTS = 1119, IDC_TYPE_OF_PLOT = 1359, IDC_MARK_CODE = 1365,
+        IDC_KAVOBS = 1366, IDC_OBSERVATORY_NAME = 1737, IDC_KAVHA = 1139, IDC_KAVRANK = 1142,
+        IDC_PLOT_SIZE = 1295, IDC_PLOT_LENGTH = 1297, IDC_PLOT_WIDTH = 1299,
+        IDC_GRID_RESOLUTION = 1298, IDC_HABITAT_TYPE = 1308, IDC_BIOME = 1307, IDC_FOTO = 1300,
+        IDC_PHOTOGRAPHS = 1803, IDC_NOTES_GENERAL = 1286, IDC_JOKER_A = 1301, IDC_JOKER_B = 1306,
+        IDC_SOTER_UNIT = 1627, IDC_MAJOR_LANDFORM = 1967, IDC_MIN_ELEVATION = 1968,
+        IDC_MAX_ELEVATION = 1970, IDC_RELIEF_INTENSITY = 1969, IDC_SOTER_DATA = 1809,
+        IDC_LANDSCAPE = 1009, IDC_LANDSCAPE_DESCRIPTION = 1671, IDC_TOPIC = 1670,
+        IDC_LNDSCP_ELEMENT = 1302, IDC_LNDSCP_ELEMENT_DESCRIPTION = 1656,
+        IDC_LNDSCP_HEIGHT = 1022, IDC_LNDSCP_WIDTH = 1023, IDC_LNDSCP_DEPTH = 1024,
+        IDC_LNDSCP_DIAMETER = 1025, IDC_NOTES_LANDSCAPE = 1784, IDC_ALTITUDE = 1035,
+        IDC_EXPOSITION = 1036, IDC_INCLINATION = 1037, IDC_INCLINATION_PERCENT = 1796,
+        IDC_SLOPE_COMPLEXITY = 1785, IDC_SLOPE_SHAPE = 1786, IDC_SLOPE_POSITION = 1304,
+        IDC_NOTES_LOCAL_TOPO = 1795, IDC_SLOPE_ELEMENT = 1305, IDC_SLOPE_ELEMENT_DESCRIPTION = 1661,
+        IDC_SMALLSC_ELEMENT = 1303, IDC_SMALLSC_ELEMENT_DESCRIPTION = 1659,
+        IDC_SMALLSC_HEIGHT = 1026, IDC_SMALLSC_WIDTH = 1028, IDC_SMALLSC_DEPTH = 1029,
+        IDC_SMALLSC_DIAMETER = 1030, IDC_NOTES_SMALLSC = 1031,
+        IDC_PICTURE_ALTITUDE = 1793, IDC_PICTURE_EXPOSITION = 1792, IDC_PICTURE_INCLINATION = 1791,
+        IDC_PICTURE_COMPLEXITY = 1790, IDC_PICTURE_SHAPE = 1788, IDC_PICTURE_POSITION = 1789,
+    };
+    // Commands of the form.
+    enum : int {
+        ID_SAVE_RECORD = 32807, ID_COPY_RECORD = 32808, ID_REMOVE_RECORD = 32809,
+        ID_NEW_RECORD = 32810, ID_UNDO_RECORD = 32812, ID_LIST_OPEN_OR_NEXT = 32816,
+        ID_LIST_OPEN_OR_PREVIOUS = 32823, ID_LIST_NEXT = 32824, ID_LIST_PREVIOUS = 32825,
+        ID_PAGE_DOWN = 32826, ID_PAGE_UP = 32827, ID_CLOSE_VIEW = 33308,
+        ID_CROSS_TABLE_OBSERVATORY_PLOTS = 33432,
+    };
+    // The co-ordinates of the form: centre and corner, latitude and longitude.
+    enum Coordinate { kCentreLat, kCentreLon, kCornerLat, kCornerLon };
+
+    CPlotsFormView();
+    ~CPlotsFormView() override;
+
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* sender, int hint, CZelle* pHint) override;
+    void OnActivateView(bool activate, CView* activated, CView* deactivated) override;
+
+    // --- the one place where plot records are made ---
+    // A plot number that no plot has: "unspecified" while free, else the first free
+    // number counted up from "new00".
+    static QString MakeNewPlotNumber();
+    // Fills the target's record being added or edited: mode 2 copies the source's current
+    // record, any other mode gives the defaults of a new plot (observatory "unknown",
+    // which is made when missing). [ID] and the scratch texts are not written.
+    static void InitPlotRecord(int mode, const QString& plotNumber, dao::Recordset& target,
+                               dao::Recordset* source);
+    // Adds a new plot (3) or a copy of the current one (2) to the set and makes it the
+    // current record, widening the set's filter by the temporary mark when the filter
+    // would not show it. False after a message.
+    static bool NewOrCopy(dao::Recordset& set, int mode);
+    // Which table first holds records of the plot number: false when the look-up failed.
+    static bool CheckLinkedRecords(bool& linksExist, const QString& plotNumber, bool showMessage);
+    // Installs the two makers for the list views and the links of other views.
+    static void RegisterRecordMakers();
+
+    // --- display and edit state ---
+    void ShowRecord(dao::Recordset* set);
+    void PositionOnPlotNumber(const CZelle& hint);
+    void GoToBookmark(dao::Bookmark bookmark);
+    void SetModified(bool modified, bool plotNumberChange);
+    bool IsFormModified() const { return m_bModified; }
+    void ShowAltitudeIcon(int metres, int pictureId = IDC_PICTURE_ALTITUDE);
+    void ShowExpositionIcon(double degrees, int pictureId = IDC_PICTURE_EXPOSITION);
+    void ShowInclinationIcon(double degrees, int pictureId = IDC_PICTURE_INCLINATION);
+    // The resource number a picture field shows (0: none).
+    int PictureIdOf(int pictureId) const;
+
+    // --- commands ---
+    void OnNewRecord();
+    void OnCopyRecord();
+    bool OnSaveRecord();
+    void OnUndoRecord();
+    void OnRemoveRecord();
+    void OnCloseView();
+    void OnInputMode();
+    void OnAdditionalPoints();
+    void OnListNextEntry();
+    void OnListPreviousEntry();
+    void OnListOpenOrNext();
+    void OnListOpenOrPrevious();
+    // A double click at a point of the form page: unlocks the key field under it.
+    void OnLButtonDblClk(const QPoint& pagePoint);
+    // The handlers of leaving and entering a control (the view also calls them from its
+    // focus events).
+    bool OnKillFocus(int id);
+    void OnSetFocus(int id);
+    // Writes the form's members into the set's record being edited.
+    void RecordFromForm(dao::Recordset& set);
+
+    // --- term look-ups ---
+    QString LandscapeDescription(const QString& term);
+    QString LandscapeElementDescription(const QString& term, bool& height, bool& width, bool& depth,
+                                        bool& diameter);
+    QString SmallscaleElementDescription(const QString& term, bool& height, bool& width, bool& depth,
+                                         bool& diameter);
+    QString SlopeElementDescription(const QString& term);
+    // A new selection of a pick list, as a click or an arrow key made it.
+    void OnListSelection(int id);
+
+    // --- for the main frame and the tests ---
+    CPlotsSet* PlotsSet() const { return m_pSet; }
+    const FormViewHeaderBar& HeaderBar() const { return m_header; }
+    QComboBox* Combo(int id) const;
+    plotcoord::CoordGroup& CoordinateGroup(Coordinate c) { return m_coords[c]; }
+    bool SoterLinked() const { return m_bSoterLinked; }
+    bool InputMode() const { return m_bInputMode; }
+    dao::Bookmark Bookmark() const { return m_varBookmark; }
+
+    // The menu, toolbar and keys of resource 133.
+    static void FillUi(CUiTables& ui);
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnControlEdited(int id) override;
+    void OnButtonClicked(int id) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::vector<CtrlRow> ControlTable();
+    void RegisterCommands();
+    void OnHeaderClicked(int id);
+    void BuildHeader();
+    void FillCombos();
+    void ShowTermFields(CPlotsSet& set);
+    void ShowDimensionRules(bool landscape, bool height, bool width, bool depth, bool diameter);
+    void ShowSlopePicture(int listId);
+    void SetPicture(int pictureId, int resourceId);
+    void MoveBy(int32_t n);
+    void EnableMoveCommand(CCmdUI& ui, bool forward);
+    void SendHint(int hint, dao::Recordset& set);
+    void ShowSizeFields();
+    void OnKillFocusSize(int id);
+    void OnKillFocusInclination(int id);
+    bool OnKillFocusKeyField(int id);
+    bool CheckCoordinateGroupsBeforeSave();
+    QComboBox* OpenList() const;
+    void StepOpenList(int step);
+    bool SaveRecordToSet(CPlotsSet& set, double oldLat, double oldLon);
+    void UpdateSpeciesCoordinates(const QString& plotNumber, double oldLat, double oldLon,
+                                  double newLat, double newLon);
+    bool SoterUnitChanged();
+    void ShowShortInfo(const QString& position, int releves);
+
+    CKAVROBaseDoc* m_pDoc = nullptr;
+    CPlotsSet* m_pSet = nullptr;
+    std::array<std::unique_ptr<dao::Recordset>, 11> m_termSets;   // in the order they open
+    std::unique_ptr<CTableau> m_pResultTableau;
+    FormViewHeaderBar m_header;
+    QWidget* m_pHeaderArea = nullptr;
+    bool m_bInitialised = false;
+
+    QString m_strRecordCount;
+    dao::Bookmark m_varBookmark = 0;
+    bool m_bModified = false;
+    bool m_bPlotNumberChanged = false, m_bPnraltChanged = false, m_bDateChanged = false;
+    bool m_bSizeChanged = false, m_bLengthChanged = false, m_bWidthChanged = false;
+    bool m_bInputMode = false;
+    bool m_bSelection = false;
+    bool m_bSoterLinked = false;
+    double m_dNumericOrder = 0.0;
+    QString m_strShownPlotNumber;   // the plot number the record holds
+
+    // General data.
+    QString m_strPlotNumber, m_strDate, m_strPNRALT, m_strReleveNumber, m_strResponsiblePerson,
+        m_strFieldbook, m_strCountry, m_strAdministrationUnit, m_strLocality, m_strBioGeo,
+        m_strPointAccuracy, m_strGPSMap, m_strGridOfMap, m_strTypeOfPlot, m_strMarkCode,
+        m_strKavObs, m_strObservatoryName, m_strHabitatType, m_strBiome, m_strFoto,
+        m_strNotesGeneral, m_strJokerA, m_strJokerB;
+    int32_t m_nKavHa = 0, m_nKavRank = 0;
+    double m_dPlotSize = 0.0, m_dPlotLength = 0.0, m_dPlotWidth = 0.0, m_dGridResolution = 1.0;
+    // Co-ordinates, and the decimal texts and values as the record showed them: a save
+    // writes a co-ordinate only when its text was changed, so an unchanged one keeps
+    // every digit it had.
+    std::array<plotcoord::CoordGroup, 4> m_coords;
+    std::array<QString, 4> m_shownDecimal;
+    std::array<double, 4> m_shownValue{};
+    // SOTER.
+    int32_t m_nSoterUnit = 0;
+    QString m_strMajorLandform, m_strMinElevation, m_strMaxElevation, m_strReliefIntensity;
+    // Landscape and local topography.
+    QString m_strLandscape, m_strLandscapeDescription, m_strTopic, m_strLndscpElement,
+        m_strLndscpElementDescription, m_strNotesLandscape, m_strSlopeComplexity, m_strSlopeShape,
+        m_strSlopePosition, m_strNotesLocalTopo, m_strSlopeElement, m_strSlopeElementDescription,
+        m_strSmallscElement, m_strSmallscElementDescription, m_strNotesSmallscEl;
+    std::array<double, 4> m_dLndscpEl{}, m_dSmallscEl{};
+    int32_t m_nAltitude = 0;
+    double m_dExposition = 0.0, m_dInclination = 0.0, m_dInclinationPercent = 0.0;
+    // Terms last shown, compared with a new selection.
+    QString m_keptKavObs, m_keptLandscape, m_keptLndscpElement, m_keptSmallscElement,
+        m_keptSlopeElement, m_keptTopic = QStringLiteral("All");
+    std::map<int, int> m_pictureIds;
+};

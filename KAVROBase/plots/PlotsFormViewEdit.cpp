@@ -1,0 +1,534 @@
+// The plots form's edit state: the switch between shown and changed, the change handlers
+// of the fields, the hints of the other views, the command states, the input mode, the
+// moves through the plots and the menu, toolbar and keys of the plots window.
+#include "PlotsFormView.h"
+
+#include "app/KAVROBaseApp.h"
+#include "doc/KAVROBaseDoc.h"
+#include "frames/MainFrame.h"
+#include "views/LinkedRecords.h"
+#include "views/RecordNavigation.h"
+
+#include "dao/Error.h"
+#include "framework/DataExchange.h"
+#include "framework/UiTables.h"
+#include "functions/RechenFunktionen.h"
+#include "platform/Host.h"
+#include "platform/Profile.h"
+#include "schema/PlotsSet.h"
+#include "services/StammDatenFunktionen.h"
+#include "tableau/Zelle.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <limits>
+
+namespace {
+
+// True when the view's class or one of its bases has one of the names (without namespace).
+bool IsOneOf(const CView* v, std::initializer_list<const char*> classes)
+{
+    for (const QMetaObject* mo = v->metaObject(); mo; mo = mo->superClass()) {
+        const QString name = linked::BareClassName(mo->className());
+        for (const char* c : classes)
+            if (name == QLatin1String(c))
+                return true;
+    }
+    return false;
+}
+
+bool IsCode(int hint, std::initializer_list<int> codes)
+{
+    for (int c : codes)
+        if (hint == c)
+            return true;
+    return false;
+}
+
+// The commands available exactly while the form is not modified.
+constexpr int kUnmodifiedCommands[] = {
+    32808, 32809, 32810, 32885, 32894, 32895, 32897, 32898, 32910, 32912, 32913, 32914, 32917,
+    32949, 32953, 32960, 32961, 32962, 32963, 33017, 33040, 33087, 33089, 33091, 33093, 33119,
+    33135, 33148, 33165, 33200, 33203, 33204, 33211, 33228, 33230, 33238, 33243, 33251, 33308,
+    33341, 33349, 33350, 33352, 33362, 33364, 33444, 33450, 33451, 33465, 33490, 33491, 33499,
+    33501, 33503, 33571, 33572, 33594, 33614, 33630, 33634, 33635, 33636, 33637, 33654, 33656,
+    57665,
+};
+
+// The thirteen pick lists in the order the keys test them.
+constexpr int kLists[] = {
+    CPlotsFormView::IDC_COUNTRY, CPlotsFormView::IDC_ADMINISTRATION_UNIT, CPlotsFormView::IDC_TYPE_OF_PLOT,
+    CPlotsFormView::IDC_MARK_CODE, CPlotsFormView::IDC_KAVOBS, CPlotsFormView::IDC_LANDSCAPE,
+    CPlotsFormView::IDC_TOPIC, CPlotsFormView::IDC_LNDSCP_ELEMENT, CPlotsFormView::IDC_SLOPE_COMPLEXITY,
+    CPlotsFormView::IDC_SLOPE_SHAPE, CPlotsFormView::IDC_SLOPE_POSITION, CPlotsFormView::IDC_SLOPE_ELEMENT,
+    CPlotsFormView::IDC_SMALLSC_ELEMENT,
+};
+
+bool PopupOpen(const QComboBox* c)
+{
+    return c && c->view() && c->view()->isVisible();
+}
+
+} // namespace
+
+// --- the edit state ---
+
+void CPlotsFormView::SetModified(bool modified, bool plotNumberChange)
+{
+    m_bModified = modified;
+    CFormView::SetModified(modified);
+    if (!modified) {
+        m_bPlotNumberChanged = m_bPnraltChanged = m_bDateChanged = false;
+        m_bSizeChanged = m_bLengthChanged = m_bWidthChanged = false;
+    } else if (plotNumberChange) {
+        m_bPlotNumberChanged = true;
+    }
+    for (QPushButton* b : {m_header.releves, m_header.species, m_header.individuals, m_header.habitats,
+                           m_header.landUses, m_header.lowerPlants, m_header.animals,
+                           m_header.googleEarthPlot, m_header.googleEarthAll})
+        if (b)
+            b->setEnabled(!modified);
+    Page()->EnableControl(IDC_ADDITIONAL_POINTS, !plotNumberChange);
+
+    QWidget* focus = focusWidget();
+    QWidget* plot = GetDlgItem(IDC_PLOT_NUMBER);
+    QWidget* pnralt = GetDlgItem(IDC_PNRALT);
+    QWidget* date = GetDlgItem(IDC_DATE);
+    auto toDate = [&] {
+        date->setEnabled(true);
+        date->setFocus(Qt::OtherFocusReason);
+        if (auto* e = qobject_cast<QLineEdit*>(date))
+            e->setSelection(0, 0), e->setCursorPosition(0);
+    };
+    if (!plotNumberChange && focus == plot) {
+        toDate();
+        plot->setEnabled(false);
+    }
+    if (!m_bPnraltChanged && focusWidget() == pnralt) {
+        toDate();
+        pnralt->setEnabled(false);
+    }
+    if (!m_bDateChanged && focusWidget() == date)
+        date->setEnabled(false);
+    if (!modified) {
+        plot->setEnabled(false);
+        pnralt->setEnabled(false);
+        date->setEnabled(false);
+    }
+}
+
+void CPlotsFormView::OnControlEdited(int id)
+{
+    if (!m_bInitialised)
+        return;
+    switch (id) {
+    // Texts the form writes itself.
+    case IDC_LANDSCAPE_DESCRIPTION:
+    case IDC_LNDSCP_ELEMENT_DESCRIPTION:
+    case IDC_SLOPE_ELEMENT_DESCRIPTION:
+    case IDC_SMALLSC_ELEMENT_DESCRIPTION:
+        return;
+    case IDC_PLOT_NUMBER:
+        SetModified(true, true);
+        return;
+    case IDC_DATE:
+        m_bDateChanged = true;
+        SetModified(true, false);
+        return;
+    case IDC_PNRALT:
+        m_bPnraltChanged = true;
+        SetModified(true, false);
+        return;
+    case IDC_PLOT_SIZE:
+        SetModified(true, false);
+        m_bSizeChanged = true;
+        return;
+    case IDC_PLOT_LENGTH:
+        SetModified(true, false);
+        m_bLengthChanged = true;
+        return;
+    case IDC_PLOT_WIDTH:
+        SetModified(true, false);
+        m_bWidthChanged = true;
+        return;
+    case IDC_ALTITUDE:
+        if (auto* e = qobject_cast<QLineEdit*>(GetDlgItem(id))) {
+            m_nAltitude = CRechenFunktionen::TextToInt(e->text());
+            ShowAltitudeIcon(m_nAltitude);
+        }
+        SetModified(true, false);
+        return;
+    case IDC_EXPOSITION:
+        if (auto* e = qobject_cast<QLineEdit*>(GetDlgItem(id))) {
+            m_dExposition = CRechenFunktionen::TextToDouble(e->text());
+            ShowExpositionIcon(m_dExposition);
+        }
+        SetModified(true, false);
+        return;
+    case FormViewHeaderBar::IDC_NUMERICAL_ORDER: {
+        SetModified(true, false);
+        const QString text = m_header.numericalOrder->text();
+        if (CRechenFunktionen::ValidateTypedValue(text, CRechenFunktionen::RATIONAL, 0.0,
+                                                  std::numeric_limits<double>::max(), true, true, true))
+            m_dNumericOrder = text.trimmed().toDouble();
+        return;
+    }
+    case IDC_SOTER_UNIT:
+        // The terrain data of a unit come with the SOTER link of the data exchange.
+        SetModified(true, false);
+        return;
+    default:
+        break;
+    }
+    if (Combo(id)) {
+        OnListSelection(id);
+        return;
+    }
+    SetModified(true, false);
+}
+
+// --- hints of the other views ---
+
+void CPlotsFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
+{
+    if (!sender || !pHint || !m_pSet || !m_bInitialised)
+        return;
+    if (hint == CH_INPUTMODE) {
+        m_bInputMode = pHint->m_bInputMode;
+        m_header.inputMode->setChecked(m_bInputMode);
+        return;
+    }
+    auto position = [&] { PositionOnPlotNumber(*pHint); };
+    auto refresh = [&] { GoToBookmark(m_varBookmark); };
+    auto count = [&] {
+        m_strRecordCount = QString::number(m_pSet->GetRecordCount());
+        m_header.filterInfo->setText(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
+    };
+    try {
+        if (IsOneOf(sender, {"CPlotsFormView", "CPlotsListView"})) {
+            if (IsCode(hint, {CH_MOVE, CH_EDIT_ONE, CH_EDIT_MANY})) {
+                if (pHint->m_varBookmark)
+                    GoToBookmark(*pHint->m_varBookmark);
+                else
+                    position();
+            } else if (IsCode(hint, {CH_DEL, CH_COPY, CH_FILTER})) {
+                count();
+                position();
+                update();
+            } else if (hint == CH_SORT) {
+                m_header.sortInfo->setText(CStammDatenFunktionen::SortDescription(m_pSet));
+                position();
+                update();
+            }
+        } else if (IsOneOf(sender, {"CRelevesFormView", "CRelevesListView"})) {
+            if (IsCode(hint, {CH_MOVE, CH_COPY, CH_FILTER, CH_SORT, CH_CALL})) {
+                position();
+            } else if (IsCode(hint, {CH_DEL, CH_KEY})) {
+                dao::Recordset& releves = *m_termSets[10];
+                releves.Requery();
+                if (releves.IsBOF() && releves.IsEOF()) {
+                    releves.m_strFilter.clear();
+                    releves.Requery();
+                    if (releves.IsBOF() && releves.IsEOF()) {
+                        releves.AddNew();
+                        releves.Update();
+                        releves.Requery();
+                    }
+                }
+                position();
+            } else if (IsCode(hint, {CH_EDIT_ONE, CH_EDIT_MANY})) {
+                refresh();
+            }
+        } else if (IsOneOf(sender, {"CSpeciesFormView", "CSpeciesListView", "CIndividualsFormView",
+                                    "CIndividualsListView", "CHabitatsFormView", "CHabitatsListView",
+                                    "CLandUsesFormView", "CLandUsesListView", "CLowerPlantsFormView",
+                                    "CLowerPlantsListView", "CAnimalsFormView", "CAnimalsListView",
+                                    "CPhotographsFormView", "CPhotographsListView"})) {
+            if (IsCode(hint, {CH_MOVE, CH_CALL, CH_DEL, CH_FILTER, CH_SORT, CH_KEY}))
+                position();
+            else if (hint == CH_EDIT_ONE && pHint->m_strPlotNumber != m_strShownPlotNumber)
+                position();
+        } else if (IsOneOf(sender, {"CDefTermsExtFormView", "CDefTermsExtListView"})) {
+            const int kind = pHint->m_nSeventh;
+            const int list = kind == 20 ? IDC_LNDSCP_ELEMENT : kind == 21 ? IDC_SMALLSC_ELEMENT
+                             : kind == 22 ? IDC_SLOPE_ELEMENT : 0;
+            dao::Recordset* terms = kind == 20 ? m_termSets[7].get() : kind == 21 ? m_termSets[8].get()
+                                    : kind == 22 ? m_termSets[9].get() : nullptr;
+            if (IsCode(hint, {CH_EDIT_ONE, CH_EDIT_MANY})) {
+                if (terms)
+                    terms->Requery();
+                ShowRecord(m_pSet);
+            } else if (IsCode(hint, {CH_KEY, CH_COPY, CH_DEL})) {
+                if (terms)
+                    CStammDatenFunktionen::FillComboWithTerms(Combo(list), terms);
+                refresh();
+            }
+        } else if (IsOneOf(sender, {"CDefTermsFormView", "CDefTermsListView"})) {
+            if (IsCode(hint, {CH_KEY, CH_COPY, CH_DEL, CH_EDIT_ONE, CH_EDIT_MANY})) {
+                const int kind = pHint->m_nSeventh;
+                const struct {
+                    int kind;
+                    int list;
+                    int set;
+                } rows[] = {{16, IDC_COUNTRY, 5}, {17, IDC_ADMINISTRATION_UNIT, 2}, {18, IDC_TYPE_OF_PLOT, 3},
+                            {33, IDC_KAVOBS, 4}, {19, IDC_LANDSCAPE, 6}};
+                for (const auto& r : rows)
+                    if (r.kind == kind)
+                        CStammDatenFunktionen::FillComboWithTerms(Combo(r.list), m_termSets[r.set].get());
+                refresh();
+            }
+        }
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+    }
+}
+
+// --- input mode and header ---
+
+void CPlotsFormView::OnInputMode()
+{
+    m_bInputMode = !m_header.inputMode->isChecked();
+    m_header.inputMode->setChecked(m_bInputMode);
+    Profile(QString::fromLatin1(CKAVROBaseApp::kProgramName))
+        .WriteString("KAVROBaseInputMode", "InputMode", m_bInputMode ? "TRUE" : "FALSE");
+    CZelle hint;
+    hint.m_bInputMode = m_bInputMode;
+    if (GetDocument())
+        GetDocument()->UpdateAllViews(this, CH_INPUTMODE, &hint);
+}
+
+void CPlotsFormView::OnHeaderClicked(int id)
+{
+    if (id == FormViewHeaderBar::IDC_INPUT_MODE) {
+        OnInputMode();
+    } else if (id == FormViewHeaderBar::IDC_SELECTION) {
+        // The mark is written with the record's next save.
+        m_bSelection = !m_bSelection;
+        m_header.selection->setChecked(m_bSelection);
+        SetModified(true, false);
+    }
+}
+
+// --- moves ---
+
+void CPlotsFormView::MoveBy(int32_t n)
+{
+    if (!m_pSet || !m_pDoc)
+        return;
+    if (!MoveRecordsetBy(n, *m_pDoc, *m_pSet, m_varBookmark))
+        return;
+    ShowRecord(m_pSet);
+    SendHint(CH_MOVE, *m_pSet);
+}
+
+void CPlotsFormView::SendHint(int hint, dao::Recordset& set)
+{
+    if (!GetDocument() || !set.IsOpen() || set.IsBOF() || set.IsEOF())
+        return;
+    CZelle zelle;
+    try {
+        FillMoveHint(zelle, set);
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+        return;
+    }
+    zelle.m_pRecordsetClass = set.ClassName();
+    zelle.m_strFilter = set.m_strFilter;
+    GetDocument()->UpdateAllViews(this, hint, &zelle);
+}
+
+void CPlotsFormView::EnableMoveCommand(CCmdUI& ui, bool forward)
+{
+    bool can = !m_bModified && m_pSet && m_pSet->IsOpen() && !m_pSet->IsBOF() && !m_pSet->IsEOF();
+    if (can) {
+        const long pos = m_pSet->GetAbsolutePosition();
+        can = forward ? pos + 1 < m_pSet->GetRecordCount() : pos > 0;
+    }
+    ui.Enable(can);
+}
+
+// --- the open pick list and the arrow keys ---
+
+QComboBox* CPlotsFormView::OpenList() const
+{
+    for (int id : kLists)
+        if (QComboBox* c = Combo(id); PopupOpen(c))
+            return c;
+    return nullptr;
+}
+
+void CPlotsFormView::StepOpenList(int step)
+{
+    QComboBox* c = OpenList();
+    if (!c)
+        return;
+    const int index = step > 0 ? std::min(c->currentIndex() + 1, c->count() - 1)
+                               : std::max(c->currentIndex() - 1, 0);
+    if (index == c->currentIndex())
+        return;
+    c->setCurrentIndex(index);
+    if (c->view())
+        c->view()->setCurrentIndex(c->model()->index(index, 0));
+    // A term picked with the keys counts as a pick with the mouse.
+    OnListSelection(ControlId(c));
+}
+
+void CPlotsFormView::OnListNextEntry()
+{
+    if (OpenList())
+        StepOpenList(1);
+    else
+        MoveBy(1);
+}
+
+void CPlotsFormView::OnListPreviousEntry()
+{
+    if (OpenList())
+        StepOpenList(-1);
+    else
+        MoveBy(-1);
+}
+
+void CPlotsFormView::OnListOpenOrNext()
+{
+    auto* c = qobject_cast<QComboBox*>(focusWidget());
+    if (!c || ControlId(c) == 0)
+        return;
+    if (!PopupOpen(c))
+        c->showPopup();
+    else
+        StepOpenList(1);
+}
+
+void CPlotsFormView::OnListOpenOrPrevious()
+{
+    auto* c = qobject_cast<QComboBox*>(focusWidget());
+    if (!c || ControlId(c) == 0)
+        return;
+    if (!PopupOpen(c))
+        c->showPopup();
+    else
+        StepOpenList(-1);
+}
+
+// --- commands and their states ---
+
+void CPlotsFormView::RegisterCommands()
+{
+    OnCommand(ID_NEW_RECORD, [this] { OnNewRecord(); });
+    OnCommand(ID_COPY_RECORD, [this] { OnCopyRecord(); });
+    OnCommand(ID_SAVE_RECORD, [this] { OnSaveRecord(); });
+    OnCommand(ID_UNDO_RECORD, [this] { OnUndoRecord(); });
+    OnCommand(ID_REMOVE_RECORD, [this] { OnRemoveRecord(); });
+    OnCommand(ID_CLOSE_VIEW, [this] { OnCloseView(); });
+    OnCommand(ID_LIST_NEXT, [this] { OnListNextEntry(); });
+    OnCommand(ID_LIST_PREVIOUS, [this] { OnListPreviousEntry(); });
+    OnCommand(ID_LIST_OPEN_OR_NEXT, [this] { OnListOpenOrNext(); });
+    OnCommand(ID_LIST_OPEN_OR_PREVIOUS, [this] { OnListOpenOrPrevious(); });
+    OnCommand(nav::ID_RECORD_FIRST, [this] { MoveBy(nav::kFirst); });
+    OnCommand(nav::ID_RECORD_LAST, [this] { MoveBy(nav::kLast); });
+    OnCommand(nav::ID_RECORD_NEXT, [this] { MoveBy(1); });
+    OnCommand(nav::ID_RECORD_PREV, [this] { MoveBy(-1); });
+    OnCommand(ID_PAGE_DOWN, [this] { MoveBy(20); });
+    OnCommand(ID_PAGE_UP, [this] { MoveBy(-20); });
+
+    OnUpdateCommand(ID_SAVE_RECORD, [this](CCmdUI& ui) { ui.Enable(m_bModified); });
+    OnUpdateCommand(ID_UNDO_RECORD, [this](CCmdUI& ui) { ui.Enable(m_bModified); });
+    for (int id : {int(nav::ID_RECORD_NEXT), int(nav::ID_RECORD_LAST), int(ID_PAGE_DOWN)})
+        OnUpdateCommand(id, [this](CCmdUI& ui) { EnableMoveCommand(ui, true); });
+    for (int id : {int(nav::ID_RECORD_FIRST), int(nav::ID_RECORD_PREV), int(ID_PAGE_UP)})
+        OnUpdateCommand(id, [this](CCmdUI& ui) { EnableMoveCommand(ui, false); });
+    OnUpdateCommand(ID_LIST_NEXT, [this](CCmdUI& ui) {
+        if (!OpenList())
+            EnableMoveCommand(ui, true);
+    });
+    OnUpdateCommand(ID_LIST_PREVIOUS, [this](CCmdUI& ui) {
+        if (!OpenList())
+            EnableMoveCommand(ui, false);
+    });
+    for (int id : {nav::ID_JUMP, nav::ID_JUMP_REPEAT})
+        OnUpdateCommand(id, [this](CCmdUI& ui) {
+            if (m_pDoc && m_pDoc->Flag(CKAVROBaseDoc::kPlots))
+                ui.Enable(false);
+        });
+    OnUpdateCommand(ID_CROSS_TABLE_OBSERVATORY_PLOTS, [](CCmdUI& ui) { ui.Enable(false); });
+    // The others only while the form holds no changes; otherwise as their handlers say.
+    for (int id : kUnmodifiedCommands)
+        OnUpdateCommand(id, [this](CCmdUI& ui) {
+            if (m_bModified)
+                ui.Enable(false);
+        });
+}
+
+void CPlotsFormView::OnButtonClicked(int id)
+{
+    if (id == IDC_ADDITIONAL_POINTS)
+        OnAdditionalPoints();
+}
+
+// --- the menu, toolbar and keys of resource 133 ---
+
+void CPlotsFormView::FillUi(CUiTables& ui)
+{
+    std::vector<CMenuEntry> file = {
+        {"&New", 33204, "Create a new empty database in KAVROBase format\nNew database"},
+        {"&Open", 33087, "Open another database in KAVROBase format\nOpen a database"},
+        {"Save as...", 33243, "Make a backup of the current database\nSave as..."},
+        CMenuEntry::Separator(),
+        {"&Close\tCtrl F4", ID_CLOSE_VIEW},
+        {"E&xit", 57665},
+    };
+    std::vector<CMenuEntry> edit = {
+        {"&Save\tCtrl S", ID_SAVE_RECORD},
+        {"&Undo\tCtrl U", ID_UNDO_RECORD},
+        CMenuEntry::Separator(),
+        {"&New record\tCtrl N", ID_NEW_RECORD},
+        {"&Copy record\tCtrl D", ID_COPY_RECORD},
+        {"&Delete record\tCtrl Del", ID_REMOVE_RECORD},
+    };
+    std::vector<CMenuEntry> records = {
+        {"&First record\tHome", nav::ID_RECORD_FIRST},
+        {"&Previous record\tArrow up", nav::ID_RECORD_PREV},
+        {"&Next record\tArrow down", nav::ID_RECORD_NEXT},
+        {"&Last record\tEnd", nav::ID_RECORD_LAST},
+    };
+    ui.menu = {CMenuEntry("&File", file), CMenuEntry("&Edit", edit), CMenuEntry("&Records", records)};
+    // The Views and Help menus of the main frame.
+    for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
+        if (e.text == QLatin1String("&Views") || e.text == QLatin1String("&Help"))
+            ui.menu.push_back(e);
+    ui.toolbar = {
+        {nav::ID_RECORD_FIRST, "First record", "go-first"},
+        {nav::ID_RECORD_PREV, "Previous record", "go-previous"},
+        {nav::ID_RECORD_NEXT, "Next record", "go-next"},
+        {nav::ID_RECORD_LAST, "Last record", "go-last"},
+        CToolbarButton::Separator(),
+        {ID_SAVE_RECORD, "Save", "document-save"},
+        {ID_UNDO_RECORD, "Undo", "edit-undo"},
+        {ID_COPY_RECORD, "Copy record", "edit-copy"},
+        {ID_NEW_RECORD, "New record", "document-new"},
+        {ID_REMOVE_RECORD, "Delete record", "edit-delete"},
+    };
+    ui.accelerators = {
+        {QKeySequence(Qt::Key_Home), nav::ID_RECORD_FIRST},
+        {QKeySequence(Qt::Key_End), nav::ID_RECORD_LAST},
+        {QKeySequence(Qt::Key_Down), ID_LIST_NEXT},
+        {QKeySequence(Qt::Key_Up), ID_LIST_PREVIOUS},
+        {QKeySequence(Qt::CTRL | Qt::Key_Down), ID_LIST_OPEN_OR_NEXT},
+        {QKeySequence(Qt::CTRL | Qt::Key_Up), ID_LIST_OPEN_OR_PREVIOUS},
+        {QKeySequence(Qt::Key_PageDown), ID_PAGE_DOWN},
+        {QKeySequence(Qt::Key_PageUp), ID_PAGE_UP},
+        {QKeySequence(Qt::CTRL | Qt::Key_N), ID_NEW_RECORD},
+        {QKeySequence(Qt::CTRL | Qt::Key_D), ID_COPY_RECORD},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), ID_SAVE_RECORD},
+        {QKeySequence(Qt::CTRL | Qt::Key_U), ID_UNDO_RECORD},
+        {QKeySequence(Qt::CTRL | Qt::Key_Delete), ID_REMOVE_RECORD},
+        {QKeySequence(Qt::Key_F1), 57671},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F1), 57670},
+    };
+    ui.docString = QStringLiteral("Plots\nPlots\nPlots");
+}
