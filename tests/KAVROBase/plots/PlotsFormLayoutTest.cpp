@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QDebug>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -43,11 +42,8 @@ TEST_F(PlotsFormTest, RenderedAtItsDefaultSizeEveryControlFitsAndNoCaptionIsCut)
     view->GetParentFrame()->showMaximized();
     shelltest::Flush();
     QWidget* page = view->Page();
-    if (const char* shot = std::getenv("KAVRO_SHOT")) {
+    if (const char* shot = std::getenv("KAVRO_SHOT"))
         view->grab().save(QString::fromLocal8Bit(shot));
-        for (QGroupBox* g : page->findChildren<QGroupBox*>())
-            qInfo() << g->title().left(20) << g->width() << g->minimumSizeHint();
-    }
     ASSERT_GT(view->width(), 0);
     // The form scrolls up and down, never sideways.
     EXPECT_LE(page->width(), view->ScrollArea()->viewport()->width());
