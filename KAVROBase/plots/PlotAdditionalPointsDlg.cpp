@@ -75,8 +75,8 @@ CPlotAdditionalPointsDlg::CPlotAdditionalPointsDlg(QWidget* parent) : ui::Dialog
             if (letter)
                 e->setMaxLength(1);
             // Columns: the decimals first, then each group's letter, degrees, minutes and
-            // seconds with the thousandths.
-            const int column = k < 2 ? k + 1 : k < 7 ? k + 1 : k + 2;
+            // seconds with the thousandths, under the heads.
+            const int column = k + 1;
             grid->addWidget(e, p + 1, column);
             const int id = kIds[p][k];
             connect(e, &QLineEdit::textEdited, this, [this, id] { OnFieldChanged(id); });

@@ -22,10 +22,12 @@
 #include "tableau/Tableau.h"
 #include "tableau/Zelle.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -81,6 +83,11 @@ CPlotsFormView::CPlotsFormView()
         cg.secondsId = g.ids[4];
         cg.thousandthsId = g.ids[5];
     }
+    // The form's font: the template's 8-point sans serif.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    setFont(font);
     CreateForm(ControlTable());
     BuildHeader();
     RegisterCommands();
@@ -232,6 +239,27 @@ void CPlotsFormView::BuildHeader()
     connect(m_header.numericalOrder, &QLineEdit::textEdited, this,
             [this] { OnControlEdited(FormViewHeaderBar::IDC_NUMERICAL_ORDER); });
 
+    // Numbers need no more room than their digits; the lists show their terms whole.
+    for (const CtrlRow& row : Page()->Rows()) {
+        QWidget* c = row.id > 0 ? GetDlgItem(row.id) : nullptr;
+        if (!c)
+            continue;
+        const bool number = row.limit.kind == CtrlLimit::Kind::Int || row.limit.kind == CtrlLimit::Kind::Double
+                            || std::holds_alternative<int32_t*>(row.member);
+        if (row.kind == CtrlKind::Edit && number && !(row.flags & kCtrlWide)) {
+            c->setMinimumWidth(56);
+            c->setMaximumWidth(80);
+        }
+        if (auto* combo = qobject_cast<QComboBox*>(c)) {
+            // Long terms open wider in the list; the box keeps the form's width.
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            combo->setMinimumContentsLength(10);
+            combo->view()->setMinimumWidth(220);
+        }
+    }
+    // Close rows and columns: the form shows many small fields side by side.
+    for (QGridLayout* grid : Page()->findChildren<QGridLayout*>())
+        grid->setHorizontalSpacing(4);
     // Sizes of the small fields of the form.
     for (const plotcoord::CoordGroup& g : m_coords) {
         const std::pair<int, int> widths[] = {{g.decimalId, 84}, {g.letterId, 22}, {g.degreesId, 34},

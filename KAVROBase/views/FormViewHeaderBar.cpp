@@ -8,18 +8,39 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
 // Left, top, right, bottom in client pixels.
 QRect Rect(int l, int t, int r, int b) { return QRect(l, t, r - l, b - t); }
 
+// The room a control's caption takes: its text and, for a check box, the box.
+int CaptionWidth(const QWidget* w, const QFontMetrics& fm)
+{
+    if (auto* c = qobject_cast<const QCheckBox*>(w))
+        return fm.horizontalAdvance(c->text()) + 20;
+    if (auto* b = qobject_cast<const QPushButton*>(w))
+        return fm.horizontalAdvance(b->text()) + 8;
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return fm.horizontalAdvance(l->text());
+    return 0;
+}
+
 template <class W>
 W* Place(QWidget& parent, W* w, int id, const QRect& r, const QFont& font)
 {
     if (id)
         w->setObjectName(QString::number(id));
-    w->setFont(font);
+    // The fixed places were made for narrow 8-point captions: a caption that does not fit
+    // gets a smaller size of the font, never a cut.
+    QFont f = font;
+    for (int px = f.pixelSize() > 0 ? f.pixelSize() : 14; px > 7; --px) {
+        f.setPixelSize(px);
+        if (CaptionWidth(w, QFontMetrics(f)) <= r.width())
+            break;
+    }
+    w->setFont(f);
     w->setGeometry(r);
     w->show();
     (void)parent;
@@ -92,4 +113,24 @@ void CreateFormViewHeaderBar(QWidget& parent, FormViewHeaderBar& bar, bool withG
         bar.googleEarthAll = button("All", B::IDC_GOOGLE_EARTH_ALL, Rect(638, 65, 676, 85), false);
     }
     bar.selection = check("Selection", B::IDC_SELECTION, Rect(680, 65, 750, 85), true);
+
+    // One size for the whole bar: the smallest that a caption needed.
+    QList<QWidget*> all = {bar.shortInfo, bar.plots, bar.releves, bar.species, bar.individuals, bar.habitats,
+                           bar.landUses, bar.lowerPlants, bar.animals, bar.inputMode, bar.filterLabel,
+                           bar.sortLabel, bar.filterInfo, bar.sortInfo, bar.numericalOrderLabel,
+                           bar.numericalOrder, bar.googleEarth, bar.googleEarthPlot, bar.googleEarthAll,
+                           bar.selection};
+    all.removeAll(nullptr);
+    int smallest = font.pixelSize() > 0 ? font.pixelSize() : 14;
+    for (QWidget* w : all)
+        if (w->font().pixelSize() > 0)
+            smallest = std::min(smallest, w->font().pixelSize());
+    for (QWidget* w : all) {
+        QFont f = w->font();
+        const bool bold = f.bold();
+        f = font;
+        f.setPixelSize(smallest);
+        f.setBold(bold);
+        w->setFont(f);
+    }
 }

@@ -227,7 +227,13 @@ TEST_F(ShellTest, HeaderBarControlsTheirPlacesAndClicks)
     EXPECT_EQ(bar.selection->text(), "Selection");
     EXPECT_EQ(bar.selection->geometry(), QRect(680, 65, 70, 20));
     EXPECT_EQ(bar.numericalOrder->alignment() & Qt::AlignRight, Qt::AlignRight);
-    EXPECT_EQ(bar.shortInfo->font(), app->Font(1));
+    // The application's font, in one size at which every caption of the bar fits.
+    EXPECT_EQ(bar.shortInfo->font().family(), app->Font(1).family());
+    EXPECT_LE(bar.shortInfo->font().pixelSize(), app->Font(1).pixelSize());
+    EXPECT_EQ(species->font().pixelSize(), bar.shortInfo->font().pixelSize());
+    for (QPushButton* b : {bar.plots, bar.individuals, bar.lowerPlants})
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width()) << b->text().toStdString();
+    EXPECT_LE(bar.inputMode->fontMetrics().horizontalAdvance(bar.inputMode->text()) + 20, bar.inputMode->width());
     EXPECT_EQ(host->MaxWaitCursorDepth(), 1);
     species->click();
     bar.inputMode->click();

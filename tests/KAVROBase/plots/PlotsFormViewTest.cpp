@@ -255,3 +255,23 @@ TEST_F(PlotsFormTest, InputModeIsStoredAndToldToTheOtherViews)
     EXPECT_EQ(Profile(CKAVROBaseApp::kProgramName).GetString("KAVROBaseInputMode", "InputMode", ""), "FALSE");
     EXPECT_FALSE(view->HeaderBar().inputMode->isChecked());
 }
+
+TEST_F(PlotsFormTest, TheViewsMenuReachesTheFormAndItsMenuItsCommands)
+{
+    // Plots (split) opens the form alone while the plots list is not part of the program.
+    view->GetParentFrame()->close();
+    shelltest::Flush();
+    ASSERT_TRUE(main->SendCommand(32780));
+    shelltest::Flush();
+    ASSERT_EQ(Frames().size(), 1u);
+    EXPECT_FALSE(Frames()[0]->IsSplit());
+    auto* form = dynamic_cast<CPlotsFormView*>(main->GetActiveView());
+    ASSERT_NE(form, nullptr);
+    for (int id : {int(CPlotsFormView::ID_NEW_RECORD), int(CPlotsFormView::ID_COPY_RECORD),
+                   int(CPlotsFormView::ID_SAVE_RECORD), int(CPlotsFormView::ID_UNDO_RECORD),
+                   int(CPlotsFormView::ID_REMOVE_RECORD), int(CPlotsFormView::ID_CLOSE_VIEW), 32980, 32780})
+        EXPECT_NE(main->MenuAction(id), nullptr) << id;
+    ASSERT_TRUE(main->SendCommand(CPlotsFormView::ID_CLOSE_VIEW));
+    shelltest::Flush();
+    EXPECT_TRUE(StartPanelIsOpen());
+}
