@@ -1,15 +1,15 @@
 // Entry point of KAVROUpdate.
+#include "app/KAVROUpdateApp.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    QApplication qtApp(argc, argv);
     QCoreApplication::setOrganizationName("Zelmarin");
-    QCoreApplication::setApplicationName("KAVROUpdate");
-    QMainWindow frame;
-    frame.setWindowTitle("KAVROUpdate");
-    frame.resize(1024, 800);
-    frame.show();
-    return app.exec();
+    QCoreApplication::setApplicationName(CKAVROUpdateApp::kProgramName);
+    CKAVROUpdateApp app;
+    if (!app.InitInstance())
+        return 0;
+    return app.Run();
 }

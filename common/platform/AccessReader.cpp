@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <cmath>
 #include <mdbtools.h>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -223,14 +224,16 @@ bool AccessDatabase::HasTable(const QString& table) const
     return FindEntry(table) != nullptr;
 }
 
-void* AccessDatabase::FindEntry(const QString& table) const
+void* AccessDatabase::FindEntry(const QString& table, bool systemTables) const
 {
     if (!m_mdb)
         return nullptr;
     MdbHandle* mdb = Handle(m_mdb);
     for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
         auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
-        if (mdb_is_user_table(entry) &&
+        const bool wanted = mdb_is_user_table(entry)
+                            || (systemTables && entry->object_type == MDB_TABLE);
+        if (wanted &&
             QString::fromUtf8(entry->object_name).compare(table, Qt::CaseInsensitive) == 0)
             return entry;
     }
@@ -248,21 +251,44 @@ int AccessDatabase::ColumnIndex(const QVector<AccessColumn>& columns, const QStr
 
 namespace {
 
-QVector<AccessColumn> ColumnsOf(MdbTableDef* def)
+bool PropertyIsTrue(const MdbColumn* col, const char* key)
+{
+    const char* value = col->props ? mdb_col_get_prop(col, key) : nullptr;
+    if (!value)
+        return false;
+    const QByteArray v = QByteArray(value).trimmed().toLower();
+    return v == "yes" || v == "true" || v == "1" || v == "-1";
+}
+
+QVector<AccessColumn> ColumnsOf(MdbHandle* mdb, MdbTableDef* def)
 {
     QVector<AccessColumn> columns;
+    const bool jet3 = IS_JET3(mdb);
     for (unsigned int i = 0; i < def->num_cols; ++i) {
         auto* col = static_cast<MdbColumn*>(g_ptr_array_index(def->columns, i));
-        columns.append({QString::fromUtf8(col->name), TypeOf(col->col_type), col->col_size});
+        AccessColumn c;
+        c.name = QString::fromUtf8(col->name);
+        c.type = TypeOf(col->col_type);
+        c.size = col->col_size;
+        c.length = c.type == AccessColumn::Type::Text && !jet3 ? col->col_size / 2 : col->col_size;
+        c.fixedSize = col->is_fixed != 0;
+        c.autoNumber = col->is_long_auto != 0 || col->is_uuid_auto != 0;
+        c.required = PropertyIsTrue(col, "Required");
+        c.allowZeroLength = PropertyIsTrue(col, "AllowZeroLength");
+        if (const char* d = col->props ? mdb_col_get_prop(col, "DefaultValue") : nullptr)
+            c.defaultValue = QString::fromUtf8(d);
+        c.precision = col->col_prec;
+        c.scale = col->col_scale;
+        columns.append(c);
     }
     return columns;
 }
 
 } // namespace
 
-void* AccessDatabase::OpenTableDef(const QString& table)
+void* AccessDatabase::OpenTableDef(const QString& table, bool systemTables)
 {
-    void* entry = FindEntry(table);
+    void* entry = FindEntry(table, systemTables);
     if (!entry) {
         m_error = m_mdb ? QStringLiteral("The database has no table %1.").arg(table)
                         : QStringLiteral("No MS Access database is open.");
@@ -285,7 +311,7 @@ bool AccessDatabase::Columns(const QString& table, QVector<AccessColumn>& column
     auto* def = static_cast<MdbTableDef*>(OpenTableDef(table));
     if (!def)
         return false;
-    columns = ColumnsOf(def);
+    columns = ColumnsOf(Handle(m_mdb), def);
     mdb_free_tabledef(def);
     return true;
 }
@@ -306,7 +332,7 @@ bool AccessDatabase::ReadRowsWhere(const QString& table, const QString& column,
     auto* def = static_cast<MdbTableDef*>(OpenTableDef(table));
     if (!def)
         return false;
-    columns = ColumnsOf(def);
+    columns = ColumnsOf(Handle(m_mdb), def);
 
     int filter = -1;
     if (!column.isEmpty()) {
@@ -345,5 +371,129 @@ bool AccessDatabase::ReadRowsWhere(const QString& table, const QString& column,
         col->len_ptr = nullptr;
     }
     mdb_free_tabledef(def);
+    return true;
+}
+
+bool AccessDatabase::IsJet3() const
+{
+    return m_mdb && IS_JET3(Handle(m_mdb));
+}
+
+bool AccessDatabase::Indexes(const QString& table, QVector<AccessIndex>& indexes)
+{
+    m_error.clear();
+    indexes.clear();
+    auto* def = static_cast<MdbTableDef*>(OpenTableDef(table));
+    if (!def)
+        return false;
+    // libmdb fills the table's index list; its result says nothing about success.
+    mdb_read_indices(def);
+    for (unsigned int i = 0; def->indices && i < def->indices->len; ++i) {
+        auto* idx = static_cast<MdbIndex*>(g_ptr_array_index(def->indices, i));
+        AccessIndex ix;
+        ix.name = QString::fromUtf8(idx->name);
+        // Index type 1 is the primary key, 2 an index made for a relationship.
+        ix.primary = idx->index_type == 1;
+        ix.foreign = idx->index_type == 2;
+        ix.unique = ix.primary || (idx->flags & MDB_IDX_UNIQUE) != 0;
+        ix.ignoreNulls = (idx->flags & MDB_IDX_IGNORENULLS) != 0;
+        ix.required = ix.primary || (idx->flags & MDB_IDX_REQUIRED) != 0;
+        for (unsigned int k = 0; k < idx->num_keys && k < MDB_MAX_IDX_COLS; ++k) {
+            const int number = idx->key_col_num[k];   // 1-based
+            if (number < 1 || number > static_cast<int>(def->num_cols))
+                continue;
+            auto* col = static_cast<MdbColumn*>(g_ptr_array_index(def->columns, number - 1));
+            ix.columns << QString::fromUtf8(col->name);
+            ix.descending << (idx->key_col_order[k] == MDB_DESC);
+        }
+        if (!ix.columns.isEmpty())
+            indexes.append(ix);
+    }
+    mdb_free_tabledef(def);
+    return true;
+}
+
+bool AccessDatabase::Relations(QVector<AccessRelation>& relations)
+{
+    m_error.clear();
+    relations.clear();
+    if (!m_mdb) {
+        m_error = QStringLiteral("No MS Access database is open.");
+        return false;
+    }
+    const QString system = QStringLiteral("MSysRelationships");
+    if (!FindEntry(system, true))
+        return true;   // a file without relationships
+    QVector<AccessColumn> columns;
+    QVector<AccessRow> rows;
+    {
+        // ReadRowsWhere reads user tables only; the system table is read alike.
+        const auto read = [&]() {
+            auto* d = static_cast<MdbTableDef*>(OpenTableDef(system, true));
+            if (!d)
+                return false;
+            columns = ColumnsOf(Handle(m_mdb), d);
+            MdbHandle* mdb = Handle(m_mdb);
+            const int count = static_cast<int>(d->num_cols);
+            std::vector<std::vector<char>> buffers(count, std::vector<char>(4096, '\0'));
+            std::vector<int> lengths(count, 0);
+            for (int i = 0; i < count; ++i)
+                mdb_bind_column(d, i + 1, buffers[i].data(), &lengths[i]);
+            mdb_rewind_table(d);
+            while (mdb_fetch_row(d)) {
+                AccessRow row;
+                for (int i = 0; i < count; ++i) {
+                    auto* col = static_cast<MdbColumn*>(g_ptr_array_index(d->columns, i));
+                    row.append(ValueOf(mdb, col, buffers[i].data(), qBound(0, lengths[i], 4095)));
+                }
+                rows.append(row);
+            }
+            for (int i = 0; i < count; ++i) {
+                auto* col = static_cast<MdbColumn*>(g_ptr_array_index(d->columns, i));
+                col->bind_ptr = nullptr;
+                col->len_ptr = nullptr;
+            }
+            mdb_free_tabledef(d);
+            return true;
+        };
+        if (!read())
+            return false;
+    }
+    const int cName = ColumnIndex(columns, QStringLiteral("szRelationship"));
+    const int cObject = ColumnIndex(columns, QStringLiteral("szObject"));
+    const int cColumn = ColumnIndex(columns, QStringLiteral("szColumn"));
+    const int cRefObject = ColumnIndex(columns, QStringLiteral("szReferencedObject"));
+    const int cRefColumn = ColumnIndex(columns, QStringLiteral("szReferencedColumn"));
+    const int cGrbit = ColumnIndex(columns, QStringLiteral("grbit"));
+    const int cOrder = ColumnIndex(columns, QStringLiteral("icolumn"));
+    if (cName < 0 || cObject < 0 || cColumn < 0 || cRefObject < 0 || cRefColumn < 0) {
+        m_error = QStringLiteral("The relationships of the database cannot be read.");
+        return false;
+    }
+    // One row per column pair; the pairs of a relationship in their order.
+    std::sort(rows.begin(), rows.end(), [&](const AccessRow& a, const AccessRow& b) {
+        const int byName = a[cName].toString().compare(b[cName].toString());
+        if (byName != 0)
+            return byName < 0;
+        return cOrder >= 0 && a[cOrder].toInt() < b[cOrder].toInt();
+    });
+    for (const AccessRow& row : rows) {
+        const QString name = row[cName].toString();
+        const QString table = row[cRefObject].toString();
+        const QString foreign = row[cObject].toString();
+        if (table.startsWith(QLatin1StringView("MSys"), Qt::CaseInsensitive)
+            || foreign.startsWith(QLatin1StringView("MSys"), Qt::CaseInsensitive))
+            continue;
+        if (relations.isEmpty() || relations.last().name != name) {
+            AccessRelation r;
+            r.name = name;
+            r.table = table;
+            r.foreignTable = foreign;
+            r.attributes = cGrbit >= 0 ? row[cGrbit].toLongLong() : 0;
+            relations.append(r);
+        }
+        relations.last().columns << row[cRefColumn].toString();
+        relations.last().foreignColumns << row[cColumn].toString();
+    }
     return true;
 }

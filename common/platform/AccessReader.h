@@ -26,6 +26,38 @@ struct AccessColumn {
     QString name;
     Type type = Type::Other;
     int size = 0;           // bytes in the file (a Text column's characters times 2 on Jet 4)
+    // Filled by Columns and ReadTable from the column's definition and properties.
+    int length = 0;         // a Text column's characters; otherwise as size
+    bool fixedSize = false;
+    bool autoNumber = false;
+    bool required = false;  // the "Required" property
+    bool allowZeroLength = false;
+    QString defaultValue = QString();   // the "DefaultValue" expression ("" when none)
+    int precision = 0;      // Decimal columns
+    int scale = 0;
+};
+
+// An index of a table, its columns by name.
+struct AccessIndex {
+    QString name;
+    QStringList columns;
+    QVector<bool> descending;
+    bool primary = false;
+    bool unique = false;
+    bool ignoreNulls = false;
+    bool required = false;
+    bool foreign = false;   // made for a relationship
+};
+
+// A relationship from the system table MSysRelationships.
+struct AccessRelation {
+    QString name;
+    QString table;          // the referenced ("one") table
+    QString foreignTable;   // the referencing ("many") table
+    QStringList columns;    // of table
+    QStringList foreignColumns;
+    long attributes = 0;    // the grbit: 0x1 one-to-one, 0x2 not enforced, 0x100 cascade
+                            // updates, 0x1000 cascade deletes
 };
 
 using AccessRow = QVector<QVariant>;
@@ -53,6 +85,13 @@ public:
     // table or it cannot be read.
     bool Columns(const QString& table, QVector<AccessColumn>& columns);
 
+    // The logical indexes of a table in definition order.
+    bool Indexes(const QString& table, QVector<AccessIndex>& indexes);
+    // Every relationship between user tables.
+    bool Relations(QVector<AccessRelation>& relations);
+    // Whether libmdb reads the file as Jet 3 (one byte per text character).
+    bool IsJet3() const;
+
     // All rows of a table in the file's order, with the table's columns.
     bool ReadTable(const QString& table, QVector<AccessColumn>& columns, QVector<AccessRow>& rows);
 
@@ -74,10 +113,10 @@ public:
     QString ErrorText() const { return m_error; }
 
 private:
-    void* FindEntry(const QString& table) const;
+    void* FindEntry(const QString& table, bool systemTables = false) const;
     // The table's definition with its columns (an MdbTableDef to free with
     // mdb_free_tabledef), or null with m_error set.
-    void* OpenTableDef(const QString& table);
+    void* OpenTableDef(const QString& table, bool systemTables = false);
 
     void* m_mdb = nullptr;      // MdbHandle
     QString m_path;

@@ -252,10 +252,12 @@ public:
                                         long attributes, bool allowZeroLength,
                                         const QString& defaultValue, bool required,
                                         short ordinalPosition);
-    // Exchanges a field (names without brackets) for one of the new name and definition
-    // through a field "Temp", carrying its values over; empty texts and Nulls take the
-    // default. A default that does not fit the new field is refused (dao::Error) before
-    // anything changes; the whole change is one transaction.
+    // Exchanges a field for one of the new name and definition through a work field of a
+    // name the table does not hold, carrying its values over: empty texts take the
+    // default, Null stays Null unless the new field is required. A default or a value that
+    // does not fit the new definition is refused (dao::Error) before the old field is
+    // deleted; the whole change is one transaction (nested in the caller's), so a failure
+    // leaves the table as it was.
     static void ChangeFieldDefinition(dao::Database& db, const QString& tableName,
                                       const QString& fieldName, const QString& newFieldName,
                                       short type, long size, long attributes,

@@ -6,6 +6,7 @@
 
 #include "dao/Database.h"
 #include "dao/Error.h"
+#include "dao/Recordset.h"
 #include "platform/Host.h"
 
 CTabDef::~CTabDef() = default;
@@ -136,38 +137,69 @@ void CDBStructureFunctions::ChangeFieldDefinition(dao::Database& db, const QStri
                                                   const QString& defaultValue, bool required,
                                                   short ordinalPosition)
 {
-    const QString temp = QStringLiteral("Temp");
-    const dao::FieldInfo tempField = MakeFieldInfo(temp, type, size, attributes, allowZeroLength,
-                                                   defaultValue, required, 0);
+    QString bare = tableName;
+    if (bare.startsWith(u'[') && bare.endsWith(u']'))
+        bare = bare.mid(1, bare.size() - 2);
+    const dao::FieldInfo probe = MakeFieldInfo(QStringLiteral("Temp"), type, size, attributes,
+                                               allowZeroLength, defaultValue, required, 0);
     // The data the default stands for: a quoted text default is written without its quotes.
-    const std::optional<dao::Value> data = schema::DefaultData(tempField);
+    const std::optional<dao::Value> data = schema::DefaultData(probe);
     if (!data)
         throw dao::Error(dao::kErrDataType,
                          QStringLiteral("The default value %1 does not fit the field '%2.%3'.")
-                             .arg(defaultValue, tableName, newFieldName));
+                             .arg(defaultValue, bare, newFieldName));
     const QString fill = schema::SqlLiteral(*data);
-    const QString table = Bracketed(tableName);
+    const QString table = Bracketed(bare);
     const QString old = Bracketed(fieldName);
 
     db.BeginTrans();
     try {
-        {
-            CTabDef test(db);
-            test.Open(tableName);
-            if (!FieldExists(test, temp))
-                test.CreateField(tempField);
-            test.Close();
-        }
-        // Empty texts and Nulls take the default; every other value is carried as it is.
-        db.Execute(QStringLiteral("UPDATE %1 SET [Temp] = CASE WHEN %2 IS NULL OR %2 = '' "
-                                  "THEN %3 ELSE %2 END")
-                       .arg(table, old, fill));
         dao::TableDef td(db);
-        td.Open(tableName);
+        td.Open(bare);
+        td.GetFieldInfo(fieldName);   // a missing field fails here, before any change
+        // A work field of a name the table does not hold.
+        QString temp = QStringLiteral("Temp");
+        for (int n = 1; FieldExists(td, temp); ++n)
+            temp = QStringLiteral("Temp%1").arg(n);
+        dao::FieldInfo tempField = probe;
+        tempField.name = temp;
+        td.CreateField(tempField);
+
+        // Empty texts take the default; Null stays Null unless the field is required. The
+        // work field has the new definition, so every value is checked against it here,
+        // while the old field is still there.
+        const QString emptyText = data->IsNull() ? (allowZeroLength ? QStringLiteral("''")
+                                                                    : QStringLiteral("NULL"))
+                                                 : fill;
+        const QString nullValue = required ? fill : QStringLiteral("NULL");
+        db.Execute(QStringLiteral("UPDATE %1 SET %2 = CASE WHEN %3 IS NULL THEN %4 "
+                                  "WHEN %3 = '' THEN %5 ELSE %3 END")
+                       .arg(table, Bracketed(temp), old, nullValue, emptyText));
+        switch (type) {
+        case dao::dbBoolean: case dao::dbByte: case dao::dbInteger: case dao::dbLong:
+        case dao::dbCurrency: case dao::dbSingle: case dao::dbDouble: {
+            // SQLite keeps a text that is no number as text: the new type refuses it.
+            dao::Recordset bad(&db);
+            bad.Open(dao::dbOpenDynaset,
+                     QStringLiteral("SELECT %1 FROM %2 WHERE %3 IS NOT NULL AND "
+                                    "typeof(%3) NOT IN ('integer','real')")
+                         .arg(old, table, Bracketed(temp)),
+                     dao::dbReadOnly);
+            if (!bad.IsEOF())
+                throw dao::Error(dao::kErrConversion,
+                                 QStringLiteral("Data type conversion error: the value '%1' of "
+                                                "'%2.%3' does not fit the new definition.")
+                                     .arg(bad.GetFieldValue(0).ToText(), bare, fieldName));
+            break;
+        }
+        default:
+            break;
+        }
         td.DeleteField(fieldName);
         td.CreateField(MakeFieldInfo(newFieldName, type, size, attributes, allowZeroLength,
                                      defaultValue, required, ordinalPosition));
-        db.Execute(QStringLiteral("UPDATE %1 SET %2 = [Temp]").arg(table, Bracketed(newFieldName)));
+        db.Execute(QStringLiteral("UPDATE %1 SET %2 = %3")
+                       .arg(table, Bracketed(newFieldName), Bracketed(temp)));
         td.DeleteField(temp);
         td.Close();
         db.CommitTrans();

@@ -1,0 +1,4 @@
+#include "ChildFrame.h"
+
+CChildFrame::CChildFrame() = default;
+CChildFrame::~CChildFrame() = default;

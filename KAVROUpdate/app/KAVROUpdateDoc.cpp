@@ -1,0 +1,4 @@
+#include "KAVROUpdateDoc.h"
+
+CKAVROUpdateDoc::CKAVROUpdateDoc() = default;
+CKAVROUpdateDoc::~CKAVROUpdateDoc() = default;

@@ -1,0 +1,264 @@
+#include "UpdatePanelFormView.h"
+
+#include "KAVROUpdateApp.h"
+#include "MainFrame.h"
+
+#include "AccessCopy.h"
+
+#include "dao/Database.h"
+#include "framework/DataExchange.h"
+#include "framework/MDIChildWnd.h"
+#include "platform/Host.h"
+#include "schema/DBStructureFunctions.h"
+#include "schema/StructureVersion.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+// Dialog units of the form's font in pixels.
+int X(int du) { return du * 3 / 2; }
+int Y(int du) { return du * 13 / 8; }
+QRect Du(int x, int y, int w, int h) { return QRect(X(x), Y(y), X(w), Y(h)); }
+
+constexpr int kFormWidth = 290;
+constexpr int kFormHeight = 420;
+const QRect kInfoRect = Du(44, 95, 201, 312);
+
+CKAVROUpdateApp* App()
+{
+    return CKAVROUpdateApp::Get();
+}
+
+// The number at the start of a text; 0 when it starts with none.
+long LeadingNumber(const QString& text)
+{
+    qsizetype n = 0;
+    while (n < text.size() && text.at(n).isDigit())
+        ++n;
+    return text.left(n).toLong();
+}
+
+} // namespace
+
+CUpdatePanelFormView::CUpdatePanelFormView()
+{
+    BuildControls();
+    m_progress.show = [this](const QString& text) {
+        m_strInfo = text;
+        ShowInfo();
+        m_info->repaint();   // the run handles no events until it ends
+    };
+    OnCommand(IDC_OPEN_DATABASE, [this] { OnOpenDatabase(); });
+    OnCommand(IDC_UPDATE_DATABASE, [this] { OnUpdateDatabase(); });
+    OnCommand(IDC_INFORMATION, [this] { OnInformation(); });
+}
+
+CUpdatePanelFormView::~CUpdatePanelFormView() = default;
+
+void CUpdatePanelFormView::BuildControls()
+{
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_page = new QWidget;
+    m_page->setFixedSize(X(kFormWidth), Y(kFormHeight));
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setPointSize(8);
+    m_page->setFont(font);
+
+    auto button = [this](int id, const QString& text, const QRect& rect) {
+        auto* b = new QPushButton(text, m_page);
+        SetControlId(b, id);
+        b->setGeometry(rect);
+        connect(b, &QPushButton::clicked, this, [this, id] {
+            if (CMDIFrameWnd* main = App() ? App()->GetMainWnd() : nullptr)
+                main->SendCommand(id);
+            else
+                RunCommand(id);
+        });
+        return b;
+    };
+    m_open = button(IDC_OPEN_DATABASE, QStringLiteral("Open database"), Du(43, 52, 62, 38));
+    m_open->setDefault(true);
+    m_update = button(IDC_UPDATE_DATABASE, QStringLiteral("Update database"), Du(108, 52, 62, 38));
+    m_update->setEnabled(false);
+    m_information = button(IDC_INFORMATION, QStringLiteral("Information"), Du(173, 52, 62, 38));
+    m_info = new QLabel(QStringLiteral("Info"), m_page);
+    SetControlId(m_info, IDC_INFO);
+    m_info->setGeometry(kInfoRect);
+    m_info->setWordWrap(true);
+    m_info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_info->setTextFormat(Qt::PlainText);
+    m_info->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_scroll->setWidget(m_page);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scroll);
+}
+
+QPushButton* CUpdatePanelFormView::Button(int id) const
+{
+    switch (id) {
+    case IDC_OPEN_DATABASE: return m_open;
+    case IDC_UPDATE_DATABASE: return m_update;
+    case IDC_INFORMATION: return m_information;
+    default: return nullptr;
+    }
+}
+
+void CUpdatePanelFormView::OnInitialUpdate()
+{
+    CView::OnInitialUpdate();
+    if (CMDIChildWnd* frame = GetParentFrame())
+        frame->setWindowTitle(QString());
+    if (App())
+        m_info->setFont(App()->BoldFont());
+    ShowInfo();
+}
+
+void CUpdatePanelFormView::ShowInfo()
+{
+    m_info->setText(m_strInfo);
+    // A long text (progress, information) lets the static grow downwards.
+    const int needed = m_info->heightForWidth(kInfoRect.width());
+    const int height = std::max(kInfoRect.height(), needed);
+    m_info->setGeometry(kInfoRect.x(), kInfoRect.y(), kInfoRect.width(), height);
+    m_page->setFixedSize(X(kFormWidth), Y(kFormHeight) + height - kInfoRect.height());
+}
+
+bool CUpdatePanelFormView::IsOlderVersion(const QString& version)
+{
+    return LeadingNumber(version) >= 1 && version < QLatin1StringView(schema::kCurrentStructure);
+}
+
+QString CUpdatePanelFormView::VersionInfoText(const QString& version, const QString& path)
+{
+    if (version == QLatin1StringView(schema::kVersionCurrent))
+        return QStringLiteral("The database is up-to-date!\nNothing to do.");
+    if (LeadingNumber(version) < 1) {
+        QString text = QStringLiteral("Not a valid KAVROBase database.");
+        if (update::StoredVersionMark(path) == QLatin1StringView(schema::kInvalidStructure))
+            text += u'\n' + update::InvalidMarkText(path);
+        return text;
+    }
+    if (IsOlderVersion(version))
+        return QStringLiteral("The database is of an older version.\nVersion: ") + version
+               + QStringLiteral("\nPlease update database.\nPress button and wait a little moment.");
+    return QStringLiteral("The database is of a newer version.\nVersion: ") + version
+           + QStringLiteral("\nPlease update 'KAVROUpdate'.");
+}
+
+QString CUpdatePanelFormView::InformationText()
+{
+    return QStringLiteral(
+        "\n\nWith the tool KAVROUpdate you can transform databases that are in old structures of "
+        "KAVROBase in the new structure. You will not have much to do:\n\n"
+        "First you have to choose the database. For that purpose please press button 'Open "
+        "database'.\n"
+        "Immediately, the tool checks whether it is a KAVROBase-database and whether it is "
+        "up-to-date or of an older version. If an old database is found the tool enables the "
+        "button 'Update database' and only in this case.\n\n"
+        "Please press the button 'Update database'.\n"
+        "The tool saves the database (you can find the backup in the same folder as the "
+        "original database, only that the name has been changed with parts 'backup1' or "
+        "'backup2' and so on). After storing a backup the tool restructures the database. When "
+        "the transformation will be finished you will get a message 'Done'. The new structured "
+        "database has the same name as the one you have chosen before.\n\n"
+        "Good luck!");
+}
+
+QString CUpdatePanelFormView::PrepareChosenFile(const QString& chosen, QString& note)
+{
+    note.clear();
+    if (chosen.isEmpty() || !update::IsAccessFile(chosen))
+        return chosen;
+    const QString target = update::CopyTargetFor(chosen);
+    QString error;
+    if (!update::CopyAccessDatabase(chosen, target, error)) {
+        ui::Message(QStringLiteral("The Access database\n'") + QDir::toNativeSeparators(chosen)
+                    + QStringLiteral("'\ncannot be copied into a KAVROBase database:\n") + error);
+        return QString();
+    }
+    note = QStringLiteral("The Access database was copied into\n'")
+           + QDir::toNativeSeparators(target) + QStringLiteral("'.\nThe copy is updated; the "
+                                                               "Access file stays as it is.\n\n");
+    return target;
+}
+
+void CUpdatePanelFormView::OnOpenDatabase()
+{
+    const QString chosen = CKAVROUpdateApp::ChooseDatabaseFile();
+    if (chosen.isEmpty())
+        return;
+    QString note;
+    QString path;
+    {
+        ui::WaitCursor wait;
+        path = PrepareChosenFile(chosen, note);
+    }
+    if (path.isEmpty())
+        return;
+    if (App())
+        App()->SetDatabasePath(path);
+    else
+        dao::SetCurrentDatabasePath(path);
+    if (CMDIChildWnd* frame = GetParentFrame())
+        frame->setWindowTitle(path);
+
+    const QString version = CDBStructureFunctions::CheckDatabaseVersion(path, true);
+    m_update->setEnabled(IsOlderVersion(version));
+    m_strInfo = note + VersionInfoText(version, path);
+    ShowInfo();
+}
+
+update::ChainResult CUpdatePanelFormView::runUpdateChain()
+{
+    m_progress.text = m_strInfo;
+    return update::runUpdateChain(dao::CurrentDatabasePath(), m_progress);
+}
+
+bool CUpdatePanelFormView::CreateMissingReleves(dao::Recordset& set, dao::Database& db)
+{
+    m_progress.text = m_strInfo;
+    return update::CreateMissingReleves(set, db, m_progress);
+}
+
+void CUpdatePanelFormView::OnUpdateDatabase()
+{
+    if (ui::Message(QStringLiteral("The database will be updated.\n\nAre you sure you want this?\n"),
+                    ui::Buttons::YesNo, ui::Icon::None, QStringLiteral("Are you sure...?"))
+        != ui::Answer::Yes)
+        return;
+    {
+        ui::WaitCursor wait;
+        m_strInfo = QStringLiteral("\n\n\n             ...wait a little moment...");
+        ShowInfo();
+        m_update->setEnabled(false);
+        runUpdateChain();
+    }
+    const QString path = dao::CurrentDatabasePath();
+    m_strInfo = CDBStructureFunctions::CheckDatabaseVersion(path, true)
+                        == QLatin1StringView(schema::kVersionCurrent)
+                    ? QStringLiteral("Congratulations! Update successful.\n"
+                                     "Your database is up-to-date again!")
+                    : QStringLiteral("Sorry. The update procedure failed. \n");
+    ShowInfo();
+}
+
+void CUpdatePanelFormView::OnInformation()
+{
+    if (CMDIFrameWnd* main = App() ? App()->GetMainWnd() : nullptr) {
+        main->setWindowState(Qt::WindowNoState);
+        main->setGeometry(QRect(QPoint(100, 100), QPoint(549, 899)));
+        main->showNormal();
+    }
+    m_strInfo = InformationText();
+    ShowInfo();
+}

@@ -1,0 +1,20 @@
+// Old databases held as Access (Jet) files: their tables, fields, indexes, relations and
+// rows are copied through the Access reader into a new database file of ours beside them;
+// the Access file is never changed. The copy then goes through the version check and the
+// update chain like any other database.
+#pragma once
+
+#include <QString>
+
+namespace update {
+
+// Whether the path names an Access file (by its extension).
+bool IsAccessFile(const QString& path);
+// The file the copy of an Access file goes to: "<name>.sqlite" beside it, or the first
+// free "<name>_<n>.sqlite" when that exists.
+QString CopyTargetFor(const QString& accessPath);
+// Copies the Access file into a new database at target (which must not exist). False with
+// the reason when anything fails; then no target file is left.
+bool CopyAccessDatabase(const QString& accessPath, const QString& target, QString& error);
+
+} // namespace update

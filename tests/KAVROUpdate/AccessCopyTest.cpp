@@ -1,0 +1,308 @@
+// The copy of Access files into databases of ours: real Access files against the JSON an
+// independent reader wrote of them, and a fixture of the oldest layout converted to an
+// Access file and copied back.
+#include "OldestLayout.h"
+#include "schema/SqlQuery.h"
+#include "support/ScopedScriptedHost.h"
+#include "support/TempDir.h"
+
+#include "AccessCopy.h"
+
+#include "dao/Database.h"
+#include "dao/TableDef.h"
+#include "schema/DBStructureFunctions.h"
+#include "schema/StructureVersion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using schema::test::Rows;
+
+namespace {
+
+QString JetFile(const QString& name)
+{
+    return QStringLiteral(KAVRO_TEST_DATA) + QStringLiteral("/jet/") + name;
+}
+
+QJsonObject Json(const QString& path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+short ExpectedType(const QString& jetType)
+{
+    static const std::pair<const char*, short> map[] = {
+        {"TEXT", dao::dbText},      {"MEMO", dao::dbMemo},       {"BYTE", dao::dbByte},
+        {"INT", dao::dbInteger},    {"LONG", dao::dbLong},       {"FLOAT", dao::dbSingle},
+        {"DOUBLE", dao::dbDouble},  {"MONEY", dao::dbCurrency},  {"NUMERIC", dao::dbDouble},
+        {"SHORT_DATE_TIME", dao::dbDate}, {"BOOLEAN", dao::dbBoolean},
+        {"OLE", dao::dbLongBinary}, {"BINARY", dao::dbLongBinary}, {"GUID", dao::dbGUID},
+    };
+    for (const auto& [name, type] : map)
+        if (jetType == QLatin1StringView(name))
+            return type;
+    return -1;
+}
+
+// One value in a form both sides agree on; "*" for values the reader does not give.
+QString Canonical(const QString& jetType, const QString& text, bool isNull)
+{
+    if (jetType == u"GUID" || jetType == u"OLE" || jetType == u"BINARY")
+        return QStringLiteral("*");
+    // The reader cannot tell a zero-length text from Null.
+    if (isNull || ((jetType == u"TEXT" || jetType == u"MEMO") && text.isEmpty()))
+        return QStringLiteral("<null>");
+    if (jetType == u"DOUBLE" || jetType == u"MONEY" || jetType == u"NUMERIC")
+        return QString::number(text.toDouble(), 'g', 15);
+    if (jetType == u"FLOAT")
+        return QString::number(double(text.toFloat()), 'g', 7);
+    if (jetType == u"SHORT_DATE_TIME")
+        return QString(text).replace(u'T', u' ');
+    if (jetType == u"BOOLEAN")
+        return text == u"true" || text == u"-1" ? QStringLiteral("-1") : QStringLiteral("0");
+    return text;
+}
+
+QString JsonText(const QJsonValue& v)
+{
+    if (v.isBool())
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (v.isDouble())
+        return QString::number(v.toDouble(), 'g', 17);
+    return v.toString();
+}
+
+// Compares the copy of an Access file with the JSON of the original.
+void ExpectCopyMatches(const QString& copy, const QJsonObject& json)
+{
+    dao::Database db;
+    db.Open(copy);
+    QStringList expectedTables;
+    for (const QJsonValue& tv : json["tables"].toArray()) {
+        const QJsonObject table = tv.toObject();
+        const QString name = table["name"].toString();
+        SCOPED_TRACE(name.toStdString());
+        expectedTables << name;
+        dao::TableDef td(db);
+        td.Open(name);
+        const QJsonArray columns = table["columns"].toArray();
+        ASSERT_EQ(td.GetFieldCount(), columns.size());
+        QStringList types;
+        for (int i = 0; i < columns.size(); ++i) {
+            const QJsonObject c = columns[i].toObject();
+            const dao::FieldInfo f = td.GetFieldInfo(i);
+            types << c["type"].toString();
+            EXPECT_EQ(f.name, c["name"].toString());
+            EXPECT_EQ(f.type, ExpectedType(c["type"].toString())) << f.name.toStdString();
+            if (c["type"].toString() == u"TEXT") {
+                EXPECT_EQ(f.size, c["lengthInChars"].toInt()) << f.name.toStdString();
+            }
+            if (c["required"].isBool() && c["type"].toString() != u"BOOLEAN") {
+                EXPECT_EQ(f.required, c["required"].toBool()) << f.name.toStdString();
+            }
+            // Counters are Long; a GUID counter's values are the reader's limit anyway.
+            if (c["type"].toString() == u"LONG") {
+                EXPECT_EQ(bool(f.attributes & dao::dbAutoIncrField), c["autoNumber"].toBool())
+                    << f.name.toStdString();
+            }
+        }
+        // Every index but those a relationship makes, with its columns and flags.
+        for (const QJsonValue& iv : table["indexes"].toArray()) {
+            const QJsonObject ix = iv.toObject();
+            if (ix["foreignKey"].toBool())
+                continue;
+            SCOPED_TRACE(ix["name"].toString().toStdString());
+            const dao::IndexInfo ours = td.GetIndexInfo(ix["name"].toString());
+            QStringList fields;
+            for (const dao::IndexFieldInfo& f : ours.fields)
+                fields << f.name + (f.descending ? "-" : "");
+            QStringList expected;
+            const QJsonArray order = ix["order"].toArray();
+            for (int k = 0; k < ix["columns"].toArray().size(); ++k)
+                expected << ix["columns"].toArray()[k].toString() + (order[k].toString() == u"DESC" ? "-" : "");
+            EXPECT_EQ(fields, expected);
+            EXPECT_EQ(ours.unique, ix["unique"].toBool());
+            EXPECT_EQ(ours.primary, ix["primary"].toBool());
+        }
+        td.Close();
+
+        // Rows, without regard to their order.
+        QStringList expectedRows;
+        for (const QJsonValue& rv : table["rows"].toArray()) {
+            QStringList cells;
+            const QJsonArray row = rv.toArray();
+            for (int i = 0; i < row.size(); ++i)
+                cells << Canonical(types[i], JsonText(row[i]), row[i].isNull());
+            expectedRows << cells.join(u'|');
+        }
+        QStringList names;
+        for (const QJsonValue& c : columns)
+            names << QStringLiteral("\"%1\"").arg(c.toObject()["name"].toString());
+        QStringList ourRows;
+        dao::detail::Statement st(db.Handle(), QStringLiteral("SELECT %1 FROM \"%2\"").arg(names.join(", "), name));
+        while (st.Step()) {
+            QStringList canonical;
+            for (int i = 0; i < st.ColumnCount(); ++i)
+                canonical << Canonical(types[i], st.IsNull(i) ? QString() : st.Text(i), st.IsNull(i));
+            ourRows << canonical.join(u'|');
+        }
+        expectedRows.sort();
+        ourRows.sort();
+        EXPECT_EQ(ourRows, expectedRows);
+    }
+    QStringList ourTables = db.TableNames();
+    ourTables.sort(Qt::CaseInsensitive);
+    expectedTables.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(ourTables, expectedTables);
+
+    // Relationships with their tables, fields and cascades.
+    const QJsonArray relations = json["relationships"].toArray();
+    ASSERT_EQ(db.GetRelationCount(), relations.size());
+    for (const QJsonValue& rv : relations) {
+        const QJsonObject r = rv.toObject();
+        SCOPED_TRACE(r["name"].toString().toStdString());
+        bool found = false;
+        for (int i = 0; i < db.GetRelationCount(); ++i) {
+            const dao::RelationInfo ours = db.GetRelationInfo(i);
+            if (ours.name != r["name"].toString())
+                continue;
+            found = true;
+            EXPECT_EQ(ours.table, r["fromTable"].toString());
+            EXPECT_EQ(ours.foreignTable, r["toTable"].toString());
+            ASSERT_EQ(ours.fields.size(), size_t(r["columns"].toArray().size()));
+            EXPECT_EQ(ours.fields[0].name, r["columns"].toArray()[0].toObject()["from"].toString());
+            EXPECT_EQ(ours.fields[0].foreignName, r["columns"].toArray()[0].toObject()["to"].toString());
+            EXPECT_EQ(bool(ours.attributes & dao::dbRelationUpdateCascade), r["cascadeUpdates"].toBool());
+            EXPECT_EQ(bool(ours.attributes & dao::dbRelationDeleteCascade), r["cascadeDeletes"].toBool());
+            EXPECT_EQ(!(ours.attributes & dao::dbRelationDontEnforce), r["enforced"].toBool());
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
+QByteArray Bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(AccessCopy, RealAccessFilesComeOverWhole)
+{
+    test::ScopedScriptedHost host;
+    for (const char* name : {"testV1997.mdb", "test2V1997.mdb", "indexTestV2003.mdb",
+                             "testUnicodeCompV2003.mdb", "fixedTextTestV2003.mdb",
+                             "roundtripTest.mdb"}) {
+        SCOPED_TRACE(name);
+        test::TempDir dir;
+        const QString mdb = dir.File(name);
+        ASSERT_TRUE(QFile::copy(JetFile(name), mdb));
+        const QByteArray before = Bytes(mdb);
+        const QString target = update::CopyTargetFor(mdb);
+        EXPECT_EQ(QFileInfo(target).fileName(), QFileInfo(mdb).completeBaseName() + ".sqlite");
+        QString error;
+        ASSERT_TRUE(update::CopyAccessDatabase(mdb, target, error)) << error.toStdString();
+        EXPECT_EQ(Bytes(mdb), before);   // the Access file stays as it was
+        ExpectCopyMatches(target, Json(JetFile(QString::fromLatin1(name) + ".json")));
+        // Not a database of this system: the version check says so.
+        EXPECT_EQ(CDBStructureFunctions::CheckDatabaseVersion(target, true), schema::kVersionUnknown);
+    }
+    EXPECT_TRUE(host->Messages().empty());
+}
+
+TEST(AccessCopy, AFailureLeavesNoFile)
+{
+    test::TempDir dir;
+    const QString fake = dir.Write("fake.mdb", "not an access file");
+    QString error;
+    EXPECT_FALSE(update::CopyAccessDatabase(fake, dir.File("fake.sqlite"), error));
+    EXPECT_TRUE(error.contains("not a MS Access database")) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.File("fake.sqlite")));
+    EXPECT_FALSE(QFileInfo::exists(dir.File("fake.sqlite.part")));
+
+    // A copy never replaces a file; the next free name is offered instead.
+    const QString mdb = dir.File("old.mdb");
+    ASSERT_TRUE(QFile::copy(JetFile("testV1997.mdb"), mdb));
+    dir.Write("old.sqlite", "mine");
+    EXPECT_FALSE(update::CopyAccessDatabase(mdb, dir.File("old.sqlite"), error));
+    EXPECT_EQ(test::TempDir::Read(dir.File("old.sqlite")), "mine");
+    EXPECT_EQ(update::CopyTargetFor(mdb), dir.File("old_2.sqlite"));
+}
+
+namespace {
+
+QStringList Structure(const QString& path)
+{
+    dao::Database db;
+    db.Open(path);
+    QStringList out;
+    for (const QString& table : db.TableNames()) {
+        dao::TableDef td(db);
+        td.Open(table);
+        for (int i = 0; i < td.GetFieldCount(); ++i) {
+            const dao::FieldInfo f = td.GetFieldInfo(i);
+            out << QStringLiteral("%1.%2 %3 %4 %5").arg(table, f.name).arg(f.type).arg(f.size)
+                       .arg(f.attributes & dao::dbAutoIncrField);
+        }
+        for (int i = 0; i < td.GetIndexCount(); ++i) {
+            const dao::IndexInfo ix = td.GetIndexInfo(i);
+            if (ix.foreign)
+                continue;
+            // Index names are the converter's; fields and flags are compared.
+            out << QStringLiteral("%1 index on %2 unique %3 primary %4")
+                       .arg(table, ix.fields.front().name).arg(ix.unique).arg(ix.primary);
+        }
+        QStringList rows;
+        // The reader gives zero-length texts as Null.
+        for (const QString& r : Rows(db, QStringLiteral("SELECT * FROM \"%1\"").arg(table))) {
+            QStringList cells = r.split(u'|');
+            for (QString& c : cells)
+                if (c.isEmpty())
+                    c = QStringLiteral("<null>");
+            rows << cells.join(u'|');
+        }
+        rows.sort();
+        for (const QString& r : rows)
+            out << table + ": " + r;
+    }
+    for (int i = 0; i < db.GetRelationCount(); ++i) {
+        const dao::RelationInfo r = db.GetRelationInfo(i);
+        out << QStringLiteral("relation %1 -> %2 (%3) %4").arg(r.table, r.foreignTable,
+                                                              r.fields.front().name)
+                   .arg(r.attributes);
+    }
+    return out;
+}
+
+} // namespace
+
+// The committed Access file was made once from the fixture builder's database by the
+// converter in the shared Jet folder (Java is not needed here). KAVRO_WRITE_FIXTURES=<folder>
+// writes the builder's database there for a new conversion.
+TEST(AccessCopy, AnOldestLayoutFixtureConvertedToAccessComesBackTheSame)
+{
+    test::ScopedScriptedHost host;
+    test::TempDir dir;
+    const QString built = dir.File("oldest.sqlite");
+    test::BuildOldestLayout(built);
+    if (const QString folder = qEnvironmentVariable("KAVRO_WRITE_FIXTURES"); !folder.isEmpty())
+        test::BuildOldestLayout(QDir(folder).filePath("oldestLayout.sqlite"));
+
+    const QString mdb = dir.File("oldestLayout.mdb");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KAVRO_TEST_DATA) + "/jet/oldestLayout.mdb", mdb));
+    const QString copy = update::CopyTargetFor(mdb);
+    QString error;
+    ASSERT_TRUE(update::CopyAccessDatabase(mdb, copy, error)) << error.toStdString();
+    EXPECT_EQ(Structure(copy).join(u'\n').toStdString(), Structure(built).join(u'\n').toStdString());
+    EXPECT_EQ(CDBStructureFunctions::CheckDatabaseVersion(copy, true), schema::kOldestStructure);
+}

@@ -1,0 +1,252 @@
+// The update tool as its user runs it: the program started on a temporary profile and the
+// scripted host, its panel's commands on databases made by the system's own creation.
+#include "OldestLayout.h"
+#include "support/ScopedScriptedHost.h"
+#include "support/ScopedTestProfile.h"
+#include "support/TempDir.h"
+#include "testdb/TestDatabase.h"
+
+#include "app/KAVROUpdateApp.h"
+#include "app/MainFrame.h"
+#include "app/UpdatePanelFormView.h"
+
+#include "dao/Database.h"
+#include "framework/DataExchange.h"
+#include "framework/MDIChildWnd.h"
+#include "platform/DialogBase.h"
+#include "platform/Profile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+void Flush()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void SetMark(const QString& path, const QString& version)
+{
+    dao::Database db;
+    db.Open(path);
+    db.Execute("UPDATE [Settings] SET [Content]=" + dao::QuoteText(version)
+               + " WHERE [Kind]='DBSTRUCTURE'");
+}
+
+QStringList MenuTitles(const QMenuBar* bar)
+{
+    QStringList titles;
+    for (QAction* a : bar->actions())
+        titles << a->text();
+    return titles;
+}
+
+class PanelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app = std::make_unique<CKAVROUpdateApp>();
+        app->SetProgramFolder(programDir.Path() + "/");
+        ASSERT_TRUE(app->InitInstance());
+        main = app->MainFrame();
+        ASSERT_NE(main, nullptr);
+        Flush();
+        panel = dynamic_cast<CUpdatePanelFormView*>(main->GetActiveView());
+        ASSERT_NE(panel, nullptr);
+    }
+    void TearDown() override
+    {
+        app.reset();
+        Flush();
+        dao::SetCurrentDatabasePath(dao::kNoDatabase);
+    }
+    void Open(const QString& path)
+    {
+        host->QueueFile(path);
+        Click(CUpdatePanelFormView::IDC_OPEN_DATABASE);
+    }
+    void Click(int id)
+    {
+        QPushButton* b = panel->Button(id);
+        ASSERT_TRUE(b->isVisible() && b->isEnabled()) << id;
+        b->click();
+        Flush();
+    }
+    bool UpdateEnabled() const
+    {
+        return panel->Button(CUpdatePanelFormView::IDC_UPDATE_DATABASE)->isEnabled();
+    }
+
+    test::ScopedTestProfile profile;
+    test::ScopedScriptedHost host;
+    test::TempDir programDir;
+    std::unique_ptr<CKAVROUpdateApp> app;
+    CMainFrame* main = nullptr;
+    CUpdatePanelFormView* panel = nullptr;
+};
+
+} // namespace
+
+TEST_F(PanelTest, StartsWithOnePanelInTheSmallWindow)
+{
+    EXPECT_EQ(main->windowTitle(), "KAVROUpdate ");
+    EXPECT_EQ(main->geometry(), QRect(100, 100, 450, 350));
+    EXPECT_EQ(main->ChildFrames().size(), 1u);
+    EXPECT_TRUE(main->MDIGetActive()->isMaximized());
+    EXPECT_FALSE(UpdateEnabled());
+    EXPECT_EQ(MenuTitles(main->menuBar()), (QStringList{"&File", "&View", "&Help"}));
+    // Starting writes nothing to the profile.
+    EXPECT_FALSE(Profile("KAVROUpdate").Contains("Database", "DBFilename"));
+    const QWidget* page = panel->InfoStatic()->parentWidget();
+    for (int id : {33114, 2004, 2005}) {
+        QPushButton* b = panel->Button(id);
+        EXPECT_TRUE(page->rect().contains(b->geometry())) << id;
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width()) << id;
+    }
+}
+
+TEST_F(PanelTest, OpeningGivesTheVerdictOfTheVersion)
+{
+    struct Case {
+        const char* mark;   // "": the file as made; "none": a file that is no database
+        QString info;
+        bool updateEnabled;
+    } cases[] = {
+        {"", "The database is up-to-date!\nNothing to do.", false},
+        {"20110201",
+         "The database is of an older version.\nVersion: 20110201\nPlease update database.\n"
+         "Press button and wait a little moment.",
+         true},
+        {"20990101",
+         "The database is of a newer version.\nVersion: 20990101\nPlease update 'KAVROUpdate'.",
+         false},
+        {"none", "Not a valid KAVROBase database.", false},
+        {"invalid",
+         "Not a valid KAVROBase database.\nThe database is marked 'invalid': an earlier update "
+         "run failed and did not finish.\nPlease look for its backup, a file like "
+         "'testBackup1.sqlite' in the same folder: it holds the last valid state of the "
+         "database.",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mark);
+        test::TestDatabase db(false);
+        QString path = db.Path();
+        if (QString(c.mark) == "none") {
+            path = db.File("notes.sqlite");
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("no database\n");
+        } else if (*c.mark) {
+            SetMark(path, c.mark);
+        }
+        Open(path);
+        EXPECT_EQ(panel->InfoText(), c.info);
+        EXPECT_EQ(UpdateEnabled(), c.updateEnabled);
+        EXPECT_EQ(app->DatabasePath(), path);
+        EXPECT_EQ(main->MDIGetActive()->windowTitle(), path);
+        EXPECT_EQ(Profile("KAVROUpdate").GetString("Database", "DBFilename"), path);
+        EXPECT_TRUE(host->Messages().empty());
+    }
+
+    // The oldest layout is an older version too.
+    test::TempDir dir;
+    test::BuildOldestLayout(dir.File("old.sqlite"));
+    Open(dir.File("old.sqlite"));
+    EXPECT_TRUE(panel->InfoText().startsWith("The database is of an older version.\nVersion: 20030617\n"));
+    EXPECT_TRUE(UpdateEnabled());
+
+    // Cancelling keeps path, title, text and button.
+    const QString text = panel->InfoText();
+    host->QueueFile(QString());
+    Click(CUpdatePanelFormView::IDC_OPEN_DATABASE);
+    EXPECT_EQ(panel->InfoText(), text);
+    EXPECT_TRUE(UpdateEnabled());
+    EXPECT_EQ(app->DatabasePath(), dir.File("old.sqlite"));
+}
+
+TEST_F(PanelTest, AnUpdateThatCannotRunYetIsReportedAndChangesNothing)
+{
+    test::TestDatabase db(false);
+    SetMark(db.Path(), "20110201");
+    Open(db.Path());
+    // No: nothing happens.
+    host->QueueAnswer(ui::Answer::No);
+    Click(CUpdatePanelFormView::IDC_UPDATE_DATABASE);
+    EXPECT_TRUE(UpdateEnabled());
+    ASSERT_EQ(host->Messages().size(), 1u);
+    EXPECT_EQ(host->Messages()[0].caption, "Are you sure...?");
+    EXPECT_EQ(host->Messages()[0].text, "The database will be updated.\n\nAre you sure you want this?\n");
+
+    host->QueueAnswer(ui::Answer::Yes);
+    Click(CUpdatePanelFormView::IDC_UPDATE_DATABASE);
+    EXPECT_TRUE(host->LastText().contains("cannot update it yet: the update from 20110201 to 20110204"));
+    EXPECT_EQ(panel->InfoText(), "Sorry. The update procedure failed. \n");
+    EXPECT_FALSE(UpdateEnabled());
+    EXPECT_EQ(update::StoredVersionMark(db.Path()), "20110201");
+    EXPECT_TRUE(update::LatestBackup(db.Path()).isEmpty());
+    EXPECT_EQ(host->MaxWaitCursorDepth(), 1);
+    EXPECT_EQ(host->WaitCursorDepth(), 0);
+}
+
+TEST_F(PanelTest, InformationExplainsTheTool)
+{
+    Click(CUpdatePanelFormView::IDC_INFORMATION);
+    EXPECT_TRUE(panel->InfoText().startsWith("\n\nWith the tool KAVROUpdate you can transform"));
+    EXPECT_TRUE(panel->InfoText().endsWith("has the same name as the one you have chosen before.\n\nGood luck!"));
+    EXPECT_EQ(main->geometry(), QRect(100, 100, 450, 800));
+    // The text is shown whole.
+    EXPECT_GE(panel->InfoStatic()->height(),
+              panel->InfoStatic()->heightForWidth(panel->InfoStatic()->width()));
+}
+
+TEST_F(PanelTest, TheMainFrameOpenCommandTestsTheVersion)
+{
+    test::TestDatabase db(false);
+    SetMark(db.Path(), "20110201");
+    host->QueueFile(db.Path());
+    main->SendCommand(CMainFrame::ID_OPEN_AND_TEST);
+    Flush();
+    EXPECT_EQ(host->LastText(), "The database is of an older version.\nVersion: 20110201");
+    EXPECT_EQ(main->windowTitle(), "test......KAVROUpdate");
+    EXPECT_EQ(main->ChildFrames().size(), 0u);
+    // Menu 128 now: its update command has no handler and stays disabled.
+    EXPECT_EQ(MenuTitles(main->menuBar()), (QStringList{"&File", "Update", "&View", "&Help"}));
+}
+
+TEST_F(PanelTest, TheAboutBoxShowsTheVersionsAndWritesMails)
+{
+    QString version;
+    QStringList buttons;
+    host->ExpectDialog("CAboutDlg", [&](ui::DialogBase& d) {
+        version = qobject_cast<QLabel*>(FindControl(&d, 1885))->text() + "|"
+                  + qobject_cast<QLabel*>(FindControl(&d, 1886))->text() + "|" + d.windowTitle();
+        for (int id : {2231, 2232, 1189}) {
+            auto* b = qobject_cast<QPushButton*>(FindControl(&d, id));
+            buttons << b->text();
+            b->click();
+        }
+        return ui::Answer::Ok;
+    });
+    EXPECT_TRUE(main->SendCommand(CMainFrame::ID_APP_ABOUT));
+    EXPECT_EQ(version, "KAVROUpdate Version: 27.03.2021 18:00|Version of the database: 20200811|"
+                       "Information about KAVROUpdate");
+    EXPECT_EQ(buttons, (QStringList{CKAVROUpdateApp::kSupportAddress, CKAVROUpdateApp::kWebAddress,
+                                    CKAVROUpdateApp::kDeveloperAddress}));
+    const QStringList urls = host->OpenedUrls();
+    ASSERT_EQ(urls.size(), 3);
+    EXPECT_TRUE(urls[0].startsWith(QStringLiteral("mailto:") + CKAVROUpdateApp::kSupportAddress));
+    EXPECT_TRUE(QUrl::fromPercentEncoding(urls[0].toUtf8()).contains("KAVROUpdate support request"));
+    EXPECT_EQ(urls[1], CKAVROUpdateApp::kWebAddress);
+    EXPECT_TRUE(urls[2].startsWith(QStringLiteral("mailto:") + CKAVROUpdateApp::kDeveloperAddress));
+}
