@@ -63,7 +63,7 @@ struct Fixture {
     {
         QFile::remove(work);
         QFile::copy(target.path, work);
-        for (const QString& f : {"workBackup1.sqlite", "work_DBQuestion.sqlite"})
+        for (const char* f : {"workBackup1.sqlite", "work_DBQuestion.sqlite"})
             QFile::remove(target.dir.filePath(f));
     }
 };
