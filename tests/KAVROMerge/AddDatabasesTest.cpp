@@ -4,6 +4,7 @@
 
 #include "app/MergePanelFormView.h"
 #include "dao/TableDef.h"
+#include "merge/TableAdd.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -218,6 +219,22 @@ TEST_F(AddTest, ThePlotAdditionAddsOnlyThePlotTablesAndKeepsTheMarks)
     EXPECT_EQ(Count("Plots", "[PlotNumber]='P1' AND [Selection]=True"), "1");
     EXPECT_FALSE(m_panel.Button(Panel::IDC_MERGE_DATABASES)->isEnabled());
     EXPECT_TRUE(m_panel.m_bMerged);
+}
+
+TEST_F(AddTest, ATableOfOneHundredRecordsLetsEventsThroughBeforeEachRecord)
+{
+    for (int n : {99, 100}) {
+        Exec(S, "DELETE FROM [Plots]");
+        AddPlots(S, "Q" + QString::number(n), n);
+        dao::Database s, t;
+        s.Open(S, false, true);
+        t.Open(T);
+        merge::AddCounts counts;
+        const int pumps = m_host->PumpCount();
+        ASSERT_TRUE(merge::AddTable(*merge::FindTableDef("Plots"), s, t, nullptr, counts));
+        EXPECT_EQ(m_host->PumpCount() - pumps, n >= 100 ? n : 0) << n;
+        EXPECT_EQ(counts.added, n);
+    }
 }
 
 // The check only reads the two databases.
