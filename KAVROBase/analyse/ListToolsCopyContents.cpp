@@ -295,12 +295,10 @@ bool CopyFieldContents(CView* view, dao::Recordset* set, bool silent)
                 continue;
 
             copy->Edit();
+            // A value the field refuses (a text too long for it) stops the run as a failed
+            // update does: the transaction leaves every record as it was.
             try {
                 copy->SetFieldValue(toColumn, *newValue);
-            } catch (const dao::Error& e) {
-                ui::Message(e.Description());
-            }
-            try {
                 copy->Update();
             } catch (const dao::Error& e) {
                 copy->CancelUpdate();

@@ -107,7 +107,9 @@ TEST_F(FieldValues, TermsAreInsertedExactlyAsTyped)
     EXPECT_TRUE(Texts().isEmpty());
 
     EXPECT_FALSE(SDF::InsertTermIfMissing(countries, "[Country]", QString(40, 'x')));
-    EXPECT_TRUE(LastText().startsWith("Error 715489: Cannot update 'CCountriesSet, entry: '"));
+    // The field refuses the text as it is set.
+    EXPECT_TRUE(LastText().startsWith("Error 715589: Cannot update 'CCountriesSet', Field: [Country]\nValue: '"))
+        << LastText().toStdString();
 }
 
 TEST_F(FieldValues, TermColumnsAndTaxonData)
