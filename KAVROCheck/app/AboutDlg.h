@@ -2,16 +2,12 @@
 // warranty disclaimer and the project's web page.
 #pragma once
 
-#include "platform/DialogBase.h"
+#include "toolapp/ToolAboutDlg.h"
 
-#include <QString>
-
-class CAboutDlg : public ui::DialogBase {
+class CAboutDlg : public CToolAboutDlg {
     Q_OBJECT
 public:
     enum : int {
-        IDC_PROGRAM_VERSION = 1885,
-        IDC_DATABASE_VERSION = 1886,
         IDC_DESCRIPTION = 1887,
         IDC_DISCLAIMER = 1888,
         IDC_WEB = 1180,
@@ -19,16 +15,9 @@ public:
 
     explicit CAboutDlg(QWidget* parent = nullptr);
 
-    QString m_strProgramVersion;
-    QString m_strDatabaseVersion;
-
     // The web-page button: opens the project's web page.
     void OnWebPage();
 
 protected:
     void OnInitDialog() override;
-    void ToControls() override;
-
-private:
-    bool m_built = false;
 };

@@ -3,7 +3,6 @@
 #include "KAVROMergeApp.h"
 
 #include "framework/DataExchange.h"
-#include "schema/StructureVersion.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -12,9 +11,9 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
-CAboutDlg::CAboutDlg(QWidget* parent) : ui::DialogBase(parent)
+CAboutDlg::CAboutDlg(QWidget* parent)
+    : CToolAboutDlg(QString::fromLatin1(CKAVROMergeApp::kProgramName), parent)
 {
-    setWindowTitle(QStringLiteral("Information about KAVROMerge"));
 }
 
 void CAboutDlg::OnButton(int id)
@@ -32,16 +31,11 @@ void CAboutDlg::OnButton(int id)
 
 void CAboutDlg::OnInitDialog()
 {
-    m_strProgramVersion = QStringLiteral("KAVROMerge Version: ") + QLatin1String(CKAVROMergeApp::kProgramVersion);
-    m_strDatabaseVersion = QStringLiteral("Version of the database: ") + QLatin1String(schema::kCurrentStructure);
+    SetVersions(QString::fromLatin1(CKAVROMergeApp::kProgramVersion));
     if (!m_built) {
         m_built = true;
         auto* layout = new QVBoxLayout(this);
-        for (int id : {int(IDC_PROGRAM_VERSION), int(IDC_DATABASE_VERSION)}) {
-            auto* label = new QLabel(this);
-            SetControlId(label, id);
-            layout->addWidget(label);
-        }
+        AddVersionLabels(layout);
         auto* text = new QLabel(QStringLiteral("KAVROMerge merges a source database into a target database "
                                                "of the same structure. Records that differ are kept in the "
                                                "question database beside the target for a decision."),
@@ -61,12 +55,4 @@ void CAboutDlg::OnInitDialog()
         setMinimumWidth(380);
     }
     ToControls();
-}
-
-void CAboutDlg::ToControls()
-{
-    if (auto* l = qobject_cast<QLabel*>(FindControl(this, IDC_PROGRAM_VERSION)))
-        l->setText(m_strProgramVersion);
-    if (auto* l = qobject_cast<QLabel*>(FindControl(this, IDC_DATABASE_VERSION)))
-        l->setText(m_strDatabaseVersion);
 }

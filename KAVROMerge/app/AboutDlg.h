@@ -2,16 +2,12 @@
 // project's web page and a mail link.
 #pragma once
 
-#include "platform/DialogBase.h"
+#include "toolapp/ToolAboutDlg.h"
 
-#include <QString>
-
-class CAboutDlg : public ui::DialogBase {
+class CAboutDlg : public CToolAboutDlg {
     Q_OBJECT
 public:
     enum : int {
-        IDC_PROGRAM_VERSION = 1885,
-        IDC_DATABASE_VERSION = 1886,
         IDC_WEB = 1180,
         IDC_MAIL_SUPPORT = 1181,
     };
@@ -20,15 +16,8 @@ public:
 
     explicit CAboutDlg(QWidget* parent = nullptr);
 
-    QString m_strProgramVersion;
-    QString m_strDatabaseVersion;
-
     void OnButton(int id);
 
 protected:
     void OnInitDialog() override;
-    void ToControls() override;
-
-private:
-    bool m_built = false;
 };

@@ -2,21 +2,15 @@
 
 #include "KAVROUpdateApp.h"
 
-#include "framework/DataExchange.h"
 #include "functions/TextFunktionen.h"
 #include "platform/Host.h"
 #include "schema/StructureVersion.h"
 
-#include <QApplication>
-#include <QDialogButtonBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
-CAboutDlg::CAboutDlg(QWidget* parent) : ui::DialogBase(parent)
+CAboutDlg::CAboutDlg(QWidget* parent)
+    : CToolAboutDlg(QString::fromLatin1(CKAVROUpdateApp::kProgramName), parent)
 {
-    setWindowTitle(QStringLiteral("Information about KAVROUpdate"));
 }
 
 void CAboutDlg::OnSupportMail()
@@ -40,40 +34,16 @@ void CAboutDlg::OnDeveloperMail()
 
 void CAboutDlg::OnInitDialog()
 {
-    m_strProgramVersion = QStringLiteral("KAVROUpdate Version: ")
-                          + QString::fromLatin1(schema::kUpdateToolVersion);
-    m_strDatabaseVersion = QStringLiteral("Version of the database: ")
-                           + QString::fromLatin1(schema::kCurrentStructure);
+    SetVersions(QString::fromLatin1(schema::kUpdateToolVersion));
     if (!m_built) {
         m_built = true;
         auto* layout = new QVBoxLayout(this);
-        auto* top = new QHBoxLayout;
-        if (const QIcon icon = QApplication::windowIcon(); !icon.isNull()) {
-            auto* label = new QLabel(this);
-            label->setPixmap(icon.pixmap(32, 32));
-            top->addWidget(label, 0, Qt::AlignTop);
-        }
-        auto* versions = new QVBoxLayout;
-        for (int id : {int(IDC_PROGRAM_VERSION), int(IDC_DATABASE_VERSION)}) {
-            auto* label = new QLabel(this);
-            SetControlId(label, id);
-            versions->addWidget(label);
-        }
-        top->addLayout(versions, 1);
-        layout->addLayout(top);
+        AddHeader(layout);
         auto text = [this, layout](const char* s, int id = 0) {
-            auto* label = new QLabel(QString::fromLatin1(s), this);
-            label->setWordWrap(true);
-            if (id)
-                SetControlId(label, id);
-            layout->addWidget(label);
+            AddText(layout, QString::fromLatin1(s), id);
         };
         auto button = [this, layout](int id, const char* caption, void (CAboutDlg::*handler)()) {
-            auto* b = new QPushButton(QString::fromLatin1(caption), this);
-            b->setAutoDefault(false);
-            SetControlId(b, id);
-            connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
-            layout->addWidget(b);
+            AddButton(layout, id, QString::fromLatin1(caption), [this, handler] { (this->*handler)(); });
         };
         text("KAVROUpdate is an additional tool of the KAVROBase suite for updating KAVROBase's "
              "database structure.", IDC_DESCRIPTION);
@@ -92,18 +62,8 @@ void CAboutDlg::OnInitDialog()
         button(IDC_WEB, CKAVROUpdateApp::kWebAddress, &CAboutDlg::OnWebPage);
         text("Developed for the Zelmarin project. Mail to the developer:");
         button(IDC_DEVELOPER, CKAVROUpdateApp::kDeveloperAddress, &CAboutDlg::OnDeveloperMail);
-        auto* box = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-        connect(box, &QDialogButtonBox::accepted, this, &CAboutDlg::accept);
-        layout->addWidget(box);
+        AddOkBox(layout);
         setMinimumWidth(460);
     }
     ToControls();
-}
-
-void CAboutDlg::ToControls()
-{
-    if (auto* l = qobject_cast<QLabel*>(FindControl(this, IDC_PROGRAM_VERSION)))
-        l->setText(m_strProgramVersion);
-    if (auto* l = qobject_cast<QLabel*>(FindControl(this, IDC_DATABASE_VERSION)))
-        l->setText(m_strDatabaseVersion);
 }

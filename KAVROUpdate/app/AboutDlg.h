@@ -2,16 +2,12 @@
 // warranty disclaimer, mail to support and developer, and the project's web page.
 #pragma once
 
-#include "platform/DialogBase.h"
+#include "toolapp/ToolAboutDlg.h"
 
-#include <QString>
-
-class CAboutDlg : public ui::DialogBase {
+class CAboutDlg : public CToolAboutDlg {
     Q_OBJECT
 public:
     enum : int {
-        IDC_PROGRAM_VERSION = 1885,
-        IDC_DATABASE_VERSION = 1886,
         IDC_DESCRIPTION = 1887,
         IDC_DISCLAIMER = 1888,
         IDC_SUPPORT = 2231,
@@ -21,9 +17,6 @@ public:
 
     explicit CAboutDlg(QWidget* parent = nullptr);
 
-    QString m_strProgramVersion;
-    QString m_strDatabaseVersion;
-
     // The buttons: a mail to support, the project's web page, a mail to the developer.
     void OnSupportMail();
     void OnWebPage();
@@ -31,8 +24,4 @@ public:
 
 protected:
     void OnInitDialog() override;
-    void ToControls() override;
-
-private:
-    bool m_built = false;
 };

@@ -7,18 +7,12 @@
 #include "MainFrame.h"
 
 #include "dao/Database.h"
-#include "dialogs/Help.h"
 #include "framework/DocTemplate.h"
-#include "framework/MDIChildWnd.h"
 #include "platform/Host.h"
-#include "platform/Profile.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 
-CKAVROUpdateApp::CKAVROUpdateApp() = default;
+CKAVROUpdateApp::CKAVROUpdateApp() : CToolApp(QString::fromLatin1(kProgramName)) {}
 CKAVROUpdateApp::~CKAVROUpdateApp() = default;
 
 CKAVROUpdateApp* CKAVROUpdateApp::Get()
@@ -33,8 +27,7 @@ CMainFrame* CKAVROUpdateApp::MainFrame() const
 
 bool CKAVROUpdateApp::InitInstance()
 {
-    if (m_programFolder.isEmpty())
-        SetProgramFolder(QCoreApplication::applicationDirPath() + QDir::separator());
+    EnsureProgramFolder();
 
     auto* frame = new CMainFrame;
     if (!frame->Create()) {
@@ -43,27 +36,9 @@ bool CKAVROUpdateApp::InitInstance()
     }
     SetMainWnd(frame);
 
-    const QString sans = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    for (auto [font, weight] : {std::pair{&m_normalFont, QFont::Normal},
-                                std::pair{&m_boldFont, QFont::Bold}}) {
-        font->setFamilies({QStringLiteral("MS Sans Serif"), sans});
-        font->setStyleHint(QFont::SansSerif);
-        font->setPixelSize(14);
-        font->setWeight(weight);
-    }
-    m_thinPen = QPen(Qt::black, 1, Qt::SolidLine);
-    m_thickPen = QPen(Qt::black, 2, Qt::SolidLine);
-
-    m_panelTemplate = AddDocTemplate(CDocTemplate::Make<CKAVROUpdateDoc, CChildFrame, CUpdatePanelFormView>(
-        kPanelResource, UiTables(kPanelResource)));
-    m_panelTemplate->OpenNewDocument(*frame);
-    if (CMDIChildWnd* child = frame->MDIGetActive())
-        child->showMaximized();
-
-    const QRect start = StartRectangle();
-    frame->setGeometry(start);
-    frame->showNormal();
-    frame->update();
+    InitFontsAndPens();
+    OpenFirstPanel(*frame, CDocTemplate::Make<CKAVROUpdateDoc, CChildFrame, CUpdatePanelFormView>(
+        kPanelResource, UiTables(kPanelResource)), StartRectangle());
     return true;
 }
 
@@ -71,13 +46,6 @@ void CKAVROUpdateApp::OnAppAbout()
 {
     CAboutDlg dlg(GetMainWnd());
     dlg.DoModal();
-}
-
-void CKAVROUpdateApp::SetDatabasePath(const QString& path)
-{
-    m_databasePath = path;
-    dao::SetCurrentDatabasePath(path);
-    Profile(kProgramName).WriteString(QStringLiteral("Database"), QStringLiteral("DBFilename"), path);
 }
 
 QString CKAVROUpdateApp::ChooseDatabaseFile()
@@ -93,20 +61,4 @@ QString CKAVROUpdateApp::ChooseDatabaseFile()
     const QString path = ui::host().ChooseFile(request);
     // The file must exist.
     return path.isEmpty() || !QFileInfo(path).isFile() ? QString() : path;
-}
-
-void CKAVROUpdateApp::SetProgramFolder(const QString& folder)
-{
-    m_programFolder = folder;
-    m_helpFilePath = folder + QStringLiteral("KAVROUpdate.chm");
-}
-
-QString CKAVROUpdateApp::HelpFolder() const
-{
-    return m_programFolder + QStringLiteral("help");
-}
-
-bool CKAVROUpdateApp::ShowHelp() const
-{
-    return dlg::ShowHelpPage(HelpFolder(), QStringLiteral("introduction.htm"));
 }

@@ -11,6 +11,7 @@
 #include "platform/Host.h"
 #include "schema/DBStructureFunctions.h"
 #include "schema/StructureVersion.h"
+#include "toolapp/ToolPanel.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,10 +23,10 @@
 
 namespace {
 
-// Dialog units of the form's font in pixels.
-int X(int du) { return du * 3 / 2; }
-int Y(int du) { return du * 13 / 8; }
-QRect Du(int x, int y, int w, int h) { return QRect(X(x), Y(y), X(w), Y(h)); }
+using toolpanel::Du;
+using toolpanel::LeadingNumber;
+using toolpanel::X;
+using toolpanel::Y;
 
 constexpr int kFormWidth = 290;
 constexpr int kFormHeight = 420;
@@ -34,15 +35,6 @@ const QRect kInfoRect = Du(44, 95, 201, 312);
 CKAVROUpdateApp* App()
 {
     return CKAVROUpdateApp::Get();
-}
-
-// The number at the start of a text; 0 when it starts with none.
-long LeadingNumber(const QString& text)
-{
-    qsizetype n = 0;
-    while (n < text.size() && text.at(n).isDigit())
-        ++n;
-    return text.left(n).toLong();
 }
 
 } // namespace
@@ -64,26 +56,9 @@ CUpdatePanelFormView::~CUpdatePanelFormView() = default;
 
 void CUpdatePanelFormView::BuildControls()
 {
-    m_scroll = new QScrollArea(this);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_page = new QWidget;
-    m_page->setFixedSize(X(kFormWidth), Y(kFormHeight));
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-    font.setPointSize(8);
-    m_page->setFont(font);
-
+    m_page = toolpanel::MakePage(*this, m_scroll, kFormWidth, kFormHeight);
     auto button = [this](int id, const QString& text, const QRect& rect) {
-        auto* b = new QPushButton(text, m_page);
-        SetControlId(b, id);
-        b->setGeometry(rect);
-        connect(b, &QPushButton::clicked, this, [this, id] {
-            if (CMDIFrameWnd* main = App() ? App()->GetMainWnd() : nullptr)
-                main->SendCommand(id);
-            else
-                RunCommand(id);
-        });
-        return b;
+        return toolpanel::MakeButton(*this, m_page, id, text, rect);
     };
     m_open = button(IDC_OPEN_DATABASE, QStringLiteral("Open database"), Du(43, 52, 62, 38));
     m_open->setDefault(true);
@@ -97,10 +72,7 @@ void CUpdatePanelFormView::BuildControls()
     m_info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_info->setTextFormat(Qt::PlainText);
     m_info->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_scroll->setWidget(m_page);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_scroll);
+    toolpanel::FinishPage(*this, m_scroll, m_page);
 }
 
 QPushButton* CUpdatePanelFormView::Button(int id) const

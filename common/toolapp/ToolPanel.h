@@ -1,0 +1,32 @@
+// Pieces of the check and update tools' panels: dialog units of the form's font, the
+// scrolled page of fixed size and its command buttons.
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class CView;
+class QPushButton;
+class QScrollArea;
+class QWidget;
+
+namespace toolpanel {
+
+// Dialog units of the form's font in pixels.
+inline int X(int du) { return du * 3 / 2; }
+inline int Y(int du) { return du * 13 / 8; }
+inline QRect Du(int x, int y, int w, int h) { return QRect(X(x), Y(y), X(w), Y(h)); }
+
+// The number at the start of a text; 0 when it starts with none.
+long LeadingNumber(const QString& text);
+
+// A frameless scroll area in the view and the page it will show: the form's size in
+// dialog units, its font. FinishPage puts the page into the area and the area into the view.
+QWidget* MakePage(CView& view, QScrollArea*& scroll, int widthDu, int heightDu);
+void FinishPage(CView& view, QScrollArea* scroll, QWidget* page);
+
+// A button of the page that sends its command to the main window, or runs it on the view
+// while there is none.
+QPushButton* MakeButton(CView& view, QWidget* page, int id, const QString& text, const QRect& rect);
+
+} // namespace toolpanel

@@ -1,0 +1,49 @@
+#include "ToolUiTables.h"
+
+#include "ToolMainFrame.h"
+
+#include "framework/UiTables.h"
+
+namespace {
+
+using F = CToolMainFrame;
+
+std::vector<CMenuEntry> Menu(bool panel, const QString& programName)
+{
+    std::vector<CMenuEntry> file;
+    if (!panel) {
+        file.push_back({"&Open database", F::ID_OPEN_AND_TEST,
+                        "Open a database and test its structure version"});
+        file.push_back(CMenuEntry::Separator());
+    }
+    file.push_back({"E&xit", F::ID_APP_EXIT, "Quit the application"});
+    std::vector<CMenuEntry> menu = {CMenuEntry("&File", file)};
+    if (!panel)
+        menu.push_back(CMenuEntry(
+            "Update", std::vector<CMenuEntry>{{"Update previous versions",
+                                               F::ID_UPDATE_PREVIOUS_VERSIONS}}));
+    menu.push_back(CMenuEntry("&View", std::vector<CMenuEntry>{{"&Toolbar", 59392},
+                                                               {"&Status Bar", 59393}}));
+    menu.push_back(CMenuEntry(
+        "&Help", std::vector<CMenuEntry>{{"&Help F1", F::ID_HELP_TOPIC},
+                                         CMenuEntry::Separator(),
+                                         {QStringLiteral("&About ") + programName, F::ID_APP_ABOUT}}));
+    return menu;
+}
+
+} // namespace
+
+std::shared_ptr<const CUiTables> MakeToolUiTables(bool panel, bool withToolbar,
+                                                  const QString& programName)
+{
+    auto ui = std::make_shared<CUiTables>();
+    ui->menu = Menu(panel, programName);
+    ui->accelerators = {{QKeySequence(Qt::CTRL | Qt::Key_N), F::ID_FILE_NEW},
+                        {QKeySequence(Qt::CTRL | Qt::Key_O), F::ID_FILE_OPEN},
+                        {QKeySequence(Qt::Key_F1), F::ID_HELP_CONTEXT},
+                        {QKeySequence(Qt::SHIFT | Qt::Key_F1), F::ID_HELP_USING}};
+    if (withToolbar)
+        ui->toolbar = {{F::ID_HELP_TOPIC, "Help", "help-contents"},
+                       {F::ID_APP_ABOUT, "About", "help-about"}};
+    return ui;
+}
