@@ -106,6 +106,8 @@ public:
     // --- commands ---
     void OnNewRecord();
     void OnCopyRecord();
+    // Makes a new (3) or copied (2) record and shows it.
+    void NewOrCopyAndShow(int mode);
     bool OnSaveRecord();
     void OnUndoRecord();
     void OnRemoveRecord();

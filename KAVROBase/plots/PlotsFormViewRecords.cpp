@@ -251,22 +251,19 @@ bool CPlotsFormView::CheckLinkedRecords(bool& linksExist, const QString& plotNum
 
 void CPlotsFormView::OnNewRecord()
 {
-    if (!m_pSet)
-        return;
-    NewOrCopy(*m_pSet, 3);
-    if (m_pSet->IsBOF() || m_pSet->IsEOF())
-        return;
-    m_varBookmark = m_pSet->GetBookmark();
-    m_strRecordCount = QString::number(m_pSet->GetRecordCount());
-    ShowRecord(m_pSet);
-    SendHint(CH_COPY, *m_pSet);
+    NewOrCopyAndShow(3);
 }
 
 void CPlotsFormView::OnCopyRecord()
 {
+    NewOrCopyAndShow(2);
+}
+
+void CPlotsFormView::NewOrCopyAndShow(int mode)
+{
     if (!m_pSet)
         return;
-    NewOrCopy(*m_pSet, 2);
+    NewOrCopy(*m_pSet, mode);
     if (m_pSet->IsBOF() || m_pSet->IsEOF())
         return;
     m_varBookmark = m_pSet->GetBookmark();
