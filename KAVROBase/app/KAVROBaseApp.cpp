@@ -7,6 +7,7 @@
 #include "frames/MainFrame.h"
 #include "frames/WindowPlacement.h"
 #include "plots/PlotsFormView.h"
+#include "plots/PlotsListView.h"
 #include "startpanel/StartPanelFormView.h"
 
 #include "dao/Database.h"
@@ -101,6 +102,7 @@ bool CKAVROBaseApp::InitInstance()
     RegisterTemplate(Tpl::StartPanel, MakeTemplate<CStartPanelFormView>(Tpl::StartPanel));
     RegisterTemplate(Tpl::Analyse, MakeTemplate<CAnalyseView>(Tpl::Analyse));
     RegisterTemplate(Tpl::PlotsForm, MakeTemplate<CPlotsFormView>(Tpl::PlotsForm));
+    RegisterTemplate(Tpl::PlotsList, MakeTemplate<CPlotsListView>(Tpl::PlotsList));
     CPlotsFormView::RegisterRecordMakers();
 
     CreateFontsAndPens();

@@ -146,6 +146,48 @@ public:
     bool InputMode() const { return m_bInputMode; }
     dao::Bookmark Bookmark() const { return m_varBookmark; }
 
+    // --- navigation, links, arrangement, help and the forwarded tools ---
+    void OnJump(bool ask);
+    void OnLink(int buttonId);
+    // Writes [NumericOrder] from the plot numbers (a number of characters cut first), then
+    // sorts by it; with the dialog the number is asked for.
+    void ArrangeNumerically(bool withDialog);
+    void OnHelp();
+    void OnContextHelp();
+
+    // --- filter, search, sort, selection, delete all shown ---
+    void OnNoFilter();
+    void OnStandardFilter();
+    void OnExtendedFilter();
+    void OnSearch(int mode);
+    void OnSort();
+    void ApplySort(const QString& sort);
+    void OnToggleSelection();
+    void OnSelectAll(bool value);
+    void OnDeleteAllShown();
+
+    // --- bulk edits and grid references ---
+    void OnSetFieldEntries();
+    void OnReplaceCharacters();
+    void OnTrimFieldEntries();
+    void OnReplacePlotNumber();
+    void OnReplaceDate();
+    void OnShiftPlotNumbers();
+    void OnPhotographs();
+    void ActivatePlotsListView();
+    void OnCalculateGridReferences();
+    void OnCalculateCoordinates();
+
+    // --- plots design, Google Earth, observatories ---
+    void OnShowPlots();
+    void OnGoogleEarth(bool all, bool ask);
+    // The KML files of all plots of the set's filter (in its sort) and of its current
+    // record, in the folder "kml" beside the database, opened through the host.
+    static void ShowAllPlotsInGoogleEarth(CPlotsSet& set);
+    static void ShowCurrentPlotInGoogleEarth(CPlotsSet& set);
+    void OnCreateObservatory();
+    CTableau* ResultTableau() const { return m_pResultTableau.get(); }
+
     // The menu, toolbar and keys of resource 133.
     static void FillUi(CUiTables& ui);
 
@@ -158,6 +200,14 @@ protected:
 private:
     std::vector<CtrlRow> ControlTable();
     void RegisterCommands();
+    void RegisterPlotsCommands();
+    // Shows the current record again and tells the other views; the hint holds plot
+    // number, date and bookmark (and [ID] and filter when asked).
+    void ShowAndBroadcast(int hint, bool withId = false, bool withFilter = false);
+    // After a change of many records: back on the record of [ID] id, the filter dropped
+    // when it shows nothing any more.
+    void ReturnToRecord(int32_t id);
+    void WriteNoFilterProfile();
     void OnHeaderClicked(int id);
     void BuildHeader();
     void FillCombos();
@@ -167,7 +217,7 @@ private:
     void SetPicture(int pictureId, int resourceId);
     void MoveBy(int32_t n);
     void EnableMoveCommand(CCmdUI& ui, bool forward);
-    void SendHint(int hint, dao::Recordset& set);
+    void SendHint(int hint, dao::Recordset& set, int code = -1);
     void ShowSizeFields();
     void OnKillFocusSize(int id);
     void OnKillFocusInclination(int id);

@@ -310,6 +310,10 @@ void CPlotsFormView::OnHeaderClicked(int id)
         m_bSelection = !m_bSelection;
         m_header.selection->setChecked(m_bSelection);
         SetModified(true, false);
+    } else if (id == FormViewHeaderBar::IDC_GOOGLE_EARTH_PLOT || id == FormViewHeaderBar::IDC_GOOGLE_EARTH_ALL) {
+        OnGoogleEarth(id == FormViewHeaderBar::IDC_GOOGLE_EARTH_ALL, false);
+    } else if (id >= FormViewHeaderBar::IDC_LINK_RELEVES && id <= FormViewHeaderBar::IDC_LINK_ANIMALS) {
+        OnLink(id);
     }
 }
 
@@ -322,10 +326,13 @@ void CPlotsFormView::MoveBy(int32_t n)
     if (!MoveRecordsetBy(n, *m_pDoc, *m_pSet, m_varBookmark))
         return;
     ShowRecord(m_pSet);
-    SendHint(CH_MOVE, *m_pSet);
+    // The move code is the key of the move, so that the lists repeat it.
+    const int code = n == nav::kFirst ? 36 : n == nav::kLast ? 35 : n == 1 ? 40 : n == -1 ? 38
+                     : n > 0 ? 34 : 33;
+    SendHint(CH_MOVE, *m_pSet, code);
 }
 
-void CPlotsFormView::SendHint(int hint, dao::Recordset& set)
+void CPlotsFormView::SendHint(int hint, dao::Recordset& set, int code)
 {
     if (!GetDocument() || !set.IsOpen() || set.IsBOF() || set.IsEOF())
         return;
@@ -338,6 +345,8 @@ void CPlotsFormView::SendHint(int hint, dao::Recordset& set)
     }
     zelle.m_pRecordsetClass = set.ClassName();
     zelle.m_strFilter = set.m_strFilter;
+    if (code >= 0)
+        zelle.m_nCode = code;
     GetDocument()->UpdateAllViews(this, hint, &zelle);
 }
 
@@ -435,6 +444,8 @@ void CPlotsFormView::RegisterCommands()
     OnCommand(nav::ID_RECORD_PREV, [this] { MoveBy(-1); });
     OnCommand(ID_PAGE_DOWN, [this] { MoveBy(20); });
     OnCommand(ID_PAGE_UP, [this] { MoveBy(-20); });
+    OnCommand(nav::ID_JUMP, [this] { OnJump(true); });
+    OnCommand(nav::ID_JUMP_REPEAT, [this] { OnJump(false); });
 
     OnUpdateCommand(ID_SAVE_RECORD, [this](CCmdUI& ui) { ui.Enable(m_bModified); });
     OnUpdateCommand(ID_UNDO_RECORD, [this](CCmdUI& ui) { ui.Enable(m_bModified); });
@@ -456,6 +467,7 @@ void CPlotsFormView::RegisterCommands()
                 ui.Enable(false);
         });
     OnUpdateCommand(ID_CROSS_TABLE_OBSERVATORY_PLOTS, [](CCmdUI& ui) { ui.Enable(false); });
+    RegisterPlotsCommands();
     // The others only while the form holds no changes; otherwise as their handlers say.
     for (int id : kUnmodifiedCommands)
         OnUpdateCommand(id, [this](CCmdUI& ui) {
@@ -474,33 +486,132 @@ void CPlotsFormView::OnButtonClicked(int id)
 
 void CPlotsFormView::FillUi(CUiTables& ui)
 {
-    std::vector<CMenuEntry> file = {
+    using E = CMenuEntry;
+    const E sep = E::Separator();
+    std::vector<E> file = {
         {"&New", 33204, "Create a new empty database in KAVROBase format\nNew database"},
         {"&Open", 33087, "Open another database in KAVROBase format\nOpen a database"},
         {"Save as...", 33243, "Make a backup of the current database\nSave as..."},
-        CMenuEntry::Separator(),
+        sep,
         {"&Close\tCtrl F4", ID_CLOSE_VIEW},
         {"E&xit", 57665},
     };
-    std::vector<CMenuEntry> edit = {
+    std::vector<E> edit = {
         {"&Save\tCtrl S", ID_SAVE_RECORD},
         {"&Undo\tCtrl U", ID_UNDO_RECORD},
-        CMenuEntry::Separator(),
+        sep,
         {"&New record\tCtrl N", ID_NEW_RECORD},
         {"&Copy record\tCtrl D", ID_COPY_RECORD},
         {"&Delete record\tCtrl Del", ID_REMOVE_RECORD},
+        {"Delete &all shown records\tCtrl Shift Del", 33017},
+        sep,
+        {"Set field &entries\tCtrl W", 32953},
+        {"Re&place characters", 33501},
+        {"&Trim field entries", 33089},
+        {"&Copy contents", 33228},
+        {"Calculate &field entries", 33614},
+        {"Set c&onsecutive numbers", 33594},
+        sep,
+        {"&Replace plot number\tCtrl R", 33093},
+        {"Replace &date", 32949},
+        {"&Shift plot numbers", 33200},
+        sep,
+        {"Calculate &grid references", 33572},
+        {"C&alculate co-ordinates", 33571},
     };
-    std::vector<CMenuEntry> records = {
+    std::vector<E> records = {
         {"&First record\tHome", nav::ID_RECORD_FIRST},
         {"&Previous record\tArrow up", nav::ID_RECORD_PREV},
         {"&Next record\tArrow down", nav::ID_RECORD_NEXT},
         {"&Last record\tEnd", nav::ID_RECORD_LAST},
+        sep,
+        {"&Jump\tCtrl J", nav::ID_JUMP},
+        {"Repeat jump\tCtrl F3", nav::ID_JUMP_REPEAT},
+        sep,
+        {"Numerical &arrangement\t(Shift)F7", 33091},
     };
-    ui.menu = {CMenuEntry("&File", file), CMenuEntry("&Edit", edit), CMenuEntry("&Records", records)};
-    // The Views and Help menus of the main frame.
-    for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
-        if (e.text == QLatin1String("&Views") || e.text == QLatin1String("&Help"))
+    std::vector<E> selection = {
+        {"&No filter \tShift F10", 32885},
+        {"Standard &filter\tF10", 33238},
+        {"&Extended filter\tCtrl F10", 32912},
+        {"&Recover extended filter", 33230},
+        {"&Create a file for filter", 32913},
+        sep,
+        {"Searc&h\tCtrl F", 32962},
+        {"Search ne&xt\tF3", 32963},
+        {"Search pre&vious\tShift F3", 33509},
+        sep,
+        {"&Sort\tF11", 32910},
+        sep,
+        {"Select / unselect\tCtrl Space", 33148},
+        {"S&elect records\tF8", 32960},
+        {"Deselect &records\tF9", 32961},
+        {"Random selection\tCtrl F8", 33165},
+    };
+    std::vector<E> lists = {
+        {"List &selected fields\tCtrl L", 33040},
+        {"List &missing entries", 33119},
+        {"&List length of field values", 33465},
+        sep,
+        {"Records in [Species] per plot", 32894},
+        {"Records in [Species] per species name", 32914},
+        {"Check degree of cover: state of input", 32917},
+        {"Frequencies of life &cycle duration (observatory)", 33499},
+        {"Frequencies of life cycle &duration (plot)", 33503},
+        {"Frequencies of life &forms (observatory)", 33654},
+        {"Cover of life forms (observatory)", 33656},
+        {"Dominant families per observatory (species richness)", 33450},
+        {"Dominant families per observatory (cover)", 33451},
+        {"Number of items per observatory and year (dialog)", 33490},
+        {"Number of items per observatory and year (batch)", 33491},
+    };
+    std::vector<E> crossTables = {
+        {"Species name versus two fields", 32895},
+        {"Cross table species / plots", 32897},
+        {"Plots versus two fields", 32898},
+        {"Create cross table", 33251},
+        {"Cross table: indices per observatory (dialog)", 33364},
+        {"Cross table: indices per observatory (batch)", 33444},
+        {"Cross table observatory plots", 33432},
+    };
+    std::vector<E> analyses = {
+        {"&Show plots\tCtrl F12", 33513},
+        {"Observatory grid", 33352},
+        sep,
+        {"Show in Google Earth (current plot) \tCtrl Shift G", 33634, "Show the current plot in Google Earth"},
+        {"Show in Google Earth (current filter) \tCtrl G", 33636,
+         "Show all plots of the current filter in Google Earth"},
+    };
+    std::vector<E> specials = {
+        {"Create observatory", 33341, "Create all plot numbers of an observatory for simulation purposes"},
+    };
+    std::vector<E> exchange = {
+        {"Import csv file", 33135},
+        {"Import MS Excel file", 33630},
+        {"Import Turboveg data", 33358},
+        {"Import observatory plot numbers from a .csv-file", 33362},
+        sep,
+        {"Connect a SOTER database", 33203},
+        {"Disconnect the SOTER database", 33211},
+        {"Get SOTER-&units IDs", 33249},
+        sep,
+        {"Export species counts for the web", 33349},
+        {"Export species list for the web", 33350},
+    };
+    std::vector<E> help = {{"&Help \tF1", 33660}, {"&Context help \tShift F1", 33661}};
+    ui.menu = {E("&File", file),          E("&Edit", edit),           E("&Records", records),
+               E("&Selection", selection), E("&Lists", lists),         E("&Cross tables", crossTables),
+               E("&Analyses", analyses),   E("S&pecials", specials),   E("&Im-&&Export", exchange)};
+    // The Views menu of the main frame, and its help entries behind the plots' own.
+    for (const E& e : CKAVROBaseApp::UiTables(128)->menu) {
+        if (e.text == QLatin1String("&Views"))
             ui.menu.push_back(e);
+        if (e.text == QLatin1String("&Help")) {
+            help.push_back(sep);
+            help.insert(help.end(), e.items.begin(), e.items.end());
+        }
+    }
+    ui.menu.push_back(E("&Help", help));
     ui.toolbar = {
         {nav::ID_RECORD_FIRST, "First record", "go-first"},
         {nav::ID_RECORD_PREV, "Previous record", "go-previous"},
@@ -512,8 +623,15 @@ void CPlotsFormView::FillUi(CUiTables& ui)
         {ID_COPY_RECORD, "Copy record", "edit-copy"},
         {ID_NEW_RECORD, "New record", "document-new"},
         {ID_REMOVE_RECORD, "Delete record", "edit-delete"},
+        CToolbarButton::Separator(),
+        {32962, "Search", "edit-find"},
+        {32910, "Sort", "view-sort-ascending"},
+        {32885, "No filter", "edit-clear"},
+        {33238, "Standard filter", "view-filter"},
+        {32912, "Extended filter", "view-filter"},
+        {33660, "Help", "help-contents"},
     };
-    ui.accelerators = {
+    const std::pair<QKeySequence, int> keys[] = {
         {QKeySequence(Qt::Key_Home), nav::ID_RECORD_FIRST},
         {QKeySequence(Qt::Key_End), nav::ID_RECORD_LAST},
         {QKeySequence(Qt::Key_Down), ID_LIST_NEXT},
@@ -522,13 +640,40 @@ void CPlotsFormView::FillUi(CUiTables& ui)
         {QKeySequence(Qt::CTRL | Qt::Key_Up), ID_LIST_OPEN_OR_PREVIOUS},
         {QKeySequence(Qt::Key_PageDown), ID_PAGE_DOWN},
         {QKeySequence(Qt::Key_PageUp), ID_PAGE_UP},
+        {QKeySequence(Qt::CTRL | Qt::Key_J), nav::ID_JUMP},
+        {QKeySequence(Qt::CTRL | Qt::Key_F3), nav::ID_JUMP_REPEAT},
         {QKeySequence(Qt::CTRL | Qt::Key_N), ID_NEW_RECORD},
         {QKeySequence(Qt::CTRL | Qt::Key_D), ID_COPY_RECORD},
         {QKeySequence(Qt::CTRL | Qt::Key_S), ID_SAVE_RECORD},
         {QKeySequence(Qt::CTRL | Qt::Key_U), ID_UNDO_RECORD},
         {QKeySequence(Qt::CTRL | Qt::Key_Delete), ID_REMOVE_RECORD},
-        {QKeySequence(Qt::Key_F1), 57671},
-        {QKeySequence(Qt::SHIFT | Qt::Key_F1), 57670},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), 33017},
+        {QKeySequence(Qt::Key_F7), 33090},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F7), 33091},
+        {QKeySequence(Qt::Key_F10), 33238},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F10), 32885},
+        {QKeySequence(Qt::CTRL | Qt::Key_F10), 32912},
+        {QKeySequence(Qt::Key_F11), 32910},
+        {QKeySequence(Qt::CTRL | Qt::Key_F), 32962},
+        {QKeySequence(Qt::Key_F3), 32963},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F3), 33509},
+        {QKeySequence(Qt::CTRL | Qt::Key_Space), 33148},
+        {QKeySequence(Qt::Key_F8), 32960},
+        {QKeySequence(Qt::Key_F9), 32961},
+        {QKeySequence(Qt::CTRL | Qt::Key_F8), 33165},
+        {QKeySequence(Qt::CTRL | Qt::Key_W), 32953},
+        {QKeySequence(Qt::CTRL | Qt::Key_R), 33093},
+        {QKeySequence(Qt::CTRL | Qt::Key_L), 33040},
+        {QKeySequence(Qt::CTRL | Qt::Key_G), 33637},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G), 33635},
+        {QKeySequence(Qt::CTRL | Qt::Key_F12), 33513},
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051},
+        {QKeySequence(Qt::Key_F1), 33660},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F1), 33661},
+        {QKeySequence(Qt::Key_F6), 57680},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F6), 57681},
     };
+    for (const auto& [k, cmd] : keys)
+        ui.accelerators.push_back({k, cmd});
     ui.docString = QStringLiteral("Plots\nPlots\nPlots");
 }

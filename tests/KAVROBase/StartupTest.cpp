@@ -45,12 +45,13 @@ TEST_F(ShellTest, StartWithoutStoredDatabaseShowsTheStartPanelAlone)
     EXPECT_TRUE(Frames()[0]->isMaximized());
     EXPECT_EQ(app->Documents().size(), 1u);
     EXPECT_NE(dynamic_cast<CKAVROBaseDoc*>(app->Documents()[0]), nullptr);
-    // The start panel's view and the plots form are part of the program; the list views not yet.
+    // The start panel's view and the plots views are part of the program.
     EXPECT_NE(app->Template(Tpl::StartPanel), nullptr);
     EXPECT_EQ(app->Template(Tpl::StartPanel)->GetResourceId(), 455);
     ASSERT_NE(app->Template(Tpl::PlotsForm), nullptr);
     EXPECT_EQ(app->Template(Tpl::PlotsForm)->GetResourceId(), 133);
-    EXPECT_EQ(app->Template(Tpl::PlotsList), nullptr);
+    ASSERT_NE(app->Template(Tpl::PlotsList), nullptr);
+    EXPECT_EQ(app->Template(Tpl::PlotsList)->GetResourceId(), 133);
     EXPECT_TRUE(app->HelpFilePath().endsWith("KAVROBase.chm"));
     EXPECT_TRUE(app->ShortManualPath().endsWith("KAVROBaseShortManualA.chm"));
     EXPECT_EQ(app->Font(8).pixelSize(), 42);

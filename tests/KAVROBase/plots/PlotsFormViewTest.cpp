@@ -258,13 +258,13 @@ TEST_F(PlotsFormTest, InputModeIsStoredAndToldToTheOtherViews)
 
 TEST_F(PlotsFormTest, TheViewsMenuReachesTheFormAndItsMenuItsCommands)
 {
-    // Plots (split) opens the form alone while the plots list is not part of the program.
+    // Plots (split) opens the form beside the plots list.
     view->GetParentFrame()->close();
     shelltest::Flush();
     ASSERT_TRUE(main->SendCommand(32780));
     shelltest::Flush();
     ASSERT_EQ(Frames().size(), 1u);
-    EXPECT_FALSE(Frames()[0]->IsSplit());
+    EXPECT_TRUE(Frames()[0]->IsSplit());
     auto* form = dynamic_cast<CPlotsFormView*>(main->GetActiveView());
     ASSERT_NE(form, nullptr);
     for (int id : {int(CPlotsFormView::ID_NEW_RECORD), int(CPlotsFormView::ID_COPY_RECORD),
