@@ -8,6 +8,7 @@
 #include "frames/MainFrame.h"
 #include "listview/ListViewFunctions.h"
 #include "listview/ListViewFunctionsBB.h"
+#include "views/LinkedRecords.h"
 
 #include "dao/Error.h"
 #include "dialogs/DialogInfo.h"
@@ -38,9 +39,13 @@ constexpr int kUnsavedBlocked[] = {
     57665, 33308, 33204, 33087, 33243, 33017, 32913, 32885, 33238, 33637, 33636, 33635, 33634,
     33465, 33119, 33165, 32808, 32809, 32810, 32962, 32963, 33509, 32960, 32961, 32910};
 
+// True when the view's class or one of its bases has the name (without namespace).
 bool IsViewClass(const CView* v, const char* name)
 {
-    return v && v->inherits(name);
+    for (const QMetaObject* mo = v ? v->metaObject() : nullptr; mo; mo = mo->superClass())
+        if (linked::BareClassName(mo->className()) == QLatin1String(name))
+            return true;
+    return false;
 }
 
 } // namespace
