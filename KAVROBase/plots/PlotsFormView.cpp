@@ -524,6 +524,7 @@ void CPlotsFormView::ShowRecord(dao::Recordset* pSet)
         if (CMDIChildWnd* frame = GetParentFrame())
             frame->setWindowTitle(kCaption + m_strPlotNumber);
         SetModified(false, false);
+        ApplyColours();
     } catch (const dao::Error& e) {
         ui::Message(e.Description());
     }

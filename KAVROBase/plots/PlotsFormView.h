@@ -208,6 +208,9 @@ private:
     // when it shows nothing any more.
     void ReturnToRecord(int32_t id);
     void WriteNoFilterProfile();
+    // The "Filter info" text with its colour; the colours of the form's fields.
+    void SetFilterInfo(const QString& text);
+    void ApplyColours();
     void OnHeaderClicked(int id);
     void BuildHeader();
     void FillCombos();

@@ -40,6 +40,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <optional>
 
 namespace {
 
@@ -199,7 +200,7 @@ void CPlotsFormView::RegisterPlotsCommands()
         CStammDatenFunktionen::RecoverExtendedFilter(this, m_pSet, QStringLiteral("FilterExtendedPlots"),
                                                      &m_strRecordCount, &m_varBookmark, &description, &filter);
         ShowRecord(m_pSet);
-        m_header.filterInfo->setText(description);
+        SetFilterInfo(description);
         Profile profile(kProgram);
         profile.WriteString(kFilterSection, "FilterPlotsKindOf", "FilterExtendedPlots");
         profile.WriteString(kFilterSection, "FilterExtendedPlots", filter);
@@ -258,7 +259,7 @@ void CPlotsFormView::WriteNoFilterProfile()
     Profile profile(kProgram);
     profile.WriteString(kFilterSection, "FilterPlotsKindOf", "FilterNoPlots");
     profile.WriteString(kFilterSection, "FilterNoPlots", QString());
-    m_header.filterInfo->setText(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
+    SetFilterInfo(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
 }
 
 void CPlotsFormView::ReturnToRecord(int32_t id)
@@ -274,6 +275,52 @@ void CPlotsFormView::ReturnToRecord(int32_t id)
     m_strRecordCount = QString::number(m_pSet->GetRecordCount());
     if (!m_pSet->IsBOF() && !m_pSet->IsEOF())
         m_varBookmark = m_pSet->GetBookmark();
+}
+
+// --- colours ---
+
+void CPlotsFormView::SetFilterInfo(const QString& text)
+{
+    m_header.filterInfo->setText(text);
+    ApplyColours();
+}
+
+void CPlotsFormView::ApplyColours()
+{
+    // COLORREF values are 0x00BBGGRR.
+    auto paint = [](QWidget* w, QRgb bgr, QPalette::ColorRole role, std::optional<QColor> text = {}) {
+        if (!w)
+            return;
+        QPalette p = w->palette();
+        p.setColor(role, QColor(qBlue(bgr), qGreen(bgr), qRed(bgr)));
+        if (text)
+            p.setColor(QPalette::WindowText, *text);
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+    };
+    for (int id : {IDC_PLOT_NUMBER, IDC_PNRALT, IDC_DATE})
+        paint(GetDlgItem(id), 0xFFF0F0, QPalette::Base);
+    for (int id : {IDC_RELEVE_NUMBER, IDC_RESPONSIBLE_PERSON, IDC_FIELDBOOK, IDC_MAJOR_LANDFORM, IDC_MIN_ELEVATION,
+                   IDC_MAX_ELEVATION, IDC_RELIEF_INTENSITY, IDC_LANDSCAPE_DESCRIPTION, IDC_LNDSCP_ELEMENT_DESCRIPTION,
+                   IDC_SMALLSC_ELEMENT_DESCRIPTION, IDC_SLOPE_ELEMENT_DESCRIPTION, IDC_OBSERVATORY_NAME})
+        paint(GetDlgItem(id), 0xF0FFF0, QPalette::Base);
+    for (int id : {IDC_LNDSCP_HEIGHT, IDC_LNDSCP_WIDTH, IDC_LNDSCP_DEPTH, IDC_LNDSCP_DIAMETER, IDC_SMALLSC_HEIGHT,
+                   IDC_SMALLSC_WIDTH, IDC_SMALLSC_DEPTH, IDC_SMALLSC_DIAMETER})
+        if (auto* e = qobject_cast<QLineEdit*>(GetDlgItem(id))) {
+            if (e->isReadOnly())
+                paint(e, 0xF0FFF0, QPalette::Base);
+            else
+                e->setPalette(QPalette());
+        }
+    if (m_header.filterInfo->text() == QLatin1String("no filter"))
+        paint(m_header.filterInfo, 0x00FFFF, QPalette::Window);
+    else {
+        QPalette p = m_header.filterInfo->palette();
+        p.setColor(QPalette::Window, palette().color(QPalette::Button));
+        m_header.filterInfo->setPalette(p);
+        m_header.filterInfo->setAutoFillBackground(true);
+    }
+    paint(m_header.sortInfo, 0xFF0000, QPalette::Window, QColor(255, 255, 255));
 }
 
 // --- navigation, links, arrangement, help ---
@@ -406,7 +453,7 @@ void CPlotsFormView::OnNoFilter()
     Profile profile(kProgram);
     profile.WriteString(kFilterSection, "FilterPlotsKindOf", "FilterNoPlots");
     profile.WriteString(kFilterSection, "FilterNoPlots", QString());
-    m_header.filterInfo->setText(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
+    SetFilterInfo(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
     if (CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_FILTER, QString(), m_pSet, this, &m_strRecordCount,
                                                      &m_varBookmark))
         ShowRecord(m_pSet);
@@ -429,7 +476,7 @@ void CPlotsFormView::OnStandardFilter()
         Profile profile(kProgram);
         profile.WriteString(kFilterSection, "FilterPlotsKindOf", section);
         profile.WriteString(kFilterSection, section, filter);
-        m_header.filterInfo->setText(CStammDatenFunktionen::FilterDescription(m_pSet, 2));
+        SetFilterInfo(CStammDatenFunktionen::FilterDescription(m_pSet, 2));
         ShowRecord(m_pSet);
     } else {
         CCommonFunctions::SaveExtendedFilterSettings(section, saved);
@@ -452,7 +499,7 @@ void CPlotsFormView::OnExtendedFilter()
         Profile profile(kProgram);
         profile.WriteString(kFilterSection, "FilterPlotsKindOf", "FilterExtendedPlots");
         profile.WriteString(kFilterSection, "FilterExtendedPlots", filter);
-        m_header.filterInfo->setText(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
+        SetFilterInfo(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
         ShowRecord(m_pSet);
     }
 }
@@ -508,7 +555,7 @@ void CPlotsFormView::OnSelectAll(bool value)
         if (m_pSet->m_strFilter.isEmpty())
             OnNoFilter();
         else
-            m_header.filterInfo->setText(QStringLiteral("Standard: Plots.SelectionTemp=true"));
+            SetFilterInfo(QStringLiteral("Standard: Plots.SelectionTemp=true"));
     }
     if (!m_pSet->IsBOF() && !m_pSet->IsEOF())
         m_varBookmark = m_pSet->GetBookmark();

@@ -480,6 +480,8 @@ void CPlotsFormView::OnButtonClicked(int id)
 {
     if (id == IDC_ADDITIONAL_POINTS)
         OnAdditionalPoints();
+    else if (id == IDC_PHOTOGRAPHS)
+        OnPhotographs();
 }
 
 // --- the menu, toolbar and keys of resource 133 ---

@@ -11,6 +11,7 @@
 #include "views/LinkedRecords.h"
 
 #include "dao/Error.h"
+#include "functions/CommonFunctions.h"
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogOnePassWord.h"
 #include "framework/MDIChildWnd.h"
@@ -200,6 +201,23 @@ void CPlotsListView::OnDeleteRecord()
     CListViewFunctions::DeleteCurrentRecord(this, m_list);
 }
 
+void CPlotsListView::OnRandomSelection()
+{
+    dao::Recordset* set = m_list.m_pSet;
+    if (!set || !set->IsOpen() || set->GetRecordCount() == 0 || MoveBlocked(false))
+        return;
+    CListViewFunctions::TrySetBookmark(*set, m_list.varSelectedRow);
+    const int32_t id = set->GetFieldValue(QStringLiteral("[ID]")).ToLong();
+    CPlotsSet second;
+    if (!CCommonFunctions::RandomSelection(*set, second))
+        return;
+    if (!FindRecordById(*set, id, false) && set->GetRecordCount() > 0)
+        set->MoveFirst();
+    Refill(false);
+    CListViewFunctions::Broadcast(this, m_list, CH_EDIT_MANY);
+    ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
+}
+
 void CPlotsListView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
@@ -255,6 +273,7 @@ void CPlotsListView::RegisterPlotsCommands()
             app->MainFrame()->CloseViewOfClass(QStringLiteral("CPlotsListView"));
     });
     OnCommand(33051, [this] { ActivatePlotsFormView(); });
+    OnCommand(listcmd::ID_RANDOM_SELECTION, [this] { OnRandomSelection(); });
     for (int id : kUnsavedBlocked)
         OnUpdateCommand(id, [this, id](CCmdUI& ui) {
             const bool blocked = MoveBlocked(true, true);

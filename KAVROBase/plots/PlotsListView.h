@@ -20,6 +20,8 @@ public:
     void ActivatePlotsFormView();
     // Ctrl+Del: the current plot, after the confirmation word when records refer to it.
     void OnDeleteRecord();
+    // Ctrl+F8: a number of random plots of the filter selected, "Done".
+    void OnRandomSelection();
 
 protected:
     dao::Recordset* ListRecordset(CKAVROBaseDoc& doc) override;

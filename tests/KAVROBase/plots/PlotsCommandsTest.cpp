@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -258,6 +259,40 @@ TEST_F(PlotsCommandsTest, DeleteAllShownTakesEveryLinkedTableAndRefusesAnEmptyFi
     EXPECT_EQ(Count("Plots", "[PlotNumber]='unspecified'"), 1);
     EXPECT_EQ(Count("Plots"), 4);
     EXPECT_TRUE(view->PlotsSet()->m_strFilter.isEmpty());
+}
+
+TEST_F(PlotsCommandsTest, SelectionFilterAndArrangementCommands)
+{
+    // Select all marks the plots of the filter.
+    Filter("[PlotNumber] IN ('P1','P2')");
+    Run(32960);
+    EXPECT_EQ(Count("Plots", "[Selection]<>0"), 2);
+    EXPECT_EQ(view->PlotsSet()->GetRecordCount(), 2);
+    // Deselecting through a filter on [Selection] leaves no filter (the service drops it).
+    Filter("[Selection]=TRUE");
+    Run(32961);
+    EXPECT_EQ(Count("Plots", "[Selection]<>0"), 0);
+    EXPECT_TRUE(view->PlotsSet()->m_strFilter.isEmpty());
+    // No filter keeps the shown plots marked and says so on a yellow ground.
+    Filter("[PlotNumber] IN ('P1','P2')");
+    Exec("UPDATE [Plots] SET [SelectionTemp]=0, [SelectionTemp_2]=0");
+    Run(32885);
+    EXPECT_EQ(Count("Plots", "[SelectionTemp]<>0 AND [SelectionTemp_2]<>0"), 2);
+    EXPECT_TRUE(view->PlotsSet()->m_strFilter.isEmpty());
+    EXPECT_EQ(view->HeaderBar().filterInfo->text(), "no filter");
+    EXPECT_EQ(view->HeaderBar().filterInfo->palette().color(QPalette::Window), QColor(255, 255, 0));
+    EXPECT_EQ(view->HeaderBar().sortInfo->palette().color(QPalette::Window), QColor(0, 0, 255));
+
+    // F7 without a stored number cuts nothing; the plots are sorted by the result.
+    Exec("UPDATE [Plots] SET [PlotNumber]='12A' WHERE [PlotNumber]='P3'");
+    view->PlotsSet()->Requery();
+    Run(33090);
+    EXPECT_DOUBLE_EQ(plotstest::Real("SELECT [NumericOrder] FROM [Plots] WHERE [PlotNumber]='12A'"), 12.0);
+    EXPECT_DOUBLE_EQ(plotstest::Real("SELECT [NumericOrder] FROM [Plots] WHERE [PlotNumber]='P4'"), 4.0);
+    EXPECT_EQ(view->PlotsSet()->m_strSort, "[NumericOrder]");
+    const Profile profile(CKAVROBaseApp::kProgramName);
+    EXPECT_EQ(profile.GetString("SortCPlotsSet", "EntryField0", ""), "Numerical order");
+    EXPECT_EQ(profile.GetString("SortCPlotsSet", "Direction0", ""), "ascend");
 }
 
 // --- create observatory ---
