@@ -2,6 +2,9 @@
 
 #include "AboutDlg.h"
 #include "analyse/AnalyseView.h"
+#include "defterms/DefTermsExtFormView.h"
+#include "defterms/DefTermsFormView.h"
+#include "defterms/DefTermsListView.h"
 #include "doc/KAVROBaseDoc.h"
 #include "frames/ChildFrame.h"
 #include "frames/MainFrame.h"
@@ -102,6 +105,10 @@ bool CKAVROBaseApp::InitInstance()
     RegisterTemplate(Tpl::Analyse, MakeTemplate<CAnalyseView>(Tpl::Analyse));
     RegisterTemplate(Tpl::PlotsForm, MakeTemplate<CPlotsFormView>(Tpl::PlotsForm));
     CPlotsFormView::RegisterRecordMakers();
+    RegisterTemplate(Tpl::DefTermsForm, MakeTemplate<CDefTermsFormView>(Tpl::DefTermsForm));
+    RegisterTemplate(Tpl::DefTermsExtForm, MakeTemplate<CDefTermsExtFormView>(Tpl::DefTermsExtForm));
+    RegisterTemplate(Tpl::DefTermsExtList, MakeTemplate<CDefTermsExtListView>(Tpl::DefTermsExtList));
+    CChildFrame::RegisterPaneView("CDefTermsListView", [] { return new CDefTermsListView; });
 
     CreateFontsAndPens();
 
