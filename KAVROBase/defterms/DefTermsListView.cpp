@@ -8,6 +8,7 @@
 #include "dao/Error.h"
 #include "framework/MDIChildWnd.h"
 #include "platform/Host.h"
+#include "tableau/Zelle.h"
 #include "services/StammDatenFunktionen.h"
 
 #include <QMouseEvent>
@@ -86,6 +87,22 @@ void CDefTermsListBase::OnActivateView(bool activate, CView* activated, CView* d
             app->SetDefTermsKind(m_kind->kind);
     }
     CRecordListView::OnActivateView(activate, activated, deactivated);
+}
+
+void CDefTermsListBase::OnUpdate(CView* sender, int hint, CZelle* pHint)
+{
+    if (!m_kind || !pHint || !m_list.m_pSet || !m_list.m_pSet->IsOpen())
+        return;
+    if (m_kind->parentClass && pHint->IsRecordsetClass(m_kind->parentClass)
+        && (hint == CH_KEY || hint == CH_DEL || hint == CH_COPY || hint == CH_EDIT_ONE) && !MoveBlocked(true)) {
+        try {
+            CListViewFunctions::RefreshAfterMove(true, true, this, m_list);
+        } catch (const dao::Error& e) {
+            ui::Message(e.Description());
+        }
+        return;
+    }
+    CRecordListView::OnUpdate(sender, hint == CH_KEY ? CH_EDIT_ONE : hint, pHint);
 }
 
 void CDefTermsListBase::DeleteRecord()

@@ -12,6 +12,9 @@ public:
     int Kind() const { return m_kind ? m_kind->kind : 0; }
     void OnInitialUpdate() override;
     void OnActivateView(bool activate, CView* activated, CView* deactivated) override;
+    // A changed key is shown like a changed record; a change of the parent table (the
+    // orders of a families list, the families of a genera list) reads the page again.
+    void OnUpdate(CView* sender, int hint, CZelle* pHint) override;
 
 protected:
     explicit CDefTermsListBase(bool extended);

@@ -81,9 +81,15 @@ void CDefTermsFormView::FillUi(CUiTables& ui)
     };
     ui.menu = {CMenuEntry("&File", file), CMenuEntry("&Records", records), CMenuEntry("Se&lection", selection),
                CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists), CMenuEntry("F&ilter", filter)};
+    // The Views menu of the main frame; its defined terms include the colours here.
     for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
-        if (e.text == QLatin1String("&Views"))
-            ui.menu.push_back(e);
+        if (e.text == QLatin1String("&Views")) {
+            CMenuEntry views = e;
+            for (CMenuEntry& sub : views.items)
+                if (sub.text == QLatin1String("Defined &terms"))
+                    sub.items.push_back(CMenuEntry(QStringLiteral("Colours"), 33657));
+            ui.menu.push_back(views);
+        }
     ui.menu.push_back(CMenuEntry("&Help", help));
     ui.toolbar = {
         {nav::ID_RECORD_FIRST, "First record", "go-first"},

@@ -3,6 +3,7 @@
 #include "DefTermsFixture.h"
 
 #include "defterms/DefTermsKinds.h"
+#include "views/RecordNavigation.h"
 
 #include <QFile>
 #include <QLabel>
@@ -70,4 +71,36 @@ TEST_F(DefTermsTest, EveryKindOpensFromItsViewsCommandBesideItsListAndRenders)
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->Kind(), 16);
     EXPECT_EQ(Frames().size(), frames);
+}
+
+TEST_F(DefTermsTest, TheListFollowsItsFormAndAParentTableChange)
+{
+    Exec("INSERT INTO [Orders] ([Order], [Class]) VALUES ('Poales', 'Liliopsida')");
+    Exec("INSERT INTO [Families] ([Family], [Order]) VALUES ('Poaceae', 'Poales'), ('Apiaceae', 'unknown')");
+    CDefTermsFormBase* families = Open(33085);
+    ASSERT_NE(families, nullptr);
+    CRecordListView* list = ListOf(families);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->m_list.m_lRecordCount, 3);
+    // A move of the form moves the list's current row with it.
+    families->MoveBy(nav::kLast);
+    EXPECT_EQ(list->m_list.varSelectedRow, families->Set()->GetBookmark());
+    // The changed key shows in the list at once.
+    GoTo(families, "Apiaceae");
+    Type(families, CDefTermsFormBase::IDC_KEY, "Apiaceae s.l.");
+    ASSERT_TRUE(families->OnSave());
+    bool shown = false;
+    for (int r = 0; r < list->m_list.m_nRowsPerPage; ++r)
+        for (int c = 0; c <= list->m_list.m_nLastColumn; ++c)
+            shown = shown || list->m_list.m_tabRows.GetCellText(r, c) == "Apiaceae s.l.";
+    EXPECT_TRUE(shown);
+    // While the form holds an edit, the list's keys leave the shared set alone.
+    Type(families, CDefTermsFormBase::IDC_KEY, "edited");
+    const dao::Bookmark here = families->Set()->GetBookmark();
+    list->RunCommand(listcmd::ID_DOWN);
+    EXPECT_EQ(families->Set()->GetBookmark(), here);
+    EXPECT_EQ(Shown(families, CDefTermsFormBase::IDC_KEY), "edited");
+    families->OnUndo();
+    // The colours are among the defined terms of the views' menu.
+    EXPECT_TRUE(Enabled(33657));
 }
