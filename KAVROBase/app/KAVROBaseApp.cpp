@@ -2,6 +2,9 @@
 
 #include "AboutDlg.h"
 #include "analyse/AnalyseView.h"
+#include "defterms/DefTermsExtFormView.h"
+#include "defterms/DefTermsFormView.h"
+#include "defterms/DefTermsListView.h"
 #include "doc/KAVROBaseDoc.h"
 #include "frames/ChildFrame.h"
 #include "frames/MainFrame.h"
@@ -104,6 +107,10 @@ bool CKAVROBaseApp::InitInstance()
     RegisterTemplate(Tpl::PlotsForm, MakeTemplate<CPlotsFormView>(Tpl::PlotsForm));
     RegisterTemplate(Tpl::PlotsList, MakeTemplate<CPlotsListView>(Tpl::PlotsList));
     CPlotsFormView::RegisterRecordMakers();
+    RegisterTemplate(Tpl::DefTermsForm, MakeTemplate<CDefTermsFormView>(Tpl::DefTermsForm));
+    RegisterTemplate(Tpl::DefTermsExtForm, MakeTemplate<CDefTermsExtFormView>(Tpl::DefTermsExtForm));
+    RegisterTemplate(Tpl::DefTermsExtList, MakeTemplate<CDefTermsExtListView>(Tpl::DefTermsExtList));
+    CChildFrame::RegisterPaneView("CDefTermsListView", [] { return new CDefTermsListView; });
 
     CreateFontsAndPens();
 

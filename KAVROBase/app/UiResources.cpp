@@ -3,6 +3,7 @@
 #include "ViewCommands.h"
 #include "framework/UiTables.h"
 #include "analyse/AnalyseView.h"
+#include "defterms/DefTermsFormView.h"
 #include "plots/PlotsFormView.h"
 
 #include <map>
@@ -117,6 +118,8 @@ std::shared_ptr<const CUiTables> Make(int id)
         FillAnalyseUi(*ui);
     } else if (id == 133) {
         CPlotsFormView::FillUi(*ui);
+    } else if (id == 194) {
+        CDefTermsFormView::FillUi(*ui);
     }
     return ui;
 }

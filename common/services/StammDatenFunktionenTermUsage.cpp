@@ -35,7 +35,8 @@ const std::vector<MasterRow>& Rows()
          nullptr, "", "Delete record"},
         {14, "CResponsiblePersonsSet", "ResponsiblePersons", "ResponsiblePerson",
          {{kReleves, "[ResponsiblePerson]", "Releves", true},
-          {kPhotographs, "[Photographer]", "Photographs", true}},
+          {kPhotographs, "[Photographer]", "Photographs", true},
+          {kPhotographs, "[Determinator]", "Photographs", true}},
          "name of a responsible person.", nullptr, "responsible person in this case.",
          "DeleteRecordRespPerss.htm", "Delete responsible person"},
         {15, "CFieldbooksSet", "Fieldbooks", "Fieldbook",
@@ -378,6 +379,7 @@ int DeleteUnreferenced(dao::Recordset& master, const MasterRow& row, bool keepDe
             const QString term = master.GetFieldValue(column).ToText();
             // The default records that new records take stay, used or not.
             if ((keepDefault && term == QLatin1StringView(kDefaultTerm))
+                || (keepDefault && row.code == 33 && term == QLatin1StringView("--"))
                 || CDBStructureFunctions::IsDefaultRecord(table, term))
                 continue;
             bool inUse = true;

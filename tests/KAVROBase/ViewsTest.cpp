@@ -92,7 +92,7 @@ TEST_F(ShellTest, ViewCommandsNeedADatabaseAndViewsNotWrittenYetAreDisabled)
     EXPECT_TRUE(StartPanelIsOpen());
     EXPECT_EQ(Frames().size(), 1u);
     // Habitats have no view yet, "Cut a subset" needs a database: disabled, never run.
-    for (int id : {32874, 33078, 33492}) {
+    for (int id : {32874, 33492}) {
         EXPECT_FALSE(main->CommandState(id).m_bEnabled) << id;
         EXPECT_FALSE(main->SendCommand(id)) << id;
     }

@@ -1,0 +1,106 @@
+// Every kind's views opened from the main frame and rendered: the form of its kind's
+// table with its labels and the list beside it, every control inside the window.
+#include "DefTermsFixture.h"
+
+#include "defterms/DefTermsKinds.h"
+#include "views/RecordNavigation.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+
+using namespace deftermstest;
+
+TEST_F(DefTermsTest, EveryKindOpensFromItsViewsCommandBesideItsListAndRenders)
+{
+    main->resize(1400, 900);
+    main->show();
+    int count = 0;
+    const defterms::Kind* const* kinds = defterms::AllKinds(count);
+    ASSERT_EQ(count, 21);
+    for (int i = 0; i < count; ++i) {
+        const defterms::Kind& k = *kinds[i];
+        SCOPED_TRACE(k.kind);
+        CDefTermsFormBase* v = Open(k.viewCommand);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->Kind(), k.kind);
+        EXPECT_EQ(QString::fromLatin1(v->ClassName()),
+                  k.extended ? QStringLiteral("CDefTermsExtFormView") : QStringLiteral("CDefTermsFormView"));
+        EXPECT_STREQ(v->Set()->ClassName(), k.setClass);
+        EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join("|").toStdString();
+        CRecordListView* list = ListOf(v);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(QString::fromLatin1(list->ClassName()),
+                  k.extended ? QStringLiteral("CDefTermsExtListView") : QStringLiteral("CDefTermsListView"));
+        EXPECT_EQ(list->m_list.m_pSet, v->Set());
+        // The default record is there and shown.
+        EXPECT_GE(v->Set()->GetRecordCount(), 1);
+        EXPECT_FALSE(Shown(v, CDefTermsFormBase::IDC_KEY).isEmpty());
+        EXPECT_TRUE(v->ShortInfo().contains(u'|'));
+
+        v->GetParentFrame()->showMaximized();
+        shelltest::Flush();
+        if (const char* dir = std::getenv("KAVRO_SHOTS"))
+            v->GetParentFrame()->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/kind%1.png").arg(k.kind));
+        CFormPage* page = v->Page();
+        EXPECT_LE(page->width(), v->ScrollArea()->viewport()->width());
+        for (const CtrlRow& row : page->Rows()) {
+            QWidget* w = row.id > 0 ? v->GetDlgItem(row.id) : nullptr;
+            if (!w || !w->isVisible())
+                continue;
+            const QRect r(w->mapTo(page, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(page->rect().contains(r)) << row.id;
+            if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap()) {
+                EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << row.id;
+            }
+        }
+        // The key edit takes no more than its column.
+        auto* key = qobject_cast<QLineEdit*>(v->GetDlgItem(CDefTermsFormBase::IDC_KEY));
+        ASSERT_NE(key, nullptr);
+        EXPECT_GT(key->maxLength(), 0);
+        EXPECT_LT(key->maxLength(), 1000);
+    }
+    // A copy of the filled database to look at the views in the running program.
+    if (const char* keep = std::getenv("KAVRO_KEEP_DB"))
+        QFile::copy(db.Path(), QString::fromLocal8Bit(keep));
+    // A second command of an open kind activates its frame.
+    const size_t frames = Frames().size();
+    CDefTermsFormBase* again = Open(33104);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Kind(), 16);
+    EXPECT_EQ(Frames().size(), frames);
+}
+
+TEST_F(DefTermsTest, TheListFollowsItsFormAndAParentTableChange)
+{
+    Exec("INSERT INTO [Orders] ([Order], [Class]) VALUES ('Poales', 'Liliopsida')");
+    Exec("INSERT INTO [Families] ([Family], [Order]) VALUES ('Poaceae', 'Poales'), ('Apiaceae', 'unknown')");
+    CDefTermsFormBase* families = Open(33085);
+    ASSERT_NE(families, nullptr);
+    CRecordListView* list = ListOf(families);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->m_list.m_lRecordCount, 3);
+    // A move of the form moves the list's current row with it.
+    families->MoveBy(nav::kLast);
+    EXPECT_EQ(list->m_list.varSelectedRow, families->Set()->GetBookmark());
+    // The changed key shows in the list at once.
+    GoTo(families, "Apiaceae");
+    Type(families, CDefTermsFormBase::IDC_KEY, "Apiaceae s.l.");
+    ASSERT_TRUE(families->OnSave());
+    bool shown = false;
+    for (int r = 0; r < list->m_list.m_nRowsPerPage; ++r)
+        for (int c = 0; c <= list->m_list.m_nLastColumn; ++c)
+            shown = shown || list->m_list.m_tabRows.GetCellText(r, c) == "Apiaceae s.l.";
+    EXPECT_TRUE(shown);
+    // While the form holds an edit, the list's keys leave the shared set alone.
+    Type(families, CDefTermsFormBase::IDC_KEY, "edited");
+    const dao::Bookmark here = families->Set()->GetBookmark();
+    list->RunCommand(listcmd::ID_DOWN);
+    EXPECT_EQ(families->Set()->GetBookmark(), here);
+    EXPECT_EQ(Shown(families, CDefTermsFormBase::IDC_KEY), "edited");
+    families->OnUndo();
+    // The colours are among the defined terms of the views' menu.
+    EXPECT_TRUE(Enabled(33657));
+}
