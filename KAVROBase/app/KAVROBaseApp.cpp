@@ -7,6 +7,7 @@
 #include "frames/MainFrame.h"
 #include "frames/WindowPlacement.h"
 #include "plots/PlotsFormView.h"
+#include "releves/RelevesFormView.h"
 #include "startpanel/StartPanelFormView.h"
 
 #include "dao/Database.h"
@@ -102,6 +103,7 @@ bool CKAVROBaseApp::InitInstance()
     RegisterTemplate(Tpl::Analyse, MakeTemplate<CAnalyseView>(Tpl::Analyse));
     RegisterTemplate(Tpl::PlotsForm, MakeTemplate<CPlotsFormView>(Tpl::PlotsForm));
     CPlotsFormView::RegisterRecordMakers();
+    RegisterTemplate(Tpl::RelevesForm, MakeTemplate<CRelevesFormView>(Tpl::RelevesForm));
 
     CreateFontsAndPens();
 
