@@ -5,6 +5,9 @@
 
 #include "platform/Profile.h"
 
+#include <QDir>
+#include <QFile>
+#include <QPainter>
 #include <QPushButton>
 
 using namespace relevestest;
@@ -110,4 +113,55 @@ TEST_F(RelevesFormTest, ValuesOfOneRelevéForTheDataSheets)
     EXPECT_FALSE(RV::SpeciesCountsOfReleve("", "20240601", total, accepted, rate));
     EXPECT_EQ(host->Messages().back().text,
               "Error 816795: Invalid filter expression.\nNo tableau with species will be shown.");
+}
+
+TEST_F(RelevesFormTest, ThePictureOfTheRelevéIsFoundBesideTheDatabaseAndDrawnInItsBox)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KAVRO_TEST_DATA "/pictures/wide200x100.jpg"), db.File("site.jpg")));
+    Exec("UPDATE [Releves] SET [Photo]='site.jpg' WHERE [ReleveNumber]='P1.20240601'");
+    view->RelevesSet()->Move(0);
+    view->RefreshView(0);
+    EXPECT_TRUE(view->PictureLoaded());
+    EXPECT_EQ(view->LoadReleveImage(), QDir::cleanPath(db.File("site.jpg")));
+    QImage surface(view->Page()->size(), QImage::Format_RGB32);
+    surface.fill(Qt::white);
+    {
+        QPainter p(&surface);
+        view->OnDraw(p);
+    }
+    const CRectL box = view->PictureBox();
+    EXPECT_GT(qRed(surface.pixel(box.left + 10, box.top + 2)), 200);   // the picture's red top
+    // An old Windows path keeps its last component below the database folder.
+    Exec("UPDATE [Releves] SET [Photo]='C:\\data\\site.jpg' WHERE [ReleveNumber]='P1.20240601'");
+    view->RelevesSet()->Move(0);
+    view->RefreshView(0);
+    EXPECT_FALSE(view->PictureLoaded());   // "data/site.jpg" is not there
+    Exec("UPDATE [Releves] SET [Photo]='missing.jpg' WHERE [ReleveNumber]='P1.20240601'");
+    view->RelevesSet()->Move(0);
+    view->RefreshView(0);
+    EXPECT_FALSE(view->PictureLoaded());
+    EXPECT_TRUE(host->Messages().empty());
+}
+
+class RelevesEmptyTest : public shelltest::ShellTest {
+protected:
+    test::TestDatabase db;
+};
+
+TEST_F(RelevesEmptyTest, AnEmptyTableOpensOnANewRelevéOfTheReservedPlot)
+{
+    CStammDatenFunktionen::EnsureDefaultRecords();
+    Profile(CKAVROBaseApp::kProgramName).WriteString("Releves", "ShowReleveAnimals", "TRUE");
+    Start(false);
+    ASSERT_TRUE(main->SendCommand(33157));
+    shelltest::Flush();
+    auto* view = dynamic_cast<CRelevesFormView*>(main->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Count("Plots", "[PlotNumber]='unspecified'"), 1);
+    EXPECT_EQ(Count("Releves"), 1);
+    EXPECT_EQ(view->RelevesSet()->m_PlotNumber, "unspecified");
+    EXPECT_EQ(view->RelevesSet()->m_ResponsiblePerson, "unknown");
+    EXPECT_FALSE(view->ShowFlag(RV::IDC_SHOW_ANIMALS));   // only "true" shows a grid
+    EXPECT_EQ(qobject_cast<QPushButton*>(view->GetDlgItem(RV::IDC_SHOW_ANIMALS))->text(), "show");
+    EXPECT_TRUE(view->ShowFlag(RV::IDC_SHOW_LOWER_PLANTS));
 }

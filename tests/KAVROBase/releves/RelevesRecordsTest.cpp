@@ -136,6 +136,14 @@ TEST_F(RelevesFormTest, KeyTestsOfASaveIgnoreTheRecordBeingSaved)
     ASSERT_EQ(host->Messages().size(), 1u);
     EXPECT_TRUE(host->Messages()[0].text.startsWith("The key constellation (Plot number, Date) already exists in [Species]. "));
     EXPECT_EQ(Count("Species", "[PlotNumber]='P1' AND [Date]='20240601'"), 3);
+    // A new relevé number takes the structure rows along.
+    host->ClearMessages();
+    GoTo("P1", "20240601");
+    Type(RV::IDC_RELEVE_NUMBER, "P1.renamed");
+    view->OnSave();
+    EXPECT_TRUE(host->Messages().empty());
+    EXPECT_EQ(StructureValue("P1.renamed", "Total Cover", "00000050"), "-");
+    EXPECT_EQ(Count("ReleveStructure", "[ReleveNumber]='P1.20240601'"), 0);
     // A relevé number of another relevé: refused.
     host->ClearMessages();
     GoTo("P1", "20240601");
