@@ -11,6 +11,7 @@
 #include "frames/WindowPlacement.h"
 #include "plots/PlotsFormView.h"
 #include "plots/PlotsListView.h"
+#include "releves/RelevesFormView.h"
 #include "startpanel/StartPanelFormView.h"
 
 #include "dao/Database.h"
@@ -111,6 +112,7 @@ bool CKAVROBaseApp::InitInstance()
     RegisterTemplate(Tpl::DefTermsExtForm, MakeTemplate<CDefTermsExtFormView>(Tpl::DefTermsExtForm));
     RegisterTemplate(Tpl::DefTermsExtList, MakeTemplate<CDefTermsExtListView>(Tpl::DefTermsExtList));
     CChildFrame::RegisterPaneView("CDefTermsListView", [] { return new CDefTermsListView; });
+    RegisterTemplate(Tpl::RelevesForm, MakeTemplate<CRelevesFormView>(Tpl::RelevesForm));
 
     CreateFontsAndPens();
 

@@ -5,6 +5,7 @@
 #include "analyse/AnalyseView.h"
 #include "defterms/DefTermsFormView.h"
 #include "plots/PlotsFormView.h"
+#include "releves/RelevesFormView.h"
 
 #include <map>
 
@@ -120,6 +121,8 @@ std::shared_ptr<const CUiTables> Make(int id)
         CPlotsFormView::FillUi(*ui);
     } else if (id == 194) {
         CDefTermsFormView::FillUi(*ui);
+    } else if (id == 312) {
+        CRelevesFormView::FillUi(*ui);
     }
     return ui;
 }

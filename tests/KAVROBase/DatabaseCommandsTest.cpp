@@ -71,7 +71,8 @@ TEST_F(ShellTest, NewDatabaseBecomesCurrent)
     // The start panel's view buttons follow the database.
     auto* panel = dynamic_cast<CStartPanelFormView*>(main->GetActiveView());
     EXPECT_TRUE(panel->Control(1180)->isEnabled());
-    EXPECT_FALSE(panel->Control(1181)->isEnabled());   // no relevés view yet
+    EXPECT_TRUE(panel->Control(1181)->isEnabled());
+    EXPECT_FALSE(panel->Control(1182)->isEnabled());   // no species view yet
 }
 
 TEST_F(ShellTest, NewDatabaseOnAnExistingFileKeepsItAsBackup)

@@ -1,0 +1,888 @@
+// The relevé form view: its table of controls at the template's positions, the header
+// bar, the initial update, the display of a record with its plot fields and picture,
+// the move-and-refresh of the grids and the command tables.
+#include "RelevesFormView.h"
+
+#include "ReleveCounts.h"
+#include "app/KAVROBaseApp.h"
+#include "doc/KAVROBaseDoc.h"
+#include "plots/PlotsFormView.h"
+#include "views/RecordNavigation.h"
+
+#include "dao/Error.h"
+#include "framework/DataExchange.h"
+#include "framework/MDIChildWnd.h"
+#include "framework/UiTables.h"
+#include "functions/CommonFunctions.h"
+#include "listview/ListViewFunctions.h"
+#include "platform/Host.h"
+#include "platform/Num.h"
+#include "platform/Profile.h"
+#include "schema/Recordsets.h"
+#include "services/StammDatenFunktionen.h"
+#include "tableau/Zelle.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <cmath>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Releves (time-dependent summarising plot data) ");
+const QString kProgram = QString::fromLatin1(CKAVROBaseApp::kProgramName);
+
+using RV = CRelevesFormView;
+
+// The template's positions are dialog units of its 8-point font: 3/2 pixel across, 13/8
+// down. The template's top 44 units hold the header bar, which stands above the form.
+constexpr int kTopUnits = 44;
+int Px(int dluX) { return (dluX * 3 + 1) / 2; }
+int Py(int dluY) { return (dluY * 13 + 4) / 8; }
+QRect DluRect(int x, int y, int w, int h, bool header = true)
+{
+    const int top = header ? y - kTopUnits : y;
+    return QRect(Px(x), Py(top), Px(x + w) - Px(x), Py(top + h) - Py(top));
+}
+
+struct Place {
+    int id, x, y, w, h;
+};
+// The controls of dialog 311: (left, top, width, height) in dialog units.
+constexpr Place kPlaces[] = {
+    {RV::IDC_PLOT_NUMBER, 11, 64, 54, 13}, {RV::IDC_DATE, 66, 64, 50, 13},
+    {RV::IDC_RELEVE_NUMBER, 117, 64, 90, 13}, {RV::IDC_RESPONSIBLE_PERSON, 208, 64, 95, 13},
+    {RV::IDC_FIELDBOOK, 304, 64, 136, 13}, {RV::IDC_COUNTRY, 10, 94, 63, 12},
+    {RV::IDC_ADMINISTRATION_UNIT, 100, 94, 97, 13}, {RV::IDC_LOCALITY, 197, 94, 150, 13},
+    {RV::IDC_OBSERVATORY, 49, 107, 23, 12}, {RV::IDC_OBSERVATORY_NAME, 75, 107, 260, 12},
+    {RV::IDC_HECTARE, 9, 128, 39, 12}, {RV::IDC_PLOT_SIZE, 54, 128, 43, 12},
+    {RV::IDC_ALTITUDE, 100, 128, 36, 12}, {RV::IDC_EXPOSITION, 142, 128, 39, 12},
+    {RV::IDC_INCLINATION_DEGREE, 193, 128, 20, 12}, {RV::IDC_INCLINATION_PERCENT, 229, 128, 20, 12},
+    {RV::IDC_NOTES, 9, 141, 318, 43}, {RV::IDC_IMAGE_BUTTON, 330, 186, 17, 12},
+    {RV::IDC_IMAGE_FILE, 348, 186, 222, 12}, {RV::IDC_PLANT_FORMATION, 100, 199, 169, 13},
+    {RV::IDC_SPEC_VEG_PATTERN, 100, 213, 169, 13}, {RV::IDC_SPECIES_IDENTIFIED, 351, 213, 25, 12},
+    {RV::IDC_SPECIES_NOT_IDENTIFIED, 393, 213, 25, 12}, {RV::IDC_SPECIES_TOTAL, 435, 213, 25, 12},
+    {RV::IDC_DISK_PASTURE_METRE, 537, 212, 32, 13}, {RV::IDC_PLANT_COMMUNITY, 100, 227, 470, 14},
+    {RV::IDC_JOKER_A, 351, 242, 92, 12}, {RV::IDC_JOKER_B, 478, 242, 92, 12},
+    {RV::IDC_SHOW_STRUCTURE, 68, 255, 27, 13}, {RV::IDC_SHOW_STRUCTURE_LAYERS, 103, 255, 27, 13},
+    {RV::IDC_SHOW_LOWER_PLANTS, 178, 255, 27, 13}, {RV::IDC_SHOW_INVENTORY, 68, 268, 27, 13},
+    {RV::IDC_SHOW_INVENTORY_LAYERS, 103, 268, 27, 13}, {RV::IDC_SHOW_ANIMALS, 178, 268, 27, 13},
+    {RV::IDC_CELL_EDITOR, 221, 262, 70, 12},
+};
+
+struct TemplateLabel {
+    const char* text;
+    int x, y;
+};
+// The labels of the template (left, top in dialog units).
+const TemplateLabel kLabels[] = {
+    {"Plot number", 12, 56}, {"Date", 68, 56}, {"Releve number", 118, 56},
+    {"Responsible person", 211, 56}, {"Field book", 304, 56}, {"Country:", 10, 86},
+    {"Administration unit:", 100, 86}, {"Locality:", 197, 86}, {"Observatory", 9, 108},
+    {"Hectare", 10, 119}, {"Size [m\u00b2]", 54, 119}, {"Altitude [m]", 100, 119},
+    {"Exposition [\u00b0]", 142, 119}, {"Inclination [\u00b0] / [%]", 193, 119},
+    {"Notes", 329, 132}, {"Image file", 298, 188}, {"Plant formation", 10, 201},
+    {"identified", 349, 203}, {"not identified", 384, 203}, {"total", 439, 203},
+    {"Specific vegetation patterns", 10, 215}, {"Number of species", 276, 215},
+    {"Disk pasture metre", 474, 214}, {"Plant community", 43, 229}, {"Joker A", 318, 243},
+    {"Tableau", 68, 246}, {"Layers", 104, 246}, {"Joker B", 448, 243},
+    {"Releve structure", 10, 257}, {"Lower plants", 134, 257}, {"Releve inventory", 10, 270},
+    {"Animals", 140, 270},
+};
+
+QString Text(const dao::Recordset& set, const char* field)
+{
+    return set.GetFieldValue(QString::fromLatin1(field)).ToText();
+}
+
+} // namespace
+
+CRelevesFormView::CRelevesFormView()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    setFont(font);
+    CreateForm(ControlTable());
+    LayOutHeader();
+    BuildHeader();
+    RegisterCommands();
+    m_pPrintTableau = std::make_unique<CTableau>();
+    m_pPageTableau = std::make_unique<CTableau>();
+    Page()->installEventFilter(this);
+    Page()->setFocusPolicy(Qt::ClickFocus);
+}
+
+CRelevesFormView::~CRelevesFormView()
+{
+    for (dao::Recordset* set : std::initializer_list<dao::Recordset*>{
+             m_pFieldbooksSet.get(), m_pResponsiblePersonsSet.get(), m_pPlotsSet.get(),
+             m_pPlantFormationsSet.get(), m_pSpecVegPatternsSet.get(), m_pSpeciesSet.get(),
+             m_pLowerPlantsSet.get(), m_pAnimalsSet.get()})
+        if (set && set->IsOpen())
+            set->Close();
+}
+
+std::vector<CtrlRow> CRelevesFormView::ControlTable()
+{
+    using namespace ctl;
+    const unsigned ro = kCtrlReadOnly;
+    return {
+        Edit(IDC_PLOT_NUMBER, "", &m_strPlotNumber),
+        Edit(IDC_DATE, "", &m_strDate),
+        Edit(IDC_RELEVE_NUMBER, "", &m_strReleveNumber),
+        DropList(IDC_RESPONSIBLE_PERSON, "", &m_strResponsiblePerson, {}, kCtrlSorted),
+        DropList(IDC_FIELDBOOK, "", &m_strFieldbook, {}, kCtrlSorted),
+        Edit(IDC_COUNTRY, "", &m_strCountry, {}, ro),
+        Edit(IDC_ADMINISTRATION_UNIT, "", &m_strAdministrationUnit, {}, ro),
+        Edit(IDC_LOCALITY, "", &m_strLocality, {}, ro),
+        Edit(IDC_OBSERVATORY, "", &m_strObservatory, {}, ro),
+        Edit(IDC_OBSERVATORY_NAME, "", &m_strObservatoryName, {}, ro),
+        Edit(IDC_HECTARE, "", &m_strHectare, {}, ro),
+        Edit(IDC_PLOT_SIZE, "", &m_strPlotSize, {}, ro),
+        Edit(IDC_ALTITUDE, "", &m_strAltitude, {}, ro),
+        Edit(IDC_EXPOSITION, "", &m_strExposition, {}, ro),
+        Edit(IDC_INCLINATION_DEGREE, "", &m_strInclinationDegree, {}, ro),
+        Edit(IDC_INCLINATION_PERCENT, "", &m_strInclinationPercent, {}, ro),
+        Memo(IDC_NOTES, "", &m_strNotes),
+        Button(IDC_IMAGE_BUTTON, "..."),
+        Edit(IDC_IMAGE_FILE, "", &m_strPhoto, MaxChars(255)),
+        DropList(IDC_PLANT_FORMATION, "", &m_strPlantFormation),
+        DropList(IDC_SPEC_VEG_PATTERN, "", &m_strSpecVegPattern),
+        Edit(IDC_SPECIES_IDENTIFIED, "", &m_strSpeciesIdentified, {}, ro),
+        Edit(IDC_SPECIES_NOT_IDENTIFIED, "", &m_strSpeciesNotIdentified, {}, ro),
+        Edit(IDC_SPECIES_TOTAL, "", &m_strSpeciesTotal, {}, ro),
+        Edit(IDC_DISK_PASTURE_METRE, "", &m_dDiskPastureMetre),
+        Edit(IDC_PLANT_COMMUNITY, "", &m_strPlantCommunity, MaxChars(255)),
+        Edit(IDC_JOKER_A, "", &m_strJokerA, MaxChars(25)),
+        Edit(IDC_JOKER_B, "", &m_strJokerB, MaxChars(25)),
+        Button(IDC_SHOW_STRUCTURE, "hide"),
+        Button(IDC_SHOW_STRUCTURE_LAYERS, "hide"),
+        Button(IDC_SHOW_LOWER_PLANTS, "hide"),
+        Button(IDC_SHOW_INVENTORY, "hide"),
+        Button(IDC_SHOW_INVENTORY_LAYERS, "hide"),
+        Button(IDC_SHOW_ANIMALS, "hide"),
+        Edit(IDC_CELL_EDITOR, "", &m_strCellEdit, {}, kCtrlDisabled | kCtrlHidden),
+    };
+}
+
+void CRelevesFormView::LayOutHeader()
+{
+    // The page's own layout gives way to the template's places; the grids are drawn on
+    // the page below them.
+    QWidget* page = Page();
+    delete page->layout();
+    auto* group = new QGroupBox(QStringLiteral("General data"), page);
+    group->setGeometry(DluRect(7, 45, 493, 40));
+    group->lower();
+    for (const Place& p : kPlaces) {
+        QWidget* w = GetDlgItem(p.id);
+        if (!w)
+            continue;
+        QRect r = DluRect(p.x, p.y, p.w, p.h);
+        if (qobject_cast<QComboBox*>(w))
+            r.setHeight(std::max(r.height(), 22));
+        w->setGeometry(r);
+    }
+    for (const TemplateLabel& l : kLabels) {
+        auto* label = new QLabel(QString::fromUtf8(l.text), page);
+        label->adjustSize();
+        label->move(Px(l.x), Py(l.y - kTopUnits));
+        m_templateLabels.push_back(label);
+    }
+    for (int id : {IDC_OBSERVATORY, IDC_INCLINATION_DEGREE})
+        if (auto* e = qobject_cast<QLineEdit*>(GetDlgItem(id)))
+            e->setAlignment(Qt::AlignRight);
+    for (int id : {IDC_SPECIES_IDENTIFIED, IDC_SPECIES_NOT_IDENTIFIED, IDC_SPECIES_TOTAL, IDC_CELL_EDITOR})
+        if (auto* e = qobject_cast<QLineEdit*>(GetDlgItem(id)))
+            e->setAlignment(Qt::AlignCenter);
+    if (auto* e = qobject_cast<QLineEdit*>(GetDlgItem(IDC_CELL_EDITOR)))
+        e->setFrame(false);
+    // The species counts on their own background.
+    for (int id : {IDC_SPECIES_IDENTIFIED, IDC_SPECIES_NOT_IDENTIFIED, IDC_SPECIES_TOTAL})
+        if (QWidget* w = GetDlgItem(id))
+            w->setStyleSheet(QStringLiteral("background-color: rgb(240, 240, 255);"));
+    // The picture stands right of the plot's fields, between the group and the image file.
+    const QRect below = GetDlgItem(IDC_IMAGE_FILE)->geometry();
+    m_rcPicture = CRectL{526, Py(85 - kTopUnits) + 3, 837, below.top() - 5};
+    // The grids start 5 pixels below the last row of show buttons.
+    const QRect last = GetDlgItem(IDC_SHOW_INVENTORY)->geometry();
+    m_nGridTop = m_nGridTop2 = last.y() + last.height() + 5;
+    page->setMinimumSize(m_scrollSize);
+}
+
+void CRelevesFormView::BuildHeader()
+{
+    m_pHeaderArea = new QWidget;
+    m_pHeaderArea->setFixedHeight(88);
+    m_pHeaderArea->setMinimumWidth(752);
+    CreateFormViewHeaderBar(*m_pHeaderArea, m_header, false, [this](int id) { OnHeaderClicked(id); });
+    QFont own = m_header.releves->font();
+    own.setBold(true);
+    m_header.releves->setFont(own);
+    SetHeader(m_pHeaderArea);
+    connect(m_header.numericalOrder, &QLineEdit::textEdited, this,
+            [this] { SetModifiedFlags(true, m_bStructureModified, m_bInventoryModified, m_bKeyModified); });
+}
+
+QComboBox* CRelevesFormView::Combo(int id) const
+{
+    return qobject_cast<QComboBox*>(GetDlgItem(id));
+}
+
+void CRelevesFormView::DoDataExchange(CDataExchange* pDX)
+{
+    if (!pDX->m_bSaveAndValidate) {
+        m_header.numericalOrder->setText(num::Format("%g", m_dNumericOrder));
+        m_header.selection->setChecked(m_bSelection);
+        m_header.inputMode->setChecked(m_bInputMode);
+    } else {
+        m_dNumericOrder = num::LeadingDouble(m_header.numericalOrder->text());
+    }
+}
+
+void CRelevesFormView::OnHeaderClicked(int id)
+{
+    if (id == FormViewHeaderBar::IDC_SELECTION) {
+        m_bSelection = !m_bSelection;
+        m_header.selection->setChecked(m_bSelection);
+        SetModifiedFlags(true, m_bStructureModified, m_bInventoryModified, m_bKeyModified);
+    } else if (id == FormViewHeaderBar::IDC_INPUT_MODE) {
+        m_bInputMode = !m_bInputMode;
+        m_header.inputMode->setChecked(m_bInputMode);
+        Profile(kProgram).WriteString("KAVROBaseInputMode", "InputMode", m_bInputMode ? "TRUE" : "FALSE");
+        CZelle hint;
+        hint.m_bInputMode = m_bInputMode;
+        if (GetDocument())
+            GetDocument()->UpdateAllViews(this, CH_INPUTMODE, &hint);
+    }
+}
+
+void CRelevesFormView::OnControlEdited(int id)
+{
+    if (id == IDC_CELL_EDITOR)
+        return;
+    if (id == IDC_PLOT_NUMBER || id == IDC_DATE)
+        SetModifiedFlags(true, true, true, true);
+    else
+        SetModifiedFlags(true, m_bStructureModified, m_bInventoryModified, m_bKeyModified);
+}
+
+void CRelevesFormView::OnButtonClicked(int id)
+{
+    switch (id) {
+    case IDC_SHOW_STRUCTURE:
+    case IDC_SHOW_STRUCTURE_LAYERS:
+    case IDC_SHOW_INVENTORY:
+    case IDC_SHOW_INVENTORY_LAYERS:
+    case IDC_SHOW_LOWER_PLANTS:
+    case IDC_SHOW_ANIMALS:
+        OnShowButton(id);
+        break;
+    default:
+        break;
+    }
+}
+
+void CRelevesFormView::SetModifiedFlags(bool header, bool structure, bool inventory, bool key)
+{
+    m_bHeaderModified = header || key;
+    m_bStructureModified = structure || key;
+    m_bInventoryModified = inventory || key;
+    m_bKeyModified = key;
+    m_bAnyModified = m_bHeaderModified || m_bStructureModified || m_bInventoryModified || m_bKeyModified;
+    SetModified(m_bAnyModified);
+}
+
+void CRelevesFormView::EnableControls(bool enable)
+{
+    QWidget* notes = GetDlgItem(IDC_NOTES);
+    if (!notes || notes->isEnabled() == enable)
+        return;
+    for (QWidget* w : std::initializer_list<QWidget*>{m_header.species, m_header.habitats, m_header.landUses,
+                                                       m_header.individuals, m_header.inputMode})
+        if (w)
+            w->setEnabled(enable);
+    for (int id : {IDC_PLOT_NUMBER, IDC_DATE, IDC_RELEVE_NUMBER, IDC_FIELDBOOK, IDC_RESPONSIBLE_PERSON,
+                   IDC_DISK_PASTURE_METRE, IDC_SHOW_STRUCTURE, IDC_SHOW_STRUCTURE_LAYERS, IDC_SHOW_INVENTORY,
+                   IDC_SHOW_INVENTORY_LAYERS, IDC_SHOW_LOWER_PLANTS, IDC_SHOW_ANIMALS, IDC_IMAGE_FILE,
+                   IDC_IMAGE_BUTTON, IDC_NOTES, IDC_PLANT_FORMATION, IDC_SPEC_VEG_PATTERN, IDC_PLANT_COMMUNITY,
+                   IDC_JOKER_A, IDC_JOKER_B, IDC_SPECIES_IDENTIFIED, IDC_SPECIES_NOT_IDENTIFIED,
+                   IDC_SPECIES_TOTAL})
+        Page()->EnableControl(id, enable);
+    m_bGridMode = !enable;
+    Page()->setFocus();
+}
+
+// --- initial update ---
+
+void CRelevesFormView::OnInitialUpdate()
+{
+    m_pDocument = dynamic_cast<CKAVROBaseDoc*>(GetDocument());
+    if (!m_pDocument)
+        return;
+    SetTableGuard(&m_pDocument->Guard(CKAVROBaseDoc::kReleves));
+    try {
+        ui::WaitCursor wait;
+        m_pPlantFormationsSet = std::make_unique<CPlantFormationsSet>();
+        m_pPlantFormationsSet->m_strSort = QStringLiteral("[PlantFormation]");
+        m_pSpecVegPatternsSet = std::make_unique<CSpecVegPatternsSet>();
+        m_pSpecVegPatternsSet->m_strSort = QStringLiteral("[SpecVegPattern]");
+        m_pSpeciesSet = std::make_unique<CSpeciesSet>();
+        m_pLowerPlantsSet = std::make_unique<CLowerPlantsSet>();
+        m_pAnimalsSet = std::make_unique<CAnimalsSet>();
+        for (dao::Recordset* s : std::initializer_list<dao::Recordset*>{m_pSpeciesSet.get(), m_pLowerPlantsSet.get(),
+                                                                         m_pAnimalsSet.get()})
+            s->m_strSort = QStringLiteral("[PlotNumber],[Date],[SpeciesName]");
+        CStammDatenFunktionen::EnsureDefaultRecords();
+        for (dao::Recordset* s : std::initializer_list<dao::Recordset*>{
+                 m_pPlantFormationsSet.get(), m_pSpecVegPatternsSet.get(), m_pSpeciesSet.get(),
+                 m_pLowerPlantsSet.get(), m_pAnimalsSet.get()})
+            s->Open();
+        m_pFieldbooksSet = std::make_unique<CFieldbooksSet>();
+        m_pResponsiblePersonsSet = std::make_unique<CResponsiblePersonsSet>();
+        m_pPlotsSet = std::make_unique<CPlotsSet>();
+        m_pSet = &m_pDocument->m_RelevesSet;
+
+        // The reserved plot "unspecified".
+        m_pPlotsSet->Open();
+        if (!m_pPlotsSet->FindFirst(QStringLiteral("[PlotNumber]='unspecified'"))) {
+            CPlotsSet& target = m_pDocument->m_PlotsSet.IsOpen() ? m_pDocument->m_PlotsSet : *m_pPlotsSet;
+            target.AddNew();
+            CPlotsFormView::InitPlotRecord(3, QStringLiteral("unspecified"), target, nullptr);
+            target.Update();
+            target.SetBookmark(target.GetLastModifiedBookmark());
+        }
+
+        Profile profile(kProgram);
+        m_strInventorySort = profile.GetString("Releves", "SortCriterionInventar", QString());
+        const QString kind = profile.GetString("FilterCriterion", "FilterRelevesKindOf", "FilterNoReleves");
+        if (!m_pSet->IsOpen()) {
+            m_pSet->m_strFilter = profile.GetString("FilterCriterion", kind, QString());
+            m_pSet->m_strSort = profile.GetString("SortCriterion", "SortCRelevesSet", "ID");
+            try {
+                m_pSet->Open();
+            } catch (const dao::Error& e) {
+                // A stored filter or sort that the database refuses is dropped.
+                ui::Message(e.Description());
+                m_pSet->m_strFilter.clear();
+                m_pSet->m_strSort = QStringLiteral("ID");
+                m_pSet->Open();
+            }
+        }
+        m_header.filterInfo->setText(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
+        m_header.sortInfo->setText(CStammDatenFunktionen::SortDescription(m_pSet));
+        if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
+            CRelevesSet all;
+            all.Open();
+            const bool tableEmpty = all.IsBOF() && all.IsEOF();
+            all.Close();
+            if (tableEmpty) {
+                m_pSet->AddNew();
+                m_pSet->SetFieldValue(QStringLiteral("[PlotNumber]"), QStringLiteral("unspecified"));
+                WriteHeaderFields(3);
+                m_pSet->Update();
+                m_pSet->Requery();
+            } else {
+                m_pSet->m_strFilter.clear();
+                m_pSet->Requery();
+            }
+            CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp"), true);
+            CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp_2"), true);
+            profile.WriteString("FilterCriterion", "FilterRelevesKindOf", "FilterNoReleves");
+            profile.WriteString("FilterCriterion", "FilterNoReleves", QString());
+            m_header.filterInfo->setText(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
+        }
+        m_pSet->MoveLast();
+        m_pSet->MoveFirst();
+        m_varBookmark = m_pSet->GetBookmark();
+        m_strRecordCount = QString::number(m_pSet->GetRecordCount());
+
+        m_pResponsiblePersonsSet->Open();
+        m_pFieldbooksSet->Open();
+        FillCombos();
+
+        // The relevé of the plot, habitat, land use or species record shown elsewhere.
+        m_strPlotNumber = m_pSet->m_PlotNumber;
+        m_strDate = m_pSet->m_Date;
+        for (dao::Recordset* other : std::initializer_list<dao::Recordset*>{
+                 &m_pDocument->m_PlotsSet, &m_pDocument->m_HabitatsSet, &m_pDocument->m_LandUsesSet,
+                 &m_pDocument->m_SpeciesSet}) {
+            if (other->IsOpen()) {
+                if (!other->IsBOF() && !other->IsEOF()) {
+                    m_strPlotNumber = Text(*other, "[PlotNumber]");
+                    m_strDate = Text(*other, "[Date]");
+                }
+                break;
+            }
+        }
+        QString criterion = CCommonFunctions::PlotNumberDateCriterion(m_strPlotNumber, m_strDate, QStringLiteral("[Date]"));
+        if (criterion == CCommonFunctions::kErrorCase) {
+            ui::Message(QStringLiteral("Error 293897: Please note that the record will be the first in the current sequence."));
+            m_pSet->MoveFirst();
+            m_strPlotNumber = m_pSet->m_PlotNumber;
+            m_strDate = m_pSet->m_Date;
+            criterion = CCommonFunctions::PlotNumberDateCriterion(m_strPlotNumber, m_strDate, QStringLiteral("[Date]"));
+            if (criterion == CCommonFunctions::kErrorCase) {
+                ui::Message(QStringLiteral("Error 293898: Permanent error.\n")
+                            + QStringLiteral("- Please check the database with the KAVROCheck routine\n")
+                            + QStringLiteral("- Use MS Access repair function\n")
+                            + QStringLiteral("- Call the software producer."));
+                return;
+            }
+        }
+        if (!m_pSet->FindFirst(criterion))
+            CListViewFunctions::FindNearestByPlotNumberDate(*m_pSet, m_strPlotNumber, m_strDate);
+        if (!m_pSet->IsBOF() && !m_pSet->IsEOF())
+            m_varBookmark = m_pSet->GetBookmark();
+
+        // The structure set of the document.
+        m_pStructureSet = &m_pDocument->m_ReleveStructureSet;
+        m_pStructureSet->m_strSort = QStringLiteral("[ReleveNumber]");
+        try {
+            if (m_pStructureSet->IsOpen())
+                m_pStructureSet->Requery();
+            else
+                m_pStructureSet->Open();
+        } catch (const dao::Error& e) {
+            ui::Message(QStringLiteral("Error 229283: RelevesSet couldn't be open!\n") + e.Description());
+        }
+
+        m_bMayDraw = true;
+        DefineStructureRows();
+        DefineStructureColumns();
+        m_StructureGrid.RemoveAllCells();
+        m_StructureGrid.SetCellText(0, 0, QStringLiteral("Portion of different vegetation layers"));
+        const char* row1[] = {"Layer ", "Cover total", "Cover sum", "0-0.5 m", "0.5-1 m", "1-2 m",
+                              "2-5 m", "5-10 m", "10-20 m", ">20 m", "Max. Height", "Main Height"};
+        for (int c = 0; c < 12; ++c)
+            m_StructureGrid.SetCellText(1, c, QString::fromLatin1(row1[c]));
+        m_StructureGrid.SetCellText(2, 0, QStringLiteral("Vegetation"));
+        for (int c = 1; c <= 9; ++c)
+            m_StructureGrid.SetCellText(2, c, QStringLiteral("[%]"));
+        m_StructureGrid.SetCellText(2, 10, QStringLiteral("[cm]"));
+        m_StructureGrid.SetCellText(2, 11, QStringLiteral("(95%)[cm]"));
+        for (int r = 3; r < m_nStructureRows; ++r) {
+            const QString cls = m_VegetationClassOfRow[r];
+            QString shown = cls;
+            if (cls == QLatin1String("dwarf shrubs") || cls == QLatin1String("shrubs") || cls == QLatin1String("trees"))
+                shown = QStringLiteral("   - ") + cls;
+            else if (cls.contains(QLatin1String("perennial")))
+                shown = QStringLiteral("   - perennial");
+            else if (cls.contains(QLatin1String("annual")))
+                shown = QStringLiteral("   - annual");
+            else if (cls.contains(QLatin1String("succ.")))
+                shown = QStringLiteral("   - ") + cls;
+            m_StructureGrid.SetCellText(r, 0, shown);
+            for (int c = 1; c < m_nStructureColumns; ++c)
+                m_StructureGrid.SetCellFlag(r, c, false);
+        }
+
+        auto flag = [&profile](const char* key) { return profile.GetString("Releves", key, "true") == "true"; };
+        m_bShowReleveStructure = flag("ShowReleveStructure");
+        m_bShowReleveStrucLayers = flag("ShowReleveStrucLayers");
+        m_bShowReleveInventar = flag("ShowReleveInventar");
+        m_bShowReleveInventarLayers = flag("ShowReleveInventarLayers");
+        m_bShowReleveLowerPlants = flag("ShowReleveLowerPlants");
+        m_bShowReleveAnimals = flag("ShowReleveAnimals");
+        for (int id : {IDC_SHOW_STRUCTURE, IDC_SHOW_STRUCTURE_LAYERS, IDC_SHOW_INVENTORY, IDC_SHOW_INVENTORY_LAYERS,
+                       IDC_SHOW_LOWER_PLANTS, IDC_SHOW_ANIMALS})
+            if (auto* b = qobject_cast<QPushButton*>(GetDlgItem(id)))
+                b->setText(ShowFlag(id) ? QStringLiteral("hide") : QStringLiteral("show"));
+
+        m_StructureGrid.SetCurrentCell(kNoCell, kNoCell, 0, 0, nullptr);
+        m_SpeciesGrid.SetCurrentCell(kNoCell, kNoCell, 0, 0, nullptr);
+        m_bInitialised = true;
+        PlaceGrids(m_bShowReleveStructure, m_bShowReleveStrucLayers, m_bShowReleveInventar,
+                   m_bShowReleveInventarLayers);
+        RefreshView(0);
+
+        m_strHotKeyValueOne = profile.GetString("HotKeyValues", "ValueOne", "0.01");
+        m_strHotKeyValueTwo = profile.GetString("HotKeyValues", "ValueTwo", "0.05");
+        m_strHotKeyValueThree = profile.GetString("HotKeyValues", "ValueThree", "0.75");
+        m_bInputMode = profile.GetString("KAVROBaseInputMode", "InputMode", "false").toUpper() == "TRUE";
+        m_header.inputMode->setChecked(m_bInputMode);
+        HideCellEditor();
+        if (auto* e = qobject_cast<QLineEdit*>(GetDlgItem(IDC_PLOT_NUMBER))) {
+            e->setFocus();
+            e->end(false);
+        }
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+    }
+}
+
+void CRelevesFormView::FillCombos()
+{
+    CStammDatenFunktionen::FillComboWithTerms(Combo(IDC_RESPONSIBLE_PERSON), m_pResponsiblePersonsSet.get());
+    CStammDatenFunktionen::FillComboWithTerms(Combo(IDC_FIELDBOOK), m_pFieldbooksSet.get());
+    CStammDatenFunktionen::FillComboWithTerms(Combo(IDC_PLANT_FORMATION), m_pPlantFormationsSet.get());
+    CStammDatenFunktionen::FillComboWithTerms(Combo(IDC_SPEC_VEG_PATTERN), m_pSpecVegPatternsSet.get());
+}
+
+void CRelevesFormView::KeepComboValue(int id, const QString& value)
+{
+    // A stored value that the list lacks is offered, so that a save keeps it.
+    QComboBox* c = Combo(id);
+    if (c && !value.isEmpty() && c->findText(value, Qt::MatchFixedString) < 0)
+        c->addItem(value);
+}
+
+// --- showing a record ---
+
+void CRelevesFormView::ShowRecord()
+{
+    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+        return;
+    ui::WaitCursor wait;
+    m_strPlotNumber = m_pSet->m_PlotNumber;
+    m_strDate = m_pSet->m_Date;
+    m_strReleveNumber = m_pSet->m_ReleveNumber;
+    m_strNotes = m_pSet->m_Notes;
+    m_strPhoto = m_pSet->m_Photo;
+    m_dNumericOrder = m_pSet->m_NumericOrder;
+    m_dDiskPastureMetre = m_pSet->m_DiskPastureMetre < 0 ? 0.0 : m_pSet->m_DiskPastureMetre;
+    m_strResponsiblePerson = m_pSet->m_ResponsiblePerson;
+    m_strFieldbook = m_pSet->m_Fieldbook;
+    m_bSelection = m_pSet->m_Selection;
+    m_bSelectionTemp = m_pSet->m_SelectionTemp;
+    m_strPlantFormation = m_pSet->m_PlantFormation;
+    m_strSpecVegPattern = m_pSet->m_SpecVegPattern;
+    m_strPlantCommunity = m_pSet->m_PlantCommunity;
+    m_strJokerA = m_pSet->m_JokerA;
+    m_strJokerB = m_pSet->m_JokerB;
+    KeepComboValue(IDC_RESPONSIBLE_PERSON, m_strResponsiblePerson);
+    KeepComboValue(IDC_FIELDBOOK, m_strFieldbook);
+    KeepComboValue(IDC_PLANT_FORMATION, m_strPlantFormation);
+    KeepComboValue(IDC_SPEC_VEG_PATTERN, m_strSpecVegPattern);
+    ShowPlotHeader();
+    LoadReleveImage();
+    UpdateData(false);
+    m_header.shortInfo->setText(m_strRecordCount + u'|' + QString::number(m_pSet->GetAbsolutePosition() + 1));
+    if (CMDIChildWnd* frame = GetParentFrame())
+        frame->setWindowTitle(kCaption + m_strReleveNumber);
+    SetModifiedFlags(false, false, false, false);
+}
+
+void CRelevesFormView::ShowPlotHeader()
+{
+    m_strCountry.clear();
+    m_strAdministrationUnit.clear();
+    m_strLocality.clear();
+    m_strObservatory.clear();
+    m_strObservatoryName.clear();
+    m_strHectare.clear();
+    m_strPlotSize.clear();
+    m_strAltitude.clear();
+    m_strExposition.clear();
+    m_strInclinationDegree.clear();
+    m_strInclinationPercent.clear();
+    if (!m_pPlotsSet || m_strPlotNumber.isEmpty())
+        return;
+    m_pPlotsSet->m_strFilter = QStringLiteral("[PlotNumber]=") + dao::QuoteText(m_strPlotNumber);
+    m_pPlotsSet->Requery();
+    if (m_pPlotsSet->IsEOF())
+        return;
+    const CPlotsSet& p = *m_pPlotsSet;
+    m_strCountry = p.m_Country;
+    m_strAdministrationUnit = p.m_AdministrationUnit;
+    m_strLocality = p.m_Locality;
+    m_strObservatory = p.m_KavObs;
+    m_strObservatoryName = CStammDatenFunktionen::ObservatoryName(p.m_KavObs);
+    m_strHectare = QString::number(p.m_KavHa);
+    m_strPlotSize = num::Format("%g", p.m_PlotSize);
+    m_strAltitude = QString::number(p.m_Altitude);
+    m_strExposition = num::Format("%g", p.m_Exposition);
+    m_strInclinationDegree = num::Format("%g", p.m_Inclination);
+    const double degrees = p.m_Inclination;
+    const double percent = degrees > 81 ? 1000.0 : std::trunc(std::tan(degrees * 0.01745) * 1000.0 + 0.5) / 10.0;
+    m_strInclinationPercent = num::Format("%0.1f", percent);
+}
+
+QString CRelevesFormView::LoadReleveImage()
+{
+    m_bPictureLoaded = false;
+    m_strPicturePath.clear();
+    QString path = m_strPhoto.trimmed();
+    if (path.isEmpty()) {
+        Page()->update(m_rcPicture.ToQRect());
+        return path;
+    }
+    // A stored Windows path keeps its last components below the database folder.
+    path.replace(u'\\', u'/');
+    const QDir folder = QFileInfo(dao::CurrentDatabasePath()).absoluteDir();
+    if (QFileInfo(path).isRelative() && !path.contains(u':'))
+        path = folder.filePath(path);
+    else if (!QFileInfo::exists(path) && path.contains(u':'))
+        path = folder.filePath(path.section(u':', 1).section(u'/', 1));
+    m_strPicturePath = QDir::cleanPath(path);
+    CPicture loaded;
+    if (loaded.LoadFromFile(m_strPicturePath)) {
+        m_Picture = loaded;
+        m_bPictureLoaded = true;
+    }
+    Page()->update(m_rcPicture.ToQRect());
+    return m_strPicturePath;
+}
+
+// --- move and refresh ---
+
+void CRelevesFormView::RefreshView(int32_t moveCode)
+{
+    if (!m_pSet || !m_pDocument)
+        return;
+    ui::WaitCursor wait;
+    try {
+        if (moveCode != 0)
+            MoveRecordsetBy(moveCode, *m_pDocument, *m_pSet, m_varBookmark);
+        ShowRecord();
+        if (m_bShowReleveStructure)
+            FillStructureGrid(0);
+        if (m_bShowReleveInventar) {
+            ClearSpeciesGrid();
+            OrderInventory(m_strInventorySort);
+            SetSpeciesColumnKeys();
+            FillSpeciesGrid();
+        }
+        if (m_bShowReleveLowerPlants) {
+            ClearLowerPlantsGrid();
+            IndexLowerPlantsRows(QStringLiteral("[SpeciesName]"));
+            DefineLowerPlantsColumns();
+            FillLowerPlantsGrid();
+        }
+        if (m_bShowReleveAnimals) {
+            ClearAnimalsGrid();
+            IndexAnimalsRows(QStringLiteral("[SpeciesName]"));
+            DefineAnimalsColumns();
+            FillAnimalsGrid();
+        }
+        EnableControls(true);
+        ColourHeaderFields();
+        SetScrollSizeForGrids(m_bShowReleveStructure, m_bShowReleveStrucLayers, m_bShowReleveInventar,
+                              m_bShowReleveInventarLayers, m_bShowReleveLowerPlants, m_bShowReleveAnimals);
+        if (moveCode != 0 && GetDocument() && !m_pSet->IsBOF() && !m_pSet->IsEOF()) {
+            CZelle hint;
+            hint.m_strPlotNumber = m_strPlotNumber;
+            hint.m_strDate = m_strDate;
+            hint.m_varBookmark = m_varBookmark;
+            hint.m_nRecordID = m_pSet->m_ID;
+            hint.m_pRecordsetClass = m_pSet->ClassName();
+            hint.m_nCode = moveCode == 1 ? 40 : moveCode == -1 ? 38 : moveCode == nav::kLast ? 35
+                         : moveCode == nav::kFirst ? 36 : moveCode > 1 ? 34 : 33;
+            GetDocument()->UpdateAllViews(this, CH_MOVE, &hint);
+        }
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+    }
+    Page()->update();
+}
+
+void CRelevesFormView::ColourHeaderFields()
+{
+    // The filter on yellow while one is in force, the sort white on blue.
+    m_header.filterInfo->setAutoFillBackground(true);
+    m_header.filterInfo->setStyleSheet(m_header.filterInfo->text() == QLatin1String("no filter")
+                                           ? QString()
+                                           : QStringLiteral("background-color: rgb(255, 255, 0);"));
+    m_header.sortInfo->setStyleSheet(QStringLiteral("color: white; background-color: rgb(0, 0, 255);"));
+}
+
+void CRelevesFormView::SendHint(int hint, int32_t id)
+{
+    if (!GetDocument())
+        return;
+    CZelle zelle;
+    zelle.m_strPlotNumber = m_strPlotNumber;
+    zelle.m_strDate = m_strDate;
+    zelle.m_strSecondText = m_strReleveNumber;
+    zelle.m_varBookmark = m_varBookmark;
+    zelle.m_nRecordID = id;
+    zelle.m_pRecordsetClass = m_pSet ? m_pSet->ClassName() : nullptr;
+    zelle.m_strFilter = m_pSet ? m_pSet->m_strFilter : QString();
+    zelle.m_strSort = m_pSet ? m_pSet->m_strSort : QString();
+    GetDocument()->UpdateAllViews(this, hint, &zelle);
+}
+
+void CRelevesFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
+{
+    if (!m_bInitialised || sender == this)
+        return;
+    if (hint == CH_INPUTMODE) {
+        if (pHint) {
+            m_bInputMode = pHint->m_bInputMode;
+            m_header.inputMode->setChecked(m_bInputMode);
+        }
+        return;
+    }
+    // Another view changed the relevés or their records: the shown relevé is read again,
+    // unless this form holds unsaved edits.
+    if (!m_bAnyModified && m_pSet && m_pSet->IsOpen() && !m_pSet->IsBOF() && !m_pSet->IsEOF())
+        RefreshView(0);
+}
+
+bool CRelevesFormView::ShowFlag(int id) const
+{
+    switch (id) {
+    case IDC_SHOW_STRUCTURE: return m_bShowReleveStructure;
+    case IDC_SHOW_STRUCTURE_LAYERS: return m_bShowReleveStrucLayers;
+    case IDC_SHOW_INVENTORY: return m_bShowReleveInventar;
+    case IDC_SHOW_INVENTORY_LAYERS: return m_bShowReleveInventarLayers;
+    case IDC_SHOW_LOWER_PLANTS: return m_bShowReleveLowerPlants;
+    case IDC_SHOW_ANIMALS: return m_bShowReleveAnimals;
+    default: return false;
+    }
+}
+
+bool CRelevesFormView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Page() && event->type() == QEvent::Paint) {
+        QPainter painter(Page());
+        OnDraw(painter);
+    }
+    return CFormView::eventFilter(watched, event);
+}
+
+// --- commands ---
+
+void CRelevesFormView::RegisterCommands()
+{
+    OnCommand(ID_NEW_RECORD, [this] { OnNewRecord(); });
+    OnCommand(ID_COPY_RECORD, [this] { OnCopyRecord(); });
+    OnCommand(ID_COPY_RECORD_HEADER, [this] { OnCopyRecordHeader(); });
+    OnCommand(ID_COPY_RECORD_HEADER_KEY, [this] { OnCopyRecordHeader(); });
+    OnCommand(ID_COPY_HEADER_EMPTY_TABLEAUS, [this] { OnCopyHeaderEmptyTableaus(); });
+    OnCommand(ID_REMOVE_RECORD, [this] { OnDeleteRecord(); });
+    OnCommand(ID_SAVE_RECORD, [this] { OnSave(); });
+    OnUpdateCommand(ID_SAVE_RECORD, [this](CCmdUI& ui) { ui.Enable(m_bAnyModified); });
+    for (int id : {int(ID_NEW_RECORD), int(ID_COPY_RECORD), int(ID_COPY_RECORD_HEADER), int(ID_COPY_RECORD_HEADER_KEY),
+                   int(ID_COPY_HEADER_EMPTY_TABLEAUS), int(ID_REMOVE_RECORD)})
+        OnUpdateCommand(id, [this](CCmdUI& ui) { ui.Enable(!m_bAnyModified); });
+}
+
+void CRelevesFormView::FillUi(CUiTables& ui)
+{
+    std::vector<CMenuEntry> file = {
+        {"&New", 33204, "Create a new empty database in KAVROBase format\nNew database"},
+        {"&Open", 33087, "Open another database in KAVROBase format\nOpen a database"},
+        {"Save as...", 33243, "Make a backup of the current database\nSave as..."},
+        CMenuEntry::Separator(),
+        {"E&xit", 57665},
+    };
+    std::vector<CMenuEntry> edit = {
+        {"&Save\tCtrl S", ID_SAVE_RECORD, "Save the active record\nSave record"},
+        CMenuEntry::Separator(),
+        {"Ne&w relev\u00e9\tCtrl N", ID_NEW_RECORD, "Create a new record with default values\nNew record"},
+        {"&Copy relev\u00e9 (all data)\tCtrl D", ID_COPY_RECORD, "Copy the record in essential fields\nCopy record"},
+        {"Copy relev\u00e9 (header &only)\tCtrl B", ID_COPY_RECORD_HEADER,
+         "Provide a new record with same header data\nCopy record (header only)"},
+        {"Copy relev\u00e9 (&header+empty tableaus)\tCtrl E", ID_COPY_HEADER_EMPTY_TABLEAUS,
+         "Provide a new record/relev\u00e9 with same header data and empty tableaus\nCopy record (header+empty tableaus)"},
+        {"&Delete record\tCtrl Del", ID_REMOVE_RECORD, "Delete the active record\nDelete record"},
+    };
+    ui.menu = {CMenuEntry("&File", file), CMenuEntry("&Edit", edit)};
+    for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
+        if (e.text == QLatin1String("&Views") || e.text == QLatin1String("&Help"))
+            ui.menu.push_back(e);
+    ui.toolbar = {
+        {ID_SAVE_RECORD, "Save", "document-save"},
+        {ID_COPY_RECORD, "Copy record", "edit-copy"},
+        {ID_NEW_RECORD, "New record", "document-new"},
+        {ID_REMOVE_RECORD, "Delete record", "edit-delete"},
+    };
+    ui.accelerators = {
+        {QKeySequence(Qt::CTRL | Qt::Key_N), ID_NEW_RECORD},
+        {QKeySequence(Qt::CTRL | Qt::Key_D), ID_COPY_RECORD},
+        {QKeySequence(Qt::CTRL | Qt::Key_B), ID_COPY_RECORD_HEADER_KEY},
+        {QKeySequence(Qt::CTRL | Qt::Key_E), ID_COPY_HEADER_EMPTY_TABLEAUS},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), ID_SAVE_RECORD},
+        {QKeySequence(Qt::CTRL | Qt::Key_Delete), ID_REMOVE_RECORD},
+        {QKeySequence(Qt::Key_F1), 57671},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F1), 57670},
+    };
+    ui.docString = QStringLiteral("Releves\nReleves\nReleves");
+}
+
+// --- values of one relevé ---
+
+QString CRelevesFormView::CountGeneraOfReleve(const QString& plotNumber, const QString& date)
+{
+    return releve_counts::CountGeneraOfReleve(plotNumber, date);
+}
+
+QString CRelevesFormView::CountFamiliesOfReleve(const QString& plotNumber, const QString& date)
+{
+    return releve_counts::CountFamiliesOfReleve(plotNumber, date);
+}
+
+bool CRelevesFormView::SpeciesCountsOfReleve(const QString& plotNumber, const QString& date, QString& total,
+                                             QString& accepted, QString& rate)
+{
+    total = QStringLiteral("0");
+    accepted = QStringLiteral("0");
+    rate = QStringLiteral("0.0");
+    const QString criterion = CCommonFunctions::PlotNumberDateCriterion(plotNumber, date, QStringLiteral("[Date]"));
+    if (criterion == CCommonFunctions::kErrorCase) {
+        ui::Message(QStringLiteral("Error 816795: Invalid filter expression.\n") + QStringLiteral("No tableau with species will be shown."));
+        return false;
+    }
+    CSpeciesSet species;
+    species.m_strFilter = criterion;
+    species.Open();
+    if (!species.IsEOF()) {
+        CTaxaSet taxa;
+        taxa.m_strFilter = QStringLiteral("NOT ([AuthorEpithet]='Pseudo-Species' OR [AuthorEpithet]='')");
+        taxa.Open();
+        const bool anyTaxa = !taxa.IsEOF();
+        int n = 0, ok = 0;
+        for (; !species.IsEOF(); species.MoveNext()) {
+            ++n;
+            if (anyTaxa && taxa.FindFirst(QStringLiteral("[SpeciesName]=") + dao::QuoteText(species.m_SpeciesName)))
+                ++ok;
+        }
+        taxa.Close();
+        total = QString::number(n);
+        accepted = QString::number(ok);
+        rate = num::Format("%0.2f", ok * 100.0 / n);
+    }
+    species.Close();
+    return true;
+}
+
+QString CRelevesFormView::TotalCoverOfReleve(const QString& plotNumber, const QString& date)
+{
+    if (plotNumber.isEmpty())
+        return QString();
+    const QString criterion = CCommonFunctions::PlotNumberDateCriterion(plotNumber, date, QStringLiteral("[Date]"));
+    if (criterion == CCommonFunctions::kErrorCase)
+        return QString();
+    CRelevesSet releves;
+    releves.m_strFilter = criterion;
+    releves.Open();
+    if (releves.IsEOF()) {
+        releves.Close();
+        return QString();
+    }
+    const QString number = releves.m_ReleveNumber;
+    releves.Close();
+    CReleveStructureSet structure;
+    structure.m_strFilter = QStringLiteral("[ReleveNumber]=") + dao::QuoteText(number)
+                            + QStringLiteral(" AND [VegetationClass]='Total Cover' AND [LayerCode]='Birdview'");
+    structure.Open();
+    QString result;
+    if (!structure.IsEOF()) {
+        result = num::Format("%0.2f", num::LeadingDouble(structure.m_Value));
+        if (result == QLatin1String("0.00"))
+            result.clear();
+    }
+    structure.Close();
+    return result;
+}
