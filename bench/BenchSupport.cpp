@@ -1,5 +1,6 @@
 #include "BenchSupport.h"
 
+#include "dao/ConnectionInt.h"
 #include "dao/Database.h"
 #include "platform/Profile.h"
 #include "schema/DBStructureFunctions.h"
@@ -82,6 +83,8 @@ sqlite3* OpenPlain(const QString& path, bool foreignKeys)
     sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (foreignKeys)
         dao::detail::ExecRaw(db, "PRAGMA foreign_keys=ON");
+    // The page settings of the system's own connections, so that both sides read alike.
+    dao::detail::ExecRaw(db, QStringLiteral("PRAGMA mmap_size=") + QString::number(dao::detail::kMmapSize));
     return db;
 }
 

@@ -6,6 +6,7 @@
 #include "BenchSupport.h"
 
 #include "analyse/Statistics.h"
+#include "dao/Database.h"
 #include "schema/PlotsSet.h"
 
 #include <cstdio>
@@ -37,6 +38,7 @@ const char* const kPlainCover =
 struct Fixture : bench::StructureDatabase {
     QStringList observatories;
     QStringList years;
+    dao::Database session;   // the open document's connection, as in the program
 
     Fixture()
     {
@@ -77,6 +79,7 @@ struct Fixture : bench::StructureDatabase {
             }
         });
         Analyze();
+        session.Open(path);
         std::fprintf(stderr, "filled %lld ms (%d species records)\n", Elapsed(),
                      kObservatories * kHectares * kYears * kPerPlotYear);
         OpenPlain(true);

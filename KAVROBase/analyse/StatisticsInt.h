@@ -41,9 +41,14 @@ void SetMarkedPlots(const QString& plotsCondition);
 // next marking clears all marks.
 bool SelectWithoutMarks(const QString& plotsCondition);
 
-// The statement that clears the marks of all species records: within a run whose marks
-// are known only those of the plots marked last.
-QString ClearSelectionSql();
+// The statement that clears the marks of all species records on the connection: where the
+// marks are known (written by the statistics, the file unchanged since, or within a run)
+// only those of the plots marked last; empty when no record is marked.
+QString ClearSelectionSql(dao::Database& db);
+// The marks written on the connection are exactly those of the records of the plots
+// condition ("False": none), as of now; forgotten: unknown.
+void SetWrittenMarks(dao::Database& db, const QString& plotsCondition);
+void ForgetWrittenMarks();
 
 // The index groups whose flag (in the order of kObservatoryIndexGroups) is nonzero.
 std::vector<QString> TickedIndexGroups(const std::vector<int>& groupFlags);
@@ -124,6 +129,10 @@ QString FoldCase(const QString& text);
 
 // "([Date] Like '<y1>*' OR ...)" over the years ("False" for none).
 QString YearsCondition(const QStringList& years);
+// Every year four digits: then a record's year is the start of its date.
+bool FourDigitYears(const QStringList& years);
+// The same condition for four-digit years, by the start of the date: "Left([Date],4) IN (...)".
+QString YearsInList(const QStringList& years);
 
 // The first taxon of the taxa set, in its order, with a species name and meeting a group
 // criterion (as IndexGroupCriterion gives it): what FindFirst of TaxonCriterion finds,

@@ -64,13 +64,15 @@ bool CountRichnessOfObservatories(int& row, dao::Database& readOnly, CTaxaSet& t
     // Pass 2: the union of all observatories' records.
     {
         QStringList union_;
-        const QString clear = stats::ClearSelectionSql();
-        stats::SetMarkedPlots(QString());
         dao::Database db;
         db.Open(dao::CurrentDatabasePath());
+        const QString clear = stats::ClearSelectionSql(db);
+        stats::SetMarkedPlots(QString());
+        stats::ForgetWrittenMarks();
         db.BeginTrans();
         try {
-            db.Execute(clear);
+            if (!clear.isEmpty())
+                db.Execute(clear);
             for (const QString& observatory : observatories) {
                 SelectPlotsOfObservatory(plots, observatory, sizeCode);
                 if (!stats::HasRecords(plots))
@@ -79,8 +81,9 @@ bool CountRichnessOfObservatories(int& row, dao::Database& readOnly, CTaxaSet& t
                 stats::MarkSpeciesOfEachPlot(db, plots);
             }
             db.CommitTrans();
-            stats::SetMarkedPlots(union_.isEmpty() ? QStringLiteral("False")
-                                                   : union_.join(QStringLiteral(" OR ")));
+            const QString marked = union_.isEmpty() ? QStringLiteral("False") : union_.join(QStringLiteral(" OR "));
+            stats::SetMarkedPlots(marked);
+            stats::SetWrittenMarks(db, marked);
         } catch (const dao::Error& e) {
             db.Rollback();
             ui::Message(QStringLiteral("Error 861238: Query failed.\n") + e.Description());

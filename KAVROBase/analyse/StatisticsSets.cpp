@@ -18,6 +18,23 @@ QString FoldCase(const QString& text)
     return folded;
 }
 
+bool FourDigitYears(const QStringList& years)
+{
+    return std::all_of(years.begin(), years.end(), [](const QString& year) {
+        return year.size() == 4 && std::all_of(year.begin(), year.end(), [](QChar c) { return c.isDigit(); });
+    });
+}
+
+QString YearsInList(const QStringList& years)
+{
+    if (years.isEmpty())
+        return QStringLiteral("False");
+    QStringList quoted;
+    for (const QString& year : years)
+        quoted << dao::QuoteText(year);
+    return QStringLiteral("Left([Date],4) IN (") + quoted.join(u',') + u')';
+}
+
 QString YearsCondition(const QStringList& years)
 {
     if (years.isEmpty())
@@ -67,9 +84,7 @@ std::map<QString, QStringList> NamesOfYears(dao::Database& readOnly, const QStri
     if (years.isEmpty())
         return names;
     // Years other than four digits are queried one by one.
-    for (const QString& year : years) {
-        if (year.size() == 4 && std::all_of(year.begin(), year.end(), [](QChar c) { return c.isDigit(); }))
-            continue;
+    if (!FourDigitYears(years)) {
         for (const QString& y : years) {
             auto q = Query(readOnly, NamesOfYearSql(y));
             for (; !q->IsEOF(); q->MoveNext())
@@ -78,7 +93,7 @@ std::map<QString, QStringList> NamesOfYears(dao::Database& readOnly, const QStri
         return names;
     }
     auto q = Query(readOnly, QStringLiteral("SELECT Left([Date],4) AS [Year],[SpeciesName] FROM [Species] WHERE ")
-                                 + Marked() + QStringLiteral(" AND ") + YearsCondition(years)
+                                 + Marked() + QStringLiteral(" AND ") + YearsInList(years)
                                  + QStringLiteral(" GROUP BY Left([Date],4),+[SpeciesName]"
                                                   " ORDER BY Left([Date],4),+[SpeciesName]"));
     for (; !q->IsEOF(); q->MoveNext())
@@ -93,13 +108,24 @@ PlotYearRecords::PlotYearRecords(dao::Database& readOnly, dao::Recordset& plots,
         return;
     for (plots.MoveFirst(); !plots.IsEOF(); plots.MoveNext())
         plotOf.insert(FoldCase(plots.GetFieldValue(QStringLiteral("[PlotNumber]")).ToText()), m_plots++);
-    // One flag per year: the record meets that year's condition.
-    QString flags;
-    for (const QString& year : years)
-        flags += QStringLiteral(",(") + YearCondition(year) + u')';
-    auto q = Query(readOnly, QStringLiteral("SELECT [PlotNumber],[SpeciesName],[Birdview]") + flags
+    // Four-digit years: the year of a record is the start of its date, one column. Other
+    // years: one flag per year, the record meets that year's condition.
+    const bool fourDigits = FourDigitYears(years);
+    QString columns;
+    if (fourDigits) {
+        columns = QStringLiteral(",Left([Date],4)");
+    } else {
+        for (const QString& year : years)
+            columns += QStringLiteral(",(") + YearCondition(year) + u')';
+    }
+    QHash<QString, int> yearOf;
+    for (int j = 0; j < int(years.size()); ++j)
+        if (!yearOf.contains(years[j]))
+            yearOf.insert(years[j], j);
+    auto q = Query(readOnly, QStringLiteral("SELECT [PlotNumber],[SpeciesName],[Birdview]") + columns
                                  + QStringLiteral(" FROM [Species] WHERE [SelectionTemp]=True AND ")
-                                 + YearsCondition(years) + QStringLiteral(" AND ") + Marked()
+                                 + (fourDigits ? YearsInList(years) : YearsCondition(years))
+                                 + QStringLiteral(" AND ") + Marked()
                                  + QStringLiteral(" ORDER BY +[SpeciesName],+[ID]"));
     const int Y = int(years.size());
     for (; !q->IsEOF(); q->MoveNext()) {
@@ -110,6 +136,13 @@ PlotYearRecords::PlotYearRecords(dao::Database& readOnly, dao::Recordset& plots,
         const CoverRecord record{q->GetFieldValue(1).ToText(), cover.IsEmptyOrNull()
                                                                    ? std::optional<double>()
                                                                    : std::optional<double>(cover.ToDouble())};
+        if (fourDigits) {
+            const QString year = q->GetFieldValue(3).ToText();
+            for (int j = 0; j < Y; ++j)
+                if (years[j] == year)
+                    m_records[{plot.value(), j}].push_back(record);
+            continue;
+        }
         for (int j = 0; j < Y; ++j) {
             const dao::Value inYear = q->GetFieldValue(3 + j);
             if (!inYear.IsEmptyOrNull() && inYear.ToDouble() != 0.0)

@@ -6,7 +6,10 @@
 #include "platform/Num.h"
 #include "schema/TaxaSet.h"
 
+#include "dao/ConnectionInt.h"
+
 #include <QProgressBar>
+#include <optional>
 
 // --- codes and labels -------------------------------------------------------------------
 
@@ -133,6 +136,42 @@ bool g_marksUnwritten = false;
 const QString kClearSelection = QStringLiteral(
     "UPDATE [Species] SET [SelectionTemp]=False WHERE [SelectionTemp]<>False OR [SelectionTemp] Is Null");
 
+// The marks of the species records as the statistics wrote them last: exactly the records
+// of the plots of a condition ("False": none), as long as the file's stamp is the one taken
+// after the writing. Any change of the file, by anyone, makes them unknown.
+struct KnownMarks {
+    QString path;
+    dao::detail::FileStamp stamp;
+    QString plots;
+};
+std::optional<KnownMarks> g_knownMarks;
+
+void ForgetKnownMarks()
+{
+    g_knownMarks.reset();
+}
+
+void SetKnownMarks(dao::Database& db, const QString& plotsCondition)
+{
+    g_knownMarks = KnownMarks{db.GetName(), dao::detail::FileStampOf(db.Conn()), plotsCondition};
+}
+
+// The plots condition of the file's marks, when they are known.
+std::optional<QString> KnownMarksOf(dao::Database& db)
+{
+    if (!g_knownMarks || g_knownMarks->path != db.GetName()
+        || !(g_knownMarks->stamp == dao::detail::FileStampOf(db.Conn())))
+        return std::nullopt;
+    return g_knownMarks->plots;
+}
+
+QString MarksOfPlotsSql(bool value, const QString& plotsCondition)
+{
+    return QStringLiteral("UPDATE [Species] SET [SelectionTemp]=") + (value ? QStringLiteral("True") : QStringLiteral("False"))
+           + QStringLiteral(" WHERE [PlotNumber] IN (SELECT [PlotNumber] FROM [Plots] WHERE (") + plotsCondition
+           + QStringLiteral(")) AND [SelectionTemp]<>") + (value ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
 } // namespace
 
 void ClearSpeciesSelection()
@@ -140,23 +179,39 @@ void ClearSpeciesSelection()
     stats::SetMarkedPlots(QString());
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
-    db.Execute(kClearSelection);
+    const QString clear = stats::ClearSelectionSql(db);
+    ForgetKnownMarks();
+    if (!clear.isEmpty())
+        db.Execute(clear);
+    SetKnownMarks(db, QStringLiteral("False"));
 }
 
 bool MarkSpeciesOfPlots(dao::Recordset& plots, bool report)
 {
-    const QString clear = stats::ClearSelectionSql();
-    stats::SetMarkedPlots(QString());
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
+    const bool ofPlots = plots.GetDefaultSQL() == QLatin1String("[Plots]");
+    const QString condition = plots.IsOpen() && !stats::HasRecords(plots) ? QStringLiteral("False")
+                              : plots.m_strFilter.trimmed().isEmpty() ? QStringLiteral("True")
+                                                                      : plots.m_strFilter;
+    // The same plots marked again: the marks are those already written.
+    if (ofPlots && KnownMarksOf(db) == condition) {
+        stats::SetMarkedPlots(condition);
+        return true;
+    }
+    const QString clear = stats::ClearSelectionSql(db);
+    stats::SetMarkedPlots(QString());
+    ForgetKnownMarks();
     db.BeginTrans();
     try {
-        db.Execute(clear);
+        if (!clear.isEmpty())
+            db.Execute(clear);
         stats::MarkSpeciesOfEachPlot(db, plots);
         db.CommitTrans();
-        if (plots.GetDefaultSQL() == QLatin1String("[Plots]"))
-            stats::SetMarkedPlots(plots.m_strFilter.trimmed().isEmpty() ? QStringLiteral("True")
-                                                                         : plots.m_strFilter);
+        if (ofPlots) {
+            stats::SetMarkedPlots(condition);
+            SetKnownMarks(db, condition);
+        }
     } catch (const dao::Error& e) {
         db.Rollback();
         if (!report)
@@ -295,14 +350,30 @@ QString Marked()
     return condition;
 }
 
-QString ClearSelectionSql()
+QString ClearSelectionSql(dao::Database& db)
 {
+    // Marks known from their writing: only the records of their plots hold any.
+    if (const std::optional<QString> known = KnownMarksOf(db)) {
+        if (*known == QLatin1String("False"))
+            return QString();
+        if (*known != QLatin1String("True"))
+            return MarksOfPlotsSql(false, *known);
+        return kClearSelection;
+    }
     // Within a run, after the first clearing, only the plots marked last hold marks.
     if (g_marksUnwritten || g_markedPlots.isEmpty() || g_markedPlots == QLatin1String("True"))
         return kClearSelection;
-    return QStringLiteral("UPDATE [Species] SET [SelectionTemp]=False WHERE [PlotNumber] IN "
-                          "(SELECT [PlotNumber] FROM [Plots] WHERE (")
-           + g_markedPlots + QStringLiteral(")) AND [SelectionTemp]<>False");
+    return MarksOfPlotsSql(false, g_markedPlots);
+}
+
+void ForgetWrittenMarks()
+{
+    ForgetKnownMarks();
+}
+
+void SetWrittenMarks(dao::Database& db, const QString& plotsCondition)
+{
+    SetKnownMarks(db, plotsCondition);
 }
 
 QString MarkedOfYear(const QString& year)
@@ -329,6 +400,17 @@ QString PlotYearSql(const QString& columns, const QString& plotNumber, const QSt
 int DistinctPlotsOfYears(dao::Database& readOnly, const QStringList& years)
 {
     int sum = 0;
+    if (FourDigitYears(years)) {
+        // One grouped query: the distinct plot numbers of every year are its rows.
+        if (years.isEmpty())
+            return 0;
+        auto q = Query(readOnly, QStringLiteral("SELECT Left([Date],4) AS [Year],[PlotNumber] FROM [Species] WHERE ")
+                                     + Marked() + QStringLiteral(" AND ") + YearsInList(years)
+                                     + QStringLiteral(" GROUP BY Left([Date],4),+[PlotNumber]"));
+        for (; !q->IsEOF(); q->MoveNext())
+            sum += int(years.count(q->GetFieldValue(0).ToText()));
+        return sum;
+    }
     for (const QString& year : years) {
         auto q = Query(readOnly, QStringLiteral("SELECT [PlotNumber] FROM [Species] WHERE ")
                                      + MarkedOfYear(year) + QStringLiteral(" GROUP BY +[PlotNumber]"));

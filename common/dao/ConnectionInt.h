@@ -15,6 +15,9 @@ namespace dao::detail {
 
 struct Schema;   // the structure read from the metadata tables (SchemaInt.h)
 
+// The bytes of a database file that every connection maps into memory for reading.
+inline constexpr long long kMmapSize = 256LL * 1024 * 1024;
+
 struct Connection {
     sqlite3* db = nullptr;
     QString path;             // absolute, as opened
@@ -28,6 +31,7 @@ struct Connection {
     // Counts the rollbacks of changes (transactions and savepoints); with the engine's
     // count of changed rows it tells a reader whether rows read before may have changed.
     uint64_t undone = 0;
+    uint64_t serial = 0;      // unique among the connections of the process
 };
 
 // A stamp of the connection's data: equal stamps mean no row was changed, added, removed
@@ -38,6 +42,17 @@ struct DataStamp {
     bool operator==(const DataStamp&) const = default;
 };
 DataStamp StampOf(const Connection& c);
+
+// A stamp of the whole file: equal stamps mean that no row and no structure of the file
+// changed between them, neither through this connection nor through any other.
+struct FileStamp {
+    uint64_t connection = 0;
+    DataStamp data;
+    int64_t dataVersion = -1;     // changes committed by other connections
+    int64_t schemaVersion = -1;
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp FileStampOf(Connection& c);
 
 // Implemented by the structure code.
 // Creates the metadata tables in a new, empty database.

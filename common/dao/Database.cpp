@@ -58,6 +58,9 @@ void Configure(detail::Connection& c)
         while (st.Step()) {
         }
     }
+    // Pages are read through a memory map: walks by key and repeated reads of one table
+    // cost no system call and no copy per page. The journal stays the rollback journal.
+    detail::ExecRaw(c.db, QStringLiteral("PRAGMA mmap_size=") + QString::number(detail::kMmapSize));
     detail::RegisterFunctions(c.db);
     sqlite3_rollback_hook(
         c.db, [](void* connection) { ++static_cast<detail::Connection*>(connection)->undone; }, &c);
@@ -65,7 +68,9 @@ void Configure(detail::Connection& c)
 
 detail::Connection* NewConnection(const QString& abs, bool create, bool exclusive)
 {
+    static uint64_t serials = 0;
     auto c = std::make_unique<detail::Connection>();
+    c->serial = ++serials;
     c->path = abs;
     c->exclusive = exclusive;
     detail::AcquireLock(*c, exclusive);   // throws kErrInUse
@@ -107,6 +112,19 @@ namespace detail {
 DataStamp StampOf(const Connection& c)
 {
     return DataStamp{int64_t(sqlite3_total_changes64(c.db)), c.undone};
+}
+
+FileStamp FileStampOf(Connection& c)
+{
+    FileStamp stamp;
+    stamp.connection = c.serial;
+    stamp.data = StampOf(c);
+    for (const char* pragma : {"PRAGMA data_version", "PRAGMA schema_version"}) {
+        auto st = c.statements.Acquire(c.db, QString::fromLatin1(pragma));
+        const int64_t v = st->Step() ? int64_t(st->Int64(0)) : -1;
+        (pragma[7] == 'd' ? stamp.dataVersion : stamp.schemaVersion) = v;
+    }
+    return stamp;
 }
 
 } // namespace detail

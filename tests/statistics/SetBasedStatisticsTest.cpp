@@ -13,6 +13,7 @@
 #include "services/StammDatenFunktionen.h"
 
 #include <array>
+#include <sqlite3.h>
 #include <climits>
 #include <optional>
 #include <tuple>
@@ -470,6 +471,110 @@ TEST_F(SetBasedStatisticsTest, MarkingEqualsOneUpdatePerPlot)
         stats::MarkSpeciesOfEachPlot(m_db, plots);
         EXPECT_EQ(marks(), expected);
     }
+}
+
+// The distinct plots of the marked records per year, summed, in one grouped query: equal to
+// one query per year, repeated and other than four-digit years included.
+TEST_F(SetBasedStatisticsTest, DistinctPlotsOfYearsEqualsOneQueryPerYear)
+{
+    auto reference = [](dao::Database& readOnly, const QStringList& years) {
+        int sum = 0;
+        for (const QString& year : years) {
+            auto q = stats::Query(readOnly, QStringLiteral("SELECT [PlotNumber] FROM [Species] WHERE ")
+                                                + stats::MarkedOfYear(year) + QStringLiteral(" GROUP BY +[PlotNumber]"));
+            if (stats::HasRecords(*q)) {
+                q->MoveLast();
+                sum += int(q->GetRecordCount());
+            }
+        }
+        return sum;
+    };
+    Record("a2", "20020601", "Poa annua");   // the plot number in other letter case
+    stats::MarkedPlotsScope scope;
+    CPlotsSet plots;
+    ASSERT_TRUE(stats::SelectObservatory(plots, "S1", 0, false));
+    dao::Database readOnly;
+    stats::OpenReadOnly(readOnly);
+    const QStringList cases[] = {{"2001", "2002", "2003", "2004"}, {"2002", "2002"}, {}, {"2001", "200"}, {"1999"}};
+    for (const QStringList& years : cases)
+        EXPECT_EQ(stats::DistinctPlotsOfYears(readOnly, years), reference(readOnly, years))
+            << years.join(u',').toStdString();
+    // A0 ... A7 and B1 in 2001, all but A3 in 2002, A0 ... A7 in 2003.
+    EXPECT_EQ(stats::DistinctPlotsOfYears(readOnly, {"2001", "2002", "2003"}), 9 + 7 + 8);
+}
+
+// The cover rows with years other than four digits take the records of every year that
+// starts so, as the per-plot queries do.
+TEST_F(SetBasedStatisticsTest, CoverRowsOfOtherYearsEqualThoseOfOneQueryPerPlotAndYear)
+{
+    const QStringList years{"200", "2003"};
+    stats::MarkedPlotsScope scope;
+    CPlotsSet plots;
+    CTaxaSet taxa;
+    taxa.Open();
+    dao::Database readOnly;
+    stats::OpenReadOnly(readOnly);
+    ASSERT_TRUE(stats::SelectObservatory(plots, "S1", 3, true));
+    ProgressState expectedProgress, progress;
+    CellMap expected, cells;
+    int expectedRow = 1, row = 1;
+    ASSERT_TRUE(ReferenceCoverRows("Life form: Geophyte", kStatusAll, expectedRow, readOnly, taxa, years, plots,
+                                   expected, expectedProgress));
+    EXPECT_TRUE(CoverIndexBoxWhiskerRows("Life form: Geophyte", kStatusAll, row, readOnly, taxa, "S1", years, plots,
+                                         cells, progress));
+    EXPECT_EQ(cells.Cells(), expected.Cells());
+    EXPECT_EQ(progress.currentItem, expectedProgress.currentItem);
+}
+
+// Marks the statistics wrote are cleared by their plots while the file is unchanged, and
+// not written again for the same plots; a change of the file through this connection or
+// any other makes them unknown, so that every mark of before is cleared.
+TEST_F(SetBasedStatisticsTest, MarksStayExactAcrossRunsAndChangesOfTheFile)
+{
+    auto ids = [&](const QString& condition) {
+        dao::Recordset q(&m_db);
+        q.Open(dao::dbOpenSnapshot, QStringLiteral("SELECT [ID] FROM [Species] WHERE ") + condition + QStringLiteral(" ORDER BY [ID]"));
+        QStringList found;
+        for (; !q.IsEOF(); q.MoveNext())
+            found << q.GetFieldValue(0).ToText();
+        return found;
+    };
+    auto marks = [&] { return ids(QStringLiteral("[SelectionTemp]<>False OR [SelectionTemp] Is Null")); };
+    auto recordsOf = [&](const char* observatory) {
+        return ids(QStringLiteral("[PlotNumber] IN (SELECT [PlotNumber] FROM [Plots] WHERE [KavObs]='%1' AND "
+                                  "[PlotSize]>99.9 AND [PlotSize]<100.1)")
+                       .arg(QLatin1String(observatory)));
+    };
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(m_file.Path().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    auto otherExec = [&](const char* sql) { EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK); };
+
+    CPlotsSet plots;
+    ASSERT_TRUE(stats::SelectObservatory(plots, "S1", 3, true));
+    EXPECT_EQ(marks(), recordsOf("S1"));
+    ASSERT_TRUE(stats::SelectObservatory(plots, "S2", 3, true));   // the marks of S1 known
+    EXPECT_EQ(marks(), recordsOf("S2"));
+    ASSERT_TRUE(stats::SelectObservatory(plots, "S2", 3, true));   // the same plots again
+    EXPECT_EQ(marks(), recordsOf("S2"));
+    otherExec("UPDATE Species SET SelectionTemp=-1 WHERE PlotNumber IN ('A0','B1')");
+    ASSERT_TRUE(stats::SelectObservatory(plots, "S2", 3, true));
+    EXPECT_EQ(marks(), recordsOf("S2"));
+    Exec("UPDATE [Species] SET [SelectionTemp]=True WHERE [PlotNumber]='A1'");
+    ASSERT_TRUE(stats::SelectObservatory(plots, "S2", 3, true));
+    EXPECT_EQ(marks(), recordsOf("S2"));
+    m_db.BeginTrans();
+    ASSERT_TRUE(stats::SelectObservatory(plots, "S1", 3, true));   // marked, then undone
+    m_db.Rollback();
+    ASSERT_TRUE(stats::SelectObservatory(plots, "S1", 3, true));
+    EXPECT_EQ(marks(), recordsOf("S1"));
+
+    ClearSpeciesSelection();
+    EXPECT_TRUE(marks().isEmpty());
+    otherExec("UPDATE Species SET SelectionTemp=-1 WHERE PlotNumber='A0'");
+    ClearSpeciesSelection();
+    EXPECT_TRUE(marks().isEmpty());
+    sqlite3_close_v2(other);
+    EXPECT_TRUE(Texts().isEmpty());
 }
 
 } // namespace
