@@ -7,6 +7,8 @@
 #include "frames/MainFrame.h"
 #include "frames/WindowPlacement.h"
 #include "plots/PlotsFormView.h"
+#include "species/SpeciesFormView.h"
+#include "species/SpeciesListView.h"
 #include "startpanel/StartPanelFormView.h"
 
 #include "dao/Database.h"
@@ -102,6 +104,9 @@ bool CKAVROBaseApp::InitInstance()
     RegisterTemplate(Tpl::Analyse, MakeTemplate<CAnalyseView>(Tpl::Analyse));
     RegisterTemplate(Tpl::PlotsForm, MakeTemplate<CPlotsFormView>(Tpl::PlotsForm));
     CPlotsFormView::RegisterRecordMakers();
+    RegisterTemplate(Tpl::SpeciesForm, MakeTemplate<CSpeciesFormView>(Tpl::SpeciesForm));
+    RegisterTemplate(Tpl::SpeciesList, MakeTemplate<CSpeciesListView>(Tpl::SpeciesList));
+    CSpeciesFormView::RegisterRecordMakers();
 
     CreateFontsAndPens();
 

@@ -4,6 +4,7 @@
 #include "framework/UiTables.h"
 #include "analyse/AnalyseView.h"
 #include "plots/PlotsFormView.h"
+#include "species/SpeciesFormView.h"
 
 #include <map>
 
@@ -117,6 +118,8 @@ std::shared_ptr<const CUiTables> Make(int id)
         FillAnalyseUi(*ui);
     } else if (id == 133) {
         CPlotsFormView::FillUi(*ui);
+    } else if (id == 143) {
+        CSpeciesFormView::FillUi(*ui);
     }
     return ui;
 }
