@@ -114,11 +114,11 @@ std::vector<CtrlRow> CSpeciesFormView::ControlTable()
         Edit(IDC_ABUNDANCE, "Abundance", &m_strAbundance, MaxChars(15)),
         Edit(IDC_RANK, "Rank", &m_strRank, MaxChars(15), same),
         Edit(IDC_COLLECTION_NUMBER, "Collection number", &m_strCollectionNumber, MaxChars(12)),
-        Edit(IDC_FIELD_NAME, "Field name", &m_strFieldName, MaxChars(110), same | wide),
+        Edit(IDC_FIELD_NAME, "Field name", &m_strFieldName, MaxChars(110), wide),
         Edit(IDC_2ND_COLLECTION_NUMBER, "2nd Collection number", &m_str2ndCollectionNumber, MaxChars(12)),
-        Edit(IDC_2ND_FIELD_NAME, "2nd Field name", &m_str2ndFieldName, MaxChars(110), same | wide),
+        Edit(IDC_2ND_FIELD_NAME, "2nd Field name", &m_str2ndFieldName, MaxChars(110), wide),
         Edit(IDC_EXTERNAL_COLLECTION_NUMBER, "External collection number", &m_strCollNumberExtern, MaxChars(12)),
-        Edit(IDC_DATA_SOURCE, "Data source", &m_strDataSource, MaxChars(25), same),
+        Edit(IDC_DATA_SOURCE, "Data source", &m_strDataSource, MaxChars(25)),
         Memo(IDC_NOTES, "Notes", &m_strNotes, {}, wide),
         Edit(IDC_PROPOSAL, "Proposal", &m_strProposal, {}, wide),
         Edit(IDC_RATIONALE, "Rationale", &m_strRationale, {}, wide),
@@ -131,7 +131,7 @@ std::vector<CtrlRow> CSpeciesFormView::ControlTable()
         Edit(IDC_SAFESITE, "Safesite", &m_strSafeSite, MaxChars(20)),
         Edit(IDC_HABITAT, "Microhabitate of population", &m_strHabitat, MaxChars(20)),
         Edit(kSizes[5].control, kSizes[5].label, &m_sizes[5], IntRange(0, 31999)),
-        Edit(kSizes[6].control, kSizes[6].label, &m_sizes[6], IntRange(0, 31999), same),
+        Edit(kSizes[6].control, kSizes[6].label, &m_sizes[6], IntRange(0, 31999)),
     };
     t.insert(t.end(), rest.begin(), rest.end());
     for (int i = 0; i < kTermCount; ++i)
@@ -142,7 +142,7 @@ std::vector<CtrlRow> CSpeciesFormView::ControlTable()
     t.push_back(Group(QStringLiteral("Description of adult leaf"), 2));
     for (int i = 0; i < 5; ++i)
         t.push_back(Edit(kSizes[i].control, kSizes[i].label, &m_sizes[i],
-                         kSizes[i].control == 1282 ? CtrlLimit{} : IntRange(0, 31999), i % 2 ? same : 0u));
+                         kSizes[i].control == 1282 ? CtrlLimit{} : IntRange(0, 31999)));
     t.push_back(Edit(IDC_LEAF_TYPE, "Type", &m_strLeafType, MaxChars(35)));
     for (int i = 0; i < kTermCount; ++i)
         if (!kTerms[i].plant)
@@ -180,6 +180,10 @@ void CSpeciesFormView::BuildHeader()
             c->setMaximumWidth(90);
         }
     }
+    for (int id : {IDC_ABUNDANCE, IDC_RANK, IDC_COLLECTION_NUMBER, IDC_2ND_COLLECTION_NUMBER,
+                   IDC_EXTERNAL_COLLECTION_NUMBER, IDC_DATA_SOURCE})
+        if (QWidget* c = GetDlgItem(id))
+            c->setMinimumWidth(110);
     if (QWidget* notes = GetDlgItem(IDC_NOTES))
         notes->setFixedHeight(48);
     for (QGridLayout* grid : Page()->findChildren<QGridLayout*>())

@@ -45,7 +45,7 @@ public:
         ID_SAVE = 32807, ID_UNDO = 32812, ID_NEW = 32810, ID_COPY = 32808, ID_COPY_HEADER = 34001,
         ID_DELETE = 32809, ID_DELETE_ALL = 33017, ID_NEXT_VALUE = 32816, ID_PREVIOUS_VALUE = 32823,
         ID_VALUE_ONE = 33070, ID_VALUE_TWO = 33071, ID_VALUE_THREE = 33072, ID_HELP = 33660,
-        ID_CONTEXT_HELP = 33661,
+        ID_CONTEXT_HELP = 33661, ID_ARRANGE = 33091, ID_ARRANGE_AGAIN = 33090,
     };
     // The layer covers: control and column.
     static constexpr int kLayerCount = 9;
@@ -87,6 +87,9 @@ public:
     void OnUndo();
     void OnDelete();
     void OnDeleteAll();
+    // [NumericOrder] from the plot number less its first characters plus an offset, over
+    // the filter; then sorted by it. With the dialog the numbers are asked and kept.
+    void ArrangeNumerically(bool withDialog);
 
     // --- names and keys ---
     void OnSpeciesNameTyped();

@@ -12,6 +12,7 @@
 
 #include "dao/Database.h"
 #include "dao/Error.h"
+#include "dialogs/DialogOneSpinField.h"
 #include "framework/DataExchange.h"
 #include "framework/RecordPositioning.h"
 #include "framework/UiTables.h"
@@ -477,6 +478,81 @@ void CSpeciesFormView::OnDeleteAll()
     ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Delete all records"));
 }
 
+// --- numerical arrangement ---
+
+void CSpeciesFormView::ArrangeNumerically(bool withDialog)
+{
+    if (!m_pSet || !m_pSet->IsOpen())
+        return;
+    const QString section = QStringLiteral("ArrangeNumOrderSpecies");
+    int cut = 0, offset = 0;
+    if (withDialog) {
+        CDialogOneSpinField dialog;
+        dialog.m_strCaption = QStringLiteral("Arrange plots in numerical order");
+        dialog.m_strInfo = QStringLiteral("The function will interpret the plot number in the following way\n"
+                                          "- the first characters will be cut (how many you can determine)\n"
+                                          "- the rest of the text will be converted from text into numerical format\n"
+                                          "  (zero if this is not possible) if necessary with decimal digits.\n"
+                                          "- the result will be put in the field [NumericOrder]\n"
+                                          "For example: A12345.1 -> 12345.1\n"
+                                          "The current filter expression will be considered.\n"
+                                          "Therefore you can establish number circles.\n");
+        dialog.m_strLabelOne = QStringLiteral("character(s) will be cut");
+        dialog.m_strLabelTwo = QStringLiteral("offset");
+        dialog.m_strSample = m_pSet->IsEOF() || m_pSet->IsBOF() ? QString() : m_pSet->m_PlotNumber;
+        dialog.m_strHelpStem = QStringLiteral("ArrangeNumOrderPlotNumber");
+        dialog.m_strSection = section;
+        if (dialog.DoModal() != ui::Answer::Ok)
+            return;
+        cut = dialog.m_nFieldOne;
+        offset = dialog.m_nFieldTwo;
+    } else {
+        Profile profile(kProgram);
+        cut = profile.GetInt(section, "FieldOne", 0);
+        offset = profile.GetInt(section, "FieldTwo", 0);
+    }
+    {
+        ui::WaitCursor wait;
+        dao::Database db;
+        db.Open(dao::CurrentDatabasePath());
+        CSpeciesSet walk(&db);
+        walk.m_strFilter = m_pSet->m_strFilter;
+        walk.Open();
+        if (walk.IsEOF()) {
+            ui::Message(QStringLiteral("Error 477331: No record"));
+            return;
+        }
+        db.BeginTrans();
+        try {
+            for (; !walk.IsEOF(); walk.MoveNext()) {
+                const QString plot = walk.m_PlotNumber;
+                const QString text = cut < plot.size() ? plot.mid(cut) : plot;
+                walk.Edit();
+                walk.SetFieldValue(QStringLiteral("[NumericOrder]"),
+                                   dao::Value(CRechenFunktionen::ParseNumberSkippingPrefix(text) + double(offset)));
+                walk.Update();
+            }
+            db.CommitTrans();
+        } catch (const dao::Error& e) {
+            db.Rollback();
+            ui::Message(e.Description());
+            return;
+        }
+    }
+    Profile profile(kProgram);
+    const QString sort = QStringLiteral("SortCSpeciesSet");
+    for (const auto& [k, v] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"EntryTable0", "[Species]"}, {"EntryField0", "Numerical order"}, {"Direction0", "ascend"},
+             {"EntryTable1", "[Species]"}, {"EntryField1", "Date"}, {"Direction1", "ascend"},
+             {"FieldSort", "unchecked"}})
+        profile.WriteString(sort, QString::fromLatin1(k), QString::fromLatin1(v));
+    profile.WriteInt(sort, "FieldsCount", 2);
+    m_kit.ApplySort(QStringLiteral("[NumericOrder],[Date]"));
+    if (withDialog)
+        ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information,
+                    QStringLiteral("Arrange numerical order"));
+}
+
 // --- change handlers ---
 
 void CSpeciesFormView::SendHint(int code, CZelle& hint)
@@ -574,6 +650,8 @@ void CSpeciesFormView::RegisterCommands()
     guarded(ID_COPY_HEADER, [this] { RecordNewOrCopy(4, true); });
     guarded(ID_DELETE, [this] { OnDelete(); });
     guarded(ID_DELETE_ALL, [this] { OnDeleteAll(); });
+    guarded(ID_ARRANGE, [this] { ArrangeNumerically(true); });
+    guarded(ID_ARRANGE_AGAIN, [this] { ArrangeNumerically(false); });
     guarded(ID_NEXT_VALUE, [this] { OnNextOrPreviousValue(true); });
     guarded(ID_PREVIOUS_VALUE, [this] { OnNextOrPreviousValue(false); });
     for (int i = 0; i < 3; ++i)

@@ -176,3 +176,19 @@ TEST_F(SpeciesTest, CtrlDownAndUpStepThroughThePickListAndThePlots)
     view->OnNextOrPreviousValue(false);
     EXPECT_EQ(name->text(), "O'Hara grass");
 }
+
+TEST_F(SpeciesTest, F7RepeatsTheNumericalArrangementWithTheStoredNumbersEvenWhileModified)
+{
+    Profile(CKAVROBaseApp::kProgramName).WriteInt("ArrangeNumOrderSpecies", "FieldOne", 1);
+    Profile(CKAVROBaseApp::kProgramName).WriteInt("ArrangeNumOrderSpecies", "FieldTwo", 10);
+    Type(CSpeciesFormView::IDC_ABUNDANCE, "x");
+    ASSERT_TRUE(view->IsFormModified());
+    EXPECT_FALSE(Enabled(33091));
+    EXPECT_TRUE(Enabled(33090));
+    view->OnUndo();
+    ASSERT_TRUE(main->SendCommand(33090));
+    EXPECT_EQ(TextOf("SELECT [NumericOrder] FROM [Species] WHERE [SpeciesName]='Poa annua'"), "11");
+    EXPECT_EQ(TextOf("SELECT [NumericOrder] FROM [Species] WHERE [SpeciesName]='Poa bulbosa'"), "12");
+    EXPECT_EQ(view->SpeciesSet()->m_strSort, "[NumericOrder],[Date]");
+    EXPECT_TRUE(host->Texts().isEmpty());
+}
