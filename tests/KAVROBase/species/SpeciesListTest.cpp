@@ -163,3 +163,56 @@ TEST_F(SpeciesTest, OpenedFromTheSpeciesCommandEveryControlLiesInsideTheWindow)
     EXPECT_GT(list->m_list.m_nRowsPerPage, 0);
     EXPECT_EQ(list->m_list.m_lRecordCount, 6);
 }
+
+namespace {
+
+// Stand-ins of other views: their class names make their hints.
+class CRelevesFormView : public shelltest::StubView {
+    Q_OBJECT
+};
+class CTaxaFormView : public shelltest::StubView {
+    Q_OBJECT
+};
+
+} // namespace
+
+TEST_F(SpeciesTest, HintsOfOtherTablesMoveTheSpeciesViewsAndAddNoRecords)
+{
+    auto* releves = new CRelevesFormView;
+    auto* taxa = new CTaxaFormView;
+    CDocument* doc = view->GetDocument();
+    doc->AddView(releves);
+    doc->AddView(taxa);
+    const long species = Count("Species"), plots = Count("Plots"), rel = Count("Releves");
+
+    // A relevé view that deleted relevés: both species views stand on the relevé's record;
+    // no table gets a record, even with every relevé gone.
+    Exec("DELETE FROM [Releves] WHERE [PlotNumber]='P2'");
+    CZelle hint;
+    hint.m_strPlotNumber = QStringLiteral("P2");
+    hint.m_strDate = QStringLiteral("20240601");
+    doc->UpdateAllViews(releves, CH_DEL, &hint);
+    EXPECT_EQ(view->SpeciesSet()->m_SpeciesName, "Poa bulbosa");
+    EXPECT_EQ(Selected(list), "Poa bulbosa");
+    EXPECT_EQ(Count("Species"), species);
+    EXPECT_EQ(Count("Plots"), plots);
+    EXPECT_EQ(Count("Releves"), rel - 1);
+
+    // The taxa view on a name with a quote that no species record carries: both stay.
+    CZelle name;
+    name.m_strSpeciesName = QStringLiteral("O'Hara grass");
+    doc->UpdateAllViews(taxa, CH_MOVE, &name);
+    EXPECT_EQ(view->SpeciesSet()->m_SpeciesName, "Poa bulbosa");
+    EXPECT_EQ(Selected(list), "Poa bulbosa");
+    name.m_strSpeciesName = QStringLiteral("Stipa capensis");
+    doc->UpdateAllViews(taxa, CH_MOVE, &name);
+    EXPECT_EQ(view->SpeciesSet()->m_SpeciesName, "Stipa capensis");
+    EXPECT_EQ(Selected(list), "Stipa capensis");
+    EXPECT_TRUE(host->Texts().isEmpty());
+    doc->RemoveView(releves);
+    doc->RemoveView(taxa);
+    delete releves;
+    delete taxa;
+}
+
+#include "SpeciesListTest.moc"
