@@ -548,45 +548,50 @@ void CSpeciesFormView::FillRecordFromForm(dao::Recordset& set, int mode)
                                                                                           : QString());
         put("[2ndFieldName]", QString());
     }
-    if (mode == 1 && !m_strCollectionNumber.isEmpty()) {
-        CSpecimensSet specimens;
-        specimens.m_strFilter = QStringLiteral("[CollectionNumber]=") + dao::QuoteText(m_strCollectionNumber);
-        specimens.Open();
-        if (specimens.IsEOF()) {
-            QString family, genus, epithet, subSpecies, variety;
-            int cfGenus = 0, cfEpithet = 0;
-            bool show = false, cancelled = false;
-            CStammDatenFunktionen::SplitSpeciesName(m_strSpeciesName, family, cfGenus, genus, cfEpithet, epithet,
-                                                    subSpecies, variety, show, cancelled);
-            specimens.AddNew();
-            specimens.m_CollectionNumber = m_strCollectionNumber;
-            specimens.m_SpeciesName = m_strSpeciesName;
-            specimens.m_ChangeDate = m_strDate;
-            specimens.m_Fieldname = m_strFieldName;
-            specimens.m_Genus = genus;
-            specimens.m_CfGenus = cfGenus != 0;
-            specimens.m_Epithet = epithet;
-            specimens.m_CfEpithet = cfEpithet != 0;
-            specimens.m_SubSpecies = subSpecies;
-            specimens.m_Variety = variety;
-            QString fam, a1, a2, a3;
-            if (CStammDatenFunktionen::TaxonDataOfSpeciesName(m_strSpeciesName, fam, a1, a2, a3)) {
-                specimens.m_AuthorEpithet = a1;
-                specimens.m_AuthorSsp = a2;
-                specimens.m_AuthorVar = a3;
-            }
-            specimens.Update();
-            CZelle hint;
-            hint.m_strCollectionNumber = m_strCollectionNumber;
-            hint.m_strPlotNumber = m_strPlotNumber;
-            hint.m_strDate = m_strDate;
-            hint.m_strSpeciesName = m_strSpeciesName;
-            hint.m_bSecondMark = true;
-            SendHint(CH_CALL_SM, hint);
-        }
+    if (mode == 1 && !m_strCollectionNumber.isEmpty() && AddSpecimenIfMissing(m_strCollectionNumber)) {
+        CZelle hint;
+        hint.m_strCollectionNumber = m_strCollectionNumber;
+        hint.m_strPlotNumber = m_strPlotNumber;
+        hint.m_strDate = m_strDate;
+        hint.m_strSpeciesName = m_strSpeciesName;
+        hint.m_bSecondMark = true;
+        SendHint(CH_CALL_SM, hint);
     }
     put("[Latitude]", m_dLatitude);
     put("[Longitude]", m_dLongitude);
+}
+
+bool CSpeciesFormView::AddSpecimenIfMissing(const QString& number)
+{
+    CSpecimensSet specimens;
+    specimens.m_strFilter = QStringLiteral("[CollectionNumber]=") + dao::QuoteText(number);
+    specimens.Open();
+    if (!specimens.IsEOF())
+        return false;
+    QString family, genus, epithet, subSpecies, variety;
+    int cfGenus = 0, cfEpithet = 0;
+    bool show = false, cancelled = false;
+    CStammDatenFunktionen::SplitSpeciesName(m_strSpeciesName, family, cfGenus, genus, cfEpithet, epithet, subSpecies,
+                                            variety, show, cancelled);
+    specimens.AddNew();
+    specimens.m_CollectionNumber = number;
+    specimens.m_SpeciesName = m_strSpeciesName;
+    specimens.m_ChangeDate = m_strDate;
+    specimens.m_Fieldname = m_strFieldName;
+    specimens.m_Genus = genus;
+    specimens.m_CfGenus = cfGenus != 0;
+    specimens.m_Epithet = epithet;
+    specimens.m_CfEpithet = cfEpithet != 0;
+    specimens.m_SubSpecies = subSpecies;
+    specimens.m_Variety = variety;
+    QString fam, a1, a2, a3;
+    if (CStammDatenFunktionen::TaxonDataOfSpeciesName(m_strSpeciesName, fam, a1, a2, a3)) {
+        specimens.m_AuthorEpithet = a1;
+        specimens.m_AuthorSsp = a2;
+        specimens.m_AuthorVar = a3;
+    }
+    specimens.Update();
+    return true;
 }
 
 // --- activation and events ---

@@ -105,6 +105,8 @@ public:
     void ShowNearestRecord(const CZelle& hint);
     void ShowRecordAtBookmark(dao::Bookmark bookmark);
     void OnLinkButton(int id);
+    // A [Specimens] record of the collection number with the form's name, when none has it.
+    bool AddSpecimenIfMissing(const QString& number);
 
     // --- for the kit, the main frame and the tests ---
     CView* KitView() override { return this; }

@@ -661,6 +661,27 @@ void CSpeciesFormView::RegisterCommands()
                 OnControlEdited(ControlId(e));
             }
         });
+    OnCommand(ID_CONTEXT_HELP, [this] {
+        static const std::pair<int, const char*> topics[] = {
+            {1000, "PlotNumberSpecies.htm"}, {1002, "DateSpecies.htm"}, {1992, "ReleveNumberSpecies.htm"},
+            {1993, "ResponsiblePersonSpecies.htm"}, {1966, "FieldbookSpecies.htm"}, {1004, "SpeciesNameSpecies.htm"},
+            {1798, "CaseSensitiveSpecies.htm"}, {1048, "CoverTotalSpecies.htm"}, {1051, "Cover0_5cmSpecies.htm"},
+            {1053, "Cover5_15cmSpecies.htm"}, {1055, "Cover15_50cmSpecies.htm"}, {1056, "Cover0.5_1mSpecies.htm"},
+            {1057, "Cover1_2mSpecies.htm"}, {1058, "Cover2_5mSpecies.htm"}, {1060, "Cover5_10mSpecies.htm"},
+            {1062, "Cover10_20mSpecies.htm"}, {1064, "Cover20mPlusSpecies.htm"}, {1088, "AbundanceSpecies.htm"},
+            {1091, "RankSpecies.htm"}, {1046, "CollectionNumberSpecies.htm"}, {1047, "2ndCollectionNumberSpecies.htm"},
+            {1414, "FieldNameSpecies.htm"}, {1416, "2ndFieldNameSpecies.htm"}, {1227, "ExternalCollNumberSpecies.htm"},
+            {1086, "NotesSpecies.htm"}, {1087, "ProposalSpecies.htm"}, {1089, "RationaleSpecies.htm"},
+            {1090, "DataSourceSpecies.htm"}};
+        QWidget* focus = QApplication::focusWidget();
+        const int id = focus && isAncestorOf(focus) ? ControlId(focus) : 0;
+        QString topic = QStringLiteral("SpeciesFormView.htm");
+        for (const auto& [control, name] : topics)
+            if (control == id)
+                topic = QString::fromLatin1(name);
+        if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+            app->ShowHelpTopic(topic);
+    });
     OnCommand(ID_HELP, [] {
         if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
             app->ShowHelpTopic(QStringLiteral("SpeciesFormView.htm"));

@@ -14,6 +14,7 @@
 #include "platform/Host.h"
 #include "platform/Profile.h"
 #include "schema/SpeciesSet.h"
+#include "schema/SpecimensSet.h"
 #include "schema/WorkNamesSet.h"
 #include "services/StammDatenFunktionen.h"
 #include "tableau/Zelle.h"
@@ -244,6 +245,42 @@ void CSpeciesFormView::OnLinkButton(int id)
         app->SetSplitFlag(l.split, true);
         OpenLinkedRecordsView(this, m_strPlotNumber, m_strDate, l.species ? m_strSpeciesName : QString(), *l.set,
                               l.species, *templ, QString::fromLatin1(l.viewClass), m_bInputMode);
+        return;
+    }
+    if (id == IDC_SPECIMENS) {
+        UpdateData(true);
+        const QString number = m_strCollectionNumber.trimmed();
+        if (number.isEmpty()) {
+            ui::Message(QStringLiteral("The entry in dialog field named [Collection number] ist empty.\n"
+                                       "It ist impossible to link the record with a record in table [Specimens]."));
+            return;
+        }
+        CZelle hint;
+        hint.m_strCollectionNumber = number;
+        hint.m_pRecordsetClass = CSpeciesSet::kClassName;
+        try {
+            CSpecimensSet specimens;
+            specimens.m_strFilter = QStringLiteral("[CollectionNumber]=") + dao::QuoteText(number);
+            specimens.Open();
+            if (specimens.IsEOF()) {
+                if (ui::Message(QStringLiteral("For this collection number exists no detail.\n"
+                                               "Do want a new record in table [Specimens]?\n"),
+                                ui::Buttons::OkCancel, ui::Icon::None, QStringLiteral("No record"))
+                    != ui::Answer::Ok)
+                    return;
+                AddSpecimenIfMissing(number);
+                hint.m_bSecondMark = true;
+            }
+        } catch (const dao::Error& e) {
+            ui::Message(e.Description());
+            return;
+        }
+        app->SetSplitFlag(SplitTable::Specimens, true);
+        CDocTemplate* templ = app->Template(Tpl::SpecimensForm);
+        CMainFrame* main = app->MainFrame();
+        if (!templ || !main || !main->OpenOrActivateView(*templ, false))
+            return;
+        m_pDoc->UpdateAllViews(this, CH_CALL_SM, &hint);
         return;
     }
     if (id == IDC_TAXA) {

@@ -192,3 +192,20 @@ TEST_F(SpeciesTest, F7RepeatsTheNumericalArrangementWithTheStoredNumbersEvenWhil
     EXPECT_EQ(view->SpeciesSet()->m_strSort, "[NumericOrder],[Date]");
     EXPECT_TRUE(host->Texts().isEmpty());
 }
+
+TEST_F(SpeciesTest, TheTaxaAndSpecimensButtonsTellWhatIsMissing)
+{
+    GoTo("Poa annua");
+    view->OnLinkButton(CSpeciesFormView::IDC_TAXA);
+    EXPECT_EQ(host->LastText(), "There is no information about this species name.");
+
+    view->OnLinkButton(CSpeciesFormView::IDC_SPECIMENS);
+    EXPECT_TRUE(host->LastText().startsWith("The entry in dialog field named [Collection number] ist empty.\n"));
+    Edit(CSpeciesFormView::IDC_COLLECTION_NUMBER)->setText("K'1");
+    host->QueueAnswer(ui::Answer::Cancel);
+    view->OnLinkButton(CSpeciesFormView::IDC_SPECIMENS);
+    EXPECT_EQ(host->Messages().back().caption, "No record");
+    EXPECT_EQ(Count("Specimens", "[CollectionNumber]='K''1'"), 0);
+    view->OnLinkButton(CSpeciesFormView::IDC_SPECIMENS);
+    EXPECT_EQ(Count("Specimens", "[CollectionNumber]='K''1' AND [SpeciesName]='Poa annua'"), 1);
+}
