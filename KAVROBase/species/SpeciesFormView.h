@@ -17,6 +17,7 @@
 #include <array>
 #include <memory>
 
+class CDocTemplate;
 class CKAVROBaseDoc;
 class CPlotsSet;
 class CRelevesSet;
@@ -105,6 +106,11 @@ public:
     void ShowNearestRecord(const CZelle& hint);
     void ShowRecordAtBookmark(dao::Bookmark bookmark);
     void OnLinkButton(int id);
+    // Hands a result to the analysis view (found or opened), CH_CALL with the hint.
+    void ShowInAnalysesView(CZelle& hint);
+    // The same for any view class: found among the document's views or opened from the
+    // template, activated, then the code with the hint.
+    void OpenOrActivateView(CZelle& hint, CDocTemplate& templ, const char* viewClass, int code);
     // A [Specimens] record of the collection number with the form's name, when none has it.
     bool AddSpecimenIfMissing(const QString& number);
 

@@ -2,6 +2,7 @@
 // its header bar.
 #include "SpeciesFormView.h"
 
+#include "analyse/SendResult.h"
 #include "app/KAVROBaseApp.h"
 #include "frames/MainFrame.h"
 #include "framework/DocTemplate.h"
@@ -10,6 +11,7 @@
 #include "views/LinkedRecords.h"
 
 #include "dao/Error.h"
+#include "framework/MDIChildWnd.h"
 #include "framework/RecordPositioning.h"
 #include "platform/Host.h"
 #include "platform/Profile.h"
@@ -208,6 +210,31 @@ void CSpeciesFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
     }
 }
 
+void CSpeciesFormView::ShowInAnalysesView(CZelle& hint)
+{
+    SendResultToAnalyseView(&hint, GetDocument(), this);
+}
+
+void CSpeciesFormView::OpenOrActivateView(CZelle& hint, CDocTemplate& templ, const char* viewClass, int code)
+{
+    CDocument* doc = GetDocument();
+    CKAVROBaseApp* app = CKAVROBaseApp::Get();
+    CMainFrame* main = app ? app->MainFrame() : nullptr;
+    if (!doc || !main)
+        return;
+    CView* target = nullptr;
+    for (CView* v : doc->GetViews())
+        if (v->inherits(viewClass))
+            target = target ? target : v;
+    if (!target)
+        target = main->OpenOrActivateView(templ, false);
+    else if (CMDIChildWnd* frame = target->GetParentFrame())
+        frame->ActivateFrame();
+    if (!target)
+        return;
+    doc->UpdateAllViews(this, code, &hint);
+}
+
 void CSpeciesFormView::OnLinkButton(int id)
 {
     CKAVROBaseApp* app = CKAVROBaseApp::Get();
@@ -297,13 +324,12 @@ void CSpeciesFormView::OnLinkButton(int id)
             return;
         }
         CDocTemplate* templ = app->Template(Tpl::TaxaForm);
-        CMainFrame* main = app->MainFrame();
-        if (!templ || !main || !main->OpenOrActivateView(*templ, false))
+        if (!templ)
             return;
         CZelle hint;
         hint.m_strSpeciesName = m_strSpeciesName;
         hint.m_nRecordID = taxa.m_ID;
         hint.m_pRecordsetClass = CSpeciesSet::kClassName;
-        m_pDoc->UpdateAllViews(this, CH_MOVE, &hint);
+        OpenOrActivateView(hint, *templ, "CTaxaFormView", CH_MOVE);
     }
 }
