@@ -82,6 +82,22 @@ bool ReplayMove(CRecordListView* view, ListState& s, int code, int count)
     return true;
 }
 
+bool ReplayCount(CRecordListView* view, ListState& s, int count)
+{
+    if (g_replayDepth > 0)
+        return false;
+    ++g_replayDepth;
+    bool done = false;
+    try {
+        done = CListViewFunctions::NavigateByKey(kKeyMoveByCount, view, s, false, count);
+    } catch (...) {
+        --g_replayDepth;
+        throw;
+    }
+    --g_replayDepth;
+    return done;
+}
+
 void KeepRow(CRecordListView* view, ListState& s)
 {
     dao::Recordset& set = *s.m_pSet;

@@ -52,6 +52,8 @@ bool ReactToHint(const std::vector<Rule>& rules, CRecordListView* view, ListStat
 // a list that is told of it while a replay runs does not repeat it again, so two lists
 // of one table stop after one exchange.
 bool ReplayMove(CRecordListView* view, ListState& s, int code, int count);
+// The same guard around a move by n records from the list's own position.
+bool ReplayCount(CRecordListView* view, ListState& s, int count);
 
 // The selected record moves to the record; the record that was on the page row of the old
 // selection's row n stays the one on that row: the record n places before becomes the
