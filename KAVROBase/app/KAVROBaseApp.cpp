@@ -12,6 +12,8 @@
 #include "plots/PlotsFormView.h"
 #include "plots/PlotsListView.h"
 #include "releves/RelevesFormView.h"
+#include "species/SpeciesFormView.h"
+#include "species/SpeciesListView.h"
 #include "startpanel/StartPanelFormView.h"
 
 #include "dao/Database.h"
@@ -113,6 +115,9 @@ bool CKAVROBaseApp::InitInstance()
     RegisterTemplate(Tpl::DefTermsExtList, MakeTemplate<CDefTermsExtListView>(Tpl::DefTermsExtList));
     CChildFrame::RegisterPaneView("CDefTermsListView", [] { return new CDefTermsListView; });
     RegisterTemplate(Tpl::RelevesForm, MakeTemplate<CRelevesFormView>(Tpl::RelevesForm));
+    RegisterTemplate(Tpl::SpeciesForm, MakeTemplate<CSpeciesFormView>(Tpl::SpeciesForm));
+    RegisterTemplate(Tpl::SpeciesList, MakeTemplate<CSpeciesListView>(Tpl::SpeciesList));
+    CSpeciesFormView::RegisterRecordMakers();
 
     CreateFontsAndPens();
 

@@ -6,6 +6,7 @@
 #include "defterms/DefTermsFormView.h"
 #include "plots/PlotsFormView.h"
 #include "releves/RelevesFormView.h"
+#include "species/SpeciesFormView.h"
 
 #include <map>
 
@@ -123,6 +124,8 @@ std::shared_ptr<const CUiTables> Make(int id)
         CDefTermsFormView::FillUi(*ui);
     } else if (id == 312) {
         CRelevesFormView::FillUi(*ui);
+    } else if (id == 143) {
+        CSpeciesFormView::FillUi(*ui);
     }
     return ui;
 }

@@ -142,7 +142,8 @@ public:
     // Sets the scroll bar from the state and shows it.
     static void ApplyScrollInfo(CRecordListView* view, ListState& s);
     // Broadcasts a hint filled from the current record, its bookmark varSelectedRow.
-    static void Broadcast(CRecordListView* view, ListState& s, int hint);
+    // code and count: the movement code and the rows of a move (-1: none).
+    static void Broadcast(CRecordListView* view, ListState& s, int hint, int code = -1, int count = -1);
 };
 
 // Rows per page of the view for its set: measures the view's font (row height, line

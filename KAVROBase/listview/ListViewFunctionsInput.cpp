@@ -28,9 +28,11 @@ const QString kJumpEntry = QStringLiteral("Jump");
 bool CListViewFunctions::ScrollLockOn() { return g_scrollLock; }
 void CListViewFunctions::SetScrollLock(bool on) { g_scrollLock = on; }
 
-void CListViewFunctions::Broadcast(CRecordListView* view, ListState& s, int hint)
+void CListViewFunctions::Broadcast(CRecordListView* view, ListState& s, int hint, int code, int count)
 {
     CZelle zelle;
+    zelle.m_nCode = code;
+    zelle.m_nCount = count;
     if (s.m_pSet && s.m_pSet->IsOpen() && !s.m_pSet->IsBOF() && !s.m_pSet->IsEOF())
         FillHintFromRecord(*s.m_pSet, zelle);
     else if (s.m_pSet)
@@ -81,7 +83,8 @@ bool CListViewFunctions::NavigateByKey(int key, CRecordListView* view, ListState
     ApplyScrollInfo(view, s);
     if (scrollLock && view)
         view->InvalidateAll();
-    Broadcast(view, s, CH_MOVE);
+    // The move is told with its key, so that another list of the table can repeat it.
+    Broadcast(view, s, CH_MOVE, key, key == kKeyMoveByCount ? n : -1);
     return true;
 }
 

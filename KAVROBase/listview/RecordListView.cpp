@@ -1,6 +1,7 @@
 #include "RecordListView.h"
 #include "ListViewFunctions.h"
 #include "ListViewFunctionsBB.h"
+#include "ListHints.h"
 
 #include "doc/KAVROBaseDoc.h"
 #include "framework/RecordPositioning.h"
@@ -236,7 +237,7 @@ void CRecordListView::OnUpdate(CView* sender, int hint, CZelle* pHint)
     switch (hint) {
     case CH_MOVE:
         if (pHint->m_nCode == kKeyMoveByCount) {
-            CListViewFunctions::NavigateByKey(kKeyMoveByCount, this, m_list, false, pHint->m_nCount);
+            listhints::ReplayCount(this, m_list, pHint->m_nCount);
             return;
         }
         [[fallthrough]];

@@ -1,0 +1,335 @@
+// How the species form follows the other views of the document, and the link buttons of
+// its header bar.
+#include "SpeciesFormView.h"
+
+#include "analyse/SendResult.h"
+#include "app/KAVROBaseApp.h"
+#include "frames/MainFrame.h"
+#include "framework/DocTemplate.h"
+#include "doc/KAVROBaseDoc.h"
+#include "listview/ListViewFunctions.h"
+#include "views/LinkedRecords.h"
+
+#include "dao/Error.h"
+#include "framework/MDIChildWnd.h"
+#include "framework/RecordPositioning.h"
+#include "platform/Host.h"
+#include "platform/Profile.h"
+#include "schema/SpeciesSet.h"
+#include "schema/SpecimensSet.h"
+#include "schema/WorkNamesSet.h"
+#include "services/StammDatenFunktionen.h"
+#include "tableau/Zelle.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+bool IsOneOf(const CView* v, std::initializer_list<const char*> classes)
+{
+    for (const char* c : classes)
+        if (v->inherits(c))
+            return true;
+    return false;
+}
+
+bool IsCode(int hint, std::initializer_list<int> codes)
+{
+    for (int c : codes)
+        if (hint == c)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void CSpeciesFormView::ShowNearestRecord(const CZelle& hint)
+{
+    if (!m_pSet || !m_pSet->IsOpen())
+        return;
+    CListViewFunctions::FindNearestByPlotNumberDate(*m_pSet, hint.m_strPlotNumber, hint.m_strDate);
+    if (!m_pSet->IsBOF() && !m_pSet->IsEOF())
+        m_varBookmark = m_pSet->GetBookmark();
+    ShowRecord();
+}
+
+void CSpeciesFormView::ShowRecordAtBookmark(dao::Bookmark bookmark)
+{
+    if (!m_pSet || !m_pSet->IsOpen())
+        return;
+    try {
+        m_pSet->SetBookmark(bookmark);
+        m_varBookmark = bookmark;
+    } catch (const dao::Error&) {
+        // A record that is gone leaves the form on the record it shows.
+    }
+    ShowRecord();
+}
+
+void CSpeciesFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
+{
+    if (!sender || !pHint || !m_pSet || !m_bInitialised || !m_pSet->IsOpen())
+        return;
+    if (hint == CH_INPUTMODE) {
+        m_bInputMode = pHint->m_bInputMode;
+        m_header.inputMode->setChecked(m_bInputMode);
+        return;
+    }
+    auto atHint = [&] {
+        if (pHint->m_varBookmark)
+            ShowRecordAtBookmark(*pHint->m_varBookmark);
+    };
+    auto byId = [&](bool pickList) {
+        const int32_t id = !m_pSet->IsBOF() && !m_pSet->IsEOF() ? m_pSet->m_ID : -1;
+        m_pSet->Requery();
+        if (id >= 0 && FindRecordById(*m_pSet, id, true)) {
+            m_strRecordCount = QString::number(m_pSet->GetRecordCount());
+            m_varBookmark = m_pSet->GetBookmark();
+            ShowRecord();
+        }
+        if (pickList) {
+            const int32_t pick = !m_pPickList->IsBOF() && !m_pPickList->IsEOF() ? m_pPickList->m_ID : -1;
+            m_pPickList->Requery();
+            if (pick >= 0)
+                FindRecordById(*m_pPickList, pick, true);
+        }
+    };
+    auto called = [&] {
+        if (pHint->m_bSecondMark) {
+            m_pSet->Requery();
+            m_strRecordCount = QString::number(m_pSet->GetRecordCount());
+        }
+        ShowNearestRecord(*pHint);
+        if (m_strSpeciesName == QLatin1String("new"))
+            if (auto* e = qobject_cast<QLineEdit*>(GetDlgItem(IDC_SPECIES_NAME))) {
+                e->setFocus(Qt::OtherFocusReason);
+                e->selectAll();
+            }
+    };
+    try {
+        if (IsOneOf(sender, {"CSpeciesListView"})) {
+            if (hint == CH_MOVE) {
+                atHint();
+            } else if (IsCode(hint, {CH_FILTER, CH_DEL})) {
+                m_strRecordCount = QString::number(m_pSet->GetRecordCount());
+                m_header.filterInfo->setText(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
+                atHint();
+            } else if (hint == CH_SORT) {
+                m_header.sortInfo->setText(CStammDatenFunktionen::SortDescription(m_pSet));
+                atHint();
+            } else if (IsCode(hint, {CH_EDIT_ONE, CH_EDIT_MANY})) {
+                ShowRecord();
+            }
+        } else if (IsOneOf(sender, {"CPlotsFormView", "CPlotsListView"})) {
+            if (hint == CH_CALL) {
+                called();
+            } else if (IsCode(hint, {CH_KEY, CH_DEL, CH_FILTER, CH_SORT, CH_COPY, CH_EDIT_MANY})) {
+                m_pSet->Requery();
+                if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
+                    m_pSet->m_strFilter.clear();
+                    m_pSet->Requery();
+                }
+                if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
+                    m_pSet->AddNew();
+                    FillRecordFromForm(*m_pSet, 3);
+                    m_pSet->Update();
+                    m_pSet->Requery();
+                }
+                m_strRecordCount = QString::number(m_pSet->GetRecordCount());
+                ShowNearestRecord(*pHint);
+                update();
+            } else if (IsCode(hint, {CH_MOVE, CH_EDIT_ONE})) {
+                ShowNearestRecord(*pHint);
+            }
+        } else if (IsOneOf(sender, {"CRelevesFormView", "CRelevesListView"})) {
+            // The relevé header is read from [Releves] at each display: the species set
+            // only moves, and no table gets a record here.
+            if (IsCode(hint, {CH_MOVE, CH_FILTER, CH_COPY, CH_DEL, CH_KEY})) {
+                ShowNearestRecord(*pHint);
+            } else if (hint == CH_CALL) {
+                called();
+            } else if (IsCode(hint, {CH_EDIT_ONE, CH_EDIT_MANY})) {
+                byId(false);
+            } else if (hint == CH_HOTKEYS) {
+                Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+                m_hotKeys = {profile.GetString("HotKeyValues", "ValueOne", "0.01"),
+                             profile.GetString("HotKeyValues", "ValueTwo", "0.05"),
+                             profile.GetString("HotKeyValues", "ValueThree", "0.75")};
+            }
+        } else if (IsOneOf(sender, {"CWorkNamesFormView", "CWorkNamesListView"})) {
+            if (IsCode(hint, {CH_KEY, CH_COPY, CH_EDIT_MANY, CH_DEL})) {
+                byId(true);
+            } else if (hint == CH_EDIT_ONE) {
+                const int32_t pick = !m_pPickList->IsBOF() && !m_pPickList->IsEOF() ? m_pPickList->m_ID : -1;
+                m_pPickList->Requery();
+                if (pick >= 0)
+                    FindRecordById(*m_pPickList, pick, true);
+            } else if (hint == CH_MOVE) {
+                FindRecordByKeyOrNearest(*m_pSet, pHint->m_strSpeciesName, QStringLiteral("[SpeciesName]"));
+                if (!m_pSet->IsBOF() && !m_pSet->IsEOF())
+                    m_varBookmark = m_pSet->GetBookmark();
+                ShowRecord();
+            }
+        } else if (IsOneOf(sender, {"CSpecimensFormView", "CSpecimensListView"})) {
+            const bool form = sender->inherits("CSpecimensFormView");
+            if (form && IsCode(hint, {CH_KEY, CH_EDIT_MANY})) {
+                const int32_t id = !m_pSet->IsBOF() && !m_pSet->IsEOF() ? m_pSet->m_ID : -1;
+                m_pSet->Requery();
+                if (id >= 0 && FindRecordById(*m_pSet, id, true)) {
+                    m_varBookmark = m_pSet->GetBookmark();
+                    ShowRecord();
+                } else {
+                    ui::Message(QStringLiteral("Error 751500: Impossible case"));
+                }
+            } else if (hint == CH_MOVE || (form && IsCode(hint, {CH_FILTER, CH_CALL, CH_SORT}))) {
+                const QString n = pHint->m_strCollectionNumber;
+                if (!n.isEmpty() && m_pSet->FindFirst("[CollectionNumber]=" + dao::QuoteText(n) + " OR [2ndCollNumber]="
+                                                      + dao::QuoteText(n)))
+                    m_varBookmark = m_pSet->GetBookmark();
+                ShowRecordAtBookmark(m_varBookmark);
+            }
+        } else if (IsOneOf(sender, {"CHabitatsFormView", "CHabitatsListView", "CLandUsesFormView",
+                                    "CLandUsesListView", "CIndividualsFormView", "CIndividualsListView",
+                                    "CLowerPlantsFormView", "CLowerPlantsListView", "CAnimalsFormView",
+                                    "CAnimalsListView", "CPhotographsFormView", "CPhotographsListView"})) {
+            if (IsCode(hint, {CH_MOVE, CH_CALL}))
+                ShowNearestRecord(*pHint);
+        } else if (IsOneOf(sender, {"CTaxaFormView", "CTaxaListView"})) {
+            if (hint == CH_MOVE) {
+                if (m_pSet->FindFirst("[SpeciesName]=" + dao::QuoteText(pHint->m_strSpeciesName)))
+                    m_varBookmark = m_pSet->GetBookmark();
+                ShowRecordAtBookmark(m_varBookmark);
+            }
+        } else if (hint == CH_KEY && pHint->m_nSeventh == 27) {
+            byId(true);
+        }
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+    }
+}
+
+void CSpeciesFormView::ShowInAnalysesView(CZelle& hint)
+{
+    SendResultToAnalyseView(&hint, GetDocument(), this);
+}
+
+void CSpeciesFormView::OpenOrActivateView(CZelle& hint, CDocTemplate& templ, const char* viewClass, int code)
+{
+    CDocument* doc = GetDocument();
+    CKAVROBaseApp* app = CKAVROBaseApp::Get();
+    CMainFrame* main = app ? app->MainFrame() : nullptr;
+    if (!doc || !main)
+        return;
+    CView* target = nullptr;
+    for (CView* v : doc->GetViews())
+        if (v->inherits(viewClass))
+            target = target ? target : v;
+    if (!target)
+        target = main->OpenOrActivateView(templ, false);
+    else if (CMDIChildWnd* frame = target->GetParentFrame())
+        frame->ActivateFrame();
+    if (!target)
+        return;
+    doc->UpdateAllViews(this, code, &hint);
+}
+
+void CSpeciesFormView::OnLinkButton(int id)
+{
+    CKAVROBaseApp* app = CKAVROBaseApp::Get();
+    if (!app || !m_pDoc)
+        return;
+    struct Link {
+        int button;
+        Tpl slot;
+        SplitTable split;
+        dao::Recordset* set;
+        const char* viewClass;
+        bool species;
+    };
+    const Link links[] = {
+        {FormViewHeaderBar::IDC_LINK_PLOTS, Tpl::PlotsForm, SplitTable::Plots, &m_pDoc->m_PlotsSet, "CPlotsFormView", false},
+        {FormViewHeaderBar::IDC_LINK_RELEVES, Tpl::RelevesForm, SplitTable::Releves, &m_pDoc->m_RelevesSet,
+         "CRelevesFormView", false},
+        {FormViewHeaderBar::IDC_LINK_HABITATS, Tpl::HabitatsForm, SplitTable::Habitats, &m_pDoc->m_HabitatsSet,
+         "CHabitatsFormView", false},
+        {FormViewHeaderBar::IDC_LINK_LAND_USES, Tpl::LandUsesForm, SplitTable::LandUses, &m_pDoc->m_LandUsesSet,
+         "CLandUsesFormView", false},
+        {FormViewHeaderBar::IDC_LINK_INDIVIDUALS, Tpl::IndividualsForm, SplitTable::Individuals,
+         &m_pDoc->m_IndividualsSet, "CIndividualsFormView", true},
+        {FormViewHeaderBar::IDC_LINK_LOWER_PLANTS, Tpl::LowerPlantsForm, SplitTable::LowerPlants,
+         &m_pDoc->m_LowerPlantsSet, "CLowerPlantsFormView", false},
+        {FormViewHeaderBar::IDC_LINK_ANIMALS, Tpl::AnimalsForm, SplitTable::Animals, &m_pDoc->m_AnimalsSet,
+         "CAnimalsFormView", false},
+    };
+    for (const Link& l : links) {
+        if (l.button != id)
+            continue;
+        CDocTemplate* templ = app->Template(l.slot);
+        if (!templ)
+            return;
+        app->SetSplitFlag(l.split, true);
+        OpenLinkedRecordsView(this, m_strPlotNumber, m_strDate, l.species ? m_strSpeciesName : QString(), *l.set,
+                              l.species, *templ, QString::fromLatin1(l.viewClass), m_bInputMode);
+        return;
+    }
+    if (id == IDC_SPECIMENS) {
+        UpdateData(true);
+        const QString number = m_strCollectionNumber.trimmed();
+        if (number.isEmpty()) {
+            ui::Message(QStringLiteral("The entry in dialog field named [Collection number] ist empty.\n"
+                                       "It ist impossible to link the record with a record in table [Specimens]."));
+            return;
+        }
+        CZelle hint;
+        hint.m_strCollectionNumber = number;
+        hint.m_pRecordsetClass = CSpeciesSet::kClassName;
+        try {
+            CSpecimensSet specimens;
+            specimens.m_strFilter = QStringLiteral("[CollectionNumber]=") + dao::QuoteText(number);
+            specimens.Open();
+            if (specimens.IsEOF()) {
+                if (ui::Message(QStringLiteral("For this collection number exists no detail.\n"
+                                               "Do want a new record in table [Specimens]?\n"),
+                                ui::Buttons::OkCancel, ui::Icon::None, QStringLiteral("No record"))
+                    != ui::Answer::Ok)
+                    return;
+                AddSpecimenIfMissing(number);
+                hint.m_bSecondMark = true;
+            }
+        } catch (const dao::Error& e) {
+            ui::Message(e.Description());
+            return;
+        }
+        app->SetSplitFlag(SplitTable::Specimens, true);
+        CDocTemplate* templ = app->Template(Tpl::SpecimensForm);
+        CMainFrame* main = app->MainFrame();
+        if (!templ || !main || !main->OpenOrActivateView(*templ, false))
+            return;
+        m_pDoc->UpdateAllViews(this, CH_CALL_SM, &hint);
+        return;
+    }
+    if (id == IDC_TAXA) {
+        CTaxaSet& taxa = m_pDoc->m_TaxaSet;
+        try {
+            taxa.m_strSort = QStringLiteral("[SpeciesName]");
+            taxa.IsOpen() ? taxa.Requery() : taxa.Open();
+            if (taxa.IsEOF() || !taxa.FindFirst("[SpeciesName]=" + dao::QuoteText(m_strSpeciesName))) {
+                ui::Message(QStringLiteral("There is no information about this species name."));
+                return;
+            }
+        } catch (const dao::Error& e) {
+            ui::Message(e.Description());
+            return;
+        }
+        CDocTemplate* templ = app->Template(Tpl::TaxaForm);
+        if (!templ)
+            return;
+        CZelle hint;
+        hint.m_strSpeciesName = m_strSpeciesName;
+        hint.m_nRecordID = taxa.m_ID;
+        hint.m_pRecordsetClass = CSpeciesSet::kClassName;
+        OpenOrActivateView(hint, *templ, "CTaxaFormView", CH_MOVE);
+    }
+}

@@ -1,0 +1,596 @@
+// The command table and the standard commands of the kit. The filters are in
+// RecordViewKitFilters.cpp.
+#include "RecordViewKit.h"
+
+#include "RecordNavigation.h"
+#include "analyse/ListSelectedFields.h"
+#include "analyse/ListTools.h"
+#include "app/KAVROBaseApp.h"
+#include "doc/KAVROBaseDoc.h"
+#include "frames/MainFrame.h"
+
+#include "dao/Error.h"
+#include "framework/CmdTarget.h"
+#include "framework/View.h"
+#include "framework/MDIChildWnd.h"
+#include "framework/RecordPositioning.h"
+#include "functions/CommonFunctions.h"
+#include "platform/Host.h"
+#include "platform/Profile.h"
+#include "schema/DBStructureFunctions.h"
+#include "schema/Recordsets.h"
+#include "services/StammDatenFunktionen.h"
+#include "tableau/Tableau.h"
+#include "tableau/Zelle.h"
+
+#include <climits>
+
+namespace kit {
+
+namespace {
+
+using R = Rule;
+constexpr R A = R::A, B = R::B, F = R::Forward, K = R::Backward, DF = R::DropFwd, DB = R::DropBwd,
+            W = R::Always, N = R::None, J = R::AOnlyWhenModified;
+
+} // namespace
+
+const std::vector<CommandRow>& CommandTable()
+{
+    //                                        species taxa synonyms work names
+    static const std::vector<CommandRow> table = {
+        {59648, Op::First, {K, K, K, K}},
+        {59651, Op::Prev, {K, K, K, K}},
+        {59650, Op::Next, {F, F, F, F}},
+        {59649, Op::Last, {F, F, F, F}},
+        {32824, Op::Down, {DF, DF, F, F}},
+        {32825, Op::Up, {DB, DB, K, K}},
+        {32826, Op::PageDown, {F, W, W, W}},
+        {32827, Op::PageUp, {K, W, W, W}},
+        {32828, Op::First, {K, N, N, N}},
+        {32829, Op::Last, {F, N, N, N}},
+        {33038, Op::Jump, {J, J, J, J}},
+        {33039, Op::JumpRepeat, {J, J, J, J}},
+        {32962, Op::Search, {A, A, A, A}},
+        {32963, Op::SearchNext, {A, A, A, A}},
+        {33509, Op::SearchPrev, {A, A, A, A}},
+        {33148, Op::Toggle, {A, A, A, W}},
+        {33149, Op::Toggle, {N, N, N, A}},
+        {32960, Op::SelectAll, {A, A, A, A}},
+        {32961, Op::DeselectAll, {A, A, A, A}},
+        {33165, Op::Random, {A, W, A, A}},
+        {32910, Op::Sort, {A, A, A, A}},
+        {32953, Op::SetEntries, {A, W, A, A}},
+        {33228, Op::CopyContents, {A, A, A, A}},
+        {33614, Op::Calculate, {A, A, A, A}},
+        {33594, Op::Consecutive, {A, A, A, A}},
+        {33089, Op::Trim, {A, A, A, A}},
+        {33501, Op::Replace, {A, A, A, A}},
+        {33040, Op::ListSelected, {A, A, A, A}},
+        {33465, Op::ListLength, {A, A, A, W}},
+        {33119, Op::ListMissing, {A, A, A, A}},
+        {33308, Op::Close, {A, A, A, A}},
+        {33051, Op::SwitchToList, {W, W, N, W}},
+        {32885, Op::NoFilter, {A, A, A, A}},
+        {33238, Op::StandardFilter, {A, A, A, A}},
+        {32912, Op::ExtendedFilter, {A, A, A, A}},
+        {33230, Op::RecoverFilter, {A, A, A, A}},
+        {32913, Op::FileForFilter, {A, A, A, A}},
+        // The views' own record commands and the frame's file commands: states only.
+        {32807, Op::ViewOwn, {B, B, B, B}},
+        {32812, Op::ViewOwn, {B, B, B, B}},
+        {32810, Op::ViewOwn, {A, A, A, A}},
+        {32808, Op::ViewOwn, {A, A, A, A}},
+        {34001, Op::ViewOwn, {A, N, N, N}},
+        {32809, Op::ViewOwn, {A, A, A, A}},
+        {33017, Op::ViewOwn, {A, A, A, A}},
+        {33091, Op::ViewOwn, {A, N, N, N}},
+        {33062, Op::ViewOwn, {J, N, N, N}},
+        {33070, Op::ViewOwn, {W, N, N, N}},
+        {33071, Op::ViewOwn, {W, N, N, N}},
+        {33072, Op::ViewOwn, {W, N, N, N}},
+        {33204, Op::ViewOwn, {A, A, A, A}},
+        {33087, Op::ViewOwn, {A, A, A, A}},
+        {33243, Op::ViewOwn, {A, A, A, A}},
+        {57665, Op::ViewOwn, {A, A, A, A}},
+    };
+    return table;
+}
+
+namespace {
+
+using HF = HintField;
+
+const KitViewRow kSpeciesRow = {
+    kSpecies, "CSpeciesFormView", "CSpeciesListView", "Species", "[Species]",
+    &CDBStructureFunctions::FieldCatalogSpecies, "Error 687351: Something wrong.",
+    "Error 172274: Case not mentioned so long",
+    /*cautionTest*/ true, /*noFilterAfterSelect*/ true, /*selectByBoolField*/ false, CH_FILTER,
+    CH_EDIT_MANY, /*pageFromSpeciesList*/ true, /*moveAfterRandom*/ false,
+    /*noFilterByBoolField*/ true, /*extendedProfileOnFail*/ true,
+    {
+        {HF::PlotNumber, HF::Date, HF::SpeciesName, HF::CollectionNumber},
+        {HF::Id, HF::PlotNumber, HF::Date, HF::SpeciesName, HF::CollectionNumber, HF::FieldName},
+        {HF::Id, HF::PlotNumber},
+        {HF::Id, HF::PlotNumber, HF::Date, HF::SpeciesName, HF::Filter},
+        {HF::Id, HF::PlotNumber, HF::Date, HF::SpeciesName},
+    },
+    {
+        {"[Plots]", {"[PlotNumber]"}},
+        {"[Releves]", {"[PlotNumber]", "[Date]"}},
+        {"[Individuals]", {"[PlotNumber]", "[Date]", "[SpeciesName]"}},
+        {"[Habitats]", {"[PlotNumber]", "[Date]"}},
+        {"[LandUses]", {"[PlotNumber]", "[Date]"}},
+        {"[Specimens]", {"[CollectionNumber]"}},
+        {"[Taxa]", {"[SpeciesName]"}},
+        {"[Photographs]", {"[SpeciesName]"}},
+        {"[Genera]", {}, "UPDATE [Species],[Taxa],[Genera] SET [Species].[",
+         " AND [Genera].[Genus]=[Taxa].[Genus] AND [Species].[SpeciesName]=[Taxa].[SpeciesName]",
+         "Error 628671: Query failed.\n"},
+        {"[Families]", {}, "UPDATE [Species],[Taxa],[Genera],[Families] SET [Species].[",
+         " AND [Families].[Family]=[Genera].[Family] AND [Genera].[Genus]=[Taxa].[Genus] "
+         "AND [Species].[SpeciesName]=[Taxa].[SpeciesName]",
+         "Error 728672: Query failed.\n"},
+        {"[Orders]", {}, "UPDATE [Species],[Taxa],[Genera],[Families],[Orders] SET [Species].[",
+         " AND [Orders].[Order]=[Families].[Order] AND [Families].[Family]=[Genera].[Family] "
+         "AND [Genera].[Genus]=[Taxa].[Genus] AND [Species].[SpeciesName]=[Taxa].[SpeciesName]",
+         "Error 636761: Query failed.\n"},
+    },
+};
+
+QString Field(dao::Recordset& set, const char* name)
+{
+    return set.GetFieldValue(QString::fromLatin1(name)).ToText();
+}
+
+CMainFrame* Main()
+{
+    CKAVROBaseApp* app = CKAVROBaseApp::Get();
+    return app ? app->MainFrame() : nullptr;
+}
+
+// Runs a command body; a database failure is shown, never thrown on.
+template <class Fn>
+void Guarded(Fn&& fn)
+{
+    try {
+        fn();
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+    }
+}
+
+} // namespace
+
+const KitViewRow* ViewRowOf(ViewIndex index)
+{
+    return index == kSpecies ? &kSpeciesRow : nullptr;
+}
+
+CRecordViewKit::CRecordViewKit(IRecordForm& form, const KitViewRow& row) : m_form(form), m_row(row) {}
+
+void CRecordViewKit::Register(CCmdTarget& target)
+{
+    for (const CommandRow& c : CommandTable()) {
+        const Rule rule = c.rules[m_row.index];
+        if (rule == Rule::None)
+            continue;
+        if (c.op != Op::ViewOwn) {
+            const Op op = c.op;
+            target.OnCommand(c.id, [this, op] { Guarded([&] { Run(op); }); });
+        }
+        target.OnUpdateCommand(c.id, [this, rule](CCmdUI& ui) {
+            try {
+                RuleHolds(rule, ui);
+            } catch (const dao::Error&) {
+                ui.Enable(false);
+            }
+        });
+    }
+}
+
+bool CRecordViewKit::HasRecord() const
+{
+    dao::Recordset* set = m_form.KitSet();
+    return set && set->IsOpen() && !set->IsBOF() && !set->IsEOF();
+}
+
+bool CRecordViewKit::RuleHolds(Rule rule, CCmdUI& ui)
+{
+    const bool modified = m_form.KitModified();
+    dao::Recordset* set = m_form.KitSet();
+    auto step = [&](bool forward) {
+        if (modified || !set || !set->IsOpen() || (forward ? set->IsEOF() : set->IsBOF()))
+            return false;
+        // Asks the set itself and puts it back on its record.
+        if (forward) {
+            set->MoveNext();
+            const bool on = !set->IsEOF();
+            set->MovePrev();
+            return on;
+        }
+        set->MovePrev();
+        const bool on = !set->IsBOF();
+        set->MoveNext();
+        return on;
+    };
+    bool on = true;
+    switch (rule) {
+    case Rule::None: on = false; ui.Enable(false); break;
+    case Rule::A:
+        if (modified)
+            ui.Enable(false);
+        on = !modified;
+        break;
+    case Rule::B: on = modified; ui.Enable(on); break;
+    case Rule::AOnlyWhenModified:
+        if (modified)
+            ui.Enable(false);
+        on = !modified;
+        break;
+    case Rule::Always: ui.Enable(true); break;
+    case Rule::DropFwd:
+    case Rule::DropBwd:
+        if (m_form.KitListOpen())
+            return true;
+        on = step(rule == Rule::DropFwd);
+        ui.Enable(on);
+        break;
+    case Rule::Forward:
+        on = step(true);
+        if (ui.m_nID == 59650)
+            m_form.KitForwardRuleRan(on);
+        ui.Enable(on);
+        break;
+    case Rule::Backward: on = step(false); ui.Enable(on); break;
+    }
+    return on;
+}
+
+void CRecordViewKit::Run(Op op)
+{
+    switch (op) {
+    case Op::First: MoveBy(nav::kFirst); break;
+    case Op::Prev: MoveBy(-1); break;
+    case Op::Next: MoveBy(1); break;
+    case Op::Last: MoveBy(nav::kLast); break;
+    case Op::Down:
+        if (!m_form.KitStepOpenList(1))
+            MoveBy(1);
+        break;
+    case Op::Up:
+        if (!m_form.KitStepOpenList(-1))
+            MoveBy(-1);
+        break;
+    case Op::PageDown: MoveBy(m_row.pageFromSpeciesList ? m_form.KitPageRows() : 20); break;
+    case Op::PageUp: MoveBy(-(m_row.pageFromSpeciesList ? m_form.KitPageRows() : 20)); break;
+    case Op::Jump: Jump(true); break;
+    case Op::JumpRepeat: Jump(false); break;
+    case Op::Search: Search(0); break;
+    case Op::SearchNext: Search(1); break;
+    case Op::SearchPrev: Search(2); break;
+    case Op::Toggle: ToggleSelection(); break;
+    case Op::SelectAll: SelectAll(true); break;
+    case Op::DeselectAll: SelectAll(false); break;
+    case Op::Random: RandomSelection(); break;
+    case Op::Sort: Sort(); break;
+    case Op::SetEntries: SetFieldEntries(); break;
+    case Op::CopyContents: CopyContents(); break;
+    case Op::Calculate: CalculateFieldEntries(); break;
+    case Op::Consecutive: SetConsecutiveNumbers(); break;
+    case Op::Trim: TrimOrReplace(false); break;
+    case Op::Replace: TrimOrReplace(true); break;
+    case Op::ListSelected:
+        if (m_form.KitSet())
+            ListSelectedFields(*m_form.KitSet(), m_form.KitTableau(), m_form.KitDocument(), m_form.KitView());
+        break;
+    case Op::ListLength: ListLengthOfFieldEntries(m_form.KitSet(), m_form.KitDocument(), m_form.KitView()); break;
+    case Op::ListMissing: ListMissingEntries(m_form.KitView(), m_form.KitDocument(), m_form.KitSet()); break;
+    case Op::Close: Close(); break;
+    case Op::SwitchToList: SwitchToList(); break;
+    case Op::NoFilter: NoFilter(); break;
+    case Op::StandardFilter: StandardFilter(); break;
+    case Op::ExtendedFilter: ExtendedFilter(); break;
+    case Op::RecoverFilter: RecoverExtendedFilter(); break;
+    case Op::FileForFilter: FileForFilter(); break;
+    case Op::ViewOwn: break;
+    }
+}
+
+int CRecordViewKit::MovementCode(int32_t n)
+{
+    if (n == 1)
+        return 40;
+    if (n == -1)
+        return 38;
+    if (n == INT_MAX)
+        return 35;
+    if (n == INT_MIN)
+        return 36;
+    if (n >= 2)
+        return 34;
+    if (n <= -2)
+        return 33;
+    return -1;
+}
+
+void CRecordViewKit::FillHint(HintGroup group, CZelle& hint, int code, int count)
+{
+    dao::Recordset* set = m_form.KitSet();
+    if (set)
+        hint.m_pRecordsetClass = set->ClassName();
+    hint.m_nCode = code;
+    hint.m_nCount = count;
+    if (!HasRecord())
+        return;
+    hint.m_varBookmark = set->GetBookmark();
+    for (HintField f : m_row.hintFields[group]) {
+        switch (f) {
+        case HF::Id: hint.m_nRecordID = set->GetFieldValue(QStringLiteral("[ID]")).ToLong(); break;
+        case HF::PlotNumber: hint.m_strPlotNumber = Field(*set, "[PlotNumber]"); break;
+        case HF::Date: hint.m_strDate = Field(*set, "[Date]"); break;
+        case HF::SpeciesName: hint.m_strSpeciesName = Field(*set, "[SpeciesName]"); break;
+        case HF::CollectionNumber: hint.m_strCollectionNumber = Field(*set, "[CollectionNumber]"); break;
+        case HF::FieldName: hint.m_strFurtherText = Field(*set, "[FieldName]"); break;
+        case HF::ValidName: hint.m_strValidSpeciesName = Field(*set, "[SpeciesValidName]"); break;
+        case HF::Synonym: hint.m_strSpeciesName = Field(*set, "[SpeciesSynonym]"); break;
+        case HF::Sort: hint.m_strSort = set->m_strSort; break;
+        case HF::Filter: hint.m_strFilter = set->m_strFilter; break;
+        }
+    }
+}
+
+void CRecordViewKit::Broadcast(int hintCode, CZelle& hint)
+{
+    if (CView* v = m_form.KitView())
+        if (CDocument* doc = v->GetDocument())
+            doc->UpdateAllViews(v, hintCode, &hint);
+}
+
+void CRecordViewKit::ShowAndBroadcast(HintGroup group, int hintCode)
+{
+    if (HasRecord())
+        m_form.KitBookmark() = m_form.KitSet()->GetBookmark();
+    m_form.KitShowRecord();
+    CZelle hint;
+    FillHint(group, hint);
+    Broadcast(hintCode, hint);
+}
+
+// --- moves, jumps, search ---
+
+void CRecordViewKit::MoveBy(int32_t n)
+{
+    dao::Recordset* set = m_form.KitSet();
+    CKAVROBaseDoc* doc = m_form.KitDocument();
+    if (!set || !doc || !set->IsOpen())
+        return;
+    // A refused move still shows and announces the record it stands on.
+    MoveRecordsetBy(n, *doc, *set, m_form.KitBookmark());
+    m_form.KitShowRecord();
+    CZelle hint;
+    FillHint(kMoveGroup, hint, MovementCode(n));
+    m_form.KitAmendHint(kMoveGroup, 0, hint);
+    Broadcast(CH_MOVE, hint);
+}
+
+void CRecordViewKit::Jump(bool ask)
+{
+    dao::Recordset* set = m_form.KitSet();
+    CKAVROBaseDoc* doc = m_form.KitDocument();
+    if (!set || !doc)
+        return;
+    JumpToDistantRecord(ask, *doc, m_form.KitView(), *set, m_form.KitBookmark());
+    m_form.KitShowRecord();
+}
+
+void CRecordViewKit::Search(int mode)
+{
+    dao::Recordset* set = m_form.KitSet();
+    if (!set || !set->IsOpen())
+        return;
+    const long before = set->GetAbsolutePosition();
+    if (!CStammDatenFunktionen::SearchRecord(mode, set, &m_form.KitBookmark(), m_form.KitView()))
+        return;
+    m_form.KitShowRecord();
+    const long after = set->GetAbsolutePosition();
+    CZelle hint;
+    FillHint(kSearchGroup, hint, nav::kMoveByCount, static_cast<int>(after - before));
+    Broadcast(CH_MOVE, hint);
+}
+
+// --- selection flags ---
+
+void CRecordViewKit::ToggleSelection()
+{
+    if (!HasRecord())
+        return;
+    dao::Recordset& set = *m_form.KitSet();
+    set.Edit();
+    set.SetFieldValue(QStringLiteral("[Selection]"), dao::Value(!set.GetFieldValue(QStringLiteral("[Selection]")).ToBool()));
+    set.Update();
+    ShowAndBroadcast(kToggleGroup, CH_EDIT_ONE);
+}
+
+bool CRecordViewKit::CautionHit(const QString& filter, bool forDeselect)
+{
+    const QString on = forDeselect ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    const QString off = forDeselect ? QStringLiteral("FALSE") : QStringLiteral("TRUE");
+    return filter == "[Selection]=" + on || filter == "NOT ([Selection]=" + off + ")"
+           || filter.contains("AND ([Selection]=" + on + ")") || filter.contains("([Selection]=" + on + ") AND")
+           || filter.contains("AND (NOT([Selection]=" + off + "))")
+           || filter.contains("(NOT ([Selection]=" + off + ")) AND");
+}
+
+void CRecordViewKit::SelectAll(bool value)
+{
+    dao::Recordset* set = m_form.KitSet();
+    if (!set || !set->IsOpen())
+        return;
+    if (m_row.cautionTest && CautionHit(set->m_strFilter, !value)) {
+        ui::Message(value ? QStringLiteral("CAUTION!\nCurrent filter criterion requires 'not-selected' records "
+                                           "('selection'-checkbox is NOT checked).\nThe filter will be abolished. "
+                                           "Else no record could be found after selection.")
+                          : QStringLiteral("CAUTION!\nCurrent filter criterion requires 'selected' records "
+                                           "('selection'-checkbox is checked).\nThe filter will be abolished. "
+                                           "Else no record could be found after deselection."));
+        NoFilter();
+    }
+    const QString before = set->m_strFilter;
+    if (m_row.selectByBoolField)
+        CCommonFunctions::SetBoolFieldInFilteredRecords(value, *set, QStringLiteral("Selection"), true);
+    else
+        CStammDatenFunktionen::SetFlagInFilter(value, set, QStringLiteral("Selection"), true, m_form.KitView());
+    if (m_row.noFilterAfterSelect && set->m_strFilter.isEmpty() && before != set->m_strFilter)
+        NoFilter();
+    ShowAndBroadcast(kSelectAllGroup, m_row.selectAllHint);
+}
+
+void CRecordViewKit::RandomSelection()
+{
+    dao::Recordset* set = m_form.KitSet();
+    if (!set || !set->IsOpen())
+        return;
+    std::unique_ptr<dao::Recordset> second = schema::CreateRecordset(set->ClassName());
+    if (!second || !CCommonFunctions::RandomSelection(*set, *second))
+        return;
+    if (m_row.moveAfterRandom) {
+        MoveBy(0);
+    } else {
+        if (HasRecord())
+            set->Move(0);
+        m_form.KitShowRecord();
+    }
+    CZelle hint;
+    FillHint(kBulkGroup, hint);
+    Broadcast(CH_EDIT_MANY, hint);
+    ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
+}
+
+// --- sort ---
+
+void CRecordViewKit::Sort()
+{
+    const QString text = CStammDatenFunktionen::SortRecords(m_form.KitSet());
+    if (text == CStammDatenFunktionen::kErrorCase)
+        return;
+    ApplySort(text);
+}
+
+void CRecordViewKit::ApplySort(const QString& text)
+{
+    ui::WaitCursor wait;
+    if (CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_SORT, text, m_form.KitSet(), m_form.KitView(),
+                                                     &m_form.KitRecordCount(), &m_form.KitBookmark())) {
+        m_form.KitSetSortLine(CStammDatenFunktionen::SortDescription(m_form.KitSet()));
+        m_form.KitShowRecord();
+    }
+}
+
+// --- bulk edits ---
+
+void CRecordViewKit::SetFieldEntries()
+{
+    CStammDatenFunktionen::SetFieldEntries(m_form.KitSet(), m_form.KitView());
+    ShowAndBroadcast(kBulkGroup, m_row.setEntriesHint);
+}
+
+void CRecordViewKit::CopyContents()
+{
+    CopyFieldContents(m_form.KitView(), m_form.KitSet(), false);
+    if (HasRecord())
+        m_form.KitSet()->Move(0);
+    ShowAndBroadcast(kBulkGroup, CH_EDIT_MANY);
+}
+
+void CRecordViewKit::CalculateFieldEntries()
+{
+    dao::Recordset* set = m_form.KitSet();
+    if (!set || !m_row.fieldCatalog)
+        return;
+    CTableau catalog;
+    const int last = m_row.fieldCatalog(catalog, 5);
+    if (!CCommonFunctions::CalculateFieldEntries(*set, catalog, last))
+        return;
+    ShowAndBroadcast(kBulkGroup, CH_EDIT_MANY);
+    ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
+}
+
+void CRecordViewKit::SetConsecutiveNumbers()
+{
+    if (!CStammDatenFunktionen::SetConsecutiveNumbers(m_form.KitSet(), false, m_form.KitView()))
+        return;
+    ShowAndBroadcast(kBulkGroup, CH_EDIT_MANY);
+    ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
+}
+
+void CRecordViewKit::WriteNoFilterProfile()
+{
+    const QString stem = QString::fromLatin1(m_row.stem);
+    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    profile.WriteString("FilterCriterion", "Filter" + stem + "KindOf", "FilterNo" + stem);
+    profile.WriteString("FilterCriterion", "FilterNo" + stem, QString());
+}
+
+void CRecordViewKit::TrimOrReplace(bool replace)
+{
+    dao::Recordset* set = m_form.KitSet();
+    if (!set || !set->IsOpen())
+        return;
+    ui::WaitCursor wait;
+    const int32_t id = HasRecord() ? set->GetFieldValue(QStringLiteral("[ID]")).ToLong() : -1;
+    const bool done = replace ? CStammDatenFunktionen::ReplaceCharacters(set, m_form.KitView())
+                              : CStammDatenFunktionen::TrimFieldEntries(set, m_form.KitView());
+    if (!done)
+        return;
+    set->Requery();
+    if (!FindRecordById(*set, id, false)) {
+        if (set->GetRecordCount() > 0) {
+            set->MoveFirst();
+        } else if (replace) {
+            // The filter holds no record any more: all records, the same one current.
+            set->m_strFilter.clear();
+            set->Requery();
+            if (!FindRecordById(*set, id, false))
+                ui::Message(QString::fromLatin1(m_row.replaceError), ui::Buttons::Ok, ui::Icon::Error);
+            WriteNoFilterProfile();
+            m_form.KitSetFilterLine(CStammDatenFunktionen::FilterDescription(set, 1));
+        }
+        // A trim that moved every record out of the filter leaves the view on the empty set.
+    }
+    if (HasRecord())
+        m_form.KitBookmark() = set->GetBookmark();
+    m_form.KitRecordCount() = QString::number(set->GetRecordCount());
+    m_form.KitShowRecord();
+    CZelle hint;
+    FillHint(kBulkGroup, hint);
+    m_form.KitAmendHint(kBulkGroup, replace ? 33501 : 33089, hint);
+    Broadcast(CH_EDIT_MANY, hint);
+}
+
+// --- close and the list view ---
+
+void CRecordViewKit::Close()
+{
+    if (CMainFrame* main = Main())
+        main->CloseViewOfClass(QString::fromLatin1(m_row.formClass));
+}
+
+void CRecordViewKit::SwitchToList()
+{
+    CView* self = m_form.KitView();
+    CDocument* doc = self ? self->GetDocument() : nullptr;
+    if (!doc || !m_row.listClass)
+        return;
+    for (CView* v : doc->GetViews()) {
+        if (v->inherits(m_row.listClass)) {
+            if (CMDIChildWnd* frame = v->GetParentFrame()) {
+                frame->SetActiveView(v, true);
+                frame->ActivateFrame();
+            }
+            return;
+        }
+    }
+}
+
+} // namespace kit

@@ -1,0 +1,183 @@
+// The command kit of the record form views (species, taxa, synonyms, work names): the
+// standard commands (moves, jumps, search, selection flags, random selection, sort, bulk
+// edits, list tools, close, switch to the list), their states and the five filter
+// commands. It is written once and driven by tables: a view joins with one row of
+// KitViewRow (its classes, stem, services and texts), its hint fields per command group,
+// its link targets for the extended filter, and a column in the command table that names
+// the state rule of each command. The view itself supplies only what is its own through
+// IRecordForm: its set, its record display, its filter and sort lines.
+#pragma once
+
+#include "dao/Recordset.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class CCmdTarget;
+class CCmdUI;
+class CKAVROBaseDoc;
+class CTableau;
+class CView;
+class CZelle;
+
+namespace kit {
+
+// The four views of the kit, in the columns of the command table.
+enum ViewIndex : int { kSpecies, kTaxa, kSynonyms, kWorkNames, kViewCount };
+
+// State rules of the command table.
+enum class Rule : unsigned char {
+    None,       // the view has no handler: disabled
+    A,          // while the form holds no unsaved changes
+    B,          // while it does
+    Forward,    // A and a record follows
+    Backward,   // A and a record precedes
+    DropFwd,    // an open drop-down list keeps it available, else Forward
+    DropBwd,    // the same, else Backward
+    Always,
+    AOnlyWhenModified,   // disabled while modified, else left as it is (the jumps)
+};
+
+// What a command does.
+enum class Op : unsigned char {
+    First, Prev, Next, Last, Down, Up, PageDown, PageUp, Jump, JumpRepeat, Search, SearchNext,
+    SearchPrev, Toggle, SelectAll, DeselectAll, Random, Sort, SetEntries, CopyContents,
+    Calculate, Consecutive, Trim, Replace, ListSelected, ListLength, ListMissing, Close,
+    SwitchToList, NoFilter, StandardFilter, ExtendedFilter, RecoverFilter, FileForFilter,
+    ViewOwn,    // the view's own handler (save, undo, new, ...): only the state comes from here
+};
+
+struct CommandRow {
+    int id;
+    Op op;
+    Rule rules[kViewCount];
+};
+// Every command the kit knows, with the rule of each view.
+const std::vector<CommandRow>& CommandTable();
+
+// Fields a hint of a command group carries, read from the current record.
+enum class HintField : unsigned char {
+    Id, PlotNumber, Date, SpeciesName, CollectionNumber, FieldName, ValidName, Synonym, Sort,
+    Filter,
+};
+enum HintGroup : int { kMoveGroup, kSearchGroup, kToggleGroup, kSelectAllGroup, kBulkGroup, kGroupCount };
+
+// How the extended filter carries a condition of another table to the view's table.
+struct LinkRow {
+    const char* table;                    // "[Plots]"
+    std::vector<const char*> keys;        // key columns equal in both tables; empty: a join
+    const char* joinHead = nullptr;       // "UPDATE [Species],[Taxa],[Genera] SET [Species].["
+    const char* joinWhere = nullptr;      // "WHERE [Genera]." + C + joinWhere
+    const char* joinError = nullptr;      // "Error 628671: Query failed.\n"
+};
+
+// The row of a view.
+struct KitViewRow {
+    ViewIndex index;
+    const char* formClass;       // "CSpeciesFormView"
+    const char* listClass;       // the list view Ctrl+Q activates; null: none
+    const char* stem;            // "Species"
+    const char* table;           // "[Species]"
+    int (*fieldCatalog)(CTableau&, int);   // numeric fields for Calculate field entries
+    const char* replaceError;    // "Error 687351: Something wrong."
+    const char* unknownTableError;   // the builder's message for a table it does not know
+    bool cautionTest;            // Select / Deselect all test the filter for [Selection]
+    bool noFilterAfterSelect;    // a worker that dropped a [Selection] filter: No filter
+    bool selectByBoolField;      // work names: the common functions' marking
+    int selectAllHint;           // CH_FILTER, or CH_EDIT_MANY (work names)
+    int setEntriesHint;          // CH_EDIT_MANY, or CH_EDIT_ONE (synonyms)
+    bool pageFromSpeciesList;    // Page Down/Up follow the species list's page
+    bool moveAfterRandom;        // work names: MoveBy(0) after the random selection
+    bool noFilterByBoolField;    // species: No filter marks with the common functions
+    bool extendedProfileOnFail;  // species: an extended filter that found nothing adjusts the profile
+    std::vector<HintField> hintFields[kGroupCount];
+    std::vector<LinkRow> links;  // condition tables other than the view's own
+};
+// The rows of the views built so far; null for a view without a row yet.
+const KitViewRow* ViewRowOf(ViewIndex index);
+
+// What a form view gives the kit.
+class IRecordForm {
+public:
+    virtual ~IRecordForm() = default;
+    virtual CView* KitView() = 0;
+    virtual CKAVROBaseDoc* KitDocument() = 0;
+    virtual dao::Recordset* KitSet() = 0;
+    virtual dao::Bookmark& KitBookmark() = 0;
+    virtual QString& KitRecordCount() = 0;
+    virtual CTableau& KitTableau() = 0;
+    virtual bool KitModified() const = 0;
+    virtual void KitShowRecord() = 0;
+    virtual void KitSetFilterLine(const QString& text) = 0;
+    virtual void KitSetSortLine(const QString& text) = 0;
+    // An open drop-down list of the form takes Down (+1) and Up (-1); false when none is open.
+    virtual bool KitStepOpenList(int /*step*/) { return false; }
+    virtual bool KitListOpen() const { return false; }
+    // The state of Next record ran (the species view sets its Specimens button).
+    virtual void KitForwardRuleRan(bool /*available*/) {}
+    // The rows of a page of the species list view (Page Down/Up); 20 without one.
+    virtual int KitPageRows() { return 20; }
+    // The fields of a move that the form shows; the view may add to the hint.
+    virtual void KitAmendHint(HintGroup /*group*/, int /*commandId*/, CZelle& /*hint*/) {}
+};
+
+// The kit of one view: registers the commands and states of its column on the view.
+class CRecordViewKit {
+public:
+    CRecordViewKit(IRecordForm& form, const KitViewRow& row);
+
+    void Register(CCmdTarget& target);
+
+    // --- the operations, for the view's own callers and the tests ---
+    void MoveBy(int32_t n);
+    void Jump(bool ask);
+    void Search(int mode);
+    void ToggleSelection();
+    void SelectAll(bool value);
+    void RandomSelection();
+    void Sort();
+    void ApplySort(const QString& text);
+    void SetFieldEntries();
+    void CopyContents();
+    void CalculateFieldEntries();
+    void SetConsecutiveNumbers();
+    void TrimOrReplace(bool replace);
+    void Close();
+    void SwitchToList();
+    void NoFilter();
+    void StandardFilter();
+    void ExtendedFilter();
+    void RecoverExtendedFilter();
+    void FileForFilter();
+    // The extended filter's builder: condition two first, then condition one, combined.
+    QString BuildExtendedFilter(const QString& tableOne, const QString& criterionOne,
+                                const QString& tableTwo, const QString& criterionTwo,
+                                const QString& connection);
+    // One condition carried to the view's table in mark column flag.
+    QString MarkCondition(const QString& table, const QString& criterion, const QString& flag);
+
+    // Whether a state rule holds now.
+    bool RuleHolds(Rule rule, CCmdUI& ui);
+    // Fills the hint of a group from the current record, with the movement code.
+    void FillHint(HintGroup group, CZelle& hint, int code = -1, int count = -1);
+    void Broadcast(int hintCode, CZelle& hint);
+
+    // The movement code of a move by n records.
+    static int MovementCode(int32_t n);
+    // Whether the filter asks for selected (forDeselect) or unselected records.
+    static bool CautionHit(const QString& filter, bool forDeselect);
+
+    const KitViewRow& Row() const { return m_row; }
+
+private:
+    void Run(Op op);
+    void WriteNoFilterProfile();
+    void ShowAndBroadcast(HintGroup group, int hintCode);
+    bool HasRecord() const;
+
+    IRecordForm& m_form;
+    const KitViewRow& m_row;
+};
+
+} // namespace kit

@@ -1,0 +1,211 @@
+// The species form's show, edit and save protocol: showing never writes, a stored term
+// outside its list stays, the key rules of save, placeholders of new records, a copy made
+// whole or not at all, and the type-ahead over the work names.
+#include "SpeciesFixture.h"
+
+#include "framework/DataExchange.h"
+
+#include <QApplication>
+
+using namespace speciestest;
+
+TEST_F(SpeciesTest, ShowingARecordWritesNothingAndKeepsAStoredTermOutsideItsList)
+{
+    // The first record: co-ordinates 1/2 beside its plot's 10.5/20.5, life form "oddterm".
+    Exec("UPDATE [Species] SET [LifeForm]='oddterm' WHERE [SpeciesName]='Acacia erioloba'");
+    view->SpeciesSet()->Move(0);
+    host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
+    view->ShowRecord();
+    EXPECT_EQ(view->SpeciesSet()->m_SpeciesName, "Acacia erioloba");
+    EXPECT_EQ(Shown(1398), "oddterm");
+    EXPECT_EQ(TextOf("SELECT [Latitude] FROM [Species] WHERE [SpeciesName]='Acacia erioloba'"), "1");
+    EXPECT_EQ(TextOf("SELECT [LifeForm] FROM [Species] WHERE [SpeciesName]='Acacia erioloba'"), "oddterm");
+
+    // A save keeps the term as stored; the co-ordinates follow the plot on save.
+    Type(CSpeciesFormView::IDC_ABUNDANCE, "3");
+    ASSERT_TRUE(view->IsFormModified());
+    host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
+    ASSERT_TRUE(view->OnSave());
+    EXPECT_EQ(TextOf("SELECT [LifeForm] FROM [Species] WHERE [SpeciesName]='Acacia erioloba'"), "oddterm");
+    EXPECT_EQ(TextOf("SELECT [Abundance] FROM [Species] WHERE [SpeciesName]='Acacia erioloba'"), "3");
+    EXPECT_EQ(TextOf("SELECT [Latitude] FROM [Species] WHERE [SpeciesName]='Acacia erioloba'"), "10.5");
+}
+
+TEST_F(SpeciesTest, SaveRefusesAnEmptyNameAndABrokenKeyAndTakesTheWorkNamesSpelling)
+{
+    GoTo("Poa annua");
+    struct Case {
+        const char* typed;
+        const char* message;   // empty: saved
+        const char* stored;
+    } cases[] = {
+        {"", "The name must not be empty.\nPlease type or select a name\nand retry to save the record.", "Poa annua"},
+        {"Stipa capensis",
+         "The key constellation (Plot number,Date,Species name) must be unique!\nThis is not true in this special "
+         "case.\nPlease, edit the record and try again.",
+         "Poa annua"},
+        {"poa BULBOSA",
+         "Caution! The entered name and an already existing work name\ndiffer only in upper and lower letters. "
+         "The existing name will be used.",
+         "Poa bulbosa"},
+    };
+    for (const Case& c : cases) {
+        host->ClearMessages();
+        view->OnUndo();
+        Type(CSpeciesFormView::IDC_SPECIES_NAME, QString::fromLatin1(c.typed));
+        // The type-ahead completes; the user's text stands as typed.
+        Edit(CSpeciesFormView::IDC_SPECIES_NAME)->setText(QString::fromLatin1(c.typed));
+        view->OnSave();
+        ASSERT_FALSE(host->Texts().isEmpty()) << c.typed;
+        EXPECT_EQ(host->Texts().first(), QString::fromLatin1(c.message));
+        EXPECT_EQ(view->SpeciesSet()->m_SpeciesName, QString::fromLatin1(c.stored)) << c.typed;
+    }
+    EXPECT_EQ(Count("Species", "[SpeciesName]='Poa bulbosa' AND [PlotNumber]='P1'"), 1);
+}
+
+TEST_F(SpeciesTest, NewRecordsTakeTheFirstFreePlaceholderOfTheirReleve)
+{
+    const struct {
+        QStringList present;
+        const char* next;
+    } cases[] = {
+        {{}, "new"},
+        {{"new"}, "new1"},
+        {{"new", "new1"}, "new2"},
+        // The shared counter keeps the letters in front: new9 is followed by new10.
+        {{"new", "new1", "new2", "new3", "new4", "new5", "new6", "new7", "new8", "new9"}, "new10"},
+    };
+    for (const auto& c : cases) {
+        Exec("DELETE FROM [Species] WHERE [PlotNumber]='P2' AND [SpeciesName] LIKE 'ne*'");
+        for (const QString& p : c.present)
+            AddSpecies("P2", "20240601", p);
+        EXPECT_EQ(CSpeciesFormView::FreePlaceholder("P2", "20240601"), QString::fromLatin1(c.next));
+    }
+    // A new record of the form: the form's plot number, an empty date, the placeholder.
+    GoTo("Poa bulbosa");
+    const long before = Count("Species");
+    ASSERT_TRUE(view->RecordNewOrCopy(3, true));
+    EXPECT_EQ(Count("Species"), before + 1);
+    EXPECT_EQ(view->SpeciesSet()->m_PlotNumber, "P2");
+    EXPECT_EQ(view->SpeciesSet()->m_Date, "");
+    EXPECT_EQ(view->SpeciesSet()->m_SpeciesName, "new");
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='new' AND [PicklistSpecies]=True"), 1);
+}
+
+TEST_F(SpeciesTest, ACopyIsCompleteOrAbsent)
+{
+    GoTo("Poa annua");
+    Exec("UPDATE [Species] SET [Abundance]='7', [2ndFieldName]='second' WHERE [SpeciesName]='Poa annua'");
+    view->SpeciesSet()->Move(0);
+    ASSERT_TRUE(view->RecordNewOrCopy(2, true));
+    EXPECT_EQ(view->SpeciesSet()->m_SpeciesName, "new");
+    EXPECT_EQ(view->SpeciesSet()->m_Date, "20240601");
+    EXPECT_EQ(view->SpeciesSet()->m_Abundance, "7");
+    EXPECT_EQ(view->SpeciesSet()->m_2ndFieldName, "second");
+    EXPECT_EQ(view->SpeciesSet()->m_FieldName, "");
+
+    // A store that the database refuses leaves no record behind, not even one with the
+    // source's key.
+    GoTo("Poa annua");
+    const long before = Count("Species");
+    Exec("CREATE TRIGGER [refuse] AFTER INSERT ON [Species] BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    host->ClearMessages();
+    EXPECT_FALSE(view->RecordNewOrCopy(2, true));
+    EXPECT_EQ(Count("Species"), before);
+    EXPECT_EQ(Count("Species", "[SpeciesName]='Poa annua'"), 1);
+    ASSERT_FALSE(host->Texts().isEmpty());
+    EXPECT_TRUE(host->Texts().last().startsWith("Error 873987:\n"));
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='new1'"), 0);
+}
+
+TEST_F(SpeciesTest, TypeAheadCompletesFromTenThousandWorkNamesWithQuotesDoubled)
+{
+    {
+        dao::Database db;
+        db.Open(dao::CurrentDatabasePath());
+        db.BeginTrans();
+        for (int i = 0; i < 10000; ++i)
+            db.Execute(QStringLiteral("INSERT INTO [WorkNames] ([SpeciesName],[PicklistSpecies]) VALUES ('Genus%1 x',True)")
+                           .arg(i, 5, 10, QLatin1Char('0')));
+        db.CommitTrans();
+    }
+    view->PickList()->Requery();
+    GoTo("Poa annua");
+    QLineEdit* name = Edit(CSpeciesFormView::IDC_SPECIES_NAME);
+    struct Case {
+        const char* typed;
+        const char* shown;
+        const char* proposalA;
+        const char* proposalB;
+    } cases[] = {
+        {"genus0500", "Genus05000 x", "Genus04999 x", "Genus05001 x"},
+        {"Poa b", "Poa bulbosa", "Poa annua", "Poa pratensis"},
+        {"O'H", "O'Hara grass", "Genus09999 x", "Poa annua"},
+        {"Zz", "Zz", "", ""},
+    };
+    for (const Case& c : cases) {
+        view->OnUndo();
+        Type(CSpeciesFormView::IDC_SPECIES_NAME, QString::fromLatin1(c.typed));
+        EXPECT_EQ(name->text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(view->Proposal(0), QString::fromLatin1(c.proposalA)) << c.typed;
+        EXPECT_EQ(view->Proposal(1), QString::fromLatin1(c.proposalB)) << c.typed;
+        EXPECT_TRUE(view->IsFormModified());
+        if (QString::fromLatin1(c.shown) != QString::fromLatin1(c.typed)) {
+            EXPECT_EQ(name->selectedText(), QString::fromLatin1(c.shown).mid(int(strlen(c.typed))));
+        }
+    }
+    // Deleting the last character does not complete again.
+    view->OnUndo();
+    Type(CSpeciesFormView::IDC_SPECIES_NAME, "Poa b");
+    Type(CSpeciesFormView::IDC_SPECIES_NAME, "Poa bulbos");
+    EXPECT_EQ(name->text(), "Poa bulbos");
+}
+
+TEST_F(SpeciesTest, CtrlDownAndUpStepThroughThePickListAndThePlots)
+{
+    GoTo("Poa annua");
+    QLineEdit* name = Edit(CSpeciesFormView::IDC_SPECIES_NAME);
+    name->setFocus();
+    QApplication::setActiveWindow(main);
+    view->OnNextOrPreviousValue(true);
+    if (view->focusWidget() != name)
+        GTEST_SKIP() << "no focus in this platform";
+    EXPECT_EQ(name->text(), "Poa bulbosa");
+    EXPECT_EQ(view->Proposal(0), "Poa annua");
+    view->OnNextOrPreviousValue(false);
+    view->OnNextOrPreviousValue(false);
+    EXPECT_EQ(name->text(), "O'Hara grass");
+}
+
+TEST_F(SpeciesTest, F7RepeatsTheNumericalArrangementWithTheStoredNumbersEvenWhileModified)
+{
+    Profile(CKAVROBaseApp::kProgramName).WriteInt("ArrangeNumOrderSpecies", "FieldOne", 1);
+    Profile(CKAVROBaseApp::kProgramName).WriteInt("ArrangeNumOrderSpecies", "FieldTwo", 10);
+    Type(CSpeciesFormView::IDC_ABUNDANCE, "x");
+    ASSERT_TRUE(view->IsFormModified());
+    EXPECT_FALSE(Enabled(33091));
+    EXPECT_TRUE(Enabled(33090));
+    view->OnUndo();
+    ASSERT_TRUE(main->SendCommand(33090));
+    EXPECT_EQ(TextOf("SELECT [NumericOrder] FROM [Species] WHERE [SpeciesName]='Poa annua'"), "11");
+    EXPECT_EQ(TextOf("SELECT [NumericOrder] FROM [Species] WHERE [SpeciesName]='Poa bulbosa'"), "12");
+    EXPECT_EQ(view->SpeciesSet()->m_strSort, "[NumericOrder],[Date]");
+    EXPECT_TRUE(host->Texts().isEmpty());
+}
+
+TEST_F(SpeciesTest, TheTaxaAndSpecimensButtonsTellWhatIsMissing)
+{
+    GoTo("Poa annua");
+    view->OnLinkButton(CSpeciesFormView::IDC_TAXA);
+    EXPECT_EQ(host->LastText(), "There is no information about this species name.");
+
+    view->OnLinkButton(CSpeciesFormView::IDC_SPECIMENS);
+    EXPECT_TRUE(host->LastText().startsWith("The entry in dialog field named [Collection number] ist empty.\n"));
+    Edit(CSpeciesFormView::IDC_COLLECTION_NUMBER)->setText("K'1");
+    host->QueueAnswer(ui::Answer::Cancel);
+    view->OnLinkButton(CSpeciesFormView::IDC_SPECIMENS);
+    EXPECT_EQ(host->Messages().back().caption, "No record");
+    EXPECT_EQ(Count("Specimens", "[CollectionNumber]='K''1'"), 0);
+    view->OnLinkButton(CSpeciesFormView::IDC_SPECIMENS);
+    EXPECT_EQ(Count("Specimens", "[CollectionNumber]='K''1' AND [SpeciesName]='Poa annua'"), 1);
+}
