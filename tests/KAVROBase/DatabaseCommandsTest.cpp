@@ -72,7 +72,8 @@ TEST_F(ShellTest, NewDatabaseBecomesCurrent)
     auto* panel = dynamic_cast<CStartPanelFormView*>(main->GetActiveView());
     EXPECT_TRUE(panel->Control(1180)->isEnabled());
     EXPECT_TRUE(panel->Control(1181)->isEnabled());
-    EXPECT_FALSE(panel->Control(1182)->isEnabled());   // no species view yet
+    EXPECT_TRUE(panel->Control(1182)->isEnabled());
+    EXPECT_FALSE(panel->Control(1183)->isEnabled());   // no individuals view yet
 }
 
 TEST_F(ShellTest, NewDatabaseOnAnExistingFileKeepsItAsBackup)
