@@ -6,6 +6,9 @@
 #include "dao/TableDef.h"
 #include "schema/DBStructureFunctions.h"
 
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -245,6 +248,36 @@ void BuildAtVersion(const QString& path, const QString& version)
             << step.from << " to " << step.to << ": " << reason.toStdString();
     }
     FAIL() << "no step starts at " << version.toStdString();
+}
+
+void CopyFixtureAt(const QString& version, const QString& path)
+{
+    static QTemporaryDir folder;
+    static QMap<QString, QString> built;
+    if (!built.contains(version)) {
+        const QString file = folder.filePath(version + QStringLiteral(".sqlite"));
+        BuildAtVersion(file, version);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        built.insert(version, file);
+    }
+    ASSERT_TRUE(QFile::copy(built.value(version), path)) << path.toStdString();
+}
+
+bool RunStepFrom(const QString& path, const QString& version, QString& reason)
+{
+    update::Progress progress;
+    return RunStepFrom(path, version, progress, reason);
+}
+
+bool RunStepFrom(const QString& path, const QString& version, update::Progress& progress,
+                 QString& reason)
+{
+    for (const update::ChainStep& step : update::Chain())
+        if (version == QLatin1StringView(step.from))
+            return update::RunStep(path, step, progress, reason);
+    reason = QStringLiteral("no step starts at ") + version;
+    return false;
 }
 
 } // namespace test

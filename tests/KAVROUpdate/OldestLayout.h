@@ -8,6 +8,10 @@
 
 #include <QString>
 
+namespace update {
+struct Progress;
+}
+
 namespace test {
 
 // Creates the database at the path (which must not exist); a failure fails the test.
@@ -16,5 +20,16 @@ void BuildOldestLayout(const QString& path);
 // The oldest layout brought to the version by the chain's steps, each in its frame; a
 // step that fails, or a version no step starts at, fails the test.
 void BuildAtVersion(const QString& path, const QString& version);
+
+// Copies the oldest layout brought to the version into the path (which must not exist).
+// Each version is built once per test program and copied from then on.
+void CopyFixtureAt(const QString& version, const QString& path);
+
+// Runs the chain's step that starts at the version on the database, in its frame (its
+// transaction, the version marks); false with the chain's reason when it failed.
+bool RunStepFrom(const QString& path, const QString& version, QString& reason);
+// The same, showing the step's progress lines through the progress.
+bool RunStepFrom(const QString& path, const QString& version, update::Progress& progress,
+                 QString& reason);
 
 } // namespace test

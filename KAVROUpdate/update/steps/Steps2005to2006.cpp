@@ -183,8 +183,15 @@ bool UpdateStep20050420(StepContext& c)
         ForEachRecord(step, db, QStringLiteral("SELECT * FROM [Photographs]"), [&](dao::Recordset& rs) {
             const dao::Value v = rs.GetFieldValue(QStringLiteral("[Photographer]"));
             QString name = (v.GetKind() == dao::Value::Kind::Text ? v.ToText() : QStringLiteral("unspecified")).trimmed();
-            if (name.isEmpty())
+            if (name.isEmpty()) {
                 name = QStringLiteral("unspecified");
+                // A blank photographer names nobody: Null, which the relation accepts.
+                if (v.GetKind() == dao::Value::Kind::Text) {
+                    rs.Edit();
+                    rs.SetFieldValueNull(QStringLiteral("[Photographer]"));
+                    rs.Update();
+                }
+            }
             AddIfMissing(persons, QStringLiteral("[ResponsiblePerson]"), name);
         });
     }
