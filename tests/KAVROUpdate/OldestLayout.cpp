@@ -55,7 +55,8 @@ const std::vector<Table>& Tables()
          {"PNR", "FNR=FieldNumber"}},
         {"Family", {{"Family", T, 50}, {"Order", T, 50}}, {"Family"}},
         {"FieldBook", {{"FieldBookCode", T, 30}, {"FieldBookName", T, 50}}, {"!FeldBuchCode=FieldBookCode", "-"}},
-        {"GeomMorphObjects", {{"GeomMorphCode", T, 25}, {"GeomMorphName", T, 100}},
+        // Numbered by a plain [ID], not a counter.
+        {"GeomMorphObjects", {{"ID", dao::dbLong, 4}, {"GeomMorphCode", T, 25}, {"GeomMorphName", T, 100}},
          {"!GeomObjCode=GeomMorphCode", "-"}},
         {"Landscapes", {{"LandscapeCode", T, 10}, {"EnglishTerm", T, 100}}, {"LandscapeCode"}},
         {"Literature", {{"Literature", T, 255}}, {"Literatur=Literature"}},
@@ -117,9 +118,9 @@ const char* const kRows[] = {
     "INSERT INTO FieldBook (FieldBookCode, FieldBookName) VALUES (NULL, 'lost book')",
     "INSERT INTO TypesOfPlots (TypeOfPlotCode, TypeOfPlotName) VALUES ('unknown', 'unknown')",
     "INSERT INTO TypesOfPlots (TypeOfPlotCode, TypeOfPlotName) VALUES ('permanent', 'Permanent plot')",
-    "INSERT INTO GeomMorphObjects (GeomMorphCode, GeomMorphName) VALUES ('unknown', 'unknown')",
-    "INSERT INTO GeomMorphObjects (GeomMorphCode, GeomMorphName) VALUES ('dune', 'Dune')",
-    "INSERT INTO GeomMorphObjects (GeomMorphCode, GeomMorphName) VALUES ('pan', 'Pan')",
+    "INSERT INTO GeomMorphObjects (ID, GeomMorphCode, GeomMorphName) VALUES (1, 'unknown', 'unknown')",
+    "INSERT INTO GeomMorphObjects (ID, GeomMorphCode, GeomMorphName) VALUES (2, 'dune', 'Dune')",
+    "INSERT INTO GeomMorphObjects (ID, GeomMorphCode, GeomMorphName) VALUES (3, 'pan', 'Pan')",
     "INSERT INTO MarkNames (MarkName) VALUES ('unknown')",
     "INSERT INTO MarkNames (MarkName) VALUES ('iron peg')",
     // Plot codes: unknown + savanna, top + unknown, top + empty, quotes, blanks, Nulls.
@@ -192,7 +193,7 @@ void BuildOldestLayout(const QString& path)
             td.CreateField(CDBStructureFunctions::MakeFieldInfo(
                 QStringLiteral("ID"), dao::dbLong, 4, dao::dbFixedField | dao::dbAutoIncrField,
                 false, QString(), true, 0));
-        short position = 1;
+        short position = t.HasCounter() ? 1 : 0;
         for (const Field& f : t.fields)
             td.CreateField(CDBStructureFunctions::MakeFieldInfo(
                 QString::fromLatin1(f.name), f.type, f.size,
@@ -236,13 +237,19 @@ void BuildOldestLayout(const QString& path)
     db.Close();
 }
 
-void BuildAtVersion(const QString& path, const QString& version)
+namespace {
+
+// Runs the chain's steps on the file from the version it has up to the version.
+void RunStepsUpTo(const QString& path, const QString& from, const QString& version)
 {
-    BuildOldestLayout(path);
     update::Progress progress;
+    bool running = false;
     for (const update::ChainStep& step : update::Chain()) {
+        running = running || from == QLatin1StringView(step.from);
         if (version == QLatin1StringView(step.from))
             return;
+        if (!running)
+            continue;
         QString reason;
         ASSERT_TRUE(update::RunStep(path, step, progress, reason))
             << step.from << " to " << step.to << ": " << reason.toStdString();
@@ -250,13 +257,29 @@ void BuildAtVersion(const QString& path, const QString& version)
     FAIL() << "no step starts at " << version.toStdString();
 }
 
+} // namespace
+
+void BuildAtVersion(const QString& path, const QString& version)
+{
+    BuildOldestLayout(path);
+    RunStepsUpTo(path, QString::fromLatin1(update::Chain().front().from), version);
+}
+
 void CopyFixtureAt(const QString& version, const QString& path)
 {
+    // Built once per version, each from the latest one built before it.
     static QTemporaryDir folder;
     static QMap<QString, QString> built;
     if (!built.contains(version)) {
         const QString file = folder.filePath(version + QStringLiteral(".sqlite"));
-        BuildAtVersion(file, version);
+        auto below = built.lowerBound(version);
+        if (below == built.begin()) {
+            BuildAtVersion(file, version);
+        } else {
+            --below;
+            ASSERT_TRUE(QFile::copy(below.value(), file));
+            RunStepsUpTo(file, below.key(), version);
+        }
         if (::testing::Test::HasFatalFailure())
             return;
         built.insert(version, file);

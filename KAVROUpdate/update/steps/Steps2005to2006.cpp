@@ -336,6 +336,12 @@ bool UpdateStep20060301(StepContext& c)
                         Text("Distribution", 255)});
     CreateTableFromCatalog(c.db, QStringLiteral("Endemism"), CDBStructureFunctions::FieldCatalogEndemism, false);
     CreateIndexes(c.db, QStringLiteral("[Endemism]"), {{"ID", true}, {"Endemism", false}});
+    // "unknown", the default of the species' new field, so new species records can be added.
+    {
+        dao::Recordset terms(&c.db);
+        terms.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [Endemism]"));
+        AddIfMissing(terms, QStringLiteral("[Endemism]"), QStringLiteral("unknown"));
+    }
     CreateRelationChecked("UpdateStep20060301", c.db,
                           Rel("EndemismSpecies", "Endemism", "Species", "Endemism", "Endemism"));
     return true;
