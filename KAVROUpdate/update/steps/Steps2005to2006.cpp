@@ -287,7 +287,16 @@ bool UpdateStep20060207(StepContext& c)
     td.Open(QStringLiteral("[Synonyms]"));
     CreateFieldsIfMissing(td, {Text("SpeciesValidName", 110), Text("SpeciesSynonym", 110), Flag("Selection"),
                                Flag("SelectionTemp")});
-    CDBStructureFunctions::DeleteRelation(db, QStringLiteral("Worknames"), QStringLiteral("Synonyms"));
+    // The relation made in the step before names "Worknames"; the database holds it by the
+    // table's own name.
+    for (int i = 0; i < db.GetRelationCount(); ++i) {
+        const dao::RelationInfo r = db.GetRelationInfo(i);
+        if (r.table.compare(QLatin1StringView("Worknames"), Qt::CaseInsensitive) == 0
+            && r.foreignTable.compare(QLatin1StringView("Synonyms"), Qt::CaseInsensitive) == 0) {
+            CDBStructureFunctions::DeleteRelation(db, r.table, r.foreignTable);
+            break;
+        }
+    }
     deleteFieldIfExists(td, QStringLiteral("SpeciesName"));
     // The notes field is made anew; the notes it held are written into the new one.
     std::map<long, QString> notes;
