@@ -133,3 +133,13 @@ TEST_F(StepTest, Step20060828StopsAtARenameThatFails)
     EXPECT_EQ(Mark(), "20060828");
     EXPECT_TRUE(Tables().contains("PlotMain"));
 }
+
+TEST_F(StepTest, Step20060425NamesTheRootTypesTooLongForTheirNewField)
+{
+    At("20060425");
+    Exec({"UPDATE Species SET RootType = 'deep taproots' WHERE SpeciesName = 'Acacia mellifera'"});
+    EXPECT_FALSE(Run("20060425"));
+    EXPECT_EQ(reason.toStdString(), "UpdateStep20060425: the field [RootType] of [Species] cannot be redefined with "
+                                    "11 characters:\nrecord [ID] 1 holds 'deep taproots'");
+    EXPECT_TRUE(Fields("Species").contains("RootType 10 20"));
+}

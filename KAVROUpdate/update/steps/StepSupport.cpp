@@ -214,6 +214,34 @@ void CreateRelationChecked(const char* step, dao::Database& db, const dao::Relat
     db.CreateRelation(r);
 }
 
+void Redefine(const char* step, dao::Database& db, const QString& table, const QString& field,
+              const QString& newName, short type, long size, long attributes, bool allowZeroLength,
+              const QString& defaultValue, bool required, short position)
+{
+    try {
+        CDBStructureFunctions::ChangeFieldDefinition(db, table, field, newName, type, size, attributes,
+                                                     allowZeroLength, defaultValue, required, position);
+        return;
+    } catch (const dao::Error& e) {
+        QStringList lines;
+        if (type == dao::dbText && size > 0 && TableHasField(db, table, QStringLiteral("ID"))) {
+            dao::Recordset rs(&db);
+            rs.Open(dao::dbOpenDynaset,
+                    QStringLiteral("SELECT [ID], %1 FROM %2 WHERE LENGTH(%1) > %3 ORDER BY [ID]")
+                        .arg(Bracketed(field), Bracketed(Bare(table)))
+                        .arg(size),
+                    dao::dbReadOnly);
+            for (; !rs.IsEOF(); rs.MoveNext())
+                lines << QStringLiteral("record [ID] %1 holds '%2'")
+                             .arg(rs.GetFieldValue(0).ToText(), rs.GetFieldValue(1).ToText());
+        }
+        Fail(step, QStringLiteral("the field %1 of %2 cannot be redefined")
+                       .arg(Bracketed(field), Bracketed(Bare(table)))
+                   + (lines.isEmpty() ? QStringLiteral(":\n") + e.Description()
+                                      : QStringLiteral(" with %1 characters:\n").arg(size) + ListLines(lines)));
+    }
+}
+
 void ForEachRecord(const char* step, dao::Database& db, const QString& sql,
                    const std::function<void(dao::Recordset& rs)>& visit)
 {

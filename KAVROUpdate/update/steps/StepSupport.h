@@ -92,6 +92,12 @@ dao::RelationInfo Relation(const QString& name, const QString& table,
                            const QString& foreignField);
 void CreateRelationChecked(const char* step, dao::Database& db, const dao::RelationInfo& r);
 
+// CDBStructureFunctions::ChangeFieldDefinition; a value that the new definition cannot
+// hold fails the step naming the records (a text too long for the new size).
+void Redefine(const char* step, dao::Database& db, const QString& table, const QString& field,
+              const QString& newName, short type, long size, long attributes, bool allowZeroLength,
+              const QString& defaultValue, bool required, short position);
+
 // Walks every record of the statement; a database failure inside fails the step with the
 // table and the record's [ID] (or its number in the walk) named.
 void ForEachRecord(const char* step, dao::Database& db, const QString& sql,

@@ -78,7 +78,7 @@ bool UpdateStep20050321(StepContext& c)
 
 bool UpdateStep20050407(StepContext& c)
 {
-    CDBStructureFunctions::ChangeFieldDefinition(c.db, QStringLiteral("[Photographs]"), QStringLiteral("PNR"),
+    Redefine("UpdateStep20050407", c.db, QStringLiteral("[Photographs]"), QStringLiteral("PNR"),
                                                  QStringLiteral("PNR"), dao::dbText, 12, kVariable, true,
                                                  QStringLiteral("new"), false, 0);
     return true;
@@ -381,10 +381,10 @@ bool UpdateStep20060425(StepContext& c)
         }
         td.Close();
     }
-    CDBStructureFunctions::ChangeFieldDefinition(db, QStringLiteral("Distribution"), QStringLiteral("DistributionText"),
+    Redefine("UpdateStep20060425", db, QStringLiteral("Distribution"), QStringLiteral("DistributionText"),
                                                  QStringLiteral("DistributionText"), dao::dbText, 50, kVariable,
                                                  true, QString(), false, 0);
-    CDBStructureFunctions::ChangeFieldDefinition(db, QStringLiteral("Species"), QStringLiteral("RootType"),
+    Redefine("UpdateStep20060425", db, QStringLiteral("Species"), QStringLiteral("RootType"),
                                                  QStringLiteral("RootType"), dao::dbText, 11, kVariable, true,
                                                  QStringLiteral("unknown"), false, 0);
     {

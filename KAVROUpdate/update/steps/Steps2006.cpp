@@ -78,7 +78,7 @@ bool UpdateStep20060510(StepContext& c)
         deleteIndexByNameOrField(td, QStringLiteral("Literatur"));
         td.Close();
     }
-    CDBStructureFunctions::ChangeFieldDefinition(db, QStringLiteral("[Literature]"), QStringLiteral("Literature"),
+    Redefine("UpdateStep20060510", db, QStringLiteral("[Literature]"), QStringLiteral("Literature"),
                                                  QStringLiteral("LiteratureText"), dao::dbText, 255, kVariable,
                                                  true, QString(), false, 0);
     AddFieldsIfMissing(db, QStringLiteral("[Literature]"), {Text("LiteratureCode", 15, "new00")});
@@ -230,7 +230,7 @@ bool UpdateStep20060630(StepContext& c)
     for (const auto& [field, type, size] : {std::tuple{"GermanTerm", dao::dbText, 50},
                                             std::tuple{"FrenchTerm", dao::dbText, 50},
                                             std::tuple{"ShortDescription", dao::dbMemo, 0}})
-        CDBStructureFunctions::ChangeFieldDefinition(db, QStringLiteral("Geomorphology"), QString::fromLatin1(field),
+        Redefine("UpdateStep20060630", db, QStringLiteral("Geomorphology"), QString::fromLatin1(field),
                                                      QString::fromLatin1(field), short(type), size, kVariable,
                                                      true, QString(), false, 0);
     AddFieldsIfMissing(db, QStringLiteral("CollMain"),
@@ -258,17 +258,17 @@ bool UpdateStep20060815(StepContext& c)
         deleteIndexByNameOrField(td, QStringLiteral("EnglishTerm"));
         td.Close();
     }
-    CDBStructureFunctions::ChangeFieldDefinition(db, QStringLiteral("Geomorphology"), QStringLiteral("EnglishTerm"),
+    Redefine("UpdateStep20060815", db, QStringLiteral("Geomorphology"), QStringLiteral("EnglishTerm"),
                                                  QStringLiteral("EnglishTerm"), dao::dbText, 100, kVariable, false,
                                                  QString(), true, 0);
     CreateIndexChecked(step, db, QStringLiteral("Geomorphology"), QStringLiteral("EnglishTerm"), false, true);
     CreateRelationChecked(step, db, Relation(QStringLiteral("Geomorphology_to_PlotMain"),
                                              QStringLiteral("Geomorphology"), QStringLiteral("PlotMain"),
                                              QStringLiteral("EnglishTerm"), QStringLiteral("GeomorphETerm")));
-    CDBStructureFunctions::ChangeFieldDefinition(db, QStringLiteral("Geomorphology"), QStringLiteral("GermanTerm"),
+    Redefine("UpdateStep20060815", db, QStringLiteral("Geomorphology"), QStringLiteral("GermanTerm"),
                                                  QStringLiteral("GermanTerm"), dao::dbText, 150, kVariable, true,
                                                  QString(), false, 0);
-    CDBStructureFunctions::ChangeFieldDefinition(db, QStringLiteral("Geomorphology"), QStringLiteral("FrenchTerm"),
+    Redefine("UpdateStep20060815", db, QStringLiteral("Geomorphology"), QStringLiteral("FrenchTerm"),
                                                  QStringLiteral("FrenchTerm"), dao::dbText, 100, kVariable, true,
                                                  QString(), false, 0);
     return true;

@@ -223,7 +223,7 @@ bool UpdateStep20070107(StepContext& c)
         return ok;
     };
     auto collectionNumber = [&db](const char* table, const char* field, const char* newName, short position) {
-        CDBStructureFunctions::ChangeFieldDefinition(db, QString::fromLatin1(table), QString::fromLatin1(field),
+        Redefine("UpdateStep20070107", db, QString::fromLatin1(table), QString::fromLatin1(field),
                                                      QString::fromLatin1(newName), dao::dbText, 12, kVariable, true,
                                                      QString(), false, position);
     };
@@ -316,7 +316,7 @@ bool UpdateStep20070108(StepContext& c)
         deleteIndexByNameOrField(td, QStringLiteral("EnglishTerm"));
         td.Close();
     }
-    CDBStructureFunctions::ChangeFieldDefinition(db, QStringLiteral("Geomorphology"), QStringLiteral("EnglishTerm"),
+    Redefine("UpdateStep20070108", db, QStringLiteral("Geomorphology"), QStringLiteral("EnglishTerm"),
                                                  QStringLiteral("EnglishTerm"), dao::dbText, 25, kVariable, false,
                                                  QStringLiteral("unknown"), true, 0);
     CreateIndexChecked(step, db, QStringLiteral("Geomorphology"), QStringLiteral("EnglishTerm"), false, true);

@@ -201,7 +201,7 @@ bool UpdateStep20070723(StepContext& c)
         td.DeleteIndex(QStringLiteral("Date"));
         td.Close();
     }
-    CDBStructureFunctions::ChangeFieldDefinition(c.db, QStringLiteral("[ReleveHeader]"), QStringLiteral("Date"),
+    Redefine("UpdateStep20070723", c.db, QStringLiteral("[ReleveHeader]"), QStringLiteral("Date"),
                                                  QStringLiteral("Date"), dao::dbText, 8, kVariable, true, QString(),
                                                  false, 0);
     CreateIndexChecked("UpdateStep20070723", c.db, QStringLiteral("ReleveHeader"), QStringLiteral("Date"), false,
