@@ -1,5 +1,7 @@
 #include "UpdateChain.h"
 
+#include "steps/Steps.h"
+
 #include "dao/Database.h"
 #include "dao/Error.h"
 #include "dao/Recordset.h"
@@ -17,7 +19,7 @@ namespace update {
 
 const std::vector<ChainStep>& Chain()
 {
-    // From and To of every step; the step functions are added as they are built.
+    // From and To of every step, with the step functions that are built.
     static const std::vector<ChainStep> chain = [] {
         static const char* const versions[] = {
             "20030617", "20050126", "20050315", "20050321", "20050407", "20050420", "20050816",
@@ -41,7 +43,7 @@ const std::vector<ChainStep>& Chain()
         };
         std::vector<ChainStep> steps;
         for (size_t i = 0; i + 1 < std::size(versions); ++i)
-            steps.push_back({versions[i], versions[i + 1], nullptr, i == 0});
+            steps.push_back({versions[i], versions[i + 1], StepFor(versions[i]), i == 0});
         return steps;
     }();
     return chain;

@@ -684,7 +684,9 @@ void Recordset::Impl::Build()
                    + QStringLiteral(" WHERE rowid=?");
         blockSqlHead = QStringLiteral("SELECT rowid,") + list + QStringLiteral(" FROM ") + Bracket(table)
                        + QStringLiteral(" WHERE rowid IN (");
-        DescribeColumns(Prepared(fetchSql)->Handle());
+        // A statement of its own: a cached one prepared before a change of the table's
+        // structure describes the old columns until it is stepped.
+        DescribeColumns(detail::Statement(Handle(), fetchSql).Handle());
         keyWhere = where.isEmpty() ? where : detail::AddLikeRanges(where, [this](const QString& qualifier, const QString& column) {
             if (!qualifier.isEmpty() && qualifier.compare(table, Qt::CaseInsensitive) != 0)
                 return false;

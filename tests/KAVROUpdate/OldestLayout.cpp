@@ -1,9 +1,14 @@
 #include "OldestLayout.h"
 
+#include "UpdateChain.h"
+
 #include "dao/Database.h"
 #include "dao/TableDef.h"
 #include "schema/DBStructureFunctions.h"
 
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -19,43 +24,76 @@ struct Field {
 
 struct Table {
     const char* name;
-    std::vector<Field> fields;          // after the key [ID]
-    std::vector<const char*> indexes;   // one-field indexes, named after the field but for
-                                        // "Name=Field"
+    std::vector<Field> fields;          // after the counter [ID]
+    // One-field indexes, named after the field but for "Name=Field"; a leading '!' makes
+    // one unique, a leading '*' primary. A table without a primary one has [ID] as its key,
+    // but for "-": neither [ID] nor a primary key (the code tables of persons, field books,
+    // types of plots and geomorphology, whose term becomes their key).
+    std::vector<const char*> indexes;
+
+    bool HasCounter() const
+    {
+        for (const char* spec : indexes)
+            if (QLatin1StringView(spec) == QLatin1StringView("-"))
+                return false;
+        return true;
+    }
 };
 
 constexpr short T = dao::dbText;
+constexpr short D = dao::dbDouble;
+constexpr short I = dao::dbInteger;
 
 const std::vector<Table>& Tables()
 {
     static const std::vector<Table> tables = {
-        {"CollMain", {{"PNR", T, 12}, {"SpeciesName", T, 110}, {"Collector", T, 50}}, {}},
+        // The species records of the plots.
+        {"CollMain",
+         {{"PNR", T, 12}, {"Date", T, 8}, {"SpeciesName", T, 110}, {"FieldNumber", T, 12},
+          {"FNRstrange", T, 12}, {"WhoCode", T, 25}, {"FieldBookCode", T, 30}, {"Layer", T, 10},
+          {"Cover", T, 10}},
+         {"PNR", "FNR=FieldNumber"}},
         {"Family", {{"Family", T, 50}, {"Order", T, 50}}, {"Family"}},
-        {"FieldBook", {{"FieldBook", T, 50}}, {"FieldBook"}},
-        {"GeomMorphObjects", {{"EnglishTerm", T, 100}, {"GermanTerm", T, 100}}, {}},
+        {"FieldBook", {{"FieldBookCode", T, 30}, {"FieldBookName", T, 50}}, {"!FeldBuchCode=FieldBookCode", "-"}},
+        // Numbered by a plain [ID], not a counter.
+        {"GeomMorphObjects", {{"ID", dao::dbLong, 4}, {"GeomMorphCode", T, 25}, {"GeomMorphName", T, 100}},
+         {"!GeomObjCode=GeomMorphCode", "-"}},
         {"Landscapes", {{"LandscapeCode", T, 10}, {"EnglishTerm", T, 100}}, {"LandscapeCode"}},
-        {"Literature", {{"LiteratureCode", T, 20}, {"LiteratureText", T, 255}}, {}},
-        {"MarkNames", {{"MarkName", T, 50}}, {}},
-        {"PlotAdditionalPoints", {{"PNR", T, 12}, {"Latitude", dao::dbDouble, 8}}, {}},
-        {"PlotLandUse", {{"PNR", T, 12}, {"LandUse", T, 50}}, {}},
+        {"Literature", {{"Literature", T, 255}}, {"Literatur=Literature"}},
+        {"MarkNames", {{"MarkName", T, 50}}, {"!MarkName"}},
+        {"PlotAdditionalPoints", {{"PNR", T, 12}, {"Latitude", D, 8}}, {}},
+        {"PlotLandUse",
+         {{"PNR", T, 12}, {"Date", T, 8}, {"LandUse", T, 50}, {"WhoCode", T, 25}, {"FieldBookCode", T, 30}},
+         {"WhoCode"}},
         {"PlotMain",
          {{"PNR", T, 12}, {"Date", T, 8}, {"TVNr", dao::dbLong, 4}, {"SlopePositionCode", T, 10},
-          {"LandscapeCode", T, 10}, {"Region", T, 50}, {"Locality", T, 255},
-          {"Altitude", dao::dbLong, 4}, {"Selection", dao::dbBoolean, 1}},
-         {"PNR", "LDSCode=LandscapeCode", "SlopePositionCode"}},
-        {"PlotQuick", {{"PNR", T, 12}, {"Cover", dao::dbDouble, 8}}, {}},
-        {"PlotSoil", {{"PNR", T, 12}, {"SoilType", T, 50}}, {}},
-        {"Regions", {{"Region", T, 50}, {"Country", T, 50}}, {"Region"}},
-        {"SlopePosition", {{"SlopePositionCode", T, 10}, {"EnglishTerm", T, 100}},
-         {"SlopePositionCode"}},
-        {"Species",
-         {{"PNR", T, 12}, {"Date", T, 8}, {"SpeciesName", T, 110}, {"Layer", T, 10},
-          {"Cover", T, 10}},
-         {"PNR"}},
-        {"Specimen", {{"FieldNo", T, 12}, {"SpeciesName", T, 110}, {"Notes", T, 255}}, {}},
-        {"TypesOfPlots", {{"TypeOfPlot", T, 50}}, {}},
-        {"WhoNames", {{"WhoName", T, 50}}, {}},
-        {"WorkNames", {{"SpeciesName", T, 110}}, {"SpeciesName"}},
+          {"LandscapeCode", T, 10}, {"COUNTRY", T, 30}, {"RegionCode", T, 25}, {"WhoCode", T, 25},
+          {"FieldBookCode", T, 30}, {"TypeOfPlotCode", T, 25}, {"GeomMorphCode", T, 25},
+          {"MarkCode", T, 25}, {"MicroTopography", T, 30}, {"Locality", T, 255},
+          {"LatiDecimalDegreeCenterPoint", D, 8}, {"LongDecimalDegreeCenterPoint", D, 8},
+          {"LatiDecimalDegreeCornerPoint", D, 8}, {"LongDecimalDegreeCornerPoint", D, 8},
+          {"PointAccuracy", T, 20}, {"GPSMap", T, 20}, {"GridOfMap", T, 50}, {"KavObs", T, 20},
+          {"KavHa", I, 2}, {"KavRank", I, 2}, {"PlotSize", D, 8}, {"PlotLength", D, 8},
+          {"REMARKS", T, 255}, {"Altitude", I, 2}, {"Exposition", D, 8}, {"Inclination", D, 8},
+          {"Foto", T, 50}, {"HabitatDescription", T, 255}},
+         {"!PNR", "LDSCode=LandscapeCode", "WhoCode", "TypCode=TypeOfPlotCode"}},
+        // The relevé headers.
+        {"PlotQuick", {{"PNR", T, 12}, {"Date", T, 8}, {"VegetationClass", T, 50}, {"Cover", D, 8}},
+         {"Date"}},
+        {"PlotSoil",
+         {{"PNR", T, 12}, {"Date", T, 8}, {"SoilType", T, 50}, {"WhoCode", T, 25},
+          {"FieldBookCode", T, 30}, {"FMTEX", T, 10}, {"FMCOLOR", T, 10}, {"COLORDRY", T, 10},
+          {"BODMEMO", T, 255}},
+         {"WhoCode"}},
+        {"Regions", {{"RegionCode", T, 25}, {"RegionName", T, 50}}, {"!RegionCode"}},
+        {"SlopePosition", {{"SlopePositionCode", T, 10}, {"EnglishTerm", T, 100}}, {"!SlopePositionCode"}},
+        // The taxa.
+        {"Species", {{"SpeciesName", T, 110}, {"Family", T, 50}, {"RootType", T, 20}}, {"!SpeciesName"}},
+        {"Specimen", {{"FNR", T, 12}, {"SpeciesName", T, 110}, {"Notes", T, 255}, {"IDLiterature", T, 255}},
+         {"FNR", "IDLiterature"}},
+        {"TypesOfPlots", {{"TypeOfPlotCode", T, 25}, {"TypeOfPlotName", T, 50}}, {"!TypCode=TypeOfPlotCode", "-"}},
+        {"WhoNames", {{"WhoCode", T, 25}, {"WhoName", T, 50}}, {"!WhoCode", "-"}},
+        {"WorkNames", {{"Name", T, 110}}, {"!Name"}},
     };
     return tables;
 }
@@ -67,35 +105,80 @@ const char* const kRows[] = {
     "INSERT INTO SlopePosition (SlopePositionCode, EnglishTerm) VALUES ('top', 'Top')",
     "INSERT INTO SlopePosition (SlopePositionCode, EnglishTerm) VALUES ('unknown', 'unknown')",
     "INSERT INTO SlopePosition (SlopePositionCode, EnglishTerm) VALUES ('foot''s', 'Foot''s')",
-    "INSERT INTO Regions (Region, Country) VALUES ('Kunene', 'Namibia')",
-    "INSERT INTO Regions (Region, Country) VALUES ('Erongo', NULL)",
-    // Plot codes: unknown + savanna, top + unknown, top + empty, a quote, Nulls.
-    "INSERT INTO PlotMain (PNR, Date, TVNr, SlopePositionCode, LandscapeCode, Region, Locality, "
-    "Altitude, Selection) VALUES ('P1', '20030101', 1, 'unknown', 'savanna', 'Kunene', "
-    "'O''Hara''s farm', 1200, 0)",
-    "INSERT INTO PlotMain (PNR, Date, TVNr, SlopePositionCode, LandscapeCode, Region, Locality, "
-    "Altitude, Selection) VALUES ('P2', '20030102', 2, 'top', 'unknown', 'Erongo', '', NULL, -1)",
-    // A yes/no field of the old engine is never Null.
-    "INSERT INTO PlotMain (PNR, Date, TVNr, SlopePositionCode, LandscapeCode, Region, Locality, "
-    "Selection) VALUES ('P3', '', 3, 'top', '', NULL, NULL, 0)",
-    "INSERT INTO PlotMain (PNR, Date, TVNr, SlopePositionCode, LandscapeCode, Selection) "
-    "VALUES ('P''4 ', NULL, NULL, 'foot''s', NULL, 0)",
-    "INSERT INTO PlotMain (PNR, Date, TVNr, SlopePositionCode, LandscapeCode, Selection) "
-    "VALUES ('unspecified', NULL, NULL, NULL, 'unknown', 0)",
-    // Species: duplicates and an orphan plot number.
-    "INSERT INTO Species (PNR, Date, SpeciesName, Layer, Cover) "
-    "VALUES ('P1', '20030101', 'Acacia mellifera', 'S', '2')",
-    "INSERT INTO Species (PNR, Date, SpeciesName, Layer, Cover) "
-    "VALUES ('P1', '20030101', 'Acacia mellifera', 'S', '2')",
-    "INSERT INTO Species (PNR, Date, SpeciesName, Layer, Cover) "
-    "VALUES ('P9', '20030109', 'Grewia flava', NULL, '')",
-    "INSERT INTO Specimen (FieldNo, SpeciesName, Notes) VALUES ('F1', 'Grewia flava', 'a \"b\"')",
-    "INSERT INTO Specimen (FieldNo, SpeciesName, Notes) VALUES ('F1', NULL, '')",
-    "INSERT INTO WorkNames (SpeciesName) VALUES ('Acacia mellifera')",
-    "INSERT INTO WorkNames (SpeciesName) VALUES ('acacia mellifera')",
+    "INSERT INTO Regions (RegionCode, RegionName) VALUES ('unknown', 'unknown')",
+    "INSERT INTO Regions (RegionCode, RegionName) VALUES ('Kunene', 'Kunene region')",
+    "INSERT INTO Regions (RegionCode, RegionName) VALUES ('Erongo', NULL)",
+    // Term tables: the code "unknown", a quote, and a record without a code.
+    "INSERT INTO WhoNames (WhoCode, WhoName) VALUES ('unknown', 'unknown')",
+    "INSERT INTO WhoNames (WhoCode, WhoName) VALUES ('KB', 'K. Brandt')",
+    "INSERT INTO WhoNames (WhoCode, WhoName) VALUES ('JO', 'J. O''Neil')",
+    "INSERT INTO WhoNames (WhoCode, WhoName) VALUES (NULL, 'nobody')",
+    "INSERT INTO FieldBook (FieldBookCode, FieldBookName) VALUES ('unknown', 'unknown')",
+    "INSERT INTO FieldBook (FieldBookCode, FieldBookName) VALUES ('FB 2003', 'Field book 2003')",
+    "INSERT INTO FieldBook (FieldBookCode, FieldBookName) VALUES (NULL, 'lost book')",
+    "INSERT INTO TypesOfPlots (TypeOfPlotCode, TypeOfPlotName) VALUES ('unknown', 'unknown')",
+    "INSERT INTO TypesOfPlots (TypeOfPlotCode, TypeOfPlotName) VALUES ('permanent', 'Permanent plot')",
+    "INSERT INTO GeomMorphObjects (ID, GeomMorphCode, GeomMorphName) VALUES (1, 'unknown', 'unknown')",
+    "INSERT INTO GeomMorphObjects (ID, GeomMorphCode, GeomMorphName) VALUES (2, 'dune', 'Dune')",
+    "INSERT INTO GeomMorphObjects (ID, GeomMorphCode, GeomMorphName) VALUES (3, 'pan', 'Pan')",
+    "INSERT INTO MarkNames (MarkName) VALUES ('unknown')",
+    "INSERT INTO MarkNames (MarkName) VALUES ('iron peg')",
+    // Plot codes: unknown + savanna, top + unknown, top + empty, quotes, blanks, Nulls.
+    "INSERT INTO PlotMain (PNR, Date, TVNr, SlopePositionCode, LandscapeCode, COUNTRY, RegionCode, "
+    "WhoCode, FieldBookCode, TypeOfPlotCode, GeomMorphCode, MarkCode, Locality, Altitude) VALUES "
+    "('P1', '20030101', 1, 'unknown', 'savanna', ' Namibia ', 'Kunene', 'KB', 'FB 2003', "
+    "'permanent', 'dune', 'iron peg', 'O''Hara''s farm', 1200)",
+    "INSERT INTO PlotMain (PNR, Date, TVNr, SlopePositionCode, LandscapeCode, COUNTRY, RegionCode, "
+    "WhoCode, FieldBookCode, TypeOfPlotCode, GeomMorphCode, MarkCode, Locality) VALUES "
+    "('P2', '20030102', 2, 'top', 'unknown', 'Côte d''Ivoire', 'Erongo', 'JO', 'unknown', 'unknown', "
+    "'pan', 'unknown', '')",
+    "INSERT INTO PlotMain (PNR, Date, TVNr, SlopePositionCode, LandscapeCode) VALUES "
+    "('P3', '', 3, 'top', '')",
+    "INSERT INTO PlotMain (PNR, SlopePositionCode, COUNTRY) VALUES ('P''4 ', 'foot''s', '')",
+    "INSERT INTO PlotMain (PNR, LandscapeCode) VALUES ('unspecified', 'unknown')",
+    "INSERT INTO PlotAdditionalPoints (PNR, Latitude) VALUES ('P1', -19.5)",
+    // Species records: a duplicate naming another person, a new date, an untrimmed plot.
+    "INSERT INTO CollMain (PNR, Date, SpeciesName, FieldNumber, FNRstrange, WhoCode, FieldBookCode, "
+    "Layer, Cover) VALUES ('P1', '20030101', 'Acacia mellifera', 'C1', 'X1', 'KB', 'FB 2003', 'S', '2')",
+    "INSERT INTO CollMain (PNR, Date, SpeciesName, FieldNumber, WhoCode, FieldBookCode, Layer, Cover) "
+    "VALUES ('P1', '20030101', 'Acacia mellifera', 'C1', 'JO', 'FB 2003', 'S', '2')",
+    "INSERT INTO CollMain (PNR, SpeciesName, FieldNumber, Cover) VALUES ('P''4 ', 'Grewia flava', 'C2', '')",
+    "INSERT INTO CollMain (PNR, Date, SpeciesName, WhoCode, FieldBookCode, Layer, Cover) "
+    "VALUES ('P2', '20030105', 'Grewia flava', 'JO', 'unknown', 'H', '1')",
+    // A soil record naming a field book that [FieldBook] lacks.
+    "INSERT INTO PlotSoil (PNR, Date, SoilType, WhoCode, FieldBookCode, FMTEX, FMCOLOR, COLORDRY, BODMEMO) "
+    "VALUES ('P1', '20030101', 'sand', 'KB', 'FB soil', 'S', 'brown', 'red', 'deep')",
+    "INSERT INTO PlotLandUse (PNR, Date, LandUse, WhoCode, FieldBookCode) "
+    "VALUES ('P2', '20030102', 'grazing', 'JO', 'unknown')",
+    "INSERT INTO PlotQuick (PNR, Date, VegetationClass, Cover) VALUES ('P1', '20030101', ' Classification ', 80)",
+    "INSERT INTO PlotQuick (PNR, Date, VegetationClass) VALUES ('P2', '20030102', 'Hemi-Cryptophytes')",
+    "INSERT INTO PlotQuick (PNR, Date) VALUES ('P3', '')",
+    "INSERT INTO Species (SpeciesName, Family, RootType) VALUES ('Acacia mellifera', 'Fabaceae', 'taproot')",
+    "INSERT INTO Species (SpeciesName, Family) VALUES ('Grewia flava', 'Malvaceae')",
+    // Specimens: a duplicate number, literature with '&', a quote and a blank, "unknown".
+    "INSERT INTO Specimen (FNR, SpeciesName, Notes, IDLiterature) "
+    "VALUES ('F1', 'Grewia flava', 'a \"b\"', 'Smith & Jones''s flora ')",
+    "INSERT INTO Specimen (FNR, SpeciesName, Notes, IDLiterature) VALUES ('F1', NULL, '', 'unknown')",
+    "INSERT INTO Specimen (FNR, SpeciesName, IDLiterature) VALUES ('F2', 'Acacia mellifera', 'Flora of Namibia')",
+    "INSERT INTO Literature (Literature) VALUES ('Flora of Namibia')",
+    "INSERT INTO Literature (Literature) VALUES ('Smith & Jones''s flora')",
+    "INSERT INTO Literature (Literature) VALUES ('')",
+    "INSERT INTO WorkNames (Name) VALUES ('Acacia mellifera')",
+    "INSERT INTO WorkNames (Name) VALUES ('Grewia flava')",
     "INSERT INTO Family (Family, [Order]) VALUES ('Fabaceae', 'Fabales')",
-    "INSERT INTO FieldBook (FieldBook) VALUES ('FB 2003')",
 };
+
+dao::RelationInfo OldRelation(const char* name, const char* table, const char* foreignTable,
+                              const char* field, const char* foreignField)
+{
+    dao::RelationInfo r;
+    r.name = QString::fromLatin1(name);
+    r.table = QString::fromLatin1(table);
+    r.foreignTable = QString::fromLatin1(foreignTable);
+    r.attributes = dao::dbRelationUpdateCascade | dao::dbRelationDeleteCascade;
+    r.fields = {{QString::fromLatin1(field), QString::fromLatin1(foreignField)}};
+    return r;
+}
 
 } // namespace
 
@@ -106,42 +189,118 @@ void BuildOldestLayout(const QString& path)
     for (const Table& t : Tables()) {
         dao::TableDef td(db);
         td.Create(QString::fromLatin1(t.name));
-        td.CreateField(CDBStructureFunctions::MakeFieldInfo(
-            QStringLiteral("ID"), dao::dbLong, 4, dao::dbFixedField | dao::dbAutoIncrField, false,
-            QString(), true, 0));
-        short position = 1;
+        if (t.HasCounter())
+            td.CreateField(CDBStructureFunctions::MakeFieldInfo(
+                QStringLiteral("ID"), dao::dbLong, 4, dao::dbFixedField | dao::dbAutoIncrField,
+                false, QString(), true, 0));
+        short position = t.HasCounter() ? 1 : 0;
         for (const Field& f : t.fields)
             td.CreateField(CDBStructureFunctions::MakeFieldInfo(
                 QString::fromLatin1(f.name), f.type, f.size,
                 f.type == T ? dao::dbVariableField : dao::dbFixedField, f.type == T, QString(),
                 false, position++));
-        dao::IndexInfo key;
-        key.name = QStringLiteral("PrimaryKey");
-        key.fields = {{QStringLiteral("ID"), false}};
-        key.primary = key.unique = key.required = true;
-        td.CreateIndex(key);
+        bool hasPrimary = !t.HasCounter();
+        for (const char* spec : t.indexes)
+            hasPrimary = hasPrimary || spec[0] == '*';
+        // The key first, as an Access file lists it.
+        if (!hasPrimary) {
+            dao::IndexInfo key;
+            key.name = QStringLiteral("PrimaryKey");
+            key.fields = {{QStringLiteral("ID"), false}};
+            key.primary = key.unique = key.required = true;
+            td.CreateIndex(key);
+        }
         for (const char* spec : t.indexes) {
-            const QStringList parts = QString::fromLatin1(spec).split(u'=');
+            QString text = QString::fromLatin1(spec);
+            if (text == u'-')
+                continue;
             dao::IndexInfo ix;
+            ix.primary = text.startsWith(u'*');
+            ix.unique = ix.primary || text.startsWith(u'!');
+            if (ix.unique)
+                text.remove(0, 1);
+            const QStringList parts = text.split(u'=');
             ix.name = parts.first();
             ix.fields = {{parts.last(), false}};
-            // The code tables' codes are unique: they are the parents of relations.
-            ix.unique = QLatin1StringView(t.name) == QLatin1StringView("SlopePosition")
-                        || QLatin1StringView(t.name) == QLatin1StringView("Regions");
             td.CreateIndex(ix);
         }
         td.Append();
     }
     for (const char* sql : kRows)
-        db.Execute(QString::fromLatin1(sql));
-    dao::RelationInfo r;
-    r.name = QStringLiteral("SlopePositionPlotMain");
-    r.table = QStringLiteral("SlopePosition");
-    r.foreignTable = QStringLiteral("PlotMain");
-    r.attributes = dao::dbRelationUpdateCascade | dao::dbRelationDeleteCascade;
-    r.fields = {{QStringLiteral("SlopePositionCode"), QStringLiteral("SlopePositionCode")}};
-    db.CreateRelation(r);
+        db.Execute(QString::fromUtf8(sql));
+    for (const dao::RelationInfo& r :
+         {OldRelation("FieldBookCollMain", "FieldBook", "CollMain", "FieldBookCode", "FieldBookCode"),
+          OldRelation("MarkNamesPlotMain", "MarkNames", "PlotMain", "MarkName", "MarkCode"),
+          OldRelation("SlopePositionPlotMain", "SlopePosition", "PlotMain", "SlopePositionCode", "SlopePositionCode"),
+          OldRelation("WhoNamesPlotMain", "WhoNames", "PlotMain", "WhoCode", "WhoCode")})
+        db.CreateRelation(r);
     db.Close();
+}
+
+namespace {
+
+// Runs the chain's steps on the file from the version it has up to the version.
+void RunStepsUpTo(const QString& path, const QString& from, const QString& version)
+{
+    update::Progress progress;
+    bool running = false;
+    for (const update::ChainStep& step : update::Chain()) {
+        running = running || from == QLatin1StringView(step.from);
+        if (version == QLatin1StringView(step.from))
+            return;
+        if (!running)
+            continue;
+        QString reason;
+        ASSERT_TRUE(update::RunStep(path, step, progress, reason))
+            << step.from << " to " << step.to << ": " << reason.toStdString();
+    }
+    FAIL() << "no step starts at " << version.toStdString();
+}
+
+} // namespace
+
+void BuildAtVersion(const QString& path, const QString& version)
+{
+    BuildOldestLayout(path);
+    RunStepsUpTo(path, QString::fromLatin1(update::Chain().front().from), version);
+}
+
+void CopyFixtureAt(const QString& version, const QString& path)
+{
+    // Built once per version, each from the latest one built before it.
+    static QTemporaryDir folder;
+    static QMap<QString, QString> built;
+    if (!built.contains(version)) {
+        const QString file = folder.filePath(version + QStringLiteral(".sqlite"));
+        auto below = built.lowerBound(version);
+        if (below == built.begin()) {
+            BuildAtVersion(file, version);
+        } else {
+            --below;
+            ASSERT_TRUE(QFile::copy(below.value(), file));
+            RunStepsUpTo(file, below.key(), version);
+        }
+        if (::testing::Test::HasFatalFailure())
+            return;
+        built.insert(version, file);
+    }
+    ASSERT_TRUE(QFile::copy(built.value(version), path)) << path.toStdString();
+}
+
+bool RunStepFrom(const QString& path, const QString& version, QString& reason)
+{
+    update::Progress progress;
+    return RunStepFrom(path, version, progress, reason);
+}
+
+bool RunStepFrom(const QString& path, const QString& version, update::Progress& progress,
+                 QString& reason)
+{
+    for (const update::ChainStep& step : update::Chain())
+        if (version == QLatin1StringView(step.from))
+            return update::RunStep(path, step, progress, reason);
+    reason = QStringLiteral("no step starts at ") + version;
+    return false;
 }
 
 } // namespace test

@@ -1,0 +1,311 @@
+#include "StepSupport.h"
+
+#include "Toolkit.h"
+
+#include "dao/Database.h"
+#include "dao/Error.h"
+#include "dao/Recordset.h"
+#include "schema/DBStructureFunctions.h"
+#include "schema/TabDef.h"
+#include "tableau/Tableau.h"
+
+#include <QRegularExpression>
+
+namespace update::steps {
+
+namespace {
+
+QString Bracketed(const QString& name)
+{
+    return name.startsWith(u'[') ? name : u'[' + name + u']';
+}
+
+QString Bare(const QString& name)
+{
+    return name.startsWith(u'[') && name.endsWith(u']') ? name.mid(1, name.size() - 2) : name;
+}
+
+bool TableHasField(dao::Database& db, const QString& table, const QString& field)
+{
+    CTabDef td(db);
+    td.Open(table);
+    return CDBStructureFunctions::FieldExists(td, field);
+}
+
+// "[ID] 12" of each record the statement selects (its first column is [ID]).
+QStringList RecordIds(dao::Database& db, const QString& sql)
+{
+    QStringList ids;
+    dao::Recordset rs(&db);
+    rs.Open(dao::dbOpenDynaset, sql, dao::dbReadOnly);
+    for (; !rs.IsEOF(); rs.MoveNext())
+        ids << QStringLiteral("record [ID] ") + rs.GetFieldValue(0).ToText();
+    return ids;
+}
+
+} // namespace
+
+void Fail(const char* step, const QString& text)
+{
+    throw StepFailure(QString::fromLatin1(step) + QStringLiteral(": ") + text);
+}
+
+dao::FieldInfo ToFieldInfo(const FieldSpec& s)
+{
+    return CDBStructureFunctions::MakeFieldInfo(QString::fromLatin1(s.name), s.type, s.size,
+                                                s.attributes, s.allowZeroLength,
+                                                QString::fromUtf8(s.defaultValue), s.required,
+                                                s.position);
+}
+
+void CreateFields(CTabDef& td, std::initializer_list<FieldSpec> fields)
+{
+    for (const FieldSpec& f : fields)
+        td.CreateField(ToFieldInfo(f));
+}
+
+void CreateFieldsIfMissing(CTabDef& td, std::initializer_list<FieldSpec> fields)
+{
+    for (const FieldSpec& f : fields)
+        createFieldIfMissing(td, QString::fromLatin1(f.name), f.type, f.size, f.attributes,
+                             f.allowZeroLength, QString::fromUtf8(f.defaultValue), f.required,
+                             f.position);
+}
+
+void AddFieldsIfMissing(dao::Database& db, const QString& table,
+                        std::initializer_list<FieldSpec> fields)
+{
+    CTabDef td(db);
+    td.Open(table);
+    CreateFieldsIfMissing(td, fields);
+    td.Close();
+}
+
+void CreateTable(dao::Database& db, const QString& name, std::initializer_list<FieldSpec> fields)
+{
+    CTabDef td(db);
+    td.Create(name);
+    CreateFields(td, fields);
+    td.Append();
+    td.Close();
+}
+
+void CreateTableFromCatalog(dao::Database& db, const QString& name, FieldCatalog catalog,
+                            bool idIndex)
+{
+    CTableau rows;
+    const int last = catalog(rows, 0);
+    CTabDef td(db);
+    td.Create(name);
+    for (int row = 0; row <= last; ++row)
+        td.CreateField(CDBStructureFunctions::MakeFieldInfo(
+            Bare(rows.GetCellText(row, 1)), short(rows.GetCellText(row, 2).toInt()),
+            rows.GetCellText(row, 3).toLong(), rows.GetCellText(row, 4).toLong(),
+            rows.GetCellText(row, 5).toInt() != 0, rows.GetCellText(row, 6),
+            rows.GetCellText(row, 7).toInt() != 0, 0));
+    if (idIndex) {
+        dao::IndexInfo ix;
+        makeIndexInfo(ix, QStringLiteral("ID"), true, true);
+        td.CreateIndex(ix);
+    }
+    td.Append();
+    td.Close();
+}
+
+void CreateIndexChecked(const char* step, CTabDef& td, const QString& field, bool primary,
+                        bool unique, bool required)
+{
+    const QString table = Bracketed(td.GetName());
+    const QString column = Bracketed(field);
+    dao::Database& db = td.GetDatabase();
+    const bool hasId = CDBStructureFunctions::FieldExists(td, QStringLiteral("ID"));
+    // The records of a condition: their [ID]s, or their number where the table has none.
+    auto records = [&](const QString& condition) {
+        if (!hasId) {
+            dao::Recordset n(&db);
+            n.Open(dao::dbOpenDynaset,
+                   QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE ") + condition,
+                   dao::dbReadOnly);
+            const long count = n.GetFieldValue(0).ToLong();
+            return count > 0 ? QStringList{QStringLiteral("%1 records").arg(count)} : QStringList{};
+        }
+        return RecordIds(db, QStringLiteral("SELECT [ID] FROM ") + table + QStringLiteral(" WHERE ")
+                                 + condition + QStringLiteral(" ORDER BY [ID]"));
+    };
+    if (primary || unique || required) {
+        QStringList problems;
+        if (primary || required)
+            for (const QString& id : records(column + QStringLiteral(" IS NULL")))
+                problems << QStringLiteral("%1 without %2").arg(id, column);
+        if (primary || unique) {
+            dao::Recordset dup(&db);
+            dup.Open(dao::dbOpenDynaset,
+                     QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + table
+                         + QStringLiteral(" WHERE ") + column + QStringLiteral(" IS NOT NULL GROUP BY ")
+                         + column + QStringLiteral(" HAVING COUNT(*) > 1"),
+                     dao::dbReadOnly);
+            for (; !dup.IsEOF(); dup.MoveNext()) {
+                const QString value = dup.GetFieldValue(0).ToText();
+                problems << QStringLiteral("%1 with the same %2 '%3'")
+                                .arg(records(column + QStringLiteral("=") + Quoted(value)).join(QStringLiteral(", ")),
+                                     column, value);
+            }
+        }
+        if (!problems.isEmpty())
+            Fail(step, QStringLiteral("the unique index %1 of %2 cannot be made:\n").arg(column, table)
+                           + ListLines(problems));
+    }
+    dao::IndexInfo ix;
+    makeIndexInfo(ix, Bare(field), primary, unique);
+    ix.required = required;
+    td.CreateIndex(ix);
+}
+
+void CreateIndexChecked(const char* step, dao::Database& db, const QString& table,
+                        const QString& field, bool primary, bool unique, bool required)
+{
+    CTabDef td(db);
+    td.Open(table);
+    CreateIndexChecked(step, td, field, primary, unique, required);
+    td.Close();
+}
+
+dao::RelationInfo Relation(const QString& name, const QString& table,
+                           const QString& foreignTable, const QString& field,
+                           const QString& foreignField)
+{
+    dao::RelationInfo r;
+    r.name = name;
+    r.table = table;
+    r.foreignTable = foreignTable;
+    r.attributes = dao::dbRelationUpdateCascade | dao::dbRelationDeleteCascade;
+    r.fields = {{field, foreignField}};
+    return r;
+}
+
+void CreateRelationChecked(const char* step, dao::Database& db, const dao::RelationInfo& r)
+{
+    const QString parent = Bracketed(r.table);
+    const QString child = Bracketed(r.foreignTable);
+    const QString key = Bracketed(r.fields.front().name);
+    const QString fk = Bracketed(r.fields.front().foreignName);
+    const bool hasId = TableHasField(db, r.foreignTable, QStringLiteral("ID"));
+    dao::Recordset orphans(&db);
+    orphans.Open(dao::dbOpenDynaset,
+                 QStringLiteral("SELECT ") + (hasId ? QStringLiteral("[ID], ") : QString()) + fk
+                     + QStringLiteral(" FROM ") + child + QStringLiteral(" WHERE ") + fk
+                     + QStringLiteral(" IS NOT NULL AND ") + fk + QStringLiteral(" NOT IN (SELECT ")
+                     + key + QStringLiteral(" FROM ") + parent + QStringLiteral(" WHERE ") + key
+                     + QStringLiteral(" IS NOT NULL)")
+                     + (hasId ? QStringLiteral(" ORDER BY [ID]") : QString()),
+                 dao::dbReadOnly);
+    QStringList lines;
+    for (; !orphans.IsEOF(); orphans.MoveNext()) {
+        const QString value = orphans.GetFieldValue(hasId ? 1 : 0).ToText();
+        lines << (hasId ? QStringLiteral("record [ID] %1 holds '%2'")
+                              .arg(orphans.GetFieldValue(0).ToText(), value)
+                        : QStringLiteral("a record holds '%1'").arg(value));
+    }
+    if (!lines.isEmpty())
+        Fail(step, QStringLiteral("the relation '%1' cannot be made: %2 of %3 names values "
+                                  "that %4 of %5 does not hold:\n")
+                       .arg(r.name, fk, child, key, parent)
+                       + ListLines(lines));
+    db.CreateRelation(r);
+}
+
+void Redefine(const char* step, dao::Database& db, const QString& table, const QString& field,
+              const QString& newName, short type, long size, long attributes, bool allowZeroLength,
+              const QString& defaultValue, bool required, short position)
+{
+    try {
+        CDBStructureFunctions::ChangeFieldDefinition(db, table, field, newName, type, size, attributes,
+                                                     allowZeroLength, defaultValue, required, position);
+        return;
+    } catch (const dao::Error& e) {
+        QStringList lines;
+        if (type == dao::dbText && size > 0 && TableHasField(db, table, QStringLiteral("ID"))) {
+            dao::Recordset rs(&db);
+            rs.Open(dao::dbOpenDynaset,
+                    QStringLiteral("SELECT [ID], %1 FROM %2 WHERE LENGTH(%1) > %3 ORDER BY [ID]")
+                        .arg(Bracketed(field), Bracketed(Bare(table)))
+                        .arg(size),
+                    dao::dbReadOnly);
+            for (; !rs.IsEOF(); rs.MoveNext())
+                lines << QStringLiteral("record [ID] %1 holds '%2'")
+                             .arg(rs.GetFieldValue(0).ToText(), rs.GetFieldValue(1).ToText());
+        }
+        Fail(step, QStringLiteral("the field %1 of %2 cannot be redefined")
+                       .arg(Bracketed(field), Bracketed(Bare(table)))
+                   + (lines.isEmpty() ? QStringLiteral(":\n") + e.Description()
+                                      : QStringLiteral(" with %1 characters:\n").arg(size) + ListLines(lines)));
+    }
+}
+
+void ForEachRecord(const char* step, dao::Database& db, const QString& sql,
+                   const std::function<void(dao::Recordset& rs)>& visit)
+{
+    static const QRegularExpression fromTable(QStringLiteral("FROM\\s+(\\[[^\\]]+\\]|\\w+)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = fromTable.match(sql);
+    const QString table = m.hasMatch() ? Bracketed(m.captured(1)) : sql;
+    dao::Recordset rs(&db);
+    rs.Open(dao::dbOpenDynaset, sql);
+    long number = 0;
+    bool hasId = false;
+    for (int i = 0; i < rs.GetFieldCount(); ++i)
+        hasId = hasId || rs.GetFieldInfo(i).name.compare(QLatin1StringView("ID"), Qt::CaseInsensitive) == 0;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        ++number;
+        try {
+            visit(rs);
+        } catch (const dao::Error& e) {
+            const QString which = hasId ? QStringLiteral("[ID] ") + rs.GetFieldValue(QStringLiteral("ID")).ToText()
+                                        : QStringLiteral("number %1").arg(number);
+            Fail(step, QStringLiteral("the record %1 of %2 cannot be changed:\n").arg(which, table)
+                           + e.Description());
+        }
+    }
+    rs.Close();
+}
+
+void Execute(dao::Database& db, std::initializer_list<const char*> statements)
+{
+    for (const char* sql : statements)
+        db.Execute(QString::fromUtf8(sql), dao::dbFailOnError);
+}
+
+QString AsText(const dao::Value& v)
+{
+    return v.GetKind() == dao::Value::Kind::Text ? v.ToText() : QString();
+}
+
+QString TrimmedLeft(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    return text.mid(i);
+}
+
+QString Quoted(const QString& text)
+{
+    return dao::QuoteText(text);
+}
+
+bool HasRecords(dao::Database& db, const QString& table)
+{
+    dao::Recordset rs(&db);
+    rs.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM ") + Bracketed(table), dao::dbReadOnly);
+    return !rs.IsEOF();
+}
+
+QString ListLines(const QStringList& lines)
+{
+    QStringList shown = lines.mid(0, kListedRecords);
+    if (lines.size() > kListedRecords)
+        shown << QStringLiteral("... and %1 more").arg(lines.size() - kListedRecords);
+    return shown.join(u'\n');
+}
+
+} // namespace update::steps

@@ -1,0 +1,124 @@
+// What the version steps share beyond the toolkit: field lists written as tables, tables
+// made from a catalog, record walks that name the record they fail on, and indexes and
+// relations checked against the rows first. A step that meets data it cannot carry over
+// throws StepFailure with a text naming the step and the record; the chain rolls the
+// step back and shows the text.
+#pragma once
+
+#include "UpdateChain.h"
+
+#include "dao/StructureInfo.h"
+#include "dao/Value.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <initializer_list>
+#include <stdexcept>
+
+class CTabDef;
+class CTableau;
+
+namespace dao {
+class Recordset;
+}
+
+namespace update::steps {
+
+struct StepFailure : std::runtime_error {
+    explicit StepFailure(const QString& text) : std::runtime_error(text.toUtf8().toStdString()) {}
+};
+
+[[noreturn]] void Fail(const char* step, const QString& text);
+
+// One field as the steps describe it: type, size, attributes, allow zero length, default,
+// required, ordinal position.
+struct FieldSpec {
+    const char* name;
+    short type;
+    long size;
+    long attributes;
+    bool allowZeroLength;
+    const char* defaultValue;
+    bool required;
+    short position;
+};
+
+inline constexpr long kFixed = dao::dbFixedField;
+inline constexpr long kVariable = dao::dbVariableField;
+inline constexpr long kCounter = dao::dbFixedField | dao::dbAutoIncrField;
+
+// "text n": variable, zero length allowed, the default, not required, no position.
+constexpr FieldSpec Text(const char* name, long size, const char* defaultValue = "")
+{
+    return {name, dao::dbText, size, kVariable, true, defaultValue, false, 0};
+}
+// A yes/no field: size 0, fixed, no zero length, default "FALSE", not required.
+constexpr FieldSpec Flag(const char* name)
+{
+    return {name, dao::dbBoolean, 0, kFixed, false, "FALSE", false, 0};
+}
+
+dao::FieldInfo ToFieldInfo(const FieldSpec& spec);
+
+// Creates each field unconditionally (a field that exists fails the step).
+void CreateFields(CTabDef& td, std::initializer_list<FieldSpec> fields);
+// Creates each field that the table lacks; existing ones stay as they are.
+void CreateFieldsIfMissing(CTabDef& td, std::initializer_list<FieldSpec> fields);
+// Opens the table, creates the missing fields, closes it.
+void AddFieldsIfMissing(dao::Database& db, const QString& table,
+                        std::initializer_list<FieldSpec> fields);
+
+// A new table of the fields, appended; indexes are made by the caller afterwards.
+void CreateTable(dao::Database& db, const QString& name, std::initializer_list<FieldSpec> fields);
+
+using FieldCatalog = int (*)(CTableau& tableau, int requestedKind);
+// A new table of the catalog's fields (every kind, ordinal position 0), with the index
+// "ID" (primary, unique) when asked for, appended.
+void CreateTableFromCatalog(dao::Database& db, const QString& name, FieldCatalog catalog,
+                            bool idIndex);
+
+// One-field indexes named after their field, made with makeIndexInfo: a unique or primary
+// index is checked first, and duplicate or empty keys fail the step naming the records.
+void CreateIndexChecked(const char* step, CTabDef& td, const QString& field, bool primary,
+                        bool unique, bool required = false);
+void CreateIndexChecked(const char* step, dao::Database& db, const QString& table,
+                        const QString& field, bool primary, bool unique, bool required = false);
+
+// A relation with update and delete cascades; a child record whose value the parent
+// lacks fails the step, naming the record, before the engine is asked.
+dao::RelationInfo Relation(const QString& name, const QString& table,
+                           const QString& foreignTable, const QString& field,
+                           const QString& foreignField);
+void CreateRelationChecked(const char* step, dao::Database& db, const dao::RelationInfo& r);
+
+// CDBStructureFunctions::ChangeFieldDefinition; a value that the new definition cannot
+// hold fails the step naming the records (a text too long for the new size).
+void Redefine(const char* step, dao::Database& db, const QString& table, const QString& field,
+              const QString& newName, short type, long size, long attributes, bool allowZeroLength,
+              const QString& defaultValue, bool required, short position);
+
+// Walks every record of the statement; a database failure inside fails the step with the
+// table and the record's [ID] (or its number in the walk) named.
+void ForEachRecord(const char* step, dao::Database& db, const QString& sql,
+                   const std::function<void(dao::Recordset& rs)>& visit);
+
+// Runs statements in order, each failing on error.
+void Execute(dao::Database& db, std::initializer_list<const char*> statements);
+
+// The text of a text value; anything else is empty.
+QString AsText(const dao::Value& v);
+// Without leading white space.
+QString TrimmedLeft(const QString& text);
+// "'text'" with quotes doubled, for criteria.
+QString Quoted(const QString& text);
+
+// Whether the table holds records.
+bool HasRecords(dao::Database& db, const QString& table);
+
+// At most this many records are listed in one message; the rest are counted.
+inline constexpr int kListedRecords = 40;
+// The lines, cut after kListedRecords with a line naming how many more there are.
+QString ListLines(const QStringList& lines);
+
+} // namespace update::steps

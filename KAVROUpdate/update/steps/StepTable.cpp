@@ -1,0 +1,43 @@
+// The built steps by the version they start from.
+#include "Steps.h"
+
+#include <cstring>
+
+namespace update {
+
+StepFunction StepFor(const char* from)
+{
+    using namespace steps;
+    static const struct {
+        const char* from;
+        StepFunction run;
+    } table[] = {
+        {"20030617", UpdateStep20030617}, {"20050126", UpdateStep20050126},
+        {"20050315", UpdateStep20050315}, {"20050321", UpdateStep20050321},
+        {"20050407", UpdateStep20050407}, {"20050420", UpdateStep20050420},
+        {"20050816", UpdateStep20050816}, {"20050919", UpdateStep20050919},
+        {"20050921", UpdateStep20050921}, {"20060116", UpdateStep20060116},
+        {"20060207", UpdateStep20060207}, {"20060227", UpdateStep20060227},
+        {"20060301", UpdateStep20060301}, {"20060420", UpdateStep20060420},
+        {"20060425", UpdateStep20060425}, {"20060510", UpdateStep20060510},
+        {"20060523", UpdateStep20060523}, {"20060630", UpdateStep20060630},
+        {"20060731", UpdateStep20060731}, {"20060815", UpdateStep20060815},
+        {"20060828", UpdateStep20060828}, {"20061030", UpdateStep20061030},
+        {"20070104", UpdateStep20070104}, {"20070105", UpdateStep20070105},
+        {"20070106", UpdateStep20070106}, {"20070107", UpdateStep20070107},
+        {"20070108", UpdateStep20070108}, {"20070109", UpdateStep20070109},
+        {"20070110", UpdateStep20070110}, {"20070111", UpdateStep20070111},
+        {"20070306", UpdateStep20070306}, {"20070420", UpdateStep20070420},
+        {"20070502", UpdateStep20070502}, {"20070503", UpdateStep20070503},
+        {"20070529", UpdateStep20070529}, {"20070604", UpdateStep20070604},
+        {"20070608", UpdateStep20070608}, {"20070615", UpdateStep20070615},
+        {"20070618", UpdateStep20070618}, {"20070621", UpdateStep20070621},
+        {"20070723", UpdateStep20070723},
+    };
+    for (const auto& entry : table)
+        if (std::strcmp(entry.from, from) == 0)
+            return entry.run;
+    return nullptr;
+}
+
+} // namespace update

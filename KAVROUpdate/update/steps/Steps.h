@@ -1,0 +1,66 @@
+// The version steps, each named after the version it starts from. A step makes its
+// changes on the context's database inside the transaction the chain opened; the chain
+// writes the version marks around it.
+#pragma once
+
+#include "UpdateChain.h"
+
+namespace update {
+
+// The step that starts at the version; null when it is not built.
+StepFunction StepFor(const char* from);
+
+namespace steps {
+
+// 20030617 to 20050315
+bool UpdateStep20030617(StepContext& c);
+bool UpdateStep20050126(StepContext& c);
+// 20050315 to 20050321
+bool UpdateStep20050315(StepContext& c);
+// 20050321 to 20050919
+bool UpdateStep20050321(StepContext& c);
+bool UpdateStep20050407(StepContext& c);
+bool UpdateStep20050420(StepContext& c);
+bool UpdateStep20050816(StepContext& c);
+// 20050919 to 20060510
+bool UpdateStep20050919(StepContext& c);
+bool UpdateStep20050921(StepContext& c);
+bool UpdateStep20060116(StepContext& c);
+bool UpdateStep20060207(StepContext& c);
+bool UpdateStep20060227(StepContext& c);
+bool UpdateStep20060301(StepContext& c);
+bool UpdateStep20060420(StepContext& c);
+bool UpdateStep20060425(StepContext& c);
+// 20060510 to 20061030
+bool UpdateStep20060510(StepContext& c);
+bool UpdateStep20060523(StepContext& c);
+bool UpdateStep20060630(StepContext& c);
+bool UpdateStep20060731(StepContext& c);
+bool UpdateStep20060815(StepContext& c);
+bool UpdateStep20060828(StepContext& c);
+// 20061030 to 20070110
+bool UpdateStep20061030(StepContext& c);
+bool UpdateStep20070104(StepContext& c);
+bool UpdateStep20070105(StepContext& c);
+bool UpdateStep20070106(StepContext& c);
+bool UpdateStep20070107(StepContext& c);
+bool UpdateStep20070108(StepContext& c);
+bool UpdateStep20070109(StepContext& c);
+// 20070110 to 20070529
+bool UpdateStep20070110(StepContext& c);
+bool UpdateStep20070111(StepContext& c);
+bool UpdateStep20070306(StepContext& c);
+bool UpdateStep20070420(StepContext& c);
+bool UpdateStep20070502(StepContext& c);
+bool UpdateStep20070503(StepContext& c);
+// 20070529 to 20070809
+bool UpdateStep20070529(StepContext& c);
+bool UpdateStep20070604(StepContext& c);
+bool UpdateStep20070608(StepContext& c);
+bool UpdateStep20070615(StepContext& c);
+bool UpdateStep20070618(StepContext& c);
+bool UpdateStep20070621(StepContext& c);
+bool UpdateStep20070723(StepContext& c);
+
+} // namespace steps
+} // namespace update

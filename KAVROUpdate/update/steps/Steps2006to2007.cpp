@@ -1,0 +1,337 @@
+// Steps 20061030 to 20070110: the reorganisation of January 2007. New vegetation-class
+// terms, the main tables' present names, a relevé for every plot number and date in use
+// (which takes over the persons and field books of five tables), collection numbers, and
+// geomorphology terms of 25 characters tied to the plots again.
+#include "StepSupport.h"
+#include "Steps.h"
+
+#include "Toolkit.h"
+
+#include "dao/Database.h"
+#include "dao/Error.h"
+#include "dao/Recordset.h"
+#include "functions/RechenFunktionen.h"
+#include "platform/Host.h"
+#include "schema/DBStructureFunctions.h"
+#include "schema/TabDef.h"
+
+namespace update::steps {
+
+namespace {
+
+QString VegetationClass(const QString& old)
+{
+    static const char* const terms[][2] = {
+        {"Herbaceous annuals", "Herbaceous annual"},
+        {"Graminoid annuals", "Graminoid annual"},
+        {"Hemi-Cryptophytes", "Herbaceous perennial"},
+        {"Perennial graminoids", "Graminoid perennial"},
+        {"Epiphytes (independent from size)", "Epiphytes"},
+        {"e.g. Taxa", "Free text"},
+        {"Classification", "Total Cover"},
+    };
+    for (const auto& [from, to] : terms)
+        if (old == QLatin1StringView(from))
+            return QString::fromLatin1(to);
+    return QStringLiteral("unknown");
+}
+
+// The tables whose persons and field books move to the relevés.
+constexpr const char* kPersonTables[] = {"Plots", "Habitat", "LandUse", "Species", "Individuals"};
+
+// The relevé criterion of a plot number and date, as the relevés were made.
+QString ReleveCriterion(const QString& plot, const QString& date)
+{
+    const QString p = CRechenFunktionen::DecodeXmlForSql(plot);
+    return date.isEmpty()
+               ? QStringLiteral("[PNR]='%1' AND ([Date] IS NULL OR [Date]='')").arg(p)
+               : QStringLiteral("[PNR]='%1' AND [Date]='%2'").arg(p, CRechenFunktionen::DecodeXmlForSql(date));
+}
+
+// The records whose person or field book differs from the one their relevé took over.
+QStringList DifferingPersonsAndFieldbooks(dao::Database& db, int& count)
+{
+    QStringList lines;
+    dao::Recordset releves(&db);
+    releves.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [Releves]"), dao::dbReadOnly);
+    for (const char* table : kPersonTables) {
+        bool person = false;
+        bool fieldbook = false;
+        {
+            CTabDef td(db);
+            td.Open(QString::fromLatin1(table));
+            person = CDBStructureFunctions::FieldExists(td, QStringLiteral("ResponsiblePerson"));
+            fieldbook = CDBStructureFunctions::FieldExists(td, QStringLiteral("Fieldbook"));
+        }
+        if (!person && !fieldbook)
+            continue;
+        dao::Recordset rs(&db);
+        rs.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [%1]").arg(QLatin1StringView(table)),
+                dao::dbReadOnly);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const QString plot = AsText(rs.GetFieldValue(QStringLiteral("[PNR]")));
+            const QString date = AsText(rs.GetFieldValue(QStringLiteral("[Date]")));
+            if (plot.isEmpty() || plot == QLatin1StringView("unspecified")
+                || !releves.FindFirst(ReleveCriterion(plot, date)))
+                continue;
+            QStringList differences;
+            auto compare = [&](bool has, const char* field, const char* what) {
+                if (!has)
+                    return;
+                const QString column = QStringLiteral("[%1]").arg(QLatin1StringView(field));
+                const dao::Value v = rs.GetFieldValue(column);
+                const QString own = v.GetKind() == dao::Value::Kind::Text ? v.ToText() : QStringLiteral("unknown");
+                const QString kept = AsText(releves.GetFieldValue(column));
+                if (own.compare(kept, Qt::CaseInsensitive) != 0)
+                    differences << QStringLiteral("%1 '%2' (relevé: '%3')")
+                                       .arg(QLatin1StringView(what), own, kept);
+            };
+            compare(person, "ResponsiblePerson", "person");
+            compare(fieldbook, "Fieldbook", "field book");
+            if (differences.isEmpty())
+                continue;
+            ++count;
+            lines << QStringLiteral("[%1] [ID] %2, plot '%3', date '%4': %5")
+                         .arg(QLatin1StringView(table), rs.GetFieldValue(QStringLiteral("[ID]")).ToText(), plot,
+                              date, differences.join(QStringLiteral(", ")));
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+bool UpdateStep20061030(StepContext& c)
+{
+    ForEachRecord("UpdateStep20061030", c.db, QStringLiteral("SELECT * FROM [ReleveHeader]"), [](dao::Recordset& rs) {
+        const QString term = VegetationClass(AsText(rs.GetFieldValue(QStringLiteral("[VegetationClass]"))).trimmed());
+        rs.Edit();
+        rs.SetFieldValue(QStringLiteral("[VegetationClass]"), term);
+        rs.Update();
+    });
+    return true;
+}
+
+bool UpdateStep20070104(StepContext& c)
+{
+    const char* step = "UpdateStep20070104";
+    dao::Database& db = c.db;
+    for (const char* table : {"Habitat", "PlotLandUse", "Individuals"})
+        AddFieldsIfMissing(db, QString::fromLatin1(table),
+                           {{"NumericOrder", dao::dbDouble, 0, kFixed, false, "0.0", false, 0}});
+    static const char* const renames[][2] = {
+        {"Species", "Taxa"}, {"PlotData", "Plots"}, {"PlotLandUse", "LandUse"},
+        {"SpeciesDistribution", "TaxaDistribution"}, {"SpeciesLiterature", "TaxaLiterature"},
+        {"SpecOccurr", "Species"},
+    };
+    for (const auto& [from, to] : renames)
+        renameTable(db, QString::fromLatin1(from), QString::fromLatin1(to));
+    CreateTable(db, QStringLiteral("Releves"),
+                {{"ID", dao::dbLong, 4, kCounter, false, "0", true, 1},
+                 {"PNR", dao::dbText, 12, kVariable, false, "unspecified", true, 2},
+                 {"Date", dao::dbText, 8, kVariable, true, "", false, 3},
+                 {"ReleveNumber", dao::dbText, 50, kVariable, false, "unspecified_", true, 4},
+                 {"ResponsiblePerson", dao::dbText, 25, kVariable, true, "", false, 5},
+                 {"Fieldbook", dao::dbText, 30, kVariable, true, "", false, 6},
+                 {"Notes", dao::dbMemo, 0, kVariable, true, "", false, 7},
+                 {"Photo", dao::dbText, 255, kVariable, true, "", false, 8},
+                 {"NumericOrder", dao::dbDouble, 8, kFixed, false, "0.0", false, 9},
+                 {"Selection", dao::dbBoolean, 1, kFixed, false, "FALSE", false, 10},
+                 {"SelectionTemp", dao::dbBoolean, 1, kFixed, false, "FALSE", false, 11}});
+    {
+        CTabDef td(db);
+        td.Open(QStringLiteral("Releves"));
+        for (const auto& [field, primary, unique] :
+             {std::tuple{"ID", true, true}, std::tuple{"ReleveNumber", false, true},
+              std::tuple{"PNR", false, false}, std::tuple{"Date", false, false}}) {
+            dao::IndexInfo ix;
+            makeIndexInfo(ix, QString::fromLatin1(field), primary, unique);
+            td.CreateIndex(ix);
+        }
+        td.Close();
+    }
+    for (const auto& [name, table, field] :
+         {std::tuple{"Plots_to_Releves", "Plots", "PNR"},
+          std::tuple{"ResponsiblePersons_to_Releves", "ResponsiblePersons", "ResponsiblePerson"},
+          std::tuple{"Fieldbooks_to_Releves", "Fieldbooks", "Fieldbook"}})
+        CreateRelationChecked(step, db, Relation(QString::fromLatin1(name), QString::fromLatin1(table),
+                                                 QStringLiteral("Releves"), QString::fromLatin1(field),
+                                                 QString::fromLatin1(field)));
+    return true;
+}
+
+bool UpdateStep20070105(StepContext& c)
+{
+    static const char* const tables[] = {"Plots", "Habitat", "LandUse", "Species",
+                                         "Individuals", "ReleveHeader", "Photographs"};
+    int n = 0;
+    for (const char* table : tables) {
+        const QString name = QString::fromLatin1(table);
+        c.progress.Set(QStringLiteral("..construction of releve numbers of table [") + name
+                       + QStringLiteral("]..\n") + QStringLiteral("Step: ") + QString::number(++n)
+                       + QStringLiteral(" of 8 steps."));
+        dao::Recordset set(&c.db);
+        set.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [") + name + u']');
+        try {
+            trimPlotNumbers(set);
+            CreateMissingReleves(set, c.db, c.progress);
+        } catch (const dao::Error& e) {
+            const QString at = c.progress.text.section(u'\n', -1).trimmed();
+            Fail("UpdateStep20070105",
+                 QStringLiteral("no relevé can be made for [%1], %2:\n").arg(name, at) + e.Description());
+        }
+        set.Close();
+    }
+    return true;
+}
+
+bool UpdateStep20070106(StepContext& c)
+{
+    dao::Database& db = c.db;
+    int count = 0;
+    const QStringList lines = DifferingPersonsAndFieldbooks(db, count);
+    if (count > 0)
+        ui::Message(QStringLiteral("Message 286751: The responsible persons and field books of the plots, "
+                                   "habitats, land uses, species records and individuals are now kept "
+                                   "in the relevés, one of each for a plot and date.\n"
+                                   "%1 records name another person or field book than the relevé of "
+                                   "their plot and date; these names are removed:\n")
+                        .arg(count)
+                        + ListLines(lines),
+                    ui::Buttons::Ok, ui::Icon::Information);
+    for (const char* table : kPersonTables) {
+        const QString name = QString::fromLatin1(table);
+        CTabDef td(db);
+        td.Open(name);
+        CDBStructureFunctions::DeleteRelation(db, QStringLiteral("ResponsiblePersons"), name);
+        deleteFieldIfExists(td, QStringLiteral("ResponsiblePerson"));
+        CDBStructureFunctions::DeleteRelation(db, QStringLiteral("Fieldbooks"), name);
+        deleteFieldIfExists(td, QStringLiteral("Fieldbook"));
+        td.Close();
+    }
+    return true;
+}
+
+bool UpdateStep20070107(StepContext& c)
+{
+    dao::Database& db = c.db;
+    auto removeIndex = [&db](const char* table) {
+        CTabDef td(db);
+        td.Open(QString::fromLatin1(table));
+        const bool ok = deleteIndexByNameOrField(td, QStringLiteral("FNR"));
+        td.Close();
+        return ok;
+    };
+    auto collectionNumber = [&db](const char* table, const char* field, const char* newName, short position) {
+        Redefine("UpdateStep20070107", db, QString::fromLatin1(table), QString::fromLatin1(field),
+                                                     QString::fromLatin1(newName), dao::dbText, 12, kVariable, true,
+                                                     QString(), false, position);
+    };
+    auto plainIndex = [&db](const char* table) {
+        CTabDef td(db);
+        td.Open(QString::fromLatin1(table));
+        dao::IndexInfo ix;
+        makeIndexInfo(ix, QStringLiteral("CollectionNumber"), false, false);
+        td.CreateIndex(ix);
+        td.Close();
+    };
+    if (removeIndex("Species")) {
+        collectionNumber("Species", "FieldNumber", "CollectionNumber", 5);
+        plainIndex("Species");
+    } else {
+        ui::Message(QStringLiteral("Error 286903: Field [Species].[FieldNumber] couldn't be successfully renamed."));
+    }
+    collectionNumber("Species", "FNRstrange", "CollNumberExtern", 6);
+    if (removeIndex("Specimen")) {
+        collectionNumber("Specimen", "FNR", "CollectionNumber", 2);
+        plainIndex("Specimen");
+    } else {
+        ui::Message(QStringLiteral("Error 286904: Field [Specimen].[FieldNumber] couldn't be successfully renamed."));
+    }
+    bool hasNumber = false;
+    {
+        CTabDef td(db);
+        td.Open(QStringLiteral("Photographs"));
+        hasNumber = CDBStructureFunctions::FieldExists(td, QStringLiteral("CollectionNumber"));
+        td.Close();
+    }
+    if (!hasNumber)
+        collectionNumber("Photographs", "FieldNumber", "CollectionNumber", 9);
+    return true;
+}
+
+bool UpdateStep20070108(StepContext& c)
+{
+    const char* step = "UpdateStep20070108";
+    dao::Database& db = c.db;
+    CDBStructureFunctions::DeleteRelation(db, QStringLiteral("Geomorphology"), QStringLiteral("Plots"));
+    // Plots without a term, Null or empty, take "unknown", which the relation can find.
+    ForEachRecord(step, db, QStringLiteral("SELECT * FROM [Plots]"), [](dao::Recordset& rs) {
+        if (!AsText(rs.GetFieldValue(QStringLiteral("[GeomorphETerm]"))).isEmpty())
+            return;
+        rs.Edit();
+        rs.SetFieldValue(QStringLiteral("[GeomorphETerm]"), QStringLiteral("unknown"));
+        rs.Update();
+    });
+    {
+        dao::Recordset terms(&db);
+        terms.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [Geomorphology]"));
+        if (!terms.FindFirst(QStringLiteral("[EnglishTerm]='unknown'"))) {
+            terms.AddNew();
+            terms.SetFieldValue(QStringLiteral("[Geomorphology]"), QStringLiteral("unknown"));
+            terms.SetFieldValue(QStringLiteral("[EnglishTerm]"), QStringLiteral("unknown"));
+            for (const char* field : {"GermanTerm", "FrenchTerm", "ShortDescription", "GeomorphEnvir_1",
+                                      "GeomorphEnvir_2", "GeomorphEnvir_3", "GeomorphEnvir_4"})
+                terms.SetFieldValue(QString::fromLatin1(field), QString());
+            terms.Update();
+        }
+    }
+    {
+        // A term longer than 25 characters keeps its first 25; when another term has these
+        // already, its end gives way to a running number ("..._1", "..._2").
+        constexpr int kTermLength = 25;
+        dao::Recordset test(&db);
+        test.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [Geomorphology]"), dao::dbReadOnly);
+        ForEachRecord(step, db, QStringLiteral("SELECT * FROM [Geomorphology]"), [&](dao::Recordset& rs) {
+            const QString term = AsText(rs.GetFieldValue(QStringLiteral("[EnglishTerm]")));
+            if (term.size() <= kTermLength)
+                return;
+            const QString others = QStringLiteral(" AND NOT [ID]=")
+                                   + QString::number(rs.GetFieldValue(QStringLiteral("[ID]")).ToLong());
+            QString cut = term.left(kTermLength);
+            for (int n = 1; test.FindFirst(QStringLiteral("[EnglishTerm]=") + Quoted(cut) + others); ++n) {
+                const QString number = u'_' + QString::number(n);
+                cut = term.left(kTermLength - number.size()) + number;
+            }
+            rs.Edit();
+            rs.SetFieldValue(QStringLiteral("[ShortDescription]"),
+                             AsText(rs.GetFieldValue(QStringLiteral("[ShortDescription]"))) + u';' + term);
+            rs.SetFieldValue(QStringLiteral("[EnglishTerm]"), cut);
+            rs.Update();
+        });
+    }
+    {
+        CTabDef td(db);
+        td.Open(QStringLiteral("Geomorphology"));
+        deleteIndexByNameOrField(td, QStringLiteral("EnglishTerm"));
+        td.Close();
+    }
+    Redefine("UpdateStep20070108", db, QStringLiteral("Geomorphology"), QStringLiteral("EnglishTerm"),
+                                                 QStringLiteral("EnglishTerm"), dao::dbText, 25, kVariable, false,
+                                                 QStringLiteral("unknown"), true, 0);
+    CreateIndexChecked(step, db, QStringLiteral("Geomorphology"), QStringLiteral("EnglishTerm"), false, true);
+    CreateRelationChecked(step, db, Relation(QStringLiteral("Geomorphology_to_Plots"), QStringLiteral("Geomorphology"),
+                                             QStringLiteral("Plots"), QStringLiteral("EnglishTerm"),
+                                             QStringLiteral("GeomorphETerm")));
+    return true;
+}
+
+bool UpdateStep20070109(StepContext& c)
+{
+    AddFieldsIfMissing(c.db, QStringLiteral("Geomorphology"),
+                       {{"NumericOrder", dao::dbDouble, 0, kFixed, false, "0.0", false, 0}, Flag("Selection"),
+                        Flag("SelectionTemp")});
+    return true;
+}
+
+} // namespace update::steps

@@ -1,0 +1,38 @@
+// A dynaset opened after a change of its table's structure reads the columns the table
+// has now, also when the same statement was opened before the change.
+#include "DaoFixtures.h"
+#include "dao/Recordset.h"
+#include "dao/TableDef.h"
+
+#include <gtest/gtest.h>
+
+using namespace dao;
+using namespace dao::test;
+
+TEST(RecordsetStructureChange, ColumnsFollowAFieldDeletedInTheTransaction)
+{
+    TestDatabase t({{"Soil",
+                     {CounterField(), MakeField("Code", dbText, 10, dbVariableField, true),
+                      MakeField("Book", dbText, 10, dbVariableField, true)},
+                     {MakeIndex("ID", true, true)}}});
+    Database& db = t.Db();
+    db.Execute("INSERT INTO Soil (Code, Book) VALUES ('c1', 'b1')");
+    db.BeginTrans();
+    {
+        Recordset rs(&db);
+        rs.Open(dbOpenDynaset, "SELECT * FROM [Soil]");
+        EXPECT_EQ(rs.GetFieldValue("Book").ToText(), "b1");
+    }
+    {
+        TableDef td(db);
+        td.Open("Soil");
+        td.DeleteField("Code");
+        td.Close();
+    }
+    Recordset rs(&db);
+    rs.Open(dbOpenDynaset, "SELECT * FROM [Soil]");
+    ASSERT_EQ(rs.GetFieldCount(), 2);
+    EXPECT_EQ(rs.GetFieldValue("ID").ToText(), "1");
+    EXPECT_EQ(rs.GetFieldValue("Book").ToText(), "b1");
+    db.CommitTrans();
+}
