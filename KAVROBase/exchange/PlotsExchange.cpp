@@ -6,6 +6,7 @@
 #include "DialogSoterData.h"
 #include "ObservatoryPlotNumbers.h"
 #include "SoterLink.h"
+#include "WebSpeciesList.h"
 
 #include "plots/PlotsFormView.h"
 #include "schema/PlotsSet.h"
@@ -80,7 +81,10 @@ void AddPlotsMenus(CUiTables& ui)
                {CMenuEntry(QStringLiteral("Import observatory plot numbers from a .csv-file"),
                            ID_IMPORT_OBSERVATORY_PLOT_NUMBERS,
                            QStringLiteral("Get the plot number from the constellation (observatory,hectare,size) "
-                                          "which are stored in a csv-file"))});
+                                          "which are stored in a csv-file")),
+                CMenuEntry::Separator(),
+                CMenuEntry(QStringLiteral("Export species list for the web"), ID_EXPORT_SPECIES_LIST_FOR_WEB),
+                CMenuEntry(QStringLiteral("Export species counts for the web"), ID_EXPORT_SPECIES_COUNTS_FOR_WEB)});
 }
 
 void RegisterPlotsCommands(CPlotsFormView& view)
@@ -108,6 +112,8 @@ void RegisterPlotsCommands(CPlotsFormView& view)
     // Always offered, also while the form holds changes.
     view.OnUpdateCommand(ID_GET_SOTER_UNIT_IDS, [](CCmdUI& ui) { ui.Enable(); });
     view.OnCommand(ID_IMPORT_OBSERVATORY_PLOT_NUMBERS, [v] { ImportObservatoryPlotNumbers(*v); });
+    view.OnCommand(ID_EXPORT_SPECIES_LIST_FOR_WEB, [v] { OnExportSpeciesListForWeb(*v); });
+    view.OnCommand(ID_EXPORT_SPECIES_COUNTS_FOR_WEB, [] { OnExportSpeciesCountsForWeb(); });
 }
 
 bool OpenSoterLinkOfView(CPlotsFormView& view)
