@@ -5,6 +5,7 @@
 #include "CountryCodes.h"
 #include "DialogSoterData.h"
 #include "ObservatoryPlotNumbers.h"
+#include "PlotsImport.h"
 #include "SoterLink.h"
 #include "WebSpeciesList.h"
 
@@ -78,7 +79,9 @@ void AddPlotsMenus(CUiTables& ui)
                {CMenuEntry(QStringLiteral("Get SOTER-&units IDs"), ID_GET_SOTER_UNIT_IDS,
                            QStringLiteral("Get SOTER-units IDs from a .csv-file"))});
     AddToPopup(ui.menu, QStringLiteral("&Im-&&Export"),
-               {CMenuEntry(QStringLiteral("Import observatory plot numbers from a .csv-file"),
+               {CMenuEntry(QStringLiteral("Import csv file"), ID_IMPORT_CSV_FILE),
+                CMenuEntry(QStringLiteral("Import MS Excel file"), ID_IMPORT_EXCEL_FILE),
+                CMenuEntry(QStringLiteral("Import observatory plot numbers from a .csv-file"),
                            ID_IMPORT_OBSERVATORY_PLOT_NUMBERS,
                            QStringLiteral("Get the plot number from the constellation (observatory,hectare,size) "
                                           "which are stored in a csv-file")),
@@ -112,6 +115,8 @@ void RegisterPlotsCommands(CPlotsFormView& view)
     // Always offered, also while the form holds changes.
     view.OnUpdateCommand(ID_GET_SOTER_UNIT_IDS, [](CCmdUI& ui) { ui.Enable(); });
     view.OnCommand(ID_IMPORT_OBSERVATORY_PLOT_NUMBERS, [v] { ImportObservatoryPlotNumbers(*v); });
+    view.OnCommand(ID_IMPORT_CSV_FILE, [v] { ImportPlotsFromFile(*v, 0); });
+    view.OnCommand(ID_IMPORT_EXCEL_FILE, [v] { ImportPlotsFromFile(*v, 1); });
     view.OnCommand(ID_EXPORT_SPECIES_LIST_FOR_WEB, [v] { OnExportSpeciesListForWeb(*v); });
     view.OnCommand(ID_EXPORT_SPECIES_COUNTS_FOR_WEB, [] { OnExportSpeciesCountsForWeb(); });
 }

@@ -18,6 +18,18 @@ int32_t PlotsViewAccess::CurrentId(CPlotsFormView& view)
     return set->GetFieldValue(QStringLiteral("[ID]")).ToLong();
 }
 
+void PlotsViewAccess::RefillPickLists(CPlotsFormView& view)
+{
+    try {
+        for (auto& set : view.m_termSets)
+            if (set && set->IsOpen())
+                set->Requery();
+        view.FillCombos();
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+    }
+}
+
 bool PlotsViewAccess::Refresh(CPlotsFormView& view, int32_t id, int hint, const char* impossibleNumber)
 {
     CPlotsSet* set = view.m_pSet;

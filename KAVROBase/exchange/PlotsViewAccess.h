@@ -14,6 +14,8 @@ struct PlotsViewAccess {
     // Requeries the form's set, goes back to the plot with the id (the first when it is
     // gone), shows it and sends the hint. False after "Error <number>: Impossible case!"
     // when the set is empty.
+    // Fills the form's pick lists of terms again from their tables.
+    static void RefillPickLists(CPlotsFormView& view);
     static bool Refresh(CPlotsFormView& view, int32_t id, int hint, const char* impossibleNumber);
 };
 
