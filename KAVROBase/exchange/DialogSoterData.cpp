@@ -4,6 +4,7 @@
 
 #include "app/KAVROBaseApp.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -268,30 +269,43 @@ void CDialogSOTER_Data::OnInitDialog()
         m_fixedMeanings.push_back(unit);
     }
 
+    // The columns lie at 430 (values of component 1) and 570 (component 2) unless a label
+    // or a meaning of component 1 would run under the next column: then they move right.
+    const QFontMetrics metrics(CreatedFont());
+    int labelRight = 430;
+    for (const SoterAttribute& a : kSoterComponentAttributes)
+        labelRight = std::max(labelRight, 10 + metrics.horizontalAdvance(QString::fromLatin1(a.label)) + 8);
     int nextId = 0, width1 = 0, width2 = 0, lastBottom = 298;
+    const int left1 = labelRight;
     if (!m_content.components.empty())
-        AddColumn(m_content.components[0], 0, nextId, width1, lastBottom);
+        AddColumn(m_content.components[0], 0, labelRight, left1, nextId, width1, lastBottom);
+    const int left2 = std::max(left1 + 140, left1 + 40 + 5 + width1 + 10);
     if (m_content.components.size() > 1) {
         int bottom2 = 0;
-        AddColumn(m_content.components[1], 1, nextId, width2, bottom2);
+        AddColumn(m_content.components[1], 1, labelRight, left2, nextId, width2, bottom2);
     }
     move(20, 20);
     const int height = lastBottom + 50;
     int width = this->width();
     if (m_content.components.size() > 1)
-        width = 610 + width2 + 20;
+        width = left2 + 40 + width2 + 20;
     else if (!m_content.components.empty())
-        width = 470 + width1 + 20;
+        width = left1 + 40 + width1 + 20;
     resize(std::max(width, Dx(386)), std::max(height, Dy(198)));
     if (!m_content.error.isEmpty())
         ui::Message(m_content.error);
 }
 
-void CDialogSOTER_Data::AddColumn(const SoterComponent& c, int index, int& nextId, int& width, int& lastBottom)
+QFont CDialogSOTER_Data::CreatedFont() const
 {
-    const QFont font = CKAVROBaseApp::Get() ? CKAVROBaseApp::Get()->Font(1) : this->font();
-    const int left = index == 0 ? 430 : 570;
-    QRect label(10, 260, 420, 18), value(left, 260, 40, 18);
+    return CKAVROBaseApp::Get() ? CKAVROBaseApp::Get()->Font(1) : font();
+}
+
+void CDialogSOTER_Data::AddColumn(const SoterComponent& c, int index, int labelRight, int valueLeft, int& nextId,
+                                  int& width, int& lastBottom)
+{
+    const QFont font = CreatedFont();
+    QRect label(10, 260, labelRight - 10, 18), value(valueLeft, 260, 40, 18);
     auto addEdit = [&](const QString& text) {
         auto* e = new QLineEdit(text, this);
         e->setProperty("controlId", nextId++);

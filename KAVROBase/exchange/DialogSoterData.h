@@ -12,6 +12,7 @@
 #include <array>
 #include <vector>
 
+class QFont;
 class QLineEdit;
 class QLabel;
 
@@ -72,7 +73,11 @@ protected:
     void OnInitDialog() override;
 
 private:
-    void AddColumn(const SoterComponent& c, int index, int& nextId, int& width, int& lastBottom);
+    // Builds one component's column with its values from x valueLeft (labels from 10 to
+    // labelRight for the first); width is the running width of its code meanings.
+    QFont CreatedFont() const;
+    void AddColumn(const SoterComponent& c, int index, int labelRight, int valueLeft, int& nextId, int& width,
+                   int& lastBottom);
 
     SoterDataContent m_content;
     std::vector<QLineEdit*> m_fixedEdits;

@@ -9,6 +9,9 @@
 
 #include "dialogs/DialogSelectFile.h"
 
+#include <QLabel>
+#include <QLineEdit>
+
 using namespace plotstest;
 using namespace exchangetest;
 using namespace exchange;
@@ -114,13 +117,22 @@ TEST_F(SoterFileTest, TheDialogLaysOutOneOrTwoComponentColumns)
             EXPECT_EQ(dlg.FixedEdit(1967)->text(), "LP");
             EXPECT_EQ(dlg.CreatedEdits().size(), 36u);
             EXPECT_EQ(dlg.CreatedLabels().size(), 18u);
-            // Component 2's values lie 140 pixels right of component 1's.
-            EXPECT_EQ(dlg.CreatedEdits()[18]->x() - dlg.CreatedEdits()[0]->x(), 140);
+            // Component 2's values lie at least 140 pixels right of component 1's, and right of
+            // its meanings; labels end before the values.
+            EXPECT_GE(dlg.CreatedEdits()[18]->x() - dlg.CreatedEdits()[0]->x(), 140);
+            for (QLabel* d : dlg.CreatedDescriptions()) {
+                if (d->x() < dlg.CreatedEdits()[18]->x()) {
+                    EXPECT_LT(d->x() + d->fontMetrics().horizontalAdvance(d->text()), dlg.CreatedEdits()[18]->x());
+                }
+            }
+            for (QLabel* l : dlg.CreatedLabels()) {
+                EXPECT_LE(10 + l->fontMetrics().horizontalAdvance(l->text()), dlg.CreatedEdits()[0]->x());
+            }
             EXPECT_EQ(dlg.CreatedEdits()[17]->geometry().bottom() + 1, 280 + 17 * 20 + 18);
         } else if (l == "MA7") {
             EXPECT_EQ(dlg.CreatedEdits().size(), 18u);
             // The widest code meaning of the component ("eolian deposits") sets the width.
-            EXPECT_EQ(dlg.width(), 470 + 6 * 15 + 20);
+            EXPECT_EQ(dlg.width(), dlg.CreatedEdits()[0]->x() + 40 + 6 * 15 + 20);
         } else {
             EXPECT_EQ(dlg.CreatedEdits().size(), 2u);   // number and proportion only
         }
