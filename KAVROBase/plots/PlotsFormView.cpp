@@ -1,6 +1,7 @@
 // The plots form view: its table of controls, the initial update, the display of a record
 // with its value-band pictures, the caption and the activation.
 #include "PlotsFormView.h"
+#include "exchange/PlotsExchange.h"
 
 #include "PlotPictures.h"
 #include "app/KAVROBaseApp.h"
@@ -312,8 +313,7 @@ void CPlotsFormView::OnInitialUpdate()
         }
         m_pResultTableau = std::make_unique<CTableau>();
 
-        // The SOTER link is the data exchange's; until it joins, no database is linked.
-        m_bSoterLinked = false;
+        m_bSoterLinked = exchange::OpenSoterLinkOfView(*this);
 
         ui::WaitCursor wait;
         FillCombos();
@@ -465,9 +465,8 @@ void CPlotsFormView::ShowRecord(dao::Recordset* pSet)
         m_strLocality = set->m_Locality;
         m_strBioGeo = set->m_BioGeo;
         m_nSoterUnit = std::max(0, set->m_SOTERUnitID);
-        // Without a SOTER database the terrain fields stay empty of data.
-        m_strMajorLandform = m_strMinElevation = m_strMaxElevation = m_strReliefIntensity = QStringLiteral("--");
-        Page()->EnableControl(IDC_SOTER_DATA, false);
+        exchange::ShowSoterFields(*this, m_strCountry, m_nSoterUnit, m_strMajorLandform, m_strMinElevation,
+                                  m_strMaxElevation, m_strReliefIntensity);
 
         const double values[4] = {set->m_LatiDecimalDegreeCenterPoint, set->m_LongDecimalDegreeCenterPoint,
                                   set->m_LatiDecimalDegreeCornerPoint, set->m_LongDecimalDegreeCornerPoint};

@@ -25,6 +25,9 @@ class CTableau;
 class QComboBox;
 class QLabel;
 struct CUiTables;
+namespace exchange {
+struct PlotsViewAccess;
+}
 
 class CPlotsFormView : public CFormView {
     Q_OBJECT
@@ -198,6 +201,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend struct exchange::PlotsViewAccess;   // the data exchange's refresh after an import
     std::vector<CtrlRow> ControlTable();
     void RegisterCommands();
     void RegisterPlotsCommands();

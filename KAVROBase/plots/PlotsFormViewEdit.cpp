@@ -2,6 +2,7 @@
 // of the fields, the hints of the other views, the command states, the input mode, the
 // moves through the plots and the menu, toolbar and keys of the plots window.
 #include "PlotsFormView.h"
+#include "exchange/PlotsExchange.h"
 
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
@@ -178,8 +179,8 @@ void CPlotsFormView::OnControlEdited(int id)
         return;
     }
     case IDC_SOTER_UNIT:
-        // The terrain data of a unit come with the SOTER link of the data exchange.
         SetModified(true, false);
+        exchange::OnChangeSoterUnit(*this);
         return;
     default:
         break;
@@ -468,6 +469,7 @@ void CPlotsFormView::RegisterCommands()
         });
     OnUpdateCommand(ID_CROSS_TABLE_OBSERVATORY_PLOTS, [](CCmdUI& ui) { ui.Enable(false); });
     RegisterPlotsCommands();
+    exchange::RegisterPlotsCommands(*this);
     // The others only while the form holds no changes; otherwise as their handlers say.
     for (int id : kUnmodifiedCommands)
         OnUpdateCommand(id, [this](CCmdUI& ui) {
@@ -482,6 +484,8 @@ void CPlotsFormView::OnButtonClicked(int id)
         OnAdditionalPoints();
     else if (id == IDC_PHOTOGRAPHS)
         OnPhotographs();
+    else if (id == IDC_SOTER_DATA)
+        exchange::OnSoterData(*this);
 }
 
 // --- the menu, toolbar and keys of resource 133 ---

@@ -1,0 +1,165 @@
+// Plots text and Excel import.
+
+#include "PlotsImport.h"
+
+#include "PlotsViewAccess.h"
+
+#include "plots/PlotsFormView.h"
+
+#include "dao/Database.h"
+#include "dao/Error.h"
+#include "functions/CommonFunctions.h"
+#include "platform/Host.h"
+#include "schema/DBStructureFunctions.h"
+#include "schema/Recordsets.h"
+#include "schema/PlotsSet.h"
+#include "services/StammDatenFunktionen.h"
+#include "tableau/Tableau.h"
+#include "tableau/Zelle.h"
+
+#include <memory>
+
+namespace exchange {
+
+namespace {
+
+struct LookUp {
+    const char* caption;
+    const char* setClass;
+    const char* termColumn;
+};
+
+constexpr LookUp kLookUps[8] = {
+    {"Country", "CCountriesSet", "[Country]"},
+    {"Administration unit", "CAdministrationUnitsSet", "[AdministrationUnit]"},
+    {"Type of releve/plot", "CTypesOfPlotsSet", "[TypeOfPlot]"},
+    {"Observ.ID", "CObservatoriesSet", "[ObservatoryID]"},
+    {"Landscape", "CLandscapesSet", "[EnglishTerm]"},
+    {"Landscape element", "CLndscpElementsSet", "[EnglishTerm]"},
+    {"Smallscale element", "CSmallscaleElementsSet", "[EnglishTerm]"},
+    {"Slope element", "CSlopeElementsSet", "[EnglishTerm]"},
+};
+
+QString CountLine(int n, const char* verb)
+{
+    if (n == 0)
+        return QStringLiteral("No record has been %1.").arg(QLatin1String(verb));
+    if (n == 1)
+        return QStringLiteral("%1 new record has been %2.").arg(n).arg(QLatin1String(verb));
+    return QStringLiteral("%1 new records have been %2.").arg(n).arg(QLatin1String(verb));
+}
+
+} // namespace
+
+void ImportPlotsFromFile(CPlotsFormView& view, int kind)
+{
+    int columnCount = 0;
+    CCommonFunctions::ImportSource source;
+    if (!CCommonFunctions::ImportCsvOrExcel(QStringLiteral("Plots"), kind, columnCount, source))
+        return;
+    ui::WaitCursor wait;
+    CTableau catalog;
+    const int lastRow = CDBStructureFunctions::FieldCatalogPlots(catalog, 1);
+    CCommonFunctions::ImportState state;
+    CCommonFunctions::ResetImportRowState(lastRow, columnCount, state);
+
+    dao::Database db;
+    int inserted = 0, updated = 0;
+    bool stopped = false;
+    try {
+        db.Open(dao::CurrentDatabasePath());
+        CPlotsSet plots(&db);
+        std::unique_ptr<dao::Recordset> terms[8];
+        for (int i = 0; i < 8; ++i)
+            terms[i] = schema::CreateRecordset(QString::fromLatin1(kLookUps[i].setClass));
+        db.BeginTrans();
+        plots.Open();
+        int plotColumn = -1;
+        int lookUpColumn[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+        while (state.ok) {
+            if (state.rowIndex == 1 && plotColumn < 0) {
+                for (int r = 0; r <= lastRow; ++r) {
+                    const QString caption = catalog.GetCellText(r, 0);
+                    if (caption == QLatin1String("Plot number"))
+                        plotColumn = state.catalogMap.value(r, -1);
+                    for (int i = 0; i < 8; ++i)
+                        if (caption == QLatin1String(kLookUps[i].caption))
+                            lookUpColumn[i] = state.catalogMap.value(r, -1);
+                }
+                if (plotColumn < 0) {
+                    ui::Message(QStringLiteral("Message 239383: The keyword 'Plot number' can't be found.\n"
+                                               "Please, check your import file."));
+                    stopped = true;
+                    break;
+                }
+            }
+            if (!CCommonFunctions::ReadNextImportRow(kind, columnCount, state, source)) {
+                stopped = true;
+                break;
+            }
+            if (!state.rowRead)
+                break;
+            if (state.emptyRow)
+                continue;
+            if (state.rowIndex == 0) {
+                for (int c = 0; c < columnCount && state.ok; ++c)
+                    CCommonFunctions::MatchImportKeyword(c, lastRow, state, catalog, QStringLiteral("ImportFilePlots.htm"));
+                if (!state.ok) {
+                    stopped = true;
+                    break;
+                }
+                ++state.rowIndex;
+                continue;
+            }
+            for (int i = 0; i < 8; ++i)
+                if (lookUpColumn[i] >= 0 && !state.values.value(lookUpColumn[i]).isEmpty())
+                    CStammDatenFunktionen::InsertTermIfMissing(*terms[i], QString::fromLatin1(kLookUps[i].termColumn),
+                                                               state.values.value(lookUpColumn[i]));
+            const QString plotNumber = state.values.value(plotColumn);
+            const bool found = plots.FindFirst("[PlotNumber]=" + dao::QuoteText(plotNumber));
+            if (found) {
+                plots.Edit();
+            } else {
+                plots.AddNew();
+                plots.SetFieldValue(QStringLiteral("[PlotNumber]"), dao::Value(plotNumber));
+            }
+            if (!CCommonFunctions::StoreImportValue(state, columnCount, plots) || !state.ok) {
+                plots.CancelUpdate();
+                stopped = true;
+                break;
+            }
+            try {
+                plots.Update();
+            } catch (const dao::Error& e) {
+                plots.CancelUpdate();
+                ui::Message("Message 659234: An unexpected error occurred.\nPlease, check your import file.\n" +
+                            e.Description());
+                stopped = true;
+                break;
+            }
+            if (!found)
+                plots.Requery();
+            ++(found ? updated : inserted);
+            ++state.rowIndex;
+        }
+        plots.Close();
+        if (stopped)
+            db.Rollback();
+        else
+            db.CommitTrans();
+    } catch (const dao::Error& e) {
+        if (db.IsOpen())
+            db.Rollback();
+        ui::Message(e.Description());
+        stopped = true;
+    }
+    source.text.reset();
+    const int32_t id = PlotsViewAccess::CurrentId(view);
+    PlotsViewAccess::RefillPickLists(view);
+    if (!PlotsViewAccess::Refresh(view, id, CH_COPY, "568792") || stopped)
+        return;
+    ui::Message("Done\n" + CountLine(inserted, "inserted") + "\n" + CountLine(updated, "updated"), ui::Buttons::Ok,
+                ui::Icon::Information);
+}
+
+} // namespace exchange

@@ -1,0 +1,94 @@
+// Import of plots from ';' text files and from workbooks that LibreOffice wrote.
+#include "ExchangeFixture.h"
+
+#include "exchange/PlotsExchange.h"
+
+#include "dialogs/DialogInfo.h"
+#include "dialogs/DialogSelectFile.h"
+
+using namespace plotstest;
+using namespace exchangetest;
+
+namespace {
+
+class PlotsImportTest : public PlotsFormTest {
+protected:
+    void Choose(const QString& path)
+    {
+        host->ExpectDialog("CDialogSelectFile", [path](ui::DialogBase& d) {
+            static_cast<CDialogSelectFile&>(d).m_strFileName = path;
+            return ui::Answer::Ok;
+        });
+    }
+    void RunText(const QByteArray& content)
+    {
+        Choose(WriteFile(db, "plots.txt", content));
+        ASSERT_TRUE(main->SendCommand(exchange::ID_IMPORT_CSV_FILE));
+    }
+    void ExpectImported()
+    {
+        EXPECT_EQ(TextOf("SELECT [Locality] FROM [Plots] WHERE [PlotNumber]='X1'"), "Bengo river");
+        EXPECT_EQ(Real("SELECT [Altitude] FROM [Plots] WHERE [PlotNumber]='X1'"), 120);
+        EXPECT_EQ(Real("SELECT [LatiDecimalDegreeCenterPoint] FROM [Plots] WHERE [PlotNumber]='X1'"), -8.25);
+        // Cut to the field's 25 characters, not one less.
+        EXPECT_EQ(TextOf("SELECT [JokerA] FROM [Plots] WHERE [PlotNumber]='X1'"), "abcdefghijklmnopqrstuvwxy");
+        EXPECT_EQ(TextOf("SELECT [Locality] FROM [Plots] WHERE [PlotNumber]='P2'"), "Okahandja");
+        EXPECT_EQ(Count("Countries", "[Country]='Angola'"), 1);
+        EXPECT_GE(view->Combo(CPlotsFormView::IDC_COUNTRY)->findText("Angola"), 0);
+        EXPECT_EQ(host->LastText(), "Done\n1 new record has been inserted.\n1 new record has been updated.");
+    }
+};
+
+} // namespace
+
+TEST_F(PlotsImportTest, ATextFileAddsAndChangesPlots)
+{
+    GoTo("P1");
+    Choose(Fixture("plots.csv"));
+    ASSERT_TRUE(main->SendCommand(exchange::ID_IMPORT_CSV_FILE));
+    ExpectImported();
+    EXPECT_EQ(view->PlotsSet()->m_PlotNumber, "P1");   // the plot that was current
+
+    // The same plot twice: added, then changed; only the keyword row: nothing.
+    host->ClearMessages();
+    RunText("Plot number;Locality\nX2;a\nX2;b\n");
+    EXPECT_EQ(TextOf("SELECT [Locality] FROM [Plots] WHERE [PlotNumber]='X2'"), "b");
+    EXPECT_EQ(host->LastText(), "Done\n1 new record has been inserted.\n1 new record has been updated.");
+    host->ClearMessages();
+    RunText("Plot number;Locality\n");
+    EXPECT_EQ(host->LastText(), "Done\nNo record has been inserted.\nNo record has been updated.");
+}
+
+TEST_F(PlotsImportTest, AStoppedImportLeavesNothingAndSaysNoDone)
+{
+    const int plots = Count("Plots", "1=1");
+    // A value the converter does not handle stops at the first data row; rows before it go too.
+    RunText("Plot number;Country;ID\nX1;Angola;\nX2;Angola;5\n");
+    EXPECT_EQ(host->Texts(), QStringList{"Error 987561: Data type 4 not available."});
+    // A keyword that is no caption (the letter case counts).
+    host->ClearMessages();
+    host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
+    RunText("plot number;Locality\nX1;a\n");
+    EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join("|").toStdString();
+    host->ClearMessages();
+    RunText("Locality\na\n");
+    EXPECT_EQ(host->Texts(), QStringList{"Message 239383: The keyword 'Plot number' can't be found.\n"
+                                         "Please, check your import file."});
+    EXPECT_EQ(Count("Plots", "1=1"), plots);
+    EXPECT_EQ(Count("Countries", "[Country]='Angola'"), 0);
+}
+
+TEST_F(PlotsImportTest, WorkbooksOfLibreOfficeImportLikeTheText)
+{
+    for (const char* name : {"plots.xlsx", "plots.xls"}) {
+        SCOPED_TRACE(name);
+        Exec("DELETE FROM [Plots] WHERE [PlotNumber]='X1'");
+        Exec("UPDATE [Plots] SET [Locality]='' WHERE [PlotNumber]='P2'");
+        host->ClearMessages();
+        Choose(Fixture(QString::fromLatin1(name)));
+        // The sheet question, answered with its preset (the one sheet).
+        host->ExpectDialog("CDialogOneComboBox", [](ui::DialogBase&) { return ui::Answer::Ok; });
+        ASSERT_TRUE(main->SendCommand(exchange::ID_IMPORT_EXCEL_FILE));
+        ExpectImported();
+    }
+}

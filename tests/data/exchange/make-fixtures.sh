@@ -1,0 +1,19 @@
+#!/bin/sh
+# Rebuilds the fixtures of this folder (needed only to remake them; the tests read the
+# files committed here): the SOTER and collections databases from their SQL through the
+# SQLite-to-Access converter of the shared Jet folder (Java), and the plots workbooks from
+# plots.csv with LibreOffice, every column as text (the import reads text columns).
+set -e
+cd "$(dirname "$0")"
+conv=${JET_CONVERTER:-../../../../shared/jet/converter/run-tools.sh}
+for db in soter collections; do
+    rm -f "$db.sqlite"
+    sqlite3 "$db.sqlite" < "$db.sql"
+    sh "$conv" "$db.sqlite" "$db.mdb" "$db.mdb.json" V2003
+done
+out=$(mktemp -d)
+for fmt in xlsx xls; do
+    HOME="$out/home" soffice --headless --infilter="CSV:59,34,76,1,1/2/2/2/3/2/4/2/5/2/6/2/7/2" --convert-to "$fmt" --outdir "$out" plots.csv
+    cp "$out/plots.$fmt" .
+done
+rm -rf "$out"
