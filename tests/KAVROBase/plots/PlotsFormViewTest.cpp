@@ -3,6 +3,10 @@
 #include "PlotsFormFixture.h"
 
 #include "plots/PlotPictures.h"
+#include "releves/RelevesFormView.h"
+#include "species/SpeciesFormView.h"
+#include "schema/RelevesSet.h"
+#include "schema/SpeciesSet.h"
 
 #include "framework/MDIChildWnd.h"
 #include "platform/Profile.h"
@@ -274,4 +278,26 @@ TEST_F(PlotsFormTest, TheViewsMenuReachesTheFormAndItsMenuItsCommands)
     ASSERT_TRUE(main->SendCommand(CPlotsFormView::ID_CLOSE_VIEW));
     shelltest::Flush();
     EXPECT_TRUE(StartPanelIsOpen());
+}
+
+TEST_F(PlotsFormTest, TheLinkButtonsOpenTheRelevésAndSpeciesOfThePlot)
+{
+    Exec("INSERT INTO [Species] ([PlotNumber], [Date], [SpeciesName]) VALUES ('P1', '20240601', 'Poa')");
+    Exec("INSERT INTO [Species] ([PlotNumber], [Date], [SpeciesName]) VALUES ('P2', '20240601', 'Poa')");
+    ASSERT_EQ(view->PlotsSet()->m_PlotNumber, "P1");
+    view->HeaderBar().releves->click();
+    shelltest::Flush();
+    auto* releves = dynamic_cast<::CRelevesFormView*>(main->GetActiveView());
+    ASSERT_NE(releves, nullptr);
+    EXPECT_EQ(releves->RelevesSet()->m_PlotNumber, "P1");
+
+    releves->GetParentFrame()->close();
+    shelltest::Flush();
+    view = dynamic_cast<CPlotsFormView*>(main->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    view->HeaderBar().species->click();
+    shelltest::Flush();
+    auto* species = dynamic_cast<::CSpeciesFormView*>(main->GetActiveView());
+    ASSERT_NE(species, nullptr);
+    EXPECT_EQ(species->SpeciesSet()->m_PlotNumber, "P1");
 }
