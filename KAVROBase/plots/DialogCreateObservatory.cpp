@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,7 +94,12 @@ void CDialogCreateObservatory::FillSizeList(QComboBox* list, double x)
 
 void CDialogCreateObservatory::BuildFixedControls()
 {
-    m_pIntro = Label(this, 1098, m_Intro, 10, 10, 550, 110);
+    // The pixel positions were measured in the dialogs' 8-point sans serif.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    setFont(font);
+    m_pIntro = Label(this, 1098, m_Intro, 10, 10, 550, 88);
     m_pIntro->setWordWrap(true);
     m_pIntro->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto button = [this](int id, const QString& text, int t) {
@@ -115,24 +121,30 @@ void CDialogCreateObservatory::BuildFixedControls()
         if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
             app->ShowHelpTopic(QStringLiteral("Observatories.htm"));
     });
-    Label(this, 1002, QStringLiteral("Observatory ID"), 10, 90, 90, 105);
-    Label(this, 1003, QStringLiteral("Length(north-south) [m]"), 92, 90, 207, 105);
-    Label(this, 1004, QStringLiteral("Length(west-east) [m]"), 209, 90, 324, 105);
-    Label(this, 1005, QStringLiteral("Anchor point"), 326, 90, 443, 105);
-    Label(this, 1006, QStringLiteral("Latitude [Decimal degree]"), 445, 90, 566, 105);
-    Label(this, 1007, QStringLiteral("Longitude [Decimal degree]"), 568, 90, 698, 105);
-    Label(this, 1008, QStringLiteral("First plot number"), 700, 90, 790, 105);
-    m_pObservatories = Place<QComboBox>(this, kIdObservatories, 10, 105, 90, 125);
+    Label(this, 1002, QStringLiteral("Observatory ID"), 10, 90, 90, 122);
+    Label(this, 1003, QStringLiteral("Length(north-south) [m]"), 92, 90, 207, 122);
+    Label(this, 1004, QStringLiteral("Length(west-east) [m]"), 209, 90, 324, 122);
+    Label(this, 1005, QStringLiteral("Anchor point"), 326, 90, 443, 122);
+    Label(this, 1006, QStringLiteral("Latitude [Decimal degree]"), 445, 90, 566, 122);
+    Label(this, 1007, QStringLiteral("Longitude [Decimal degree]"), 568, 90, 698, 122);
+    Label(this, 1008, QStringLiteral("First plot number"), 700, 90, 790, 122);
+    // The captions wrap onto two lines above their fields.
+    for (int id = 1002; id <= 1008; ++id)
+        if (auto* caption = findChild<QLabel*>(QString::number(id))) {
+            caption->setWordWrap(true);
+            caption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        }
+    m_pObservatories = Place<QComboBox>(this, kIdObservatories, 10, 125, 90, 145);
     connect(m_pObservatories, &QComboBox::activated, this, [this](int i) { m_ObsID = m_pObservatories->itemText(i); });
     auto edit = [this](int id, int l, int r) {
-        auto* e = Place<QLineEdit>(this, id, l, 106, r, 126);
+        auto* e = Place<QLineEdit>(this, id, l, 126, r, 146);
         e->setAlignment(Qt::AlignRight);
         e->installEventFilter(this);
         return e;
     };
     m_pNS = edit(kIdNS, 92, 207);
     m_pWE = edit(kIdWE, 209, 324);
-    m_pAnchor = Place<QComboBox>(this, kIdAnchor, 326, 105, 443, 125);
+    m_pAnchor = Place<QComboBox>(this, kIdAnchor, 326, 125, 443, 145);
     m_pAnchor->addItem(QStringLiteral("North-West-Corner"));
     m_pLatitude = edit(kIdLatitude, 445, 566);
     m_pLongitude = edit(kIdLongitude, 568, 698);
@@ -216,14 +228,14 @@ void CDialogCreateObservatory::ToControls()
 
 void CDialogCreateObservatory::Resize()
 {
-    resize(800, 140 + 25 * m_RowCount);
+    resize(800, 160 + 25 * m_RowCount);
 }
 
 void CDialogCreateObservatory::AddRow()
 {
     ++m_RowCount;
     const int n = m_RowCount;
-    const int y = 25 * n + 110;
+    const int y = 25 * n + 130;
     Row r;
     r.level = Label(this, n + 1999, QStringLiteral("Subunit level ") + num::Format("%d", n), 10, y + 4, 86, y + 25);
     r.shape = Place<QComboBox>(this, n + 2099, 91, y, 151, y + 25);
