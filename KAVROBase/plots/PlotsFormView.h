@@ -152,6 +152,8 @@ public:
     // --- navigation, links, arrangement, help and the forwarded tools ---
     void OnJump(bool ask);
     void OnLink(int buttonId);
+    // True when the program has the view that the link button opens.
+    static bool HasLinkTarget(int buttonId);
     // Writes [NumericOrder] from the plot numbers (a number of characters cut first), then
     // sorts by it; with the dialog the number is asked for.
     void ArrangeNumerically(bool withDialog);

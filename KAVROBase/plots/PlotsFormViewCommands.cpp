@@ -333,6 +333,14 @@ void CPlotsFormView::OnJump(bool ask)
     ShowRecord(m_pSet);
 }
 
+bool CPlotsFormView::HasLinkTarget(int buttonId)
+{
+    for (const LinkRow& row : kLinks)
+        if (row.button == buttonId)
+            return TemplateOf(row.slot) != nullptr;
+    return false;
+}
+
 void CPlotsFormView::OnLink(int buttonId)
 {
     if (!m_pDoc || !m_pSet || m_bModified)

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -88,9 +89,16 @@ void CPlotsFormView::SetModified(bool modified, bool plotNumberChange)
     } else if (plotNumberChange) {
         m_bPlotNumberChanged = true;
     }
-    for (QPushButton* b : {m_header.releves, m_header.species, m_header.individuals, m_header.habitats,
-                           m_header.landUses, m_header.lowerPlants, m_header.animals,
-                           m_header.googleEarthPlot, m_header.googleEarthAll})
+    using Bar = FormViewHeaderBar;
+    const std::pair<QPushButton*, int> links[] = {
+        {m_header.releves, Bar::IDC_LINK_RELEVES},         {m_header.species, Bar::IDC_LINK_SPECIES},
+        {m_header.individuals, Bar::IDC_LINK_INDIVIDUALS}, {m_header.habitats, Bar::IDC_LINK_HABITATS},
+        {m_header.landUses, Bar::IDC_LINK_LAND_USES},      {m_header.lowerPlants, Bar::IDC_LINK_LOWER_PLANTS},
+        {m_header.animals, Bar::IDC_LINK_ANIMALS}};
+    for (auto [b, id] : links)
+        if (b)
+            b->setEnabled(!modified && HasLinkTarget(id));
+    for (QPushButton* b : {m_header.googleEarthPlot, m_header.googleEarthAll})
         if (b)
             b->setEnabled(!modified);
     Page()->EnableControl(IDC_ADDITIONAL_POINTS, !plotNumberChange);

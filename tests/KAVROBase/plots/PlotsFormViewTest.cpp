@@ -285,6 +285,10 @@ TEST_F(PlotsFormTest, TheLinkButtonsOpenTheRelevésAndSpeciesOfThePlot)
     Exec("INSERT INTO [Species] ([PlotNumber], [Date], [SpeciesName]) VALUES ('P1', '20240601', 'Poa')");
     Exec("INSERT INTO [Species] ([PlotNumber], [Date], [SpeciesName]) VALUES ('P2', '20240601', 'Poa')");
     ASSERT_EQ(view->PlotsSet()->m_PlotNumber, "P1");
+    // Buttons of views the program does not have are disabled.
+    EXPECT_TRUE(view->HeaderBar().releves->isEnabled());
+    EXPECT_TRUE(view->HeaderBar().species->isEnabled());
+    EXPECT_FALSE(view->HeaderBar().individuals->isEnabled());
     view->HeaderBar().releves->click();
     shelltest::Flush();
     auto* releves = dynamic_cast<::CRelevesFormView*>(main->GetActiveView());
