@@ -154,6 +154,8 @@ public:
     void OnLink(int buttonId);
     // True when the program has the view that the link button opens.
     static bool HasLinkTarget(int buttonId);
+    // Asks before a Google Earth export; true on OK.
+    static bool ConfirmGoogleEarth(QWidget* parent, bool all, int infoHeight);
     // Writes [NumericOrder] from the plot numbers (a number of characters cut first), then
     // sorts by it; with the dialog the number is asked for.
     void ArrangeNumerically(bool withDialog);

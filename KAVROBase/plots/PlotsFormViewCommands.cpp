@@ -868,21 +868,23 @@ void CPlotsFormView::OnShowPlots()
     SendResultToAnalyseView(&zelle, GetDocument(), this);
 }
 
+bool CPlotsFormView::ConfirmGoogleEarth(QWidget* parent, bool all, int infoHeight)
+{
+    CDialogInfo dlg(parent);
+    dlg.m_strCaption = all ? QStringLiteral("Show all plots") : QStringLiteral("Show current plot");
+    dlg.m_strInfo = all ? QStringLiteral("\nShow all plots of the current filter in Google Earth.")
+                        : QStringLiteral("\nShow the current plot in Google Earth.");
+    dlg.m_strHelpTopic = all ? QStringLiteral("GoogleEarthCurrentFilter.htm") : QStringLiteral("GoogleEarthCurrentPlot.htm");
+    dlg.m_nInfoHeight = infoHeight;
+    return dlg.DoModal() == ui::Answer::Ok;
+}
+
 void CPlotsFormView::OnGoogleEarth(bool all, bool ask)
 {
     if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
         return;
-    if (ask) {
-        CDialogInfo dlg(this);
-        dlg.m_strCaption = all ? QStringLiteral("Show all plots") : QStringLiteral("Show current plot");
-        dlg.m_strInfo = all ? QStringLiteral("\nShow all plots of the current filter in Google Earth.")
-                            : QStringLiteral("\nShow the current plot in Google Earth.");
-        dlg.m_strHelpTopic = all ? QStringLiteral("GoogleEarthCurrentFilter.htm")
-                                 : QStringLiteral("GoogleEarthCurrentPlot.htm");
-        dlg.m_nInfoHeight = 90;
-        if (dlg.DoModal() != ui::Answer::Ok)
-            return;
-    }
+    if (ask && !ConfirmGoogleEarth(this, all, 90))
+        return;
     try {
         if (all)
             ShowAllPlotsInGoogleEarth(*m_pSet);

@@ -12,7 +12,6 @@
 
 #include "dao/Error.h"
 #include "functions/CommonFunctions.h"
-#include "dialogs/DialogInfo.h"
 #include "dialogs/DialogOnePassWord.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/RecordPositioning.h"
@@ -243,17 +242,8 @@ void CPlotsListView::RegisterPlotsCommands()
         CPlotsSet* plots = set();
         if (!plots || !plots->IsOpen() || plots->GetRecordCount() == 0)
             return;
-        if (ask) {
-            CDialogInfo dlg(this);
-            dlg.m_strCaption = all ? QStringLiteral("Show all plots") : QStringLiteral("Show current plot");
-            dlg.m_strInfo = all ? QStringLiteral("\nShow all plots of the current filter in Google Earth.")
-                                : QStringLiteral("\nShow the current plot in Google Earth.");
-            dlg.m_strHelpTopic = all ? QStringLiteral("GoogleEarthCurrentFilter.htm")
-                                     : QStringLiteral("GoogleEarthCurrentPlot.htm");
-            dlg.m_nInfoHeight = 60;
-            if (dlg.DoModal() != ui::Answer::Ok)
-                return;
-        }
+        if (ask && !CPlotsFormView::ConfirmGoogleEarth(this, all, 60))
+            return;
         CListViewFunctions::TrySetBookmark(*plots, m_list.varSelectedRow);
         if (all)
             CPlotsFormView::ShowAllPlotsInGoogleEarth(*plots);

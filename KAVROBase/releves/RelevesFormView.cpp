@@ -645,26 +645,7 @@ void CRelevesFormView::RefreshView(int32_t moveCode)
         if (moveCode != 0)
             MoveRecordsetBy(moveCode, *m_pDocument, *m_pSet, m_varBookmark);
         ShowRecord();
-        if (m_bShowReleveStructure)
-            FillStructureGrid(0);
-        if (m_bShowReleveInventar) {
-            ClearSpeciesGrid();
-            OrderInventory(m_strInventorySort);
-            SetSpeciesColumnKeys();
-            FillSpeciesGrid();
-        }
-        if (m_bShowReleveLowerPlants) {
-            ClearLowerPlantsGrid();
-            IndexLowerPlantsRows(QStringLiteral("[SpeciesName]"));
-            DefineLowerPlantsColumns();
-            FillLowerPlantsGrid();
-        }
-        if (m_bShowReleveAnimals) {
-            ClearAnimalsGrid();
-            IndexAnimalsRows(QStringLiteral("[SpeciesName]"));
-            DefineAnimalsColumns();
-            FillAnimalsGrid();
-        }
+        FillShownGrids();
         EnableControls(true);
         ColourHeaderFields();
         SetScrollSizeForGrids(m_bShowReleveStructure, m_bShowReleveStrucLayers, m_bShowReleveInventar,

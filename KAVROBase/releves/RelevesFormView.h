@@ -100,6 +100,7 @@ public:
     void OrderInventory(const QString& sort);
     void IndexLowerPlantsRows(const QString& sort);
     void IndexAnimalsRows(const QString& sort);
+    void FillShownGrids();
     void FillStructureGrid(int unused = 0);
     void FillSpeciesGrid();
     void FillLowerPlantsGrid();

@@ -211,6 +211,31 @@ void CRelevesFormView::IndexAnimalsRows(const QString& sort)
     m_nAnimalRows = IndexRows(*m_pAnimalsSet, criterion, sort, m_AnimalRowOfName, m_AnimalNameOfRow);
 }
 
+// Fills the grids the show flags ask for, from the shown relevé.
+void CRelevesFormView::FillShownGrids()
+{
+    if (m_bShowReleveStructure)
+        FillStructureGrid(0);
+    if (m_bShowReleveInventar) {
+        ClearSpeciesGrid();
+        OrderInventory(m_strInventorySort);
+        SetSpeciesColumnKeys();
+        FillSpeciesGrid();
+    }
+    if (m_bShowReleveLowerPlants) {
+        ClearLowerPlantsGrid();
+        IndexLowerPlantsRows(QStringLiteral("[SpeciesName]"));
+        DefineLowerPlantsColumns();
+        FillLowerPlantsGrid();
+    }
+    if (m_bShowReleveAnimals) {
+        ClearAnimalsGrid();
+        IndexAnimalsRows(QStringLiteral("[SpeciesName]"));
+        DefineAnimalsColumns();
+        FillAnimalsGrid();
+    }
+}
+
 int32_t CRelevesFormView::SpeciesIdOfRow(int row) const
 {
     auto it = m_SpeciesIdOfRow.find(row);
@@ -743,26 +768,7 @@ void CRelevesFormView::OnShowButton(int id)
     Page()->update();
     PlaceGrids(m_bShowReleveStructure, m_bShowReleveStrucLayers, m_bShowReleveInventar, m_bShowReleveInventarLayers);
     try {
-        if (m_bShowReleveStructure)
-            FillStructureGrid(0);
-        if (m_bShowReleveInventar) {
-            ClearSpeciesGrid();
-            OrderInventory(m_strInventorySort);
-            SetSpeciesColumnKeys();
-            FillSpeciesGrid();
-        }
-        if (m_bShowReleveLowerPlants) {
-            ClearLowerPlantsGrid();
-            IndexLowerPlantsRows(QStringLiteral("SpeciesName"));
-            DefineLowerPlantsColumns();
-            FillLowerPlantsGrid();
-        }
-        if (m_bShowReleveAnimals) {
-            ClearAnimalsGrid();
-            IndexAnimalsRows(QStringLiteral("SpeciesName"));
-            DefineAnimalsColumns();
-            FillAnimalsGrid();
-        }
+        FillShownGrids();
     } catch (const dao::Error& e) {
         ui::Message(e.Description());
     }
