@@ -6,6 +6,8 @@
 #include "exchange/DialogImportFromCollections.h"
 
 #include "platform/AccessReader.h"
+
+#include <QMenuBar>
 #include "platform/Profile.h"
 #include "support/ScopedScriptedHost.h"
 #include "support/ScopedTestProfile.h"
@@ -146,4 +148,28 @@ TEST_F(CollectionsImportTest, FilesThatAreNoCollectionsDatabaseAreRefused)
                                             "'\nDetailed error message of the database engine:\n"));
     EXPECT_EQ(Setting("CollectionsPathAndName"), soter);
     EXPECT_EQ(Count("Plots"), 0);
+}
+
+namespace {
+
+class CollectionsCommandTest : public shelltest::ShellTest {};
+
+} // namespace
+
+TEST_F(CollectionsCommandTest, TheImportMenuRunsTheCommand)
+{
+    test::TestDatabase db;
+    Start();
+    QAction* entry = nullptr;
+    for (QAction* top : main->menuBar()->actions())
+        if (top->text() == "&Import" && top->menu())
+            for (QAction* a : top->menu()->actions())
+                if (a->text() == "Import from KAVROCollections")
+                    entry = a;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->statusTip(), "Import data from KAVROCollection into KAVROBase");
+    host->ExpectDialogCancel("CDialogImportFromCollections");
+    entry->trigger();
+    shelltest::Flush();
+    EXPECT_TRUE(host->Texts().isEmpty());
 }
