@@ -66,7 +66,7 @@ std::vector<CMenuEntry> MainMenu(bool startPanel)
         {"&Toolbar", 59392, "Show or hide the toolbar\nToggle toolbar"},
         {"&Status bar", 59393, "Show or hide the status bar\nToggle status bar"},
     };
-    std::vector<CMenuEntry> import = {{"Import from KAVROCollections", 33459}};
+    std::vector<CMenuEntry> import = {{"Import from KAVROCollections", 33459, "Import data from KAVROCollection into KAVROBase"}};
     if (startPanel)
         import.push_back({"Import Turboveg &XML format ", 33733});
     std::vector<CMenuEntry> services = {

@@ -19,6 +19,8 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include "exchange/CollectionsImport.h"
+
 #include <QLabel>
 #include <QMdiArea>
 #include <QStatusBar>
@@ -128,6 +130,8 @@ void CMainFrame::RegisterCommands()
     OnCommand(ID_CUT_SUBSET, [this] { OnCutSubset(); });
     OnUpdateCommand(ID_CUT_SUBSET, [](CCmdUI& ui) { ui.Enable(App() && App()->HasDatabase()); });
     OnCommand(ID_DELETE_UNUSED_RECORDS, [this] { OnDeleteUnusedRecords(); });
+    OnCommand(exchange::ID_IMPORT_FROM_COLLECTIONS, [] { exchange::OnImportFromCollections(); });
+    OnUpdateCommand(exchange::ID_IMPORT_FROM_COLLECTIONS, [](CCmdUI& ui) { ui.Enable(); });
     for (int id : {ID_OPEN_ALL_VIEWS, ID_OPEN_ALL_FORM_VIEWS, ID_OPEN_ALL_LIST_VIEWS})
         OnCommand(id, [this, id] { OnOpenAll(id); });
 }
