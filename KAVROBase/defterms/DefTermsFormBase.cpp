@@ -509,12 +509,7 @@ void CDefTermsFormBase::OnDelete()
             return;
         }
         const QString term = m_pSet->GetFieldValue(QString::fromLatin1(m_kind->keyColumn)).ToText();
-        if (IsDefaultKey(*m_kind, term)) {
-            ui::Message(QStringLiteral("The default record must not be deleted!"));
-            return;
-        }
-        bool inUse = true;
-        if (!CStammDatenFunktionen::IsTermInUse(inUse, m_kind->kind, term, {}, true) || inUse)
+        if (!MayDeleteTerm(*m_kind, term))
             return;
         if (!CCommonFunctions::DeleteCurrentRecord(*m_pSet, m_bookmark, false,
                                                    QString::fromLatin1(m_kind->deleteHelp)))

@@ -1,7 +1,9 @@
 #include "DefTermsKinds.h"
 
 #include "doc/KAVROBaseDoc.h"
+#include "platform/Host.h"
 #include "schema/DBStructureFunctions.h"
+#include "services/StammDatenFunktionen.h"
 
 namespace defterms {
 
@@ -225,6 +227,16 @@ bool IsDefaultKey(const Kind& k, const QString& key)
     if (t.compare(QLatin1String(k.defaultKey), Qt::CaseInsensitive) == 0)
         return true;
     return CDBStructureFunctions::IsDefaultRecord(QString::fromLatin1(k.table), t);
+}
+
+bool MayDeleteTerm(const Kind& k, const QString& term)
+{
+    if (IsDefaultKey(k, term)) {
+        ui::Message(QStringLiteral("The default record must not be deleted!"));
+        return false;
+    }
+    bool inUse = true;
+    return CStammDatenFunktionen::IsTermInUse(inUse, k.kind, term, {}, true) && !inUse;
 }
 
 QString FilterKindEntry(const Kind& k) { return "Filter" + QString::fromLatin1(k.table) + "KindOf"; }

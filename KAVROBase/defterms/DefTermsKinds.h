@@ -86,6 +86,10 @@ dao::Recordset* DocumentSet(CKAVROBaseDoc& doc, const Kind& k);
 // deleted, replaced or removed as unused.
 bool IsDefaultKey(const Kind& k, const QString& key);
 
+// The checks before a term's record is deleted: the default record is refused with a
+// message, a term in use is refused by the usage test's own message.
+bool MayDeleteTerm(const Kind& k, const QString& term);
+
 // Profile names of a kind's filter: "Filter" T "KindOf", "FilterExtended" T, ...
 QString FilterKindEntry(const Kind& k);
 QString FilterExtendedEntry(const Kind& k);

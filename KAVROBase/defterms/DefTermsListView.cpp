@@ -115,12 +115,7 @@ void CDefTermsListBase::DeleteRecord()
         if (set->IsBOF() || set->IsEOF())
             return;
         const QString term = set->GetFieldValue(QString::fromLatin1(m_kind->keyColumn)).ToText();
-        if (IsDefaultKey(*m_kind, term)) {
-            ui::Message(QStringLiteral("The default record must not be deleted!"));
-            return;
-        }
-        bool inUse = true;
-        if (!CStammDatenFunktionen::IsTermInUse(inUse, m_kind->kind, term, {}, true) || inUse)
+        if (!MayDeleteTerm(*m_kind, term))
             return;
         CListViewFunctions::DeleteCurrentRecord(this, m_list);
     } catch (const dao::Error& e) {
