@@ -9,6 +9,9 @@
 #include "frames/ChildFrame.h"
 #include "frames/MainFrame.h"
 #include "frames/WindowPlacement.h"
+#include "habitats/FieldListView.h"
+#include "habitats/HabitatsFormView.h"
+#include "habitats/LandUsesFormView.h"
 #include "plots/PlotsFormView.h"
 #include "plots/PlotsListView.h"
 #include "releves/RelevesFormView.h"
@@ -118,6 +121,12 @@ bool CKAVROBaseApp::InitInstance()
     RegisterTemplate(Tpl::SpeciesForm, MakeTemplate<CSpeciesFormView>(Tpl::SpeciesForm));
     RegisterTemplate(Tpl::SpeciesList, MakeTemplate<CSpeciesListView>(Tpl::SpeciesList));
     CSpeciesFormView::RegisterRecordMakers();
+    RegisterTemplate(Tpl::HabitatsForm, MakeTemplate<CHabitatsFormView>(Tpl::HabitatsForm));
+    RegisterTemplate(Tpl::HabitatsList, MakeTemplate<CHabitatsListView>(Tpl::HabitatsList));
+    CHabitatsFormView::RegisterRecordMakers();
+    RegisterTemplate(Tpl::LandUsesForm, MakeTemplate<CLandUsesFormView>(Tpl::LandUsesForm));
+    RegisterTemplate(Tpl::LandUsesList, MakeTemplate<CLandUsesListView>(Tpl::LandUsesList));
+    CLandUsesFormView::RegisterRecordMakers();
 
     CreateFontsAndPens();
 

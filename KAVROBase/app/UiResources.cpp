@@ -4,6 +4,7 @@
 #include "framework/UiTables.h"
 #include "analyse/AnalyseView.h"
 #include "defterms/DefTermsFormView.h"
+#include "habitats/HabitatsUi.h"
 #include "plots/PlotsFormView.h"
 #include "releves/RelevesFormView.h"
 #include "species/SpeciesFormView.h"
@@ -126,6 +127,10 @@ std::shared_ptr<const CUiTables> Make(int id)
         CRelevesFormView::FillUi(*ui);
     } else if (id == 143) {
         CSpeciesFormView::FillUi(*ui);
+    } else if (id == 315) {
+        habitatsui::FillFieldRecordUi(*ui, habitatsui::kHabitatsMenu);
+    } else if (id == 316) {
+        habitatsui::FillFieldRecordUi(*ui, habitatsui::kLandUsesMenu);
     }
     return ui;
 }

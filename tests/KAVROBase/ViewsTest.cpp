@@ -91,13 +91,13 @@ TEST_F(ShellTest, ViewCommandsNeedADatabaseAndViewsNotWrittenYetAreDisabled)
     EXPECT_EQ(host->Texts(), QStringList{"No database is open.\nPlease open a database with menu: File > Open."});
     EXPECT_TRUE(StartPanelIsOpen());
     EXPECT_EQ(Frames().size(), 1u);
-    // Habitats have no view yet, "Cut a subset" needs a database: disabled, never run.
-    for (int id : {32874, 33492}) {
+    // Individuals have no view yet, "Cut a subset" needs a database: disabled, never run.
+    for (int id : {33100, 33492}) {
         EXPECT_FALSE(main->CommandState(id).m_bEnabled) << id;
         EXPECT_FALSE(main->SendCommand(id)) << id;
     }
     // The start panel's keys of views that are not there do nothing either.
-    EXPECT_TRUE(main->SendCommand(1184));
+    EXPECT_TRUE(main->SendCommand(1183));
     EXPECT_EQ(Frames().size(), 1u);
 }
 

@@ -1,0 +1,153 @@
+#include "FieldListView.h"
+
+#include "app/KAVROBaseApp.h"
+#include "doc/KAVROBaseDoc.h"
+#include "frames/MainFrame.h"
+#include "listview/ListViewFunctions.h"
+#include "views/RecordListKit.h"
+
+#include "dao/Error.h"
+#include "framework/MDIChildWnd.h"
+#include "platform/Host.h"
+#include "services/StammDatenFunktionen.h"
+#include "tableau/Zelle.h"
+
+using listhints::HintText;
+using listhints::Reaction;
+using listhints::Rule;
+
+namespace {
+
+const FieldListRow kHabitatsRow = {"CHabitatsListView", "CHabitatsFormView", "CLandUsesFormView",
+                                   "CLandUsesListView", "Habitats (List) ", "Error 492750: no record", 33193, true};
+const FieldListRow kLandUsesRow = {"CLandUsesListView", "CLandUsesFormView", "CHabitatsFormView",
+                                   "CHabitatsListView", "Land uses (List)", "Error 492749: no record", 33197, false};
+
+} // namespace
+
+CFieldListView::CFieldListView(const FieldListRow& row) : m_row(row)
+{
+    m_list.AddColumn(QString(), 5, QStringLiteral("[SelectionTemp]"));
+    m_list.AddColumn(QString(), 5, QStringLiteral("[SelectionTemp_2]"));
+    m_list.AddColumn(QStringLiteral("PlotNo"), 100, QStringLiteral("[PlotNumber]"));
+    m_list.AddColumn(QStringLiteral("Date"), 80, QStringLiteral("[Date]"));
+    kit::RegisterListViewCommands(*this, {row.ownClass, row.formClass, false, false});
+    const std::vector<const char*> own = {row.formClass, row.ownClass};
+    const std::vector<const char*> linked = {
+        "CPlotsFormView",   "CPlotsListView",       "CRelevesFormView",     "CRelevesListView",
+        "CSpeciesFormView", "CSpeciesListView",     "CIndividualsFormView", "CIndividualsListView",
+        "CLowerPlantsFormView", "CLowerPlantsListView", "CAnimalsFormView", "CAnimalsListView",
+        row.otherForm,      row.otherList};
+    const std::vector<int> follow = {CH_MOVE, CH_FILTER, CH_SORT, CH_KEY, CH_COPY, CH_DEL};
+    m_rules = {
+        {own, {CH_MOVE}, Reaction::Replay},
+        {own, {CH_DEL}, Reaction::AfterDelete},
+        {own, {CH_COPY}, Reaction::KeepRowCurrent},
+        {own, {CH_FILTER, CH_SORT, CH_EDIT_MANY}, Reaction::KeepRowHint},
+        {own, {CH_KEY, CH_EDIT_ONE}, Reaction::RefreshInPlace},
+        {linked, {CH_CALL}, Reaction::CallFollowPlotDate},
+        row.followByPlotOnly
+            ? Rule{linked, follow, Reaction::FollowKey, "[PlotNumber]", HintText::PlotNumber}
+            : Rule{linked, follow, Reaction::FollowPlotDate},
+    };
+}
+
+void CFieldListView::OnInitialUpdate()
+{
+    CKAVROBaseDoc* doc = Doc();
+    if (!doc)
+        return;
+    dao::Recordset* set = ListRecordset(*doc);
+    m_list.m_pSet = set;
+    ui::WaitCursor wait;
+    try {
+        if (!set->IsOpen()) {
+            set->m_strSort = QStringLiteral("[PlotNumber],[Date],[ID]");
+            set->Open();
+            for (dao::Recordset* other : std::initializer_list<dao::Recordset*>{
+                     &doc->m_PlotsSet, &doc->m_SpeciesSet, &doc->m_RelevesSet, OtherSet(*doc),
+                     &doc->m_IndividualsSet}) {
+                if (!other->IsOpen())
+                    continue;
+                if (!other->IsBOF() && !other->IsEOF()) {
+                    const QString plot = other->GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
+                    if (!plot.isEmpty())
+                        CListViewFunctions::FindNearestByPlotNumberDate(
+                            *set, plot, other->GetFieldValue(QStringLiteral("[Date]")).ToText());
+                }
+                break;
+            }
+        }
+        if (set->IsBOF() && set->IsEOF())
+            ui::Message(QString::fromLatin1(m_row.emptyMessage));
+        if (!set->IsBOF() && !set->IsEOF()) {
+            m_list.varSelectedRow = set->GetBookmark();
+            set->MoveLast();
+            set->SetBookmark(*m_list.varSelectedRow);
+            m_list.varFirstVisibleRow = m_list.varSelectedRow;
+        }
+        m_list.m_lRecordCount = set->GetRecordCount();
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+        return;
+    }
+    CListViewFunctions::RefreshAfterMove(false, true, this, m_list);
+}
+
+void CFieldListView::OnUpdate(CView* sender, int hint, CZelle* pHint)
+{
+    if (!sender || !pHint || !m_list.m_pSet || !m_list.m_pSet->IsOpen())
+        return;
+    try {
+        listhints::ReactToHint(m_rules, this, m_list, sender, hint, pHint);
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+    }
+}
+
+void CFieldListView::OnActivateView(bool activate, CView* activated, CView* deactivated)
+{
+    if (activate)
+        if (CMDIChildWnd* frame = GetParentFrame())
+            frame->setWindowTitle(QString::fromLatin1(m_row.caption));
+    CRecordListView::OnActivateView(activate, activated, deactivated);
+}
+
+void CFieldListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+        if (CMainFrame* main = app->MainFrame())
+            main->SendCommand(m_row.formCommand);
+    CRecordListView::mouseDoubleClickEvent(event);
+}
+
+CHabitatsListView::CHabitatsListView() : CFieldListView(kHabitatsRow) {}
+
+dao::Recordset* CHabitatsListView::ListRecordset(CKAVROBaseDoc& doc)
+{
+    return &doc.m_HabitatsSet;
+}
+
+dao::Recordset* CHabitatsListView::OtherSet(CKAVROBaseDoc& doc)
+{
+    return &doc.m_LandUsesSet;
+}
+
+CLandUsesListView::CLandUsesListView() : CFieldListView(kLandUsesRow)
+{
+    m_list.AddColumn(QStringLiteral("Bush encro."), 100, QStringLiteral("[BushEncroachmentEffects]"));
+    m_list.AddColumn(QStringLiteral("Grazing"), 100, QStringLiteral("[GrazingEffects]"));
+    m_list.AddColumn(QStringLiteral("Browsing"), 100, QStringLiteral("[BrowsingEffects]"));
+    m_list.AddColumn(QStringLiteral("Wood cutting"), 100, QStringLiteral("[WoodCuttingEffects]"));
+    m_list.AddColumn(QStringLiteral("Trampling"), 100, QStringLiteral("[TramplingEffects]"));
+}
+
+dao::Recordset* CLandUsesListView::ListRecordset(CKAVROBaseDoc& doc)
+{
+    return &doc.m_LandUsesSet;
+}
+
+dao::Recordset* CLandUsesListView::OtherSet(CKAVROBaseDoc& doc)
+{
+    return &doc.m_HabitatsSet;
+}

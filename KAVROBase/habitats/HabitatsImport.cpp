@@ -1,0 +1,176 @@
+// The habitats text import: a ';'-separated file whose first row names [Habitats] fields;
+// each row updates the habitat of its plot number and date or adds one, and makes the
+// plot and the relevé when they are missing. The plot number is cut to the field size
+// before anything looks it up, so every habitat and relevé written has its plot. The run
+// is one transaction: a row that stops it leaves the database as it was.
+#include "HabitatsFormView.h"
+
+#include "dao/Database.h"
+#include "dao/Error.h"
+#include "functions/CommonFunctions.h"
+#include "platform/Host.h"
+#include "schema/DBStructureFunctions.h"
+#include "schema/HabitatsSet.h"
+#include "schema/PlotsSet.h"
+#include "schema/RelevesSet.h"
+#include "services/StammDatenFunktionen.h"
+#include "tableau/Tableau.h"
+#include "tableau/Zelle.h"
+
+namespace {
+
+QString CountLine(int n, const char* what)
+{
+    if (n == 0)
+        return QStringLiteral("No record has been %1.").arg(QLatin1String(what));
+    if (n == 1)
+        return QStringLiteral("%1 %2record has been %3.").arg(n).arg(QLatin1String(qstrcmp(what, "inserted") ? "" : "new "),
+                                                                      QLatin1String(what));
+    return QStringLiteral("%1 %2records have been %3.").arg(n).arg(QLatin1String(qstrcmp(what, "inserted") ? "" : "new "),
+                                                                    QLatin1String(what));
+}
+
+} // namespace
+
+void CHabitatsFormView::ImportCsv(int sourceKind)
+{
+    if (!m_pSet || !m_pSet->IsOpen())
+        return;
+    int columnCount = 0;
+    CCommonFunctions::ImportSource source;
+    if (!CCommonFunctions::ImportCsvOrExcel(QStringLiteral("Habitats"), sourceKind, columnCount, source))
+        return;
+    int inserted = 0, updated = 0;
+    {
+        ui::WaitCursor wait;
+        CTableau catalog;
+        const int lastRow = CDBStructureFunctions::FieldCatalogHabitats(catalog, 0);
+        CCommonFunctions::ImportState state;
+        CCommonFunctions::ResetImportRowState(lastRow, columnCount, state);
+        dao::Database db;
+        bool stopped = false;
+        try {
+            db.Open(dao::CurrentDatabasePath());
+            CHabitatsSet habitats(&db);
+            CRelevesSet releves(&db);
+            CPlotsSet plots(&db);
+            db.BeginTrans();
+            habitats.Open();
+            releves.Open();
+            plots.Open();
+            const long plotSize = habitats.GetFieldInfo(QStringLiteral("PlotNumber")).size;
+            int plotColumn = -1, dateColumn = -1;
+            while (state.ok) {
+                if (state.rowIndex == 1 && plotColumn < 0) {
+                    for (int r = 0; r <= lastRow; ++r) {
+                        const QString caption = catalog.GetCellText(r, 0);
+                        if (caption == QLatin1String("Plot number"))
+                            plotColumn = state.catalogMap.value(r, -1);
+                        else if (caption == QLatin1String("Date"))
+                            dateColumn = state.catalogMap.value(r, -1);
+                    }
+                    if (plotColumn < 0) {
+                        ui::Message(QStringLiteral("Message 896453: The keyword 'Plot number' can't be found.\n"
+                                                   "Please, check your import file."));
+                        stopped = true;
+                        break;
+                    }
+                    if (dateColumn < 0) {
+                        ui::Message(QStringLiteral("Message 896454: The keyword 'Date' can't be found.\n"
+                                                   "Please, check your import file."));
+                        stopped = true;
+                        break;
+                    }
+                }
+                if (!CCommonFunctions::ReadNextImportRow(sourceKind, columnCount, state, source)) {
+                    stopped = true;
+                    break;
+                }
+                if (!state.rowRead)
+                    break;
+                if (state.emptyRow)
+                    continue;
+                if (state.rowIndex == 0) {
+                    for (int c = 0; c < columnCount && state.ok; ++c)
+                        CCommonFunctions::MatchImportKeyword(c, lastRow, state, catalog,
+                                                             QStringLiteral("ImportFileHabitats.htm"));
+                    if (!state.ok) {
+                        stopped = true;
+                        break;
+                    }
+                    ++state.rowIndex;
+                    continue;
+                }
+                QString plotNumber = state.values.value(plotColumn).trimmed();
+                if (plotSize > 0)
+                    plotNumber = plotNumber.left(int(plotSize));
+                const QString date = state.values.value(dateColumn).trimmed();
+                state.values[plotColumn] = plotNumber;
+                if (!CStammDatenFunktionen::InsertTermIfMissing(plots, QStringLiteral("[PlotNumber]"), plotNumber)) {
+                    stopped = true;
+                    break;
+                }
+                const QString key = "[PlotNumber]=" + dao::QuoteText(plotNumber) + " AND [Date]=" + dao::QuoteText(date);
+                if (!releves.FindFirst(key)) {
+                    const QString number = CStammDatenFunktionen::MakeReleveNumber(releves, plotNumber, date,
+                                                                                   QStringLiteral("."), false, false,
+                                                                                   false);
+                    releves.AddNew();
+                    releves.m_PlotNumber = plotNumber;
+                    releves.m_Date = date;
+                    releves.m_ReleveNumber = number;
+                    releves.m_ResponsiblePerson = QStringLiteral("unknown");
+                    releves.m_Fieldbook = QStringLiteral("unknown");
+                    releves.Update();
+                    releves.Requery();
+                }
+                const bool found = habitats.FindFirst(key);
+                if (found) {
+                    habitats.Edit();
+                } else {
+                    habitats.AddNew();
+                    habitats.m_PlotNumber = plotNumber;
+                    habitats.m_Date = date;
+                }
+                if (!CCommonFunctions::StoreImportValue(state, columnCount, habitats) || !state.ok) {
+                    habitats.CancelUpdate();
+                    stopped = true;
+                    break;
+                }
+                habitats.Update();
+                if (!found)
+                    habitats.Requery();
+                ++(found ? updated : inserted);
+                ++state.rowIndex;
+            }
+            if (stopped) {
+                db.Rollback();
+                inserted = updated = 0;
+            } else {
+                db.CommitTrans();
+            }
+        } catch (const dao::Error& e) {
+            if (db.IsOpen())
+                db.Rollback();
+            inserted = updated = 0;
+            ui::Message(e.Description());
+        }
+    }
+    source.text.reset();
+    const int32_t id = !m_pSet->IsBOF() && !m_pSet->IsEOF() ? m_pSet->GetFieldValue(QStringLiteral("[ID]")).ToLong() : -1;
+    m_pSet->Requery();
+    if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
+        ui::Message(QStringLiteral("Error 864597: Impossible case!"));
+        return;
+    }
+    if (!m_pSet->FindFirst(QStringLiteral("[ID]=") + QString::number(id)))
+        m_pSet->MoveFirst();
+    m_varBookmark = m_pSet->GetBookmark();
+    m_strRecordCount = QString::number(m_pSet->GetRecordCount());
+    ShowRecord();
+    CZelle hint;
+    m_commands.Kit().FillHint(kit::kSearchGroup, hint);
+    SendHint(CH_COPY, hint);
+    ui::Message("Done\n" + CountLine(inserted, "inserted") + "\n" + CountLine(updated, "updated"), ui::Buttons::Ok,
+                ui::Icon::Information);
+}

@@ -1,0 +1,238 @@
+// The habitats form: show, edit, save, new, copy and delete on the fixture, the topsoil
+// terms and sums, the soil sample and the text import.
+#include "HabitatsFixture.h"
+
+#include "habitats/HabitatsTerms.h"
+
+#include "dialogs/DialogInfo.h"
+#include "dialogs/DialogSelectFile.h"
+
+#include <QFile>
+
+using namespace habitatstest;
+
+namespace {
+
+class HabitatsFormTest : public FieldViewTest {
+protected:
+    void SetUp() override { Open(32874); }
+    CHabitatsFormView* Habitats() const { return static_cast<CHabitatsFormView*>(view); }
+    QString Stored(const char* column, const char* plot = "A12345.1")
+    {
+        return TextOf(QStringLiteral("SELECT %1 FROM [Habitats] WHERE [PlotNumber]='%2'").arg(column, plot));
+    }
+};
+
+TEST_F(HabitatsFormTest, ShowsRoundedValuesAndTermsButSavesTheStoredOnes)
+{
+    GoTo("A12345.1");
+    EXPECT_EQ(Shown(2136), "12.35");          // FineClayHoriba, rounded for display
+    EXPECT_EQ(Shown(2100), "1.23");           // Chloride
+    EXPECT_EQ(Shown(1113), "150");            // Gravel beyond the form's 0-100
+    EXPECT_EQ(view->HeaderBar().numericalOrder->text(), "0");
+    EXPECT_EQ(Shown(1437), "unknown");
+    EXPECT_EQ(Shown(1992), "R1");
+    EXPECT_EQ(Habitats()->Explanation(CHabitatsFormView::IDC_HORIBA_TEXT), "sandy clay loam: 25-45/15-30/25-60");
+    EXPECT_EQ(Habitats()->Explanation(CHabitatsFormView::IDC_MINERAL_SUM), "150");
+
+    Type(1042, "  flat  ");
+    ASSERT_TRUE(view->OnSave());
+    EXPECT_EQ(Stored("[MicroTopography]"), "flat");
+    EXPECT_EQ(Stored("[FineClayHoriba]").toDouble(), 12.3456);
+    EXPECT_EQ(Stored("[Chloride]").toDouble(), 1.23456);
+    EXPECT_EQ(Stored("[Gravel]").toDouble(), 150.0);
+    EXPECT_EQ(Stored("[NumericOrder]").toDouble(), 0.0);
+    EXPECT_EQ(Stored("[WindErosion]"), "unknown");
+
+    // An edited number is checked against the form's range.
+    Type(1113, "101");
+    host->ClearMessages();
+    EXPECT_FALSE(view->OnSave());
+    EXPECT_EQ(host->LastText(), "Please enter a number between 0 and 100.");
+    EXPECT_EQ(Stored("[Gravel]").toDouble(), 150.0);
+    Type(1113, "55.5");
+    ASSERT_TRUE(view->OnSave());
+    EXPECT_EQ(Stored("[Gravel]").toDouble(), 55.5);
+}
+
+TEST_F(HabitatsFormTest, AClassNotInItsListIsReportedShownAndSavedAsTheEmptyMark)
+{
+    GoTo("P2");
+    ASSERT_FALSE(host->Texts().isEmpty());
+    EXPECT_TRUE(host->Texts().join('|').contains("Texture class Horiba")) << host->Texts().join('|').toStdString();
+    EXPECT_TRUE(host->Texts().join('|').contains("Xx"));
+    EXPECT_EQ(Shown(2056), "--");
+    EXPECT_EQ(Habitats()->Explanation(CHabitatsFormView::IDC_HORIBA_TEXT), "---");
+    Type(1042, "x");
+    ASSERT_TRUE(view->OnSave());
+    EXPECT_EQ(Stored("[TextureClassByHoriba]", "P2"), "--");
+}
+
+TEST_F(HabitatsFormTest, NewAndCopyRecords)
+{
+    GoTo("A12345.1");
+    Type(1042, "changed");
+    ASSERT_TRUE(view->NewOrCopyRecord(2, true));
+    EXPECT_EQ(Count("Habitats", "[MicroTopography]='changed'"), 1);
+    EXPECT_EQ(Count("Habitats", "[PlotNumber]='A12345.1' AND [MicroTopography] IS NULL"), 1);
+    EXPECT_EQ(Count("Habitats", "[PlotNumber]='A12345.1' AND [FineClayHoriba]=12.3456"), 2);
+
+    ASSERT_TRUE(view->NewOrCopyRecord(3, true));
+    const QString where = "[PlotNumber]='A12345.1' AND [Date]=''";
+    ASSERT_EQ(Count("Habitats", where), 1);
+    EXPECT_EQ(TextOf("SELECT [WindErosion] FROM [Habitats] WHERE " + where), "unknown");
+    EXPECT_EQ(TextOf("SELECT [TextureClassBySediment] FROM [Habitats] WHERE " + where), "--");
+    EXPECT_EQ(TextOf("SELECT [FineSandFingerTest] FROM [Habitats] WHERE " + where).toDouble(), -1.0);
+    EXPECT_EQ(TextOf("SELECT [Calcium] FROM [Habitats] WHERE " + where).toDouble(), 0.0);
+    EXPECT_EQ(Count("Habitats", where + " AND [SoilAnalyzed]=0"), 1);
+    EXPECT_EQ(Shown(1000), "A12345.1");
+
+    const long before = Count("Habitats");
+    view->OnDelete();
+    EXPECT_EQ(Count("Habitats"), before - 1);
+}
+
+TEST_F(HabitatsFormTest, SoilAnalysisFollowsTheTopsoilAndMarksTheSampleCollected)
+{
+    ASSERT_TRUE(view->NewOrCopyRecord(3, false));
+    EXPECT_FALSE(Habitats()->IsSoilAnalysisAvailable());
+    Type(2074, "10YR");
+    EXPECT_TRUE(Habitats()->IsSoilAnalysisAvailable());
+    host->ClearMessages();
+    ASSERT_TRUE(view->OnSave()) << host->Texts().join('|').toStdString();
+    const QString where = "[ColorMunsellDryHue]='10YR'";
+    EXPECT_EQ(Count("Habitats", where + " AND [SoilAnalyzed]<>0 AND [SampleCollected]<>0"), 1);
+    EXPECT_EQ(Habitats()->AnalysisCaption(), "Soil sample analysis available");
+
+    Exec("UPDATE [Habitats] SET [SoilAnalyzed]=TRUE, [SampleCollected]=FALSE WHERE [PlotNumber]='P2'");
+    view->KitSet()->Requery();
+    host->ClearMessages();
+    GoTo("P2");
+    EXPECT_TRUE(host->Texts().contains("Message 392279: Fuzzy situation!\n"
+                                       "There exists an analysis of a soil sample but no soil sample.\n"
+                                       "Please, check your data."));
+    Type(1042, "y");
+    ASSERT_TRUE(view->OnSave());
+    EXPECT_EQ(Count("Habitats", "[PlotNumber]='P2' AND [SampleCollected]<>0"), 1);
+}
+
+TEST(HabitatsTerms, ExplanationsAreExact)
+{
+    EXPECT_EQ(habitats::TextureClassText("Lts"), "sandy clay loam: 25-45/15-30/25-60");
+    EXPECT_EQ(habitats::TextureClassText("lts"), "---");
+    EXPECT_EQ(habitats::MicrostructureText("SB", "MO"), "Subangular blocky / moderate");
+    EXPECT_EQ(habitats::MicrostructureText("", "WE"), "--- / weak");
+}
+
+// The two sum commands give one value per case: the form's text and the filter's number.
+struct SumCase {
+    std::optional<double> fine, middle, coarse;
+    const char* text;
+    double stored;
+};
+const SumCase kSums[] = {
+    {-1, -1, -1, "-1", -1},      {12.4, -1, 30.2, "42.60", 42.6}, {0, -1, -1, "0.00", 0},
+    {{}, {}, {}, "-1", -1},      {10.004, 0.003, {}, "10.01", 10.01}, {-0.5, 2, -1, "2.00", 2},
+};
+
+TEST(HabitatsTerms, TextureTotalsAreOneRule)
+{
+    for (const SumCase& c : kSums) {
+        const double total = habitats::TextureTotal({c.fine, c.middle, c.coarse});
+        EXPECT_EQ(habitats::TextureTotalText(total), c.text);
+        EXPECT_DOUBLE_EQ(habitats::TextureTotalText(total).toDouble(), c.stored);
+    }
+}
+
+TEST_F(HabitatsFormTest, BothSumCommandsStoreTheSameTotals)
+{
+    Exec("UPDATE [Habitats] SET [FineClayHoriba]=12.4, [MiddleClayHoriba]=-1, [CoarseClayHoriba]=30.2, "
+         "[FineSandSediment]=-1, [MiddleSandSediment]=-1, [CoarseSandSediment]=-1");
+    view->KitSet()->Requery();
+    GoTo("A12345.1");
+    Run(CHabitatsFormView::ID_SUM_RECORD);
+    EXPECT_EQ(Shown(2139), "42.60");
+    EXPECT_EQ(Shown(2086), "-1");
+    ASSERT_TRUE(view->OnSave());
+    EXPECT_DOUBLE_EQ(Stored("[TotalClayHoriba]").toDouble(), 42.6);
+
+    Habitats()->SumTextureOfFilter(false);
+    EXPECT_DOUBLE_EQ(Stored("[TotalClayHoriba]", "P2").toDouble(), 42.6);
+    EXPECT_DOUBLE_EQ(Stored("[TotalSandSediment]", "P2").toDouble(), -1.0);
+    EXPECT_DOUBLE_EQ(Stored("[TotalClayHoriba]").toDouble(), 42.6);
+}
+
+TEST_F(HabitatsFormTest, DateFromPlotsFillsOnlyEmptyDates)
+{
+    Exec("UPDATE [Habitats] SET [Date]='' WHERE [PlotNumber]='P2'");
+    Exec("INSERT INTO [Habitats] ([PlotNumber],[Date]) VALUES ('O''Brien','')");
+    view->KitSet()->Requery();
+    Habitats()->DateFromPlots(false);
+    EXPECT_EQ(Stored("[Date]", "P2"), "20240602");
+    EXPECT_EQ(Stored("[Date]"), "20240601");
+    EXPECT_EQ(Stored("[Date]", "O''Brien"), "");
+}
+
+class HabitatsImportTest : public HabitatsFormTest {
+protected:
+    void Import(const QByteArray& content)
+    {
+        const QString path = db.File("habitats.txt");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+        f.close();
+        host->ExpectDialog("CDialogSelectFile", [path](ui::DialogBase& d) {
+            static_cast<CDialogSelectFile&>(d).m_strFileName = path;
+            return ui::Answer::Ok;
+        });
+        host->ClearMessages();
+        Run(CHabitatsFormView::ID_IMPORT);
+    }
+};
+
+TEST_F(HabitatsImportTest, RowsUpdateOrAddWithTheirPlotAndReleveAndAReimportOnlyUpdates)
+{
+    const QByteArray file = "Plot number;Date;Soil type\r\n"
+                            "A12345.1;20240601;Sand\r\n"
+                            "ABCDEFGHIJKLMNOP;20240701;Clay\r\n"
+                            "O'Brien;20240801;Loam\r\n"
+                            "O'Brien;20240801;Silt\r\n";
+    Import(file);
+    EXPECT_EQ(host->LastText(), "Done\n2 new records have been inserted.\n2 records have been updated.");
+    EXPECT_EQ(Stored("[SoilType]"), "Sand");
+    EXPECT_EQ(Stored("[FineClayHoriba]").toDouble(), 12.3456);   // not in the file: kept
+    // The plot number is cut to the field's 12 characters everywhere.
+    EXPECT_EQ(Count("Plots", "[PlotNumber]='ABCDEFGHIJKL'"), 1);
+    EXPECT_EQ(Count("Habitats", "[PlotNumber]='ABCDEFGHIJKL' AND [SoilType]='Clay'"), 1);
+    EXPECT_EQ(Count("Releves", "[PlotNumber]='ABCDEFGHIJKL' AND [Date]='20240701' AND [ResponsiblePerson]='unknown'"),
+              1);
+    EXPECT_EQ(Count("Habitats", "[PlotNumber]='O''Brien' AND [SoilType]='Silt'"), 1);
+    EXPECT_EQ(Count("Releves", "[PlotNumber]='O''Brien'"), 1);
+
+    Import(file);
+    EXPECT_EQ(host->LastText(), "Done\nNo record has been inserted.\n4 records have been updated.");
+    EXPECT_EQ(Count("Habitats"), 4);
+    EXPECT_EQ(Count("Plots", "[PlotNumber] LIKE 'ABCDEF*'"), 1);
+
+    Import("Plot number;Soil type\r\nP2;Rock\r\n");
+    EXPECT_TRUE(host->Texts().contains("Message 896454: The keyword 'Date' can't be found.\nPlease, check your import file."));
+    EXPECT_EQ(host->LastText(), "Done\nNo record has been inserted.\nNo record has been updated.");
+}
+
+class HabitatsNoPlotsTest : public FieldViewTest {
+protected:
+    HabitatsNoPlotsTest() : FieldViewTest(false) {}
+};
+
+TEST_F(HabitatsNoPlotsTest, NewWithoutAnyPlotIsRefusedAndMakesNoCopy)
+{
+    Open(32874);
+    Exec("DELETE FROM [Plots]");
+    const long before = Count("Habitats");
+    EXPECT_FALSE(view->NewOrCopyRecord(3, true));
+    EXPECT_EQ(host->LastText(), "There is no valid plotnumber.\nEdit first [Plot general data]");
+    EXPECT_EQ(Count("Habitats"), before);
+}
+
+} // namespace

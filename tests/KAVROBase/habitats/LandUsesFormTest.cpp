@@ -1,0 +1,130 @@
+// The land-uses form and the two list views: show, edit, save, new, copy, the stored
+// effect text the list lacks, the link initialiser, and both views opened from the main
+// frame and rendered.
+#include "HabitatsFixture.h"
+
+#include "views/LinkedRecords.h"
+
+#include "schema/LandUsesSet.h"
+
+#include <QLabel>
+
+using namespace habitatstest;
+
+namespace {
+
+class LandUsesFormTest : public FieldViewTest {
+protected:
+    void SetUp() override { Open(32878); }
+    QString Stored(const char* column, const char* plot = "A12345.1")
+    {
+        return TextOf(QStringLiteral("SELECT %1 FROM [LandUses] WHERE [PlotNumber]='%2'").arg(column, plot));
+    }
+};
+
+TEST_F(LandUsesFormTest, AnEffectTextTheListLacksIsShownAndSavedAsStored)
+{
+    GoTo("A12345.1");
+    EXPECT_EQ(Shown(1379), "very heavy");
+    EXPECT_EQ(Shown(1335), "x");
+    EXPECT_EQ(view->HeaderBar().numericalOrder->text(), "0");
+    Type(1339, " 3 ");
+    ASSERT_TRUE(view->OnSave());
+    EXPECT_EQ(Stored("[GrazingEffects]"), "very heavy");
+    EXPECT_EQ(Stored("[SheepPresence]"), "3");
+    EXPECT_EQ(Stored("[NumericOrder]").toDouble(), 0.0);
+    // The next record's list no longer offers the text.
+    GoTo("P2");
+    EXPECT_EQ(Shown(1379), "slight");
+    EXPECT_EQ(view->Combo(1379)->findText("very heavy"), -1);
+    Pick(1379, "severe");
+    ASSERT_TRUE(view->OnSave());
+    EXPECT_EQ(Stored("[GrazingEffects]", "P2"), "severe");
+}
+
+TEST_F(LandUsesFormTest, NewCopyAndTheLinkInitialiser)
+{
+    GoTo("P2");
+    Type(1456, "fire");
+    ASSERT_TRUE(view->NewOrCopyRecord(2, true));
+    EXPECT_EQ(Count("LandUses", "[OtherLandUseDescription]='fire'"), 1);
+    EXPECT_EQ(Count("LandUses", "[PlotNumber]='P2'"), 2);
+
+    ASSERT_TRUE(view->NewOrCopyRecord(3, true));
+    const QString where = "[PlotNumber]='P2' AND [Date]=''";
+    ASSERT_EQ(Count("LandUses", where), 1);
+    for (const char* c : {"[CattlePresence]", "[GameAndOtherPresence]"})
+        EXPECT_EQ(TextOf(QStringLiteral("SELECT %1 FROM [LandUses] WHERE ").arg(c) + where), "?");
+    for (const char* c : {"[GrazingEffects]", "[OtherLandUseEffects]"})
+        EXPECT_EQ(TextOf(QStringLiteral("SELECT %1 FROM [LandUses] WHERE ").arg(c) + where), "unknown");
+
+    CLandUsesSet set;
+    set.Open();
+    set.AddNew();
+    CLandUsesFormView::InitLandUseRecord(3, "O'Brien", "20250101", set, nullptr);
+    set.Update();
+    EXPECT_EQ(Count("LandUses", "[PlotNumber]='O''Brien' AND [Date]='20250101' AND [BrowsingEffects]='unknown'"), 1);
+}
+
+TEST_F(LandUsesFormTest, HintsOfTheOwnListAndOfOtherViews)
+{
+    GoTo("A12345.1");
+    CZelle hint;
+    hint.m_bInputMode = true;
+    view->OnUpdate(list, CH_INPUTMODE, &hint);
+    EXPECT_TRUE(view->InputMode());
+    // The own list's hints: a move goes to its bookmark, an edit of many is ignored.
+    dao::Recordset& set = *view->KitSet();
+    ASSERT_TRUE(set.FindFirst("[PlotNumber]='P2'"));
+    CZelle move;
+    move.m_varBookmark = set.GetBookmark();
+    ASSERT_TRUE(set.FindFirst("[PlotNumber]='A12345.1'"));
+    view->OnUpdate(list, CH_MOVE, &move);
+    EXPECT_EQ(Shown(1000), "P2");
+    host->ClearMessages();
+    view->OnUpdate(list, CH_EDIT_MANY, &move);
+    view->OnUpdate(list, CH_CALL_PH, &move);
+    EXPECT_TRUE(host->Texts().isEmpty());
+}
+
+TEST_F(LandUsesFormTest, BothListsFollowTheirFormAndDisableNewCopyAndExtendedFilter)
+{
+    ASSERT_NE(list, nullptr);
+    list->GetParentFrame()->SetActiveView(list, true);
+    for (int id : {32808, 32810, 32912})
+        EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_TRUE(Enabled(32809));
+    // A move of the form moves the list's selection.
+    view->GetParentFrame()->SetActiveView(view, true);
+    Run(59649);
+    EXPECT_EQ(list->m_list.m_pSet, view->KitSet());
+    EXPECT_EQ(navtest::PlotNumber(*list->m_list.m_pSet), "P2");
+}
+
+// Both views open from the main frame's commands and show every control inside the window.
+class FieldViewsRenderTest : public FieldViewTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FieldViewsRenderTest, OpensFromTheMainFrameWithEveryControlInside)
+{
+    Open(GetParam());
+    ASSERT_NE(list, nullptr);
+    view->GetParentFrame()->showMaximized();
+    shelltest::Flush();
+    CFormPage* page = view->Page();
+    for (const CtrlRow& r : view->Page()->Rows()) {
+        QWidget* c = r.id > 0 ? view->GetDlgItem(r.id) : nullptr;
+        if (!c || !c->isVisible())
+            continue;
+        const QRect inPage(c->mapTo(page, QPoint(0, 0)), c->size());
+        EXPECT_TRUE(page->rect().contains(inPage)) << r.id;
+        if (auto* label = qobject_cast<QLabel*>(c); label && !label->text().isEmpty() && !label->wordWrap()) {
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << r.id;
+        }
+    }
+    const QString stem = GetParam() == 32874 ? "Habitats" : "Land use";
+    EXPECT_TRUE(view->GetParentFrame()->windowTitle().startsWith(stem)) << view->GetParentFrame()->windowTitle().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, FieldViewsRenderTest, ::testing::Values(32874, 32878));
+
+} // namespace
