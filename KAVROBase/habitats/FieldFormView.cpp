@@ -307,10 +307,16 @@ void CFieldFormView::ShowRecord()
         dao::Recordset& s = *m_pSet;
         m_strPlotNumber = s.GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
         m_strDate = s.GetFieldValue(QStringLiteral("[Date]")).ToText();
-        {
+        const bool habitats = m_row.index == fieldrec::kHabitats;
+        if (m_strPlotNumber.isEmpty() && habitats) {
+            ui::Message(QStringLiteral("Error 528972: Plot number is empty.\nThis is not a valid plot number!\n"
+                                       "Please clean your dataset."));
+        } else {
             CPlotsSet plots;
             plots.m_strFilter = QStringLiteral("[PlotNumber]=") + dao::QuoteText(m_strPlotNumber);
             plots.Open();
+            if (plots.IsEOF() && habitats)
+                ui::Message(QStringLiteral("Error 528971: Plot record not found"));
             if (!plots.IsEOF()) {
                 const QString plot = num::Format("%s/%d/%0.0f/", plots.m_KavObs, plots.m_KavHa, plots.m_PlotSize)
                                      + plots.m_AdministrationUnit + "/" + plots.m_Locality;
@@ -468,7 +474,8 @@ bool CFieldFormView::OnSave()
     const QString stored = m_pSet->GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
     if (!CStammDatenFunktionen::CheckPlotNumber(stored, m_strPlotNumber.trimmed(), GetDlgItem(IDC_PLOT_NUMBER),
                                                 false)) {
-        ui::Message(QStringLiteral("There is no valid plotnumber.\nEdit first [Plots]"));
+        if (m_row.index == fieldrec::kHabitats)
+            ui::Message(QStringLiteral("There is no valid plotnumber.\nEdit first [Plots]"));
         return false;
     }
     if (!m_pSet->CanUpdate()) {

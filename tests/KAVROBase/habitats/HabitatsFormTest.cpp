@@ -55,6 +55,19 @@ TEST_F(HabitatsFormTest, ShowsRoundedValuesAndTermsButSavesTheStoredOnes)
     EXPECT_EQ(Stored("[Gravel]").toDouble(), 55.5);
 }
 
+TEST_F(HabitatsFormTest, SaveRefusesAPlotNumberThatPlotsLacksAndKeepsTheTypedValues)
+{
+    GoTo("A12345.1");
+    Type(1000, "NOPLOT");
+    Type(1042, "kept");
+    host->ClearMessages();
+    EXPECT_FALSE(view->OnSave());
+    EXPECT_TRUE(host->Texts().contains("There is no valid plotnumber.\nEdit first [Plots]"));
+    EXPECT_EQ(Count("Habitats", "[PlotNumber]='NOPLOT' OR [MicroTopography]='kept'"), 0);
+    EXPECT_TRUE(view->IsFormModified());
+    EXPECT_EQ(Shown(1042), "kept");
+}
+
 TEST_F(HabitatsFormTest, AClassNotInItsListIsReportedShownAndSavedAsTheEmptyMark)
 {
     GoTo("P2");
