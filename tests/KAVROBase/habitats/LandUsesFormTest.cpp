@@ -128,3 +128,44 @@ TEST_P(FieldViewsRenderTest, OpensFromTheMainFrameWithEveryControlInside)
 INSTANTIATE_TEST_SUITE_P(Views, FieldViewsRenderTest, ::testing::Values(32874, 32878));
 
 } // namespace
+
+namespace {
+
+// A move of the plots form: the habitats list goes to the plot's first record whatever its
+// date, the land-uses list to the record of the plot and date.
+struct FollowCase {
+    int command;
+    const char* table;
+    const char* expectedDate;
+};
+class ListFollowTest : public FieldViewTest, public ::testing::WithParamInterface<FollowCase> {};
+
+TEST_P(ListFollowTest, AMoveOfThePlotsFormPositionsTheListByItsRule)
+{
+    FillFixture();
+    Exec(QStringLiteral("INSERT INTO [%1] ([PlotNumber],[Date]) VALUES ('A12345.1','20240501')").arg(GetParam().table));
+    Open(GetParam().command, false);
+    ASSERT_NE(list, nullptr);
+    Run(32980);
+    shelltest::Flush();
+    CView* plots = nullptr;
+    for (CView* v : list->GetDocument()->GetViews())
+        if (v->inherits("CPlotsFormView"))
+            plots = v;
+    ASSERT_NE(plots, nullptr);
+    dao::Recordset& set = *list->m_list.m_pSet;
+    ASSERT_TRUE(set.FindFirst("[PlotNumber]='P2'"));
+    CZelle hint;
+    hint.m_strPlotNumber = QStringLiteral("A12345.1");
+    hint.m_strDate = QStringLiteral("20240601");
+    list->OnUpdate(plots, CH_MOVE, &hint);
+    EXPECT_EQ(navtest::PlotNumber(set), "A12345.1");
+    EXPECT_EQ(set.GetFieldValue("[Date]").ToText(), GetParam().expectedDate);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ListFollowTest,
+                         ::testing::Values(FollowCase{32874, "Habitats", "20240501"},
+                                           FollowCase{32878, "LandUses", "20240601"}),
+                         [](const auto& info) { return std::string(info.param.table); });
+
+} // namespace
