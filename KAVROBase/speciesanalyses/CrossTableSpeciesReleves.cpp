@@ -205,11 +205,22 @@ void CrossTableSpeciesVersusReleves(CSpeciesFormView& view, const QString& filte
                                     const QString& fileName, bool show, const QString& title)
 {
     ui::WaitCursor wait;
+    CTableau& table = view.KitTableau();
+    int rows = 0, columns = 0;
+    if (BuildSpeciesRelevesTable(filter, level, content, plotNumberFirst, keysInRows, withAuthors, onlyAccepted, title,
+                                 table, rows, columns))
+        ShowOrWrite(view, table, rows, columns, show, fileName);
+}
+
+bool BuildSpeciesRelevesTable(const QString& filter, int level, int content, bool plotNumberFirst, bool keysInRows,
+                              bool withAuthors, bool onlyAccepted, const QString& title, CTableau& table, int& rows,
+                              int& columns)
+{
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
     QStringList keys;
     if (!MarkTaxonLevelKeys(level, withAuthors, onlyAccepted, filter, db, keys))
-        return;
+        return false;
     const int n = int(keys.size());
     QHash<QString, int> keyIndex;
     for (int k = 0; k < n; ++k)
@@ -229,18 +240,22 @@ void CrossTableSpeciesVersusReleves(CSpeciesFormView& view, const QString& filte
                     + (plotNumberFirst ? QStringLiteral(" ORDER BY [PlotNumber],[Date]") : QStringLiteral(" ORDER BY [Date],[PlotNumber]")),
                 dao::dbReadOnly);
         for (; !rs.IsEOF(); rs.MoveNext()) {
+            // An empty date is one relevé whether it is stored as Null or as empty text.
             Releve r{CCommonFunctions::VariantToText(rs.GetFieldValue(0)), CCommonFunctions::VariantToText(rs.GetFieldValue(1))};
-            releveIndex.insert(releveKey(r.plot, r.date), int(releves.size()));
+            const QString key = releveKey(r.plot, r.date);
+            if (releveIndex.contains(key))
+                continue;
+            releveIndex.insert(key, int(releves.size()));
             releves.push_back(r);
         }
         rs.Close();
     } catch (const dao::Error& e) {
         ui::Message(QStringLiteral("Error 620742:\n") + e.Description());
-        return;
+        return false;
     }
     if (releves.empty()) {
         ui::Message(QStringLiteral("Error 620743: No valid records!"));
-        return;
+        return false;
     }
     const int d = int(releves.size());
 
@@ -276,7 +291,7 @@ void CrossTableSpeciesVersusReleves(CSpeciesFormView& view, const QString& filte
         rs.Close();
     } catch (const dao::Error& e) {
         ui::Message(QStringLiteral("Error 634548:\n") + e.Description());
-        return;
+        return false;
     }
 
     // Header data of the relevés and their plots: the first record of each.
@@ -305,7 +320,6 @@ void CrossTableSpeciesVersusReleves(CSpeciesFormView& view, const QString& filte
         rs.Close();
     }
 
-    CTableau& table = view.KitTableau();
     table.RemoveAllCells();
     const bool pairs = content == 5;
     const int width = pairs ? 2 : 1;
@@ -345,19 +359,6 @@ void CrossTableSpeciesVersusReleves(CSpeciesFormView& view, const QString& filte
                                   plot == plotData.constEnd() ? QString() : (*plot)[2]};
         for (int c = 0; c < 6; ++c)
             Put(table, row, c, header[c], kSilver, 80 * c, 80);
-        for (int k = 0; k < n; ++k) {
-            const auto it = cells.find({r, k});
-            if (it == cells.end())
-                continue;
-            QString first, second;
-            cellTexts(it->second, first, second);
-            if (pairs) {
-                Put(table, row, 6 + 2 * k, first, kLightBlue, 480 + 100 * k, 50);
-                Put(table, row, 7 + 2 * k, second, kWhite, 530 + 100 * k, 50);
-            } else {
-                Put(table, row, 6 + k, first, kWhite, 480 + 100 * k, 100);
-            }
-        }
         if (content >= 2 && content <= 5) {
             QString first, second;
             cellTexts(sums[size_t(r)], first, second);
@@ -369,6 +370,18 @@ void CrossTableSpeciesVersusReleves(CSpeciesFormView& view, const QString& filte
             }
         }
     }
+    // The key cells: only those of keys that a relevé has.
+    for (const auto& [at, c] : cells) {
+        const auto [r, k] = at;
+        QString first, second;
+        cellTexts(c, first, second);
+        if (pairs) {
+            Put(table, r + 1, 6 + 2 * k, first, kLightBlue, 480 + 100 * k, 50);
+            Put(table, r + 1, 7 + 2 * k, second, kWhite, 530 + 100 * k, 50);
+        } else {
+            Put(table, r + 1, 6 + k, first, kWhite, 480 + 100 * k, 100);
+        }
+    }
     if (content >= 2 && content <= 5) {
         const char* labels[] = {"Min (if present)", "Mean (if present)", "Max (if present)"};
         for (int i = 0; i < 3; ++i) {
@@ -376,29 +389,38 @@ void CrossTableSpeciesVersusReleves(CSpeciesFormView& view, const QString& filte
                 Put(table, d + 1 + i, c, QString(), kSilver, 80 * c, 80);
             Put(table, d + 1 + i, 5, QString::fromLatin1(labels[i]), kSilver, 400, 80);
         }
-        for (int column = 6; column < sumColumn; ++column) {
+        // Minimum, mean and maximum of every key column over the relevés that have a value.
+        struct Figures {
             int count = 0;
             double sum = 0, low = DBL_MAX, high = -DBL_MAX;
-            for (int row = 1; row <= d; ++row) {
-                const QString text = table.GetCellText(row, column);
-                if (text.isEmpty())
-                    continue;
-                const double v = text.toDouble();
+            void Add(double v)
+            {
                 ++count;
                 sum += v;
                 low = std::min(low, v);
                 high = std::max(high, v);
             }
-            const CRectL rect = table.GetCellRect(0, pairs ? column - (column - 6) % 2 : column);
-            const int left = pairs ? rect.left + 50 * ((column - 6) % 2) : rect.left;
+        };
+        std::vector<Figures> figures(static_cast<size_t>(sumColumn - 6));
+        for (const auto& [at, c] : cells) {
+            QString first, second;
+            cellTexts(c, first, second);
+            figures[size_t(width * at.second)].Add(first.toDouble());
+            if (pairs)
+                figures[size_t(width * at.second + 1)].Add(second.toDouble());
+        }
+        for (int column = 6; column < sumColumn; ++column) {
+            const Figures& f = figures[size_t(column - 6)];
+            const int k = (column - 6) / width;
+            const int left = 480 + 100 * k + (pairs ? 50 * ((column - 6) % 2) : 0);
             const int w = pairs ? 50 : 100;
-            Put(table, d + 1, column, count ? num::Format("%0.2f", low) : QString(), kWhite, left, w);
-            Put(table, d + 2, column, count ? num::Format("%0.2f", sum / count) : QStringLiteral("0.00"), kWhite, left, w);
-            Put(table, d + 3, column, count ? num::Format("%0.2f", high) : QString(), kWhite, left, w);
+            Put(table, d + 1, column, f.count ? num::Format("%0.2f", f.low) : QString(), kWhite, left, w);
+            Put(table, d + 2, column, f.count ? num::Format("%0.2f", f.sum / f.count) : QStringLiteral("0.00"), kWhite, left, w);
+            Put(table, d + 3, column, f.count ? num::Format("%0.2f", f.high) : QString(), kWhite, left, w);
         }
     }
-    int rows = d + 7;
-    int columns = pairs ? 2 * n + 8 : n + 7;
+    rows = d + 7;
+    columns = pairs ? 2 * n + 8 : n + 7;
     if (keysInRows) {
         CTableau moved;
         for (int r = 0; r < rows; ++r)
@@ -418,7 +440,7 @@ void CrossTableSpeciesVersusReleves(CSpeciesFormView& view, const QString& filte
         table.SetCellColour(-1, 0, titleColour);
         table.SetCellRect(-1, 0, titleRect);
     }
-    ShowOrWrite(view, table, rows, columns, show, fileName);
+    return true;
 }
 
 QString CrossTableSummaryText(int level, int content, bool order, bool orientation)

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CSpeciesFormView;
+class CTableau;
 struct CMenuEntry;
 
 namespace speciesanalyses {
@@ -77,6 +78,11 @@ void CrossTableSpeciesVersusReleves(CSpeciesFormView& view, const QString& filte
                                     bool plotNumberFirst, bool keysInRows, bool withAuthors,
                                     bool onlyAccepted, const QString& fileName, bool show,
                                     const QString& title);
+// Its table: written into table with its numbers of rows and columns; false after the
+// message of a failure.
+bool BuildSpeciesRelevesTable(const QString& filter, int level, int content, bool plotNumberFirst, bool keysInRows,
+                              bool withAuthors, bool onlyAccepted, const QString& title, CTableau& table, int& rows,
+                              int& columns);
 // The title of a batch request's cross table.
 QString CrossTableSummaryText(int level, int content, bool order, bool orientation);
 // The cross table of hectare-species constellations versus years of the filter.

@@ -373,3 +373,24 @@ TEST_F(SpeciesAnalysesTest, DuneMeadowRichnessAndDiversityMatchTheReferenceValue
     EXPECT_NEAR(DiversityIndexOfRecords("Simpson index cover based", records), 0.7346, 0.0001);
     records.Close();
 }
+
+TEST_F(SpeciesAnalysesTest, EmptyDatesAreOneReleveAndJoinedFiltersAreQualified)
+{
+    Record("P1", "", "Poa annua", 1);
+    Exec("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Birdview]) VALUES ('P1',NULL,'Poa pratensis',2)");
+    const QString out = dir.File("empty.txt");
+    CrossTableSpeciesVersusReleves(*view, "[PlotNumber]='P1'", 10, 2, true, false, true, true, out, false, "t");
+    int releves = 0;
+    for (const QStringList& r : ReadTable(out))
+        if (r.value(0) == "P1")
+            ++releves;
+    EXPECT_EQ(releves, 2);
+
+    // [PlotNumber] and [Date] stand in both tables of the join: the filter is qualified.
+    const QString hy = dir.File("hy.txt");
+    CrossTableHectaresVersusYears(*view, "[PlotNumber]='P1' AND [Date] Like '2024*'", false, hy);
+    const auto rows = ReadTable(hy);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[1].mid(5), QStringList{"2024"});
+    EXPECT_EQ(rows[2].value(3), "P1");
+}
