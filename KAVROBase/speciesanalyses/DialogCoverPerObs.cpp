@@ -79,7 +79,7 @@ void CDialogCoverPerObs::BuildControls()
     const int secondBottom = second ? c + 45 : c + 25;
 
     auto button = [this](int id, const char* label, int top) {
-        m_buttons[id] = speciesanalyses::place::Choice(this, id, QString::fromUtf8(label), 10, top, 155);
+        m_buttons[id] = speciesanalyses::place::Choice(this, id, QString::fromUtf8(label), 10, top, 168);
         connect(m_buttons[id], &QRadioButton::clicked, this, [this, id] { Click(id); });
     };
     Label(this, QStringLiteral("Species process status"), 10, 110, 154, 128, true);
@@ -97,7 +97,7 @@ void CDialogCoverPerObs::BuildControls()
     for (int n = 0; n < 15; ++n) {
         const QString label = n == 9 ? QStringLiteral("life forms diverse")
                                      : QString::fromLatin1(speciesanalyses::kAttributeTexts[n]);
-        m_boxes[3000 + n] = Box(this, 3000 + n, label, 170, AttributeTop(n), 305);
+        m_boxes[3000 + n] = Box(this, 3000 + n, label, 170, AttributeTop(n), 360);
         connect(m_boxes[3000 + n], &QCheckBox::clicked, this,
                 [this, n] { m_bAttributes[size_t(n)] = m_boxes[3000 + n]->isChecked(); });
     }

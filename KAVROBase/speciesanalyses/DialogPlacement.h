@@ -25,7 +25,8 @@ inline QFont DialogFont(bool bold = false, bool italic = false)
 {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
+    // 10 pixels: the Parts' fixed rectangles were drawn for the narrower "MS Sans Serif".
+    font.setPixelSize(10);
     font.setBold(bold);
     font.setItalic(italic);
     return font;

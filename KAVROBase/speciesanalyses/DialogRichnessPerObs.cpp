@@ -87,7 +87,7 @@ void CDialogRichnessPerObs::BuildControls()
     const int secondBottom = second ? y + 45 : y + 25;
 
     auto choice = [this](int id, const char* text, int top) {
-        m_choices[id] = speciesanalyses::place::Choice(this, id, QString::fromUtf8(text), 10, top, 155);
+        m_choices[id] = speciesanalyses::place::Choice(this, id, QString::fromUtf8(text), 10, top, 168);
         connect(m_choices[id], &QRadioButton::clicked, this, [this, id] { Click(id); });
     };
     Label(this, QStringLiteral("Species process status"), 10, 110, 165, 128, true);
@@ -119,7 +119,7 @@ void CDialogRichnessPerObs::BuildControls()
         const QString text = p == 9 ? QStringLiteral("life forms diverse")
                                     : QString::fromLatin1(speciesanalyses::kAttributeTexts[p]);
         const int id = 3000 + p;
-        m_boxes[id] = Box(this, id, text, 170, AttributeTop(p), 305);
+        m_boxes[id] = Box(this, id, text, 170, AttributeTop(p), 338);
         connect(m_boxes[id], &QCheckBox::clicked, this, [this, p] {
             m_bAttributes[size_t(p)] = m_boxes[3000 + p]->isChecked() ? 1 : 0;
             UpdateWorkNames();
@@ -128,7 +128,7 @@ void CDialogRichnessPerObs::BuildControls()
     Label(this, QStringLiteral("Taxon level"), 340, 110, 440, 128, true);
     for (int p = 0; p < 8; ++p) {
         const int id = 4000 + p;
-        m_boxes[id] = Box(this, id, QString::fromLatin1(speciesanalyses::kLevelTexts[p]), 340, 131 + 16 * p, 440);
+        m_boxes[id] = Box(this, id, QString::fromLatin1(speciesanalyses::kLevelTexts[p]), 340, 131 + 16 * p, 455);
         connect(m_boxes[id], &QCheckBox::clicked, this,
                 [this, p] { m_bLevels[size_t(p)] = m_boxes[4000 + p]->isChecked() ? 1 : 0; });
     }
