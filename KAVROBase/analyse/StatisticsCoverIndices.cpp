@@ -63,6 +63,7 @@ bool CoverIndexBoxWhiskerRows(const QString& group, int status, int& row, dao::D
         observatory + u' ' + CStammDatenFunktionen::ObservatoryNameOrError(observatory);
     const int Y = int(years.size());
     std::vector<std::array<double, 8>> figures(static_cast<size_t>(Y));
+    std::vector<bool> valid(static_cast<size_t>(Y), false);
     const stats::PlotYearRecords records(readOnly, plots, years);
     stats::NameCounter counter(taxa);
     for (int j = 0; j < Y; ++j) {
@@ -75,9 +76,9 @@ bool CoverIndexBoxWhiskerRows(const QString& group, int status, int& row, dao::D
             if (!progress.goOn)
                 return false;
         }
+        // A year with fewer than four plots leaves its cells empty, after the message.
         auto& f = figures[size_t(j)];
-        if (!BoxWhiskerParameters(values, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]))
-            return false;
+        valid[size_t(j)] = BoxWhiskerParameters(values, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]);
     }
     for (int j = 0; j < Y; ++j)
         cells.Add(row, j + 1, QString());
@@ -85,7 +86,7 @@ bool CoverIndexBoxWhiskerRows(const QString& group, int status, int& row, dao::D
         ++row;
         cells.Add(row, 0, QString::fromLatin1(kBoxWhiskerLabels[k]));
         for (int j = 0; j < Y; ++j)
-            cells.Add(row, j + 1, num::Format("%0.1f", figures[size_t(j)][size_t(k)]));
+            cells.Add(row, j + 1, valid[size_t(j)] ? num::Format("%0.1f", figures[size_t(j)][size_t(k)]) : QString());
     }
     ++row;
     return true;

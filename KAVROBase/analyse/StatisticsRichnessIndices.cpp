@@ -155,6 +155,7 @@ bool CountRichnessBoxWhiskerRows(const QString& group, int level, int status, in
 
     const int Y = int(years.size());
     std::vector<std::array<double, 8>> figures(static_cast<size_t>(Y));
+    std::vector<bool> valid(static_cast<size_t>(Y), false);
     const stats::PlotYearRecords records(readOnly, plots, years);
     stats::NameCounter counter(taxa);
     for (int j = 0; j < Y; ++j) {
@@ -174,9 +175,9 @@ bool CountRichnessBoxWhiskerRows(const QString& group, int level, int status, in
             if (!progress.goOn)
                 return false;
         }
+        // A year with fewer than four plots leaves its cells empty, after the message.
         auto& f = figures[size_t(j)];
-        if (!BoxWhiskerParameters(values, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]))
-            return false;
+        valid[size_t(j)] = BoxWhiskerParameters(values, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]);
     }
 
     cells.Add(row, 0, indexLabel);
@@ -187,7 +188,7 @@ bool CountRichnessBoxWhiskerRows(const QString& group, int level, int status, in
         cells.Add(row, 0, QString::fromLatin1(kBoxWhiskerLabels[k]));
         const char* format = (k == 3 || k == 4) ? "%0.1f" : "%0.0f";
         for (int j = 0; j < Y; ++j)
-            cells.Add(row, j + 1, num::Format(format, figures[size_t(j)][size_t(k)]));
+            cells.Add(row, j + 1, valid[size_t(j)] ? num::Format(format, figures[size_t(j)][size_t(k)]) : QString());
     }
     ++row;
     return true;

@@ -7,6 +7,7 @@
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctionsBB.h"
 #include "plots/PlotsFormView.h"
+#include "speciesanalyses/SpeciesAnalyses.h"
 #include "views/LinkedRecords.h"
 #include "views/RecordNavigation.h"
 
@@ -654,6 +655,7 @@ void CSpeciesFormView::RegisterCommands()
     guarded(ID_ARRANGE_AGAIN, [this] { ArrangeNumerically(false); });
     guarded(ID_NEXT_VALUE, [this] { OnNextOrPreviousValue(true); });
     guarded(ID_PREVIOUS_VALUE, [this] { OnNextOrPreviousValue(false); });
+    speciesanalyses::RegisterSpeciesCommands(*this);
     for (int i = 0; i < 3; ++i)
         OnCommand(ID_VALUE_ONE + i, [this, i] {
             if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()); e && isAncestorOf(e)) {
@@ -758,6 +760,7 @@ void CSpeciesFormView::FillUi(CUiTables& ui)
     };
     ui.menu = {CMenuEntry("&File", file), CMenuEntry("&Browse", browse), CMenuEntry("&Record", record),
                CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists)};
+    speciesanalyses::AddSpeciesAnalysisMenus(ui.menu);
     for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
         if (e.text == QLatin1String("&Views"))
             ui.menu.push_back(e);

@@ -1,0 +1,61 @@
+// The batch control files of the analyses that run many requests in one go: a keyword
+// row that names the columns, then one request a line. One reader serves every batch
+// command of the species and plots views; each command gives its keywords and the
+// numbers of its messages, whose wording all commands share.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace speciesanalyses {
+
+// What one batch command expects of its control file.
+struct BatchSpec {
+    // The keywords, in the order a keyword cell is matched against them.
+    QStringList keywords;
+    // The keyword messages, in the order the keywords are checked: index into keywords
+    // and the full text shown when that keyword is missing.
+    std::vector<std::pair<int, QString>> missing;
+    // Message numbers: file not found, bad stream, keyword row UNICODE, keyword row too
+    // long, request row UNICODE, request row too long.
+    int notFound = 0, badStream = 0, unicodeKeywords = 0, longKeywords = 0, unicodeRequest = 0,
+        longRequest = 0;
+};
+
+// One request row: the trimmed line and its cells (quotes honoured, not trimmed).
+struct BatchRequest {
+    QString line;
+    QStringList cells;
+};
+
+// A control file that was read: where each keyword stands and the requests in file order.
+struct BatchFile {
+    std::vector<int> positions;         // per keyword of the spec, 1-based
+    std::vector<BatchRequest> requests;
+
+    // The cell of the keyword (index into the spec's keywords) in a request; empty and
+    // present false when the row is shorter.
+    QString Cell(const BatchRequest& request, int keyword, bool* present = nullptr) const;
+    // The keyword standing in a 1-based column, -1 for none.
+    int KeywordAt(int position) const;
+};
+
+// Reads the whole file. False after the message that ends the command (file, keyword row,
+// a missing keyword, a request row: the last two followed by "Canceled").
+bool ReadBatchControlFile(const QString& path, const BatchSpec& spec, BatchFile& file);
+
+// The ANSI message of a batch command with its number.
+QString UnicodeFileMessage(int number);
+
+// The output path of a batch request: a name with ':' unchanged, otherwise below the
+// folder of the current database, whose missing folders are created when the name has one.
+QString BatchOutputPath(const QString& fileName);
+
+// The control file of a batch command asked with the file dialog, proposed from and
+// stored back into the profile (section, key); empty after Cancel.
+QString AskControlFile(const QString& section, const QString& key, const QString& caption,
+                       const QString& info, const QString& helpTopic, int infoHeight);
+
+} // namespace speciesanalyses

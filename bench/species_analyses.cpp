@@ -1,0 +1,144 @@
+// The species view's analyses against plain SQLite doing the same aggregation in one
+// statement: the cross table of 2,000 species (work names) versus 5,000 relevés with
+// cover sums, and the richness of 100 observatories versus 10 years as the command runs
+// it (marking the observatories, the years of the marks, the computation). Prints
+// "ratio <name> <value>" per pair. KAVRO_BENCH_RECORDS_PER_RELEVE sets the records of one
+// relevé (default 20).
+#include "BenchSupport.h"
+
+#include "analyse/CellMap.h"
+#include "analyse/Statistics.h"
+#include "dao/Database.h"
+#include "schema/PlotsSet.h"
+#include "speciesanalyses/AnalysisCommon.h"
+#include "speciesanalyses/SpeciesAnalyses.h"
+#include "tableau/Tableau.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kNames = 2000;
+constexpr int kPlots = 1000;
+constexpr int kDates = 5;            // 5,000 relevés
+constexpr int kObservatories = 100;  // 10 plots each
+const int kPerReleve = bench::EnvInt("KAVRO_BENCH_RECORDS_PER_RELEVE", 20);
+
+const char* const kPlainCrossTable =
+    "SELECT PlotNumber, Date, SpeciesName, COUNT(*), SUM(Birdview) FROM Species "
+    "GROUP BY PlotNumber, Date, SpeciesName ORDER BY PlotNumber, Date, SpeciesName";
+const char* const kPlainRichness =
+    "SELECT p.KavObs, substr(s.Date,1,4), COUNT(DISTINCT s.SpeciesName) FROM Species s "
+    "JOIN Plots p ON p.PlotNumber=s.PlotNumber GROUP BY p.KavObs, substr(s.Date,1,4)";
+
+QString Name(int n) { return QString::asprintf("Genus%03d ep%04d", n / 20, n); }
+QString Observatory(int o) { return QString::asprintf("S%03d", o + 1); }
+
+struct Fixture : bench::StructureDatabase {
+    QStringList observatories;
+    dao::Database session;
+
+    Fixture()
+    {
+        for (int o = 0; o < kObservatories; ++o)
+            observatories << Observatory(o);
+        Fill([](sqlite3* db) {
+            dao::detail::Statement obs(db, "INSERT INTO Observatories(ObservatoryID) VALUES(?)");
+            for (int o = 0; o < kObservatories; ++o)
+                bench::Insert(obs, {Observatory(o)});
+            dao::detail::Statement name(db, "INSERT INTO WorkNames(SpeciesName) VALUES(?)");
+            for (int n = 0; n < kNames; ++n)
+                bench::Insert(name, {Name(n)});
+            dao::detail::Statement plot(db, "INSERT INTO Plots(PlotNumber,KavObs,KavHa,PlotSize) VALUES(?,?,?,100)");
+            dao::detail::Statement sp(db, "INSERT INTO Species(PlotNumber,Date,SpeciesName,Birdview) VALUES(?,?,?,?)");
+            for (int p = 0; p < kPlots; ++p) {
+                const QString number = QString::asprintf("P%04d", p);
+                bench::Insert(plot, {number, Observatory(p % kObservatories), p / kObservatories + 1});
+                for (int d = 0; d < kDates; ++d)
+                    for (int k = 0; k < kPerReleve; ++k) {
+                        const int n = (p * 37 + d * 11 + k * 101) % kNames;
+                        bench::Insert(sp, {number, QString::asprintf("%04d0615", 2001 + 2 * d), Name(n),
+                                           double((n + k) % 40) + 0.5});
+                    }
+            }
+        });
+        Analyze();
+        session.Open(path);
+        std::fprintf(stderr, "filled %lld ms (%d species records)\n", Elapsed(), kPlots * kDates * kPerReleve);
+        OpenPlain(true);
+    }
+};
+
+Fixture& F()
+{
+    static Fixture f;
+    return f;
+}
+
+void PlainRows(const char* sql)
+{
+    dao::detail::Statement st(F().plain, sql);
+    long rows = 0;
+    while (st.Step())
+        ++rows;
+    benchmark::DoNotOptimize(rows);
+}
+
+void BM_CrossTable_SpeciesAnalyses(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CTableau table;
+        int rows = 0, columns = 0;
+        if (!speciesanalyses::BuildSpeciesRelevesTable(QString(), 10, 4, true, false, true, true, QString(), table, rows,
+                                                       columns))
+            state.SkipWithError("cross table not made");
+        benchmark::DoNotOptimize(rows + columns);
+    }
+}
+
+void BM_CrossTable_Sqlite(benchmark::State& state)
+{
+    for (auto _ : state)
+        PlainRows(kPlainCrossTable);
+}
+
+void BM_Richness_SpeciesAnalyses(benchmark::State& state)
+{
+    for (auto _ : state) {
+        dao::Database db;
+        db.Open(dao::CurrentDatabasePath());
+        ClearSpeciesSelection();
+        for (const QString& o : F().observatories)
+            speciesanalyses::MarkObservatory(db, o, QString());
+        const QStringList years = speciesanalyses::YearsOfMarkedRecords(db);
+        CPlotsSet plots;
+        CellMap cells;
+        if (!RichnessObservatoriesVersusYears(F().observatories, QString(), years, kStatusAll, 0, kPresentationTrue, 11,
+                                              kLevelWorkNames, plots, cells, nullptr))
+            state.SkipWithError("richness table not complete");
+        benchmark::DoNotOptimize(cells.Size());
+    }
+}
+
+void BM_Richness_Sqlite(benchmark::State& state)
+{
+    for (auto _ : state)
+        PlainRows(kPlainRichness);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::RegisterBenchmark("CrossTable_SpeciesAnalyses", BM_CrossTable_SpeciesAnalyses)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("CrossTable_Sqlite", BM_CrossTable_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("Richness_SpeciesAnalyses", BM_Richness_SpeciesAnalyses)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("Richness_Sqlite", BM_Richness_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+    return bench::RunBenchmarks(
+        argc, argv, bench::App::Widgets, [] { F(); },
+        [](const bench::RatioReporter& r) { r.PrintPairs({"CrossTable", "Richness"}, "SpeciesAnalyses"); });
+}

@@ -1,0 +1,144 @@
+// The option dialogs of the observatory analyses: what they read and keep, the rules
+// between their choices, and the explanations they rewrite.
+
+#include "speciesanalyses/DialogCTHecYearSpecies.h"
+#include "speciesanalyses/DialogCTSpeciesReleves.h"
+#include "speciesanalyses/DialogRichnessOfObs.h"
+#include "speciesanalyses/DialogRichnessPerObs.h"
+
+#include "app/KAVROBaseApp.h"
+#include "dao/Database.h"
+#include "platform/Profile.h"
+#include "support/ScopedScriptedHost.h"
+#include "support/ScopedTestProfile.h"
+#include "tableau/Tableau.h"
+#include "testdb/TestDatabase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Profile AppProfile() { return Profile(QString::fromLatin1(CKAVROBaseApp::kProgramName)); }
+
+class OptionDialogsTest : public ::testing::Test {
+protected:
+    test::ScopedScriptedHost host;
+    test::ScopedTestProfile profile;
+};
+
+} // namespace
+
+TEST_F(OptionDialogsTest, RichnessOfObservatoriesOffersWorkNamesOnlyForAllSpeciesAndAllAttributes)
+{
+    AppProfile().WriteInt("S", "AllSpecies", 0);
+    AppProfile().WriteInt("S", "AcceptedSpecies", 1);
+    CDialogRichnessOfObs dlg;
+    dlg.m_strSection = "S";
+    dlg.RunInit();
+    // The stored work-names level gives way to the intraspecific level.
+    EXPECT_FALSE(dlg.Choice(4000)->isEnabled());
+    EXPECT_TRUE(dlg.Choice(4001)->isChecked());
+    dlg.Choose(1000);
+    EXPECT_TRUE(dlg.Choice(4000)->isEnabled());
+    dlg.Choose(4000);
+    dlg.Choose(3003);   // chamaephytes
+    EXPECT_FALSE(dlg.Choice(4000)->isEnabled());
+    ASSERT_TRUE(dlg.RunOk());
+    EXPECT_EQ(dlg.m_nStatus, 8);
+    EXPECT_EQ(dlg.m_nAttribute, 13);
+    EXPECT_EQ(dlg.m_nLevel, 26);
+    EXPECT_EQ(dlg.m_nPlotSize, 0);
+    EXPECT_EQ(dlg.m_nPresentation, 33);
+    EXPECT_EQ(AppProfile().GetInt("S", "Chamaephytes", -1), 1);
+}
+
+TEST_F(OptionDialogsTest, RichnessPerObservatoryClampsTheSelectionAndDefaultsWithoutAllPlots)
+{
+    CTableau obs;
+    for (int r = 0; r < 2; ++r) {
+        obs.SetCellText(r, 0, QStringLiteral("O%1 name").arg(r));
+        obs.SetCellText(r, 1, QStringLiteral("O%1").arg(r));
+    }
+    AppProfile().WriteInt("B", "Selection", 7);
+    CDialogRichnessPerObs dlg;
+    dlg.m_strSection = "B";
+    dlg.m_pObservatories = &obs;
+    dlg.m_nObservatories = 2;
+    dlg.m_bOfferAllPlots = dlg.m_bOfferPercentAccepted = dlg.m_bOfferPresentation = false;
+    dlg.RunInit();
+    EXPECT_EQ(dlg.m_strSelectedID, "O1");
+    // Accepted species makes work names unavailable; all species again leaves it unticked.
+    dlg.Click(1001);
+    EXPECT_FALSE(dlg.Control(4007)->isEnabled());
+    dlg.Click(1000);
+    EXPECT_TRUE(dlg.Control(4007)->isEnabled());
+    EXPECT_FALSE(static_cast<QCheckBox*>(dlg.Control(4007))->isChecked());
+    ASSERT_TRUE(dlg.RunOk());
+    EXPECT_EQ(dlg.m_nPlotSize, 3);
+    EXPECT_EQ(dlg.m_bLevels[7], 0);
+}
+
+TEST_F(OptionDialogsTest, CrossTableOptionsExplainTheChoiceAndKeepTheSummary)
+{
+    CTableau levels, contents;
+    levels.SetCellText(0, 0, "Families level");
+    levels.SetCellText(1, 0, "Species level");
+    contents.SetCellText(0, 0, "Presence/absence");
+    contents.SetCellText(1, 0, "Cover&abundance");
+    CDialogCTSpeciesReleves dlg;
+    dlg.m_pListOne = &levels;
+    dlg.m_nListOne = 2;
+    dlg.m_pListTwo = &contents;
+    dlg.m_nListTwo = 2;
+    dlg.m_nFieldOne = 1;
+    dlg.m_nFieldTwo = 1;
+    dlg.m_bCheckOne = 0;
+    dlg.m_bCheckTwo = 1;
+    dlg.RunInit();
+    EXPECT_EQ(dlg.m_strSummary, "species | cover&abundance | species vs. relevés | date - plot number");
+    EXPECT_EQ(dlg.m_strCaptionOne, "Columns ordered by date and plot number");
+    EXPECT_EQ(dlg.m_strCaptionTwo, "Rows contain species, columns relevés");
+    EXPECT_FALSE(dlg.SampleShown());   // opening shows the picture
+    dlg.ListOne()->setCurrentIndex(0);
+    dlg.ListTwo()->setCurrentIndex(0);
+    dlg.UpdatePreview(true);
+    EXPECT_TRUE(dlg.SampleShown());
+    EXPECT_TRUE(dlg.Check(3)->isHidden());
+    const QStringList lines = CDialogCTSpeciesReleves::SampleLines("Families level", "Presence/absence", false);
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[2], "15;2008;15.8;1;;1;;;1;;1;;");
+}
+
+TEST_F(OptionDialogsTest, HectaresYearsOptionsListTheObservatoriesAndTheirPlotSizes)
+{
+    test::TestDatabase db;
+    {
+        dao::Database d;
+        d.Open(dao::CurrentDatabasePath());
+        d.Execute("INSERT INTO [Observatories] ([ObservatoryID]) VALUES ('A')");
+        d.Execute("INSERT INTO [Observatories] ([ObservatoryID]) VALUES ('B')");
+        d.Execute("INSERT INTO [Plots] ([PlotNumber],[KavObs],[PlotSize]) VALUES ('p1','A',100)");
+        d.Execute("INSERT INTO [Plots] ([PlotNumber],[KavObs],[PlotSize]) VALUES ('p2','A',1000)");
+        d.Execute("INSERT INTO [Plots] ([PlotNumber],[KavObs],[PlotSize]) VALUES ('p3','B',0)");
+        d.Execute("INSERT INTO [Plots] ([PlotNumber],[KavObs],[PlotSize]) VALUES ('p4','B',10)");
+    }
+    CDialogCTHecYearSpecies dlg;
+    dlg.m_strObservatory = "gone";
+    dlg.m_strPlotSize = "1000";
+    dlg.RunInit();
+    EXPECT_EQ(dlg.Combo(1769)->currentText(), "A");
+    EXPECT_EQ(dlg.Combo(1707)->count(), 2);
+    EXPECT_EQ(dlg.Combo(1707)->currentText(), "1000");
+    EXPECT_EQ(dlg.Description()->text(), "number of all species (workname level)");
+    EXPECT_TRUE(dlg.HelpButton()->isHidden());
+    // B lacks 1000 m²: "0" is chosen.
+    dlg.OnSelchangeObservatory(1);
+    EXPECT_EQ(dlg.m_strPlotSize, "0");
+    EXPECT_EQ(CDialogCTHecYearSpecies::ShortDescription("Life form: diverse"), "");
+}

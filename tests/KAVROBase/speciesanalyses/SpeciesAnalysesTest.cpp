@@ -1,0 +1,396 @@
+// The species form's analysis menus run as the user runs them: the command through the
+// main frame on a fixture, the option dialogs and files answered by the scripted host,
+// results read from the files written or from the analysis view.
+
+#include "../species/SpeciesFixture.h"
+
+#include "speciesanalyses/DialogCTSpeciesReleves.h"
+#include "speciesanalyses/DialogCoverPerObs.h"
+#include "speciesanalyses/DialogRichnessOfObs.h"
+#include "speciesanalyses/DialogRichnessPerObs.h"
+#include "speciesanalyses/SpeciesAnalyses.h"
+
+#include "analyse/AnalyseView.h"
+#include "analyse/Statistics.h"
+#include "dialogs/DialogInfo.h"
+#include "dialogs/DialogSelectFile.h"
+#include "framework/UiTables.h"
+#include "platform/Ansi.h"
+#include "support/TempDir.h"
+
+#include <QFile>
+
+#include <map>
+
+namespace {
+
+using namespace speciesanalyses;
+using speciestest::Exec;
+
+void Plot(const char* plot, const char* obs, int hectare, double size)
+{
+    Exec(QStringLiteral("INSERT INTO [Observatories] ([ObservatoryID]) SELECT '%1' WHERE NOT EXISTS "
+                        "(SELECT 1 FROM [Observatories] WHERE [ObservatoryID]='%1')").arg(obs));
+    Exec(QStringLiteral("INSERT INTO [Plots] ([PlotNumber],[KavObs],[KavHa],[PlotSize]) VALUES ('%1','%2',%3,%4)")
+             .arg(plot, obs)
+             .arg(hectare)
+             .arg(size));
+}
+
+void Record(const char* plot, const char* date, const char* name, double cover, const char* abundance = "")
+{
+    const QString quoted = dao::QuoteText(QString::fromLatin1(name));
+    Exec("INSERT INTO [WorkNames] ([SpeciesName]) SELECT " + quoted
+         + " WHERE NOT EXISTS (SELECT 1 FROM [WorkNames] WHERE [SpeciesName]=" + quoted + ")");
+    Exec(QStringLiteral("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Birdview],[Abundance]) "
+                        "VALUES ('%1','%2',%3,%4,'%5')")
+             .arg(plot, date, dao::QuoteText(QString::fromLatin1(name)))
+             .arg(cover)
+             .arg(abundance));
+}
+
+void Taxon(const char* name, const char* genus, const char* epithet, const char* author, const char* lifeForm)
+{
+    Exec(QStringLiteral("INSERT INTO [Taxa] ([SpeciesName],[Genus],[Epithet],[AuthorEpithet],[LifeForm]) "
+                        "VALUES ('%1','%2','%3','%4','%5')")
+             .arg(name, genus, epithet, author, lifeForm));
+}
+
+// The ';' cells of the lines of a written file.
+std::vector<QStringList> ReadTable(const QString& path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    std::vector<QStringList> rows;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (!line.isEmpty())
+            rows.push_back(Ansi::Decode(line.trimmed()).split(u';'));
+    return rows;
+}
+
+class SpeciesAnalysesTest : public speciestest::SpeciesTest {
+protected:
+    void SetUp() override
+    {
+        // Plots of two observatories: O1 with P1, P2 (100 m²), O2 with P3 (10 m²).
+        speciestest::SpeciesTest::SetUp();
+        Exec("DELETE FROM [Species]");
+        Exec("INSERT INTO [Observatories] ([ObservatoryID],[ObservatoryName]) VALUES ('O1','North')");
+        Exec("INSERT INTO [Observatories] ([ObservatoryID],[ObservatoryName]) VALUES ('O2','South')");
+        Exec("UPDATE [Plots] SET [KavObs]='O1',[KavHa]=1,[PlotSize]=100 WHERE [PlotNumber]='P1'");
+        Exec("UPDATE [Plots] SET [KavObs]='O1',[KavHa]=2,[PlotSize]=100 WHERE [PlotNumber]='P2'");
+        Plot("P3", "O2", 1, 10);
+        Taxon("Poa annua", "Poa", "annua", "L.", "T");
+        Taxon("Poa pratensis", "Poa", "pratensis", "L.", "H");
+        Taxon("Acacia erioloba", "Acacia", "erioloba", "E.Mey.", "Pnan");
+        Record("P1", "20240601", "Poa annua", 10, "3");
+        Record("P1", "20240601", "Poa pratensis", 5, "2x");
+        Record("P1", "20240601", "Acacia erioloba", 20);
+        Record("P2", "20240601", "Poa annua", 1.5, "1");
+        Record("P2", "20250601", "Unknown sp.", 4, "7");
+        view->Kit().NoFilter();
+        host->ClearMessages();
+    }
+    void AnswerFile(const QString& path)
+    {
+        host->ExpectDialog("CDialogSelectFile", [path](ui::DialogBase& d) {
+            static_cast<CDialogSelectFile&>(d).m_strFileName = path;
+            return ui::Answer::Ok;
+        });
+    }
+    QString ControlFile(const QByteArray& text) { return dir.Write("control.txt", text); }
+    long Scratch() { return speciestest::Count("Species", "[SelectionTemp]<>0 OR [TextTemp_1]<>''"); }
+
+    test::TempDir dir;
+};
+
+TEST_F(SpeciesAnalysesTest, MenusHoldEveryCommandAndGreyThemWhileTheRecordHasChanges)
+{
+    CUiTables ui;
+    CSpeciesFormView::FillUi(ui);
+    QStringList tops;
+    for (const CMenuEntry& e : ui.menu)
+        tops << e.text;
+    EXPECT_EQ(tops.mid(4, 4), (QStringList{"&Lists", "&Cross tables", "&Analyses", "&Im-&&Export"}));
+    EXPECT_TRUE(Enabled(ID_CT_SPECIES_RELEVES_DIALOG));
+    EXPECT_TRUE(Enabled(ID_RICHNESS_BOXPLOTS_BATCH));
+    EXPECT_TRUE(Enabled(ID_CT_HECTARES_YEARS));
+    // Entries of the later lists and exports are present and greyed.
+    EXPECT_FALSE(Enabled(ID_EXPORT_TURBOVEG));
+    EXPECT_FALSE(Enabled(ID_LIST_DOUBLETS));
+    view->SetModified(true);
+    EXPECT_FALSE(Enabled(ID_CT_SPECIES_RELEVES_DIALOG));
+    EXPECT_FALSE(Enabled(ID_COVER_INDICES_DIALOG));
+}
+
+TEST_F(SpeciesAnalysesTest, CrossTableOfGeneraVersusRelevesToAFile)
+{
+    Exec("UPDATE [Releves] SET [ReleveNumber]='R1' WHERE [PlotNumber]='P1'");
+    const QString out = dir.File("ct.txt");
+    host->ExpectDialog("CDialogCTSpeciesReleves", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogCTSpeciesReleves&>(d);
+        dlg.m_nFieldOne = 1;   // genera
+        dlg.m_nFieldTwo = 3;   // cover
+        dlg.m_bPreview = 0;
+        dlg.m_bCheckTwo = 0;   // relevés in rows
+        return ui::Answer::Ok;
+    });
+    host->QueueFile(out);
+    ASSERT_TRUE(main->SendCommand(ID_CT_SPECIES_RELEVES_DIALOG));
+    const auto rows = ReadTable(out);
+    ASSERT_EQ(rows.size(), 11u);   // title, captions, 3 relevés, 3 statistics, 3 empty lines
+    EXPECT_EQ(rows[0][0], "genera | cover | relevés vs. genera | plot number - date");
+    EXPECT_EQ(rows[1].mid(0, 10), (QStringList{"Plot number", "Date", "Releve number", "Obs ID", "Hectare", "Size",
+                                               "Acacia", "Poa", "-", "Sum"}));
+    EXPECT_EQ(rows[2].mid(0, 10), (QStringList{"P1", "20240601", "R1", "O1", "1", "100", "20.00", "15.00", "", "35.00"}));
+    EXPECT_EQ(rows[3].mid(6, 4), (QStringList{"", "1.50", "", "1.50"}));
+    EXPECT_EQ(rows[4].mid(6, 4), (QStringList{"", "", "4.00", "4.00"}));
+    EXPECT_EQ(rows[5].mid(5, 4), (QStringList{"Min (if present)", "20.00", "1.50", "4.00"}));
+    EXPECT_EQ(rows[6].mid(5, 4), (QStringList{"Mean (if present)", "20.00", "8.25", "4.00"}));
+    EXPECT_EQ(rows[7].mid(5, 4), (QStringList{"Max (if present)", "20.00", "15.00", "4.00"}));
+    // The keys are cleared again.
+    EXPECT_EQ(speciestest::Count("Species", "[TextTemp_1]<>''"), 0);
+    Profile profile(CKAVROBaseApp::kProgramName);
+    EXPECT_EQ(profile.GetString("CSpeciesFormViewCTSpeciesReleves", "Preview"), "false");
+}
+
+TEST_F(SpeciesAnalysesTest, BatchCrossTablesEachWithItsOwnFilter)
+{
+    const QString control = ControlFile(
+        "Level;CellContent;Filter;Order;Orientation;Authors;Acceptance;FileName\n"
+        "Worknames level;Frequency values;\"Standard: ([Species].[PlotNumber]=P1)\";true;false;true;true;one.txt\n"
+        "Genera level;Presence/absence;Standard: ([Species].[SpeciesName]=O'Hara);true;false;true;true;two.txt\n"
+        "Genera level;Presence/absence;Standard: ([Plots].[PlotNumber]=P1);true;true;true;true;three.txt\n");
+    AnswerFile(control);
+    ASSERT_TRUE(main->SendCommand(ID_CT_SPECIES_RELEVES_BATCH));
+    const QString folder = QFileInfo(db.Path()).absolutePath() + "/";
+    const auto one = ReadTable(folder + "one.txt");
+    ASSERT_GE(one.size(), 3u);
+    EXPECT_EQ(one[0][0], "work names | frequency | relevés vs. work names | plot number - date");
+    EXPECT_EQ(one[1].mid(6, 4), (QStringList{"Acacia erioloba", "Poa annua", "Poa pratensis", "Sum"}));
+    EXPECT_EQ(one[2].mid(0, 1) + one[2].mid(6, 4), (QStringList{"P1", "1", "1", "1", "3"}));
+    // A quote in a value is a value, not SQL: no record matches it.
+    EXPECT_TRUE(host->Texts().contains("Error 634540: No valid records!"));
+    EXPECT_FALSE(QFile::exists(folder + "two.txt"));
+    // A standard filter on another table covers all records, transposed: keys in rows.
+    EXPECT_TRUE(host->Texts().contains("Error 825917: something to do!"));
+    const auto three = ReadTable(folder + "three.txt");
+    ASSERT_GE(three.size(), 8u);
+    EXPECT_EQ(three[1].mid(0, 4), (QStringList{"Plot number", "P1", "P2", "P2"}));
+    EXPECT_EQ(three[7].mid(0, 4), (QStringList{"Acacia", "1", "", ""}));
+    EXPECT_EQ(host->LastText(), "Done");
+    EXPECT_EQ(Scratch(), 0);
+}
+
+TEST_F(SpeciesAnalysesTest, RichnessOfObservatoriesDialogShowsTheTable)
+{
+    host->ExpectDialog("CDialogRichnessOfObs", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogRichnessOfObs&>(d);
+        dlg.m_strEntry = "O1;O2";
+        dlg.m_bPreview = 1;
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(main->SendCommand(ID_RICHNESS_OBSERVATORIES_DIALOG));
+    shelltest::Flush();
+    auto* analyse = dynamic_cast<CAnalyseView*>(ActiveView());
+    ASSERT_NE(analyse, nullptr);
+    const CTableau& t = view->KitTableau();
+    EXPECT_EQ(t.GetCellText(-1, 0), "all species|all plots|true values|all attributes|work name level");
+    EXPECT_EQ(t.GetCellText(0, 1), "2024");
+    EXPECT_EQ(t.GetCellText(0, 2), "2025");
+    EXPECT_EQ(t.GetCellText(1, 0), "O1 North");
+    EXPECT_EQ(t.GetCellText(1, 1), "3");
+    EXPECT_EQ(t.GetCellText(1, 2), "1");
+    EXPECT_EQ(t.GetCellText(2, 0), "O2 South");
+    EXPECT_EQ(t.GetCellText(3, 0), "all observatories");
+    EXPECT_EQ(t.GetCellText(3, 1), "3");
+    EXPECT_EQ(Scratch(), 0);
+}
+
+TEST_F(SpeciesAnalysesTest, RichnessBatchesFindAttributesAndLevelsInTheirOwnFieldsOnly)
+{
+    // The file name holds "species" and "annuals": neither switches anything on.
+    const QString control = ControlFile(
+        "File name;Observatory;Process status;Plot size;Result presentation;List of taxon attributes;List of taxon levels\n"
+        "species annuals.txt;O1;accepted species;100m2;true values;all attributes;genera\n"
+        "bad.txt;O1;all;100m2;true values;all attributes;genera\n");
+    AnswerFile(control);
+    ASSERT_TRUE(main->SendCommand(ID_RICHNESS_INDICES_BATCH));
+    EXPECT_TRUE(host->Texts().contains("Error 248725: No correct process status found: all"));
+    const QString folder = QFileInfo(db.Path()).absolutePath() + "/";
+    const auto rows = ReadTable(folder + "species annuals.txt");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0][0], "|accepted species|100m² plots|true values");
+    EXPECT_EQ(rows[1].mid(0, 3), (QStringList{"Index", "2024", "2025"}));
+    EXPECT_EQ(rows[2].mid(0, 3), (QStringList{"Genera (all)", "2", "0"}));
+    EXPECT_EQ(host->LastText(), "Done");
+    EXPECT_EQ(Scratch(), 0);
+
+    host->ClearMessages();
+    const QString keywords = ControlFile("File name;Observatory;Process status;Plot;List of taxon attributes;List of taxon levels\n");
+    AnswerFile(keywords);
+    ASSERT_TRUE(main->SendCommand(ID_RICHNESS_BOXPLOTS_BATCH));
+    EXPECT_TRUE(host->LastText().startsWith("The keyword\nPlot\n"));
+}
+
+TEST_F(SpeciesAnalysesTest, BoxWhiskerYearWithTooFewPlotsKeepsTheIndex)
+{
+    for (const char* p : {"Q1", "Q2", "Q3", "Q4"})
+        Plot(p, "O3", 1, 100);
+    for (const char* p : {"Q1", "Q2", "Q3", "Q4"})
+        Record(p, "20240601", "Poa annua", 1);
+    Record("Q1", "20250601", "Poa annua", 1);
+    const QString control = ControlFile(
+        "File name;Observatory;Process status;Plot size;List of taxon attributes;List of taxon levels\n"
+        "bw.txt;O3;all species;100m2;all attributes;work names\n");
+    AnswerFile(control);
+    ASSERT_TRUE(main->SendCommand(ID_RICHNESS_BOXPLOTS_BATCH));
+    const auto rows = ReadTable(QFileInfo(db.Path()).absolutePath() + "/bw.txt");
+    ASSERT_EQ(rows.size(), 11u);
+    EXPECT_EQ(rows[2][0], "Work names (all)");
+    EXPECT_EQ(rows[6].mid(0, 3), (QStringList{"Median", "1.0", ""}));
+    EXPECT_TRUE(host->Texts().contains("Error 645831: Calculation impossible, too few items for Box and Whisker Plots."));
+}
+
+TEST_F(SpeciesAnalysesTest, CoverIndicesDialogAndBatch)
+{
+    host->ExpectDialog("CDialogCoverPerObs", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogCoverPerObs&>(d);
+        dlg.Click(1485);   // Preview off
+        return ui::Answer::Ok;
+    });
+    const QString out = dir.File("cover.txt");
+    AnswerFile(out);
+    ASSERT_TRUE(main->SendCommand(ID_COVER_INDICES_DIALOG));
+    const auto rows = ReadTable(out);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_TRUE(rows[0][0].startsWith("O1 North|all species|100m² plots|all attributes|annuals")) << rows[0][0].toStdString();
+    EXPECT_EQ(host->LastText(), "Done");
+
+    host->ClearMessages();
+    const QString control = ControlFile("File name;Observatory;Process status;Plot size;List of taxon attributes\n"
+                                        "res\\c.txt;O1;all species;10;all attributes\n");
+    AnswerFile(control);
+    ASSERT_TRUE(main->SendCommand(ID_COVER_INDICES_BATCH));
+    EXPECT_TRUE(host->Texts().contains("Error 614633: No correct cell content found: 10"));
+    EXPECT_TRUE(host->Texts().contains("Error 278976: case unknown"));
+    EXPECT_TRUE(QFile::exists(QFileInfo(db.Path()).absolutePath() + "/res/c.txt"));
+    EXPECT_EQ(host->LastText(), "Done");
+    EXPECT_EQ(Scratch(), 0);
+}
+
+TEST_F(SpeciesAnalysesTest, HectaresVersusYearsSumsTheCoversOfAPlotSpeciesAndYear)
+{
+    Record("P1", "20240815", "Poa annua", 2.345);
+    Record("P2", "", "Poa annua", 0);
+    host->ExpectDialog("CDialogInfo", [](ui::DialogBase& d) {
+        static_cast<CDialogInfo&>(d).m_bPreview = 0;
+        return ui::Answer::Ok;
+    });
+    const QString out = dir.File("hy.txt");
+    AnswerFile(out);
+    ASSERT_TRUE(main->SendCommand(ID_CT_HECTARES_YEARS));
+    const auto rows = ReadTable(out);
+    ASSERT_EQ(rows.size(), 2u + 5u);
+    EXPECT_EQ(rows[0][0], "Crosstable plot-species versus year");
+    EXPECT_EQ(rows[1], (QStringList{"ObsID", "HecID", "Size", "PNo", "Species name", "----", "2024", "2025"}));
+    QStringList poaP1, poaP2;
+    for (const QStringList& r : rows) {
+        if (r.value(3) == "P1" && r.value(4) == "Poa annua")
+            poaP1 = r;
+        if (r.value(3) == "P2" && r.value(4) == "Poa annua")
+            poaP2 = r;
+    }
+    EXPECT_EQ(poaP1, (QStringList{"O1", "1", "100", "P1", "Poa annua", "", "12.35", ""}));
+    EXPECT_EQ(poaP2, (QStringList{"O1", "2", "100", "P2", "Poa annua", "x", "1.50", ""}));
+    Profile profile(CKAVROBaseApp::kProgramName);
+    EXPECT_EQ(profile.GetString("CrossTable", "Preview"), "false");
+}
+
+TEST_F(SpeciesAnalysesTest, GenericCrossTableToTheAnalysisViewOnlyWhenPreviewed)
+{
+    host->ExpectDialogCancel("CDialogCrossTableDef");
+    ASSERT_TRUE(main->SendCommand(ID_CREATE_CROSS_TABLE));
+    EXPECT_EQ(dynamic_cast<CAnalyseView*>(ActiveView()), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The dune meadow data as species records: plot Dn of observatory Dn, one relevé in 1987.
+void LoadDune()
+{
+    QFile f(QStringLiteral(KAVRO_TEST_DATA "/dune.csv"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList species;
+    for (const QByteArray& raw : f.readAll().split('\n')) {
+        const QString line = QString::fromLatin1(raw).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList cells = line.split(u';');
+        if (species.isEmpty()) {
+            species = cells.mid(1);
+            continue;
+        }
+        const QByteArray plot = ("D" + cells[0]).toLatin1();
+        Plot(plot.constData(), plot.constData(), 1, 100);
+        for (int c = 1; c < cells.size(); ++c)
+            if (cells[c].toDouble() > 0)
+                Record(plot.constData(), "19870601", species[c - 1].toLatin1().constData(), cells[c].toDouble());
+    }
+}
+
+} // namespace
+
+TEST_F(SpeciesAnalysesTest, DuneMeadowRichnessAndDiversityMatchTheReferenceValues)
+{
+    LoadDune();
+    // "D1:D20" is a numeric range: all twenty plots, D3 to D9 included.
+    const QString control = ControlFile(
+        "Observatories;Process status;Plot size;Result presentation;Taxon attribute;Taxon level;File name\n"
+        "\"D1:D20\";all species;100m2;true values;all attributes;work name level;dune.txt\n");
+    AnswerFile(control);
+    ASSERT_TRUE(main->SendCommand(ID_RICHNESS_OBSERVATORIES_BATCH));
+    const auto rows = ReadTable(QFileInfo(db.Path()).absolutePath() + "/dune.txt");
+    std::map<QString, QString> richness;
+    for (const QStringList& r : rows)
+        if (r.value(0).startsWith(u'D'))
+            richness[r.value(0).section(u' ', 0, 0)] = r.value(1);
+    ASSERT_EQ(richness.size(), 20u);
+    EXPECT_EQ(richness["D1"], "5");
+    EXPECT_EQ(richness["D2"], "10");
+    EXPECT_EQ(richness["D9"], "13");
+    EXPECT_EQ(richness["D20"], "8");
+
+    dao::Database database;
+    database.Open(dao::CurrentDatabasePath());
+    dao::Recordset records(&database);
+    records.Open(dao::dbOpenSnapshot, "SELECT [SpeciesName],[Birdview],[Abundance] FROM [Species] WHERE [PlotNumber]='D1'");
+    EXPECT_NEAR(DiversityIndexOfRecords("Shannon index cover based", records), 1.4405, 0.0001);
+    records.Close();
+    records.Open(dao::dbOpenSnapshot, "SELECT [SpeciesName],[Birdview],[Abundance] FROM [Species] WHERE [PlotNumber]='D1'");
+    EXPECT_NEAR(DiversityIndexOfRecords("Simpson index cover based", records), 0.7346, 0.0001);
+    records.Close();
+}
+
+TEST_F(SpeciesAnalysesTest, EmptyDatesAreOneReleveAndJoinedFiltersAreQualified)
+{
+    Record("P1", "", "Poa annua", 1);
+    Exec("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Birdview]) VALUES ('P1',NULL,'Poa pratensis',2)");
+    const QString out = dir.File("empty.txt");
+    CrossTableSpeciesVersusReleves(*view, "[PlotNumber]='P1'", 10, 2, true, false, true, true, out, false, "t");
+    int releves = 0;
+    for (const QStringList& r : ReadTable(out))
+        if (r.value(0) == "P1")
+            ++releves;
+    EXPECT_EQ(releves, 2);
+
+    // [PlotNumber] and [Date] stand in both tables of the join: the filter is qualified.
+    const QString hy = dir.File("hy.txt");
+    CrossTableHectaresVersusYears(*view, "[PlotNumber]='P1' AND [Date] Like '2024*'", false, hy);
+    const auto rows = ReadTable(hy);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[1].mid(5), QStringList{"2024"});
+    EXPECT_EQ(rows[2].value(3), "P1");
+}
