@@ -61,6 +61,32 @@ bool UpdateStep20070615(StepContext& c);
 bool UpdateStep20070618(StepContext& c);
 bool UpdateStep20070621(StepContext& c);
 bool UpdateStep20070723(StepContext& c);
+// 20070809 to 20071206
+bool UpdateStep20070809(StepContext& c);
+bool UpdateStep20070822(StepContext& c);
+bool UpdateStep20070905(StepContext& c);
+bool UpdateStep20071024(StepContext& c);
+bool UpdateStep20071129(StepContext& c);
+// 20071206 to 20080428
+bool UpdateStep20071206(StepContext& c);
+bool UpdateStep20071221(StepContext& c);
+bool UpdateStep20080117(StepContext& c);
+bool UpdateStep20080128(StepContext& c);
+bool UpdateStep20080130(StepContext& c);
+bool UpdateStep20080211(StepContext& c);
+bool UpdateStep20080213(StepContext& c);
+bool UpdateStep20080220(StepContext& c);
+bool UpdateStep20080408(StepContext& c);
+// 20080428 to 20080606
+bool UpdateStep20080428(StepContext& c);
+// 20080606 to 20080703
+bool UpdateStep20080606(StepContext& c);
+bool UpdateStep20080627(StepContext& c);
+bool UpdateStep20080702(StepContext& c);
+// 20080703 to 20081119
+bool UpdateStep20080703(StepContext& c);
+bool UpdateStep20080731(StepContext& c);
+bool UpdateStep20080915(StepContext& c);
 
 } // namespace steps
 } // namespace update
