@@ -422,6 +422,19 @@ QString Quoted(const QString& text)
     return dao::QuoteText(text);
 }
 
+bool AddTermIfMissing(dao::Database& db, const char* table, const char* field, const char* term)
+{
+    dao::Recordset rs(&db);
+    rs.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [%1]").arg(QLatin1StringView(table)));
+    const QString column = QStringLiteral("[%1]").arg(QLatin1StringView(field));
+    if (rs.FindFirst(column + u'=' + Quoted(QString::fromUtf8(term))))
+        return false;
+    rs.AddNew();
+    rs.SetFieldValue(column, QString::fromUtf8(term));
+    rs.Update();
+    return true;
+}
+
 bool HasRecords(dao::Database& db, const QString& table)
 {
     dao::Recordset rs(&db);

@@ -147,6 +147,9 @@ void CreateTableFromCatalogRows(dao::Database& db, const QString& name, CTableau
 // false then.
 bool Guarded(const QString& prefix, const std::function<void()>& action);
 
+// A record with the term in the field unless one holds it; true when one was added.
+bool AddTermIfMissing(dao::Database& db, const char* table, const char* field, const char* term);
+
 // Whether the table holds records.
 bool HasRecords(dao::Database& db, const QString& table);
 

@@ -69,19 +69,6 @@ void DeleteWithoutPlotNumber(const char* step, dao::Database& db, const char* ta
                   });
 }
 
-void AddTermIfMissing(dao::Database& db, const char* table, const char* field, const char* term)
-{
-    dao::Recordset rs(&db);
-    rs.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [%1]").arg(QLatin1StringView(table)));
-    const QString column = QStringLiteral("[%1]").arg(QLatin1StringView(field));
-    if (!rs.FindFirst(column + u'=' + Quoted(QString::fromLatin1(term)))) {
-        rs.AddNew();
-        rs.SetFieldValue(column, QString::fromLatin1(term));
-        rs.Update();
-    }
-    rs.Close();
-}
-
 // The tables whose records name a plot.
 constexpr const char* kPlotLinked[] = {"Releves", "Species", "Habitat", "LandUse", "Individuals", "Photographs"};
 
