@@ -6,7 +6,9 @@ using test::StepTest;
 TEST_F(StepTest, Step20070905DeletesTheOldPlotFieldsTheTableHas)
 {
     At("20070905");
-    Exec({"ALTER TABLE Plots ADD COLUMN Gradient TEXT", "ALTER TABLE Habitat ADD COLUMN USE TEXT"});
+    AddField("Plots", "Gradient");
+    AddField("Habitat", "USE");
+    ASSERT_TRUE(Fields("Plots").join(',').contains("Gradient"));
     ASSERT_TRUE(Run("20070905")) << reason.toStdString();
     EXPECT_FALSE(Fields("Plots").join(',').contains("Gradient"));
     EXPECT_FALSE(Fields("Habitat").join(',').contains("USE "));
