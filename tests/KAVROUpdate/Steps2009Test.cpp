@@ -1,6 +1,9 @@
 // The steps from 20081119 to 20091127, each on the fixture at its version.
 #include "StepTest.h"
 
+#include "dao/Database.h"
+#include "schema/DBStructureFunctions.h"
+
 using test::StepTest;
 
 TEST_F(StepTest, Step20081119MakesTheCoverTranslationFromTheCatalog)
@@ -82,4 +85,25 @@ TEST_F(StepTest, Step20091115FillsTheTaxonomicTablesFromTheBuiltInList)
     EXPECT_EQ(Rows("SELECT Family FROM GeneraAndFamilies WHERE Genus='Nosuchgenus'"), QStringList{"unknown"});
     EXPECT_EQ(Rows("SELECT [Order] FROM Families WHERE Family='Fabaceae'"), QStringList{"Fabales"});
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM Orders WHERE [Order]='Fabales' AND Class<>'unknown'").value(0), "1");
+}
+
+TEST_F(StepTest, Step20091115FailsWholeOnAValueItCannotWrite)
+{
+    At("20091115");
+    AddField("Taxa", "Genus", 10, 50);
+    Exec({"UPDATE Taxa SET Genus='Acacia' WHERE SpeciesName='Acacia mellifera'"});
+    {
+        // A class field too short for "Magnoliopsida", the class of the Fabales.
+        dao::Database db;
+        db.Open(Path());
+        CDBStructureFunctions::ChangeFieldDefinition(db, "Orders", "Class", "Class", dao::dbText, 8,
+                                                     dao::dbVariableField, false, "unknown", true, 4);
+    }
+    EXPECT_FALSE(Run("20091115"));
+    EXPECT_TRUE(reason.startsWith("UpdateStep20091115: Error 210189:\nFamily = 'Fabaceae'\nOrder = 'Fabales'\n"))
+        << reason.toStdString();
+    ASSERT_EQ(host->Texts().size(), 1);
+    EXPECT_TRUE(host->Texts()[0].startsWith("Error 127538: Cannot write a value into the table field:\n"));
+    EXPECT_EQ(Mark(), "20091115");
+    EXPECT_TRUE(Rows("SELECT * FROM GeneraAndFamilies WHERE Genus='Acacia'").isEmpty());
 }
