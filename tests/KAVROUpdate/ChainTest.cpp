@@ -162,7 +162,7 @@ TEST_F(ChainTest, TheGateRefusesWithoutBackupOrChange)
          "Sorry. Nothing to do!"},
         {nullptr, oldest, Outcome::Incomplete,
          "The database is of version 20030617. This KAVROUpdate cannot update it yet: the "
-         "update from 20070809 to 20070822 is not part of it.\nThe database is left as it is. "
+         "update from 20110201 to 20110204 is not part of it.\nThe database is left as it is. "
          "Sorry. Nothing to do!"},
     };
     for (const Case& c : cases) {

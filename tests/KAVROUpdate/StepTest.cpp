@@ -3,6 +3,7 @@
 
 #include "dao/Database.h"
 #include "dao/TableDef.h"
+#include "schema/DBStructureFunctions.h"
 
 namespace test {
 
@@ -31,6 +32,17 @@ void StepTest::Exec(std::initializer_list<const char*> statements) const
     db.Open(Path());
     for (const char* sql : statements)
         db.Execute(QString::fromUtf8(sql));
+}
+
+void StepTest::AddField(const QString& table, const QString& field, short type, long size) const
+{
+    dao::Database db;
+    db.Open(Path());
+    dao::TableDef td(db);
+    td.Open(table);
+    td.CreateField(CDBStructureFunctions::MakeFieldInfo(field, type, size,
+                                                        type == dao::dbText ? dao::dbVariableField : dao::dbFixedField,
+                                                        type == dao::dbText, QString(), false, 0));
 }
 
 QStringList StepTest::Fields(const QString& table) const

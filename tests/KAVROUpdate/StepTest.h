@@ -33,6 +33,8 @@ protected:
     QStringList Rows(const QString& sql) const;
     // Runs statements on the file (the fixture's edge rows of a test).
     void Exec(std::initializer_list<const char*> statements) const;
+    // Adds a field the way the system does (a text unless told), for a case the fixture lacks.
+    void AddField(const QString& table, const QString& field, short type = 10, long size = 255) const;
     // "Name type size" of each field of the table, in the table's order.
     QStringList Fields(const QString& table) const;
     // "field unique primary" of each index of the table.

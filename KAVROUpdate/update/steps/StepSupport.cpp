@@ -6,6 +6,7 @@
 #include "dao/Error.h"
 #include "dao/Recordset.h"
 #include "schema/DBStructureFunctions.h"
+#include "platform/Host.h"
 #include "schema/TabDef.h"
 #include "tableau/Tableau.h"
 
@@ -25,13 +26,6 @@ QString Bare(const QString& name)
     return name.startsWith(u'[') && name.endsWith(u']') ? name.mid(1, name.size() - 2) : name;
 }
 
-bool TableHasField(dao::Database& db, const QString& table, const QString& field)
-{
-    CTabDef td(db);
-    td.Open(table);
-    return CDBStructureFunctions::FieldExists(td, field);
-}
-
 // "[ID] 12" of each record the statement selects (its first column is [ID]).
 QStringList RecordIds(dao::Database& db, const QString& sql)
 {
@@ -44,6 +38,109 @@ QStringList RecordIds(dao::Database& db, const QString& sql)
 }
 
 } // namespace
+
+bool TableHasField(dao::Database& db, const QString& table, const QString& field)
+{
+    CTabDef td(db);
+    td.Open(table);
+    return CDBStructureFunctions::FieldExists(td, field);
+}
+
+void DeleteFieldsIfExist(dao::Database& db, const QString& table, std::initializer_list<const char*> fields)
+{
+    CTabDef td(db);
+    td.Open(table);
+    for (const char* f : fields)
+        if (CDBStructureFunctions::FieldExists(td, QString::fromLatin1(f)))
+            td.DeleteField(QString::fromLatin1(f));
+    td.Close();
+}
+
+void DeleteIndexesOnField(CTabDef& td, const QString& field)
+{
+    QStringList names;
+    for (int i = 0; i < td.GetIndexCount(); ++i) {
+        const dao::IndexInfo ix = td.GetIndexInfo(i);
+        if (!ix.fields.empty() && ix.fields.front().name == field)
+            names << ix.name;
+    }
+    for (const QString& name : names) {
+        try {
+            td.DeleteIndex(name);
+        } catch (const dao::Error&) {
+        }
+    }
+}
+
+bool HasIndexOn(CTabDef& td, const QString& field)
+{
+    for (int i = 0; i < td.GetIndexCount(); ++i) {
+        const dao::IndexInfo ix = td.GetIndexInfo(i);
+        if (!ix.fields.empty() && ix.fields.front().name == field)
+            return true;
+    }
+    return false;
+}
+
+bool HasRelation(dao::Database& db, const QString& table, const QString& foreignTable)
+{
+    for (int i = 0; i < db.GetRelationCount(); ++i) {
+        const dao::RelationInfo r = db.GetRelationInfo(i);
+        if (r.table == table && r.foreignTable == foreignTable)
+            return true;
+    }
+    return false;
+}
+
+dao::IndexInfo Index(const QString& name, const QString& field, bool primary, bool unique, bool required)
+{
+    dao::IndexInfo ix;
+    ix.name = name;
+    ix.fields = {{field, false}};
+    ix.primary = primary;
+    ix.unique = unique || primary;
+    ix.required = required;
+    return ix;
+}
+
+void CreateTableFromCatalogRows(dao::Database& db, const QString& name, CTableau& fields, int lastField,
+                                CTableau& indexes, int lastIndex, bool positionsFromCatalog,
+                                bool indexNamedByField)
+{
+    CTabDef td(db);
+    td.Create(name);
+    for (int row = 0; row <= lastField; ++row)
+        td.CreateField(CDBStructureFunctions::MakeFieldInfo(
+            Bare(fields.GetCellText(row, 1)), short(fields.GetCellText(row, 2).toInt()),
+            fields.GetCellText(row, 3).toLong(), fields.GetCellText(row, 4).toLong(),
+            fields.GetCellText(row, 5).toInt() != 0, fields.GetCellText(row, 6),
+            fields.GetCellText(row, 7).toInt() != 0,
+            positionsFromCatalog ? short(fields.GetCellLong(row, 12)) : short(0)));
+    td.Append();
+    for (int row = 0; row <= lastIndex; ++row) {
+        dao::IndexInfo ix;
+        ix.name = indexes.GetCellText(row, indexNamedByField ? 1 : 0);
+        ix.fields = {{Bare(indexes.GetCellText(row, 1)), indexes.GetCellFlag(row, 2)}};
+        ix.primary = indexes.GetCellFlag(row, 4);
+        ix.unique = indexes.GetCellFlag(row, 5);
+        ix.clustered = indexes.GetCellFlag(row, 6);
+        ix.ignoreNulls = indexes.GetCellFlag(row, 7);
+        ix.required = indexes.GetCellFlag(row, 8);
+        td.CreateIndex(ix);
+    }
+    td.Close();
+}
+
+bool Guarded(const QString& prefix, const std::function<void()>& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const dao::Error& e) {
+        ui::Message(prefix + e.Description());
+        return false;
+    }
+}
 
 void Fail(const char* step, const QString& text)
 {
@@ -183,8 +280,29 @@ dao::RelationInfo Relation(const QString& name, const QString& table,
     return r;
 }
 
+void EnsureUniqueKey(const char* step, dao::Database& db, const QString& table, const QString& field)
+{
+    CTabDef td(db);
+    td.Open(table);
+    QString sameName;
+    for (int i = 0; i < td.GetIndexCount(); ++i) {
+        const dao::IndexInfo ix = td.GetIndexInfo(i);
+        if (ix.fields.size() == 1 && ix.fields.front().name.compare(Bare(field), Qt::CaseInsensitive) == 0) {
+            if (ix.unique || ix.primary)
+                return;
+            if (ix.name.compare(Bare(field), Qt::CaseInsensitive) == 0)
+                sameName = ix.name;
+        }
+    }
+    if (!sameName.isEmpty())
+        td.DeleteIndex(sameName);
+    CreateIndexChecked(step, td, Bare(field), false, true);
+    td.Close();
+}
+
 void CreateRelationChecked(const char* step, dao::Database& db, const dao::RelationInfo& r)
 {
+    EnsureUniqueKey(step, db, r.table, r.fields.front().name);
     const QString parent = Bracketed(r.table);
     const QString child = Bracketed(r.foreignTable);
     const QString key = Bracketed(r.fields.front().name);
@@ -242,6 +360,17 @@ void Redefine(const char* step, dao::Database& db, const QString& table, const Q
     }
 }
 
+bool RedefineIfPresent(const char* step, dao::Database& db, const QString& table, const QString& field,
+                       const QString& newName, short type, long size, long attributes, bool allowZeroLength,
+                       const QString& defaultValue, bool required, short position)
+{
+    if (!TableHasField(db, table, field))
+        return false;
+    Redefine(step, db, table, field, newName, type, size, attributes, allowZeroLength, defaultValue, required,
+             position);
+    return true;
+}
+
 void ForEachRecord(const char* step, dao::Database& db, const QString& sql,
                    const std::function<void(dao::Recordset& rs)>& visit)
 {
@@ -291,6 +420,19 @@ QString TrimmedLeft(const QString& text)
 QString Quoted(const QString& text)
 {
     return dao::QuoteText(text);
+}
+
+bool AddTermIfMissing(dao::Database& db, const char* table, const char* field, const char* term)
+{
+    dao::Recordset rs(&db);
+    rs.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [%1]").arg(QLatin1StringView(table)));
+    const QString column = QStringLiteral("[%1]").arg(QLatin1StringView(field));
+    if (rs.FindFirst(column + u'=' + Quoted(QString::fromUtf8(term))))
+        return false;
+    rs.AddNew();
+    rs.SetFieldValue(column, QString::fromUtf8(term));
+    rs.Update();
+    return true;
 }
 
 bool HasRecords(dao::Database& db, const QString& table)

@@ -90,13 +90,22 @@ void CreateIndexChecked(const char* step, dao::Database& db, const QString& tabl
 dao::RelationInfo Relation(const QString& name, const QString& table,
                            const QString& foreignTable, const QString& field,
                            const QString& foreignField);
+// The parent's key gets a unique index first when it has none.
 void CreateRelationChecked(const char* step, dao::Database& db, const dao::RelationInfo& r);
+// A unique index on the field unless one exists; a plain index of the field's name gives
+// way to it. Duplicate keys fail the step naming the records.
+void EnsureUniqueKey(const char* step, dao::Database& db, const QString& table, const QString& field);
 
 // CDBStructureFunctions::ChangeFieldDefinition; a value that the new definition cannot
 // hold fails the step naming the records (a text too long for the new size).
 void Redefine(const char* step, dao::Database& db, const QString& table, const QString& field,
               const QString& newName, short type, long size, long attributes, bool allowZeroLength,
               const QString& defaultValue, bool required, short position);
+
+// Redefine when the table has the field; false (nothing done) when it lacks it.
+bool RedefineIfPresent(const char* step, dao::Database& db, const QString& table, const QString& field,
+                       const QString& newName, short type, long size, long attributes, bool allowZeroLength,
+                       const QString& defaultValue, bool required, short position);
 
 // Walks every record of the statement; a database failure inside fails the step with the
 // table and the record's [ID] (or its number in the walk) named.
@@ -112,6 +121,34 @@ QString AsText(const dao::Value& v);
 QString TrimmedLeft(const QString& text);
 // "'text'" with quotes doubled, for criteria.
 QString Quoted(const QString& text);
+
+// Deletes each field of the list that the table has.
+void DeleteFieldsIfExist(dao::Database& db, const QString& table, std::initializer_list<const char*> fields);
+// Deletes every index whose first field is the field (exact name); refusals are passed over.
+void DeleteIndexesOnField(CTabDef& td, const QString& field);
+// Whether an index of the table starts with the field (exact name).
+bool HasIndexOn(CTabDef& td, const QString& field);
+// Whether a relation leads from the table to the foreign table (exact names).
+bool HasRelation(dao::Database& db, const QString& table, const QString& foreignTable);
+// Whether the table has the field.
+bool TableHasField(dao::Database& db, const QString& table, const QString& field);
+
+// A one-field ascending index with the flags named.
+dao::IndexInfo Index(const QString& name, const QString& field, bool primary, bool unique, bool required);
+
+// A new table of the catalog rows: fields (column 1 the bracketed name, 2 to 7 the
+// definition; the position from column 12 when asked for, else 0) and indexes (column 0
+// the name or, when asked for, column 1 the field's name).
+void CreateTableFromCatalogRows(dao::Database& db, const QString& name, CTableau& fields, int lastField,
+                                CTableau& indexes, int lastIndex, bool positionsFromCatalog,
+                                bool indexNamedByField);
+
+// A database failure of the action shown as the prefix and the engine's description;
+// false then.
+bool Guarded(const QString& prefix, const std::function<void()>& action);
+
+// A record with the term in the field unless one holds it; true when one was added.
+bool AddTermIfMissing(dao::Database& db, const char* table, const char* field, const char* term);
 
 // Whether the table holds records.
 bool HasRecords(dao::Database& db, const QString& table);

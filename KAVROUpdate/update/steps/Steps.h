@@ -61,6 +61,65 @@ bool UpdateStep20070615(StepContext& c);
 bool UpdateStep20070618(StepContext& c);
 bool UpdateStep20070621(StepContext& c);
 bool UpdateStep20070723(StepContext& c);
+// 20070809 to 20071206
+bool UpdateStep20070809(StepContext& c);
+bool UpdateStep20070822(StepContext& c);
+bool UpdateStep20070905(StepContext& c);
+bool UpdateStep20071024(StepContext& c);
+bool UpdateStep20071129(StepContext& c);
+// 20071206 to 20080428
+bool UpdateStep20071206(StepContext& c);
+bool UpdateStep20071221(StepContext& c);
+bool UpdateStep20080117(StepContext& c);
+bool UpdateStep20080128(StepContext& c);
+bool UpdateStep20080130(StepContext& c);
+bool UpdateStep20080211(StepContext& c);
+bool UpdateStep20080213(StepContext& c);
+bool UpdateStep20080220(StepContext& c);
+bool UpdateStep20080408(StepContext& c);
+// 20080428 to 20080606
+bool UpdateStep20080428(StepContext& c);
+// 20080606 to 20080703
+bool UpdateStep20080606(StepContext& c);
+bool UpdateStep20080627(StepContext& c);
+bool UpdateStep20080702(StepContext& c);
+// 20080703 to 20081119
+bool UpdateStep20080703(StepContext& c);
+bool UpdateStep20080731(StepContext& c);
+bool UpdateStep20080915(StepContext& c);
+// 20081119 to 20090605
+bool UpdateStep20081119(StepContext& c);
+bool UpdateStep20090206(StepContext& c);
+bool UpdateStep20090213(StepContext& c);
+bool UpdateStep20090519(StepContext& c);
+bool UpdateStep20090603(StepContext& c);
+// 20090605 to 20091115
+bool UpdateStep20090605(StepContext& c);
+bool UpdateStep20090619(StepContext& c);
+bool UpdateStep20090624(StepContext& c);
+bool UpdateStep20090626(StepContext& c);
+bool UpdateStep20090706(StepContext& c);
+bool UpdateStep20090707(StepContext& c);
+bool UpdateStep20090709(StepContext& c);
+bool UpdateStep20090712(StepContext& c);
+bool UpdateStep20090924(StepContext& c);
+bool UpdateStep20090929(StepContext& c);
+bool UpdateStep20091110(StepContext& c);
+// 20091115 to 20091127
+bool UpdateStep20091115(StepContext& c);
+// 20091127 to 20100616
+bool UpdateStep20091127(StepContext& c);
+bool UpdateStep20100112(StepContext& c);
+bool UpdateStep20100118(StepContext& c);
+bool UpdateStep20100309(StepContext& c);
+bool UpdateStep20100504(StepContext& c);
+// 20100616 to 20110124
+bool UpdateStep20100616(StepContext& c);
+bool UpdateStep20100806(StepContext& c);
+bool UpdateStep20100819(StepContext& c);
+bool UpdateStep20101210(StepContext& c);
+// 20110124 to 20110201
+bool UpdateStep20110124(StepContext& c);
 
 } // namespace steps
 } // namespace update
