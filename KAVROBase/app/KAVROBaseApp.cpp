@@ -14,6 +14,10 @@
 #include "releves/RelevesFormView.h"
 #include "species/SpeciesFormView.h"
 #include "species/SpeciesListView.h"
+#include "taxa/SynonymsFormView.h"
+#include "taxa/TaxaFormView.h"
+#include "taxa/WorkNamesFormView.h"
+#include "taxa/TaxonomicListViews.h"
 #include "startpanel/StartPanelFormView.h"
 
 #include "dao/Database.h"
@@ -118,6 +122,12 @@ bool CKAVROBaseApp::InitInstance()
     RegisterTemplate(Tpl::SpeciesForm, MakeTemplate<CSpeciesFormView>(Tpl::SpeciesForm));
     RegisterTemplate(Tpl::SpeciesList, MakeTemplate<CSpeciesListView>(Tpl::SpeciesList));
     CSpeciesFormView::RegisterRecordMakers();
+    RegisterTemplate(Tpl::TaxaForm, MakeTemplate<CTaxaFormView>(Tpl::TaxaForm));
+    RegisterTemplate(Tpl::TaxaList, MakeTemplate<CTaxaListView>(Tpl::TaxaList));
+    RegisterTemplate(Tpl::SynonymsForm, MakeTemplate<CSynonymsFormView>(Tpl::SynonymsForm));
+    RegisterTemplate(Tpl::SynonymsList, MakeTemplate<CSynonymsListView>(Tpl::SynonymsList));
+    RegisterTemplate(Tpl::WorkNamesForm, MakeTemplate<CWorkNamesFormView>(Tpl::WorkNamesForm));
+    RegisterTemplate(Tpl::WorkNamesList, MakeTemplate<CWorkNamesListView>(Tpl::WorkNamesList));
 
     CreateFontsAndPens();
 

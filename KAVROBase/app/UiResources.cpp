@@ -7,6 +7,9 @@
 #include "plots/PlotsFormView.h"
 #include "releves/RelevesFormView.h"
 #include "species/SpeciesFormView.h"
+#include "taxa/SynonymsFormView.h"
+#include "taxa/TaxaFormView.h"
+#include "taxa/WorkNamesFormView.h"
 
 #include <map>
 
@@ -126,6 +129,12 @@ std::shared_ptr<const CUiTables> Make(int id)
         CRelevesFormView::FillUi(*ui);
     } else if (id == 143) {
         CSpeciesFormView::FillUi(*ui);
+    } else if (id == 147) {
+        CTaxaFormView::FillUi(*ui);
+    } else if (id == 308) {
+        CSynonymsFormView::FillUi(*ui);
+    } else if (id == 161) {
+        CWorkNamesFormView::FillUi(*ui);
     }
     return ui;
 }
