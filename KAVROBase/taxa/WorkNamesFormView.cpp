@@ -56,6 +56,8 @@ CWorkNamesFormView::CWorkNamesFormView() : m_kit(*this, *kit::ViewRowOf(kit::kWo
     }
     if (QWidget* name = GetDlgItem(IDC_NAME))
         name->setMinimumWidth(300);
+    if (QWidget* order = GetDlgItem(IDC_NUMERIC_ORDER))
+        order->setMaximumWidth(90);
     RegisterCommands();
     m_pTableau = std::make_unique<CTableau>();
 }

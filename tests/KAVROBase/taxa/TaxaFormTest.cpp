@@ -7,6 +7,7 @@
 #include "taxa/TaxaTraits.h"
 #include "taxa/TaxonomicListViews.h"
 
+#include "dialogs/DialogOneComboBox.h"
 #include "schema/TaxaSet.h"
 
 #include <QAbstractButton>
@@ -355,4 +356,24 @@ TEST_F(TaxaTest, RenderedAtItsDefaultSizeEveryControlFits)
                 << row.id;
         }
     }
+}
+
+TEST_F(TaxaTest, SetDistributionEntryGivesEveryTaxonOfTheFilterTheCodeOnce)
+{
+    host->ExpectDialog("CDialogOneComboBox", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogOneComboBox&>(d);
+        EXPECT_EQ(dlg.m_strCaption, "Set entry for distribution");
+        EXPECT_EQ(dlg.m_nItems, 4);   // A, B, C and "unknown", in code order
+        dlg.m_nSelection = 2;
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(main->SendCommand(CTaxaFormView::ID_SET_DISTRIBUTION));
+    EXPECT_EQ(host->LastText(), "Done");
+    EXPECT_EQ(Count("TaxaDistributions", "[DistributionCode]='C'"), 2);
+    EXPECT_EQ(Count("TaxaDistributions", "[SpeciesName]='Poa annua'"), 1);
+
+    Exec("DELETE FROM [TaxaDistributions]");
+    Exec("DELETE FROM [Distributions]");
+    view->OnSetDistributionEntry();
+    EXPECT_EQ(host->LastText(), "There is no entry in the table [Distributions]\nbefore you can use this function.");
 }
