@@ -17,6 +17,10 @@
 #include "releves/RelevesFormView.h"
 #include "species/SpeciesFormView.h"
 #include "species/SpeciesListView.h"
+#include "taxa/SynonymsFormView.h"
+#include "taxa/TaxaFormView.h"
+#include "taxa/WorkNamesFormView.h"
+#include "taxa/TaxonomicListViews.h"
 #include "startpanel/StartPanelFormView.h"
 
 #include "dao/Database.h"
@@ -127,6 +131,12 @@ bool CKAVROBaseApp::InitInstance()
     RegisterTemplate(Tpl::LandUsesForm, MakeTemplate<CLandUsesFormView>(Tpl::LandUsesForm));
     RegisterTemplate(Tpl::LandUsesList, MakeTemplate<CLandUsesListView>(Tpl::LandUsesList));
     CLandUsesFormView::RegisterRecordMakers();
+    RegisterTemplate(Tpl::TaxaForm, MakeTemplate<CTaxaFormView>(Tpl::TaxaForm));
+    RegisterTemplate(Tpl::TaxaList, MakeTemplate<CTaxaListView>(Tpl::TaxaList));
+    RegisterTemplate(Tpl::SynonymsForm, MakeTemplate<CSynonymsFormView>(Tpl::SynonymsForm));
+    RegisterTemplate(Tpl::SynonymsList, MakeTemplate<CSynonymsListView>(Tpl::SynonymsList));
+    RegisterTemplate(Tpl::WorkNamesForm, MakeTemplate<CWorkNamesFormView>(Tpl::WorkNamesForm));
+    RegisterTemplate(Tpl::WorkNamesList, MakeTemplate<CWorkNamesListView>(Tpl::WorkNamesList));
 
     CreateFontsAndPens();
 

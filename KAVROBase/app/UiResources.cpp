@@ -8,6 +8,9 @@
 #include "plots/PlotsFormView.h"
 #include "releves/RelevesFormView.h"
 #include "species/SpeciesFormView.h"
+#include "taxa/SynonymsFormView.h"
+#include "taxa/TaxaFormView.h"
+#include "taxa/WorkNamesFormView.h"
 
 #include <map>
 
@@ -131,6 +134,12 @@ std::shared_ptr<const CUiTables> Make(int id)
         habitatsui::FillFieldRecordUi(*ui, habitatsui::kHabitatsMenu);
     } else if (id == 316) {
         habitatsui::FillFieldRecordUi(*ui, habitatsui::kLandUsesMenu);
+    } else if (id == 147) {
+        CTaxaFormView::FillUi(*ui);
+    } else if (id == 308) {
+        CSynonymsFormView::FillUi(*ui);
+    } else if (id == 161) {
+        CWorkNamesFormView::FillUi(*ui);
     }
     return ui;
 }

@@ -22,6 +22,7 @@
 #include "services/StammDatenFunktionen.h"
 #include "tableau/Tableau.h"
 #include "tableau/Zelle.h"
+#include "taxa/TaxaKitRows.h"
 
 #include <climits>
 
@@ -164,7 +165,13 @@ void Guarded(Fn&& fn)
 
 const KitViewRow* ViewRowOf(ViewIndex index)
 {
-    return index == kSpecies ? &kSpeciesRow : nullptr;
+    switch (index) {
+    case kSpecies: return &kSpeciesRow;
+    case kTaxa: return &TaxaRow();
+    case kSynonyms: return &SynonymsRow();
+    case kWorkNames: return &WorkNamesRow();
+    default: return nullptr;
+    }
 }
 
 CRecordViewKit::CRecordViewKit(IRecordForm& form, const KitViewRow& row) : m_form(form), m_row(row) {}

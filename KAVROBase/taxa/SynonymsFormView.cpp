@@ -1,0 +1,807 @@
+// The synonyms form view: controls, display, the accepted-name assistance, record
+// editing, hints and the menu of resource 308.
+#include "SynonymsFormView.h"
+
+#include "app/KAVROBaseApp.h"
+#include "doc/KAVROBaseDoc.h"
+
+#include "dao/Error.h"
+#include "framework/MDIChildWnd.h"
+#include "framework/UiTables.h"
+#include "functions/CommonFunctions.h"
+#include "functions/RechenFunktionen.h"
+#include "platform/Host.h"
+#include "platform/Profile.h"
+#include "schema/LiteratureSet.h"
+#include "schema/SynonymsLiteratureSet.h"
+#include "schema/SynonymsSet.h"
+#include "schema/TaxaSet.h"
+#include "services/StammDatenFunktionen.h"
+#include "tableau/Tableau.h"
+#include "tableau/Zelle.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Synonyms (reference list of synonyms of accepted names) ");
+
+const taxa::SubListSpec kLiteratureSpec = {
+    CSynonymsFormView::IDC_LIT_CODE, CSynonymsFormView::IDC_LIT_TEXT, CSynonymsFormView::IDC_LIT_PREV,
+    CSynonymsFormView::IDC_LIT_NEXT, CSynonymsFormView::IDC_LIT_PAGES, CSynonymsFormView::IDC_LIT_SPIN,
+    CSynonymsFormView::IDC_LIT_SPIN_BACK, CSynonymsFormView::IDC_LIT_SAVE, CSynonymsFormView::IDC_LIT_DEL,
+    "[SynonymsLiterature]", "[SpeciesSynonym]", "[LiteratureCode]", "[Literature]", "Delete literature record.",
+    [] { return std::unique_ptr<dao::Recordset>(new CSynonymsLiteratureSet); },
+    [] { return std::unique_ptr<dao::Recordset>(new CLiteratureSet); },
+};
+
+QString Trimmed(const QString& t) { return t.trimmed(); }
+
+} // namespace
+
+CSynonymsFormView::CSynonymsFormView()
+    : m_kit(*this, *kit::ViewRowOf(kit::kSynonyms)),
+      m_literature(*this, kLiteratureSpec, [this] { SetModified(m_bRecord, m_literature.Pending()); })
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    setFont(font);
+    CreateForm(ControlTable());
+    if (QWidget* accepted = GetDlgItem(IDC_ACCEPTED))
+        accepted->installEventFilter(this);
+    for (int i = 0; i <= 6; ++i)
+        if (QWidget* line = GetDlgItem(IDC_TIP + i))
+            line->installEventFilter(this);
+    if (auto* tip = qobject_cast<QLabel*>(GetDlgItem(IDC_TIP))) {
+        QFont bold = tip->font();
+        bold.setBold(true);
+        tip->setFont(bold);
+    }
+    for (int id : {int(IDC_SYNONYM), int(IDC_LIT_TEXT)})
+        if (QWidget* w = GetDlgItem(id)) {
+            QPalette p = w->palette();
+            p.setColor(QPalette::Base, QColor(240, 255, 240));
+            w->setPalette(p);
+        }
+    if (auto* sort = qobject_cast<QLabel*>(GetDlgItem(IDC_SORT))) {
+        sort->setAutoFillBackground(true);
+        QPalette p = sort->palette();
+        p.setColor(QPalette::Window, QColor(0, 0, 255));
+        p.setColor(QPalette::WindowText, Qt::white);
+        sort->setPalette(p);
+    }
+    for (int id : {int(IDC_LIT_PREV), int(IDC_LIT_NEXT)})
+        if (auto* l = qobject_cast<QLabel*>(GetDlgItem(id))) {
+            l->setWordWrap(true);
+            l->setMinimumWidth(200);
+        }
+    if (QWidget* notes = GetDlgItem(IDC_NOTES))
+        notes->setFixedHeight(48);
+    RegisterCommands();
+    m_pTableau = std::make_unique<CTableau>();
+    m_pTaxa = std::make_unique<CTaxaSet>();
+    m_pTaxa->m_strSort = QStringLiteral("[SpeciesName]");
+}
+
+CSynonymsFormView::~CSynonymsFormView()
+{
+    if (m_pTaxa && m_pTaxa->IsOpen())
+        m_pTaxa->Close();
+}
+
+dao::Recordset* CSynonymsFormView::KitSet() { return m_pSet; }
+
+std::vector<CtrlRow> CSynonymsFormView::ControlTable()
+{
+    using namespace ctl;
+    const unsigned same = kCtrlSameRow;
+    const unsigned wide = kCtrlWide;
+    std::vector<CtrlRow> t = {
+        Group(QStringLiteral("Synonym")),
+        Static(IDC_POSITION, QStringLiteral("Record ID"), &m_strPosition),
+        Edit(IDC_NUMERIC_ORDER, "Numerical order", &m_dNumericOrder, {}, same),
+        Check(IDC_SELECTION, "Selection", &m_bSelection),
+        Static(-1, QStringLiteral("Filter")),
+        Static(IDC_FILTER, QStringLiteral("filter criterion"), &m_strFilterLine, same | wide),
+        Static(-1, QStringLiteral("Sort")),
+        Static(IDC_SORT, QStringLiteral("sort criterion"), &m_strSortLine, same | wide),
+        Edit(IDC_GENUS, "Genus", &m_strGenus),
+        Edit(IDC_EPITHET, "Epithet", &m_strEpithet, {}, same),
+        Edit(IDC_AUTHOR, "Author", &m_strAuthor, MaxChars(100)),
+        Edit(IDC_SUBSPECIES, "ssp.", &m_strSubSpecies),
+        Edit(IDC_AUTHOR_SSP, "Author ssp.", &m_strAuthorSsp, MaxChars(100), same),
+        Edit(IDC_VARIETY, "var.", &m_strVariety),
+        Edit(IDC_AUTHOR_VAR, "Author var.", &m_strAuthorVar, MaxChars(100), same),
+        Edit(IDC_SYNONYM, "Synonym", &m_strSynonym, {}, kCtrlReadOnly | wide),
+        Edit(IDC_ACCEPTED, "Accepted name", &m_strAccepted, {}, wide),
+        Static(IDC_TIP, QString(), &m_strTip, wide),
+    };
+    for (int i = 0; i < 6; ++i)
+        t.push_back(Static(IDC_PROPOSAL_A + i, QString(), &m_proposals[i], wide));
+    const std::vector<CtrlRow> rest = {
+        Static(-1, QStringLiteral("(accepted names in [Taxa])\n(use Ctrl-ArrowDown/Up or type characters)")),
+        Check(IDC_HOMOTYPIC, "Homotypic synonym", &m_bHomotypic),
+        Memo(IDC_NOTES, "Notes", &m_strNotes, {}, wide),
+        EndGroup(),
+        Group(QStringLiteral("Literature")),
+        DropList(IDC_LIT_CODE, QString()),
+        Edit(IDC_LIT_PAGES, "Page", {}, MaxChars(49), same),
+        Static(IDC_LIT_PREV, QStringLiteral("Literature prev"), nullptr, wide),
+        Edit(IDC_LIT_TEXT, "Text", {}, {}, kCtrlReadOnly | wide),
+        Static(IDC_LIT_NEXT, QStringLiteral("Literature next"), nullptr, wide),
+        Button(IDC_LIT_SPIN_BACK, "Up"),
+        Button(IDC_LIT_SPIN, "Down"),
+        Button(IDC_LIT_SAVE, "Save", kCtrlDisabled),
+        Button(IDC_LIT_DEL, "Del"),
+        EndGroup(),
+    };
+    t.insert(t.end(), rest.begin(), rest.end());
+    return t;
+}
+
+void CSynonymsFormView::WriteControls()
+{
+    const QSignalBlocker block(this);
+    UpdateData(false);
+}
+
+void CSynonymsFormView::OnInitialUpdate()
+{
+    m_pDoc = dynamic_cast<CKAVROBaseDoc*>(GetDocument());
+    if (!m_pDoc)
+        return;
+    SetTableGuard(&m_pDoc->Guard(CKAVROBaseDoc::kSynonyms));
+    ui::WaitCursor wait;
+    try {
+        m_pSet = &m_pDoc->m_SynonymsSet;
+        m_literature.FillCodes();
+        m_pTaxa->Open();
+        if (!m_pSet->IsOpen())
+            CStammDatenFunktionen::OpenWithStoredCriteria(m_pSet, QStringLiteral("[ID]"));
+        if (m_pSet->IsOpen() && m_pSet->IsBOF() && m_pSet->IsEOF()) {
+            m_pSet->m_strFilter.clear();
+            m_pSet->Requery();
+            if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
+                m_pSet->AddNew();
+                m_pSet->Update();
+                m_pSet->Requery();
+            }
+        }
+        if (m_pSet->IsOpen() && !m_pSet->IsEOF()) {
+            m_pSet->MoveLast();
+            m_pSet->MoveFirst();
+            m_varBookmark = m_pSet->GetBookmark();
+        }
+        m_strRecordCount = QString::number(m_pSet->GetRecordCount());
+        m_strFilterLine = CStammDatenFunktionen::FilterDescription(m_pSet, 1);
+        m_strSortLine = CStammDatenFunktionen::SortDescription(m_pSet);
+        m_bInitialised = true;
+        ShowRecord();
+        SetModified(false, false);
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+    }
+    if (CMDIChildWnd* frame = GetParentFrame())
+        frame->setWindowTitle(kCaption);
+}
+
+void CSynonymsFormView::ShowRecord()
+{
+    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+        return;
+    try {
+        CSynonymsSet& s = *m_pSet;
+        m_strRecordCount = QString::number(s.GetRecordCount());
+        m_strPosition = m_strRecordCount + u'|' + QString::number(s.GetAbsolutePosition() + 1);
+        m_dNumericOrder = s.m_NumericOrder < -1000000.0 ? 0.0 : s.m_NumericOrder;
+        m_strGenus = s.m_Genus;
+        m_strEpithet = s.m_Epithet;
+        m_strSynonym = s.m_SpeciesSynonym.isEmpty() ? m_strGenus + u' ' + m_strEpithet : s.m_SpeciesSynonym;
+        m_strAuthor = s.m_AuthorEpithet;
+        m_strSubSpecies = s.m_SubSpecies;
+        m_strAuthorSsp = s.m_AuthorSsp;
+        m_strVariety = s.m_Variety;
+        m_strAuthorVar = s.m_AuthorVar;
+        m_strAccepted = s.m_SpeciesValidName;
+        m_strNotes = s.m_Notes;
+        m_bHomotypic = s.m_HomotypicSynonym;
+        m_bSelection = s.m_Selection;
+        m_strTip.clear();
+        for (QString& p : m_proposals)
+            p.clear();
+        m_literature.Show(m_strSynonym);
+        WriteControls();
+        if (auto* filter = qobject_cast<QLabel*>(GetDlgItem(IDC_FILTER))) {
+            filter->setAutoFillBackground(true);
+            QPalette p = filter->palette();
+            p.setColor(QPalette::Window, m_strFilterLine == QLatin1String("no filter")
+                                             ? palette().color(QPalette::Button) : QColor(255, 255, 0));
+            filter->setPalette(p);
+        }
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+    }
+}
+
+void CSynonymsFormView::GoToBookmark(dao::Bookmark bookmark)
+{
+    if (!m_pSet || !m_pSet->IsOpen())
+        return;
+    try {
+        m_pSet->SetBookmark(bookmark);
+    } catch (const dao::Error&) {
+        return;
+    }
+    ShowRecord();
+}
+
+void CSynonymsFormView::SetModified(bool record, bool literature)
+{
+    m_bRecord = record;
+    m_bLiterature = literature;
+    CFormView::SetModified(AnyModified());
+}
+
+void CSynonymsFormView::KitSetFilterLine(const QString& text)
+{
+    m_strFilterLine = text;
+    if (auto* l = qobject_cast<QLabel*>(GetDlgItem(IDC_FILTER)))
+        l->setText(text);
+}
+
+void CSynonymsFormView::KitSetSortLine(const QString& text)
+{
+    m_strSortLine = text;
+    if (auto* l = qobject_cast<QLabel*>(GetDlgItem(IDC_SORT)))
+        l->setText(text);
+}
+
+// --- accepted-name assistance ---
+
+bool CSynonymsFormView::FindTaxonFrom(const QString& text)
+{
+    if (!m_pTaxa->IsOpen())
+        m_pTaxa->Open();
+    else
+        m_pTaxa->Requery();
+    return m_pTaxa->FindFirst(QStringLiteral("[SpeciesName]>=") + dao::QuoteText(text));
+}
+
+void CSynonymsFormView::FillProposals()
+{
+    for (QString& p : m_proposals)
+        p.clear();
+    const dao::Bookmark here = m_pTaxa->GetBookmark();
+    for (int i = 2; i >= 0; --i) {
+        m_pTaxa->MovePrev();
+        if (m_pTaxa->IsBOF())
+            break;
+        m_proposals[i] = m_pTaxa->m_SpeciesName;
+    }
+    m_pTaxa->SetBookmark(here);
+    for (int i = 3; i < 6; ++i) {
+        m_pTaxa->MoveNext();
+        if (m_pTaxa->IsEOF())
+            break;
+        m_proposals[i] = m_pTaxa->m_SpeciesName;
+    }
+    m_pTaxa->SetBookmark(here);
+}
+
+void CSynonymsFormView::OnAcceptedNameTyped()
+{
+    UpdateData(true);
+    const QString typed = m_strAccepted;
+    if (!typed.isEmpty() && FindTaxonFrom(typed)) {
+        m_strTip = m_pTaxa->m_SpeciesName;
+        FillProposals();
+        WriteControls();
+        m_strAccepted = typed;
+    }
+    SetModified(true, m_bLiterature);
+}
+
+void CSynonymsFormView::StepAcceptedName(bool next)
+{
+    if (QApplication::focusWidget() != GetDlgItem(IDC_ACCEPTED))
+        return;
+    UpdateData(true);
+    if (FindTaxonFrom(m_strAccepted)) {
+        if (next) {
+            m_pTaxa->MoveNext();
+            if (m_pTaxa->IsEOF())
+                m_pTaxa->MoveLast();
+            m_strTip.clear();
+        } else {
+            m_pTaxa->MovePrev();
+            if (m_pTaxa->IsBOF())
+                m_pTaxa->MoveFirst();
+        }
+        m_strAccepted = m_pTaxa->m_SpeciesName;
+        FillProposals();
+        SetModified(true, m_bLiterature);
+    }
+    WriteControls();
+}
+
+bool CSynonymsFormView::TakeProposal(int line)
+{
+    const QString text = line == IDC_TIP ? m_strTip : m_proposals.at(line - IDC_PROPOSAL_A);
+    if (text.isEmpty() || !FindTaxonFrom(text))
+        return false;
+    UpdateData(true);
+    m_strAccepted = m_pTaxa->m_SpeciesName;
+    FillProposals();
+    m_strTip.clear();
+    SetModified(true, m_bLiterature);
+    WriteControls();
+    return true;
+}
+
+// --- notifications ---
+
+void CSynonymsFormView::OnControlEdited(int id)
+{
+    if (!m_bInitialised)
+        return;
+    if (m_literature.Owns(id)) {
+        m_literature.Handle(id);
+        return;
+    }
+    if (id == IDC_ACCEPTED) {
+        OnAcceptedNameTyped();
+        return;
+    }
+    SetModified(true, m_bLiterature);
+}
+
+void CSynonymsFormView::OnButtonClicked(int id)
+{
+    if (m_literature.Owns(id))
+        m_literature.Handle(id);
+}
+
+bool CSynonymsFormView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick)
+        for (int line : {1307, 1308, 1309, 1310, 1311, 1312, int(IDC_TIP)})
+            if (watched == GetDlgItem(line) && TakeProposal(line))
+                return true;
+    return CFormView::eventFilter(watched, event);
+}
+
+// --- records ---
+
+void CSynonymsFormView::WriteValues(dao::Recordset& set, int mode)
+{
+    for (QString* t : {&m_strGenus, &m_strEpithet, &m_strSynonym, &m_strAccepted, &m_strAuthor, &m_strAuthorSsp,
+                       &m_strAuthorVar, &m_strSubSpecies, &m_strVariety, &m_strNotes})
+        *t = Trimmed(*t);
+    WriteControls();
+    auto text = [](const QString& t) { return t.isEmpty() ? dao::Value() : dao::Value(t); };
+    auto put = [&set](const char* column, dao::Value v) { set.SetFieldValue(QString::fromLatin1(column), std::move(v)); };
+    put("[Genus]", text(m_strGenus));
+    put("[Epithet]", text(m_strEpithet));
+    put("[SpeciesSynonym]", text(m_strSynonym));
+    const bool copy = mode != 3;
+    put("[NumericOrder]", dao::Value(copy ? m_dNumericOrder : 0.0));
+    put("[SpeciesValidName]", copy ? text(m_strAccepted) : dao::Value());
+    put("[AuthorEpithet]", copy ? text(m_strAuthor) : dao::Value());
+    put("[SubSpecies]", copy ? text(m_strSubSpecies) : dao::Value());
+    put("[AuthorSsp]", copy ? text(m_strAuthorSsp) : dao::Value());
+    put("[Variety]", copy ? text(m_strVariety) : dao::Value());
+    put("[AuthorVar]", copy ? text(m_strAuthorVar) : dao::Value());
+    put("[Notes]", copy ? text(m_strNotes) : dao::Value());
+    put("[HomotypicSynonym]", dao::Value(copy && m_bHomotypic));
+    put("[Selection]", dao::Value(copy && m_bSelection));
+}
+
+void CSynonymsFormView::SendHint(int code)
+{
+    CZelle hint;
+    if (m_pSet && m_pSet->IsOpen() && !m_pSet->IsBOF() && !m_pSet->IsEOF()) {
+        hint.m_nRecordID = m_pSet->m_ID;
+        hint.m_strSpeciesName = m_pSet->m_SpeciesSynonym;
+        hint.m_strValidSpeciesName = m_pSet->m_SpeciesValidName;
+    }
+    hint.m_varBookmark = m_varBookmark;
+    if (m_pDoc)
+        m_pDoc->UpdateAllViews(this, code, &hint);
+}
+
+bool CSynonymsFormView::OnSave()
+{
+    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+        return false;
+    if (!UpdateData(true))
+        return false;
+    if (m_literature.SaveEnabled())
+        m_literature.Save();
+    const QString name = CCommonFunctions::ComposeSpeciesName(false, m_strGenus.trimmed(), false, m_strEpithet.trimmed(),
+                                                              m_strSubSpecies.trimmed(), m_strVariety.trimmed())
+                             .trimmed();
+    if (name.isEmpty()) {
+        ui::Message(QStringLiteral("The name must not be empty.\nPlease type or select a name\nand retry to save the record."));
+        return false;
+    }
+    const int32_t id = m_pSet->m_ID;
+    const QString oldName = m_pSet->m_SpeciesSynonym;
+    {
+        CSynonymsSet all;
+        all.m_strFilter = QStringLiteral("[SpeciesSynonym]=") + dao::QuoteText(name);
+        all.Open();
+        for (; !all.IsEOF(); all.MoveNext())
+            if (all.m_ID != id) {
+                ui::Message(QStringLiteral("The synonym must be unique.\nPlease edit genus, epithet, ssp. or var.\n"
+                                           "to get a name not used in the current database."),
+                            ui::Buttons::Ok, ui::Icon::None, QStringLiteral("Synonym not unique"));
+                return false;
+            }
+    }
+    m_strSynonym = name;
+    WriteControls();
+    dao::Database db;
+    db.Open(dao::CurrentDatabasePath());
+    db.Execute("INSERT INTO [WorkNames] ([SpeciesName]) SELECT " + dao::QuoteText(name)
+                   + " WHERE NOT EXISTS (SELECT 1 FROM [WorkNames] WHERE [SpeciesName]=" + dao::QuoteText(name) + ")",
+               dao::dbFailOnError);
+    const QString accepted = m_strAccepted.trimmed();
+    {
+        CTaxaSet taxa;
+        taxa.m_strFilter = QStringLiteral("[SpeciesName]=") + dao::QuoteText(accepted);
+        taxa.Open();
+        if (taxa.IsEOF()) {
+            ui::Message("The entry >" + accepted + "<\nin field [Accepted name] could not be found in\n"
+                        "table [Taxa]. Maybe you have not finished you choice.");
+            return false;
+        }
+    }
+    if (!m_pSet->CanUpdate()) {
+        ui::Message(QStringLiteral("Error 073104: It is not possible to save the record in this moment."));
+        return false;
+    }
+    // The synonym and the citations of its old text change together or not at all.
+    db.BeginTrans();
+    try {
+        m_pSet->Edit();
+        WriteValues(*m_pSet, 1);
+        m_pSet->Update();
+        if (!oldName.isEmpty() && oldName != name)
+            db.Execute("UPDATE [SynonymsLiterature] SET [SpeciesSynonym]=" + dao::QuoteText(name)
+                           + " WHERE [SpeciesSynonym]=" + dao::QuoteText(oldName),
+                       dao::dbFailOnError);
+        db.CommitTrans();
+    } catch (const dao::Error& e) {
+        m_pSet->CancelUpdate();
+        db.Rollback();
+        // The typed edits stay in the form and the record stays marked as changed.
+        ui::Message(QStringLiteral("Message 592857: ") + e.Description());
+        try {
+            m_pSet->Requery();
+            m_pSet->FindFirst(QStringLiteral("[ID]=") + QString::number(id));
+        } catch (const dao::Error&) {
+        }
+        return false;
+    }
+    SetModified(false, false);
+    if (!m_pSet->FindFirst(QStringLiteral("[ID]=") + QString::number(id))) {
+        ui::Message(QStringLiteral("Error 073115: Impossible case"));
+        return false;
+    }
+    m_varBookmark = m_pSet->GetBookmark();
+    if (oldName != name)
+        m_literature.Show(name);
+    SendHint(CH_EDIT_ONE);
+    return true;
+}
+
+void CSynonymsFormView::OnUndo()
+{
+    m_literature.Discard();
+    SetModified(false, false);
+    ShowRecord();
+}
+
+bool CSynonymsFormView::RecordNewOrCopy(int mode)
+{
+    if (mode != 2 && mode != 3) {
+        ui::Message(QStringLiteral("Error 788321: invalid parameter in call of RecordNewOrCopy"));
+        return false;
+    }
+    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF()) {
+        ui::Message(QStringLiteral("Error 825612: There is no record to copy"));
+        return false;
+    }
+    dao::Database db;
+    db.Open(dao::CurrentDatabasePath());
+    db.Execute(QStringLiteral("INSERT INTO [WorkNames] ([SpeciesName]) SELECT 'new' WHERE NOT EXISTS "
+                              "(SELECT 1 FROM [WorkNames] WHERE [SpeciesName]='new')"),
+               dao::dbFailOnError);
+    QString newId;
+    db.BeginTrans();
+    try {
+        CSynonymsSet work(&db);
+        newId = CStammDatenFunktionen::CopyCurrentRecord(*m_pSet, work);
+        if (newId.isEmpty()) {
+            db.Rollback();
+            ui::Message(QStringLiteral("Error 433100: record not available"));
+            return false;
+        }
+        if (mode == 3) {
+            CSynonymsSet all(&db);
+            all.Open();
+            m_strGenus = QStringLiteral("--");
+            m_strEpithet = QStringLiteral("--");
+            m_strSynonym = CRechenFunktionen::NextFreeKey(all, QStringLiteral("[SpeciesSynonym]"),
+                                                          QStringLiteral("new000"), 0, true, false);
+            all.Close();
+            CSynonymsSet added(&db);
+            added.m_strFilter = QStringLiteral("[ID]=") + newId;
+            added.Open();
+            added.Edit();
+            WriteValues(added, 3);
+            added.Update();
+            added.Close();
+        }
+        db.CommitTrans();
+    } catch (const dao::Error& e) {
+        db.Rollback();
+        ui::Message(e.Description());
+        return false;
+    }
+    const QString byId = QStringLiteral("[ID]=") + newId;
+    m_pSet->Requery();
+    if (!m_pSet->FindFirst(byId)) {
+        m_pSet->m_strFilter.clear();
+        m_pSet->Requery();
+        if (!m_pSet->FindFirst(byId)) {
+            ui::Message(QStringLiteral("Error 533200: impossible case"));
+            return false;
+        }
+    }
+    m_varBookmark = m_pSet->GetBookmark();
+    m_strRecordCount = QString::number(m_pSet->GetRecordCount());
+    ShowRecord();
+    SendHint(CH_COPY);
+    return true;
+}
+
+void CSynonymsFormView::OnDelete()
+{
+    if (m_pSet && CCommonFunctions::DeleteCurrentRecord(*m_pSet, m_varBookmark, false, QString())) {
+        ShowRecord();
+        SendHint(CH_DEL);
+    }
+}
+
+void CSynonymsFormView::OnDeleteAll()
+{
+    if (!m_pSet)
+        return;
+    const QString text = QStringLiteral(
+        "The function deletes all records in the current filter.\n\n"
+        "If the backup check box is marked then a backup file will be created. "
+        "You will find the backup file as <name>Backup1.mdb (or 2,3 and so on) "
+        "in the same folder where your original database <name>.mdb is located.\n\n"
+        "Do you really want this now? To ensure your wish, you will get a password box. "
+        "Use the password 'Zapnik'.");
+    const QString count = CCommonFunctions::DeleteAllFilteredRecords(
+        *m_pSet, QStringLiteral("Delete all records in the current filter"), text, &m_varBookmark);
+    if (count == QLatin1String("Cancel"))
+        return;
+    if (count.isEmpty()) {
+        m_pSet->AddNew();
+        m_pSet->Update();
+        m_pSet->Requery();
+        m_pSet->MoveFirst();
+        m_varBookmark = m_pSet->GetBookmark();
+    }
+    ShowRecord();
+    SendHint(CH_DEL);
+    ui::Message(QStringLiteral("Done"));
+}
+
+void CSynonymsFormView::RegisterCommands()
+{
+    m_kit.Register(*this);
+    auto guarded = [this](int id, std::function<void()> f) {
+        OnCommand(id, [f = std::move(f)] {
+            try {
+                f();
+            } catch (const dao::Error& e) {
+                ui::Message(e.Description());
+            }
+        });
+    };
+    guarded(ID_SAVE, [this] { OnSave(); });
+    guarded(ID_UNDO, [this] { OnUndo(); });
+    guarded(ID_NEW, [this] { RecordNewOrCopy(3); });
+    guarded(ID_COPY, [this] { RecordNewOrCopy(2); });
+    guarded(ID_DELETE, [this] { OnDelete(); });
+    guarded(ID_DELETE_ALL, [this] { OnDeleteAll(); });
+    guarded(ID_NEXT_NAME, [this] { StepAcceptedName(true); });
+    guarded(ID_PREVIOUS_NAME, [this] { StepAcceptedName(false); });
+}
+
+// --- activation and hints ---
+
+void CSynonymsFormView::OnActivateView(bool activate, CView* activated, CView* deactivated)
+{
+    if (activate)
+        if (CMDIChildWnd* frame = GetParentFrame())
+            frame->setWindowTitle(kCaption);
+    CFormView::OnActivateView(activate, activated, deactivated);
+}
+
+void CSynonymsFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
+{
+    if (!sender || !pHint || !m_pSet || !m_pSet->IsOpen() || sender == this)
+        return;
+    try {
+        auto takeBookmark = [this, pHint] {
+            if (pHint->m_varBookmark)
+                m_varBookmark = *pHint->m_varBookmark;
+            GoToBookmark(m_varBookmark);
+        };
+        auto showAccepted = [this, pHint] {
+            if (m_pSet->FindFirst(QStringLiteral("[SpeciesValidName]=") + dao::QuoteText(pHint->m_strSpeciesName)))
+                ShowRecord();
+        };
+        if (sender->inherits("CSynonymsListView")) {
+            if (hint == CH_MOVE || hint == CH_EDIT_ONE) {
+                takeBookmark();
+            } else if (hint == CH_FILTER || hint == CH_DEL) {
+                m_strRecordCount = QString::number(m_pSet->GetRecordCount());
+                KitSetFilterLine(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
+                takeBookmark();
+            } else if (hint == CH_SORT) {
+                KitSetSortLine(CStammDatenFunktionen::SortDescription(m_pSet));
+                takeBookmark();
+            }
+        } else if (sender->inherits("CWorkNamesFormView")) {
+            if (hint == CH_EDIT_ONE || hint == CH_DEL) {
+                const int32_t id = m_pSet->IsEOF() ? -1 : m_pSet->m_ID;
+                m_pSet->Requery();
+                if (m_pSet->FindFirst(QStringLiteral("[ID]=") + QString::number(id))) {
+                    m_varBookmark = m_pSet->GetBookmark();
+                    ShowRecord();
+                }
+            }
+        } else if (sender->inherits("CTaxaFormView") || sender->inherits("CTaxaListView")) {
+            if (hint == CH_CALL) {
+                const QString before = m_pSet->m_strFilter;
+                m_pSet->m_strFilter = pHint->m_strFilter;
+                m_pSet->Requery();
+                if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
+                    m_pSet->m_strFilter = before;
+                    m_pSet->Requery();
+                }
+                if (!m_pSet->IsEOF()) {
+                    m_pSet->MoveLast();
+                    m_pSet->MoveFirst();
+                    m_varBookmark = m_pSet->GetBookmark();
+                }
+                m_strRecordCount = QString::number(m_pSet->GetRecordCount());
+                KitSetFilterLine(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
+                ShowRecord();
+                SetModified(false, false);
+                SendHint(CH_FILTER);
+            } else if (hint == CH_KEY || hint == CH_EDIT_ONE || hint == CH_EDIT_MANY || hint == CH_COPY
+                       || hint == CH_DEL) {
+                if (m_pTaxa->IsOpen())
+                    m_pTaxa->Requery();
+                m_pSet->Requery();
+                showAccepted();
+            } else if (hint == CH_MOVE || hint == CH_FILTER || hint == CH_SORT) {
+                showAccepted();
+            }
+        }
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+    }
+}
+
+void CSynonymsFormView::FillUi(CUiTables& ui)
+{
+    std::vector<CMenuEntry> file = {
+        {"&New", 33204, "Create a new empty database in KAVROBase format\nNew database"},
+        {"&Open", 33087, "Open another database in KAVROBase format\nOpen a database"},
+        {"Save as...", 33243, "Make a backup of the current database\nSave as..."},
+        CMenuEntry::Separator(),
+        {"&Close\tCtrl F4", 33308},
+        {"E&xit\tAlt F4", 57665},
+    };
+    std::vector<CMenuEntry> browse = {
+        {"&Sort\tF11", 32910},
+        CMenuEntry::Separator(),
+        {"&No filter \tShift F10", 32885},
+        {"Set a standard &filter\tF10", 33238},
+        {"Set an &extended filtertrl F10", 32912},
+        {"&Recover last extended filter", 33230},
+        {"&Create a file for filter", 32913},
+        CMenuEntry::Separator(),
+        {"Searc&h\tCtrl F", 32962},
+        {"Search ne&xt\tF3", 32963},
+        {"Search pre&vious\tShift F3", 33509},
+    };
+    std::vector<CMenuEntry> record = {
+        {"&First record\tHome", 59648},
+        {"&Previous record\tArrow up", 59651},
+        {"&Next record\tArrow down", 59650},
+        {"&Last record\tEnd", 59649},
+        CMenuEntry::Separator(),
+        {"&Jump\tCtrl J", 33038},
+        {"Repeat jump\tCtrl F3", 33039},
+        CMenuEntry::Separator(),
+        {"Ne&w record\tCtrl N", ID_NEW},
+        {"&Copy Record\tCtrl D", ID_COPY},
+        CMenuEntry::Separator(),
+        {"&Delete Record\tCtrl Del", ID_DELETE},
+        {"Delete &all shown records\tCtrl Shift Del", ID_DELETE_ALL},
+        CMenuEntry::Separator(),
+        {"Select / unselect\tCtrl Space", 33149},
+        {"S&elect records\tF8", 32960},
+        {"Deselect &records\tF9", 32961},
+        {"Random selection\tCtrl F8", 33165},
+    };
+    std::vector<CMenuEntry> edit = {
+        {"&Save\tCtrl S", ID_SAVE},
+        {"&Undo\tCtrl U", ID_UNDO},
+        CMenuEntry::Separator(),
+        {"Set field &entries\tCtrl W", 32953},
+        {"&Copy contents", 33228},
+        {"Calculate &field entries", 33614},
+        {"Set c&onsecutive numbers", 33594},
+        {"&Trim field entries", 33089},
+        {"Re&place characters", 33501},
+    };
+    std::vector<CMenuEntry> lists = {
+        {"List &selected fields\tCtrl L", 33040},
+        {"List &missing entries", 33119},
+        {"&List length of field values", 33465},
+    };
+    ui.menu = {CMenuEntry("&File", file), CMenuEntry("&Browse", browse), CMenuEntry("&Record", record),
+               CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists)};
+    for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
+        if (e.text == QLatin1String("&Views") || e.text == QLatin1String("&Window") || e.text == QLatin1String("&Help"))
+            ui.menu.push_back(e);
+    ui.toolbar = {
+        {59648, "First record", "go-first"},  {59651, "Previous record", "go-previous"},
+        {59650, "Next record", "go-next"},    {59649, "Last record", "go-last"},
+        CToolbarButton::Separator(),
+        {ID_SAVE, "Save", "document-save"},   {ID_UNDO, "Undo", "edit-undo"},
+        {ID_NEW, "New record", "document-new"}, {ID_COPY, "Copy record", "edit-copy"},
+        {ID_DELETE, "Delete record", "edit-delete"},
+        CToolbarButton::Separator(),
+        {32962, "Search", "edit-find"},       {32910, "Sort", "view-sort-ascending"},
+        {32885, "No filter", "edit-clear"},   {33238, "Standard filter", "view-filter"},
+        {32912, "Extended filter", "view-filter"},
+    };
+    const std::pair<QKeySequence, int> keys[] = {
+        {QKeySequence(Qt::Key_F11), 32910}, {QKeySequence(Qt::SHIFT | Qt::Key_F10), 32885},
+        {QKeySequence(Qt::Key_F10), 33238}, {QKeySequence(Qt::CTRL | Qt::Key_F10), 32912},
+        {QKeySequence(Qt::CTRL | Qt::Key_F), 32962}, {QKeySequence(Qt::Key_F3), 32963},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F3), 33509}, {QKeySequence(Qt::Key_Home), 59648},
+        {QKeySequence(Qt::Key_End), 59649}, {QKeySequence(Qt::CTRL | Qt::Key_J), 33038},
+        {QKeySequence(Qt::CTRL | Qt::Key_F3), 33039}, {QKeySequence(Qt::CTRL | Qt::Key_N), ID_NEW},
+        {QKeySequence(Qt::CTRL | Qt::Key_D), ID_COPY}, {QKeySequence(Qt::CTRL | Qt::Key_Delete), ID_DELETE},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), ID_DELETE_ALL},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), ID_SAVE}, {QKeySequence(Qt::CTRL | Qt::Key_U), ID_UNDO},
+        {QKeySequence(Qt::CTRL | Qt::Key_Space), 33148}, {QKeySequence(Qt::Key_F8), 32960},
+        {QKeySequence(Qt::Key_F9), 32961}, {QKeySequence(Qt::CTRL | Qt::Key_F8), 33165},
+        {QKeySequence(Qt::CTRL | Qt::Key_W), 32953}, {QKeySequence(Qt::CTRL | Qt::Key_L), 33040},
+        {QKeySequence(Qt::Key_Down), 32824}, {QKeySequence(Qt::Key_Up), 32825},
+        {QKeySequence(Qt::Key_PageDown), 32826}, {QKeySequence(Qt::Key_PageUp), 32827},
+        {QKeySequence(Qt::CTRL | Qt::Key_Down), ID_NEXT_NAME}, {QKeySequence(Qt::CTRL | Qt::Key_Up), ID_PREVIOUS_NAME},
+    };
+    for (const auto& [k, cmd] : keys)
+        ui.accelerators.push_back({k, cmd});
+    ui.docString = QStringLiteral("Synonyms\nSynonyms\nSynonyms");
+}

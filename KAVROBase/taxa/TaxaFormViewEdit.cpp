@@ -1,0 +1,518 @@
+// Record editing of the taxa form view: save (the name composed from its parts and carried
+// to the records that cite it), undo, new, copy, delete, delete all shown, select /
+// unselect, the two bulk sub-list entries; the commands and the menu of resource 147.
+#include "TaxaFormView.h"
+
+#include "TaxaTables.h"
+#include "app/KAVROBaseApp.h"
+#include "doc/KAVROBaseDoc.h"
+
+#include "dao/Error.h"
+#include "dialogs/DialogOneComboBox.h"
+#include "framework/UiTables.h"
+#include "functions/CommonFunctions.h"
+#include "functions/RechenFunktionen.h"
+#include "platform/Host.h"
+#include "platform/Profile.h"
+#include "schema/DistributionsSet.h"
+#include "schema/TaxaDistributionsSet.h"
+#include "schema/TaxaLiteratureSet.h"
+#include "schema/TaxaSet.h"
+#include "schema/WorkNamesSet.h"
+#include "services/StammDatenFunktionen.h"
+#include "tableau/Tableau.h"
+#include "tableau/Zelle.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+using namespace taxatables;
+
+namespace {
+
+const QString kProgram = QString::fromLatin1(CKAVROBaseApp::kProgramName);
+
+void AddWorkNameIfMissing(dao::Database& db, const QString& name)
+{
+    db.Execute("INSERT INTO [WorkNames] ([SpeciesName]) SELECT " + dao::QuoteText(name)
+                   + " WHERE NOT EXISTS (SELECT 1 FROM [WorkNames] WHERE [SpeciesName]=" + dao::QuoteText(name) + ")",
+               dao::dbFailOnError);
+}
+
+} // namespace
+
+void CTaxaFormView::TrimBoundTexts()
+{
+    for (auto& [id, text] : m_texts)
+        text = text.trimmed();
+}
+
+void CTaxaFormView::WriteValues(dao::Recordset& set, int mode)
+{
+    auto put = [&set](const char* column, dao::Value v) { set.SetFieldValue(QString::fromLatin1(column), std::move(v)); };
+    // An empty text is stored as Null: several columns refuse zero-length texts.
+    auto text = [](const QString& t) { return t.isEmpty() ? dao::Value() : dao::Value(t); };
+    if (mode == 3) {
+        put("[Vulnerability]", dao::Value(QStringLiteral("unknown")));
+        put("[Endemism]", dao::Value(QStringLiteral("unknown")));
+        for (const PairRow& p : kIntPairs) {
+            put(p.meanColumn, dao::Value(int32_t(0)));
+            put(p.spanColumn, dao::Value(int32_t(0)));
+        }
+        for (const RangeRow& r : kRanges) {
+            put(r.meanColumn, dao::Value(r.mean == kAltitudeMean ? -999.0 : 0.0));
+            put(r.spanColumn, dao::Value(0.0));
+        }
+        put("[NumericOrder]", dao::Value(0.0));
+        put("[Selection]", dao::Value(false));
+        put("[CfGenus]", dao::Value(false));
+        put("[CfEpithet]", dao::Value(false));
+        return;
+    }
+    for (const TextRow& t : kTexts)
+        if (t.control != IDC_SPECIES_NAME)
+            put(t.column, text(m_texts[t.control]));
+    for (const ListRow& l : kLists)
+        put(l.column, text(m_texts[l.control]));
+    for (const TermListRow& l : kTermLists)
+        put(l.column, text(m_texts[l.control]));
+    for (const PairRow& p : kIntPairs) {
+        put(p.meanColumn, dao::Value(m_ints[p.mean]));
+        put(p.spanColumn, dao::Value(m_ints[p.span]));
+    }
+    for (const RangeRow& r : kRanges) {
+        put(r.meanColumn, dao::Value(m_numbers[r.mean]));
+        put(r.spanColumn, dao::Value(m_numbers[r.span]));
+    }
+    put("[NumericOrder]", dao::Value(m_dNumericOrder));
+    put("[Selection]", dao::Value(m_bSelection));
+    put("[CfGenus]", dao::Value(m_bCfGenus));
+    put("[CfEpithet]", dao::Value(m_bCfEpithet));
+}
+
+void CTaxaFormView::SendHint(int code)
+{
+    CZelle hint;
+    if (m_pSet && m_pSet->IsOpen() && !m_pSet->IsBOF() && !m_pSet->IsEOF()) {
+        hint.m_strSpeciesName = m_pSet->m_SpeciesName;
+        hint.m_nRecordID = m_pSet->m_ID;
+    }
+    hint.m_varBookmark = m_varBookmark;
+    if (m_pDoc)
+        m_pDoc->UpdateAllViews(this, code, &hint);
+}
+
+bool CTaxaFormView::OnSave()
+{
+    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+        return false;
+    const int32_t id = m_pSet->m_ID;
+    const QString oldName = m_pSet->m_SpeciesName;
+    QWidget* focus = QApplication::focusWidget();
+    for (int rangeEdit : {2221, 2222, 1819, 1820, 1821, 1822})
+        if (focus && focus == GetDlgItem(rangeEdit))
+            ApplyRangeRule(rangeEdit);
+    if (!UpdateData(true))
+        return false;
+    TrimBoundTexts();
+    // Pending sub-list entries are written under the name shown so far; the rename below
+    // carries them to the new name.
+    if (m_literature.SaveEnabled())
+        m_literature.Save();
+    if (m_distributions.SaveEnabled())
+        m_distributions.Save();
+    const QString name = CCommonFunctions::ComposeSpeciesName(m_bCfGenus, m_texts[IDC_GENUS], m_bCfEpithet,
+                                                              m_texts[IDC_EPITHET], m_texts[1467], m_texts[1469])
+                             .trimmed();
+    if (name.isEmpty()) {
+        ui::Message(QStringLiteral("The fields [Genus] and [Epithet] must not be both empty.\n"
+                                   "Please type a genus and an epithet\nand try to save the record again."));
+        return false;
+    }
+    {
+        CTaxaSet all;
+        all.m_strFilter = QStringLiteral("[SpeciesName]=") + dao::QuoteText(name);
+        all.Open();
+        for (; !all.IsEOF(); all.MoveNext())
+            if (all.m_ID != id) {
+                ui::Message(QStringLiteral("The species name must be unique.\nPlease edit genus, epithet, ssp. or var.\n"
+                                           "to get a name not used in the current database."),
+                            ui::Buttons::Ok, ui::Icon::None, QStringLiteral("Name not unique"));
+                return false;
+            }
+    }
+    if (!m_pSet->CanUpdate())
+        return false;
+    // The record, the citations of its name and the synonyms that name it as accepted
+    // change together or not at all.
+    dao::Database db;
+    db.Open(dao::CurrentDatabasePath());
+    db.BeginTrans();
+    try {
+        m_pSet->Edit();
+        m_pSet->m_SpeciesName = name;
+        WriteValues(*m_pSet, 1);
+        m_pSet->Update();
+        if (oldName != name) {
+            for (const char* table : {"[TaxaLiterature]", "[TaxaDistributions]"})
+                db.Execute("UPDATE " + QString::fromLatin1(table) + " SET [SpeciesName]=" + dao::QuoteText(name)
+                               + " WHERE [SpeciesName]=" + dao::QuoteText(oldName),
+                           dao::dbFailOnError);
+            db.Execute("UPDATE [Synonyms] SET [SpeciesValidName]=" + dao::QuoteText(name)
+                           + " WHERE [SpeciesValidName]=" + dao::QuoteText(oldName),
+                       dao::dbFailOnError);
+        }
+        AddWorkNameIfMissing(db, name);
+        db.CommitTrans();
+    } catch (const dao::Error& e) {
+        m_pSet->CancelUpdate();
+        db.Rollback();
+        // The typed edits stay in the form and the record stays marked as changed.
+        ui::Message(QStringLiteral("The record could not be saved:\n") + e.Description());
+        try {
+            m_pSet->Requery();
+            m_pSet->FindFirst(QStringLiteral("[ID]=") + QString::number(id));
+        } catch (const dao::Error&) {
+        }
+        return false;
+    }
+    m_texts[IDC_SPECIES_NAME] = name;
+    if (auto* e = qobject_cast<QLineEdit*>(GetDlgItem(IDC_SPECIES_NAME))) {
+        const QSignalBlocker block(e);
+        e->setText(name);
+    }
+    SetModified(false, false, false);
+    m_varBookmark = m_pSet->GetBookmark();
+    if (oldName != name) {
+        m_distributions.Show(name);
+        m_literature.Show(name);
+    }
+    SendHint(CH_EDIT_ONE);
+    return true;
+}
+
+void CTaxaFormView::OnUndo()
+{
+    m_distributions.Discard();
+    m_literature.Discard();
+    SetModified(false, false, false);
+    ShowRecord();
+}
+
+bool CTaxaFormView::RecordNewOrCopy(int mode)
+{
+    if (mode != 2 && mode != 3) {
+        ui::Message(QStringLiteral("Error 469875: Unvalid parameter in function RecordNewOrCopy"));
+        return false;
+    }
+    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF()) {
+        ui::Message(QStringLiteral("Error 469876: There is no record to copy"));
+        return false;
+    }
+    const QString oldName = m_pSet->m_SpeciesName;
+    if (mode == 2) {
+        UpdateData(true);
+        TrimBoundTexts();
+    }
+    QString key;
+    {
+        CTaxaSet all;
+        all.Open();
+        key = CRechenFunktionen::NextFreeKey(all, QStringLiteral("[SpeciesName]"), QStringLiteral("new000"), 0, true,
+                                             false);
+    }
+    dao::Database db;
+    db.Open(dao::CurrentDatabasePath());
+    db.BeginTrans();
+    try {
+        m_pSet->AddNew();
+        m_pSet->m_SpeciesName = key;
+        WriteValues(*m_pSet, mode);
+        m_pSet->Update();
+        if (mode == 2) {
+            db.Execute("INSERT INTO [TaxaLiterature] ([SpeciesName],[LiteratureCode],[Pages]) SELECT "
+                           + dao::QuoteText(key) + ",[LiteratureCode],IIf([LiteratureCode] Is Null OR [LiteratureCode]='','',[Pages]) "
+                           "FROM [TaxaLiterature] WHERE [SpeciesName]=" + dao::QuoteText(oldName) + " ORDER BY [ID]",
+                       dao::dbFailOnError);
+            db.Execute("INSERT INTO [TaxaDistributions] ([SpeciesName],[DistributionCode]) SELECT " + dao::QuoteText(key)
+                           + ",[DistributionCode] FROM [TaxaDistributions] WHERE [SpeciesName]="
+                           + dao::QuoteText(oldName) + " AND [DistributionCode]<>'' ORDER BY [ID]",
+                       dao::dbFailOnError);
+        }
+        AddWorkNameIfMissing(db, key);
+        db.CommitTrans();
+    } catch (const dao::Error& e) {
+        m_pSet->CancelUpdate();
+        db.Rollback();
+        ui::Message(e.Description());
+        return false;
+    }
+    m_pSet->m_strFilter.clear();
+    m_pSet->Requery();
+    const QString criterion = QStringLiteral("[SpeciesName]=") + dao::QuoteText(key);
+    if (!m_pSet->FindFirst(criterion)) {
+        ui::Message(QStringLiteral("Error 235213: New record cann't be found!\n") + criterion);
+        return false;
+    }
+    m_varBookmark = m_pSet->GetBookmark();
+    m_strRecordCount = QString::number(m_pSet->GetRecordCount());
+    ShowRecord();
+    SendHint(CH_COPY);
+    return true;
+}
+
+void CTaxaFormView::OnDelete()
+{
+    if (!m_pSet)
+        return;
+    if (CCommonFunctions::DeleteCurrentRecord(*m_pSet, m_varBookmark, false, QString())) {
+        m_strRecordCount = QString::number(m_pSet->GetRecordCount());
+        ShowRecord();
+        SendHint(CH_DEL);
+    }
+}
+
+void CTaxaFormView::OnDeleteAll()
+{
+    if (!m_pSet)
+        return;
+    const QString text = QStringLiteral(
+        "The function deletes all records in the current filter.\n\n"
+        "If the backup check box is marked then a backup file will be created. "
+        "You will find the backup file as <name>Backup1.mdb (or 2,3 and so on) "
+        "in the same folder where your original database <name>.mdb is located.\n\n"
+        "Do you really want this now? To ensure your wish, you will get a password box. "
+        "Use the password 'Zapnik'.");
+    QString count = CCommonFunctions::DeleteAllFilteredRecords(*m_pSet, QStringLiteral("Delete all records in the current filter"),
+                                                               text, &m_varBookmark);
+    if (count == QLatin1String("Cancel"))
+        return;
+    if (count.isEmpty()) {
+        CTaxaSet all;
+        all.Open();
+        all.AddNew();
+        all.m_SpeciesName = CRechenFunktionen::NextFreeKey(all, QStringLiteral("[SpeciesName]"),
+                                                           QStringLiteral("new000"), 0, true, false);
+        WriteValues(all, 3);
+        all.Update();
+        m_pSet->Requery();
+        count = QString::number(m_pSet->GetRecordCount());
+    }
+    m_strRecordCount = count;
+    Profile profile(kProgram);
+    profile.WriteString("FilterCriterion", "FilterTaxaKindOf", "FilterNoTaxa");
+    profile.WriteString("FilterCriterion", "FilterNoTaxa", QString());
+    KitSetFilterLine(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
+    if (!m_pSet->IsBOF() && !m_pSet->IsEOF())
+        m_varBookmark = m_pSet->GetBookmark();
+    ShowRecord();
+    SendHint(CH_DEL);
+    ui::Message(QStringLiteral("Done"));
+}
+
+void CTaxaFormView::OnToggleSelection()
+{
+    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+        return;
+    m_pSet->Edit();
+    m_pSet->m_Selection = !m_pSet->m_Selection;
+    m_pSet->Update();
+    const bool record = m_bRecord, literature = m_bLiterature, distribution = m_bDistribution;
+    ShowRecord();
+    SetModified(record, literature, distribution);
+}
+
+void CTaxaFormView::OnSetDistributionEntry()
+{
+    CTableau rows;
+    int n = 0;
+    {
+        CDistributionsSet codes;
+        codes.m_strSort = QStringLiteral("[DistributionCode]");
+        codes.Open();
+        if (codes.IsEOF()) {
+            ui::Message(QStringLiteral("There is no entry in the table [Distributions]\nbefore you can use this function."));
+            return;
+        }
+        int longest = 0;
+        for (; !codes.IsEOF(); codes.MoveNext())
+            longest = std::max<int>(longest, codes.m_DistributionCode.size());
+        for (codes.MoveFirst(); !codes.IsEOF(); codes.MoveNext(), ++n) {
+            rows.SetCellText(n, 0, codes.m_DistributionCode.leftJustified(longest, u' ') + codes.m_DistributionText);
+            rows.SetCellText(n, 1, codes.m_DistributionCode);
+        }
+    }
+    CDialogOneComboBox dlg(this);
+    dlg.m_pItems = &rows;
+    dlg.m_nItems = n;
+    dlg.m_strCaption = QStringLiteral("Set entry for distribution");
+    dlg.m_strInfo = QStringLiteral("Choose a distribution out of the list. Notice: all records \n"
+                                   "in the current filter will be filled with the same value.");
+    dlg.m_strComboNote = QStringLiteral("There is no undo function, sorry..");
+    dlg.m_nComboTop = 40;
+    dlg.m_strSection = QStringLiteral("SetEntryDistributionInSpecies");
+    if (dlg.DoModal() != ui::Answer::Ok)
+        return;
+    const QString code = dlg.m_strSelectedValue;
+    ui::WaitCursor wait;
+    dao::Database db;
+    db.Open(dao::CurrentDatabasePath());
+    db.BeginTrans();
+    try {
+        CTaxaSet filtered(&db);
+        filtered.m_strFilter = m_pSet->m_strFilter;
+        filtered.Open();
+        for (; !filtered.IsEOF(); filtered.MoveNext())
+            db.Execute("INSERT INTO [TaxaDistributions] ([SpeciesName],[DistributionCode]) SELECT "
+                           + dao::QuoteText(filtered.m_SpeciesName) + "," + dao::QuoteText(code)
+                           + " WHERE NOT EXISTS (SELECT 1 FROM [TaxaDistributions] WHERE [SpeciesName]="
+                           + dao::QuoteText(filtered.m_SpeciesName) + " AND [DistributionCode]=" + dao::QuoteText(code)
+                           + ")",
+                       dao::dbFailOnError);
+        filtered.Close();
+        db.CommitTrans();
+    } catch (const dao::Error& e) {
+        db.Rollback();
+        ui::Message(e.Description());
+        return;
+    }
+    ui::Message(QStringLiteral("Done"));
+}
+
+void CTaxaFormView::OnSetLiteratureEntry()
+{
+    CStammDatenFunktionen::SetLiteratureEntry(m_pSet, this);
+    if (m_pSet && m_pSet->IsOpen() && !m_pSet->IsBOF() && !m_pSet->IsEOF())
+        m_varBookmark = m_pSet->GetBookmark();
+    ShowRecord();
+    SendHint(CH_EDIT_MANY);
+}
+
+void CTaxaFormView::RegisterCommands()
+{
+    m_kit.Register(*this);
+    auto guarded = [this](int id, std::function<void()> f) {
+        OnCommand(id, [f = std::move(f)] {
+            try {
+                f();
+            } catch (const dao::Error& e) {
+                ui::Message(e.Description());
+            }
+        });
+    };
+    guarded(ID_SAVE, [this] { OnSave(); });
+    guarded(ID_UNDO, [this] { OnUndo(); });
+    guarded(ID_NEW, [this] { RecordNewOrCopy(3); });
+    guarded(ID_COPY, [this] { RecordNewOrCopy(2); });
+    guarded(ID_DELETE, [this] { OnDelete(); });
+    guarded(ID_DELETE_ALL, [this] { OnDeleteAll(); });
+    guarded(ID_TOGGLE_MENU, [this] { OnToggleSelection(); });
+    guarded(ID_SET_LITERATURE, [this] { OnSetLiteratureEntry(); });
+    guarded(ID_SET_DISTRIBUTION, [this] { OnSetDistributionEntry(); });
+    for (int id : {ID_TOGGLE_MENU, ID_SET_LITERATURE, ID_SET_DISTRIBUTION})
+        OnUpdateCommand(id, [this](CCmdUI& ui) { ui.Enable(!AnyModified()); });
+}
+
+void CTaxaFormView::FillUi(CUiTables& ui)
+{
+    std::vector<CMenuEntry> file = {
+        {"&New", 33204, "Create a new empty database in KAVROBase format\nNew database"},
+        {"&Open", 33087, "Open another database in KAVROBase format\nOpen a database"},
+        {"Save as...", 33243, "Make a backup of the current database\nSave as..."},
+        CMenuEntry::Separator(),
+        {"&Close\tCtrl F4", 33308},
+        {"E&xit\tAlt F4", 57665},
+    };
+    std::vector<CMenuEntry> browse = {
+        {"&Sort\tF11", 32910},
+        CMenuEntry::Separator(),
+        {"&No filter \tShift F10", 32885},
+        {"Set a standard &filter\tF10", 33238},
+        {"Set an &extended filter\tCtrl F10", 32912},
+        {"&Recover last extended filter", 33230},
+        {"&Create a file for filter", 32913},
+        CMenuEntry::Separator(),
+        {"Searc&h\tCtrl F", 32962},
+        {"Search ne&xt\tF3", 32963},
+        {"Search pre&vious\tShift F3", 33509},
+    };
+    std::vector<CMenuEntry> record = {
+        {"&First record\tHome", 59648},
+        {"&Previous record\tArrow up", 59651},
+        {"&Next record\tArrow down", 59650},
+        {"&Last record\tEnd", 59649},
+        CMenuEntry::Separator(),
+        {"&Jump\tCtrl J", 33038},
+        {"Repeat jump\tCtrl F3", 33039},
+        CMenuEntry::Separator(),
+        {"Ne&w record\tCtrl N", ID_NEW, "Create a new record with default values\nNew record"},
+        {"&Copy record\tCtrl D", ID_COPY, "Copy the record in essential fields\nCopy record"},
+        CMenuEntry::Separator(),
+        {"&Delete record\tCtrl Del", ID_DELETE, "Delete the active record\nDelete record"},
+        {"Delete &all shown records\tCtrl Shift Del", ID_DELETE_ALL,
+         "Delete all shown records in the current filter after confirmation\nDelete all shown records"},
+        CMenuEntry::Separator(),
+        {"Select / unselect\tCtrl Space", ID_TOGGLE_MENU},
+        {"S&elect records\tF8", 32960},
+        {"Deselect &records\tF9", 32961},
+        {"Random selection\tCtrl F8", 33165},
+    };
+    std::vector<CMenuEntry> edit = {
+        {"&Save\tCtrl S", ID_SAVE, "Save the active record\nSave record"},
+        {"&Undo\tCtrl U", ID_UNDO, "Undo the last actions on the record\nUndo"},
+        CMenuEntry::Separator(),
+        {"Set field &entries\tCtrl W", 32953},
+        {"&Copy contents", 33228},
+        {"Calculate &field entries", 33614},
+        {"Set c&onsecutive numbers", 33594},
+        {"&Trim field entries", 33089},
+        {"Re&place characters", 33501},
+        CMenuEntry::Separator(),
+        {"Set field entr&y (literature)", ID_SET_LITERATURE,
+         "Set field entry (literature, the same constant in all records of the current filter)"},
+        {"Set field entry (&distribution)", ID_SET_DISTRIBUTION,
+         "Set field entry (distribution, the same constant in all records of the current filter)"},
+    };
+    std::vector<CMenuEntry> lists = {
+        {"List &selected fields\tCtrl L", 33040},
+        {"List &missing entries", 33119},
+        {"&List length of field values", 33465},
+    };
+    ui.menu = {CMenuEntry("&File", file), CMenuEntry("&Browse", browse), CMenuEntry("&Record", record),
+               CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists)};
+    for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
+        if (e.text == QLatin1String("&Views") || e.text == QLatin1String("&Window") || e.text == QLatin1String("&Help"))
+            ui.menu.push_back(e);
+    ui.toolbar = {
+        {59648, "First record", "go-first"},  {59651, "Previous record", "go-previous"},
+        {59650, "Next record", "go-next"},    {59649, "Last record", "go-last"},
+        CToolbarButton::Separator(),
+        {ID_SAVE, "Save", "document-save"},   {ID_UNDO, "Undo", "edit-undo"},
+        {ID_NEW, "New record", "document-new"}, {ID_COPY, "Copy record", "edit-copy"},
+        {ID_DELETE, "Delete record", "edit-delete"},
+        CToolbarButton::Separator(),
+        {32962, "Search", "edit-find"},       {32910, "Sort", "view-sort-ascending"},
+        {32885, "No filter", "edit-clear"},   {33238, "Standard filter", "view-filter"},
+        {32912, "Extended filter", "view-filter"},
+    };
+    const std::pair<QKeySequence, int> keys[] = {
+        {QKeySequence(Qt::Key_F11), 32910}, {QKeySequence(Qt::SHIFT | Qt::Key_F10), 32885},
+        {QKeySequence(Qt::Key_F10), 33238}, {QKeySequence(Qt::CTRL | Qt::Key_F10), 32912},
+        {QKeySequence(Qt::CTRL | Qt::Key_F), 32962}, {QKeySequence(Qt::Key_F3), 32963},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F3), 33509}, {QKeySequence(Qt::Key_Home), 59648},
+        {QKeySequence(Qt::Key_End), 59649}, {QKeySequence(Qt::CTRL | Qt::Key_J), 33038},
+        {QKeySequence(Qt::CTRL | Qt::Key_F3), 33039}, {QKeySequence(Qt::CTRL | Qt::Key_N), ID_NEW},
+        {QKeySequence(Qt::CTRL | Qt::Key_D), ID_COPY}, {QKeySequence(Qt::CTRL | Qt::Key_Delete), ID_DELETE},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), ID_DELETE_ALL},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), ID_SAVE}, {QKeySequence(Qt::CTRL | Qt::Key_U), ID_UNDO},
+        {QKeySequence(Qt::CTRL | Qt::Key_Space), 33148}, {QKeySequence(Qt::Key_F8), 32960},
+        {QKeySequence(Qt::Key_F9), 32961}, {QKeySequence(Qt::CTRL | Qt::Key_F8), 33165},
+        {QKeySequence(Qt::CTRL | Qt::Key_W), 32953}, {QKeySequence(Qt::CTRL | Qt::Key_L), 33040},
+        {QKeySequence(Qt::Key_Down), 32824}, {QKeySequence(Qt::Key_Up), 32825},
+        {QKeySequence(Qt::Key_PageDown), 32826}, {QKeySequence(Qt::Key_PageUp), 32827},
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051},
+    };
+    for (const auto& [k, cmd] : keys)
+        ui.accelerators.push_back({k, cmd});
+    ui.docString = QStringLiteral("Taxa\nTaxa\nTaxa");
+}

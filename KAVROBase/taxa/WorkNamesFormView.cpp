@@ -1,0 +1,582 @@
+// The work-names form view: controls, display, record editing with the rename carried to
+// the records that use a name, hints and the menu of resource 161.
+#include "WorkNamesFormView.h"
+
+#include "app/KAVROBaseApp.h"
+#include "doc/KAVROBaseDoc.h"
+
+#include "dao/Error.h"
+#include "framework/MDIChildWnd.h"
+#include "framework/RecordPositioning.h"
+#include "framework/UiTables.h"
+#include "functions/CommonFunctions.h"
+#include "functions/RechenFunktionen.h"
+#include "platform/Host.h"
+#include "schema/WorkNamesSet.h"
+#include "services/StammDatenFunktionen.h"
+#include "tableau/Tableau.h"
+#include "tableau/Zelle.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Species work names ");
+
+// The tables whose [SpeciesName] is a work name by relation.
+constexpr const char* kUsers[] = {"[Species]", "[Individuals]", "[Photographs]", "[LowerPlants]", "[Animals]"};
+
+void SetParts(dao::Recordset& set, const QString& name)
+{
+    QString p1, p2, p3, p4;
+    CStammDatenFunktionen::SplitNameIntoWordParts(name, p1, p2, p3, p4);
+    const QString a = QStringLiteral("a");
+    set.SetFieldValue(QStringLiteral("[Part_1]"), p1.isEmpty() ? dao::Value() : dao::Value(p1));
+    set.SetFieldValue(QStringLiteral("[Part_2]"), dao::Value(p2.isEmpty() ? a : p2));
+    set.SetFieldValue(QStringLiteral("[Part_3]"), dao::Value(p3.isEmpty() ? a : p3));
+    set.SetFieldValue(QStringLiteral("[Part_4]"), dao::Value(p4.isEmpty() ? a : p4));
+}
+
+} // namespace
+
+CWorkNamesFormView::CWorkNamesFormView() : m_kit(*this, *kit::ViewRowOf(kit::kWorkNames))
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    setFont(font);
+    CreateForm(ControlTable());
+    if (auto* sort = qobject_cast<QLabel*>(GetDlgItem(IDC_SORT))) {
+        sort->setAutoFillBackground(true);
+        QPalette p = sort->palette();
+        p.setColor(QPalette::Window, QColor(0, 0, 255));
+        p.setColor(QPalette::WindowText, Qt::white);
+        sort->setPalette(p);
+    }
+    if (QWidget* name = GetDlgItem(IDC_NAME))
+        name->setMinimumWidth(300);
+    if (QWidget* order = GetDlgItem(IDC_NUMERIC_ORDER))
+        order->setMaximumWidth(90);
+    RegisterCommands();
+    m_pTableau = std::make_unique<CTableau>();
+}
+
+CWorkNamesFormView::~CWorkNamesFormView() = default;
+
+dao::Recordset* CWorkNamesFormView::KitSet() { return m_pSet; }
+
+std::vector<CtrlRow> CWorkNamesFormView::ControlTable()
+{
+    using namespace ctl;
+    const unsigned same = kCtrlSameRow;
+    const unsigned wide = kCtrlWide;
+    return {
+        Static(IDC_SHORT_INFO, QStringLiteral("Short info "), &m_strShortInfo, wide),
+        Static(-1, QStringLiteral("Filter")),
+        Static(IDC_FILTER, QStringLiteral("filter criterion"), &m_strFilterLine, same | wide),
+        Static(-1, QStringLiteral("Sort")),
+        Static(IDC_SORT, QStringLiteral("sort criterion"), &m_strSortLine, same | wide),
+        Edit(IDC_NUMERIC_ORDER, "Numerical order", &m_dNumericOrder),
+        Check(IDC_SELECTION, "Selection", &m_bSelection, same),
+        Edit(IDC_NAME, "Species work name", &m_strName, MaxChars(110), wide),
+        Check(IDC_PICKLIST_SPECIES, "Visible in picklist at form [Species] and [Individuals]", &m_bPicklistSpecies),
+        Check(IDC_PICKLIST_LOWER_PLANTS, "Visible in picklist at form [Lower plants]", &m_bPicklistLowerPlants),
+        Check(IDC_PICKLIST_ANIMALS, "Visible in picklist at form [Animals]", &m_bPicklistAnimals),
+    };
+}
+
+void CWorkNamesFormView::OnInitialUpdate()
+{
+    m_pDoc = dynamic_cast<CKAVROBaseDoc*>(GetDocument());
+    if (!m_pDoc)
+        return;
+    SetTableGuard(&m_pDoc->Guard(CKAVROBaseDoc::kWorkNames));
+    ui::WaitCursor wait;
+    try {
+        m_pSet = &m_pDoc->m_WorkNamesSet;
+        if (!m_pSet->IsOpen())
+            CStammDatenFunktionen::OpenWithStoredCriteria(m_pSet, QStringLiteral("[ID]"));
+        if (m_pSet->IsOpen() && m_pSet->IsBOF() && m_pSet->IsEOF() && !m_pSet->m_strFilter.isEmpty()) {
+            m_pSet->m_strFilter.clear();
+            m_pSet->Requery();
+        }
+        if (m_pSet->IsOpen() && m_pSet->IsBOF() && m_pSet->IsEOF()) {
+            CWorkNamesSet all;
+            all.Open();
+            all.AddNew();
+            all.m_SpeciesName = QStringLiteral("new00");
+            SetParts(all, all.m_SpeciesName);
+            all.Update();
+            m_pSet->Requery();
+        }
+        if (!m_pSet->IsEOF()) {
+            m_pSet->MoveLast();
+            m_strRecordCount = QString::number(m_pSet->GetRecordCount());
+            m_pSet->MoveFirst();
+            m_varBookmark = m_pSet->GetBookmark();
+        }
+        m_strFilterLine = CStammDatenFunktionen::FilterDescription(m_pSet, 1);
+        m_strSortLine = CStammDatenFunktionen::SortDescription(m_pSet);
+        m_bInitialised = true;
+        ShowRecord();
+        SetModified(false);
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+    }
+}
+
+void CWorkNamesFormView::ShowRecord()
+{
+    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+        return;
+    CWorkNamesSet& s = *m_pSet;
+    m_strShortInfo = m_strRecordCount + u'|' + QString::number(s.GetAbsolutePosition() + 1);
+    m_dNumericOrder = s.m_NumericOrder < -1000000.0 ? 0.0 : s.m_NumericOrder;
+    m_strName = s.m_SpeciesName;
+    m_strShownName = s.m_SpeciesName;
+    m_bSelection = s.m_Selection;
+    m_bPicklistSpecies = s.m_PicklistSpecies;
+    m_bPicklistLowerPlants = s.m_PicklistLowerPlants;
+    m_bPicklistAnimals = s.m_PicklistAnimals;
+    {
+        const QSignalBlocker block(this);
+        UpdateData(false);
+    }
+    if (auto* filter = qobject_cast<QLabel*>(GetDlgItem(IDC_FILTER))) {
+        filter->setAutoFillBackground(true);
+        QPalette p = filter->palette();
+        p.setColor(QPalette::Window, m_strFilterLine == QLatin1String("no filter") ? palette().color(QPalette::Button)
+                                                                                   : QColor(255, 255, 0));
+        filter->setPalette(p);
+    }
+    if (CMDIChildWnd* frame = GetParentFrame(); frame && frame->GetActiveView() == this)
+        frame->setWindowTitle(kCaption + m_strName);
+}
+
+void CWorkNamesFormView::GoToBookmark(dao::Bookmark bookmark)
+{
+    if (!m_pSet || !m_pSet->IsOpen())
+        return;
+    try {
+        m_pSet->SetBookmark(bookmark);
+    } catch (const dao::Error&) {
+        return;
+    }
+    ShowRecord();
+}
+
+void CWorkNamesFormView::SetModified(bool modified)
+{
+    m_bModified = modified;
+    CFormView::SetModified(modified);
+}
+
+void CWorkNamesFormView::FindSpeciesName(const QString& name)
+{
+    if (!m_pSet || !m_pSet->IsOpen())
+        return;
+    FindRecordByKeyOrNearest(*m_pSet, name, QStringLiteral("[SpeciesName]"));
+    if (!m_pSet->IsBOF() && !m_pSet->IsEOF())
+        m_varBookmark = m_pSet->GetBookmark();
+    ShowRecord();
+}
+
+void CWorkNamesFormView::KitSetFilterLine(const QString& text)
+{
+    m_strFilterLine = text;
+    if (auto* l = qobject_cast<QLabel*>(GetDlgItem(IDC_FILTER)))
+        l->setText(text);
+}
+
+void CWorkNamesFormView::KitSetSortLine(const QString& text)
+{
+    m_strSortLine = text;
+    if (auto* l = qobject_cast<QLabel*>(GetDlgItem(IDC_SORT)))
+        l->setText(text);
+}
+
+void CWorkNamesFormView::OnControlEdited(int)
+{
+    if (m_bInitialised)
+        SetModified(true);
+}
+
+// --- records ---
+
+void CWorkNamesFormView::InitWorkNameRecord(int mode, dao::Recordset& target, dao::Recordset* source)
+{
+    if (mode == 2 && source) {
+        target.SetFieldValue(QStringLiteral("[SpeciesName]"), source->GetFieldValue(QStringLiteral("[SpeciesName]")));
+        target.SetFieldValue(QStringLiteral("[Selection]"), source->GetFieldValue(QStringLiteral("[Selection]")));
+    } else {
+        target.SetFieldValue(QStringLiteral("[SpeciesName]"), dao::Value(QStringLiteral("unspecified")));
+        target.SetFieldValue(QStringLiteral("[Selection]"), dao::Value(false));
+    }
+    for (const char* mark : {"[SelectionTemp]", "[SelectionTemp_2]"})
+        target.SetFieldValue(QString::fromLatin1(mark),
+                             source ? source->GetFieldValue(QString::fromLatin1(mark)) : dao::Value(false));
+}
+
+void CWorkNamesFormView::WriteValues(dao::Recordset& set)
+{
+    m_strName = m_strName.trimmed();
+    set.SetFieldValue(QStringLiteral("[NumericOrder]"), dao::Value(m_dNumericOrder));
+    set.SetFieldValue(QStringLiteral("[SpeciesName]"), dao::Value(m_strName));
+    set.SetFieldValue(QStringLiteral("[Selection]"), dao::Value(m_bSelection));
+    set.SetFieldValue(QStringLiteral("[PicklistSpecies]"), dao::Value(m_bPicklistSpecies));
+    set.SetFieldValue(QStringLiteral("[PicklistLowerPlants]"), dao::Value(m_bPicklistLowerPlants));
+    set.SetFieldValue(QStringLiteral("[PicklistAnimals]"), dao::Value(m_bPicklistAnimals));
+}
+
+void CWorkNamesFormView::SendHint(int code)
+{
+    CZelle hint;
+    if (m_pSet && m_pSet->IsOpen() && !m_pSet->IsBOF() && !m_pSet->IsEOF()) {
+        hint.m_strSpeciesName = m_pSet->m_SpeciesName;
+        hint.m_nRecordID = m_pSet->m_ID;
+    }
+    hint.m_varBookmark = m_varBookmark;
+    if (m_pDoc)
+        m_pDoc->UpdateAllViews(this, code, &hint);
+}
+
+bool CWorkNamesFormView::StoreNewName(int32_t id, const QString& oldName, const QString& newName)
+{
+    dao::Database db;
+    db.Open(dao::CurrentDatabasePath());
+    CWorkNamesSet all(&db);
+    all.Open();
+    if (all.FindFirst(QStringLiteral("[SpeciesName]=") + dao::QuoteText(newName)) && all.m_ID != id) {
+        const QString stored = all.m_SpeciesName.trimmed();
+        if (stored == newName)
+            ui::Message(QStringLiteral("The changes you requested would create duplicate values\n"
+                                       "in the species work name.\nChange the data in the field and try it again."));
+        else if (stored.compare(newName, Qt::CaseInsensitive) == 0)
+            ui::Message("The species work name >" + newName + "< differs only in upper and lower case letters\n"
+                        "from the existing species work name >" + all.m_SpeciesName + "<.\n"
+                        "Work names that differ in letter case only count as the same name.");
+        else
+            ui::Message(QStringLiteral("Please use the function 'trim values'.\n"
+                                       "There exits at least one species work name which begins or ends with a blank.\n"
+                                       "This is not recommended."));
+        all.Close();
+        return false;
+    }
+    if (!all.FindFirst(QStringLiteral("[ID]=") + QString::number(id))) {
+        ui::Message(QStringLiteral("Error 718156: Record could not be found!"));
+        all.Close();
+        return false;
+    }
+    // The name and every record that uses it change together or not at all.
+    db.BeginTrans();
+    try {
+        all.Edit();
+        all.m_SpeciesName = newName;
+        SetParts(all, newName);
+        all.Update();
+        for (const char* table : kUsers)
+            db.Execute("UPDATE " + QString::fromLatin1(table) + " SET [SpeciesName]=" + dao::QuoteText(newName)
+                           + " WHERE [SpeciesName]=" + dao::QuoteText(oldName),
+                       dao::dbFailOnError);
+        db.CommitTrans();
+    } catch (const dao::Error& e) {
+        all.CancelUpdate();
+        db.Rollback();
+        all.Close();
+        ui::Message(QStringLiteral("The work name could not be saved:\n") + e.Description());
+        return false;
+    }
+    all.Close();
+    return true;
+}
+
+bool CWorkNamesFormView::OnSave()
+{
+    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+        return false;
+    const int32_t id = m_pSet->m_ID;
+    auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_NAME));
+    const QString typed = edit ? edit->text().trimmed() : m_strName.trimmed();
+    if (edit) {
+        const QSignalBlocker block(edit);
+        edit->setText(typed);
+    }
+    const bool renamed = typed != m_strShownName;
+    if (!UpdateData(true))
+        return false;
+    int code = CH_EDIT_ONE;
+    try {
+        if (!renamed) {
+            m_pSet->Edit();
+            WriteValues(*m_pSet);
+            m_pSet->Update();
+        } else {
+            if (!StoreNewName(id, m_strShownName, typed)) {
+                // The typed edits stay; the record stays marked as changed.
+                m_pSet->Requery();
+                m_pSet->FindFirst(QStringLiteral("[ID]=") + QString::number(id));
+                return false;
+            }
+            if (!m_pSet->m_strFilter.isEmpty())
+                m_pSet->m_strFilter = "(" + m_pSet->m_strFilter + ") OR [ID]=" + QString::number(id);
+            m_pSet->Requery();
+            if (!m_pSet->FindFirst(QStringLiteral("[ID]=") + QString::number(id))) {
+                ui::Message(QStringLiteral("Error 143309: record could not be saved."));
+                return false;
+            }
+            m_pSet->Edit();
+            WriteValues(*m_pSet);
+            m_pSet->Update();
+            code = CH_KEY;
+        }
+    } catch (const dao::Error& e) {
+        m_pSet->CancelUpdate();
+        ui::Message(QStringLiteral("The work name could not be saved:\n") + e.Description());
+        return false;
+    }
+    m_varBookmark = m_pSet->GetBookmark();
+    m_strShownName = m_pSet->m_SpeciesName;
+    SetModified(false);
+    m_strRecordCount = QString::number(m_pSet->GetRecordCount());
+    SendHint(code);
+    return true;
+}
+
+void CWorkNamesFormView::OnUndo()
+{
+    SetModified(false);
+    ShowRecord();
+}
+
+bool CWorkNamesFormView::RecordNewOrCopy(int mode, bool broadcast)
+{
+    if (mode != 2 && mode != 3) {
+        ui::Message(QStringLiteral("Error 290378: Something to do!"));
+        return false;
+    }
+    if (!m_pSet || !m_pSet->IsOpen())
+        return false;
+    QString name;
+    {
+        CWorkNamesSet all;
+        all.Open();
+        QString seed = QStringLiteral("new00");
+        if (mode == 2 && !m_pSet->IsBOF() && !m_pSet->IsEOF()) {
+            seed = m_pSet->m_SpeciesName;
+            if (seed.isEmpty() || !seed.back().isDigit())
+                seed = (seed + u'0').left(110);
+        }
+        name = CRechenFunktionen::NextFreeKey(all, QStringLiteral("[SpeciesName]"), seed, 0, true, true);
+        all.AddNew();
+        all.m_SpeciesName = name;
+        SetParts(all, name);
+        all.Update();
+    }
+    m_pSet->Requery();
+    if (!m_pSet->FindFirst(QStringLiteral("[SpeciesName]=") + dao::QuoteText(name))) {
+        m_pSet->m_strFilter.clear();
+        m_pSet->Requery();
+        m_pSet->FindFirst(QStringLiteral("[SpeciesName]=") + dao::QuoteText(name));
+    }
+    if (!m_pSet->IsBOF() && !m_pSet->IsEOF())
+        m_varBookmark = m_pSet->GetBookmark();
+    m_strRecordCount = QString::number(m_pSet->GetRecordCount());
+    ShowRecord();
+    if (broadcast)
+        SendHint(CH_COPY);
+    KitSetFilterLine(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
+    return true;
+}
+
+void CWorkNamesFormView::OnDelete()
+{
+    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+        return;
+    bool inUse = false;
+    if (!CStammDatenFunktionen::IsTermInUse(inUse, 12, m_pSet->m_SpeciesName, {}, true) || inUse)
+        return;
+    if (CCommonFunctions::DeleteCurrentRecord(*m_pSet, m_varBookmark, false, QString())) {
+        m_strRecordCount = QString::number(m_pSet->GetRecordCount());
+        ShowRecord();
+        SendHint(CH_DEL);
+    }
+}
+
+void CWorkNamesFormView::RegisterCommands()
+{
+    m_kit.Register(*this);
+    auto guarded = [this](int id, std::function<void()> f) {
+        OnCommand(id, [f = std::move(f)] {
+            try {
+                f();
+            } catch (const dao::Error& e) {
+                ui::Message(e.Description());
+            }
+        });
+    };
+    guarded(ID_SAVE, [this] { OnSave(); });
+    guarded(ID_UNDO, [this] { OnUndo(); });
+    guarded(ID_NEW, [this] { RecordNewOrCopy(3, true); });
+    guarded(ID_COPY, [this] { RecordNewOrCopy(2, true); });
+    guarded(ID_DELETE, [this] { OnDelete(); });
+}
+
+// --- activation and hints ---
+
+void CWorkNamesFormView::OnActivateView(bool activate, CView* activated, CView* deactivated)
+{
+    if (activate)
+        if (CMDIChildWnd* frame = GetParentFrame())
+            frame->setWindowTitle(kCaption);
+    CFormView::OnActivateView(activate, activated, deactivated);
+}
+
+void CWorkNamesFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
+{
+    if (!sender || !pHint || !m_pSet || !m_pSet->IsOpen() || sender == this)
+        return;
+    try {
+        const QString name = pHint->m_strSpeciesName;
+        auto reread = [this] {
+            m_pSet->Requery();
+            if (!m_pSet->IsEOF()) {
+                m_pSet->MoveLast();
+                m_strRecordCount = QString::number(m_pSet->GetRecordCount());
+            }
+        };
+        if (sender->inherits("CWorkNamesListView")) {
+            if ((hint == CH_MOVE || hint == CH_EDIT_ONE) && pHint->m_varBookmark)
+                GoToBookmark(*pHint->m_varBookmark);
+            return;
+        }
+        if (sender->inherits("CSpeciesFormView") || sender->inherits("CLowerPlantsFormView")
+            || sender->inherits("CAnimalsFormView")) {
+            if (hint == CH_EDIT_ONE) {
+                m_pSet->Requery();
+                FindSpeciesName(name);
+            } else if (hint == CH_MOVE || hint == CH_FILTER || hint == CH_SORT || hint == CH_COPY || hint == CH_DEL) {
+                FindSpeciesName(name);
+            } else if (hint == CH_KEY) {
+                reread();
+                FindSpeciesName(name);
+            }
+            return;
+        }
+        if (sender->inherits("CTaxaFormView") && hint == CH_COPY) {
+            const int32_t id = m_pSet->IsEOF() ? -1 : m_pSet->m_ID;
+            reread();
+            m_pSet->FindFirst(QStringLiteral("[ID]=") + QString::number(id));
+            FindSpeciesName(name);
+            return;
+        }
+        for (const char* cls : {"CSpeciesListView", "CIndividualsFormView", "CIndividualsListView", "CTaxaListView",
+                                "CTaxaFormView"})
+            if (sender->inherits(cls)) {
+                if (hint == CH_MOVE || hint == CH_FILTER || hint == CH_SORT)
+                    FindSpeciesName(name);
+                return;
+            }
+        if (hint == CH_KEY && pHint->m_nSeventh == 27) {
+            reread();
+            FindSpeciesName(name);
+        }
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+    }
+}
+
+void CWorkNamesFormView::FillUi(CUiTables& ui)
+{
+    std::vector<CMenuEntry> file = {
+        {"&New", 33204, "Create a new empty database in KAVROBase format\nNew database"},
+        {"&Open", 33087, "Open another database in KAVROBase format\nOpen a database"},
+        {"Save as...", 33243, "Make a backup of the current database\nSave as..."},
+        CMenuEntry::Separator(),
+        {"&Close\tCtrl F4", 33308},
+        {"E&xit\tAlt F4", 57665},
+    };
+    std::vector<CMenuEntry> browse = {
+        {"&Sort\tF11", 32910},
+        CMenuEntry::Separator(),
+        {"&No filter \tShift F10", 32885},
+        {"Set a standard &filter\tF10", 33238},
+        {"Set an &extended filter\tCtrl F10", 32912},
+        {"&Recover last extended filter", 33230},
+        {"&Create a file for filter", 32913},
+        CMenuEntry::Separator(),
+        {"Searc&h\tCtrl F", 32962},
+        {"Search ne&xt\tF3", 32963},
+        {"Search pre&vious\tShift F3", 33509},
+    };
+    std::vector<CMenuEntry> record = {
+        {"&First record\tHome", 59648},
+        {"&Previous record\tArrow up", 59651},
+        {"&Next record\tArrow down", 59650},
+        {"&Last record\tEnd", 59649},
+        CMenuEntry::Separator(),
+        {"&Jump\tCtrl J", 33038},
+        {"Repeat jump\tCtrl F3", 33039},
+        CMenuEntry::Separator(),
+        {"Ne&w record\tCtrl N", ID_NEW},
+        {"&Copy record\tCtrl D", ID_COPY},
+        CMenuEntry::Separator(),
+        {"&Delete record\tCtrl Del", ID_DELETE},
+        CMenuEntry::Separator(),
+        {"Select / unselect\tCtrl Space", 33149},
+        {"S&elect records\tF8", 32960},
+        {"Deselect &records\tF9", 32961},
+        {"Random selection\tCtrl F8", 33165},
+    };
+    std::vector<CMenuEntry> edit = {
+        {"&Save\tCtrl S", ID_SAVE},
+        {"&Undo\tCtrl U", ID_UNDO},
+        CMenuEntry::Separator(),
+        {"Set field &entries\tCtrl W", 32953},
+        {"&Copy contents", 33228},
+        {"Calculate &field entries", 33614},
+        {"Set c&onsecutive numbers", 33594},
+        {"&Trim field entries", 33089},
+        {"Re&place characters", 33501},
+    };
+    std::vector<CMenuEntry> lists = {
+        {"List &selected fields\tCtrl L", 33040},
+        {"List &missing entries", 33119},
+    };
+    ui.menu = {CMenuEntry("&File", file), CMenuEntry("&Browse", browse), CMenuEntry("&Record", record),
+               CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists)};
+    for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
+        if (e.text == QLatin1String("&Views") || e.text == QLatin1String("&Window") || e.text == QLatin1String("&Help"))
+            ui.menu.push_back(e);
+    ui.toolbar = {
+        {59648, "First record", "go-first"},  {59651, "Previous record", "go-previous"},
+        {59650, "Next record", "go-next"},    {59649, "Last record", "go-last"},
+        CToolbarButton::Separator(),
+        {ID_SAVE, "Save", "document-save"},   {ID_UNDO, "Undo", "edit-undo"},
+        {ID_NEW, "New record", "document-new"}, {ID_COPY, "Copy record", "edit-copy"},
+        {ID_DELETE, "Delete record", "edit-delete"},
+        CToolbarButton::Separator(),
+        {32962, "Search", "edit-find"},       {32910, "Sort", "view-sort-ascending"},
+        {32885, "No filter", "edit-clear"},   {33238, "Standard filter", "view-filter"},
+        {32912, "Extended filter", "view-filter"},
+    };
+    const std::pair<QKeySequence, int> keys[] = {
+        {QKeySequence(Qt::Key_F11), 32910}, {QKeySequence(Qt::SHIFT | Qt::Key_F10), 32885},
+        {QKeySequence(Qt::Key_F10), 33238}, {QKeySequence(Qt::CTRL | Qt::Key_F10), 32912},
+        {QKeySequence(Qt::CTRL | Qt::Key_F), 32962}, {QKeySequence(Qt::Key_F3), 32963},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F3), 33509}, {QKeySequence(Qt::Key_Home), 59648},
+        {QKeySequence(Qt::Key_End), 59649}, {QKeySequence(Qt::CTRL | Qt::Key_J), 33038},
+        {QKeySequence(Qt::CTRL | Qt::Key_F3), 33039}, {QKeySequence(Qt::CTRL | Qt::Key_N), ID_NEW},
+        {QKeySequence(Qt::CTRL | Qt::Key_D), ID_COPY}, {QKeySequence(Qt::CTRL | Qt::Key_Delete), ID_DELETE},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), ID_SAVE}, {QKeySequence(Qt::CTRL | Qt::Key_U), ID_UNDO},
+        {QKeySequence(Qt::CTRL | Qt::Key_Space), 33148}, {QKeySequence(Qt::Key_F8), 32960},
+        {QKeySequence(Qt::Key_F9), 32961}, {QKeySequence(Qt::CTRL | Qt::Key_F8), 33165},
+        {QKeySequence(Qt::CTRL | Qt::Key_W), 32953}, {QKeySequence(Qt::CTRL | Qt::Key_L), 33040},
+        {QKeySequence(Qt::Key_Down), 32824}, {QKeySequence(Qt::Key_Up), 32825},
+        {QKeySequence(Qt::Key_PageDown), 32826}, {QKeySequence(Qt::Key_PageUp), 32827},
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051},
+    };
+    for (const auto& [k, cmd] : keys)
+        ui.accelerators.push_back({k, cmd});
+    ui.docString = QStringLiteral("WorkNames\nWorkNames\nWorkNames");
+}

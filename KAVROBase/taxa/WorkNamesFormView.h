@@ -1,0 +1,87 @@
+// The form view of [WorkNames], the names the pick lists of the entry views offer: one
+// name at a time with its selection mark, numerical order and the three pick-list flags.
+// A new name is carried, in one transaction, to the species, individuals, photographs,
+// lower plants and animals that use the old one. Standard commands, states and filters
+// come from the record-view kit.
+#pragma once
+
+#include "views/RecordViewKit.h"
+
+#include "framework/FormView.h"
+
+#include <QString>
+#include <memory>
+
+class CKAVROBaseDoc;
+class CTableau;
+class CWorkNamesSet;
+struct CUiTables;
+
+class CWorkNamesFormView : public CFormView, public kit::IRecordForm {
+    Q_OBJECT
+public:
+    enum : int {
+        IDC_SHORT_INFO = 1483, IDC_FILTER = 1648, IDC_SORT = 1654, IDC_NUMERIC_ORDER = 1111, IDC_SELECTION = 1858,
+        IDC_NAME = 1451, IDC_PICKLIST_SPECIES = 2106, IDC_PICKLIST_LOWER_PLANTS = 2107, IDC_PICKLIST_ANIMALS = 2108,
+    };
+    enum : int { ID_SAVE = 32807, ID_UNDO = 32812, ID_NEW = 32810, ID_COPY = 32808, ID_DELETE = 32809 };
+
+    CWorkNamesFormView();
+    ~CWorkNamesFormView() override;
+
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* sender, int hint, CZelle* pHint) override;
+    void OnActivateView(bool activate, CView* activated, CView* deactivated) override;
+
+    void ShowRecord();
+    void GoToBookmark(dao::Bookmark bookmark);
+    void SetModified(bool modified);
+    bool IsFormModified() const { return m_bModified; }
+    void FindSpeciesName(const QString& name);
+
+    bool OnSave();
+    void OnUndo();
+    bool RecordNewOrCopy(int mode, bool broadcast);
+    void OnDelete();
+    // Gives the record of the id the new name, with the records that use the old one;
+    // false (after its message) when another record has the name.
+    bool StoreNewName(int32_t id, const QString& oldName, const QString& newName);
+    // Fills the record a caller adds or edits: mode 2 from the source, else "unspecified".
+    static void InitWorkNameRecord(int mode, dao::Recordset& target, dao::Recordset* source);
+
+    CView* KitView() override { return this; }
+    CKAVROBaseDoc* KitDocument() override { return m_pDoc; }
+    dao::Recordset* KitSet() override;
+    dao::Bookmark& KitBookmark() override { return m_varBookmark; }
+    QString& KitRecordCount() override { return m_strRecordCount; }
+    CTableau& KitTableau() override { return *m_pTableau; }
+    bool KitModified() const override { return m_bModified; }
+    void KitShowRecord() override { ShowRecord(); }
+    void KitSetFilterLine(const QString& text) override;
+    void KitSetSortLine(const QString& text) override;
+
+    CWorkNamesSet* WorkNamesSet() const { return m_pSet; }
+
+    static void FillUi(CUiTables& ui);
+
+protected:
+    void OnControlEdited(int id) override;
+
+private:
+    std::vector<CtrlRow> ControlTable();
+    void RegisterCommands();
+    void WriteValues(dao::Recordset& set);
+    void SendHint(int code);
+
+    CKAVROBaseDoc* m_pDoc = nullptr;
+    CWorkNamesSet* m_pSet = nullptr;
+    std::unique_ptr<CTableau> m_pTableau;
+    kit::CRecordViewKit m_kit;
+    bool m_bInitialised = false;
+    bool m_bModified = false;
+
+    QString m_strRecordCount, m_strShortInfo, m_strFilterLine, m_strSortLine, m_strName, m_strShownName;
+    dao::Bookmark m_varBookmark = 0;
+    double m_dNumericOrder = 0.0;
+    bool m_bSelection = false, m_bPicklistSpecies = true, m_bPicklistLowerPlants = true, m_bPicklistAnimals = true;
+};

@@ -1,0 +1,237 @@
+// The synonyms and work-names form views opened from the main frame: display, saving with
+// its checks, renames carried to the records that use a name, new records and deletion.
+#include "TaxaFixture.h"
+
+#include "taxa/SynonymsFormView.h"
+#include "taxa/TaxonomicListViews.h"
+#include "taxa/WorkNamesFormView.h"
+
+#include "schema/SynonymsSet.h"
+#include "schema/WorkNamesSet.h"
+
+#include <QAbstractButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+using namespace taxatest;
+
+namespace {
+
+template <class Form>
+class TaxonomicTest : public shelltest::ShellTest {
+protected:
+    explicit TaxonomicTest(int command, bool relations = true) : db(true, relations), m_command(command) {}
+    void SetUp() override
+    {
+        FillFixture();
+        Start(false);
+        view = OpenView<Form>(main, m_command);
+        ASSERT_NE(view, nullptr);
+        host->ClearMessages();
+    }
+    QString At(int id) const { return taxatest::Shown(view, id); }
+    bool ListOpen(const char* cls) const
+    {
+        for (CView* v : view->GetDocument()->GetViews())
+            if (v->inherits(cls))
+                return true;
+        return false;
+    }
+    void ExpectFits()
+    {
+        main->resize(1280, 900);
+        main->show();
+        shelltest::Flush();
+        view->GetParentFrame()->showMaximized();
+        shelltest::Flush();
+        QWidget* page = view->Page();
+        EXPECT_FALSE(view->ScrollArea()->horizontalScrollBar()->isVisible());
+        for (const CtrlRow& row : view->Page()->Rows()) {
+            if (row.id <= 0)
+                continue;
+            QWidget* w = view->GetDlgItem(row.id);
+            ASSERT_NE(w, nullptr) << row.id;
+            EXPECT_TRUE(page->rect().contains(QRect(w->mapTo(page, QPoint(0, 0)), w->size()))) << row.id;
+            if (QLabel* label = view->Page()->LabelOf(row.id)) {
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << row.id;
+            }
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+                EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width()) << row.id;
+            }
+        }
+    }
+
+    test::TestDatabase db;
+    Form* view = nullptr;
+    int m_command;
+};
+
+class SynonymsTest : public TaxonomicTest<CSynonymsFormView> {
+protected:
+    SynonymsTest() : TaxonomicTest(33141) {}
+};
+
+class WorkNamesTest : public TaxonomicTest<CWorkNamesFormView> {
+protected:
+    explicit WorkNamesTest(bool relations = true) : TaxonomicTest(34000, relations) {}
+    void GoTo(const QString& name)
+    {
+        CWorkNamesSet& set = *view->WorkNamesSet();
+        ASSERT_TRUE(set.FindFirst("[SpeciesName]=" + dao::QuoteText(name))) << name.toStdString();
+        view->GoToBookmark(set.GetBookmark());
+    }
+};
+
+class WorkNamesWithoutRelationsTest : public WorkNamesTest {
+protected:
+    WorkNamesWithoutRelationsTest() : WorkNamesTest(false) {}
+};
+
+} // namespace
+
+// --- synonyms ---
+
+TEST_F(SynonymsTest, OpensBesideItsListShowsTheSynonymAndFits)
+{
+    EXPECT_TRUE(ListOpen("CSynonymsListView"));
+    EXPECT_EQ(At(CSynonymsFormView::IDC_POSITION), "1|1");
+    EXPECT_EQ(At(CSynonymsFormView::IDC_SYNONYM), "Acacia giraffae");
+    EXPECT_EQ(At(CSynonymsFormView::IDC_ACCEPTED), "Acacia erioloba");
+    EXPECT_EQ(At(CSynonymsFormView::IDC_LIT_CODE), "unknown");
+    ExpectFits();
+}
+
+TEST_F(SynonymsTest, TypingAnAcceptedNameProposesTheTaxaAroundIt)
+{
+    Type(view, CSynonymsFormView::IDC_ACCEPTED, "B");
+    EXPECT_EQ(view->Tip(), "Poa annua");
+    EXPECT_EQ(view->Proposal(2), "Acacia erioloba");   // C: the name before it
+    EXPECT_EQ(view->Proposal(1), "");
+    EXPECT_EQ(view->Proposal(3), "");                  // D: nothing after it
+    EXPECT_EQ(At(CSynonymsFormView::IDC_ACCEPTED), "B");
+    EXPECT_TRUE(view->AnyModified());
+    EXPECT_TRUE(view->TakeProposal(CSynonymsFormView::IDC_PROPOSAL_A + 2));
+    EXPECT_EQ(At(CSynonymsFormView::IDC_ACCEPTED), "Acacia erioloba");
+    EXPECT_FALSE(view->TakeProposal(CSynonymsFormView::IDC_PROPOSAL_A));   // an empty line
+}
+
+TEST_F(SynonymsTest, SaveChecksTheNameAndTheAcceptedName)
+{
+    Type(view, CSynonymsFormView::IDC_EPITHET, "horrida");
+    Type(view, CSynonymsFormView::IDC_ACCEPTED, "Acacia erio");
+    EXPECT_FALSE(view->OnSave());
+    EXPECT_EQ(host->LastText(), "The entry >Acacia erio<\nin field [Accepted name] could not be found in\n"
+                                "table [Taxa]. Maybe you have not finished you choice.");
+    EXPECT_EQ(Count("Synonyms", "[SpeciesSynonym]='Acacia horrida'"), 0);
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Acacia horrida'"), 1);
+    EXPECT_TRUE(view->AnyModified());
+    Type(view, CSynonymsFormView::IDC_GENUS, "");
+    Type(view, CSynonymsFormView::IDC_EPITHET, "");
+    EXPECT_FALSE(view->OnSave());
+    EXPECT_TRUE(host->LastText().startsWith("The name must not be empty.\n"));
+}
+
+TEST_F(SynonymsTest, ARenamedSynonymTakesItsCitationsAlongAndATakenNameIsRefused)
+{
+    Exec("INSERT INTO [SynonymsLiterature] ([SpeciesSynonym],[LiteratureCode],[Pages]) VALUES ('Acacia giraffae','L1','3')");
+    Exec("INSERT INTO [Synonyms] ([SpeciesSynonym],[Genus],[Epithet],[SpeciesValidName]) VALUES "
+         "('Acacia taken','Acacia','taken','Poa annua')");
+    view->ShowRecord();
+    EXPECT_EQ(At(CSynonymsFormView::IDC_LIT_CODE), "L1");
+    Type(view, CSynonymsFormView::IDC_EPITHET, "taken");
+    EXPECT_FALSE(view->OnSave());
+    EXPECT_EQ(host->Messages().back().caption, "Synonym not unique");
+    Type(view, CSynonymsFormView::IDC_EPITHET, "horrida");
+    ASSERT_TRUE(view->OnSave()) << host->LastText().toStdString();
+    EXPECT_EQ(Count("Synonyms", "[SpeciesSynonym]='Acacia horrida'"), 1);
+    EXPECT_EQ(Count("SynonymsLiterature", "[SpeciesSynonym]='Acacia horrida'"), 1);
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Acacia horrida'"), 1);
+    EXPECT_FALSE(view->AnyModified());
+}
+
+TEST_F(SynonymsTest, AStoringErrorKeepsTheTypedEdits)
+{
+    Exec("CREATE TRIGGER [NoSynonymUpdate] BEFORE UPDATE ON [Synonyms] BEGIN SELECT RAISE(ABORT, 'locked'); END");
+    Type(view, CSynonymsFormView::IDC_EPITHET, "horrida");
+    EXPECT_FALSE(view->OnSave());
+    EXPECT_TRUE(host->LastText().startsWith("Message 592857: ")) << host->LastText().toStdString();
+    EXPECT_EQ(At(CSynonymsFormView::IDC_EPITHET), "horrida");
+    EXPECT_TRUE(view->AnyModified());
+    EXPECT_EQ(Count("Synonyms", "[SpeciesSynonym]='Acacia giraffae'"), 1);
+}
+
+TEST_F(SynonymsTest, ANewSynonymIsAPlaceholderUnderNew000)
+{
+    ASSERT_TRUE(view->RecordNewOrCopy(3)) << host->LastText().toStdString();
+    EXPECT_EQ(At(CSynonymsFormView::IDC_SYNONYM), "new000");
+    EXPECT_EQ(At(CSynonymsFormView::IDC_GENUS), "--");
+    EXPECT_EQ(At(CSynonymsFormView::IDC_ACCEPTED), "");
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='new'"), 1);
+    EXPECT_EQ(Count("Synonyms"), 2);
+}
+
+// --- work names ---
+
+TEST_F(WorkNamesTest, OpensBesideItsListAndFits)
+{
+    EXPECT_TRUE(ListOpen("CWorkNamesListView"));
+    GoTo("Poa annua");
+    EXPECT_EQ(At(CWorkNamesFormView::IDC_NAME), "Poa annua");
+    ExpectFits();
+}
+
+static void RenameWorkName(CWorkNamesFormView* view)
+{
+    Type(view, CWorkNamesFormView::IDC_NAME, "  Acacia erioloba E.Mey. ");
+    ASSERT_TRUE(view->OnSave());
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Acacia erioloba'"), 0);
+    EXPECT_EQ(TextOf("SELECT [Part_3] FROM [WorkNames] WHERE [SpeciesName]='Acacia erioloba E.Mey.'"), "E.Mey.");
+    for (const char* table : {"Species", "Individuals"})
+        EXPECT_EQ(Count(table, "[SpeciesName]='Acacia erioloba E.Mey.'"), 1) << table;
+    EXPECT_FALSE(view->IsFormModified());
+}
+
+TEST_F(WorkNamesTest, ARenameReachesEveryRecordThatUsesTheName)
+{
+    GoTo("Acacia erioloba");
+    RenameWorkName(view);
+}
+
+TEST_F(WorkNamesWithoutRelationsTest, ARenameReachesEveryRecordThatUsesTheNameWithoutCascades)
+{
+    GoTo("Acacia erioloba");
+    RenameWorkName(view);
+}
+
+TEST_F(WorkNamesTest, ANameOfAnotherRecordIsRefusedAndACaseOnlyClashSaysSo)
+{
+    GoTo("Poa annua");
+    Type(view, CWorkNamesFormView::IDC_NAME, "Acacia erioloba");
+    EXPECT_FALSE(view->OnSave());
+    EXPECT_TRUE(host->LastText().startsWith("The changes you requested would create duplicate values\n"));
+    Type(view, CWorkNamesFormView::IDC_NAME, "acacia ERIOLOBA");
+    EXPECT_FALSE(view->OnSave());
+    EXPECT_TRUE(host->LastText().contains("differs only in upper and lower case letters")) << host->LastText().toStdString();
+    EXPECT_TRUE(view->IsFormModified());
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Poa annua'"), 1);
+    // Its own name in other letters is a rename.
+    Type(view, CWorkNamesFormView::IDC_NAME, "POA annua");
+    ASSERT_TRUE(view->OnSave());
+    EXPECT_EQ(TextOf("SELECT [SpeciesName] FROM [WorkNames] WHERE [ID]=" + QString::number(view->WorkNamesSet()->m_ID)),
+              "POA annua");
+}
+
+TEST_F(WorkNamesTest, DeleteRefusesANameInUseAndNewCountsUp)
+{
+    GoTo("Acacia erioloba");
+    view->OnDelete();
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Acacia erioloba'"), 1);
+    ASSERT_TRUE(view->RecordNewOrCopy(3, true));
+    EXPECT_EQ(At(CWorkNamesFormView::IDC_NAME), "new00");
+    EXPECT_EQ(TextOf("SELECT [Part_2] FROM [WorkNames] WHERE [SpeciesName]='new00'"), "a");
+    ASSERT_TRUE(view->RecordNewOrCopy(3, true));
+    EXPECT_EQ(At(CWorkNamesFormView::IDC_NAME), "new01");
+    host->QueueAnswer(ui::Answer::Yes);
+    view->OnDelete();
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='new01'"), 0);
+}
