@@ -12,6 +12,7 @@
 #include "plots/PlotsFormView.h"
 #include "plots/PlotsListView.h"
 #include "releves/RelevesFormView.h"
+#include "releves/RelevesListView.h"
 #include "species/SpeciesFormView.h"
 #include "species/SpeciesListView.h"
 #include "startpanel/StartPanelFormView.h"
@@ -115,6 +116,7 @@ bool CKAVROBaseApp::InitInstance()
     RegisterTemplate(Tpl::DefTermsExtList, MakeTemplate<CDefTermsExtListView>(Tpl::DefTermsExtList));
     CChildFrame::RegisterPaneView("CDefTermsListView", [] { return new CDefTermsListView; });
     RegisterTemplate(Tpl::RelevesForm, MakeTemplate<CRelevesFormView>(Tpl::RelevesForm));
+    RegisterTemplate(Tpl::RelevesList, MakeTemplate<CRelevesListView>(Tpl::RelevesList));
     RegisterTemplate(Tpl::SpeciesForm, MakeTemplate<CSpeciesFormView>(Tpl::SpeciesForm));
     RegisterTemplate(Tpl::SpeciesList, MakeTemplate<CSpeciesListView>(Tpl::SpeciesList));
     CSpeciesFormView::RegisterRecordMakers();
