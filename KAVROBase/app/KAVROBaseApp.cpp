@@ -117,6 +117,7 @@ bool CKAVROBaseApp::InitInstance()
     CChildFrame::RegisterPaneView("CDefTermsListView", [] { return new CDefTermsListView; });
     RegisterTemplate(Tpl::RelevesForm, MakeTemplate<CRelevesFormView>(Tpl::RelevesForm));
     RegisterTemplate(Tpl::RelevesList, MakeTemplate<CRelevesListView>(Tpl::RelevesList));
+    CRelevesFormView::RegisterRecordMakers();
     RegisterTemplate(Tpl::SpeciesForm, MakeTemplate<CSpeciesFormView>(Tpl::SpeciesForm));
     RegisterTemplate(Tpl::SpeciesList, MakeTemplate<CSpeciesListView>(Tpl::SpeciesList));
     CSpeciesFormView::RegisterRecordMakers();

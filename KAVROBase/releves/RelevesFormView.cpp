@@ -119,6 +119,7 @@ CRelevesFormView::CRelevesFormView()
     BuildHeader();
     RegisterCommands();
     RegisterEditCommands();
+    RegisterToolCommands();
     RegisterViewCommands();
     m_pPrintTableau = std::make_unique<CTableau>();
     m_pPageTableau = std::make_unique<CTableau>();
@@ -262,6 +263,7 @@ void CRelevesFormView::DoDataExchange(CDataExchange* pDX)
 void CRelevesFormView::OnHeaderClicked(int id)
 {
     if (id == FormViewHeaderBar::IDC_SELECTION) {
+        ClearCurrentCell();
         m_bSelection = !m_bSelection;
         m_header.selection->setChecked(m_bSelection);
         SetModifiedFlags(true, m_bStructureModified, m_bInventoryModified, m_bKeyModified);
@@ -300,6 +302,9 @@ void CRelevesFormView::OnButtonClicked(int id)
     case IDC_SHOW_LOWER_PLANTS:
     case IDC_SHOW_ANIMALS:
         OnShowButton(id);
+        break;
+    case IDC_IMAGE_BUTTON:
+        OnImageFile();
         break;
     default:
         break;
@@ -787,6 +792,7 @@ void CRelevesFormView::FillUi(CUiTables& ui)
         {"Copy relev\u00e9 (&header+empty tableaus)\tCtrl E", ID_COPY_HEADER_EMPTY_TABLEAUS,
          "Provide a new record/relev\u00e9 with same header data and empty tableaus\nCopy record (header+empty tableaus)"},
         {"&Delete record\tCtrl Del", ID_REMOVE_RECORD, "Delete the active record\nDelete record"},
+        {"Delete &all shown records\tCtrl Shift Del", ID_DELETE_ALL_SHOWN},
         sep,
         {"Insert value (e.g. 0.0&1) in the field\tCtrl 1", ID_HOTKEY_ONE,
          "This function inserts a constant value in the field that has the focus"},
@@ -798,12 +804,17 @@ void CRelevesFormView::FillUi(CUiTables& ui)
          "The function clears all cells of the releve inventory tableau "},
         {"Empt&y cover values of releve structure", ID_EMPTY_STRUCTURE_COVERS,
          "The function clears all cells of the releve structure tableau"},
+        {"&Set hotkey-values (e.g. 0.01, 0.05, 0.75)", ID_SET_HOTKEY_VALUES,
+         "Set the values for the Hot-Keys Ctrl-1, Ctrl-2, Ctrl-3"},
+        {"Refres&h species names (substitutes) \tCtrl T", ID_REFRESH_SUBSTITUTES,
+         "The function changes wrong species names to true species names, defined in view [Substitutes]."},
         sep,
         {"Set field &entries\tCtrl W", 32953},
         {"&Trim field entries", 33089},
         {"Set c&onsecutive numbers", 33594},
         {"Calculate &field entries", 33614},
         {"&Copy contents", 33228},
+        {"Construct releve &numbers", ID_CONSTRUCT_RELEVE_NUMBERS},
     };
     std::vector<E> browse = {
         {"&First record\tHome", 59648},
@@ -818,6 +829,15 @@ void CRelevesFormView::FillUi(CUiTables& ui)
         {"Search pre&vious\tShift F3", 33509},
         sep,
         {"&Sort\tF11", 32910},
+        sep,
+        {"Sort &inventory by species names", ID_SORT_INVENTORY_NAMES,
+         "The function sorts the inventory alphabetically according to the species names."},
+        {"Sort inventory by &total cover", ID_SORT_INVENTORY_COVER,
+         "The function sorts the inventory according to the total cover with the highest value at the top."},
+        {"Sort inventory by a&bundance", ID_SORT_INVENTORY_ABUNDANCE,
+         "The function sorts the inventory according to the abundance with the highest value at the top."},
+        {"N&o sort criterion (inventory)", ID_SORT_INVENTORY_NONE,
+         "The function resets the sort mechanism for the inventory tables."},
     };
     std::vector<E> selection = {
         {"Select / unselect\tCtrl Space", 33148},
@@ -913,6 +933,7 @@ void CRelevesFormView::FillUi(CUiTables& ui)
         {K(Qt::CTRL | Qt::Key_Q), ID_TO_LIST},
         {K(Qt::SHIFT | Qt::Key_F1), ID_CONTEXT_HELP},
         {K(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), 33017},
+        {K(Qt::CTRL | Qt::Key_T), ID_REFRESH_SUBSTITUTES_QUIET},
         {K(Qt::Key_F1), 57671},
     };
     ui.docString = QStringLiteral("Releves\nReleves\nReleves");

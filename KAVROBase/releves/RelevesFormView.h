@@ -81,6 +81,9 @@ public:
     // Commands of the view besides the record life cycle and the grid keys.
     enum : int {
         ID_UNDO = 32812, ID_CLOSE = 33308, ID_TO_LIST = 33051, ID_CONTEXT_HELP = 33463,
+        ID_SORT_INVENTORY_NAMES = 33173, ID_SORT_INVENTORY_COVER = 33174, ID_SORT_INVENTORY_ABUNDANCE = 33439,
+        ID_SORT_INVENTORY_NONE = 33175, ID_SET_HOTKEY_VALUES = 33076, ID_REFRESH_SUBSTITUTES = 33719,
+        ID_REFRESH_SUBSTITUTES_QUIET = 33720, ID_CONSTRUCT_RELEVE_NUMBERS = 33155, ID_DELETE_ALL_SHOWN = 33017,
     };
     // No current cell of a grid.
     static constexpr int kNoCell = 2147483647;
@@ -259,6 +262,23 @@ public:
     void ActivateListView();
     void GoToBookmark(std::optional<int64_t> bookmark);
     void GoToPlotNumberDate(const CZelle& hint);
+    // --- inventory and relevé tools ---
+    void SetInventorySort(const QString& sort);
+    QString InventorySort() const { return m_strInventorySort; }
+    // A text the cell editor accepts as a value: digits and at most one ".".
+    static bool IsCellNumber(const QString& text);
+    void OnSetHotKeyValues();
+    void RefreshSpeciesNamesFromSubstitutes(bool ask);
+    void OnImageFile();
+    void OnConstructReleveNumbers();
+    // Both passes over the relevés of the filter: a number of plot number and date.
+    void ConstructReleveNumbers(const QString& delimiter, bool plotNumberOnly, bool yearPart, bool shortVersion);
+    void OnDeleteAllShown();
+    // Fills a [Releves] record that a list view adds (mode 2 a copy of source, 3 new).
+    static void InitReleveRecord(int mode, const QString& plotNumber, const QString& date, dao::Recordset& target,
+                                 dao::Recordset* source);
+    static void RegisterRecordMakers();
+
     kit::CRecordViewKit& Kit();
     static const kit::KitViewRow& KitRow();
 
@@ -318,6 +338,7 @@ private:
     int SpeciesSumRow() const;
     void RegisterEditCommands();
     void RegisterViewCommands();
+    void RegisterToolCommands();
     void RegisterStates();
     bool StepPossible(bool forward) const;
     void UpdateLinkButtons();
