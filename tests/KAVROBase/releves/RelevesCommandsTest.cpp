@@ -239,3 +239,27 @@ TEST_F(RelevesListTest, ColumnsSortAndTheSwitchToTheForm)
     EXPECT_EQ(*list->m_list.varSelectedRow, set.GetBookmark());
     EXPECT_EQ(set.m_ReleveNumber, "P1.20240601");
 }
+
+TEST_F(RelevesFormTest, ContextHelpFollowsTheFocusedControl)
+{
+    struct Case {
+        int control;
+        const char* topic;
+    };
+    const Case cases[] = {
+        {RV::IDC_SHOW_INVENTORY_LAYERS, "ReleveInventoryTableau.htm"},
+        {RV::IDC_SHOW_STRUCTURE, "ReleveStructureTableau.htm"},
+        {RV::IDC_PLOT_NUMBER, "PlotNumberReleves.htm"},
+        {RV::IDC_JOKER_B, "JokerBReleves.htm"},
+    };
+    for (const Case& c : cases) {
+        QWidget* w = view->GetDlgItem(c.control);
+        ASSERT_NE(w, nullptr);
+        w->setFocus();
+        if (view->focusWidget() != w)
+            GTEST_SKIP() << "no focus in this platform";
+        EXPECT_EQ(view->ContextHelpTopic(), QString::fromLatin1(c.topic)) << c.control;
+    }
+    view->Page()->setFocus();
+    EXPECT_EQ(view->ContextHelpTopic(), "RelevesFormView.htm");
+}
