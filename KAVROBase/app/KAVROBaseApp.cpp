@@ -15,6 +15,7 @@
 #include "plots/PlotsFormView.h"
 #include "plots/PlotsListView.h"
 #include "releves/RelevesFormView.h"
+#include "releves/RelevesListView.h"
 #include "species/SpeciesFormView.h"
 #include "species/SpeciesListView.h"
 #include "taxa/SynonymsFormView.h"
@@ -122,6 +123,8 @@ bool CKAVROBaseApp::InitInstance()
     RegisterTemplate(Tpl::DefTermsExtList, MakeTemplate<CDefTermsExtListView>(Tpl::DefTermsExtList));
     CChildFrame::RegisterPaneView("CDefTermsListView", [] { return new CDefTermsListView; });
     RegisterTemplate(Tpl::RelevesForm, MakeTemplate<CRelevesFormView>(Tpl::RelevesForm));
+    RegisterTemplate(Tpl::RelevesList, MakeTemplate<CRelevesListView>(Tpl::RelevesList));
+    CRelevesFormView::RegisterRecordMakers();
     RegisterTemplate(Tpl::SpeciesForm, MakeTemplate<CSpeciesFormView>(Tpl::SpeciesForm));
     RegisterTemplate(Tpl::SpeciesList, MakeTemplate<CSpeciesListView>(Tpl::SpeciesList));
     CSpeciesFormView::RegisterRecordMakers();

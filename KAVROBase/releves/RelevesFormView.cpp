@@ -30,7 +30,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -116,10 +118,17 @@ CRelevesFormView::CRelevesFormView()
     LayOutHeader();
     BuildHeader();
     RegisterCommands();
+    RegisterEditCommands();
+    RegisterToolCommands();
+    RegisterViewCommands();
     m_pPrintTableau = std::make_unique<CTableau>();
     m_pPageTableau = std::make_unique<CTableau>();
     Page()->installEventFilter(this);
     Page()->setFocusPolicy(Qt::ClickFocus);
+    for (int id : {IDC_PLOT_NUMBER, IDC_DATE, IDC_RELEVE_NUMBER, IDC_IMAGE_FILE, IDC_NOTES, IDC_RESPONSIBLE_PERSON,
+                   IDC_FIELDBOOK})
+        if (QWidget* w = GetDlgItem(id))
+            w->installEventFilter(this);
 }
 
 CRelevesFormView::~CRelevesFormView()
@@ -230,6 +239,7 @@ void CRelevesFormView::BuildHeader()
     own.setBold(true);
     m_header.releves->setFont(own);
     SetHeader(m_pHeaderArea);
+    m_header.numericalOrder->installEventFilter(this);
     connect(m_header.numericalOrder, &QLineEdit::textEdited, this,
             [this] { SetModifiedFlags(true, m_bStructureModified, m_bInventoryModified, m_bKeyModified); });
 }
@@ -253,9 +263,12 @@ void CRelevesFormView::DoDataExchange(CDataExchange* pDX)
 void CRelevesFormView::OnHeaderClicked(int id)
 {
     if (id == FormViewHeaderBar::IDC_SELECTION) {
+        ClearCurrentCell();
         m_bSelection = !m_bSelection;
         m_header.selection->setChecked(m_bSelection);
         SetModifiedFlags(true, m_bStructureModified, m_bInventoryModified, m_bKeyModified);
+    } else if (id >= FormViewHeaderBar::IDC_LINK_PLOTS && id <= FormViewHeaderBar::IDC_LINK_ANIMALS) {
+        OnLink(id);
     } else if (id == FormViewHeaderBar::IDC_INPUT_MODE) {
         m_bInputMode = !m_bInputMode;
         m_header.inputMode->setChecked(m_bInputMode);
@@ -269,8 +282,10 @@ void CRelevesFormView::OnHeaderClicked(int id)
 
 void CRelevesFormView::OnControlEdited(int id)
 {
-    if (id == IDC_CELL_EDITOR)
+    if (id == IDC_CELL_EDITOR) {
+        OnCellEditorChange();
         return;
+    }
     if (id == IDC_PLOT_NUMBER || id == IDC_DATE)
         SetModifiedFlags(true, true, true, true);
     else
@@ -288,6 +303,9 @@ void CRelevesFormView::OnButtonClicked(int id)
     case IDC_SHOW_ANIMALS:
         OnShowButton(id);
         break;
+    case IDC_IMAGE_BUTTON:
+        OnImageFile();
+        break;
     default:
         break;
     }
@@ -301,6 +319,7 @@ void CRelevesFormView::SetModifiedFlags(bool header, bool structure, bool invent
     m_bKeyModified = key;
     m_bAnyModified = m_bHeaderModified || m_bStructureModified || m_bInventoryModified || m_bKeyModified;
     SetModified(m_bAnyModified);
+    UpdateLinkButtons();
 }
 
 void CRelevesFormView::EnableControls(bool enable)
@@ -308,10 +327,10 @@ void CRelevesFormView::EnableControls(bool enable)
     QWidget* notes = GetDlgItem(IDC_NOTES);
     if (!notes || notes->isEnabled() == enable)
         return;
-    for (QWidget* w : std::initializer_list<QWidget*>{m_header.species, m_header.habitats, m_header.landUses,
-                                                       m_header.individuals, m_header.inputMode})
-        if (w)
-            w->setEnabled(enable);
+    // The page takes the focus first: a focused field being disabled would hand it on to
+    // the next field, and the scroll area would scroll back to that field.
+    Page()->setFocus();
+    m_header.inputMode->setEnabled(enable);
     for (int id : {IDC_PLOT_NUMBER, IDC_DATE, IDC_RELEVE_NUMBER, IDC_FIELDBOOK, IDC_RESPONSIBLE_PERSON,
                    IDC_DISK_PASTURE_METRE, IDC_SHOW_STRUCTURE, IDC_SHOW_STRUCTURE_LAYERS, IDC_SHOW_INVENTORY,
                    IDC_SHOW_INVENTORY_LAYERS, IDC_SHOW_LOWER_PLANTS, IDC_SHOW_ANIMALS, IDC_IMAGE_FILE,
@@ -320,6 +339,7 @@ void CRelevesFormView::EnableControls(bool enable)
                    IDC_SPECIES_TOTAL})
         Page()->EnableControl(id, enable);
     m_bGridMode = !enable;
+    UpdateLinkButtons();
     Page()->setFocus();
 }
 
@@ -693,23 +713,6 @@ void CRelevesFormView::SendHint(int hint, int32_t id)
     GetDocument()->UpdateAllViews(this, hint, &zelle);
 }
 
-void CRelevesFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
-{
-    if (!m_bInitialised || sender == this)
-        return;
-    if (hint == CH_INPUTMODE) {
-        if (pHint) {
-            m_bInputMode = pHint->m_bInputMode;
-            m_header.inputMode->setChecked(m_bInputMode);
-        }
-        return;
-    }
-    // Another view changed the relevés or their records: the shown relevé is read again,
-    // unless this form holds unsaved edits.
-    if (!m_bAnyModified && m_pSet && m_pSet->IsOpen() && !m_pSet->IsBOF() && !m_pSet->IsEOF())
-        RefreshView(0);
-}
-
 bool CRelevesFormView::ShowFlag(int id) const
 {
     switch (id) {
@@ -725,9 +728,30 @@ bool CRelevesFormView::ShowFlag(int id) const
 
 bool CRelevesFormView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Page() && event->type() == QEvent::Paint) {
-        QPainter painter(Page());
-        OnDraw(painter);
+    if (watched == Page()) {
+        switch (event->type()) {
+        case QEvent::Paint: {
+            QPainter painter(Page());
+            OnDraw(painter);
+            break;
+        }
+        case QEvent::KeyPress:
+            OnKeyDown(static_cast<QKeyEvent*>(event));
+            break;
+        case QEvent::MouseButtonPress:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                OnLButtonDown(static_cast<QMouseEvent*>(event)->position().toPoint());
+            break;
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                OnLButtonDblClk(static_cast<QMouseEvent*>(event)->position().toPoint());
+            break;
+        default:
+            break;
+        }
+    } else if (event->type() == QEvent::FocusIn) {
+        // A header field taking the focus drops the grid's current cell.
+        ClearCurrentCell();
     }
     return CFormView::eventFilter(watched, event);
 }
@@ -743,24 +767,24 @@ void CRelevesFormView::RegisterCommands()
     OnCommand(ID_COPY_HEADER_EMPTY_TABLEAUS, [this] { OnCopyHeaderEmptyTableaus(); });
     OnCommand(ID_REMOVE_RECORD, [this] { OnDeleteRecord(); });
     OnCommand(ID_SAVE_RECORD, [this] { OnSave(); });
-    OnUpdateCommand(ID_SAVE_RECORD, [this](CCmdUI& ui) { ui.Enable(m_bAnyModified); });
-    for (int id : {int(ID_NEW_RECORD), int(ID_COPY_RECORD), int(ID_COPY_RECORD_HEADER), int(ID_COPY_RECORD_HEADER_KEY),
-                   int(ID_COPY_HEADER_EMPTY_TABLEAUS), int(ID_REMOVE_RECORD)})
-        OnUpdateCommand(id, [this](CCmdUI& ui) { ui.Enable(!m_bAnyModified); });
 }
 
 void CRelevesFormView::FillUi(CUiTables& ui)
 {
-    std::vector<CMenuEntry> file = {
+    using E = CMenuEntry;
+    const E sep = E::Separator();
+    std::vector<E> file = {
         {"&New", 33204, "Create a new empty database in KAVROBase format\nNew database"},
         {"&Open", 33087, "Open another database in KAVROBase format\nOpen a database"},
         {"Save as...", 33243, "Make a backup of the current database\nSave as..."},
-        CMenuEntry::Separator(),
+        sep,
+        {"&Close\tCtrl F4", ID_CLOSE},
         {"E&xit", 57665},
     };
-    std::vector<CMenuEntry> edit = {
+    std::vector<E> edit = {
         {"&Save\tCtrl S", ID_SAVE_RECORD, "Save the active record\nSave record"},
-        CMenuEntry::Separator(),
+        {"&Undo\tCtrl U", ID_UNDO, "Undo the changes of the active record\nUndo"},
+        sep,
         {"Ne&w relev\u00e9\tCtrl N", ID_NEW_RECORD, "Create a new record with default values\nNew record"},
         {"&Copy relev\u00e9 (all data)\tCtrl D", ID_COPY_RECORD, "Copy the record in essential fields\nCopy record"},
         {"Copy relev\u00e9 (header &only)\tCtrl B", ID_COPY_RECORD_HEADER,
@@ -768,26 +792,149 @@ void CRelevesFormView::FillUi(CUiTables& ui)
         {"Copy relev\u00e9 (&header+empty tableaus)\tCtrl E", ID_COPY_HEADER_EMPTY_TABLEAUS,
          "Provide a new record/relev\u00e9 with same header data and empty tableaus\nCopy record (header+empty tableaus)"},
         {"&Delete record\tCtrl Del", ID_REMOVE_RECORD, "Delete the active record\nDelete record"},
+        {"Delete &all shown records\tCtrl Shift Del", ID_DELETE_ALL_SHOWN},
+        sep,
+        {"Insert value (e.g. 0.0&1) in the field\tCtrl 1", ID_HOTKEY_ONE,
+         "This function inserts a constant value in the field that has the focus"},
+        {"Insert value (e.g. 0.&5) in the field\tCtrl 2", ID_HOTKEY_TWO,
+         "This function inserts a constant value in the field that has the focus"},
+        {"Insert value (e.g. 0.&75) in the field\tCtrl 3", ID_HOTKEY_THREE,
+         "This function inserts a constant value in the field that has the focus"},
+        {"Empty co&ver values of inventory", ID_EMPTY_INVENTORY_COVERS,
+         "The function clears all cells of the releve inventory tableau "},
+        {"Empt&y cover values of releve structure", ID_EMPTY_STRUCTURE_COVERS,
+         "The function clears all cells of the releve structure tableau"},
+        {"&Set hotkey-values (e.g. 0.01, 0.05, 0.75)", ID_SET_HOTKEY_VALUES,
+         "Set the values for the Hot-Keys Ctrl-1, Ctrl-2, Ctrl-3"},
+        {"Refres&h species names (substitutes) \tCtrl T", ID_REFRESH_SUBSTITUTES,
+         "The function changes wrong species names to true species names, defined in view [Substitutes]."},
+        sep,
+        {"Set field &entries\tCtrl W", 32953},
+        {"&Trim field entries", 33089},
+        {"Set c&onsecutive numbers", 33594},
+        {"Calculate &field entries", 33614},
+        {"&Copy contents", 33228},
+        {"Construct releve &numbers", ID_CONSTRUCT_RELEVE_NUMBERS},
     };
-    ui.menu = {CMenuEntry("&File", file), CMenuEntry("&Edit", edit)};
+    std::vector<E> browse = {
+        {"&First record\tHome", 59648},
+        {"&Previous record\tArrow up", 59651},
+        {"&Next record\tArrow down", 59650},
+        {"&Last record\tEnd", 59649},
+        {"&Jump\tCtrl J", 33038},
+        {"Repeat jump\tCtrl F3", 33039},
+        sep,
+        {"Searc&h\tCtrl F", 32962},
+        {"Search ne&xt\tF3", 32963},
+        {"Search pre&vious\tShift F3", 33509},
+        sep,
+        {"&Sort\tF11", 32910},
+        sep,
+        {"Sort &inventory by species names", ID_SORT_INVENTORY_NAMES,
+         "The function sorts the inventory alphabetically according to the species names."},
+        {"Sort inventory by &total cover", ID_SORT_INVENTORY_COVER,
+         "The function sorts the inventory according to the total cover with the highest value at the top."},
+        {"Sort inventory by a&bundance", ID_SORT_INVENTORY_ABUNDANCE,
+         "The function sorts the inventory according to the abundance with the highest value at the top."},
+        {"N&o sort criterion (inventory)", ID_SORT_INVENTORY_NONE,
+         "The function resets the sort mechanism for the inventory tables."},
+    };
+    std::vector<E> selection = {
+        {"Select / unselect\tCtrl Space", 33148},
+        {"S&elect records\tF8", 32960},
+        {"Deselect &records\tF9", 32961},
+        {"Random selection\tCtrl F8", 33165},
+        sep,
+        {"&No filter \tShift F10", 32885},
+        {"Set a standard &filter\tF10", 33238},
+        {"Set an &extended filter\tCtrl F10", 32912},
+        {"&Recover last extended filter", 33230},
+        {"&Create a file for filter", 32913},
+    };
+    std::vector<E> lists = {
+        {"List &selected fields\tCtrl L", 33040},
+        {"List &missing entries", 33119},
+        {"&List length of field values", 33465},
+    };
+    ui.menu = {E("&File", file), E("&Edit", edit), E("&Browse", browse), E("&Selection", selection),
+               E("&Lists", lists)};
     for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
-        if (e.text == QLatin1String("&Views") || e.text == QLatin1String("&Help"))
+        if (e.text == QLatin1String("&Views"))
             ui.menu.push_back(e);
+    std::vector<E> help;
+    for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
+        if (e.text == QLatin1String("&Help"))
+            help = e.items;
+    help.insert(help.begin(), E("&Help F1", ID_CONTEXT_HELP));
+    ui.menu.push_back(E("&Help", help));
     ui.toolbar = {
+        {59648, "First record", "go-first"},
+        {59651, "Previous record", "go-previous"},
+        {59650, "Next record", "go-next"},
+        {59649, "Last record", "go-last"},
         {ID_SAVE_RECORD, "Save", "document-save"},
-        {ID_COPY_RECORD, "Copy record", "edit-copy"},
+        {ID_UNDO, "Undo", "edit-undo"},
         {ID_NEW_RECORD, "New record", "document-new"},
+        {ID_COPY_RECORD_HEADER, "Copy record (header only)", "edit-copy"},
+        {ID_COPY_RECORD, "Copy record", "edit-copy"},
         {ID_REMOVE_RECORD, "Delete record", "edit-delete"},
+        {32962, "Search", "edit-find"},
+        {32910, "Sort", "view-sort-ascending"},
+        {32885, "No filter", ""},
+        {33238, "Standard filter", ""},
+        {32912, "Extended filter", ""},
+        {32953, "Set field entries", ""},
+        {ID_CONTEXT_HELP, "Help", "help-contents"},
     };
+    using K = QKeySequence;
     ui.accelerators = {
-        {QKeySequence(Qt::CTRL | Qt::Key_N), ID_NEW_RECORD},
-        {QKeySequence(Qt::CTRL | Qt::Key_D), ID_COPY_RECORD},
-        {QKeySequence(Qt::CTRL | Qt::Key_B), ID_COPY_RECORD_HEADER_KEY},
-        {QKeySequence(Qt::CTRL | Qt::Key_E), ID_COPY_HEADER_EMPTY_TABLEAUS},
-        {QKeySequence(Qt::CTRL | Qt::Key_S), ID_SAVE_RECORD},
-        {QKeySequence(Qt::CTRL | Qt::Key_Delete), ID_REMOVE_RECORD},
-        {QKeySequence(Qt::Key_F1), 57671},
-        {QKeySequence(Qt::SHIFT | Qt::Key_F1), 57670},
+        {K(Qt::CTRL | Qt::Key_N), ID_NEW_RECORD},
+        {K(Qt::CTRL | Qt::Key_D), ID_COPY_RECORD},
+        {K(Qt::CTRL | Qt::Key_B), ID_COPY_RECORD_HEADER_KEY},
+        {K(Qt::CTRL | Qt::Key_E), ID_COPY_HEADER_EMPTY_TABLEAUS},
+        {K(Qt::CTRL | Qt::Key_S), ID_SAVE_RECORD},
+        {K(Qt::CTRL | Qt::Key_U), ID_UNDO},
+        {K(Qt::CTRL | Qt::Key_Delete), ID_REMOVE_RECORD},
+        {K(Qt::CTRL | Qt::Key_1), ID_HOTKEY_ONE},
+        {K(Qt::CTRL | Qt::Key_2), ID_HOTKEY_TWO},
+        {K(Qt::CTRL | Qt::Key_3), ID_HOTKEY_THREE},
+        {K(Qt::Key_Return), ID_TOGGLE_CELL_EDITOR},
+        {K(Qt::Key_Enter), ID_TOGGLE_CELL_EDITOR},
+        {K(Qt::CTRL | Qt::Key_Down), ID_NEXT_PLOT_NUMBER},
+        {K(Qt::CTRL | Qt::Key_Up), ID_PREVIOUS_PLOT_NUMBER},
+        {K(Qt::Key_Down), ID_ARROW_DOWN},
+        {K(Qt::Key_Up), ID_ARROW_UP},
+        {K(Qt::Key_PageDown), ID_PAGE_DOWN},
+        {K(Qt::Key_PageUp), ID_PAGE_UP},
+        {K(Qt::Key_Left), ID_LEFT},
+        {K(Qt::Key_Right), ID_RIGHT},
+        {K(Qt::SHIFT | Qt::Key_Down), ID_CELL_DOWN},
+        {K(Qt::SHIFT | Qt::Key_Up), ID_CELL_UP},
+        {K(Qt::SHIFT | Qt::Key_Left), ID_CELL_LEFT},
+        {K(Qt::SHIFT | Qt::Key_Right), ID_CELL_RIGHT},
+        {K(Qt::Key_Home), 59648},
+        {K(Qt::Key_End), 59649},
+        {K(Qt::CTRL | Qt::Key_J), 33038},
+        {K(Qt::CTRL | Qt::Key_F3), 33039},
+        {K(Qt::CTRL | Qt::Key_F), 32962},
+        {K(Qt::Key_F3), 32963},
+        {K(Qt::SHIFT | Qt::Key_F3), 33509},
+        {K(Qt::CTRL | Qt::Key_Space), 33148},
+        {K(Qt::Key_F8), 32960},
+        {K(Qt::Key_F9), 32961},
+        {K(Qt::CTRL | Qt::Key_F8), 33165},
+        {K(Qt::CTRL | Qt::Key_W), 32953},
+        {K(Qt::Key_F11), 32910},
+        {K(Qt::SHIFT | Qt::Key_F10), 32885},
+        {K(Qt::Key_F10), 33238},
+        {K(Qt::CTRL | Qt::Key_F10), 32912},
+        {K(Qt::CTRL | Qt::Key_L), 33040},
+        {K(Qt::CTRL | Qt::Key_F4), ID_CLOSE},
+        {K(Qt::CTRL | Qt::Key_Q), ID_TO_LIST},
+        {K(Qt::SHIFT | Qt::Key_F1), ID_CONTEXT_HELP},
+        {K(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), 33017},
+        {K(Qt::CTRL | Qt::Key_T), ID_REFRESH_SUBSTITUTES_QUIET},
+        {K(Qt::Key_F1), 57671},
     };
     ui.docString = QStringLiteral("Releves\nReleves\nReleves");
 }

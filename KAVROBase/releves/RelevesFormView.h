@@ -12,15 +12,18 @@
 
 #include "photographs/Picture.h"
 #include "views/FormViewHeaderBar.h"
+#include "views/RecordViewKit.h"
 
 #include "dao/Recordset.h"
 #include "framework/FormView.h"
+#include "functions/CommonFunctions.h"
 #include "tableau/Tableau.h"
 
 #include <QPoint>
 #include <QString>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CKAVROBaseDoc;
@@ -35,12 +38,14 @@ class CResponsiblePersonsSet;
 class CPlantFormationsSet;
 class CSpecVegPatternsSet;
 class QComboBox;
+class QKeyEvent;
+class QLineEdit;
 class QLabel;
 class QPainter;
 class QPushButton;
 struct CUiTables;
 
-class CRelevesFormView : public CFormView {
+class CRelevesFormView : public CFormView, public kit::IRecordForm {
     Q_OBJECT
 public:
     // Control numbers of the form (dialog 311).
@@ -64,6 +69,21 @@ public:
         ID_SAVE_RECORD = 32807, ID_COPY_RECORD = 32808, ID_REMOVE_RECORD = 32809,
         ID_NEW_RECORD = 32810, ID_COPY_RECORD_HEADER = 33169, ID_COPY_RECORD_HEADER_KEY = 34001,
         ID_COPY_HEADER_EMPTY_TABLEAUS = 33177,
+    };
+    // Grid cursor and editing commands (keys of accelerator table 312).
+    enum : int {
+        ID_TOGGLE_CELL_EDITOR = 32777, ID_NEXT_PLOT_NUMBER = 32816, ID_PREVIOUS_PLOT_NUMBER = 32823,
+        ID_ARROW_DOWN = 32824, ID_ARROW_UP = 32825, ID_PAGE_DOWN = 32826, ID_PAGE_UP = 32827,
+        ID_LEFT = 32847, ID_RIGHT = 32848, ID_CELL_DOWN = 33160, ID_CELL_UP = 33161, ID_CELL_LEFT = 33162,
+        ID_CELL_RIGHT = 33163, ID_HOTKEY_ONE = 33070, ID_HOTKEY_TWO = 33071, ID_HOTKEY_THREE = 33072,
+        ID_EMPTY_INVENTORY_COVERS = 33176, ID_EMPTY_STRUCTURE_COVERS = 33178,
+    };
+    // Commands of the view besides the record life cycle and the grid keys.
+    enum : int {
+        ID_UNDO = 32812, ID_CLOSE = 33308, ID_TO_LIST = 33051, ID_CONTEXT_HELP = 33463,
+        ID_SORT_INVENTORY_NAMES = 33173, ID_SORT_INVENTORY_COVER = 33174, ID_SORT_INVENTORY_ABUNDANCE = 33439,
+        ID_SORT_INVENTORY_NONE = 33175, ID_SET_HOTKEY_VALUES = 33076, ID_REFRESH_SUBSTITUTES = 33719,
+        ID_REFRESH_SUBSTITUTES_QUIET = 33720, ID_CONSTRUCT_RELEVE_NUMBERS = 33155, ID_DELETE_ALL_SHOWN = 33017,
     };
     // No current cell of a grid.
     static constexpr int kNoCell = 2147483647;
@@ -122,9 +142,40 @@ public:
     // Empty every cover cell of a grid, the names kept, and mark them changed.
     void EmptyStructureCovers();
     void EmptyInventoryCovers();
-    // A pending text of the cell editor into the current cell (none is opened here).
+    // The cell editor's text into the current cell and the editor closed; with the editor
+    // closed and keepClosed false it is opened on the current cell instead.
     void TakeSpeciesCellEdit(bool keepClosed);
     void TakeStructureCellEdit(bool keepClosed);
+
+    // --- grid editing and the cell cursor ---
+    // True with structure set when the structure grid has a current cell, else with
+    // inventory set when the inventory grid has one.
+    bool GridOfCurrentCell(bool& structure, bool& inventory) const;
+    // The character a key types into a cell: digits, "." and "-" of the main block and the
+    // keypad; 'a' for any other key, a combination or a repeat.
+    static QChar KeyToCellCharacter(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
+    void OnKeyDown(QKeyEvent* event);
+    // The cell editor's filter: digits and one "." (any text in the free-text rows).
+    void OnCellEditorChange();
+    void OpenStructureCellEditor(int row, int column);
+    void OpenSpeciesCellEditor(int row, int column);
+    // Points in the page's (the scrolled document's) co-ordinates.
+    void OnLButtonDown(const QPoint& point);
+    void OnLButtonDblClk(const QPoint& point);
+    // The cell cursor one step: 0 down, 1 up, 2 left, 3 right (Shift+arrows).
+    void MoveCell(int direction);
+    void OnToggleCellEditor();
+    // Down and Up: the cell cursor in grid mode, else the next or previous relevé.
+    void OnArrow(bool down);
+    // Left and Right: the caret of a focused edit field, else the cell cursor.
+    void OnLeftRight(bool right);
+    void InsertHotKeyValue(const QString& value);
+    // Ctrl+Down/Up in the plot-number field: the next or previous plot of [Plots].
+    void StepPlotNumber(bool next);
+    QLineEdit* CellEditor() const;
+    bool CellEditorOpen() const;
+    bool GridMode() const { return m_bGridMode; }
+    QString HotKeyValue(int which) const;
 
     // --- drawing ---
     void OnDraw(QPainter& painter);
@@ -194,6 +245,55 @@ public:
     bool ShowFlag(int buttonId) const;
     dao::Bookmark Bookmark() const { return m_varBookmark; }
 
+    // --- commands, filters and hints ---
+    // One condition of the extended filter marked in markColumn of [Releves]; the filter
+    // text that selects the marked relevés ("ErrorCaseError" for none or an error).
+    QString MarkRelevesByCondition(const QString& table, const QString& criterion, const QString& markColumn);
+    QString ExtendedFilterOverLinks(const QString& tableOne, const QString& criterionOne, const QString& tableTwo,
+                                    const QString& criterionTwo, const QString& connection);
+    void ApplyReleveFilter(const QString& text);
+    void OnExtendedFilter();
+    void OnNoFilter();
+    void OnSort();
+    void OnUndo();
+    void OnLink(int button);
+    static bool HasLinkTarget(int button);
+    QString ContextHelpTopic() const;
+    void ActivateListView();
+    void GoToBookmark(std::optional<int64_t> bookmark);
+    void GoToPlotNumberDate(const CZelle& hint);
+    // --- inventory and relevé tools ---
+    void SetInventorySort(const QString& sort);
+    QString InventorySort() const { return m_strInventorySort; }
+    // A text the cell editor accepts as a value: digits and at most one ".".
+    static bool IsCellNumber(const QString& text);
+    void OnSetHotKeyValues();
+    void RefreshSpeciesNamesFromSubstitutes(bool ask);
+    void OnImageFile();
+    void OnConstructReleveNumbers();
+    // Both passes over the relevés of the filter: a number of plot number and date.
+    void ConstructReleveNumbers(const QString& delimiter, bool plotNumberOnly, bool yearPart, bool shortVersion);
+    void OnDeleteAllShown();
+    // Fills a [Releves] record that a list view adds (mode 2 a copy of source, 3 new).
+    static void InitReleveRecord(int mode, const QString& plotNumber, const QString& date, dao::Recordset& target,
+                                 dao::Recordset* source);
+    static void RegisterRecordMakers();
+
+    kit::CRecordViewKit& Kit();
+    static const kit::KitViewRow& KitRow();
+
+    // The record-view kit's access to the view.
+    CView* KitView() override;
+    CKAVROBaseDoc* KitDocument() override;
+    dao::Recordset* KitSet() override;
+    dao::Bookmark& KitBookmark() override;
+    QString& KitRecordCount() override;
+    CTableau& KitTableau() override;
+    bool KitModified() const override;
+    void KitShowRecord() override;
+    void KitSetFilterLine(const QString& text) override;
+    void KitSetSortLine(const QString& text) override;
+
     // The menu, toolbar and keys of resource 312.
     static void FillUi(CUiTables& ui);
 
@@ -230,6 +330,23 @@ private:
                        std::map<int, int>& headAlign, std::map<int, int>& bodyAlign);
     void DrawListLines(QPainter& painter, CTableau& grid, int rows, int columns, int kind);
     QRect Visible(const CRectL& r) const;
+    void SetCellAndTotal(bool structure, int row, int column, const QString& text);
+    void OpenCellEditor(CTableau& grid, int row, int column, int firstRow, int rows, int columns);
+    CRectL StructureArea(bool forDoubleClick) const;
+    CRectL SpeciesArea() const;
+    CCommonFunctions::GridBounds CursorBounds(bool structure) const;
+    int SpeciesSumRow() const;
+    void RegisterEditCommands();
+    void RegisterViewCommands();
+    void RegisterToolCommands();
+    void RegisterStates();
+    bool StepPossible(bool forward) const;
+    void UpdateLinkButtons();
+    void SendRecordHint(int hint);
+    void FocusPlotNumber();
+    void RefillAfterDeletion();
+    void RefillInventory();
+    void ReactToHint(CView* sender, int hint, CZelle& h);
 
     CKAVROBaseDoc* m_pDocument = nullptr;
     CRelevesSet* m_pSet = nullptr;
@@ -245,6 +362,7 @@ private:
     std::unique_ptr<CTableau> m_pPrintTableau;
     std::unique_ptr<CTableau> m_pPageTableau;
     FormViewHeaderBar m_header;
+    std::unique_ptr<kit::CRecordViewKit> m_pKit;
     QWidget* m_pHeaderArea = nullptr;
     std::vector<QLabel*> m_templateLabels;
     bool m_bInitialised = false;

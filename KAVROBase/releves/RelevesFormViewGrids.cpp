@@ -683,43 +683,12 @@ void CRelevesFormView::ClearCurrentCell()
 void CRelevesFormView::HideCellEditor()
 {
     if (QWidget* editor = GetDlgItem(IDC_CELL_EDITOR)) {
+        // The focus stays on the page, not on the next field of the form.
+        if (editor->hasFocus() || focusWidget() == editor)
+            Page()->setFocus();
         editor->hide();
         editor->setEnabled(false);
     }
-}
-
-void CRelevesFormView::TakeStructureCellEdit(bool)
-{
-    QWidget* editor = GetDlgItem(IDC_CELL_EDITOR);
-    const int r = m_StructureGrid.CurrentRow(), c = m_StructureGrid.CurrentColumn();
-    if (!editor || !editor->isVisible() || r == kNoCell || r < 3 || c == 0 || c == 2)
-        return;
-    if (m_bStructureModified) {
-        const QString text = qobject_cast<QLineEdit*>(editor)->text();
-        const double v = num::LeadingDouble(text);
-        m_StructureGrid.SetCellText(r, c, r == kFreeTextRow ? text : std::fabs(v) <= 1e-8 ? QString() : num::Format("%0.2f", v));
-        m_StructureGrid.SetCellFlag(r, c, true);
-        m_StructureGrid.SetCellText(r, 2, StructureRowTotal(r));
-    }
-    HideCellEditor();
-    Page()->update();
-}
-
-void CRelevesFormView::TakeSpeciesCellEdit(bool)
-{
-    QWidget* editor = GetDlgItem(IDC_CELL_EDITOR);
-    const int r = m_SpeciesGrid.CurrentRow(), c = m_SpeciesGrid.CurrentColumn();
-    if (!editor || !editor->isVisible() || r == kNoCell || c <= 0 || c == 2)
-        return;
-    if (m_bInventoryModified) {
-        const QString text = qobject_cast<QLineEdit*>(editor)->text();
-        const double v = num::LeadingDouble(text);
-        m_SpeciesGrid.SetCellText(r, c, std::fabs(v) <= 1e-8 ? QString() : num::Format("%0.2f", v));
-        m_SpeciesGrid.SetCellFlag(r, 0, true);
-        m_SpeciesGrid.SetCellText(r, 2, InventoryRowSum(r, m_SpeciesGrid, 3, m_nSpeciesColumns - 2));
-    }
-    HideCellEditor();
-    Page()->update();
 }
 
 void CRelevesFormView::EmptyStructureCovers()
