@@ -14,6 +14,8 @@
 #include "releves/RelevesFormView.h"
 #include "species/SpeciesFormView.h"
 #include "species/SpeciesListView.h"
+#include "specimens/SpecimensFormView.h"
+#include "specimens/SpecimensListView.h"
 #include "startpanel/StartPanelFormView.h"
 
 #include "dao/Database.h"
@@ -118,6 +120,8 @@ bool CKAVROBaseApp::InitInstance()
     RegisterTemplate(Tpl::SpeciesForm, MakeTemplate<CSpeciesFormView>(Tpl::SpeciesForm));
     RegisterTemplate(Tpl::SpeciesList, MakeTemplate<CSpeciesListView>(Tpl::SpeciesList));
     CSpeciesFormView::RegisterRecordMakers();
+    RegisterTemplate(Tpl::SpecimensForm, MakeTemplate<CSpecimensFormView>(Tpl::SpecimensForm));
+    RegisterTemplate(Tpl::SpecimensList, MakeTemplate<CSpecimensListView>(Tpl::SpecimensList));
 
     CreateFontsAndPens();
 

@@ -7,6 +7,7 @@
 #include "plots/PlotsFormView.h"
 #include "releves/RelevesFormView.h"
 #include "species/SpeciesFormView.h"
+#include "specimens/SpecimensFormView.h"
 
 #include <map>
 
@@ -126,6 +127,8 @@ std::shared_ptr<const CUiTables> Make(int id)
         CRelevesFormView::FillUi(*ui);
     } else if (id == 143) {
         CSpeciesFormView::FillUi(*ui);
+    } else if (id == 151) {
+        CSpecimensFormView::FillUi(*ui);
     }
     return ui;
 }
