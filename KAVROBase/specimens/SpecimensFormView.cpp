@@ -159,6 +159,11 @@ CSpecimensFormView::CSpecimensFormView() : m_kit(*this, KitRow())
         notes->setFixedHeight(70);
     for (QGridLayout* grid : Page()->findChildren<QGridLayout*>())
         grid->setHorizontalSpacing(4);
+    // Edits keep room for their text; the counts are short.
+    for (const CtrlRow& row : Page()->Rows())
+        if (row.kind == CtrlKind::Edit && !(row.flags & kCtrlWide))
+            if (QWidget* w = GetDlgItem(row.id))
+                w->setMinimumWidth(std::holds_alternative<int32_t*>(row.member) ? 45 : 100);
     RegisterCommands();
 }
 
@@ -193,7 +198,7 @@ std::vector<CtrlRow> CSpecimensFormView::ControlTable()
         Check(IDC_CF_EPITHET, "cf", &m_bCfEpithet),
         Edit(IDC_EPITHET, "Epithet", &m_strEpithet, MaxChars(50), same),
         Edit(IDC_AUTHOR_EPITHET, "Author (if known: name is the scientific name)", &m_strAuthorEpithet,
-             MaxChars(100), same),
+             MaxChars(100), wide),
         Edit(IDC_SUBSPECIES, "ssp.", &m_strSubSpecies, MaxChars(50)),
         Edit(IDC_AUTHOR_SSP, "Author", &m_strAuthorSsp, MaxChars(100), same),
         Edit(IDC_VARIETY, "var.", &m_strVariety, MaxChars(50)),
@@ -238,7 +243,6 @@ std::vector<CtrlRow> CSpecimensFormView::ControlTable()
         Static(IDC_LIT_NEXT, QStringLiteral("Literature next"), &m_strLitNext, wide),
         EndGroup(),
         Edit(IDC_PHOTO, "Photograph", &m_strPhoto, MaxChars(255), wide),
-        Column(),
         Group(QStringLiteral("Label items")),
     };
     for (size_t i = 0; i < LabelSwitches().size(); ++i) {

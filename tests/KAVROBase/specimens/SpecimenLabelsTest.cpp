@@ -130,12 +130,16 @@ TEST_F(SpecimensTest, SixLabelsFillAPageAndASeventhStartsTheNextAtItsTopLeft)
         Exec("DELETE FROM [Specimens] WHERE [CollectionNumber] LIKE 'S*'");
         for (int i = 0; i < count; ++i)
             AddSpecimen(QString::asprintf("S%02d", i), "20240601");
+        // The first one is the specimen of the species record, with its whole origin.
+        Exec("UPDATE [Species] SET [CollectionNumber]='S00' WHERE [CollectionNumber]='C1'");
         view->SpecimensSet()->m_strFilter = QStringLiteral("[CollectionNumber] LIKE 'S*'");
         view->SpecimensSet()->Requery();
         const int before = int(host->PrintedFiles().size());
         view->OnPrintLabels(false);
         ASSERT_EQ(int(host->PrintedFiles().size()), before + 1) << count;
         EXPECT_EQ(PdfPages(host->PrintedFiles().last()), count == 7 ? 2 : 1) << count;
+        if (const char* pdf = std::getenv("KAVRO_SHOT_PDF"))
+            QFile::copy(host->PrintedFiles().last(), QString::fromLocal8Bit(pdf) + QString::number(count) + ".pdf");
     }
     // Page two of seven labels: the one label at the top left, 1000 below the top.
     const std::vector<LabelTexts> labels = specimens::GatherLabels("[CollectionNumber] LIKE 'S*'", "[ID]");
