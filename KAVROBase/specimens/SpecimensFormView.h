@@ -159,6 +159,8 @@ public:
     QString ValueShown(int staticId) const;
     QComboBox* LiteratureCodes() const;
     static const kit::KitViewRow& KitRow();
+    // The help topic of the control that has the focus.
+    QString ContextHelpTopic() const;
 
     // The menu, toolbar and keys of resource 151.
     static void FillUi(CUiTables& ui);

@@ -7,6 +7,7 @@
 #include "doc/KAVROBaseDoc.h"
 #include "analyse/ListSelectedFields.h"
 #include "analyse/ListTools.h"
+#include "analyse/SendResult.h"
 #include "frames/MainFrame.h"
 #include "listview/ListViewFunctions.h"
 #include "views/RecordNavigation.h"
@@ -27,6 +28,8 @@
 
 #include <QApplication>
 #include <QPrinter>
+
+#include <map>
 
 namespace {
 
@@ -122,10 +125,20 @@ const std::vector<Command>& Commands()
         {33119, Rule::A, [](V& v) { ListMissingEntries(&v, v.KitDocument(), v.SpecimensSet()); }},
         {33465, Rule::A, [](V& v) { ListLengthOfFieldEntries(v.SpecimensSet(), v.KitDocument(), &v); }},
         {V::ID_IMPORT, Rule::A, [](V& v) { v.ImportCsvFile(); }},
+        {V::ID_CROSS_TABLE, Rule::A,
+         [](V& v) {
+             if (!v.SpecimensSet())
+                 return;
+             CZelle hint;
+             if (CreateCrossTable(7, v.SpecimensSet()->m_strFilter, dao::CurrentDatabasePath(), v.KitTableau(), hint,
+                                  false)
+                 && hint.m_bShowResult)
+                 SendResultToAnalyseView(&hint, v.GetDocument(), &v);
+         }},
         {33308, Rule::A, [](V& v) { v.Kit().Close(); }},
         {33051, Rule::Always, [](V& v) { v.Kit().SwitchToList(); }},
         {V::ID_HELP, Rule::Always, [](V&) { dlg::ShowHelpTopic(QStringLiteral("SpecimensFormView.htm")); }},
-        {V::ID_CONTEXT_HELP, Rule::Always, [](V&) { dlg::ShowHelpTopic(QStringLiteral("SpecimensFormView.htm")); }},
+        {V::ID_CONTEXT_HELP, Rule::Always, [](V& v) { dlg::ShowHelpTopic(v.ContextHelpTopic()); }},
         {V::ID_NEXT_TAXON, Rule::Always, [](V& v) { v.OnNextTaxon(true); }},
         {V::ID_PREVIOUS_TAXON, Rule::Always, [](V& v) { v.OnNextTaxon(false); }},
     };
@@ -138,7 +151,14 @@ void CSpecimensFormView::RegisterCommands()
 {
     for (const Command& c : Commands()) {
         auto run = c.run;
-        OnCommand(c.id, [this, run] {
+        const bool waits = c.rule == Rule::A || c.rule == Rule::Forward || c.rule == Rule::Backward;
+        OnCommand(c.id, [this, run, waits] {
+            // Unsaved edits stay: a command that would re-show the record waits for save or undo.
+            if (waits && IsFormModified()) {
+                if (m_pDoc && TableGuard())
+                    m_pDoc->ReportUnsaved(*TableGuard());
+                return;
+            }
             try {
                 run(*this);
             } catch (const dao::Error& e) {
@@ -159,6 +179,38 @@ void CSpecimensFormView::RegisterCommands()
     // The main frame's file commands keep their handlers; while modified they wait.
     for (int id : {33204, 33087, 33243, 57665})
         OnUpdateCommand(id, [this](CCmdUI& ui) { ui.Enable(!IsFormModified()); });
+}
+
+QString CSpecimensFormView::ContextHelpTopic() const
+{
+    static const std::map<int, const char*> topics = {
+        {1220, "CollectionNumberSpecimens.htm"}, {1224, "DateSpecimens.htm"},
+        {1227, "ExternalCollectionNumberSpecimens.htm"}, {1779, "ErroneousNumberSpecimens.htm"},
+        {1783, "CollectorSpecimens.htm"}, {1782, "NumericalOrderSpecimens.htm"}, {1261, "SelectionSpecimens.htm"},
+        {1735, "FamilySpecimens.htm"}, {1465, "CfGenusSpecimens.htm"}, {1471, "GenusSpecimens.htm"},
+        {1466, "CfEpithetSpecimens.htm"}, {1464, "EpithetSpecimens.htm"}, {1460, "AuthorEpithetSpecimens.htm"},
+        {1467, "SubspeciesSpecimens.htm"}, {1468, "AuthorSubspeciesSpecimens.htm"}, {1469, "VarietySpecimens.htm"},
+        {1470, "AuthorVarietySpecimens.htm"}, {1507, "ScientificNameSpecimens.htm"},
+        {1200, "SpeciesNameSpecimens.htm"}, {1414, "FieldNameSpecimens.htm"}, {1230, "DeterminedBySpecimens.htm"},
+        {1232, "DateOfIndentificationSpecimens.htm"}, {1234, "TypeOfMaterialCodeSpecimens.htm"},
+        {1239, "NumberOfHerbariumSpecimens.htm"}, {1241, "HerbariumSpecimens.htm"},
+        {1780, "HerbariumIDSpecimens.htm"}, {1237, "NumberOfLivingPlantsSpecimens.htm"},
+        {1781, "NumberLivingPlants2ndSpecimens.htm"}, {1257, "LocationSpecimens.htm"},
+        {1244, "FruitsSpecimens.htm"}, {1248, "StateOfFruitsSpecimens.htm"},
+        {1253, "StateOfProcessingSpecimens.htm"}, {1855, "LiteratureSpecimens.htm"}, {1849, "PageSpecimens.htm"},
+        {1848, "LiteratureButtonSpecimens.htm"}, {1259, "PhotoSpecimens.htm"}, {1474, "LabelLocality.htm"},
+        {1475, "LabelLandscape.htm"}, {1476, "LabelGeomorphology.htm"}, {1477, "LabelSlopePosition.htm"},
+        {1478, "LabelHabitat.htm"}, {1482, "LabelAltitude.htm"}, {1484, "LabelLatitude.htm"},
+        {1486, "LabelLongitude.htm"}, {1488, "LabelPlotNumber.htm"}, {1491, "LabelLifeForm.htm"},
+        {1493, "LabelGrowthForm.htm"}, {1495, "LabelFlowerColour.htm"}, {1496, "LabelInclination.htm"},
+        {1497, "LabelExposition.htm"}, {1498, "LabelFineMaterialCover.htm"}, {1499, "LabelTotalStoneCover.htm"},
+        {1501, "LabelLithology.htm"}, {1867, "NotesSpecimens.htm"},
+    };
+    QWidget* focus = QApplication::focusWidget();
+    for (const auto& [id, topic] : topics)
+        if (focus && focus == GetDlgItem(id))
+            return QString::fromLatin1(topic);
+    return QStringLiteral("SpecimensFormView.htm");
 }
 
 // --- labels ---
@@ -408,6 +460,7 @@ void CSpecimensFormView::FillUi(CUiTables& ui)
         {"List &selected fields\tCtrl L", 33040},
         {"List &missing entries", 33119},
         {"&List length of field values", 33465},
+        {"Create cross table", ID_CROSS_TABLE},
     };
     std::vector<CMenuEntry> exchange = {
         {"&Import csv file", ID_IMPORT, "Insert data from a csv-file in a defined format\nImport csv file"},

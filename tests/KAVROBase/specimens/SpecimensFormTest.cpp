@@ -157,6 +157,8 @@ TEST_F(SpecimensTest, UnsavedEditsRefuseMovesWithoutShowingOrTellingAnything)
     host->ClearMessages();
     view->MoveBy(1);
     view->MoveBy(20);
+    for (int command : {32885, 33038, 32962, 59648})
+        main->SendCommand(command);
     EXPECT_EQ(view->SpecimensSet()->m_CollectionNumber, "C1");
     EXPECT_EQ(Shown(CSpecimensFormView::IDC_HERBARIUM), "edited");
     EXPECT_TRUE(spy->hints.empty());
