@@ -18,6 +18,8 @@
 #include "releves/RelevesListView.h"
 #include "species/SpeciesFormView.h"
 #include "species/SpeciesListView.h"
+#include "specimens/SpecimensFormView.h"
+#include "specimens/SpecimensListView.h"
 #include "taxa/SynonymsFormView.h"
 #include "taxa/TaxaFormView.h"
 #include "taxa/WorkNamesFormView.h"
@@ -140,6 +142,8 @@ bool CKAVROBaseApp::InitInstance()
     RegisterTemplate(Tpl::SynonymsList, MakeTemplate<CSynonymsListView>(Tpl::SynonymsList));
     RegisterTemplate(Tpl::WorkNamesForm, MakeTemplate<CWorkNamesFormView>(Tpl::WorkNamesForm));
     RegisterTemplate(Tpl::WorkNamesList, MakeTemplate<CWorkNamesListView>(Tpl::WorkNamesList));
+    RegisterTemplate(Tpl::SpecimensForm, MakeTemplate<CSpecimensFormView>(Tpl::SpecimensForm));
+    RegisterTemplate(Tpl::SpecimensList, MakeTemplate<CSpecimensListView>(Tpl::SpecimensList));
 
     CreateFontsAndPens();
 

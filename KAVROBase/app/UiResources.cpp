@@ -8,6 +8,7 @@
 #include "plots/PlotsFormView.h"
 #include "releves/RelevesFormView.h"
 #include "species/SpeciesFormView.h"
+#include "specimens/SpecimensFormView.h"
 #include "taxa/SynonymsFormView.h"
 #include "taxa/TaxaFormView.h"
 #include "taxa/WorkNamesFormView.h"
@@ -140,6 +141,8 @@ std::shared_ptr<const CUiTables> Make(int id)
         CSynonymsFormView::FillUi(*ui);
     } else if (id == 161) {
         CWorkNamesFormView::FillUi(*ui);
+    } else if (id == 151) {
+        CSpecimensFormView::FillUi(*ui);
     }
     return ui;
 }
