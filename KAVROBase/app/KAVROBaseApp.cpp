@@ -9,6 +9,8 @@
 #include "frames/ChildFrame.h"
 #include "frames/MainFrame.h"
 #include "frames/WindowPlacement.h"
+#include "lowerplants/AnimalsFormView.h"
+#include "lowerplants/LowerPlantsFormView.h"
 #include "plots/PlotsFormView.h"
 #include "plots/PlotsListView.h"
 #include "releves/RelevesFormView.h"
@@ -118,6 +120,11 @@ bool CKAVROBaseApp::InitInstance()
     RegisterTemplate(Tpl::SpeciesForm, MakeTemplate<CSpeciesFormView>(Tpl::SpeciesForm));
     RegisterTemplate(Tpl::SpeciesList, MakeTemplate<CSpeciesListView>(Tpl::SpeciesList));
     CSpeciesFormView::RegisterRecordMakers();
+    RegisterTemplate(Tpl::LowerPlantsForm, MakeTemplate<CLowerPlantsFormView>(Tpl::LowerPlantsForm));
+    RegisterTemplate(Tpl::LowerPlantsList, MakeTemplate<CLowerPlantsListView>(Tpl::LowerPlantsList));
+    RegisterTemplate(Tpl::AnimalsForm, MakeTemplate<CAnimalsFormView>(Tpl::AnimalsForm));
+    RegisterTemplate(Tpl::AnimalsList, MakeTemplate<CAnimalsListView>(Tpl::AnimalsList));
+    CLowerPlantsFormView::RegisterRecordMakers();
 
     CreateFontsAndPens();
 

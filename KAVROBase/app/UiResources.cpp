@@ -4,6 +4,7 @@
 #include "framework/UiTables.h"
 #include "analyse/AnalyseView.h"
 #include "defterms/DefTermsFormView.h"
+#include "lowerplants/SingleDateFormView.h"
 #include "plots/PlotsFormView.h"
 #include "releves/RelevesFormView.h"
 #include "species/SpeciesFormView.h"
@@ -126,6 +127,8 @@ std::shared_ptr<const CUiTables> Make(int id)
         CRelevesFormView::FillUi(*ui);
     } else if (id == 143) {
         CSpeciesFormView::FillUi(*ui);
+    } else if (id == 163 || id == 148) {
+        CSingleDateFormView::FillUi(id == 163 ? singledate::kLowerPlants : singledate::kAnimals, *ui);
     }
     return ui;
 }
