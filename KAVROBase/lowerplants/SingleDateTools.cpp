@@ -10,6 +10,9 @@
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogOneComboBox.h"
 #include "dialogs/DialogOneEditField.h"
+#include "dialogs/DialogOnePassWord.h"
+#include "dialogs/DialogTwoComboBoxes.h"
+#include "frames/MainFrame.h"
 #include "functions/CommonFunctions.h"
 #include "functions/RechenFunktionen.h"
 #include "platform/Host.h"
@@ -388,6 +391,8 @@ struct Tools {
         ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
     }
 
+    static void ReplaceSpeciesName(CSingleDateFormView& v);
+
     static void TrimZero(CSingleDateFormView& v)
     {
         if (!HasRecord(v))
@@ -437,12 +442,130 @@ struct Tools {
     }
 };
 
+void Tools::ReplaceSpeciesName(CSingleDateFormView& v)
+{
+    if (!HasRecord(v))
+        return;
+    const QString table = QString::fromLatin1(v.m_row.table);
+    QString backupName = CCommonFunctions::MakeNumberedBackupName(dao::CurrentDatabasePath());
+    if (backupName.size() > 55)
+        backupName = "..." + backupName.right(52);
+    CTableau one, two;
+    int indexOne = -1, indexTwo = -1;
+    std::unique_ptr<dao::Recordset> lists = v.m_row.makeSet();
+    const QString name = v.m_strSpeciesName.trimmed();
+    const int nOne = CMainFrame::LoadDistinctValues(*lists, QStringLiteral("[SpeciesName]"), name, indexOne, one,
+                                                    v.m_pSet->m_strFilter);
+    const int nTwo =
+        CMainFrame::LoadDistinctValues(*lists, QStringLiteral("[SpeciesName]"), name, indexTwo, two, QString());
+    if (nOne < 0 || nTwo < 0)
+        return;
+    QString first, second;
+    bool backup = true;
+    for (;;) {
+        CDialogTwoComboBoxes dlg;
+        dlg.m_strCaption = QStringLiteral("Replace species names");
+        dlg.m_strInfo = "In all records of the current filter the first species name will be replaced by the second "
+                        "species name. If the backup check box is marked then a backup file will be created. You find "
+                        "the backup file as\n"
+                        + backupName
+                        + "\nDo you really want this now? To ensure your wish, you will get a password box. Use the "
+                          "password 'Swivorn'.";
+        dlg.m_strLabelOne = QStringLiteral("Replace this species name");
+        dlg.m_strLabelTwo = QStringLiteral("by this species name");
+        dlg.m_strHelpTopic = QStringLiteral("ReplaceSpeciesNameViewSpecies.htm");
+        dlg.m_pItemsOne = &one;
+        dlg.m_nItemsOne = nOne;
+        dlg.m_nSelectionOne = indexOne;
+        dlg.m_pItemsTwo = &two;
+        dlg.m_nItemsTwo = nTwo;
+        dlg.m_nSelectionTwo = indexTwo;
+        dlg.m_strPreview = QStringLiteral("Backup");
+        dlg.m_bShowPreview = 1;
+        dlg.m_bPreview = 1;
+        if (dlg.DoModal() != ui::Answer::Ok)
+            return;
+        first = dlg.m_strSelectedOne;
+        second = dlg.m_strSelectedTwo;
+        backup = dlg.m_bPreview != 0;
+        if (first == second) {
+            ui::Message(QStringLiteral("There is nothing to do!\nThe terms must be different."));
+            continue;
+        }
+        bool confirmed = false;
+        for (;;) {
+            CDialogOnePassWord word;
+            word.m_strCaption = QStringLiteral("Replace the code");
+            word.m_strHeading = QStringLiteral("Do you really want to replace the code?");
+            word.m_strInfo = QStringLiteral("Your password, please.");
+            if (word.DoModal() != ui::Answer::Ok)
+                break;
+            if (word.m_strWord == QLatin1String("Swivorn")) {
+                confirmed = true;
+                break;
+            }
+            ui::Message(QStringLiteral("The password is wrong. Please try again. Type in 'Swivorn'."));
+        }
+        if (confirmed)
+            break;
+    }
+    ui::WaitCursor wait;
+    const QString where = Where(v, "[SpeciesName]=" + dao::QuoteText(first));
+    dao::Database db;
+    db.Open(dao::CurrentDatabasePath());
+    {
+        // A record that would meet a record of its plot and date with the second name makes
+        // a doublet: nothing is changed, the clashes are listed.
+        dao::Recordset clash(&db);
+        clash.Open(dao::dbOpenSnapshot,
+                   "SELECT [PlotNumber],[Date] FROM " + table + where + " AND EXISTS (SELECT 1 FROM " + table
+                       + " AS o WHERE o.[PlotNumber]=" + table + ".[PlotNumber] AND Nz(o.[Date],'')=Nz(" + table
+                       + ".[Date],'') AND o.[SpeciesName]=" + dao::QuoteText(second) + ")");
+        QStringList clashes;
+        for (; !clash.IsEOF(); clash.MoveNext())
+            clashes << Text(clash, "[PlotNumber]") + u' ' + Text(clash, "[Date]");
+        if (!clashes.isEmpty()) {
+            ui::Message("Nothing has been changed: the new name would give two records of the same plot number, "
+                        "date and species name in\n"
+                        + clashes.join(u'\n'));
+            return;
+        }
+        dao::Recordset count(&db);
+        count.Open(dao::dbOpenSnapshot, "SELECT Count(*) FROM " + table + where);
+        const int n = count.GetFieldValue(0).ToLong();
+        if (n == 0)
+            return;
+        if (n > 100
+            && ui::Message(QString::number(n) + " records will be changed?\nDo you really want to do this?",
+                           ui::Buttons::YesNo, ui::Icon::Information, QStringLiteral("Confirmation"))
+                   != ui::Answer::Yes)
+            return;
+    }
+    if (backup)
+        CCommonFunctions::CreateBackupCopy(dao::CurrentDatabasePath());
+    db.BeginTrans();
+    try {
+        db.Execute("UPDATE " + table + " SET [SpeciesName]=" + dao::QuoteText(second) + where, dao::dbFailOnError);
+        db.CommitTrans();
+    } catch (const dao::Error& e) {
+        db.Rollback();
+        ui::Message(e.Description());
+        return;
+    }
+    v.ShowRecord();
+    CZelle hint;
+    v.FillKeyHint(hint);
+    hint.m_strFilter = v.m_pSet->m_strFilter;
+    v.SendHint(CH_EDIT_MANY, hint);
+    ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
+}
+
 void RegisterRecordTools(CSingleDateFormView& view)
 {
     const std::pair<int, void (*)(CSingleDateFormView&)> commands[] = {
         {ID_CHECK_DOUBLETS, &Tools::CheckDoublets}, {ID_CHECK_NUMBERS, &Tools::CheckCollectionNumbers},
         {ID_MERGE, &Tools::Merge},                  {ID_SHIFT_NUMBERS, &Tools::ShiftCollectionNumbers},
-        {ID_TRIM_ZERO, &Tools::TrimZero},
+        {ID_TRIM_ZERO, &Tools::TrimZero},           {ID_REPLACE_NAME, &Tools::ReplaceSpeciesName},
     };
     for (const auto& [id, fn] : commands) {
         view.OnCommand(id, [&view, fn = fn] {

@@ -6,6 +6,8 @@
 
 #include "dialogs/DialogOneComboBox.h"
 #include "dialogs/DialogOneEditField.h"
+#include "dialogs/DialogOnePassWord.h"
+#include "dialogs/DialogTwoComboBoxes.h"
 #include "frames/MainFrame.h"
 
 using namespace singledatetest;
@@ -122,4 +124,35 @@ TEST_F(SingleDateTest, TrimZeroRewritesPlainNumbersOnly)
         EXPECT_EQ(TextOf("SELECT [CollectionNumber] FROM [LowerPlants] WHERE [SpeciesName]="
                          + dao::QuoteText(QString::fromLatin1(c.name))),
                   QString::fromLatin1(c.after));
+}
+
+TEST_F(SingleDateTest, ReplacingANameThatWouldMakeADoubletChangesNothingAndListsTheClashes)
+{
+    Open(33691);
+    auto choose = [this](const char* from, const char* to) {
+        host->ExpectDialog("CDialogTwoComboBoxes", [from, to](ui::DialogBase& d) {
+            auto& dlg = static_cast<CDialogTwoComboBoxes&>(d);
+            dlg.m_nSelectionOne = dlg.m_pItemsOne->FindRowWithText(QString::fromLatin1(from), 0, dlg.m_nItemsOne - 1);
+            dlg.m_nSelectionTwo = dlg.m_pItemsTwo->FindRowWithText(QString::fromLatin1(to), 0, dlg.m_nItemsTwo - 1);
+            dlg.m_bPreview = 0;
+            return ui::Answer::Ok;
+        });
+        host->ExpectDialog("CDialogOnePassWord", [](ui::DialogBase& d) {
+            static_cast<CDialogOnePassWord&>(d).m_strWord = QStringLiteral("Swivorn");
+            return ui::Answer::Ok;
+        });
+    };
+    // P1 holds both names: the replacement would make two records of one triple.
+    choose("Bryum argenteum", "Cladonia arbuscula");
+    ASSERT_TRUE(main->SendCommand(singledate::ID_REPLACE_NAME));
+    ASSERT_FALSE(host->Texts().isEmpty());
+    EXPECT_TRUE(host->Texts().last().endsWith("\nP1 20240601")) << host->Texts().last().toStdString();
+    EXPECT_EQ(Count("LowerPlants", "[SpeciesName]='Bryum argenteum'"), 1);
+    host->ClearMessages();
+    // The name of another plot makes no doublet.
+    choose("Bryum argenteum", "Parmelia sulcata");
+    ASSERT_TRUE(main->SendCommand(singledate::ID_REPLACE_NAME));
+    EXPECT_EQ(host->Texts().last(), "Done");
+    EXPECT_EQ(Count("LowerPlants", "[SpeciesName]='Parmelia sulcata'"), 2);
+    EXPECT_EQ(Count("Animals", "[SpeciesName]='Parmelia sulcata'"), 1);
 }
