@@ -12,6 +12,8 @@
 #include "habitats/FieldListView.h"
 #include "habitats/HabitatsFormView.h"
 #include "habitats/LandUsesFormView.h"
+#include "lowerplants/AnimalsFormView.h"
+#include "lowerplants/LowerPlantsFormView.h"
 #include "plots/PlotsFormView.h"
 #include "plots/PlotsListView.h"
 #include "releves/RelevesFormView.h"
@@ -144,6 +146,11 @@ bool CKAVROBaseApp::InitInstance()
     RegisterTemplate(Tpl::WorkNamesList, MakeTemplate<CWorkNamesListView>(Tpl::WorkNamesList));
     RegisterTemplate(Tpl::SpecimensForm, MakeTemplate<CSpecimensFormView>(Tpl::SpecimensForm));
     RegisterTemplate(Tpl::SpecimensList, MakeTemplate<CSpecimensListView>(Tpl::SpecimensList));
+    RegisterTemplate(Tpl::LowerPlantsForm, MakeTemplate<CLowerPlantsFormView>(Tpl::LowerPlantsForm));
+    RegisterTemplate(Tpl::LowerPlantsList, MakeTemplate<CLowerPlantsListView>(Tpl::LowerPlantsList));
+    RegisterTemplate(Tpl::AnimalsForm, MakeTemplate<CAnimalsFormView>(Tpl::AnimalsForm));
+    RegisterTemplate(Tpl::AnimalsList, MakeTemplate<CAnimalsListView>(Tpl::AnimalsList));
+    CLowerPlantsFormView::RegisterRecordMakers();
 
     CreateFontsAndPens();
 

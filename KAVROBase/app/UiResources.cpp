@@ -5,6 +5,7 @@
 #include "analyse/AnalyseView.h"
 #include "defterms/DefTermsFormView.h"
 #include "habitats/HabitatsUi.h"
+#include "lowerplants/SingleDateFormView.h"
 #include "plots/PlotsFormView.h"
 #include "releves/RelevesFormView.h"
 #include "species/SpeciesFormView.h"
@@ -143,6 +144,8 @@ std::shared_ptr<const CUiTables> Make(int id)
         CWorkNamesFormView::FillUi(*ui);
     } else if (id == 151) {
         CSpecimensFormView::FillUi(*ui);
+    } else if (id == 163 || id == 148) {
+        CSingleDateFormView::FillUi(id == 163 ? singledate::kLowerPlants : singledate::kAnimals, *ui);
     }
     return ui;
 }

@@ -1,0 +1,387 @@
+// The single-date form's own commands beside the kit's, the hints it follows, and the
+// menu, toolbar and keys of its resource.
+#include "SingleDateFormView.h"
+#include "SingleDateTools.h"
+
+#include "analyse/ListTools.h"
+#include "analyse/SendResult.h"
+#include "app/KAVROBaseApp.h"
+#include "doc/KAVROBaseDoc.h"
+#include "listview/ListViewFunctions.h"
+
+#include "dao/Error.h"
+#include "framework/DataExchange.h"
+#include "framework/RecordPositioning.h"
+#include "framework/UiTables.h"
+#include "platform/Host.h"
+#include "schema/WorkNamesSet.h"
+#include "services/StammDatenFunktionen.h"
+#include "tableau/Tableau.h"
+#include "tableau/Zelle.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+void CSingleDateFormView::RegisterCommands()
+{
+    m_kit.Register(*this);
+    auto guarded = [this](int id, std::function<void()> f) {
+        OnCommand(id, [f = std::move(f)] {
+            try {
+                f();
+            } catch (const dao::Error& e) {
+                ui::Message(e.Description());
+            }
+        });
+    };
+    guarded(ID_SAVE, [this] { OnSave(); });
+    guarded(ID_UNDO, [this] { OnUndo(); });
+    guarded(ID_NEW, [this] { RecordNewOrCopy(3, true); });
+    guarded(ID_COPY, [this] { RecordNewOrCopy(2, true); });
+    guarded(ID_COPY_HEADER, [this] { RecordNewOrCopy(4, true); });
+    guarded(ID_DELETE, [this] { OnDelete(); });
+    guarded(ID_DELETE_ALL, [this] { OnDeleteAll(); });
+    guarded(ID_ARRANGE, [this] { ArrangeNumerically(); });
+    guarded(ID_NEXT_VALUE, [this] { OnNextOrPreviousValue(true); });
+    guarded(ID_PREVIOUS_VALUE, [this] { OnNextOrPreviousValue(false); });
+    guarded(ID_CROSS_TABLE, [this] {
+        CTableau table;
+        CZelle hint;
+        if (CreateCrossTable(m_row.crossTableKind, m_pSet ? m_pSet->m_strFilter : QString(),
+                             dao::CurrentDatabasePath(), table, hint, false)
+            && hint.m_bShowResult)
+            SendResultToAnalyseView(&hint, GetDocument(), this);
+    });
+    singledate::RegisterRecordTools(*this);
+    OnCommand(ID_CONTEXT_HELP, [this] { ShowContextHelp(); });
+    for (int id : {int(ID_HELP), int(ID_HELP_MENU)})
+        OnCommand(id, [this] {
+            if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+                app->ShowHelpTopic(QString::fromLatin1(m_row.helpTopic));
+        });
+    for (int id : {int(ID_NEXT_VALUE), int(ID_PREVIOUS_VALUE), int(ID_CROSS_TABLE), int(ID_HELP_MENU)})
+        OnUpdateCommand(id, [this, id](CCmdUI& ui) { ui.Enable(id == ID_HELP_MENU || !IsFormModified()); });
+}
+
+void CSingleDateFormView::ShowContextHelp()
+{
+    static const std::pair<int, const char*> topics[] = {
+        {1000, "PlotNumber"}, {1002, "Date"}, {1992, "Releves"}, {1001, "ResponsiblePerson"},
+        {1043, "FieldBook"}, {1202, "QuickEntry"}, {1200, "SpeciesName"}, {1481, "Cover"},
+        {1088, "Abundance"}, {1414, "FieldName"}, {1220, "CollectionNumber"}, {1086, "Notes"},
+        {1111, "NumericOrder"}, {1797, "Selection"}};
+    QWidget* focus = QApplication::focusWidget();
+    int id = focus && isAncestorOf(focus) ? ControlId(focus) : 0;
+    if (focus == m_header.numericalOrder)
+        id = FormViewHeaderBar::IDC_NUMERICAL_ORDER;
+    else if (focus == m_header.selection)
+        id = FormViewHeaderBar::IDC_SELECTION;
+    const bool lower = m_row.hasCover;
+    QString topic = QString::fromLatin1(m_row.helpTopic);
+    for (const auto& [control, stem] : topics)
+        if (control == id && (lower || control != 1481)) {
+            QString s = QString::fromLatin1(stem);
+            // The lower-plants topic of the species name is in the plural.
+            if (lower && control == 1200)
+                s = QStringLiteral("SpeciesNames");
+            topic = s + QString::fromLatin1(m_row.helpSuffix) + ".htm";
+        }
+    if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+        app->ShowHelpTopic(topic);
+}
+
+// --- hints ---
+
+void CSingleDateFormView::PositionOnHint(const CZelle& hint)
+{
+    if (!m_pSet || !m_pSet->IsOpen())
+        return;
+    CListViewFunctions::FindNearestByPlotNumberDate(*m_pSet, hint.m_strPlotNumber, hint.m_strDate);
+    if (!m_pSet->IsBOF() && !m_pSet->IsEOF())
+        m_varBookmark = m_pSet->GetBookmark();
+    ShowRecord();
+}
+
+void CSingleDateFormView::GoToBookmark(dao::Bookmark bookmark)
+{
+    if (!m_pSet || !m_pSet->IsOpen())
+        return;
+    try {
+        m_pSet->SetBookmark(bookmark);
+        m_varBookmark = bookmark;
+    } catch (const dao::Error&) {
+        // A record that is gone leaves the form on the record it shows.
+    }
+    ShowRecord();
+}
+
+namespace {
+
+bool IsOneOf(const CView* v, std::initializer_list<const char*> classes)
+{
+    for (const char* c : classes)
+        if (v->inherits(c))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void CSingleDateFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
+{
+    if (!sender || !pHint || !m_pSet || !m_bInitialised || !m_pSet->IsOpen() || sender == this)
+        return;
+    if (hint == CH_INPUTMODE) {
+        m_bInputMode = pHint->m_bInputMode;
+        m_header.inputMode->setChecked(m_bInputMode);
+        return;
+    }
+    const bool lower = m_row.linkTarget == linked::kLowerPlants;
+    try {
+        auto byId = [&] {
+            if (m_pSet->IsBOF() || m_pSet->IsEOF())
+                return;
+            const int32_t id = m_pSet->GetFieldValue(QStringLiteral("[ID]")).ToLong();
+            m_pSet->Requery();
+            if (FindRecordById(*m_pSet, id, true)) {
+                m_strRecordCount = QString::number(m_pSet->GetRecordCount());
+                m_varBookmark = m_pSet->GetBookmark();
+                ShowRecord();
+            }
+        };
+        auto call = [&](bool equalsNew) {
+            if (pHint->m_bSecondMark) {
+                m_pSet->MoveLast();
+                m_strRecordCount = QString::number(m_pSet->GetRecordCount());
+            }
+            PositionOnHint(*pHint);
+            const bool isNew = equalsNew ? m_strSpeciesName == QLatin1String("new")
+                                         : m_strSpeciesName.contains(QLatin1String("new"));
+            if (isNew)
+                if (auto* e = qobject_cast<QLineEdit*>(GetDlgItem(IDC_SPECIES_NAME))) {
+                    e->setFocus(Qt::OtherFocusReason);
+                    e->selectAll();
+                }
+        };
+        auto refill = [&] {
+            m_pSet->Requery();
+            if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
+                m_pSet->m_strFilter.clear();
+                m_pSet->Requery();
+                if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
+                    m_pSet->AddNew();
+                    FillRecord(*m_pSet, 3);
+                    m_pSet->Update();
+                    m_pSet->Requery();
+                }
+            }
+            m_strRecordCount = QString::number(m_pSet->GetRecordCount());
+            PositionOnHint(*pHint);
+        };
+        if (sender->inherits(m_row.listClass)) {
+            if (hint == CH_DEL || hint == CH_EDIT_ONE || hint == CH_MOVE || hint == CH_FILTER || hint == CH_SORT) {
+                if (pHint->m_varBookmark)
+                    GoToBookmark(*pHint->m_varBookmark);
+                if (hint == CH_DEL || hint == CH_FILTER) {
+                    m_strRecordCount = QString::number(m_pSet->GetRecordCount());
+                    m_header.filterInfo->setText(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
+                }
+                if (hint == CH_SORT)
+                    m_header.sortInfo->setText(CStammDatenFunktionen::SortDescription(m_pSet));
+            }
+            return;
+        }
+        if (IsOneOf(sender, {"CPlotsFormView", "CPlotsListView"})) {
+            switch (hint) {
+            case CH_CALL: call(lower); break;
+            case CH_DEL:
+            case CH_KEY:
+            case CH_EDIT_MANY:
+            case CH_COPY: refill(); break;
+            case CH_EDIT_ONE:
+            case CH_MOVE:
+            case CH_FILTER:
+            case CH_SORT: PositionOnHint(*pHint); break;
+            default: break;
+            }
+            return;
+        }
+        const bool plotDate = IsOneOf(sender, {"CRelevesFormView", "CRelevesListView", "CSpeciesFormView",
+                                               "CSpeciesListView", "CIndividualsFormView", "CIndividualsListView",
+                                               "CHabitatsFormView", "CHabitatsListView", "CLandUsesFormView",
+                                               "CLandUsesListView"})
+                              || (lower ? IsOneOf(sender, {"CAnimalsFormView", "CAnimalsListView"})
+                                        : IsOneOf(sender, {"CLowerPlantsFormView", "CLowerPlantsListView"}));
+        if (plotDate) {
+            if (hint == CH_CALL)
+                call(false);
+            else if (hint == CH_MOVE || (lower && (hint == CH_DEL || hint == CH_KEY)))
+                PositionOnHint(*pHint);
+            else if (hint == CH_EDIT_ONE)
+                byId();
+            return;
+        }
+        if (IsOneOf(sender, {"CWorkNamesFormView", "CWorkNamesListView"})) {
+            const QString flagFilter = u'[' + QString::fromLatin1(m_row.pickFlag) + "]=true";
+            if (hint == CH_DEL || hint == CH_KEY || hint == CH_EDIT_MANY || hint == CH_COPY) {
+                byId();
+                const bool has = !m_pPickList->IsBOF() && !m_pPickList->IsEOF();
+                const int32_t id = has ? m_pPickList->m_ID : -1;
+                m_pPickList->Requery();
+                if (has && !FindRecordById(*m_pPickList, id, false)) {
+                    CWorkNamesSet all;
+                    all.m_strFilter = "[ID]=" + QString::number(id);
+                    all.Open();
+                    if (!all.IsEOF()) {
+                        all.Edit();
+                        all.SetFieldValue(u'[' + QString::fromLatin1(m_row.pickFlag) + u']', dao::Value(true));
+                        all.Update();
+                    }
+                    m_pPickList->m_strFilter = flagFilter;
+                    m_pPickList->Requery();
+                    if (!FindRecordById(*m_pPickList, id, false))
+                        ui::Message(QStringLiteral("Error 569841: Search failed!"));
+                }
+            } else if (hint == CH_EDIT_ONE) {
+                if (!m_pPickList->IsBOF() && !m_pPickList->IsEOF()) {
+                    const int32_t id = m_pPickList->m_ID;
+                    m_pPickList->Requery();
+                    FindRecordById(*m_pPickList, id, true);
+                }
+            } else if (hint == CH_MOVE) {
+                FindRecordByKeyOrNearest(*m_pSet, pHint->m_strSpeciesName, QStringLiteral("[SpeciesName]"));
+                if (!m_pSet->IsBOF() && !m_pSet->IsEOF())
+                    m_varBookmark = m_pSet->GetBookmark();
+                ShowRecord();
+            }
+        }
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+    }
+}
+
+// --- the menu, toolbar and keys ---
+
+void CSingleDateFormView::FillUi(const singledate::TableRow& row, CUiTables& ui)
+{
+    std::vector<CMenuEntry> file = {
+        {"&New", 33204, "Create a new empty database in KAVROBase format\nNew database"},
+        {"&Open", 33087, "Open another database in KAVROBase format\nOpen a database"},
+        {"Save as...", 33243, "Make a backup of the current database\nSave as..."},
+        CMenuEntry::Separator(),
+        {"&Close\tCtrl F4", 33308},
+        {"E&xit", 57665},
+    };
+    std::vector<CMenuEntry> browse = {
+        {"&Sort\tF11", 32910},
+        {"&Arrange records in a numerical order\t(Shift)F7", ID_ARRANGE},
+        CMenuEntry::Separator(),
+        {"&No filter \tShift F10", 32885},
+        {"Set a standard &filter\tF10", 33238},
+        {"Set an &extended filter\tCtrl F10", 32912},
+        {"&Recover last extended filter", 33230},
+        {"&Create a file for filter", 32913},
+        CMenuEntry::Separator(),
+        {"Searc&h\tCtrl F", 32962},
+        {"Search ne&xt\tF3", 32963},
+        {"Search pre&vious\tShift F3", 33509},
+    };
+    std::vector<CMenuEntry> record = {
+        {"&First record\tHome", 59648},
+        {"&Previous record\tArrow up", 59651},
+        {"&Next record\tArrow down", 59650},
+        {"&Last record\tEnd", 59649},
+        CMenuEntry::Separator(),
+        {"&Jump\tCtrl J", 33038},
+        {"Repeat jump\tCtrl F3", 33039},
+        CMenuEntry::Separator(),
+        {"Ne&w record\tCtrl N", ID_NEW},
+        {"Copy record (&header only)\tCtrl B", ID_COPY_HEADER},
+        {"&Copy record\tCtrl D", ID_COPY},
+        CMenuEntry::Separator(),
+        {"&Delete record\tCtrl Del", ID_DELETE},
+        {"Delete &all shown records\tCtrl Shift Del", ID_DELETE_ALL},
+        CMenuEntry::Separator(),
+        {"Select / unselect\tCtrl Space", 33148},
+        {"S&elect records\tF8", 32960},
+        {"Deselect &records\tF9", 32961},
+        {"Random selection\tCtrl F8", 33165},
+    };
+    std::vector<CMenuEntry> edit = {
+        {"&Save\tCtrl S", ID_SAVE},
+        {"&Undo\tCtrl U", ID_UNDO},
+        CMenuEntry::Separator(),
+        {"Set field &entries\tCtrl W", 32953},
+        {"&Copy contents", 33228},
+        {"Calculate &field entries", 33614},
+        {"Set c&onsecutive numbers", 33594},
+        {"&Trim field entries", 33089},
+        {"Trim &zero (Collection number)", singledate::ID_TRIM_ZERO},
+        {"Re&place characters", 33501},
+        CMenuEntry::Separator(),
+        {"&Replace species name\tCtrl R", singledate::ID_REPLACE_NAME},
+        {"&Shift collection numbers", singledate::ID_SHIFT_NUMBERS},
+        {"&Merge two records (doublets only)\tCtrl M", singledate::ID_MERGE},
+        CMenuEntry::Separator(),
+        {"Check doublets (Plot number,Date,Species name)", singledate::ID_CHECK_DOUBLETS},
+        {"List doublets (Plot number,Date,Species name)", singledate::ID_LIST_DOUBLETS},
+        {"&Check doublets (Collection number)", singledate::ID_CHECK_NUMBERS},
+        CMenuEntry::Separator(),
+        {"&Import csv file", singledate::ID_IMPORT},
+    };
+    std::vector<CMenuEntry> lists = {
+        {"List &selected fields\tCtrl L", 33040},
+        {"List &missing entries", 33119},
+        {"&List length of field values", 33465},
+        {"Create cross table\tCtrl T", ID_CROSS_TABLE},
+    };
+    ui.menu = {CMenuEntry("&File", file), CMenuEntry("&Browse", browse), CMenuEntry("&Record", record),
+               CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists)};
+    for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
+        if (e.text == QLatin1String("&Views"))
+            ui.menu.push_back(e);
+    ui.menu.push_back(CMenuEntry("&Help", std::vector<CMenuEntry>{{"&Help F1", ID_HELP_MENU},
+                                                                  CMenuEntry::Separator(),
+                                                                  {"&About KAVROBase", 57664}}));
+    ui.toolbar = {
+        {59648, "First record", "go-first"},      {59651, "Previous record", "go-previous"},
+        {59650, "Next record", "go-next"},        {59649, "Last record", "go-last"},
+        CToolbarButton::Separator(),
+        {ID_SAVE, "Save", "document-save"},       {ID_UNDO, "Undo", "edit-undo"},
+        {ID_NEW, "New record", "document-new"},   {ID_COPY_HEADER, "Copy record (header only)", "edit-copy"},
+        {ID_COPY, "Copy record", "edit-copy"},    {ID_DELETE, "Delete record", "edit-delete"},
+        CToolbarButton::Separator(),
+        {32962, "Search", "edit-find"},           {32910, "Sort", "view-sort-ascending"},
+        {32885, "No filter", "edit-clear"},       {33238, "Standard filter", "view-filter"},
+        {32912, "Extended filter", "view-filter"}, {32953, "Set field entries", "edit-paste"},
+        {ID_HELP_MENU, "Help", "help-contents"},
+    };
+    const std::pair<QKeySequence, int> keys[] = {
+        {QKeySequence(Qt::Key_F11), 32910}, {QKeySequence(Qt::SHIFT | Qt::Key_F7), ID_ARRANGE},
+        {QKeySequence(Qt::Key_F7), ID_ARRANGE}, {QKeySequence(Qt::SHIFT | Qt::Key_F10), 32885},
+        {QKeySequence(Qt::Key_F10), 33238}, {QKeySequence(Qt::CTRL | Qt::Key_F10), 32912},
+        {QKeySequence(Qt::CTRL | Qt::Key_F), 32962}, {QKeySequence(Qt::Key_F3), 32963},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F3), 33509}, {QKeySequence(Qt::Key_Home), 59648},
+        {QKeySequence(Qt::Key_End), 59649}, {QKeySequence(Qt::CTRL | Qt::Key_J), 33038},
+        {QKeySequence(Qt::CTRL | Qt::Key_F3), 33039}, {QKeySequence(Qt::CTRL | Qt::Key_N), ID_NEW},
+        {QKeySequence(Qt::CTRL | Qt::Key_B), ID_COPY_HEADER}, {QKeySequence(Qt::CTRL | Qt::Key_D), ID_COPY},
+        {QKeySequence(Qt::CTRL | Qt::Key_Delete), ID_DELETE},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), ID_DELETE_ALL},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), ID_SAVE}, {QKeySequence(Qt::CTRL | Qt::Key_U), ID_UNDO},
+        {QKeySequence(Qt::CTRL | Qt::Key_Space), 33148}, {QKeySequence(Qt::Key_F8), 32960},
+        {QKeySequence(Qt::Key_F9), 32961}, {QKeySequence(Qt::CTRL | Qt::Key_F8), 33165},
+        {QKeySequence(Qt::CTRL | Qt::Key_W), 32953}, {QKeySequence(Qt::CTRL | Qt::Key_R), singledate::ID_REPLACE_NAME},
+        {QKeySequence(Qt::CTRL | Qt::Key_M), singledate::ID_MERGE}, {QKeySequence(Qt::CTRL | Qt::Key_L), 33040},
+        {QKeySequence(Qt::CTRL | Qt::Key_T), ID_CROSS_TABLE}, {QKeySequence(Qt::Key_F1), ID_HELP},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F1), ID_CONTEXT_HELP},
+        {QKeySequence(Qt::CTRL | Qt::Key_Down), ID_NEXT_VALUE}, {QKeySequence(Qt::CTRL | Qt::Key_Up), ID_PREVIOUS_VALUE},
+        {QKeySequence(Qt::Key_Down), 32824}, {QKeySequence(Qt::Key_Up), 32825},
+        {QKeySequence(Qt::Key_PageDown), 32826}, {QKeySequence(Qt::Key_PageUp), 32827},
+    };
+    for (const auto& [k, cmd] : keys)
+        ui.accelerators.push_back({k, cmd});
+    const QString stem = QString::fromLatin1(row.stem);
+    ui.docString = stem + u'\n' + stem + u'\n' + stem;
+}

@@ -1,0 +1,650 @@
+// Record editing of the single-date form: save with its key and name rules, new and
+// copied records (made in one transaction), undo, deletions, the numerical arrangement,
+// the quick entry and type-ahead over the pick list, and the change handlers.
+#include "SingleDateFormView.h"
+
+#include "app/KAVROBaseApp.h"
+#include "doc/KAVROBaseDoc.h"
+#include "views/LinkedRecords.h"
+#include "views/RecordNavigation.h"
+
+#include "dao/Database.h"
+#include "dao/Error.h"
+#include "dialogs/DialogOneSpinField.h"
+#include "framework/DataExchange.h"
+#include "functions/CommonFunctions.h"
+#include "functions/RechenFunktionen.h"
+#include "platform/Host.h"
+#include "platform/Profile.h"
+#include "schema/PlotsSet.h"
+#include "schema/WorkNamesSet.h"
+#include "services/StammDatenFunktionen.h"
+#include "tableau/Zelle.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <limits>
+
+namespace {
+
+QString Text(dao::Recordset& set, const char* column)
+{
+    return set.GetFieldValue(QString::fromLatin1(column)).ToText();
+}
+
+QString Quoted(const QString& text)
+{
+    return dao::QuoteText(text);
+}
+
+} // namespace
+
+void CSingleDateFormView::SendHint(int code, CZelle& hint)
+{
+    if (!hint.m_pRecordsetClass)
+        hint.m_pRecordsetClass = m_row.setClass;
+    if (GetDocument())
+        GetDocument()->UpdateAllViews(this, code, &hint);
+}
+
+void CSingleDateFormView::FillKeyHint(CZelle& hint)
+{
+    if (!m_pSet || m_pSet->IsBOF() || m_pSet->IsEOF())
+        return;
+    hint.m_nRecordID = m_pSet->GetFieldValue(QStringLiteral("[ID]")).ToLong();
+    hint.m_strPlotNumber = Text(*m_pSet, "[PlotNumber]");
+    hint.m_strDate = Text(*m_pSet, "[Date]");
+    hint.m_strSpeciesName = Text(*m_pSet, "[SpeciesName]");
+    hint.m_strCollectionNumber = Text(*m_pSet, "[CollectionNumber]");
+    hint.m_strFurtherText = Text(*m_pSet, "[FieldName]");
+    hint.m_varBookmark = m_varBookmark;
+}
+
+// --- work names ---
+
+void CSingleDateFormView::RegisterName(const QString& name)
+{
+    const QString flag = u'[' + QString::fromLatin1(m_row.pickFlag) + u']';
+    CWorkNamesSet names;
+    names.Open();
+    if (names.FindFirst("[SpeciesName]=" + Quoted(name))) {
+        names.Edit();
+        names.SetFieldValue(flag, dao::Value(true));
+        names.Update();
+    } else {
+        QString p1, p2, p3, p4;
+        CStammDatenFunktionen::SplitNameIntoWordParts(name, p1, p2, p3, p4);
+        names.AddNew();
+        auto put = [&names](const QString& column, const dao::Value& v) { names.SetFieldValue(column, v); };
+        put(QStringLiteral("[SpeciesName]"), name);
+        for (const char* f : {"[PicklistSpecies]", "[PicklistLowerPlants]", "[PicklistAnimals]"})
+            put(QString::fromLatin1(f), dao::Value(flag == QLatin1String(f)));
+        put(QStringLiteral("[Part_1]"), p1);
+        put(QStringLiteral("[Part_2]"), p2.isEmpty() ? QStringLiteral("a") : p2);
+        put(QStringLiteral("[Part_3]"), p3.isEmpty() ? QStringLiteral("a") : p3);
+        put(QStringLiteral("[Part_4]"), p4.isEmpty() ? QStringLiteral("a") : p4);
+        names.Update();
+    }
+    names.Close();
+    m_pPickList->Requery();
+}
+
+bool CSingleDateFormView::EnsurePlaceholderWorkName()
+{
+    if (m_pPickList->FindFirst(QStringLiteral("[SpeciesName]='new'")))
+        return true;
+    int code = CH_KEY;
+    try {
+        CWorkNamesSet names;
+        names.Open();
+        code = names.FindFirst(QStringLiteral("[SpeciesName]='new'")) ? CH_EDIT_ONE : CH_KEY;
+        names.Close();
+        RegisterName(QStringLiteral("new"));
+    } catch (const dao::Error& e) {
+        ui::Message(QString::fromLatin1(code == CH_KEY ? m_row.addPlaceholderError : m_row.editPlaceholderError)
+                    + u'\n' + e.Description());
+        return false;
+    }
+    CZelle hint;
+    hint.m_strSpeciesName = QStringLiteral("new");
+    hint.m_strLastText = QStringLiteral("ChanceInWorkname");
+    hint.m_pRecordsetClass = CWorkNamesSet::kClassName;
+    SendHint(code, hint);
+    if (!m_pPickList->FindFirst(QStringLiteral("[SpeciesName]='new'"))) {
+        ui::Message(QString::fromLatin1(m_row.placeholderMissing) + "\nrecord not available.");
+        return false;
+    }
+    return true;
+}
+
+// --- new and copies ---
+
+bool CSingleDateFormView::RecordNewOrCopy(int mode, bool broadcast)
+{
+    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+        return false;
+    if (!EnsurePlaceholderWorkName())
+        return false;
+    const QString table = QString::fromLatin1(m_row.table);
+    // The copy is made and filled in one transaction: it is complete or absent.
+    int32_t newId = -1;
+    {
+        dao::Database db;
+        db.Open(dao::CurrentDatabasePath());
+        std::unique_ptr<dao::Recordset> source = m_row.makeSet(), work = m_row.makeSet();
+        source->m_strFilter = "[ID]=" + QString::number(m_pSet->GetFieldValue(QStringLiteral("[ID]")).ToLong());
+        db.BeginTrans();
+        try {
+            dao::Recordset src(&db), dst(&db);
+            src.Open(dao::dbOpenDynaset, "SELECT * FROM " + table + " WHERE " + source->m_strFilter);
+            if (src.IsEOF()) {
+                db.Rollback();
+                ui::Message(QString::fromLatin1(m_row.sourceMissing));
+                return false;
+            }
+            dst.Open(dao::dbOpenDynaset, "SELECT * FROM " + table + " WHERE [ID]=0");
+            dst.AddNew();
+            for (int i = 0; i < src.GetFieldCount(); ++i) {
+                const QString name = src.GetFieldInfo(i).name;
+                if (name.compare(QLatin1String("ID"), Qt::CaseInsensitive) != 0)
+                    dst.SetFieldValue(u'[' + name + u']', src.GetFieldValue(i));
+            }
+            InitRecord(m_row, mode, m_strPlotNumber.trimmed(), QString(), dst, &src);
+            dst.SetFieldValue(QStringLiteral("[SelectionTemp]"), dao::Value(true));
+            dst.Update();
+            dao::Recordset last(&db);
+            last.Open(dao::dbOpenSnapshot, "SELECT Max([ID]) FROM " + table);
+            newId = last.GetFieldValue(0).ToLong();
+            last.Close();
+            db.CommitTrans();
+        } catch (const dao::Error& e) {
+            db.Rollback();
+            ui::Message(QString::fromLatin1(m_row.updateError) + u'\n' + e.Description());
+            return false;
+        }
+    }
+    m_pSet->Requery();
+    if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
+        ui::Message(QString::fromLatin1(m_row.emptyAfterUpdate));
+        return false;
+    }
+    const QString byId = "[ID]=" + QString::number(newId);
+    if (!m_pSet->FindFirst(byId)) {
+        // The filter hides the new record: it is widened by the new record's own mark, which
+        // the copy already carries; the marks of the other records stay as they are.
+        const QString filter = m_pSet->m_strFilter;
+        if (!filter.isEmpty() && !filter.contains(QLatin1String("[SelectionTemp]=true")))
+            m_pSet->m_strFilter = "(" + filter + ") OR [SelectionTemp]=true";
+        try {
+            m_pSet->Requery();
+        } catch (const dao::Error& e) {
+            ui::Message(e.Description() + "\nFilter expression:\n" + m_pSet->m_strFilter);
+            return false;
+        }
+        if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
+            ui::Message(QString::fromLatin1(m_row.emptyAfterWidening));
+            return false;
+        }
+        if (!m_pSet->FindFirst(byId)) {
+            ui::Message(QString::fromLatin1(m_row.newMissing));
+            return false;
+        }
+    }
+    m_varBookmark = m_pSet->GetBookmark();
+    m_strRecordCount = QString::number(m_pSet->GetRecordCount());
+    ShowRecord();
+    if (broadcast) {
+        CZelle hint;
+        FillKeyHint(hint);
+        SendHint(CH_COPY, hint);
+    }
+    if (auto* name = qobject_cast<QLineEdit*>(GetDlgItem(IDC_SPECIES_NAME))) {
+        name->setFocus(Qt::OtherFocusReason);
+        name->selectAll();
+    }
+    return true;
+}
+
+// --- save and undo ---
+
+bool CSingleDateFormView::OnSave()
+{
+    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+        return false;
+    if (!UpdateData(true))
+        return false;
+    m_strSpeciesName = m_strSpeciesName.trimmed();
+    if (m_strSpeciesName.isEmpty()) {
+        ui::Message(QStringLiteral("The name must not be empty.\nPlease type or select a species name\n"
+                                   "and retry to save the record."));
+        return false;
+    }
+    m_strFieldName = m_strFieldName.trimmed();
+    if (m_strFieldName.isEmpty()) {
+        m_pSet->Edit();
+        m_pSet->SetFieldValue(QStringLiteral("[FieldName]"), dao::Value(m_strSpeciesName));
+        m_pSet->Update();
+        m_strFieldName = m_strSpeciesName;
+        if (auto* f = qobject_cast<QLineEdit*>(GetDlgItem(IDC_FIELD_NAME))) {
+            const QSignalBlocker block(f);
+            f->setText(m_strFieldName);
+        }
+    }
+    const QString oldPlot = Text(*m_pSet, "[PlotNumber]"), oldDate = Text(*m_pSet, "[Date]"),
+                  oldName = Text(*m_pSet, "[SpeciesName]");
+    const int32_t id = m_pSet->GetFieldValue(QStringLiteral("[ID]")).ToLong();
+    const QString plot = m_strPlotNumber.trimmed(), date = m_strDate.trimmed();
+    if (!CStammDatenFunktionen::CheckPlotNumber(oldPlot, plot, GetDlgItem(IDC_PLOT_NUMBER), false)) {
+        if (QWidget* p = GetDlgItem(IDC_PLOT_NUMBER)) {
+            p->setEnabled(true);
+            p->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
+    }
+    {
+        std::unique_ptr<dao::Recordset> same = m_row.makeSet();
+        same->m_strFilter =
+            CStammDatenFunktionen::PlotDateCriterion(plot, date, m_strSpeciesName, QStringLiteral("[SpeciesName]"));
+        same->Open();
+        for (; !same->IsEOF(); same->MoveNext())
+            if (same->GetFieldValue(QStringLiteral("[ID]")).ToLong() != id) {
+                ui::Message(QStringLiteral("The key constellation (Plot number,Date,Species name) must be unique!\n"
+                                           "This is not true in this special case.\n"
+                                           "Please, edit the record and try again."));
+                return false;
+            }
+    }
+    if (m_pPickList->FindFirst("[SpeciesName]=" + Quoted(m_strSpeciesName))) {
+        if (m_pPickList->m_SpeciesName != m_strSpeciesName) {
+            ui::Message(QStringLiteral("Caution! The entered name and an already existing work name\n"
+                                       "differ only in upper and lower letters. The existing name will be used."));
+            m_strSpeciesName = m_pPickList->m_SpeciesName;
+        }
+    } else {
+        RegisterName(m_strSpeciesName);
+    }
+    if (!m_pSet->CanUpdate()) {
+        ui::Message(QStringLiteral("Error 592154: It is not possible to save the record in this moment."));
+        return false;
+    }
+    try {
+        m_pSet->Edit();
+        FillRecord(*m_pSet, 1);
+        m_pSet->Update();
+    } catch (const dao::Error& e) {
+        m_pSet->CancelUpdate();
+        ui::Message(e.Description());
+        return false;
+    }
+    SetModified(false);
+    if (!m_pSet->FindFirst("[ID]=" + QString::number(id))) {
+        ui::Message(QStringLiteral("Error 135485: Impossible case"));
+        return false;
+    }
+    m_varBookmark = m_pSet->GetBookmark();
+    ShowRecord();
+    CZelle hint;
+    FillKeyHint(hint);
+    hint.m_strTextOne = oldName;
+    const bool keyKept =
+        hint.m_strPlotNumber == oldPlot && hint.m_strDate == oldDate && hint.m_strSpeciesName == oldName;
+    SendHint(keyKept ? CH_EDIT_ONE : CH_KEY, hint);
+    return true;
+}
+
+void CSingleDateFormView::OnUndo()
+{
+    SetModified(false);
+    ShowRecord();
+}
+
+// --- deletions ---
+
+void CSingleDateFormView::OnDelete()
+{
+    if (!m_pSet)
+        return;
+    CZelle hint;
+    FillKeyHint(hint);
+    int32_t id = -1;
+    if (!CCommonFunctions::DeleteCurrentRecordGetId(*m_pSet, id, false))
+        return;
+    if (!m_pSet->IsBOF() && !m_pSet->IsEOF())
+        m_varBookmark = m_pSet->GetBookmark();
+    m_strRecordCount = QString::number(m_pSet->GetRecordCount());
+    ShowRecord();
+    hint.m_varBookmark = m_varBookmark;
+    SendHint(CH_DEL, hint);
+}
+
+void CSingleDateFormView::OnDeleteAll()
+{
+    if (!m_pSet)
+        return;
+    const QString text = QStringLiteral(
+        "The function deletes all records in the current filter.\n\n"
+        "If the backup check box is marked then a backup file will be created. "
+        "You will find the backup file as <name>Backup1.mdb (or 2,3 and so on) "
+        "in the same folder where your original database <name>.mdb is located.\n\n"
+        "Do you really want this now? To ensure your wish, you will get a password box. "
+        "Use the password 'Zapnik'.");
+    const QString result = CCommonFunctions::DeleteAllFilteredRecords(
+        *m_pSet, QStringLiteral("Delete all records in the current filter"), text, &m_varBookmark);
+    if (result == QLatin1String("Cancel"))
+        return;
+    const QString stem = QString::fromLatin1(m_row.stem);
+    if (result.isEmpty()) {
+        m_pSet->m_strFilter.clear();
+        m_pSet->Requery();
+        if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
+            m_pSet->AddNew();
+            FillRecord(*m_pSet, 3);
+            m_pSet->SetFieldValue(QStringLiteral("[PlotNumber]"), dao::Value(QStringLiteral("unspecified")));
+            m_pSet->SetFieldValue(QStringLiteral("[FieldName]"), dao::Value(QStringLiteral("unspecified")));
+            m_pSet->Update();
+            m_pSet->Requery();
+        }
+        m_varBookmark = m_pSet->GetBookmark();
+        m_strRecordCount = QString::number(m_pSet->GetRecordCount());
+    } else {
+        m_strRecordCount = result;
+    }
+    ShowRecord();
+    Profile profile(ProfileName());
+    profile.WriteString("FilterCriterion", "Filter" + stem + "KindOf", "FilterNo" + stem);
+    profile.WriteString("FilterCriterion", "FilterNo" + stem, QString());
+    m_header.filterInfo->setText(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
+    CZelle hint;
+    FillKeyHint(hint);
+    SendHint(CH_DEL, hint);
+    ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Delete all records"));
+}
+
+// --- numerical arrangement ---
+
+void CSingleDateFormView::ArrangeNumerically()
+{
+    if (!m_pSet)
+        return;
+    const QString stem = QString::fromLatin1(m_row.stem);
+    CDialogOneSpinField dlg;
+    dlg.m_strCaption = QStringLiteral("Arrange plots in numerical order");
+    dlg.m_strLabelOne = QStringLiteral("character(s) will be cut");
+    dlg.m_strLabelTwo = QStringLiteral("offset");
+    dlg.m_strInfo = QStringLiteral(
+        "The function will interpret the plot number in the following way\n"
+        "- the first characters will be cut (how many you can determine)\n"
+        "- the rest of the text will be converted from text into numeric format\n"
+        "  (zero if this is not possible) if necessary with decimal digits.\n"
+        "- the result will be put in the field [NumericOrder]\n"
+        "For example: A12345.1 -> offset+12345.1\n"
+        "The current filter expression will be considered.\n"
+        "Therefore you can establish number circles.");
+    dlg.m_strSample = m_pPlots && !m_pPlots->IsEOF() ? m_pPlots->m_PlotNumber : QString();
+    dlg.m_strSection = "ArrangeNumOrder" + stem;
+    if (dlg.DoModal() != ui::Answer::Ok)
+        return;
+    ui::WaitCursor wait;
+    const int cut = dlg.m_nFieldOne;
+    const double offset = dlg.m_nFieldTwo;
+    {
+        dao::Database db;
+        db.Open(dao::CurrentDatabasePath());
+        dao::Recordset work(&db);
+        const QString where = m_pSet->m_strFilter.isEmpty() ? QString() : " WHERE " + m_pSet->m_strFilter;
+        work.Open(dao::dbOpenDynaset, "SELECT [ID],[PlotNumber],[NumericOrder] FROM " + QString::fromLatin1(m_row.table)
+                                          + where);
+        if (work.IsBOF() && work.IsEOF()) {
+            ui::Message(QStringLiteral("Error 477113: No record"));
+            return;
+        }
+        db.BeginTrans();
+        try {
+            for (; !work.IsEOF(); work.MoveNext()) {
+                QString plot = work.GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
+                if (plot.size() > cut)
+                    plot = plot.mid(cut);
+                work.Edit();
+                work.SetFieldValue(QStringLiteral("[NumericOrder]"),
+                                   dao::Value(CRechenFunktionen::ParseNumberSkippingPrefix(plot) + offset));
+                work.Update();
+            }
+            db.CommitTrans();
+        } catch (const dao::Error& e) {
+            db.Rollback();
+            ui::Message(e.Description());
+            return;
+        }
+    }
+    Profile profile(ProfileName());
+    const QString section = "Sort" + QString::fromLatin1(m_row.setClass);
+    profile.WriteString(section, "EntryTable0", QString::fromLatin1(m_row.table));
+    profile.WriteString(section, "EntryField0", "Numerical order");
+    profile.WriteString(section, "Direction0", "ascend");
+    profile.WriteString(section, "FieldSort", "unchecked");
+    profile.WriteInt(section, "FieldsCount", 1);
+    m_kit.ApplySort(QStringLiteral("[NumericOrder]"));
+    ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Numerical order"));
+}
+
+// --- quick entry, type-ahead and suggestions ---
+
+void CSingleDateFormView::FillSuggestions()
+{
+    for (QString& s : m_suggestions)
+        s.clear();
+    if (!m_pPickList || (m_pPickList->IsBOF() && m_pPickList->IsEOF()))
+        return;
+    const dao::Bookmark here = m_pPickList->IsEOF() || m_pPickList->IsBOF() ? 0 : m_pPickList->GetBookmark();
+    const bool on = !m_pPickList->IsEOF() && !m_pPickList->IsBOF();
+    for (int i = 0; i < 6 && on; ++i) {
+        m_pPickList->MoveNext();
+        if (m_pPickList->IsEOF())
+            break;
+        m_suggestions[i] = m_pPickList->m_SpeciesName;
+    }
+    if (on)
+        m_pPickList->SetBookmark(here);
+    for (int i = 0; i < 6; ++i)
+        if (auto* l = qobject_cast<QLabel*>(GetDlgItem(IDC_SUGGESTION + i)))
+            l->setText(m_suggestions[i]);
+}
+
+void CSingleDateFormView::OnQuickEntry()
+{
+    auto* entry = qobject_cast<QLineEdit*>(GetDlgItem(IDC_QUICK_ENTRY));
+    if (!entry || !m_pPickList)
+        return;
+    QString p[4];
+    CStammDatenFunktionen::SplitNameIntoWordParts(entry->text(), p[0], p[1], p[2], p[3]);
+    const int parts = p[1].isEmpty() ? 1 : p[2].isEmpty() ? 2 : p[3].isEmpty() ? 3 : 4;
+    QString name;
+    if (m_row.quickEntryByLevels) {
+        QString found[3];
+        bool ok = m_pPickList->FindFirst("[Part_1]>=" + Quoted(p[0]));
+        for (int level = 2; ok && level <= parts; ++level) {
+            found[level - 2] = m_pPickList->GetFieldValue(QStringLiteral("[Part_%1]").arg(level - 1)).ToText();
+            QString head;
+            for (int k = 1; k < level; ++k)
+                head += QStringLiteral("[Part_%1]=").arg(k)
+                        + Quoted(level == 2 ? found[0] : m_pPickList->GetFieldValue(QStringLiteral("[Part_%1]").arg(k)).ToText())
+                        + " AND ";
+            const QString column = QStringLiteral("[Part_%1]").arg(level);
+            if (!m_pPickList->FindFirst(head + column + ">=" + Quoted(p[level - 1]))) {
+                QString back = head;
+                if (level == 2)
+                    back = "[Part_1]=" + Quoted(p[0]) + " AND ";
+                ok = m_pPickList->FindLast(back + column + "<=" + Quoted(p[level - 1]));
+            }
+        }
+        if (ok)
+            name = m_pPickList->m_SpeciesName;
+    } else {
+        QString criterion = "[Part_1]>=" + Quoted(p[0]);
+        for (int k = 1; k < parts; ++k)
+            criterion += QStringLiteral(" AND [Part_%1]>=").arg(k + 1) + Quoted(p[k]);
+        if (m_pPickList->FindFirst(criterion))
+            name = m_pPickList->m_SpeciesName;
+    }
+    FillSuggestions();
+    m_strSpeciesName = name;
+    if (auto* e = qobject_cast<QLineEdit*>(GetDlgItem(IDC_SPECIES_NAME))) {
+        const QSignalBlocker block(e);
+        e->setText(name);
+    }
+    SetModified(true);
+}
+
+void CSingleDateFormView::OnSpeciesNameTyped()
+{
+    auto* e = qobject_cast<QLineEdit*>(GetDlgItem(IDC_SPECIES_NAME));
+    if (!e)
+        return;
+    const QString text = e->text();
+    if (!text.isEmpty() && text != m_strPreviousName.left(m_strPreviousName.size() - 1)) {
+        m_pPickList->FindFirst("[SpeciesName]>=" + Quoted(text));
+        FillSuggestions();
+    }
+    m_strPreviousName = text;
+    SetModified(true);
+}
+
+void CSingleDateFormView::OnNextOrPreviousValue(bool next)
+{
+    QWidget* focus = QApplication::focusWidget();
+    const int id = focus && isAncestorOf(focus) ? ControlId(focus) : 0;
+    auto* e = qobject_cast<QLineEdit*>(focus);
+    if (!e)
+        return;
+    if (id == IDC_PLOT_NUMBER) {
+        m_pPlots->m_strFilter.clear();
+        m_pPlots->m_strSort = QStringLiteral("[PlotNumber]");
+        m_pPlots->Requery();
+        if (!m_pPlots->FindFirst("[PlotNumber]=" + Quoted(e->text())))
+            return;
+        next ? m_pPlots->MoveNext() : m_pPlots->MovePrev();
+        if (m_pPlots->IsEOF() || m_pPlots->IsBOF()) {
+            next ? m_pPlots->MoveLast() : m_pPlots->MoveFirst();
+            return;
+        }
+        e->setText(m_pPlots->m_PlotNumber);
+        SetModified(true);
+    } else if (id == IDC_SPECIES_NAME) {
+        if (m_pPickList->FindFirst("[SpeciesName]=" + Quoted(e->text()))) {
+            next ? m_pPickList->MoveNext() : m_pPickList->MovePrev();
+            if (m_pPickList->IsEOF() || m_pPickList->IsBOF())
+                next ? m_pPickList->MoveLast() : m_pPickList->MoveFirst();
+        } else {
+            if (m_pPickList->IsBOF() && m_pPickList->IsEOF() && !e->text().trimmed().isEmpty())
+                RegisterName(e->text().trimmed());
+            next ? m_pPickList->MoveLast() : m_pPickList->MoveFirst();
+        }
+        if (m_pPickList->IsEOF() || m_pPickList->IsBOF())
+            return;
+        const QString name = m_pPickList->m_SpeciesName;
+        FillSuggestions();
+        e->setText(name);
+        m_strPreviousName = name;
+        SetModified(true);
+    }
+}
+
+// --- change handlers ---
+
+void CSingleDateFormView::OnControlEdited(int id)
+{
+    if (!m_bInitialised || m_bFilling)
+        return;
+    switch (id) {
+    case IDC_RELEVE_NUMBER:
+    case IDC_RESPONSIBLE_PERSON:
+    case IDC_FIELDBOOK:
+        return;
+    case IDC_QUICK_ENTRY:
+        OnQuickEntry();
+        return;
+    case IDC_SPECIES_NAME:
+        OnSpeciesNameTyped();
+        return;
+    case FormViewHeaderBar::IDC_NUMERICAL_ORDER: {
+        // The typed order is what Save stores.
+        const QString text = m_header.numericalOrder->text();
+        bool ok = false;
+        const double v = text.trimmed().toDouble(&ok);
+        m_dNumericOrder = ok ? v : CRechenFunktionen::TextToDouble(text);
+        SetModified(true);
+        return;
+    }
+    default:
+        SetModified(true);
+        return;
+    }
+}
+
+void CSingleDateFormView::OnHeaderClicked(int id)
+{
+    switch (id) {
+    case FormViewHeaderBar::IDC_INPUT_MODE: {
+        m_bInputMode = !m_bInputMode;
+        m_header.inputMode->setChecked(m_bInputMode);
+        Profile(ProfileName()).WriteString("KAVROBaseInputMode", "InputMode", m_bInputMode ? "TRUE" : "FALSE");
+        CZelle hint;
+        hint.m_bInputMode = m_bInputMode;
+        SendHint(CH_INPUTMODE, hint);
+        return;
+    }
+    case FormViewHeaderBar::IDC_SELECTION:
+        m_bSelection = !m_bSelection;
+        m_header.selection->setChecked(m_bSelection);
+        SetModified(true);
+        return;
+    default:
+        OnLinkButton(id);
+        return;
+    }
+}
+
+void CSingleDateFormView::OnLinkButton(int id)
+{
+    CKAVROBaseApp* app = CKAVROBaseApp::Get();
+    if (!app || !m_pDoc || id == m_row.ownButton)
+        return;
+    struct Link {
+        int button;
+        Tpl slot;
+        SplitTable split;
+        dao::Recordset* set;
+        const char* viewClass;
+        bool species;
+    };
+    const Link links[] = {
+        {FormViewHeaderBar::IDC_LINK_PLOTS, Tpl::PlotsForm, SplitTable::Plots, &m_pDoc->m_PlotsSet, "CPlotsFormView", false},
+        {FormViewHeaderBar::IDC_LINK_RELEVES, Tpl::RelevesForm, SplitTable::Releves, &m_pDoc->m_RelevesSet,
+         "CRelevesFormView", false},
+        {FormViewHeaderBar::IDC_LINK_SPECIES, Tpl::SpeciesForm, SplitTable::Species, &m_pDoc->m_SpeciesSet,
+         "CSpeciesFormView", true},
+        {FormViewHeaderBar::IDC_LINK_INDIVIDUALS, Tpl::IndividualsForm, SplitTable::Individuals,
+         &m_pDoc->m_IndividualsSet, "CIndividualsFormView", true},
+        {FormViewHeaderBar::IDC_LINK_HABITATS, Tpl::HabitatsForm, SplitTable::Habitats, &m_pDoc->m_HabitatsSet,
+         "CHabitatsFormView", false},
+        {FormViewHeaderBar::IDC_LINK_LAND_USES, Tpl::LandUsesForm, SplitTable::LandUses, &m_pDoc->m_LandUsesSet,
+         "CLandUsesFormView", false},
+        {FormViewHeaderBar::IDC_LINK_LOWER_PLANTS, Tpl::LowerPlantsForm, SplitTable::LowerPlants,
+         &m_pDoc->m_LowerPlantsSet, "CLowerPlantsFormView", true},
+        {FormViewHeaderBar::IDC_LINK_ANIMALS, Tpl::AnimalsForm, SplitTable::Animals, &m_pDoc->m_AnimalsSet,
+         "CAnimalsFormView", true},
+    };
+    for (const Link& l : links) {
+        if (l.button != id)
+            continue;
+        CDocTemplate* templ = app->Template(l.slot);
+        if (!templ)
+            return;
+        app->SetSplitFlag(l.split, true);
+        OpenLinkedRecordsView(this, m_strPlotNumber, m_strDate, l.species ? m_strSpeciesName : QString(), *l.set,
+                              l.species, *templ, QString::fromLatin1(l.viewClass), m_bInputMode);
+        return;
+    }
+}

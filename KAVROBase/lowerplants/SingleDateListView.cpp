@@ -1,0 +1,161 @@
+#include "SingleDateListView.h"
+
+#include "SingleDateFormView.h"
+#include "app/KAVROBaseApp.h"
+#include "doc/KAVROBaseDoc.h"
+#include "frames/MainFrame.h"
+#include "listview/ListViewFunctions.h"
+#include "views/LinkedRecords.h"
+#include "views/RecordListKit.h"
+
+#include "dao/Error.h"
+#include "framework/MDIChildWnd.h"
+#include "platform/Host.h"
+#include "schema/PlotsSet.h"
+#include "services/StammDatenFunktionen.h"
+#include "tableau/Zelle.h"
+
+#include <QMouseEvent>
+
+using listhints::HintText;
+using listhints::Reaction;
+using listhints::Rule;
+
+CSingleDateListView::CSingleDateListView(const singledate::TableRow& row) : m_row(row), m_rules(HintRules(row))
+{
+    m_list.AddColumn(QString(), 5, QStringLiteral("[SelectionTemp]"));
+    m_list.AddColumn(QString(), 5, QStringLiteral("[SelectionTemp_2]"));
+    m_list.AddColumn(QStringLiteral("PlotNo"), 100, QStringLiteral("[PlotNumber]"));
+    m_list.AddColumn(QStringLiteral("Date"), 80, QStringLiteral("[Date]"));
+    m_list.AddColumn(QStringLiteral("Species name"), 300, QStringLiteral("[SpeciesName]"));
+    if (row.hasCover)
+        m_list.AddColumn(QStringLiteral("Cover"), 50, QStringLiteral("[CoverTotal]"));
+    m_list.AddColumn(QStringLiteral("Abundance"), 80, QStringLiteral("[Abundance]"));
+    m_list.AddColumn(QStringLiteral("Field name"), 300, QStringLiteral("[FieldName]"));
+    m_list.AddColumn(QStringLiteral("Collection number"), 300, QStringLiteral("[CollectionNumber]"));
+    kit::RegisterListViewCommands(*this, {row.listClass, row.formClass, false, false});
+    const QString topic = QString::fromLatin1(row.stem) + "ListView.htm";
+    for (int id : {33660, 33463}) {
+        OnCommand(id, [topic] {
+            if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+                app->ShowHelpTopic(topic);
+        });
+        OnUpdateCommand(id, [](CCmdUI& ui) { ui.Enable(true); });
+    }
+}
+
+dao::Recordset* CSingleDateListView::ListRecordset(CKAVROBaseDoc& doc)
+{
+    return m_row.linkTarget == linked::kLowerPlants ? static_cast<dao::Recordset*>(&doc.m_LowerPlantsSet)
+                                                    : static_cast<dao::Recordset*>(&doc.m_AnimalsSet);
+}
+
+std::vector<Rule> CSingleDateListView::HintRules(const singledate::TableRow& row)
+{
+    const bool lower = row.linkTarget == linked::kLowerPlants;
+    const std::vector<const char*> own = {row.formClass, row.listClass};
+    const std::vector<const char*> plots = {"CPlotsFormView", "CPlotsListView"};
+    std::vector<const char*> plotDate = {
+        "CRelevesFormView",   "CRelevesListView",   "CSpeciesFormView",  "CSpeciesListView",
+        "CIndividualsFormView", "CIndividualsListView", "CHabitatsFormView", "CHabitatsListView",
+        "CLandUsesFormView",  "CLandUsesListView"};
+    plotDate.push_back(lower ? "CAnimalsFormView" : "CLowerPlantsFormView");
+    plotDate.push_back(lower ? "CAnimalsListView" : "CLowerPlantsListView");
+    const std::vector<const char*> workNames = {"CWorkNamesFormView", "CWorkNamesListView"};
+    return {
+        {own, {CH_KEY, CH_EDIT_ONE}, Reaction::RefreshInPlace},
+        {own, {CH_MOVE}, Reaction::Replay},
+        {own, {CH_COPY}, Reaction::KeepRowCurrent},
+        {own, {CH_DEL}, Reaction::AfterDelete},
+        {own, {CH_FILTER, CH_SORT, CH_EDIT_MANY}, Reaction::KeepRowHint},
+        {plots, {CH_MOVE, CH_DEL, CH_COPY, CH_EDIT_ONE, CH_EDIT_MANY, CH_FILTER, CH_SORT}, Reaction::FollowKey,
+         "[PlotNumber]", HintText::PlotNumber},
+        {plots, {CH_CALL}, Reaction::CallFollowKey, "[PlotNumber]", HintText::PlotNumber},
+        {plotDate, {CH_MOVE, CH_DEL, CH_COPY, CH_FILTER, CH_SORT}, Reaction::FollowPlotDate},
+        {plotDate, {CH_CALL}, Reaction::CallFollowPlotDate},
+        {workNames, {CH_KEY, CH_COPY, CH_EDIT_ONE, CH_EDIT_MANY}, Reaction::ReRead},
+        {workNames, {CH_MOVE}, Reaction::FollowKeyNoRepaint, "[SpeciesName]", HintText::SpeciesName},
+    };
+}
+
+void CSingleDateListView::OnInitialUpdate()
+{
+    CKAVROBaseDoc* doc = Doc();
+    if (!doc)
+        return;
+    dao::Recordset& set = *ListRecordset(*doc);
+    m_list.m_pSet = &set;
+    ui::WaitCursor wait;
+    try {
+        CStammDatenFunktionen::EnsureDefaultRecords();
+        if (!set.IsOpen()) {
+            set.m_strSort = QStringLiteral("[PlotNumber],[Date],[SpeciesName]");
+            set.m_strFilter.clear();
+            set.Open();
+            for (dao::Recordset* other : std::initializer_list<dao::Recordset*>{
+                     &doc->m_PlotsSet, &doc->m_HabitatsSet, &doc->m_LandUsesSet, &doc->m_RelevesSet,
+                     &doc->m_IndividualsSet}) {
+                if (!other->IsOpen())
+                    continue;
+                if (!other->IsBOF() && !other->IsEOF()) {
+                    const QString plot = other->GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
+                    if (!plot.isEmpty())
+                        CListViewFunctions::FindNearestByPlotNumberDate(
+                            set, plot, other->GetFieldValue(QStringLiteral("[Date]")).ToText());
+                }
+                break;
+            }
+        }
+        if (set.IsBOF() && set.IsEOF()) {
+            // An empty table gets one new record, as the form view makes it.
+            CPlotsSet plotsSet;
+            plotsSet.m_strSort = QStringLiteral("[PlotNumber]");
+            plotsSet.Open();
+            const QString plot = plotsSet.FindFirst(QStringLiteral("[PlotNumber]='unspecified'")) || plotsSet.IsEOF()
+                                     ? QStringLiteral("unspecified")
+                                     : plotsSet.m_PlotNumber;
+            set.AddNew();
+            CSingleDateFormView::InitRecord(m_row, 3, plot, QString(), set, nullptr);
+            set.Update();
+            set.Requery();
+        }
+        if (!set.IsBOF() && !set.IsEOF()) {
+            m_list.varSelectedRow = set.GetBookmark();
+            set.MoveLast();
+            set.SetBookmark(*m_list.varSelectedRow);
+            m_list.varFirstVisibleRow = m_list.varSelectedRow;
+        }
+        m_list.m_lRecordCount = set.GetRecordCount();
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+        return;
+    }
+    CListViewFunctions::RefreshAfterMove(false, true, this, m_list);
+}
+
+void CSingleDateListView::OnUpdate(CView* sender, int hint, CZelle* pHint)
+{
+    if (!sender || !pHint || !m_list.m_pSet || !m_list.m_pSet->IsOpen())
+        return;
+    try {
+        listhints::ReactToHint(m_rules, this, m_list, sender, hint, pHint);
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+    }
+}
+
+void CSingleDateListView::OnActivateView(bool activate, CView* activated, CView* deactivated)
+{
+    if (activate)
+        if (CMDIChildWnd* frame = GetParentFrame())
+            frame->setWindowTitle(QString::fromLatin1(m_row.listCaption));
+    CRecordListView::OnActivateView(activate, activated, deactivated);
+}
+
+void CSingleDateListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+        if (CMainFrame* main = app->MainFrame())
+            main->SendCommand(m_row.linkTarget == linked::kLowerPlants ? 33691 : 33695);
+    CRecordListView::mouseDoubleClickEvent(event);
+}

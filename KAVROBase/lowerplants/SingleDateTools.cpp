@@ -1,0 +1,582 @@
+// The doublet tools and the bulk edits of the single-date form views. The bulk changes
+// run in one transaction each: they complete or leave the table as it was.
+#include "SingleDateTools.h"
+
+#include "SingleDateFormView.h"
+#include "doc/KAVROBaseDoc.h"
+
+#include "dao/Database.h"
+#include "dao/Error.h"
+#include "dialogs/DialogInfo.h"
+#include "dialogs/DialogOneComboBox.h"
+#include "dialogs/DialogOneEditField.h"
+#include "dialogs/DialogOnePassWord.h"
+#include "dialogs/DialogTwoComboBoxes.h"
+#include "frames/MainFrame.h"
+#include "functions/CommonFunctions.h"
+#include "functions/RechenFunktionen.h"
+#include "platform/Host.h"
+#include "platform/Num.h"
+#include "platform/Profile.h"
+#include "services/StammDatenFunktionen.h"
+#include "tableau/Tableau.h"
+#include "tableau/Zelle.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace singledate {
+
+namespace {
+
+QString Text(dao::Recordset& set, const char* column)
+{
+    return set.GetFieldValue(QString::fromLatin1(column)).ToText();
+}
+
+// The leading whole number of a text; 0 when it does not begin with a digit.
+int LeadingInt(const QString& text)
+{
+    int n = 0;
+    for (QChar c : text) {
+        if (!c.isDigit())
+            break;
+        n = n * 10 + c.digitValue();
+    }
+    return n;
+}
+
+// The number at the start of a text (decimal point), with the length it takes; 0 when none.
+double LeadingNumber(const QString& text, int* length = nullptr)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
+    const auto m = re.match(text);
+    if (length)
+        *length = m.hasMatch() ? int(m.capturedLength()) : 0;
+    return m.hasMatch() ? m.captured().trimmed().toDouble() : 0.0;
+}
+
+QString PlainNumber(double v)
+{
+    QString s = num::Format("%f", v);
+    while (s.contains(u'.') && s.endsWith(u'0'))
+        s.chop(1);
+    if (s.endsWith(u'.'))
+        s.chop(1);
+    return s;
+}
+
+// The criterion of a date: an empty date matches a Null or an empty text.
+QString DateCriterion(const QString& date)
+{
+    return date.isEmpty() ? QStringLiteral("([Date] IS NULL OR [Date]='')") : "[Date]=" + dao::QuoteText(date);
+}
+
+} // namespace
+
+struct Tools {
+    static void Refind(CSingleDateFormView& v, int32_t id, int hintCode)
+    {
+        dao::Recordset& set = *v.m_pSet;
+        set.Requery();
+        if (!set.FindFirst("[ID]=" + QString::number(id)) && !set.IsBOF() && !set.IsEOF())
+            set.MoveFirst();
+        if (!set.IsBOF() && !set.IsEOF())
+            v.m_varBookmark = set.GetBookmark();
+        v.m_strRecordCount = QString::number(set.GetRecordCount());
+        v.ShowRecord();
+        CZelle hint;
+        v.FillKeyHint(hint);
+        hint.m_strFilter = set.m_strFilter;
+        v.SendHint(hintCode, hint);
+    }
+
+    static bool HasRecord(CSingleDateFormView& v)
+    {
+        return v.m_pSet && v.m_pSet->IsOpen() && !v.m_pSet->IsBOF() && !v.m_pSet->IsEOF();
+    }
+
+    // The view's filter as a WHERE clause over the table ("" without a filter).
+    static QString Where(CSingleDateFormView& v, const QString& more = QString())
+    {
+        QString w = v.m_pSet->m_strFilter.isEmpty() ? QString() : u'(' + v.m_pSet->m_strFilter + u')';
+        if (!more.isEmpty())
+            w = w.isEmpty() ? more : w + " AND " + more;
+        return w.isEmpty() ? QString() : " WHERE " + w;
+    }
+
+    static void CheckDoublets(CSingleDateFormView& v)
+    {
+        CDialogInfo info;
+        info.m_strCaption = QStringLiteral("Check doublets in (Plotnumber,Date,Name)");
+        info.m_strInfo = QStringLiteral(
+            "The function checks the database table [Lower plants] whether there are two records with the same "
+            "triple (Plotnumber,Date,Name). The doubles or duplicates will be sorted so that the user can get an "
+            "impression of the situation.\n\nThe check considers the current filter.\n\nDo you want this now?\n");
+        if (info.DoModal() != ui::Answer::Ok)
+            return;
+        dao::Recordset& set = *v.m_pSet;
+        ui::WaitCursor wait;
+        set.m_strSort = QStringLiteral("[PlotNumber],[Date],[SpeciesName]");
+        set.Requery();
+        QStringList rows;
+        QString prev;
+        bool first = true;
+        for (set.MoveFirst(); !set.IsBOF() && !set.IsEOF(); set.MoveNext()) {
+            const QString key = Text(set, "[PlotNumber]") + QChar(1) + Text(set, "[Date]") + QChar(1)
+                                + Text(set, "[SpeciesName]");
+            if (!first && key == prev)
+                rows << key;
+            prev = key;
+            first = false;
+        }
+        if (rows.isEmpty()) {
+            if (!set.IsBOF() || !set.IsEOF())
+                set.MoveFirst();
+            v.ShowRecord();
+            ui::Message(QStringLiteral("No doublets found!"), ui::Buttons::Ok, ui::Icon::Information,
+                        QStringLiteral("No doublets"));
+            return;
+        }
+        const int n = int(rows.size()), m = std::min(n, 40);
+        QString text = "There are " + QString::number(n) + " doublets.\n\n";
+        if (n > 40)
+            text += "The first 40 records are put in the filter to look at differences and to decide whether the "
+                    "record is to delete or to edit.\n\n";
+        text += QStringLiteral("You get a complete list of all doublets if you call the menu item [List doublets]");
+        ui::Message(text);
+        QStringList criteria;
+        for (int i = 0; i < m; ++i) {
+            const QStringList k = rows[i].split(QChar(1));
+            criteria << "([PlotNumber]=" + dao::QuoteText(k[0]) + " AND " + DateCriterion(k[1])
+                            + " AND [SpeciesName]=" + dao::QuoteText(k[2]) + ")";
+        }
+        set.m_strFilter = criteria.join(QStringLiteral(" OR "));
+        set.Requery();
+        Refind(v, set.IsEOF() ? -1 : set.GetFieldValue(QStringLiteral("[ID]")).ToLong(), CH_FILTER);
+    }
+
+    static void CheckCollectionNumbers(CSingleDateFormView& v)
+    {
+        CDialogInfo info;
+        info.m_strCaption = QStringLiteral("Check doublets in collection number");
+        info.m_strInfo = QStringLiteral(
+            "The function checks the view [Lower plants] whether there are two records with the same collection "
+            "number.\nThe check is independent of a filter.\n\nDo you want this now?\n");
+        if (info.DoModal() != ui::Answer::Ok)
+            return;
+        ui::WaitCursor wait;
+        QStringList criteria;
+        try {
+            std::unique_ptr<dao::Recordset> all = v.m_row.makeSet();
+            all->m_strFilter = QStringLiteral("NOT ([CollectionNumber] IS NULL)");
+            all->m_strSort = QStringLiteral("[CollectionNumber]");
+            all->Open();
+            if (all->IsEOF()) {
+                ui::Message(QStringLiteral("There isn't any record with a collection number.\nNothing to do."));
+                return;
+            }
+            QString before, prevStored, prevTrim;
+            bool started = false;
+            for (; !all->IsEOF(); all->MoveNext()) {
+                const QString stored = Text(*all, "[CollectionNumber]"), trim = stored.trimmed();
+                if (started && trim == prevTrim && prevTrim != before && !prevTrim.isEmpty()) {
+                    criteria << "[CollectionNumber]=" + dao::QuoteText(prevStored);
+                    if (stored != prevStored)
+                        criteria << "[CollectionNumber]=" + dao::QuoteText(stored);
+                }
+                before = started ? prevTrim : QString();
+                prevStored = stored;
+                prevTrim = trim;
+                started = true;
+            }
+        } catch (const dao::Error& e) {
+            ui::Message("Error 275912: " + e.Description());
+            return;
+        }
+        if (criteria.isEmpty()) {
+            ui::Message(QStringLiteral("No duplicate found."), ui::Buttons::Ok, ui::Icon::Information,
+                        QStringLiteral("Duplicates"));
+            return;
+        }
+        v.m_pSet->m_strSort = QStringLiteral("[CollectionNumber]");
+        v.m_pSet->m_strFilter = criteria.join(QStringLiteral(" OR "));
+        v.m_pSet->Requery();
+        Refind(v, v.m_pSet->IsEOF() ? -1 : v.m_pSet->GetFieldValue(QStringLiteral("[ID]")).ToLong(), CH_DEL);
+    }
+
+    static void Merge(CSingleDateFormView& v)
+    {
+        if (!HasRecord(v))
+            return;
+        v.UpdateData(true);
+        dao::Recordset& set = *v.m_pSet;
+        const int32_t id = set.GetFieldValue(QStringLiteral("[ID]")).ToLong();
+        std::unique_ptr<dao::Recordset> same = v.m_row.makeSet();
+        same->m_strFilter = "[PlotNumber]=" + dao::QuoteText(v.m_strPlotNumber) + " AND "
+                            + DateCriterion(v.m_strDate) + " AND [SpeciesName]=" + dao::QuoteText(v.m_strSpeciesName);
+        same->m_strSort = QStringLiteral("[PlotNumber],[Date],[SpeciesName]");
+        same->Open();
+        if (same->IsEOF()) {
+            ui::Message(QStringLiteral("Erro 208530: No record!"), ui::Buttons::Ok, ui::Icon::Information,
+                        QStringLiteral("no record"));
+            return;
+        }
+        CTableau items;
+        int n = 0;
+        for (; !same->IsEOF(); same->MoveNext()) {
+            if (same->GetFieldValue(QStringLiteral("[ID]")).ToLong() == id)
+                continue;
+            items.SetCellText(n, 0, QStringList{Text(*same, "[PlotNumber]"), Text(*same, "[Date]"),
+                                                Text(*same, "[SpeciesName]"), Text(*same, "[FieldName]"),
+                                                Text(*same, "[CollectionNumber]")}.join(u' '));
+            items.SetCellText(n, 1, Text(*same, "[CollectionNumber]"));
+            items.SetCellText(n, 2, Text(*same, "[ID]"));
+            ++n;
+        }
+        if (n == 0) {
+            ui::Message(QStringLiteral("There are no doublets, sorry."));
+            return;
+        }
+        CDialogOneComboBox dlg;
+        dlg.m_strCaption = QStringLiteral("Merging of doublets");
+        dlg.m_strInfo = QStringLiteral("The function adds cover and abundance values. Original field names, collection "
+                                       "numbers, cover values>0, and not empty abundancies will be appended in the "
+                                       "notes field.\n\nCurrent record is:\n")
+                        + QStringList{Text(set, "[PlotNumber]"), Text(set, "[Date]"), Text(set, "[SpeciesName]"),
+                                      Text(set, "[FieldName]"), Text(set, "[CollectionNumber]")}
+                              .join(u' ');
+        dlg.m_strComboNote = QStringLiteral("All doublets of the current record will be listed.\n");
+        dlg.m_pItems = &items;
+        dlg.m_nItems = n;
+        dlg.m_nSelection = 0;
+        dlg.m_strSection = QStringLiteral("SpeciesMergeRecords");
+        if (dlg.DoModal() != ui::Answer::Ok)
+            return;
+        const int row = dlg.m_nSelection >= 0 && dlg.m_nSelection < n ? dlg.m_nSelection : 0;
+        const QString otherId = items.GetCellText(row, 2);
+        if (!same->FindFirst("[ID]=" + otherId)) {
+            ui::Message(QStringLiteral("Error 152478: No record!"));
+            return;
+        }
+        const bool cover = v.m_row.hasCover;
+        QString notes = v.m_strNotes;
+        auto join = [&notes](const QString& t) { notes = CRechenFunktionen::JoinWithSemicolon(notes, t); };
+        join(v.m_strFieldName);
+        join(v.m_strCollectionNumber);
+        const double ownCover = CRechenFunktionen::TextToDouble(v.m_strCover);
+        if (cover && ownCover > 0)
+            join("T:" + v.m_strCover);
+        if (!v.m_strAbundance.trimmed().isEmpty())
+            join("Abundance:" + v.m_strAbundance);
+        const QString otherAbundance = Text(*same, "[Abundance]");
+        const double otherCover = cover ? same->GetFieldValue(QStringLiteral("[CoverTotal]")).ToDouble() : 0.0;
+        join(Text(*same, "[Notes]"));
+        join(Text(*same, "[FieldName]"));
+        join(Text(*same, "[CollectionNumber]"));
+        if (cover && otherCover > 0)
+            join("T:" + num::Format("%0.2f", otherCover));
+        if (!otherAbundance.trimmed().isEmpty())
+            join("Abundance:" + otherAbundance);
+        if (cover)
+            v.m_strCover = num::Format("%0.2f", ownCover + otherCover);
+        const QString a = v.m_strAbundance.trimmed(), b = otherAbundance.trimmed();
+        if (!a.isEmpty() && !b.isEmpty())
+            v.m_strAbundance = LeadingInt(a) > 0 && LeadingInt(b) > 0 ? QString::number(LeadingInt(a) + LeadingInt(b))
+                                                                      : a + u'+' + b;
+        else
+            v.m_strAbundance = a.isEmpty() ? b : a;
+        v.m_strNotes = notes;
+        same->Close();
+        // The merged record is written before the doublet goes, both in one transaction.
+        const QString table = QString::fromLatin1(v.m_row.table);
+        dao::Database db;
+        db.Open(dao::CurrentDatabasePath());
+        db.BeginTrans();
+        try {
+            dao::Recordset current(&db);
+            current.Open(dao::dbOpenDynaset, "SELECT * FROM " + table + " WHERE [ID]=" + QString::number(id));
+            if (current.IsEOF()) {
+                db.Rollback();
+                ui::Message(QStringLiteral("Error 865219: Last record couldn't be found."), ui::Buttons::Ok,
+                            ui::Icon::Warning, QStringLiteral("Current record lost!"));
+                return;
+            }
+            current.Edit();
+            v.FillRecord(current, 1);
+            current.Update();
+            db.Execute("DELETE FROM " + table + " WHERE [ID]=" + otherId, dao::dbFailOnError);
+            db.CommitTrans();
+        } catch (const dao::Error& e) {
+            db.Rollback();
+            ui::Message(e.Description(), ui::Buttons::Ok, ui::Icon::Warning,
+                        QStringLiteral("Error 548964: Update impossible"));
+            return;
+        }
+        Refind(v, id, CH_DEL);
+        ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Success"));
+    }
+
+    static void ShiftCollectionNumbers(CSingleDateFormView& v)
+    {
+        if (!HasRecord(v))
+            return;
+        const QString section = QString::fromLatin1(v.m_row.stem) + "ShiftCollectionNumber";
+        Profile profile(v.ProfileName());
+        double shift = 0.0;
+        bool backup = true;
+        for (;;) {
+            CDialogOneEditField dlg;
+            dlg.m_strCaption = QStringLiteral("Shift collection numbers");
+            dlg.m_strInfo = QStringLiteral("\n\nThe collection numbers of all records in the current filter\n"
+                                           "will be shifted by the same constant value.\n"
+                                           "The collection numbers must be numerically interpretable.\n");
+            dlg.m_strNote = QStringLiteral("Shift factor\ni.e. 234 or -7900");
+            dlg.m_strHelpTopic = QStringLiteral("ShiftCollectionNumbers.htm");
+            dlg.m_strPreview = QStringLiteral("Backup");
+            dlg.m_bShowPreview = 1;
+            dlg.m_bPreview = 1;
+            dlg.m_strValue = profile.GetString(section, "Value", QString());
+            if (dlg.DoModal() != ui::Answer::Ok)
+                return;
+            profile.WriteString(section, "Value", dlg.m_strValue);
+            if (dlg.m_strValue.trimmed().isEmpty()) {
+                ui::Message(QStringLiteral("An empty value is not a valid entry!\nPlease try again."));
+                continue;
+            }
+            shift = LeadingNumber(dlg.m_strValue);
+            if (std::fabs(shift) < 0.001) {
+                ui::Message(QStringLiteral("The entry isn't a numeric value!\nPlease try again."));
+                continue;
+            }
+            backup = dlg.m_bPreview != 0;
+            break;
+        }
+        ui::WaitCursor wait;
+        if (backup)
+            CCommonFunctions::CreateBackupCopy(dao::CurrentDatabasePath());
+        const int32_t id = v.m_pSet->GetFieldValue(QStringLiteral("[ID]")).ToLong();
+        const QString table = QString::fromLatin1(v.m_row.table);
+        dao::Database db;
+        db.Open(dao::CurrentDatabasePath());
+        db.BeginTrans();
+        try {
+            dao::Recordset work(&db);
+            work.Open(dao::dbOpenDynaset, "SELECT [ID],[CollectionNumber],[Notes] FROM " + table + Where(v));
+            for (; !work.IsEOF(); work.MoveNext()) {
+                const QString old = Text(work, "[CollectionNumber]");
+                int length = 0;
+                const double value = LeadingNumber(old, &length);
+                if (std::fabs(value) < 0.01)
+                    continue;
+                // What follows the number stays: "12abc" by 100 gives "112abc".
+                const QString shifted = PlainNumber(value + shift) + old.mid(length);
+                QString notes = Text(work, "[Notes]").trimmed();
+                if (!notes.isEmpty())
+                    notes += QStringLiteral("; ");
+                notes += "Erroneous collection number: " + old;
+                work.Edit();
+                work.SetFieldValue(QStringLiteral("[CollectionNumber]"), dao::Value(shifted));
+                work.SetFieldValue(QStringLiteral("[Notes]"), dao::Value(notes));
+                work.Update();
+            }
+            db.CommitTrans();
+        } catch (const dao::Error& e) {
+            db.Rollback();
+            ui::Message("Message 586376: Unable to replace collection number in view [Lower plants]\n"
+                        + e.Description());
+            return;
+        }
+        Refind(v, id, CH_EDIT_MANY);
+        ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
+    }
+
+    static void ReplaceSpeciesName(CSingleDateFormView& v);
+
+    static void TrimZero(CSingleDateFormView& v)
+    {
+        if (!HasRecord(v))
+            return;
+        if (ui::Message(QStringLiteral("In all records you see in the current filter\nthe field (Collection number) "
+                                       "will be trimmed\nso that it gets a numeric format\ni.e. 002345.10 -> 2345.1"),
+                        ui::Buttons::OkCancel, ui::Icon::None, QStringLiteral("trim collection number"))
+            != ui::Answer::Ok)
+            return;
+        ui::WaitCursor wait;
+        const int32_t id = v.m_pSet->GetFieldValue(QStringLiteral("[ID]")).ToLong();
+        const QString table = QString::fromLatin1(v.m_row.table);
+        dao::Database db;
+        db.Open(dao::CurrentDatabasePath());
+        db.BeginTrans();
+        try {
+            dao::Recordset work(&db);
+            work.Open(dao::dbOpenDynaset, "SELECT [ID],[CollectionNumber] FROM " + table + Where(v));
+            for (; !work.IsEOF(); work.MoveNext()) {
+                const QString old = Text(work, "[CollectionNumber]").trimmed();
+                int length = 0;
+                const double value = LeadingNumber(old, &length);
+                // Only a number alone, of at most six significant digits, is rewritten.
+                QString digits = old.left(length);
+                digits.remove(u'.').remove(u'-').remove(u'+');
+                while (digits.startsWith(u'0'))
+                    digits.remove(0, 1);
+                while (digits.endsWith(u'0'))
+                    digits.chop(1);
+                if (old.isEmpty() || length == 0 || length != old.size() || digits.size() > 6)
+                    continue;
+                const QString trimmed = PlainNumber(value);
+                if (trimmed == old)
+                    continue;
+                work.Edit();
+                work.SetFieldValue(QStringLiteral("[CollectionNumber]"), dao::Value(trimmed));
+                work.Update();
+            }
+            db.CommitTrans();
+        } catch (const dao::Error& e) {
+            db.Rollback();
+            ui::Message(e.Description());
+            return;
+        }
+        Refind(v, id, CH_EDIT_MANY);
+        ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Trim zeros"));
+    }
+};
+
+void Tools::ReplaceSpeciesName(CSingleDateFormView& v)
+{
+    if (!HasRecord(v))
+        return;
+    const QString table = QString::fromLatin1(v.m_row.table);
+    QString backupName = CCommonFunctions::MakeNumberedBackupName(dao::CurrentDatabasePath());
+    if (backupName.size() > 55)
+        backupName = "..." + backupName.right(52);
+    CTableau one, two;
+    int indexOne = -1, indexTwo = -1;
+    std::unique_ptr<dao::Recordset> lists = v.m_row.makeSet();
+    const QString name = v.m_strSpeciesName.trimmed();
+    const int nOne = CMainFrame::LoadDistinctValues(*lists, QStringLiteral("[SpeciesName]"), name, indexOne, one,
+                                                    v.m_pSet->m_strFilter);
+    const int nTwo =
+        CMainFrame::LoadDistinctValues(*lists, QStringLiteral("[SpeciesName]"), name, indexTwo, two, QString());
+    if (nOne < 0 || nTwo < 0)
+        return;
+    QString first, second;
+    bool backup = true;
+    for (;;) {
+        CDialogTwoComboBoxes dlg;
+        dlg.m_strCaption = QStringLiteral("Replace species names");
+        dlg.m_strInfo = "In all records of the current filter the first species name will be replaced by the second "
+                        "species name. If the backup check box is marked then a backup file will be created. You find "
+                        "the backup file as\n"
+                        + backupName
+                        + "\nDo you really want this now? To ensure your wish, you will get a password box. Use the "
+                          "password 'Swivorn'.";
+        dlg.m_strLabelOne = QStringLiteral("Replace this species name");
+        dlg.m_strLabelTwo = QStringLiteral("by this species name");
+        dlg.m_strHelpTopic = QStringLiteral("ReplaceSpeciesNameViewSpecies.htm");
+        dlg.m_pItemsOne = &one;
+        dlg.m_nItemsOne = nOne;
+        dlg.m_nSelectionOne = indexOne;
+        dlg.m_pItemsTwo = &two;
+        dlg.m_nItemsTwo = nTwo;
+        dlg.m_nSelectionTwo = indexTwo;
+        dlg.m_strPreview = QStringLiteral("Backup");
+        dlg.m_bShowPreview = 1;
+        dlg.m_bPreview = 1;
+        if (dlg.DoModal() != ui::Answer::Ok)
+            return;
+        first = dlg.m_strSelectedOne;
+        second = dlg.m_strSelectedTwo;
+        backup = dlg.m_bPreview != 0;
+        if (first == second) {
+            ui::Message(QStringLiteral("There is nothing to do!\nThe terms must be different."));
+            continue;
+        }
+        bool confirmed = false;
+        for (;;) {
+            CDialogOnePassWord word;
+            word.m_strCaption = QStringLiteral("Replace the code");
+            word.m_strHeading = QStringLiteral("Do you really want to replace the code?");
+            word.m_strInfo = QStringLiteral("Your password, please.");
+            if (word.DoModal() != ui::Answer::Ok)
+                break;
+            if (word.m_strWord == QLatin1String("Swivorn")) {
+                confirmed = true;
+                break;
+            }
+            ui::Message(QStringLiteral("The password is wrong. Please try again. Type in 'Swivorn'."));
+        }
+        if (confirmed)
+            break;
+    }
+    ui::WaitCursor wait;
+    const QString where = Where(v, "[SpeciesName]=" + dao::QuoteText(first));
+    dao::Database db;
+    db.Open(dao::CurrentDatabasePath());
+    {
+        // A record that would meet a record of its plot and date with the second name makes
+        // a doublet: nothing is changed, the clashes are listed.
+        dao::Recordset clash(&db);
+        clash.Open(dao::dbOpenSnapshot,
+                   "SELECT [PlotNumber],[Date] FROM " + table + where + " AND EXISTS (SELECT 1 FROM " + table
+                       + " AS o WHERE o.[PlotNumber]=" + table + ".[PlotNumber] AND Nz(o.[Date],'')=Nz(" + table
+                       + ".[Date],'') AND o.[SpeciesName]=" + dao::QuoteText(second) + ")");
+        QStringList clashes;
+        for (; !clash.IsEOF(); clash.MoveNext())
+            clashes << Text(clash, "[PlotNumber]") + u' ' + Text(clash, "[Date]");
+        if (!clashes.isEmpty()) {
+            ui::Message("Nothing has been changed: the new name would give two records of the same plot number, "
+                        "date and species name in\n"
+                        + clashes.join(u'\n'));
+            return;
+        }
+        dao::Recordset count(&db);
+        count.Open(dao::dbOpenSnapshot, "SELECT Count(*) FROM " + table + where);
+        const int n = count.GetFieldValue(0).ToLong();
+        if (n == 0)
+            return;
+        if (n > 100
+            && ui::Message(QString::number(n) + " records will be changed?\nDo you really want to do this?",
+                           ui::Buttons::YesNo, ui::Icon::Information, QStringLiteral("Confirmation"))
+                   != ui::Answer::Yes)
+            return;
+    }
+    if (backup)
+        CCommonFunctions::CreateBackupCopy(dao::CurrentDatabasePath());
+    db.BeginTrans();
+    try {
+        db.Execute("UPDATE " + table + " SET [SpeciesName]=" + dao::QuoteText(second) + where, dao::dbFailOnError);
+        db.CommitTrans();
+    } catch (const dao::Error& e) {
+        db.Rollback();
+        ui::Message(e.Description());
+        return;
+    }
+    v.ShowRecord();
+    CZelle hint;
+    v.FillKeyHint(hint);
+    hint.m_strFilter = v.m_pSet->m_strFilter;
+    v.SendHint(CH_EDIT_MANY, hint);
+    ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
+}
+
+void RegisterRecordTools(CSingleDateFormView& view)
+{
+    const std::pair<int, void (*)(CSingleDateFormView&)> commands[] = {
+        {ID_CHECK_DOUBLETS, &Tools::CheckDoublets}, {ID_CHECK_NUMBERS, &Tools::CheckCollectionNumbers},
+        {ID_MERGE, &Tools::Merge},                  {ID_SHIFT_NUMBERS, &Tools::ShiftCollectionNumbers},
+        {ID_TRIM_ZERO, &Tools::TrimZero},           {ID_REPLACE_NAME, &Tools::ReplaceSpeciesName},
+    };
+    for (const auto& [id, fn] : commands) {
+        view.OnCommand(id, [&view, fn = fn] {
+            try {
+                fn(view);
+            } catch (const dao::Error& e) {
+                ui::Message(e.Description());
+            }
+        });
+        view.OnUpdateCommand(id, [&view](CCmdUI& ui) { ui.Enable(!view.IsFormModified()); });
+    }
+}
+
+} // namespace singledate

@@ -1,0 +1,267 @@
+// The lower-plants and animals forms: opened from the main frame and rendered, the display
+// of a record, the key and name rules of save, placeholders of new records, copies,
+// deletion, and the records the linked views make through the records shell.
+#include "SingleDateFixture.h"
+
+#include "app/KAVROBaseApp.h"
+#include "framework/DocTemplate.h"
+#include "frames/MainFrame.h"
+#include "views/LinkedRecords.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+
+using namespace singledatetest;
+
+TEST_F(SingleDateTest, BothViewsOpenFromTheMainFrameSideBySideWithTheirListsAndFitTheWindow)
+{
+    main->resize(1280, 900);
+    main->show();
+    for (int command : {33691, 33695}) {
+        Open(command);
+        ASSERT_NE(list, nullptr) << command;
+        view->GetParentFrame()->showMaximized();
+        shelltest::Flush();
+        if (const char* shot = std::getenv("KAVRO_SHOT"))
+            view->GetParentFrame()->grab().save(QString::fromLocal8Bit(shot) + QString::number(command) + ".png");
+        EXPECT_EQ(view->RecordCount(), "3");
+        EXPECT_EQ(list->m_list.m_lRecordCount, 3);
+        EXPECT_GT(list->m_list.m_nRowsPerPage, 0);
+        EXPECT_EQ(view->GetDlgItem(CSingleDateFormView::IDC_COVER) != nullptr, command == 33691);
+        QWidget* page = view->Page();
+        for (const CtrlRow& row : page == nullptr ? std::vector<CtrlRow>{} : view->Page()->Rows()) {
+            QWidget* w = row.id > 0 ? view->GetDlgItem(row.id) : nullptr;
+            if (!w || !w->isVisible())
+                continue;
+            EXPECT_TRUE(page->rect().contains(QRect(w->mapTo(page, QPoint(0, 0)), w->size()))) << row.id;
+            if (QLabel* label = view->Page()->LabelOf(row.id)) {
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << row.id;
+            }
+        }
+        for (QWidget* w : view->HeaderBar().species->parentWidget()->findChildren<QWidget*>())
+            EXPECT_TRUE(view->rect().contains(QRect(w->mapTo(view, QPoint(0, 0)), w->size())));
+        // The own link button is the bold one.
+        EXPECT_TRUE((command == 33691 ? view->HeaderBar().lowerPlants : view->HeaderBar().animals)->font().bold());
+    }
+}
+
+TEST_F(SingleDateTest, ARecordWithoutPlotNumberIsShownWhollyAndTheShortInfoNamesThePlot)
+{
+    Open(33691);
+    GoTo("Bryum argenteum");
+    EXPECT_EQ(Shown(CSingleDateFormView::IDC_RELEVE_NUMBER), "R1");
+    EXPECT_TRUE(view->HeaderBar().shortInfo->text().endsWith("/loc Dune")) << view->HeaderBar().shortInfo->text().toStdString();
+    EXPECT_TRUE(view->HeaderBar().shortInfo->text().startsWith("3|1: obs "));
+    Exec("INSERT INTO [Plots] ([PlotNumber]) VALUES (' ')");
+    Exec("UPDATE [LowerPlants] SET [PlotNumber]=' ',[Abundance]='7',[Notes]='own' WHERE [SpeciesName]='Parmelia sulcata'");
+    view->Set()->Requery();
+    GoTo("Parmelia sulcata");
+    EXPECT_EQ(Shown(CSingleDateFormView::IDC_SPECIES_NAME), "Parmelia sulcata");
+    EXPECT_EQ(Shown(CSingleDateFormView::IDC_ABUNDANCE), "7");
+    EXPECT_EQ(Shown(CSingleDateFormView::IDC_RELEVE_NUMBER), "");
+    // Saving it writes nothing of the record shown before.
+    Type(CSingleDateFormView::IDC_FIELD_NAME, "mine");
+    Type(CSingleDateFormView::IDC_PLOT_NUMBER, "P2");
+    ASSERT_TRUE(view->OnSave()) << host->Texts().join("|").toStdString();
+    EXPECT_EQ(TextOf("SELECT [Notes] FROM [LowerPlants] WHERE [SpeciesName]='Parmelia sulcata'"), "own");
+    EXPECT_EQ(TextOf("SELECT [PlotNumber] & '|' & [Date] & '|' & [Abundance] FROM [LowerPlants] WHERE "
+                     "[SpeciesName]='Parmelia sulcata'"),
+              "P2|20240601|7");
+}
+
+TEST_F(SingleDateTest, SaveRefusesAnEmptyNameAndABrokenKeyAndTakesTheWorkNamesSpelling)
+{
+    Open(33691);
+    GoTo("Cladonia arbuscula");
+    const struct {
+        const char* typed;
+        const char* message;
+        const char* stored;
+    } cases[] = {
+        {"  ", "The name must not be empty.\nPlease type or select a species name\nand retry to save the record.",
+         "Cladonia arbuscula"},
+        {"Bryum argenteum",
+         "The key constellation (Plot number,Date,Species name) must be unique!\nThis is not true in this special "
+         "case.\nPlease, edit the record and try again.",
+         "Cladonia arbuscula"},
+        {"bryum CAPILLARE",
+         "Caution! The entered name and an already existing work name\ndiffer only in upper and lower letters. "
+         "The existing name will be used.",
+         "Bryum capillare"},
+    };
+    for (const auto& c : cases) {
+        host->ClearMessages();
+        view->OnUndo();
+        Type(CSingleDateFormView::IDC_SPECIES_NAME, QString::fromLatin1(c.typed));
+        view->OnSave();
+        ASSERT_FALSE(host->Texts().isEmpty()) << c.typed;
+        EXPECT_EQ(host->Texts().first(), QString::fromLatin1(c.message));
+        EXPECT_EQ(view->Set()->GetFieldValue("[SpeciesName]").ToText(), QString::fromLatin1(c.stored)) << c.typed;
+    }
+    // A plot number that [Plots] lacks keeps the record and the focus on the field.
+    view->OnUndo();
+    Type(CSingleDateFormView::IDC_PLOT_NUMBER, "P9");
+    EXPECT_FALSE(view->OnSave());
+    EXPECT_EQ(Count("LowerPlants", "[PlotNumber]='P9'"), 0);
+}
+
+TEST_F(SingleDateTest, SaveStoresTheTypedNumericOrderCoverAndANewNameWithItsPickListFlag)
+{
+    for (int command : {33691, 33695}) {
+        Open(command);
+        GoTo("Cladonia arbuscula");
+        Type(CSingleDateFormView::IDC_SPECIES_NAME, "Lecanora muralis");
+        Type(CSingleDateFormView::IDC_FIELD_NAME, "");
+        if (command == 33691)
+            Type(CSingleDateFormView::IDC_COVER, "12.5");
+        view->HeaderBar().numericalOrder->setText("42.5");
+        emit view->HeaderBar().numericalOrder->textEdited("42.5");
+        ASSERT_TRUE(view->IsFormModified());
+        ASSERT_TRUE(view->OnSave()) << host->Texts().join("|").toStdString();
+        const QString t = Table();
+        EXPECT_EQ(TextOf("SELECT [NumericOrder] FROM [" + t + "] WHERE [SpeciesName]='Lecanora muralis'"), "42.5");
+        // An empty field name takes the species name.
+        EXPECT_EQ(TextOf("SELECT [FieldName] FROM [" + t + "] WHERE [SpeciesName]='Lecanora muralis'"),
+                  "Lecanora muralis");
+        if (command == 33691) {
+            EXPECT_EQ(TextOf("SELECT [CoverTotal] FROM [LowerPlants] WHERE [SpeciesName]='Lecanora muralis'"), "12.5");
+        }
+        EXPECT_FALSE(view->IsFormModified());
+    }
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Lecanora muralis' AND [PicklistLowerPlants]=True AND "
+                                 "[PicklistAnimals]=True AND [PicklistSpecies]=False AND [Part_1]='Lecanora' AND "
+                                 "[Part_2]='muralis' AND [Part_3]='a' AND [Part_4]='a'"),
+              1);
+}
+
+TEST_F(SingleDateTest, NewRecordsTakeAPlaceholderFreeAmongTheTablesRecordsOfTheReleve)
+{
+    Open(33691);
+    GoTo("Bryum argenteum");
+    // A species record "new" of the relevé does not count; the table's own records do.
+    Exec("INSERT INTO [WorkNames] ([SpeciesName]) VALUES ('new')");
+    Exec("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName]) VALUES ('P1',Null,'new')");
+    ASSERT_TRUE(view->RecordNewOrCopy(3, true)) << host->Texts().join("|").toStdString();
+    EXPECT_EQ(Shown(CSingleDateFormView::IDC_SPECIES_NAME), "new");
+    ASSERT_TRUE(view->RecordNewOrCopy(3, true));
+    EXPECT_EQ(Shown(CSingleDateFormView::IDC_SPECIES_NAME), "new1");
+    EXPECT_EQ(Count("LowerPlants", "[PlotNumber]='P1' AND [Date]='' AND [SpeciesName] LIKE 'new*'"), 2);
+    EXPECT_EQ(view->RecordCount(), "5");
+    // The placeholder is a work name of the lower-plants pick list.
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='new' AND [PicklistLowerPlants]=True"), 1);
+}
+
+TEST_F(SingleDateTest, ANewRecordOutsideTheFilterWidensItAndLeavesTheOtherMarksAlone)
+{
+    Open(33695);
+    Exec("UPDATE [Animals] SET [SelectionTemp]=True WHERE [SpeciesName]='Parmelia sulcata'");
+    view->Set()->m_strFilter = "[SpeciesName]='Bryum argenteum'";
+    view->Set()->Requery();
+    view->ShowRecord();
+    ASSERT_TRUE(view->RecordNewOrCopy(3, true));
+    EXPECT_EQ(view->Set()->m_strFilter, "([SpeciesName]='Bryum argenteum') OR [SelectionTemp]=true");
+    EXPECT_EQ(Shown(CSingleDateFormView::IDC_SPECIES_NAME), "new");
+    EXPECT_EQ(Count("Animals", "[SpeciesName]='Parmelia sulcata' AND [SelectionTemp]=True"), 1);
+}
+
+TEST_F(SingleDateTest, CopiesKeepTheirFieldsByModeAndTheAnimalsHaveNoCover)
+{
+    Exec("UPDATE [LowerPlants] SET [CoverTotal]=12.5,[Abundance]='3',[Notes]='n',[Selection]=True,"
+         "[NumericOrder]=4,[CollectionNumber]='C1' WHERE [SpeciesName]='Bryum argenteum'");
+    Exec("UPDATE [Animals] SET [Abundance]='3',[Notes]='n',[Selection]=True,[NumericOrder]=4,"
+         "[CollectionNumber]='C1' WHERE [SpeciesName]='Bryum argenteum'");
+    const struct {
+        int command;
+        int mode;
+        const char* expected;   // cover|abundance|notes|selection|order|collection number|field name|date
+    } cases[] = {
+        {33691, 2, "12.5|3|n|-1|4.0|||20240601"},
+        {33691, 4, "0.0| ||0|0.0|||20240601"},
+        {33695, 2, "-|3|n|-1|4.0|||20240601"},
+    };
+    for (const auto& c : cases) {
+        Open(c.command);
+        view->Set()->Requery();
+        GoTo("Bryum argenteum");
+        ASSERT_TRUE(view->RecordNewOrCopy(c.mode, true));
+        const QString t = Table();
+        const QString id = QString::number(view->Set()->GetFieldValue("[ID]").ToLong());
+        const QString cover = c.command == 33691 ? "[CoverTotal]" : "'-'";
+        EXPECT_EQ(TextOf("SELECT " + cover + " & '|' & [Abundance] & '|' & [Notes] & '|' & [Selection] & '|' & "
+                         "[NumericOrder] & '|' & [CollectionNumber] & '|' & [FieldName] & '|' & [Date] FROM [" + t
+                         + "] WHERE [ID]=" + id),
+                  QString::fromLatin1(c.expected))
+            << c.command << " " << c.mode;
+        Exec("DELETE FROM [" + t + "] WHERE [ID]=" + id);
+    }
+}
+
+TEST_F(SingleDateTest, DeleteRemovesTheRecordAfterTheQuestionAndTheListFollows)
+{
+    Open(33695);
+    GoTo("Cladonia arbuscula");
+    host->QueueAnswer(ui::Answer::Yes);
+    ASSERT_TRUE(main->SendCommand(CSingleDateFormView::ID_DELETE));
+    EXPECT_EQ(Count("Animals", "[SpeciesName]='Cladonia arbuscula'"), 0);
+    EXPECT_EQ(view->RecordCount(), "2");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->m_list.m_lRecordCount, 2);
+    EXPECT_EQ(Count("LowerPlants", "[SpeciesName]='Cladonia arbuscula'"), 1);
+}
+
+TEST_F(SingleDateTest, MovingAndSavingStateFollowTheUnsavedChanges)
+{
+    Open(33691);
+    EXPECT_FALSE(Enabled(59651));
+    EXPECT_TRUE(Enabled(59650));
+    EXPECT_FALSE(Enabled(CSingleDateFormView::ID_SAVE));
+    ASSERT_TRUE(main->SendCommand(32826));   // PageDown stops on the last record
+    EXPECT_EQ(Shown(CSingleDateFormView::IDC_SPECIES_NAME), "Parmelia sulcata");
+    Type(CSingleDateFormView::IDC_ABUNDANCE, "9");
+    EXPECT_TRUE(Enabled(CSingleDateFormView::ID_SAVE));
+    EXPECT_FALSE(Enabled(59648));
+    EXPECT_FALSE(Enabled(CSingleDateFormView::ID_NEW));
+    ASSERT_TRUE(main->SendCommand(CSingleDateFormView::ID_UNDO));
+    EXPECT_EQ(Shown(CSingleDateFormView::IDC_ABUNDANCE), "");
+    EXPECT_TRUE(Enabled(59648));
+}
+
+TEST_F(SingleDateTest, TheRelevesLinkInInputModeMakesTheMissingRecordThroughTheRecordsShell)
+{
+    CKAVROBaseApp* app = CKAVROBaseApp::Get();
+    ASSERT_TRUE(main->SendCommand(33157));   // the relevé form
+    shelltest::Flush();
+    CView* releves = ActiveView();
+    ASSERT_NE(releves, nullptr);
+    ASSERT_TRUE(releves->inherits("CRelevesFormView"));
+    auto* doc = dynamic_cast<CKAVROBaseDoc*>(releves->GetDocument());
+    ASSERT_NE(doc, nullptr);
+    const struct {
+        Tpl slot;
+        dao::Recordset* set;
+        const char* viewClass;
+        const char* table;
+    } links[] = {
+        {Tpl::LowerPlantsForm, &doc->m_LowerPlantsSet, "CLowerPlantsFormView", "LowerPlants"},
+        {Tpl::AnimalsForm, &doc->m_AnimalsSet, "CAnimalsFormView", "Animals"},
+    };
+    Exec("INSERT INTO [Releves] ([PlotNumber],[Date],[ReleveNumber]) VALUES ('P2','20240702','R3')");
+    for (const auto& l : links) {
+        host->ClearMessages();
+        OpenLinkedRecordsView(releves, "P2", "20240702", QString(), *l.set, false, *app->Template(l.slot),
+                              QString::fromLatin1(l.viewClass), true);
+        shelltest::Flush();
+        const QString t = QString::fromLatin1(l.table);
+        EXPECT_EQ(Count(t, "[PlotNumber]='P2' AND [Date]='20240702' AND [SpeciesName]='new' AND [Abundance]=' '"), 1)
+            << l.table << " " << host->Texts().join("|").toStdString();
+        CView* target = ActiveView();
+        ASSERT_NE(target, nullptr);
+        EXPECT_TRUE(target->inherits(l.viewClass)) << target->metaObject()->className();
+        if (auto* f = dynamic_cast<CSingleDateFormView*>(target)) {
+            EXPECT_EQ(f->Set()->GetFieldValue("[Date]").ToText(), "20240702");
+        }
+    }
+}

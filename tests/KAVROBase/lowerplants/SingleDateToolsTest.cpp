@@ -1,0 +1,158 @@
+// The record tools of the lower-plants and animals forms: the doublet checks, the merge of
+// two doublets, and the collection-number shift and trim.
+#include "SingleDateFixture.h"
+
+#include "lowerplants/SingleDateTools.h"
+
+#include "dialogs/DialogOneComboBox.h"
+#include "dialogs/DialogOneEditField.h"
+#include "dialogs/DialogOnePassWord.h"
+#include "dialogs/DialogTwoComboBoxes.h"
+#include "frames/MainFrame.h"
+
+using namespace singledatetest;
+
+namespace {
+
+ui::Answer Ok(ui::DialogBase&)
+{
+    return ui::Answer::Ok;
+}
+
+} // namespace
+
+TEST_F(SingleDateTest, TheDoubletCheckFiltersTheTriplesAndAnEmptyDateMatchesNullAndEmptyText)
+{
+    Exec("INSERT INTO [LowerPlants] ([PlotNumber],[Date],[SpeciesName]) VALUES ('P2',Null,'Bryum argenteum')");
+    Exec("INSERT INTO [LowerPlants] ([PlotNumber],[Date],[SpeciesName]) VALUES ('P2','','Bryum argenteum')");
+    Exec("INSERT INTO [LowerPlants] ([PlotNumber],[Date],[SpeciesName]) VALUES ('P1','20240601','BRYUM ARGENTEUM')");
+    Open(33691);
+    view->Set()->Requery();
+    host->ExpectDialog("CDialogInfo", Ok);
+    ASSERT_TRUE(main->SendCommand(singledate::ID_CHECK_DOUBLETS));
+    // Case counts: "BRYUM ARGENTEUM" is no doublet of "Bryum argenteum".
+    ASSERT_FALSE(host->Texts().isEmpty());
+    EXPECT_TRUE(host->Texts().first().startsWith("There are 1 doublets.")) << host->Texts().first().toStdString();
+    EXPECT_EQ(view->RecordCount(), "2");
+    EXPECT_EQ(view->Set()->GetFieldValue("[PlotNumber]").ToText(), "P2");
+}
+
+TEST_F(SingleDateTest, TheCollectionNumberCheckFindsNumbersEqualWithoutTheirBlanks)
+{
+    Exec("UPDATE [Animals] SET [CollectionNumber]='A12' WHERE [SpeciesName]='Bryum argenteum'");
+    Exec("UPDATE [Animals] SET [CollectionNumber]='A12 ' WHERE [SpeciesName]='Parmelia sulcata'");
+    Exec("UPDATE [Animals] SET [CollectionNumber]='B1' WHERE [SpeciesName]='Cladonia arbuscula'");
+    Open(33695);
+    host->ExpectDialog("CDialogInfo", Ok);
+    ASSERT_TRUE(main->SendCommand(singledate::ID_CHECK_NUMBERS));
+    EXPECT_EQ(view->RecordCount(), "2");
+    EXPECT_EQ(view->Set()->m_strFilter, "[CollectionNumber]='A12' OR [CollectionNumber]='A12 '");
+}
+
+TEST_F(SingleDateTest, MergingAddsCoverAndAbundanceNotesTheOriginalsAndDeletesTheDoublet)
+{
+    // Two doublets made by hand in another relevé: the current one and the chosen one.
+    Exec("INSERT INTO [LowerPlants] ([PlotNumber],[Date],[SpeciesName],[CoverTotal],[Abundance],[FieldName],"
+         "[CollectionNumber]) VALUES ('P2','20240601','Bryum argenteum',12.5,'3','f1','c1')");
+    Exec("INSERT INTO [LowerPlants] ([PlotNumber],[Date],[SpeciesName],[CoverTotal],[Abundance],[FieldName],"
+         "[CollectionNumber],[Notes]) VALUES ('P2','20240601','Bryum argenteum',7.5,'2','f2','c2','old')");
+    Open(33691);
+    view->Set()->Requery();
+    ASSERT_TRUE(view->Set()->FindFirst("[FieldName]='f1'"));
+    view->GoToBookmark(view->Set()->GetBookmark());
+    host->ExpectDialog("CDialogOneComboBox", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogOneComboBox&>(d);
+        EXPECT_EQ(dlg.m_nItems, 1);
+        dlg.m_nSelection = 0;
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(main->SendCommand(singledate::ID_MERGE));
+    EXPECT_EQ(host->Texts().last(), "Done");
+    EXPECT_EQ(Count("LowerPlants", "[FieldName]='f2'"), 0);
+    EXPECT_EQ(TextOf("SELECT [CoverTotal] & '|' & [Abundance] & '|' & [Notes] FROM [LowerPlants] WHERE [FieldName]='f1'"),
+              "20.0|5|f1;c1;T:12.50;Abundance:3;old;f2;c2;T:7.50;Abundance:2");
+}
+
+TEST_F(SingleDateTest, ShiftingKeepsTheSuffixAndLeavesNonNumbersAlone)
+{
+    const struct {
+        const char* name;
+        const char* before;
+        const char* after;
+        const char* notes;
+    } cases[] = {
+        {"Bryum argenteum", "12abc", "112abc", "Erroneous collection number: 12abc"},
+        {"Cladonia arbuscula", "abc", "abc", ""},
+        {"Parmelia sulcata", "2345", "2445", "Erroneous collection number: 2345"},
+    };
+    for (const auto& c : cases)
+        Exec("UPDATE [Animals] SET [CollectionNumber]=" + dao::QuoteText(QString::fromLatin1(c.before))
+             + " WHERE [SpeciesName]=" + dao::QuoteText(QString::fromLatin1(c.name)));
+    Open(33695);
+    host->ExpectDialog("CDialogOneEditField", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogOneEditField&>(d);
+        dlg.m_strValue = QStringLiteral("100");
+        dlg.m_bPreview = 0;
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(main->SendCommand(singledate::ID_SHIFT_NUMBERS));
+    for (const auto& c : cases)
+        EXPECT_EQ(TextOf("SELECT [CollectionNumber] & '|' & [Notes] FROM [Animals] WHERE [SpeciesName]="
+                         + dao::QuoteText(QString::fromLatin1(c.name))),
+                  QString::fromLatin1(c.after) + u'|' + QString::fromLatin1(c.notes))
+            << c.before;
+    EXPECT_EQ(Profile(CKAVROBaseApp::kProgramName).GetString("AnimalsShiftCollectionNumber", "Value", ""), "100");
+}
+
+TEST_F(SingleDateTest, TrimZeroRewritesPlainNumbersOnly)
+{
+    const struct {
+        const char* name;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"Bryum argenteum", "002345.10", "2345.1"},
+        {"Cladonia arbuscula", "00120", "120"},
+        {"Parmelia sulcata", "A0012", "A0012"},
+    };
+    for (const auto& c : cases)
+        Exec("UPDATE [LowerPlants] SET [CollectionNumber]=" + dao::QuoteText(QString::fromLatin1(c.before))
+             + " WHERE [SpeciesName]=" + dao::QuoteText(QString::fromLatin1(c.name)));
+    Open(33691);
+    ASSERT_TRUE(main->SendCommand(singledate::ID_TRIM_ZERO));
+    for (const auto& c : cases)
+        EXPECT_EQ(TextOf("SELECT [CollectionNumber] FROM [LowerPlants] WHERE [SpeciesName]="
+                         + dao::QuoteText(QString::fromLatin1(c.name))),
+                  QString::fromLatin1(c.after));
+}
+
+TEST_F(SingleDateTest, ReplacingANameThatWouldMakeADoubletChangesNothingAndListsTheClashes)
+{
+    Open(33691);
+    auto choose = [this](const char* from, const char* to) {
+        host->ExpectDialog("CDialogTwoComboBoxes", [from, to](ui::DialogBase& d) {
+            auto& dlg = static_cast<CDialogTwoComboBoxes&>(d);
+            dlg.m_nSelectionOne = dlg.m_pItemsOne->FindRowWithText(QString::fromLatin1(from), 0, dlg.m_nItemsOne - 1);
+            dlg.m_nSelectionTwo = dlg.m_pItemsTwo->FindRowWithText(QString::fromLatin1(to), 0, dlg.m_nItemsTwo - 1);
+            dlg.m_bPreview = 0;
+            return ui::Answer::Ok;
+        });
+        host->ExpectDialog("CDialogOnePassWord", [](ui::DialogBase& d) {
+            static_cast<CDialogOnePassWord&>(d).m_strWord = QStringLiteral("Swivorn");
+            return ui::Answer::Ok;
+        });
+    };
+    // P1 holds both names: the replacement would make two records of one triple.
+    choose("Bryum argenteum", "Cladonia arbuscula");
+    ASSERT_TRUE(main->SendCommand(singledate::ID_REPLACE_NAME));
+    ASSERT_FALSE(host->Texts().isEmpty());
+    EXPECT_TRUE(host->Texts().last().endsWith("\nP1 20240601")) << host->Texts().last().toStdString();
+    EXPECT_EQ(Count("LowerPlants", "[SpeciesName]='Bryum argenteum'"), 1);
+    host->ClearMessages();
+    // The name of another plot makes no doublet.
+    choose("Bryum argenteum", "Parmelia sulcata");
+    ASSERT_TRUE(main->SendCommand(singledate::ID_REPLACE_NAME));
+    EXPECT_EQ(host->Texts().last(), "Done");
+    EXPECT_EQ(Count("LowerPlants", "[SpeciesName]='Parmelia sulcata'"), 2);
+    EXPECT_EQ(Count("Animals", "[SpeciesName]='Parmelia sulcata'"), 1);
+}
