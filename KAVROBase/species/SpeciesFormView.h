@@ -47,7 +47,13 @@ public:
         ID_DELETE = 32809, ID_DELETE_ALL = 33017, ID_NEXT_VALUE = 32816, ID_PREVIOUS_VALUE = 32823,
         ID_VALUE_ONE = 33070, ID_VALUE_TWO = 33071, ID_VALUE_THREE = 33072, ID_HELP = 33660,
         ID_CONTEXT_HELP = 33661, ID_ARRANGE = 33091, ID_ARRANGE_AGAIN = 33090,
+        // Checks and corrections.
+        ID_CHECK_COVER_VALUES = 33426, ID_CHECK_COVER_BELOW_SUM = 33429, ID_RAISE_SMALL_COVERS = 33431,
+        ID_FILL_COVER_TOTAL = 32938, ID_DOUBLETS_COLLECTION_NUMBER = 33021, ID_DOUBLETS_PLOT_DATE_NAME = 32901,
+        ID_DOUBLETS_PLOT_DATE_FIELD_NAME = 33043, ID_MERGE_RECORDS = 33062,
     };
+    // The three cover checks.
+    enum : int { kCheckInconsistent = 0, kCheckTotalBelowSum = 1, kRaiseSmallValues = 2 };
     // The layer covers: control and column.
     static constexpr int kLayerCount = 9;
 
@@ -91,6 +97,23 @@ public:
     // [NumericOrder] from the plot number less its first characters plus an offset, over
     // the filter; then sorted by it. With the dialog the numbers are asked and kept.
     void ArrangeNumerically(bool withDialog);
+
+    // --- cover checks, cover total, doublets, merging ---
+    // [Birdview] from the layers over the set's filter (one transaction); the set is
+    // requeried, opened without filter when the filter holds no record any more.
+    static void FillCoverTotal(bool overwrite, bool onlyOneLayer, bool addition, bool maximum,
+                               CSpeciesSet* speciesSet, QString* recordCountText);
+    static double SumOfNineValues(const std::array<double, 9>& values);
+    // Whether the current record of set passes a cover check; kRaiseSmallValues edits the
+    // record (covers and remarks) when it does.
+    static bool CoverCheckMarks(int kind, dao::Recordset& set);
+    void OnCoverCheck(int kind);
+    void OnFillCoverTotal();
+    void OnCheckDoubletsCollectionNumber();
+    // Plot number, date and species name, or (byFieldName) field name.
+    void OnCheckDoubletsByKey(bool byFieldName);
+    static QString CollectionNumbersWorkPath();
+    void OnMergeRecords();
 
     // --- names and keys ---
     void OnSpeciesNameTyped();
@@ -157,6 +180,10 @@ private:
     void FillTermLists();
     QComboBox* OpenTermList() const;
     void SendHint(int code, CZelle& hint);
+    void RegisterCheckCommands();
+    // Requeries the set on its new filter, stands on the first record, shows it and sends
+    // the hint; a null filter line is the set's filter description.
+    void ShowNewFilterResult(const QString& filterLine, int hintCode, bool withFilterText);
     bool PlotExists(const QString& plotNumber);
     bool EnsureNewWorkName();
     void AddToPickList(const QString& name);

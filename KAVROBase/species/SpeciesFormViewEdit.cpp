@@ -654,6 +654,7 @@ void CSpeciesFormView::RegisterCommands()
     guarded(ID_ARRANGE_AGAIN, [this] { ArrangeNumerically(false); });
     guarded(ID_NEXT_VALUE, [this] { OnNextOrPreviousValue(true); });
     guarded(ID_PREVIOUS_VALUE, [this] { OnNextOrPreviousValue(false); });
+    RegisterCheckCommands();
     for (int i = 0; i < 3; ++i)
         OnCommand(ID_VALUE_ONE + i, [this, i] {
             if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()); e && isAncestorOf(e)) {
@@ -747,6 +748,8 @@ void CSpeciesFormView::FillUi(CUiTables& ui)
         {"&Trim field entries", 33089},
         {"Re&place characters", 33501},
         CMenuEntry::Separator(),
+        {"Fill co&ver total", ID_FILL_COVER_TOTAL},
+        CMenuEntry::Separator(),
         {"Insert a value e.g. 0.0&1 in the field\tCtrl 1", ID_VALUE_ONE},
         {"Insert a value e.g. 0.&5 in the field\tCtrl 2", ID_VALUE_TWO},
         {"Insert a value e.g. 0.&75 in the field\tCtrl 3", ID_VALUE_THREE},
@@ -756,8 +759,18 @@ void CSpeciesFormView::FillUi(CUiTables& ui)
         {"List &missing entries", 33119},
         {"&List length of field values", 33465},
     };
+    std::vector<CMenuEntry> specials = {
+        {"Check cover &values (find inconsistencies)", ID_CHECK_COVER_VALUES},
+        {"Check cover values (total lesser than &sum)", ID_CHECK_COVER_BELOW_SUM},
+        {"Check small cover values and set these to &0.01", ID_RAISE_SMALL_COVERS},
+        CMenuEntry::Separator(),
+        {"Check doublets (&Collection number)", ID_DOUBLETS_COLLECTION_NUMBER},
+        {"Check &doublets (Plot number,Date,Species name)", ID_DOUBLETS_PLOT_DATE_NAME},
+        {"Check doublets (Plot number,Date,&Field name)", ID_DOUBLETS_PLOT_DATE_FIELD_NAME},
+        {"&Merge two records (doublets only)\tCtrl M", ID_MERGE_RECORDS},
+    };
     ui.menu = {CMenuEntry("&File", file), CMenuEntry("&Browse", browse), CMenuEntry("&Record", record),
-               CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists)};
+               CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists), CMenuEntry("&Specials", specials)};
     for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
         if (e.text == QLatin1String("&Views"))
             ui.menu.push_back(e);
