@@ -168,6 +168,10 @@ void CSpeciesFormView::OnMergeRecords()
             db.Rollback();
             ui::Message(QStringLiteral("Error 063104: It is not possible to save the record in this moment.\n")
                         + e.Description());
+            // The record as it is stored again, without the merged values.
+            m_pSet->Requery();
+            if (m_pSet->FindFirst(byId))
+                m_varBookmark = m_pSet->GetBookmark();
             ShowRecord();
             return;
         }
