@@ -50,7 +50,11 @@ public:
         // Checks and corrections.
         ID_CHECK_COVER_VALUES = 33426, ID_CHECK_COVER_BELOW_SUM = 33429, ID_RAISE_SMALL_COVERS = 33431,
         ID_FILL_COVER_TOTAL = 32938, ID_DOUBLETS_COLLECTION_NUMBER = 33021, ID_DOUBLETS_PLOT_DATE_NAME = 32901,
-        ID_DOUBLETS_PLOT_DATE_FIELD_NAME = 33043, ID_MERGE_RECORDS = 33062,
+        ID_DOUBLETS_PLOT_DATE_FIELD_NAME = 33043, ID_MERGE_RECORDS = 33062, ID_REPLACE_SPECIES_NAME = 32925,
+        ID_CHECK_INVALID_NAMES = 32984, ID_NAME_EQUALS_FIELD_NAME = 33044, ID_FILL_EMPTY_FIELD_NAMES = 32927,
+        ID_COMPILE_PICK_LIST = 33181, ID_SHIFT_COLLECTION_NUMBERS = 33606, ID_TRIM_COLLECTION_NUMBERS = 33102,
+        ID_SET_LIFE_FORM = 33128, ID_ATTRIBUTES_FROM_TAXA_ALL = 33020, ID_ATTRIBUTES_FROM_TAXA_ONE = 33019,
+        ID_WRITE_COORDINATES = 33199,
     };
     // The three cover checks.
     enum : int { kCheckInconsistent = 0, kCheckTotalBelowSum = 1, kRaiseSmallValues = 2 };
@@ -114,6 +118,21 @@ public:
     void OnCheckDoubletsByKey(bool byFieldName);
     static QString CollectionNumbersWorkPath();
     void OnMergeRecords();
+    // Name corrections.
+    void OnReplaceSpeciesName();
+    void OnCheckInvalidSpeciesNames();
+    void OnShowNameEqualsFieldName();
+    void OnFillEmptyFieldNames();
+    void OnCompilePickList();
+    // Number and attribute corrections.
+    void OnShiftCollectionNumbers();
+    void OnTrimCollectionNumbers();
+    void OnSetLifeForm();
+    // The attributes of the taxon of the species set's current record where the record's
+    // are unknown; a failing update is shown and thrown on.
+    static void TakeAttributesFromTaxa(dao::Recordset& taxa, dao::Recordset& species);
+    void OnTakeAttributesFromTaxa(bool all);
+    void OnWriteCoordinates();
 
     // --- names and keys ---
     void OnSpeciesNameTyped();
@@ -181,6 +200,8 @@ private:
     QComboBox* OpenTermList() const;
     void SendHint(int code, CZelle& hint);
     void RegisterCheckCommands();
+    // Requeries the set, stands on the record of the ID (else where the set stands) and shows it.
+    void ReturnToRecord(int32_t id);
     // Requeries the set on its new filter, stands on the first record, shows it and sends
     // the hint; a null filter line is the set's filter description.
     void ShowNewFilterResult(const QString& filterLine, int hintCode, bool withFilterText);

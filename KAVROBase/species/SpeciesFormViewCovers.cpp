@@ -342,6 +342,17 @@ void CSpeciesFormView::RegisterCheckCommands()
         {ID_DOUBLETS_PLOT_DATE_NAME, [this] { OnCheckDoubletsByKey(false); }},
         {ID_DOUBLETS_PLOT_DATE_FIELD_NAME, [this] { OnCheckDoubletsByKey(true); }},
         {ID_MERGE_RECORDS, [this] { OnMergeRecords(); }},
+        {ID_REPLACE_SPECIES_NAME, [this] { OnReplaceSpeciesName(); }},
+        {ID_CHECK_INVALID_NAMES, [this] { OnCheckInvalidSpeciesNames(); }},
+        {ID_NAME_EQUALS_FIELD_NAME, [this] { OnShowNameEqualsFieldName(); }},
+        {ID_FILL_EMPTY_FIELD_NAMES, [this] { OnFillEmptyFieldNames(); }},
+        {ID_COMPILE_PICK_LIST, [this] { OnCompilePickList(); }},
+        {ID_SHIFT_COLLECTION_NUMBERS, [this] { OnShiftCollectionNumbers(); }},
+        {ID_TRIM_COLLECTION_NUMBERS, [this] { OnTrimCollectionNumbers(); }},
+        {ID_SET_LIFE_FORM, [this] { OnSetLifeForm(); }},
+        {ID_ATTRIBUTES_FROM_TAXA_ALL, [this] { OnTakeAttributesFromTaxa(true); }},
+        {ID_ATTRIBUTES_FROM_TAXA_ONE, [this] { OnTakeAttributesFromTaxa(false); }},
+        {ID_WRITE_COORDINATES, [this] { OnWriteCoordinates(); }},
     };
     for (const auto& [id, run] : commands)
         OnCommand(id, [this, run] {

@@ -102,6 +102,17 @@ const std::vector<CommandRow>& CommandTable()
         {33021, Op::ViewOwn, {A, N, N, N}},
         {32901, Op::ViewOwn, {A, N, N, N}},
         {33043, Op::ViewOwn, {A, N, N, N}},
+        {32925, Op::ViewOwn, {A, N, N, N}},
+        {32984, Op::ViewOwn, {A, N, N, N}},
+        {33044, Op::ViewOwn, {A, N, N, N}},
+        {32927, Op::ViewOwn, {A, N, N, N}},
+        {33181, Op::ViewOwn, {A, N, N, N}},
+        {33606, Op::ViewOwn, {A, N, N, N}},
+        {33102, Op::ViewOwn, {A, N, N, N}},
+        {33128, Op::ViewOwn, {A, N, N, N}},
+        {33020, Op::ViewOwn, {A, N, N, N}},
+        {33019, Op::ViewOwn, {A, N, N, N}},
+        {33199, Op::ViewOwn, {A, N, N, N}},
     };
     return table;
 }
