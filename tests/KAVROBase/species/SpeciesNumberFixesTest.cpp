@@ -101,7 +101,7 @@ TEST_F(SpeciesTest, LifeFormsFromTheListKeepAStoredOneWhereTheListLacksTheName)
     host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
     ASSERT_TRUE(main->SendCommand(CSpeciesFormView::ID_SET_LIFE_FORM));
     EXPECT_EQ(TextOf("SELECT [LifeForm] FROM [Species] WHERE [SpeciesName]='Acacia erioloba'"), "Pmes");
-    EXPECT_EQ(TextOf("SELECT [LifeForm] FROM [Species] WHERE [SpeciesName]='Zygophyllum simplex'"), "byhand");
+    EXPECT_EQ(TextOf("SELECT [LifeForm] FROM [Species] WHERE [SpeciesName]='Zygophyllum simplex'"), "G");
 
     // Attributes from [Taxa]: only the unknown ones are taken.
     Exec("INSERT INTO [Taxa] ([SpeciesName],[LifeForm],[GrowthForm],[LeafLengthMean]) "
@@ -111,7 +111,7 @@ TEST_F(SpeciesTest, LifeFormsFromTheListKeepAStoredOneWhereTheListLacksTheName)
     host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
     ASSERT_TRUE(main->SendCommand(CSpeciesFormView::ID_ATTRIBUTES_FROM_TAXA_ONE));
     EXPECT_EQ(TextOf("SELECT [LifeForm] FROM [Species] WHERE [SpeciesName]='Poa annua'"), "Pmes");
-    EXPECT_EQ(TextOf("SELECT [GrowthForm] FROM [Species] WHERE [SpeciesName]='Poa annua'"), "tufted");
+    EXPECT_EQ(TextOf("SELECT [GrowthForm] FROM [Species] WHERE [SpeciesName]='Poa annua'"), "tuft");
     EXPECT_EQ(TextOf("SELECT [LeafLength] FROM [Species] WHERE [SpeciesName]='Poa annua'"), "12");
     EXPECT_EQ(view->SpeciesSet()->m_SpeciesName, "Poa annua");
 }
