@@ -54,7 +54,7 @@ public:
         ID_CHECK_INVALID_NAMES = 32984, ID_NAME_EQUALS_FIELD_NAME = 33044, ID_FILL_EMPTY_FIELD_NAMES = 32927,
         ID_COMPILE_PICK_LIST = 33181, ID_SHIFT_COLLECTION_NUMBERS = 33606, ID_TRIM_COLLECTION_NUMBERS = 33102,
         ID_SET_LIFE_FORM = 33128, ID_ATTRIBUTES_FROM_TAXA_ALL = 33020, ID_ATTRIBUTES_FROM_TAXA_ONE = 33019,
-        ID_WRITE_COORDINATES = 33199,
+        ID_WRITE_COORDINATES = 33199, ID_INSERT_FROM_INDIVIDUALS = 33502, ID_SIMULATE_SPECIES_RECORDS = 33345,
     };
     // The three cover checks.
     enum : int { kCheckInconsistent = 0, kCheckTotalBelowSum = 1, kRaiseSmallValues = 2 };
@@ -133,6 +133,19 @@ public:
     static void TakeAttributesFromTaxa(dao::Recordset& taxa, dao::Recordset& species);
     void OnTakeAttributesFromTaxa(bool all);
     void OnWriteCoordinates();
+    // Records from individuals and simulated records.
+    void OnInsertFromIndividuals();
+    struct SimulationRow {
+        QString name;
+        double probability;
+    };
+    // Places each row's species on round(p x 1024) random plots (at most the plots there
+    // are) of the observatory and plot size, one transaction; a row that would mark no
+    // plot, or more plots than can be drawn, is refused before the first draw. The number
+    // of records added, or -1 after a message.
+    static int SimulateSpeciesRecords(const std::vector<SimulationRow>& rows, const QString& observatory,
+                                      double plotSize, const QString& date, int32_t seed);
+    void OnSimulateSpeciesRecords();
 
     // --- names and keys ---
     void OnSpeciesNameTyped();

@@ -353,6 +353,8 @@ void CSpeciesFormView::RegisterCheckCommands()
         {ID_ATTRIBUTES_FROM_TAXA_ALL, [this] { OnTakeAttributesFromTaxa(true); }},
         {ID_ATTRIBUTES_FROM_TAXA_ONE, [this] { OnTakeAttributesFromTaxa(false); }},
         {ID_WRITE_COORDINATES, [this] { OnWriteCoordinates(); }},
+        {ID_INSERT_FROM_INDIVIDUALS, [this] { OnInsertFromIndividuals(); }},
+        {ID_SIMULATE_SPECIES_RECORDS, [this] { OnSimulateSpeciesRecords(); }},
     };
     for (const auto& [id, run] : commands)
         OnCommand(id, [this, run] {

@@ -727,7 +727,7 @@ void CSpeciesFormView::FillUi(CUiTables& ui)
         {"Ne&w record\tCtrl N", ID_NEW},
         {"Copy record (&header only)\tCtrl B", ID_COPY_HEADER},
         {"&Copy record\tCtrl D", ID_COPY},
-        {"&Insert records from [Individuals]", 33502},
+        {"&Insert records from [Individuals]", ID_INSERT_FROM_INDIVIDUALS},
         CMenuEntry::Separator(),
         {"&Delete record\tCtrl Del", ID_DELETE},
         {"Delete &all shown records\tCtrl Shift Del", ID_DELETE_ALL},
@@ -781,6 +781,8 @@ void CSpeciesFormView::FillUi(CUiTables& ui)
         {"Check all &invalid species names", ID_CHECK_INVALID_NAMES},
         {"Check all &records with [SpeciesName]=[Field name]", ID_NAME_EQUALS_FIELD_NAME},
         {"Compile &pick list of species names", ID_COMPILE_PICK_LIST},
+        CMenuEntry::Separator(),
+        {"Sim&ulate species records", ID_SIMULATE_SPECIES_RECORDS},
     };
     ui.menu = {CMenuEntry("&File", file), CMenuEntry("&Browse", browse), CMenuEntry("&Record", record),
                CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists), CMenuEntry("&Specials", specials)};

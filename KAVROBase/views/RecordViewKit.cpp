@@ -113,6 +113,8 @@ const std::vector<CommandRow>& CommandTable()
         {33020, Op::ViewOwn, {A, N, N, N}},
         {33019, Op::ViewOwn, {A, N, N, N}},
         {33199, Op::ViewOwn, {A, N, N, N}},
+        {33502, Op::ViewOwn, {A, N, N, N}},
+        {33345, Op::ViewOwn, {A, N, N, N}},
     };
     return table;
 }
