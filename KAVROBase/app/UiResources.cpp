@@ -2,6 +2,7 @@
 #include "KAVROBaseApp.h"
 #include "ViewCommands.h"
 #include "framework/UiTables.h"
+
 #include "analyse/AnalyseView.h"
 #include "defterms/DefTermsFormView.h"
 #include "habitats/HabitatsUi.h"

@@ -101,6 +101,8 @@ public:
     // word and may take a backup; first and second then hold the codes picked. True when
     // the records were changed.
     static bool ReplaceCodeInAllRecords(int kind, QString& first, QString& second, bool noDialog);
+    // The confirmation word of the replacements, asked until it is right; false on Cancel.
+    static bool ConfirmWithReplaceWord();
     // The distinct values of a field (in brackets) of the set's table, ascending, into
     // column 0 of rows 0 ... n-1 of the list; index becomes the row of the current value
     // (-1 when absent). n, or -1 after "Error 783688: No record available.".

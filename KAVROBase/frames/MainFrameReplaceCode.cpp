@@ -208,6 +208,21 @@ int CMainFrame::LoadDistinctValues(dao::Recordset& set, const QString& field, co
     return n;
 }
 
+bool CMainFrame::ConfirmWithReplaceWord()
+{
+    CDialogOnePassWord word;
+    word.m_strCaption = QStringLiteral("Replace the code");
+    word.m_strHeading = QStringLiteral("Do you really want to replace the code?");
+    word.m_strInfo = QStringLiteral("Your password, please.");
+    for (;;) {
+        if (word.DoModal() != ui::Answer::Ok)
+            return false;
+        if (word.m_strWord == QLatin1StringView(kReplaceWord))
+            return true;
+        ui::Message(QStringLiteral("The password is wrong. Please try again. Type in 'Swivorn'."));
+    }
+}
+
 bool CMainFrame::ReplaceCodeInAllRecords(int kind, QString& first, QString& second, bool noDialog)
 {
     std::optional<ui::WaitCursor> wait(std::in_place);
@@ -264,21 +279,7 @@ bool CMainFrame::ReplaceCodeInAllRecords(int kind, QString& first, QString& seco
                 ui::Message(QStringLiteral("There is nothing to do!\nThe terms must be different."));
                 continue;
             }
-            CDialogOnePassWord word;
-            word.m_strCaption = QStringLiteral("Replace the code");
-            word.m_strHeading = QStringLiteral("Do you really want to replace the code?");
-            word.m_strInfo = QStringLiteral("Your password, please.");
-            bool confirmed = false;
-            for (;;) {
-                if (word.DoModal() != ui::Answer::Ok)
-                    break;
-                if (word.m_strWord == QLatin1StringView(kReplaceWord)) {
-                    confirmed = true;
-                    break;
-                }
-                ui::Message(QStringLiteral("The password is wrong. Please try again. Type in 'Swivorn'."));
-            }
-            if (confirmed)
+            if (ConfirmWithReplaceWord())
                 break;
         }
         wait.emplace();

@@ -227,7 +227,6 @@ private:
     void ShowSlopePicture(int listId);
     void SetPicture(int pictureId, int resourceId);
     void MoveBy(int32_t n);
-    void EnableMoveCommand(CCmdUI& ui, bool forward);
     void SendHint(int hint, dao::Recordset& set, int code = -1);
     void ShowSizeFields();
     void OnKillFocusSize(int id);

@@ -9,6 +9,7 @@
 #include "frames/MainFrame.h"
 #include "views/LinkedRecords.h"
 #include "views/RecordNavigation.h"
+#include "views/RecordViewKit.h"
 
 #include "dao/Error.h"
 #include "framework/DataExchange.h"
@@ -60,6 +61,18 @@ constexpr int kUnmodifiedCommands[] = {
     33501, 33503, 33571, 33572, 33594, 33614, 33630, 33634, 33635, 33636, 33637, 33654, 33656,
     57665,
 };
+
+// Save, undo, the moves and the drop-down stepping, by the record views' state rules.
+constexpr kit::StateRow kRecordStates[] = {
+    {CPlotsFormView::ID_SAVE_RECORD, kit::Rule::B},        {CPlotsFormView::ID_UNDO_RECORD, kit::Rule::B},
+    {nav::ID_RECORD_NEXT, kit::Rule::Forward},             {nav::ID_RECORD_LAST, kit::Rule::Forward},
+    {CPlotsFormView::ID_PAGE_DOWN, kit::Rule::Forward},    {nav::ID_RECORD_FIRST, kit::Rule::Backward},
+    {nav::ID_RECORD_PREV, kit::Rule::Backward},            {CPlotsFormView::ID_PAGE_UP, kit::Rule::Backward},
+    {CPlotsFormView::ID_LIST_NEXT, kit::Rule::DropFwd},    {CPlotsFormView::ID_LIST_PREVIOUS, kit::Rule::DropBwd},
+};
+// The jumps follow the document's unsaved-changes flag of the plots.
+constexpr kit::StateRow kJumpStates[] = {
+    {nav::ID_JUMP, kit::Rule::AOnlyWhenModified}, {nav::ID_JUMP_REPEAT, kit::Rule::AOnlyWhenModified}};
 
 // The thirteen pick lists in the order the keys test them.
 constexpr int kLists[] = {
@@ -336,9 +349,7 @@ void CPlotsFormView::MoveBy(int32_t n)
         return;
     ShowRecord(m_pSet);
     // The move code is the key of the move, so that the lists repeat it.
-    const int code = n == nav::kFirst ? 36 : n == nav::kLast ? 35 : n == 1 ? 40 : n == -1 ? 38
-                     : n > 0 ? 34 : 33;
-    SendHint(CH_MOVE, *m_pSet, code);
+    SendHint(CH_MOVE, *m_pSet, kit::CRecordViewKit::MovementCode(n));
 }
 
 void CPlotsFormView::SendHint(int hint, dao::Recordset& set, int code)
@@ -357,16 +368,6 @@ void CPlotsFormView::SendHint(int hint, dao::Recordset& set, int code)
     if (code >= 0)
         zelle.m_nCode = code;
     GetDocument()->UpdateAllViews(this, hint, &zelle);
-}
-
-void CPlotsFormView::EnableMoveCommand(CCmdUI& ui, bool forward)
-{
-    bool can = !m_bModified && m_pSet && m_pSet->IsOpen() && !m_pSet->IsBOF() && !m_pSet->IsEOF();
-    if (can) {
-        const long pos = m_pSet->GetAbsolutePosition();
-        can = forward ? pos + 1 < m_pSet->GetRecordCount() : pos > 0;
-    }
-    ui.Enable(can);
 }
 
 // --- the open pick list and the arrow keys ---
@@ -456,34 +457,20 @@ void CPlotsFormView::RegisterCommands()
     OnCommand(nav::ID_JUMP, [this] { OnJump(true); });
     OnCommand(nav::ID_JUMP_REPEAT, [this] { OnJump(false); });
 
-    OnUpdateCommand(ID_SAVE_RECORD, [this](CCmdUI& ui) { ui.Enable(m_bModified); });
-    OnUpdateCommand(ID_UNDO_RECORD, [this](CCmdUI& ui) { ui.Enable(m_bModified); });
-    for (int id : {int(nav::ID_RECORD_NEXT), int(nav::ID_RECORD_LAST), int(ID_PAGE_DOWN)})
-        OnUpdateCommand(id, [this](CCmdUI& ui) { EnableMoveCommand(ui, true); });
-    for (int id : {int(nav::ID_RECORD_FIRST), int(nav::ID_RECORD_PREV), int(ID_PAGE_UP)})
-        OnUpdateCommand(id, [this](CCmdUI& ui) { EnableMoveCommand(ui, false); });
-    OnUpdateCommand(ID_LIST_NEXT, [this](CCmdUI& ui) {
-        if (!OpenList())
-            EnableMoveCommand(ui, true);
+    kit::RegisterStates(*this, kRecordStates, [this] {
+        return kit::FormState{m_bModified, m_pSet, OpenList() != nullptr};
     });
-    OnUpdateCommand(ID_LIST_PREVIOUS, [this](CCmdUI& ui) {
-        if (!OpenList())
-            EnableMoveCommand(ui, false);
+    kit::RegisterStates(*this, kJumpStates, [this] {
+        return kit::FormState{m_pDoc && m_pDoc->Flag(CKAVROBaseDoc::kPlots), m_pSet, false};
     });
-    for (int id : {nav::ID_JUMP, nav::ID_JUMP_REPEAT})
-        OnUpdateCommand(id, [this](CCmdUI& ui) {
-            if (m_pDoc && m_pDoc->Flag(CKAVROBaseDoc::kPlots))
-                ui.Enable(false);
-        });
     OnUpdateCommand(ID_CROSS_TABLE_OBSERVATORY_PLOTS, [](CCmdUI& ui) { ui.Enable(false); });
     RegisterPlotsCommands();
     exchange::RegisterPlotsCommands(*this);
     // The others only while the form holds no changes; otherwise as their handlers say.
+    std::vector<kit::StateRow> unmodified;
     for (int id : kUnmodifiedCommands)
-        OnUpdateCommand(id, [this](CCmdUI& ui) {
-            if (m_bModified)
-                ui.Enable(false);
-        });
+        unmodified.push_back({id, kit::Rule::AOnlyWhenModified});
+    kit::RegisterStates(*this, unmodified, [this] { return kit::FormState{m_bModified, m_pSet, false}; });
 }
 
 void CPlotsFormView::OnButtonClicked(int id)

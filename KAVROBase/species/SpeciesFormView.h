@@ -47,7 +47,17 @@ public:
         ID_DELETE = 32809, ID_DELETE_ALL = 33017, ID_NEXT_VALUE = 32816, ID_PREVIOUS_VALUE = 32823,
         ID_VALUE_ONE = 33070, ID_VALUE_TWO = 33071, ID_VALUE_THREE = 33072, ID_HELP = 33660,
         ID_CONTEXT_HELP = 33661, ID_ARRANGE = 33091, ID_ARRANGE_AGAIN = 33090,
+        // Checks and corrections.
+        ID_CHECK_COVER_VALUES = 33426, ID_CHECK_COVER_BELOW_SUM = 33429, ID_RAISE_SMALL_COVERS = 33431,
+        ID_FILL_COVER_TOTAL = 32938, ID_DOUBLETS_COLLECTION_NUMBER = 33021, ID_DOUBLETS_PLOT_DATE_NAME = 32901,
+        ID_DOUBLETS_PLOT_DATE_FIELD_NAME = 33043, ID_MERGE_RECORDS = 33062, ID_REPLACE_SPECIES_NAME = 32925,
+        ID_CHECK_INVALID_NAMES = 32984, ID_NAME_EQUALS_FIELD_NAME = 33044, ID_FILL_EMPTY_FIELD_NAMES = 32927,
+        ID_COMPILE_PICK_LIST = 33181, ID_SHIFT_COLLECTION_NUMBERS = 33606, ID_TRIM_COLLECTION_NUMBERS = 33102,
+        ID_SET_LIFE_FORM = 33128, ID_ATTRIBUTES_FROM_TAXA_ALL = 33020, ID_ATTRIBUTES_FROM_TAXA_ONE = 33019,
+        ID_WRITE_COORDINATES = 33199, ID_INSERT_FROM_INDIVIDUALS = 33502, ID_SIMULATE_SPECIES_RECORDS = 33345,
     };
+    // The three cover checks.
+    enum : int { kCheckInconsistent = 0, kCheckTotalBelowSum = 1, kRaiseSmallValues = 2 };
     // The layer covers: control and column.
     static constexpr int kLayerCount = 9;
 
@@ -91,6 +101,51 @@ public:
     // [NumericOrder] from the plot number less its first characters plus an offset, over
     // the filter; then sorted by it. With the dialog the numbers are asked and kept.
     void ArrangeNumerically(bool withDialog);
+
+    // --- cover checks, cover total, doublets, merging ---
+    // [Birdview] from the layers over the set's filter (one transaction); the set is
+    // requeried, opened without filter when the filter holds no record any more.
+    static void FillCoverTotal(bool overwrite, bool onlyOneLayer, bool addition, bool maximum,
+                               CSpeciesSet* speciesSet, QString* recordCountText);
+    static double SumOfNineValues(const std::array<double, 9>& values);
+    // Whether the current record of set passes a cover check; kRaiseSmallValues edits the
+    // record (covers and remarks) when it does.
+    static bool CoverCheckMarks(int kind, dao::Recordset& set);
+    void OnCoverCheck(int kind);
+    void OnFillCoverTotal();
+    void OnCheckDoubletsCollectionNumber();
+    // Plot number, date and species name, or (byFieldName) field name.
+    void OnCheckDoubletsByKey(bool byFieldName);
+    static QString CollectionNumbersWorkPath();
+    void OnMergeRecords();
+    // Name corrections.
+    void OnReplaceSpeciesName();
+    void OnCheckInvalidSpeciesNames();
+    void OnShowNameEqualsFieldName();
+    void OnFillEmptyFieldNames();
+    void OnCompilePickList();
+    // Number and attribute corrections.
+    void OnShiftCollectionNumbers();
+    void OnTrimCollectionNumbers();
+    void OnSetLifeForm();
+    // The attributes of the taxon of the species set's current record where the record's
+    // are unknown; a failing update is shown and thrown on.
+    static void TakeAttributesFromTaxa(dao::Recordset& taxa, dao::Recordset& species);
+    void OnTakeAttributesFromTaxa(bool all);
+    void OnWriteCoordinates();
+    // Records from individuals and simulated records.
+    void OnInsertFromIndividuals();
+    struct SimulationRow {
+        QString name;
+        double probability;
+    };
+    // Places each row's species on round(p x 1024) random plots (at most the plots there
+    // are) of the observatory and plot size, one transaction; a row that would mark no
+    // plot, or more plots than can be drawn, is refused before the first draw. The number
+    // of records added, or -1 after a message.
+    static int SimulateSpeciesRecords(const std::vector<SimulationRow>& rows, const QString& observatory,
+                                      double plotSize, const QString& date, int32_t seed);
+    void OnSimulateSpeciesRecords();
 
     // --- names and keys ---
     void OnSpeciesNameTyped();
@@ -157,6 +212,12 @@ private:
     void FillTermLists();
     QComboBox* OpenTermList() const;
     void SendHint(int code, CZelle& hint);
+    void RegisterCheckCommands();
+    // Requeries the set, stands on the record of the ID (else where the set stands) and shows it.
+    void ReturnToRecord(int32_t id);
+    // Requeries the set on its new filter, stands on the first record, shows it and sends
+    // the hint; a null filter line is the set's filter description.
+    void ShowNewFilterResult(const QString& filterLine, int hintCode, bool withFilterText);
     bool PlotExists(const QString& plotNumber);
     bool EnsureNewWorkName();
     void AddToPickList(const QString& name);

@@ -655,6 +655,7 @@ void CSpeciesFormView::RegisterCommands()
     guarded(ID_ARRANGE_AGAIN, [this] { ArrangeNumerically(false); });
     guarded(ID_NEXT_VALUE, [this] { OnNextOrPreviousValue(true); });
     guarded(ID_PREVIOUS_VALUE, [this] { OnNextOrPreviousValue(false); });
+    RegisterCheckCommands();
     speciesanalyses::RegisterSpeciesCommands(*this);
     for (int i = 0; i < 3; ++i)
         OnCommand(ID_VALUE_ONE + i, [this, i] {
@@ -728,7 +729,7 @@ void CSpeciesFormView::FillUi(CUiTables& ui)
         {"Ne&w record\tCtrl N", ID_NEW},
         {"Copy record (&header only)\tCtrl B", ID_COPY_HEADER},
         {"&Copy record\tCtrl D", ID_COPY},
-        {"&Insert records from [Individuals]", 33502},
+        {"&Insert records from [Individuals]", ID_INSERT_FROM_INDIVIDUALS},
         CMenuEntry::Separator(),
         {"&Delete record\tCtrl Del", ID_DELETE},
         {"Delete &all shown records\tCtrl Shift Del", ID_DELETE_ALL},
@@ -749,6 +750,17 @@ void CSpeciesFormView::FillUi(CUiTables& ui)
         {"&Trim field entries", 33089},
         {"Re&place characters", 33501},
         CMenuEntry::Separator(),
+        {"Fill co&ver total", ID_FILL_COVER_TOTAL},
+        {"&Replace species name\tCtrl R", ID_REPLACE_SPECIES_NAME},
+        {"Fill all empt&y field names", ID_FILL_EMPTY_FIELD_NAMES},
+        CMenuEntry::Separator(),
+        {"&Shift collection numbers", ID_SHIFT_COLLECTION_NUMBERS},
+        {"Trim &zero in [Collection number]", ID_TRIM_COLLECTION_NUMBERS},
+        {"Set &lifeform", ID_SET_LIFE_FORM},
+        {"Take &attributes from [Taxa] (all records)", ID_ATTRIBUTES_FROM_TAXA_ALL},
+        {"Ta&ke attributes from [Taxa] (single record)", ID_ATTRIBUTES_FROM_TAXA_ONE},
+        {"&Write coordinates", ID_WRITE_COORDINATES},
+        CMenuEntry::Separator(),
         {"Insert a value e.g. 0.0&1 in the field\tCtrl 1", ID_VALUE_ONE},
         {"Insert a value e.g. 0.&5 in the field\tCtrl 2", ID_VALUE_TWO},
         {"Insert a value e.g. 0.&75 in the field\tCtrl 3", ID_VALUE_THREE},
@@ -758,8 +770,24 @@ void CSpeciesFormView::FillUi(CUiTables& ui)
         {"List &missing entries", 33119},
         {"&List length of field values", 33465},
     };
+    std::vector<CMenuEntry> specials = {
+        {"Check cover &values (find inconsistencies)", ID_CHECK_COVER_VALUES},
+        {"Check cover values (total lesser than &sum)", ID_CHECK_COVER_BELOW_SUM},
+        {"Check small cover values and set these to &0.01", ID_RAISE_SMALL_COVERS},
+        CMenuEntry::Separator(),
+        {"Check doublets (&Collection number)", ID_DOUBLETS_COLLECTION_NUMBER},
+        {"Check &doublets (Plot number,Date,Species name)", ID_DOUBLETS_PLOT_DATE_NAME},
+        {"Check doublets (Plot number,Date,&Field name)", ID_DOUBLETS_PLOT_DATE_FIELD_NAME},
+        {"&Merge two records (doublets only)\tCtrl M", ID_MERGE_RECORDS},
+        CMenuEntry::Separator(),
+        {"Check all &invalid species names", ID_CHECK_INVALID_NAMES},
+        {"Check all &records with [SpeciesName]=[Field name]", ID_NAME_EQUALS_FIELD_NAME},
+        {"Compile &pick list of species names", ID_COMPILE_PICK_LIST},
+        CMenuEntry::Separator(),
+        {"Sim&ulate species records", ID_SIMULATE_SPECIES_RECORDS},
+    };
     ui.menu = {CMenuEntry("&File", file), CMenuEntry("&Browse", browse), CMenuEntry("&Record", record),
-               CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists)};
+               CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists), CMenuEntry("&Specials", specials)};
     speciesanalyses::AddSpeciesAnalysisMenus(ui.menu);
     for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
         if (e.text == QLatin1String("&Views"))

@@ -25,6 +25,7 @@
 #include "taxa/TaxaKitRows.h"
 
 #include <climits>
+#include <memory>
 
 namespace kit {
 
@@ -94,6 +95,27 @@ const std::vector<CommandRow>& CommandTable()
         {33087, Op::ViewOwn, {A, A, A, A}},
         {33243, Op::ViewOwn, {A, A, A, A}},
         {57665, Op::ViewOwn, {A, A, A, A}},
+        // The species checks and corrections.
+        {33426, Op::ViewOwn, {A, N, N, N}},
+        {33429, Op::ViewOwn, {A, N, N, N}},
+        {33431, Op::ViewOwn, {A, N, N, N}},
+        {32938, Op::ViewOwn, {A, N, N, N}},
+        {33021, Op::ViewOwn, {A, N, N, N}},
+        {32901, Op::ViewOwn, {A, N, N, N}},
+        {33043, Op::ViewOwn, {A, N, N, N}},
+        {32925, Op::ViewOwn, {A, N, N, N}},
+        {32984, Op::ViewOwn, {A, N, N, N}},
+        {33044, Op::ViewOwn, {A, N, N, N}},
+        {32927, Op::ViewOwn, {A, N, N, N}},
+        {33181, Op::ViewOwn, {A, N, N, N}},
+        {33606, Op::ViewOwn, {A, N, N, N}},
+        {33102, Op::ViewOwn, {A, N, N, N}},
+        {33128, Op::ViewOwn, {A, N, N, N}},
+        {33020, Op::ViewOwn, {A, N, N, N}},
+        {33019, Op::ViewOwn, {A, N, N, N}},
+        {33199, Op::ViewOwn, {A, N, N, N}},
+        {33502, Op::ViewOwn, {A, N, N, N}},
+        {33345, Op::ViewOwn, {A, N, N, N}},
     };
     return table;
 }
@@ -202,12 +224,11 @@ bool CRecordViewKit::HasRecord() const
     return set && set->IsOpen() && !set->IsBOF() && !set->IsEOF();
 }
 
-bool CRecordViewKit::RuleHolds(Rule rule, CCmdUI& ui)
+bool ApplyRule(Rule rule, CCmdUI& ui, const FormState& state)
 {
-    const bool modified = m_form.KitModified();
-    dao::Recordset* set = m_form.KitSet();
+    dao::Recordset* set = state.set;
     auto step = [&](bool forward) {
-        if (modified || !set || !set->IsOpen() || (forward ? set->IsEOF() : set->IsBOF()))
+        if (state.modified || !set || !set->IsOpen() || (forward ? set->IsEOF() : set->IsBOF()))
             return false;
         // Asks the set itself and puts it back on its record.
         if (forward) {
@@ -225,32 +246,50 @@ bool CRecordViewKit::RuleHolds(Rule rule, CCmdUI& ui)
     switch (rule) {
     case Rule::None: on = false; ui.Enable(false); break;
     case Rule::A:
-        if (modified)
-            ui.Enable(false);
-        on = !modified;
-        break;
-    case Rule::B: on = modified; ui.Enable(on); break;
     case Rule::AOnlyWhenModified:
-        if (modified)
+        // Disabled while modified; otherwise as the command's handler leaves it.
+        if (state.modified)
             ui.Enable(false);
-        on = !modified;
+        on = !state.modified;
         break;
+    case Rule::B: on = state.modified; ui.Enable(on); break;
     case Rule::Always: ui.Enable(true); break;
     case Rule::DropFwd:
     case Rule::DropBwd:
-        if (m_form.KitListOpen())
+        if (state.listOpen)
             return true;
         on = step(rule == Rule::DropFwd);
         ui.Enable(on);
         break;
     case Rule::Forward:
-        on = step(true);
-        if (ui.m_nID == 59650)
-            m_form.KitForwardRuleRan(on);
+    case Rule::Backward:
+        on = step(rule == Rule::Forward);
         ui.Enable(on);
         break;
-    case Rule::Backward: on = step(false); ui.Enable(on); break;
     }
+    return on;
+}
+
+void RegisterStates(CCmdTarget& target, std::span<const StateRow> rows, std::function<FormState()> state)
+{
+    auto shared = std::make_shared<std::function<FormState()>>(std::move(state));
+    for (const StateRow& row : rows) {
+        const Rule rule = row.rule;
+        target.OnUpdateCommand(row.id, [shared, rule](CCmdUI& ui) {
+            try {
+                ApplyRule(rule, ui, (*shared)());
+            } catch (const dao::Error&) {
+                ui.Enable(false);
+            }
+        });
+    }
+}
+
+bool CRecordViewKit::RuleHolds(Rule rule, CCmdUI& ui)
+{
+    const bool on = ApplyRule(rule, ui, {m_form.KitModified(), m_form.KitSet(), m_form.KitListOpen()});
+    if (rule == Rule::Forward && ui.m_nID == 59650)
+        m_form.KitForwardRuleRan(on);
     return on;
 }
 

@@ -12,6 +12,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <vector>
 
 class CCmdTarget;
@@ -53,6 +55,23 @@ struct CommandRow {
     Op op;
     Rule rules[kViewCount];
 };
+
+// What a state rule looks at: the form's unsaved changes, its set and an open drop-down.
+struct FormState {
+    bool modified = false;
+    dao::Recordset* set = nullptr;
+    bool listOpen = false;
+};
+// Sets ui by the rule and says whether the command is available. An open drop-down list
+// leaves DropFwd/DropBwd to the list (true, ui untouched).
+bool ApplyRule(Rule rule, CCmdUI& ui, const FormState& state);
+// The state rule of one command of a form outside the kit's four views (the plots form).
+struct StateRow {
+    int id;
+    Rule rule;
+};
+// Registers an update handler per row that applies its rule to the form's state now.
+void RegisterStates(CCmdTarget& target, std::span<const StateRow> rows, std::function<FormState()> state);
 // Every command the kit knows, with the rule of each view.
 const std::vector<CommandRow>& CommandTable();
 

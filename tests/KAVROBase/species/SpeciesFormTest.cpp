@@ -3,6 +3,8 @@
 // whole or not at all, and the type-ahead over the work names.
 #include "SpeciesFixture.h"
 
+#include "views/LinkedRecords.h"
+
 #include "framework/DataExchange.h"
 
 #include <QApplication>
@@ -90,6 +92,29 @@ TEST_F(SpeciesTest, NewRecordsTakeTheFirstFreePlaceholderOfTheirReleve)
     EXPECT_EQ(view->SpeciesSet()->m_Date, "");
     EXPECT_EQ(view->SpeciesSet()->m_SpeciesName, "new");
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='new' AND [PicklistSpecies]=True"), 1);
+}
+
+TEST_F(SpeciesTest, ANewRecordOfAReleveWithoutPlotMakesThePlotAsThePlotsFormDoes)
+{
+    // The link of another view in input mode makes the species record of plot P9, which
+    // has no plot record yet; the plot comes first, with the plots form's defaults.
+    ASSERT_EQ(Count("Plots", "[PlotNumber]='P9'"), 0);
+    bool created = false;
+    ASSERT_TRUE(MarkTargetRecordsForLink(*view->SpeciesSet(), linked::kSpecies,
+                                         "[PlotNumber]='P9' AND [Date]='20240701'", true, "P9", "20240701",
+                                         QString(), "FilterSpeciesKindOf", "FilterNoSpecies", created));
+    EXPECT_TRUE(created);
+    EXPECT_EQ(Count("Plots", "[PlotNumber]='P9'"), 1);
+    EXPECT_EQ(TextOf("SELECT [Country] FROM [Plots] WHERE [PlotNumber]='P9'"), "unknown");
+    EXPECT_EQ(TextOf("SELECT [Altitude] FROM [Plots] WHERE [PlotNumber]='P9'"), "-999");
+    EXPECT_EQ(TextOf("SELECT [SpeciesName] FROM [Species] WHERE [PlotNumber]='P9' AND [Date]='20240701'"), "new");
+    // A plot that exists is not made again.
+    created = false;
+    ASSERT_TRUE(MarkTargetRecordsForLink(*view->SpeciesSet(), linked::kSpecies,
+                                         "[PlotNumber]='P2' AND [Date]='20240702'", true, "P2", "20240702",
+                                         QString(), "FilterSpeciesKindOf", "FilterNoSpecies", created));
+    EXPECT_TRUE(created);
+    EXPECT_EQ(Count("Plots", "[PlotNumber]='P2'"), 1);
 }
 
 TEST_F(SpeciesTest, ACopyIsCompleteOrAbsent)

@@ -19,7 +19,7 @@ TEST_F(SpeciesTest, EveryCommandOfTheKitRunsThroughTheRoutingWithItsStateRule)
 {
     GoTo("Poa bulbosa");   // a record in the middle: both directions open
     // Commands whose handler is not part of the species view yet: greyed by the framework.
-    const std::set<int> noHandler = {33062};
+    const std::set<int> noHandler = {};
     for (const kit::CommandRow& c : kit::CommandTable()) {
         const kit::Rule rule = c.rules[kit::kSpecies];
         if (rule == kit::Rule::None)

@@ -1,0 +1,211 @@
+// Species records made in bulk: from the individuals, and simulated on the plots of an
+// observatory with a fixed seed; the simulation dialog's rows and its parameter file.
+#include "SpeciesFixture.h"
+
+#include "species/DialogSimulateRecords.h"
+#include "species/DialogSimulateSpecies.h"
+
+#include "dialogs/DialogInfo.h"
+#include "platform/Ansi.h"
+#include "support/ScopedScriptedHost.h"
+#include "support/TempDir.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+
+using namespace speciestest;
+
+namespace {
+
+// Observatory O1 with `count` plots Q1 ... of size 100, and one plot of another size.
+void AddObservatory(int count)
+{
+    Exec("INSERT INTO [Observatories] ([ObservatoryID]) VALUES ('O1')");
+    dao::Database db;
+    db.Open(dao::CurrentDatabasePath());
+    db.BeginTrans();
+    for (int i = 1; i <= count; ++i)
+        db.Execute(QStringLiteral("INSERT INTO [Plots] ([PlotNumber],[KavObs],[PlotSize]) VALUES ('Q%1','O1',100)").arg(i));
+    db.Execute(QStringLiteral("INSERT INTO [Plots] ([PlotNumber],[KavObs],[PlotSize]) VALUES ('Q0','O1',400)"));
+    db.CommitTrans();
+}
+
+QStringList PlotsOf(const QString& name)
+{
+    QStringList plots;
+    dao::Database db;
+    db.Open(dao::CurrentDatabasePath());
+    dao::Recordset rs(&db);
+    rs.Open(dao::dbOpenSnapshot, "SELECT [PlotNumber] FROM [Species] WHERE [SpeciesName]=" + dao::QuoteText(name)
+                                     + " AND [Date]='20100101' ORDER BY [PlotNumber]");
+    for (; !rs.IsEOF(); rs.MoveNext())
+        plots << rs.GetFieldValue(0).ToText();
+    return plots;
+}
+
+using Rows = std::vector<CSpeciesFormView::SimulationRow>;
+
+} // namespace
+
+TEST_F(SpeciesTest, SimulatedRecordsFollowTheSeedAndLeaveThePlotsSelectionAlone)
+{
+    AddObservatory(10);
+    Exec("UPDATE [Plots] SET [Selection]=True WHERE [PlotNumber] IN ('Q2','P1')");
+    // 0.004 x 1024 rounds to 4 plots; 0.5 asks for 512 and gets all ten.
+    const Rows rows = {{"Poa annua", 0.004}, {"Stipa capensis", 0.5}};
+    ASSERT_EQ(CSpeciesFormView::SimulateSpeciesRecords(rows, "O1", 100, "20100101", 4711), 14);
+    const QStringList first = PlotsOf("Poa annua");
+    EXPECT_EQ(first.size(), 4);
+    EXPECT_EQ(PlotsOf("Stipa capensis").size(), 10);
+    EXPECT_FALSE(PlotsOf("Stipa capensis").contains("Q0"));
+    EXPECT_EQ(Count("Plots", "[Selection]=True"), 2);
+    EXPECT_EQ(Count("Plots", "[Selection]=True AND [PlotNumber] IN ('Q2','P1')"), 2);
+
+    // The same seed draws the same plots.
+    Exec("DELETE FROM [Species] WHERE [Date]='20100101'");
+    ASSERT_EQ(CSpeciesFormView::SimulateSpeciesRecords(rows, "O1", 100, "20100101", 4711), 14);
+    EXPECT_EQ(PlotsOf("Poa annua"), first);
+
+    // One record that the database refuses: the whole run is undone.
+    Exec("CREATE TRIGGER [refuse] BEFORE INSERT ON [Species] WHEN NEW.[SpeciesName]='Poa annua' "
+         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    host->ClearMessages();
+    EXPECT_EQ(CSpeciesFormView::SimulateSpeciesRecords({{"Acacia erioloba", 0.5}, {"Poa annua", 0.5}}, "O1", 100,
+                                                       "20100101", 1),
+              -1);
+    EXPECT_TRUE(host->Texts().last().endsWith("\nNothing has been changed."));
+    EXPECT_EQ(PlotsOf("Acacia erioloba").size(), 0);
+    EXPECT_EQ(PlotsOf("Poa annua").size(), 4);
+}
+
+TEST_F(SpeciesTest, ASimulationThatCannotDrawIsRefusedBeforeTheFirstDraw)
+{
+    AddObservatory(1100);
+    const long before = Count("Species");
+    const struct {
+        Rows rows;
+        const char* message;
+    } cases[] = {
+        {{{"Poa annua", 0.5}, {"Stipa capensis", 0.0}}, "Error 687546: something wrong"},
+        // 2 x 1024 plots of 1100, of which only 1024 can be drawn.
+        {{{"Poa annua", 2.0}}, "Error 687547: The probability of Poa annua asks for 1100 plots, but only 1024 plots "
+                               "can be drawn.\nNothing has been changed."},
+    };
+    for (const auto& c : cases) {
+        host->ClearMessages();
+        EXPECT_EQ(CSpeciesFormView::SimulateSpeciesRecords(c.rows, "O1", 100, "20100101", 3), -1);
+        ASSERT_FALSE(host->Texts().isEmpty());
+        EXPECT_EQ(host->Texts().last(), c.message);
+        EXPECT_EQ(Count("Species"), before);
+    }
+    // No plot of the size at all.
+    host->ClearMessages();
+    EXPECT_EQ(CSpeciesFormView::SimulateSpeciesRecords({{"Poa annua", 0.5}}, "O1", 250, "20100101", 3), -1);
+    EXPECT_EQ(host->Texts().last(), "Error 687546: something wrong");
+}
+
+TEST_F(SpeciesTest, RecordsFromIndividualsCountTheNumberedOnesAndOverrideOnlyWhenAsked)
+{
+    Exec("INSERT INTO [Individuals] ([PlotNumber],[Date],[SpeciesName],[ConsecutiveNumber]) VALUES "
+         "('P2','20240601','Stipa capensis',0),('P2','20240601','Stipa capensis',1),"
+         "('P2','20240601','Stipa capensis',2),('P1','20240601','Poa annua',1),('P1','20240601','Poa annua',2),"
+         "('P1','20240601','Poa annua',3),('P1','20240601','Acacia erioloba',0)");
+    Exec("UPDATE [Species] SET [Abundance]='5' WHERE [SpeciesName]='Poa annua'");
+    view->SpeciesSet()->m_strFilter = "[PlotNumber]='P1'";
+    view->SpeciesSet()->Requery();
+    for (bool override : {false, true}) {
+        host->ExpectDialog("CDialogInfo", [override](ui::DialogBase& d) {
+            auto& dlg = static_cast<CDialogInfo&>(d);
+            dlg.m_bCheckOne = 0;
+            dlg.m_bCheckTwo = override ? 1 : 0;
+            return ui::Answer::Ok;
+        });
+        host->ClearMessages();
+        ASSERT_TRUE(main->SendCommand(CSpeciesFormView::ID_INSERT_FROM_INDIVIDUALS));
+        EXPECT_EQ(host->Texts().last(), "Done");
+        EXPECT_EQ(TextOf("SELECT [Abundance] FROM [Species] WHERE [PlotNumber]='P2' AND [SpeciesName]='Stipa capensis'"),
+                  "2");
+        EXPECT_EQ(TextOf("SELECT [Abundance] FROM [Species] WHERE [SpeciesName]='Poa annua'"), override ? "3" : "5");
+        EXPECT_EQ(Count("Species", "[PlotNumber]='P2' AND [SpeciesName]='Stipa capensis'"), 1);
+    }
+    EXPECT_EQ(TextOf("SELECT [Abundance] FROM [Species] WHERE [SpeciesName]='Acacia erioloba'"), "");
+    EXPECT_EQ(view->SpeciesSet()->m_strFilter, "");
+    EXPECT_EQ(Profile(CKAVROBaseApp::kProgramName).GetString("SpeciesInsertFromIndividuals", "ChkBxOne", ""), "true");
+}
+
+TEST_F(SpeciesTest, TheSimulationDialogKeepsItsRowsInsideAndItsParameterFileRoundTrips)
+{
+    AddObservatory(3);
+    test::TempDir dir;
+    const QString path = dir.File("SimulateSpecies.txt");
+    host->ExpectDialog("CDialogSimulateSpecies", [&](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogSimulateSpecies&>(d);
+        EXPECT_EQ(dlg.m_RowCount, 0);
+        dlg.SelectObservatory("O1");
+        EXPECT_EQ(dlg.PlotSizes()->count(), 2);
+        dlg.PlotSizes()->setCurrentIndex(0);
+        for (int i = 0; i < 26; ++i)
+            EXPECT_TRUE(dlg.AddRow());
+        // Row 26 opens a second column; every control lies inside the window.
+        EXPECT_EQ(dlg.height(), 795);
+        EXPECT_EQ(dlg.SpeciesList(25)->geometry().left(), 250);
+        for (QWidget* w : dlg.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            EXPECT_TRUE(dlg.rect().contains(w->geometry())) << w->objectName().toStdString();
+        }
+        while (dlg.m_RowCount > 2)
+            dlg.RemoveRow();
+        dlg.SpeciesList(0)->setCurrentIndex(dlg.SpeciesList(0)->findText("Poa annua"));
+        dlg.ProbabilityEdit(0)->setText("0.25");
+        dlg.SpeciesList(1)->setCurrentIndex(dlg.SpeciesList(1)->findText("O'Hara grass"));
+        dlg.ProbabilityEdit(1)->setText("0.5");
+        dlg.DateEdit()->setText("20240615");
+        EXPECT_TRUE(dlg.WriteFile(path));
+
+        // A file with a bad date line changes nothing.
+        const QString bad = dir.Write("bad.txt", "//Parameter\r\nObsID: O1\r\nPlotSize: 100\r\nDay: 1\r\nPoa annua;1\r\n");
+        EXPECT_FALSE(dlg.LoadFile(bad));
+        EXPECT_EQ(dlg.m_RowCount, 2);
+
+        dlg.RemoveRow();
+        EXPECT_TRUE(dlg.LoadFile(path));
+        EXPECT_EQ(dlg.m_RowCount, 2);
+        EXPECT_EQ(dlg.m_SpeciesNames, QStringList({"Poa annua", "O'Hara grass"}));
+        EXPECT_EQ(dlg.m_Probabilities, QList<double>({0.25, 0.5}));
+        EXPECT_EQ(dlg.DateEdit()->text(), "20240615");
+        dlg.m_Date = "202406151";
+        return ui::Answer::Ok;   // nine characters: refused
+    });
+    ASSERT_TRUE(main->SendCommand(CSpeciesFormView::ID_SIMULATE_SPECIES_RECORDS));
+    EXPECT_EQ(host->Refusals().size(), 1);
+    EXPECT_TRUE(host->Texts().contains(
+        "The date exceeds the feasible number of maximal 8 characters.\nChange the entry, please."));
+    EXPECT_EQ(test::TempDir::Read(path), QByteArray("//Parameter of simulation of species occurrence\r\nObsID: O1\r\n"
+                                            "PlotSize: 100\r\nDate: 20240615\r\nPoa annua;0.25\r\nO'Hara grass;0.5\r\n"));
+}
+
+TEST(SimulateRecordsDialog, StepsKeepTheirLowerBoundsAndOkReadsTheControls)
+{
+    test::ScopedScriptedHost host;
+    CDialogSimulateRecords dlg;
+    dlg.m_Title = "Simulation of species names";
+    dlg.m_NameCount = "100";
+    dlg.m_GenusSpProportion = 140;   // shown within 0 ... 100
+    host->ExpectDialog("CDialogSimulateRecords", [](ui::DialogBase& d) {
+        auto& s = static_cast<CDialogSimulateRecords&>(d);
+        EXPECT_EQ(s.windowTitle(), "Simulation of species names");
+        s.Step(1716, 1);    // the lowering step at 1 keeps 1
+        EXPECT_EQ(s.m_EpiPerGenus, 1);
+        s.Step(1716, -1);
+        s.Step(1716, -1);
+        s.Step(1452, 1);    // 0 stays 0
+        s.Step(1453, -1);
+        return ui::Answer::Ok;
+    });
+    ASSERT_EQ(dlg.DoModal(), ui::Answer::Ok);
+    EXPECT_EQ(dlg.m_EpiPerGenus, 3);
+    EXPECT_EQ(dlg.m_SspPerSpecies, 0);
+    EXPECT_EQ(dlg.m_VarPerSpecies, 1);
+    EXPECT_EQ(dlg.m_GenusSpProportion, 100);
+    EXPECT_EQ(dlg.m_NameCount, "100");
+}
