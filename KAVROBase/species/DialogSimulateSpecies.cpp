@@ -98,7 +98,7 @@ void CDialogSimulateSpecies::BuildFixedControls()
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     setFont(font);
-    m_pIntro = Place<QLabel>(this, 1095, 9, 11, 330, 58);
+    m_pIntro = Place<QLabel>(this, 1095, 9, 4, 490, 60);
     m_pIntro->setWordWrap(true);
     m_pIntro->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label(this, QStringLiteral("Observ. ID"), 10, 62, 82, 78);

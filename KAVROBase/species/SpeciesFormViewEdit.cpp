@@ -445,15 +445,7 @@ void CSpeciesFormView::OnDeleteAll()
 {
     if (!m_pSet)
         return;
-    const QString text = QStringLiteral(
-        "The function deletes all records in the current filter.\n\n"
-        "If the backup check box is marked then a backup file will be created. "
-        "You will find the backup file as <name>Backup1.mdb (or 2,3 and so on) "
-        "in the same folder where your original database <name>.mdb is located.\n\n"
-        "Do you really want this now? To ensure your wish, you will get a password box. "
-        "Use the password 'Zapnik'.");
-    const QString result = CCommonFunctions::DeleteAllFilteredRecords(
-        *m_pSet, QStringLiteral("Delete all records in the current filter"), text, &m_varBookmark);
+    const QString result = CCommonFunctions::DeleteAllShownRecords(*m_pSet, &m_varBookmark);
     if (result == QLatin1String("Cancel"))
         return;
     if (result.isEmpty()) {

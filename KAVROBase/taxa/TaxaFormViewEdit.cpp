@@ -276,15 +276,7 @@ void CTaxaFormView::OnDeleteAll()
 {
     if (!m_pSet)
         return;
-    const QString text = QStringLiteral(
-        "The function deletes all records in the current filter.\n\n"
-        "If the backup check box is marked then a backup file will be created. "
-        "You will find the backup file as <name>Backup1.mdb (or 2,3 and so on) "
-        "in the same folder where your original database <name>.mdb is located.\n\n"
-        "Do you really want this now? To ensure your wish, you will get a password box. "
-        "Use the password 'Zapnik'.");
-    QString count = CCommonFunctions::DeleteAllFilteredRecords(*m_pSet, QStringLiteral("Delete all records in the current filter"),
-                                                               text, &m_varBookmark);
+    QString count = CCommonFunctions::DeleteAllShownRecords(*m_pSet, &m_varBookmark);
     if (count == QLatin1String("Cancel"))
         return;
     if (count.isEmpty()) {

@@ -343,15 +343,7 @@ void CFieldRecordCommands::DeleteAllShown()
     dao::Recordset* set = m_form.KitSet();
     if (!set || !set->IsOpen())
         return;
-    const QString text = QStringLiteral(
-        "The function deletes all records in the current filter.\n\n"
-        "If the backup check box is marked then a backup file will be created. "
-        "You will find the backup file as <name>Backup1.mdb (or 2,3 and so on) "
-        "in the same folder where your original database <name>.mdb is located.\n\n"
-        "Do you really want this now? To ensure your wish, you will get a password box. "
-        "Use the password 'Zapnik'.");
-    QString result = CCommonFunctions::DeleteAllFilteredRecords(
-        *set, QStringLiteral("Delete all records in the current filter"), text, &m_form.KitBookmark());
+    QString result = CCommonFunctions::DeleteAllShownRecords(*set, &m_form.KitBookmark());
     if (result == QLatin1String("Cancel"))
         return;
     if (result.isEmpty()) {

@@ -197,6 +197,8 @@ public:
     // ticked). "Cancel" when nothing was deleted, else the remaining count ("" for none).
     static QString DeleteAllFilteredRecords(dao::Recordset& set, const QString& title,
                                             const QString& informationText, dao::Bookmark* bookmark);
+    // The same with the record views' standard title and explanation.
+    static QString DeleteAllShownRecords(dao::Recordset& set, dao::Bookmark* bookmark);
     static void ResetRegistrySettings(const QString& programName, bool silent);
 
     // --- grid references ---

@@ -71,8 +71,9 @@ TEST_F(RelevesFormTest, CommandStatesOfAModifiedAndAnUnmodifiedRelevé)
     EXPECT_EQ(qobject_cast<QPlainTextEdit*>(view->GetDlgItem(RV::IDC_NOTES))->toPlainText(), "n");
     EXPECT_TRUE(view->HeaderBar().species->isEnabled());
     EXPECT_TRUE(view->HeaderBar().plots->isEnabled());
-    EXPECT_FALSE(view->HeaderBar().habitats->isEnabled());
-    EXPECT_FALSE(view->HeaderBar().animals->isEnabled());
+    EXPECT_TRUE(view->HeaderBar().habitats->isEnabled());
+    EXPECT_TRUE(view->HeaderBar().animals->isEnabled());
+    EXPECT_FALSE(view->HeaderBar().individuals->isEnabled());
 }
 
 TEST_F(RelevesFormTest, HintsOfTheOtherViewsMoveTheFormUnlessItHoldsEdits)
