@@ -138,6 +138,11 @@ struct FollowCase {
     const char* table;
     const char* expectedDate;
 };
+// gtest would print the struct's bytes, padding included.
+void PrintTo(const FollowCase& c, std::ostream* os)
+{
+    *os << c.table;
+}
 class ListFollowTest : public FieldViewTest, public ::testing::WithParamInterface<FollowCase> {};
 
 TEST_P(ListFollowTest, AMoveOfThePlotsFormPositionsTheListByItsRule)
