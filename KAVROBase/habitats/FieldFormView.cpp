@@ -1,6 +1,7 @@
 #include "FieldFormView.h"
 
 #include "analyse/ListTools.h"
+#include "views/RecordViewKit.h"
 #include "analyse/SendResult.h"
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
@@ -150,15 +151,7 @@ void CFieldFormView::BuildHeader()
 void CFieldFormView::RegisterCommands()
 {
     m_commands.Register(*this);
-    auto guarded = [this](int id, std::function<void()> f) {
-        OnCommand(id, [f = std::move(f)] {
-            try {
-                f();
-            } catch (const dao::Error& e) {
-                ui::Message(e.Description());
-            }
-        });
-    };
+    auto guarded = [this](int id, std::function<void()> f) { kit::OnGuardedCommand(*this, id, std::move(f)); };
     guarded(ID_SAVE, [this] { OnSave(); });
     guarded(ID_UNDO, [this] { OnUndo(); });
     guarded(ID_NEW, [this] { NewOrCopyRecord(3, true); });

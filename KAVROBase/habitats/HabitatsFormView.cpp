@@ -1,6 +1,7 @@
 #include "HabitatsFormView.h"
 
 #include "HabitatsTerms.h"
+#include "views/RecordViewKit.h"
 #include "HabitatsUi.h"
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
@@ -697,15 +698,7 @@ void CHabitatsFormView::DateFromPlots(bool ask)
 
 void CHabitatsFormView::RegisterOwnCommands()
 {
-    auto guarded = [this](int id, std::function<void()> f) {
-        OnCommand(id, [f = std::move(f)] {
-            try {
-                f();
-            } catch (const dao::Error& e) {
-                ui::Message(e.Description());
-            }
-        });
-    };
+    auto guarded = [this](int id, std::function<void()> f) { kit::OnGuardedCommand(*this, id, std::move(f)); };
     guarded(ID_SUM_RECORD, [this] { SumTextureOfRecord(); });
     guarded(ID_SUM_FILTER, [this] { SumTextureOfFilter(); });
     guarded(ID_DATE_FROM_PLOTS, [this] { DateFromPlots(); });

@@ -1,6 +1,7 @@
 // The single-date form's own commands beside the kit's, the hints it follows, and the
 // menu, toolbar and keys of its resource.
 #include "SingleDateFormView.h"
+#include "views/RecordViewKit.h"
 #include "SingleDateTools.h"
 
 #include "analyse/ListTools.h"
@@ -27,15 +28,7 @@
 void CSingleDateFormView::RegisterCommands()
 {
     m_kit.Register(*this);
-    auto guarded = [this](int id, std::function<void()> f) {
-        OnCommand(id, [f = std::move(f)] {
-            try {
-                f();
-            } catch (const dao::Error& e) {
-                ui::Message(e.Description());
-            }
-        });
-    };
+    auto guarded = [this](int id, std::function<void()> f) { kit::OnGuardedCommand(*this, id, std::move(f)); };
     guarded(ID_SAVE, [this] { OnSave(); });
     guarded(ID_UNDO, [this] { OnUndo(); });
     guarded(ID_NEW, [this] { RecordNewOrCopy(3, true); });

@@ -2,6 +2,7 @@
 // save, undo, the deletions, the change handlers of the fields, and the menu, toolbar and
 // keys of resource 143.
 #include "SpeciesFormView.h"
+#include "views/RecordViewKit.h"
 
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
@@ -627,15 +628,7 @@ void CSpeciesFormView::OnButtonClicked(int id)
 void CSpeciesFormView::RegisterCommands()
 {
     m_kit.Register(*this);
-    auto guarded = [this](int id, std::function<void()> f) {
-        OnCommand(id, [f = std::move(f)] {
-            try {
-                f();
-            } catch (const dao::Error& e) {
-                ui::Message(e.Description());
-            }
-        });
-    };
+    auto guarded = [this](int id, std::function<void()> f) { kit::OnGuardedCommand(*this, id, std::move(f)); };
     guarded(ID_SAVE, [this] { OnSave(); });
     guarded(ID_UNDO, [this] { OnUndo(); });
     guarded(ID_NEW, [this] { RecordNewOrCopy(3, true); });

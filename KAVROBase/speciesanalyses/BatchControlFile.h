@@ -32,10 +32,10 @@ struct BatchRequest {
 
 // A control file that was read: where each keyword stands and the requests in file order.
 struct BatchFile {
-    std::vector<int> positions;         // per keyword of the spec, 1-based
+    std::vector<int> positions;         // per keyword of the BatchSpec, 1-based
     std::vector<BatchRequest> requests;
 
-    // The cell of the keyword (index into the spec's keywords) in a request; empty and
+    // The cell of the keyword (index into BatchSpec::keywords) in a request; empty and
     // present false when the row is shorter.
     QString Cell(const BatchRequest& request, int keyword, bool* present = nullptr) const;
     // The keyword standing in a 1-based column, -1 for none.

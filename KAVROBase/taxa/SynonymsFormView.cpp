@@ -1,6 +1,7 @@
 // The synonyms form view: controls, display, the accepted-name assistance, record
 // editing, hints and the menu of resource 308.
 #include "SynonymsFormView.h"
+#include "views/RecordViewKit.h"
 
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
@@ -603,15 +604,7 @@ void CSynonymsFormView::OnDeleteAll()
 void CSynonymsFormView::RegisterCommands()
 {
     m_kit.Register(*this);
-    auto guarded = [this](int id, std::function<void()> f) {
-        OnCommand(id, [f = std::move(f)] {
-            try {
-                f();
-            } catch (const dao::Error& e) {
-                ui::Message(e.Description());
-            }
-        });
-    };
+    auto guarded = [this](int id, std::function<void()> f) { kit::OnGuardedCommand(*this, id, std::move(f)); };
     guarded(ID_SAVE, [this] { OnSave(); });
     guarded(ID_UNDO, [this] { OnUndo(); });
     guarded(ID_NEW, [this] { RecordNewOrCopy(3); });

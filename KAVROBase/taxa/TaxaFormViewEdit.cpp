@@ -2,6 +2,7 @@
 // to the records that cite it), undo, new, copy, delete, delete all shown, select /
 // unselect, the two bulk sub-list entries; the commands and the menu of resource 147.
 #include "TaxaFormView.h"
+#include "views/RecordViewKit.h"
 
 #include "TaxaTables.h"
 #include "app/KAVROBaseApp.h"
@@ -383,15 +384,7 @@ void CTaxaFormView::OnSetLiteratureEntry()
 void CTaxaFormView::RegisterCommands()
 {
     m_kit.Register(*this);
-    auto guarded = [this](int id, std::function<void()> f) {
-        OnCommand(id, [f = std::move(f)] {
-            try {
-                f();
-            } catch (const dao::Error& e) {
-                ui::Message(e.Description());
-            }
-        });
-    };
+    auto guarded = [this](int id, std::function<void()> f) { kit::OnGuardedCommand(*this, id, std::move(f)); };
     guarded(ID_SAVE, [this] { OnSave(); });
     guarded(ID_UNDO, [this] { OnUndo(); });
     guarded(ID_NEW, [this] { RecordNewOrCopy(3); });

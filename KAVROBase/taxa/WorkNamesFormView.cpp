@@ -1,6 +1,7 @@
 // The work-names form view: controls, display, record editing with the rename carried to
 // the records that use a name, hints and the menu of resource 161.
 #include "WorkNamesFormView.h"
+#include "views/RecordViewKit.h"
 
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
@@ -406,15 +407,7 @@ void CWorkNamesFormView::OnDelete()
 void CWorkNamesFormView::RegisterCommands()
 {
     m_kit.Register(*this);
-    auto guarded = [this](int id, std::function<void()> f) {
-        OnCommand(id, [f = std::move(f)] {
-            try {
-                f();
-            } catch (const dao::Error& e) {
-                ui::Message(e.Description());
-            }
-        });
-    };
+    auto guarded = [this](int id, std::function<void()> f) { kit::OnGuardedCommand(*this, id, std::move(f)); };
     guarded(ID_SAVE, [this] { OnSave(); });
     guarded(ID_UNDO, [this] { OnUndo(); });
     guarded(ID_NEW, [this] { RecordNewOrCopy(3, true); });

@@ -185,6 +185,11 @@ void Guarded(Fn&& fn)
 
 } // namespace
 
+void OnGuardedCommand(CCmdTarget& target, int id, std::function<void()> handler)
+{
+    target.OnCommand(id, [handler = std::move(handler)] { Guarded(handler); });
+}
+
 const KitViewRow* ViewRowOf(ViewIndex index)
 {
     switch (index) {

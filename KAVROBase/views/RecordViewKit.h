@@ -13,6 +13,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -90,6 +91,9 @@ struct LinkRow {
     const char* joinWhere = nullptr;      // "WHERE [Genera]." + C + joinWhere
     const char* joinError = nullptr;      // "Error 628671: Query failed.\n"
 };
+
+// Registers a command handler whose database failure is shown, never thrown on.
+void OnGuardedCommand(CCmdTarget& target, int id, std::function<void()> handler);
 
 // The row of a view.
 struct KitViewRow {
