@@ -5,6 +5,8 @@ cd "$(dirname "$0")"
 ./tools/install-deps
 BUILD=${KAVRO_TEST_BUILD:-build/test}
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
+# Paths below the checkout hash relative to it, so a clone in another folder hits the cache.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
       -DKAVRO_SANITIZE=ON -DKAVRO_WERROR=ON -DKAVRO_BUILD_TESTS=ON -DKAVRO_BUILD_BENCH=ON
 cmake --build "$BUILD" --parallel
