@@ -12,6 +12,7 @@
 #include "dao/TableDef.h"
 #include "schema/DBStructureFunctions.h"
 #include "schema/StructureVersion.h"
+#include "support/TestData.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +29,7 @@ namespace {
 
 QString JetFile(const QString& name)
 {
-    return QStringLiteral(KAVRO_TEST_DATA) + QStringLiteral("/jet/") + name;
+    return test::DataPath(QStringLiteral("jet/")) + name;
 }
 
 QJsonObject Json(const QString& path)
@@ -299,7 +300,7 @@ TEST(AccessCopy, AnOldestLayoutFixtureConvertedToAccessComesBackTheSame)
         test::BuildOldestLayout(QDir(folder).filePath("oldestLayout.sqlite"));
 
     const QString mdb = dir.File("oldestLayout.mdb");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KAVRO_TEST_DATA) + "/jet/oldestLayout.mdb", mdb));
+    ASSERT_TRUE(QFile::copy(test::DataPath(QStringLiteral("jet/oldestLayout.mdb")), mdb));
     const QString copy = update::CopyTargetFor(mdb);
     QString error;
     ASSERT_TRUE(update::CopyAccessDatabase(mdb, copy, error)) << error.toStdString();

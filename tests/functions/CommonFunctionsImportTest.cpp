@@ -9,6 +9,7 @@
 #include "support/ScopedScriptedHost.h"
 #include "support/ScopedTestProfile.h"
 #include "support/TempDir.h"
+#include "support/TestData.h"
 #include "support/Workbooks.h"
 #include "testdb/TestDatabase.h"
 
@@ -90,7 +91,7 @@ int RunImport(int kind, CF::ImportSource& source, const QString& table = "Plots"
 
 QString Fixture(const char* name)
 {
-    return QString(KAVRO_TEST_DATA) + "/excel/" + name;
+    return test::DataPath(QStringLiteral("excel/")) + name;
 }
 } // namespace
 

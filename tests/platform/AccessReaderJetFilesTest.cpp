@@ -2,6 +2,7 @@
 // independent Jet reader wrote (the .json beside each file): every table, column type,
 // row and value, Nulls, memos, dates, non-ASCII texts and deleted rows.
 #include "platform/AccessReader.h"
+#include "support/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ namespace {
 
 QString JetFolder()
 {
-    return QStringLiteral(KAVRO_TEST_DATA) + QStringLiteral("/jet/");
+    return test::DataPath(QStringLiteral("jet/"));
 }
 
 using Type = AccessColumn::Type;

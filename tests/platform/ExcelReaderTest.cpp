@@ -4,6 +4,7 @@
 #include "platform/ExcelReader.h"
 
 #include "platform/XlsStructure.h"
+#include "support/TestData.h"
 #include "support/Workbooks.h"
 
 #include <QFile>
@@ -25,7 +26,7 @@ using Kind = ExcelCellKind;
 
 QString Fixture(const char* name)
 {
-    return QStringLiteral(KAVRO_TEST_DATA "/excel/") + QLatin1String(name);
+    return test::DataPath(QStringLiteral("excel/")) + QLatin1String(name);
 }
 
 const QString kLong = QStringLiteral("0123456789").repeated(30);   // 300 characters

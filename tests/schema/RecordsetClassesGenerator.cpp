@@ -2,6 +2,7 @@
 // header and source from the table's rows and fails when the committed files differ.
 // KAVRO_WRITE_RECORDSETS=1 writes them into common/schema instead.
 #include "schema/Catalog.h"
+#include "support/TestData.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,7 +159,7 @@ QString Registry()
 
 QString SchemaFolder()
 {
-    return QDir(QStringLiteral(KAVRO_TEST_DATA "/../../common/schema")).absolutePath();
+    return QDir(test::DataPath(QStringLiteral("../../common/schema"))).absolutePath();
 }
 
 // Compares (or writes) one generated file; returns false when it differs.

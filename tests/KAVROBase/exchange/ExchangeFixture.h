@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../plots/PlotsFormFixture.h"
+#include "support/TestData.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -11,7 +12,7 @@ namespace exchangetest {
 
 inline QString Fixture(const QString& name)
 {
-    return QStringLiteral(KAVRO_TEST_DATA) + QStringLiteral("/exchange/") + name;
+    return test::DataPath(QStringLiteral("exchange/")) + name;
 }
 
 // Copies a fixture into the folder of the test database; the copy's path.

@@ -1,6 +1,7 @@
 // The picture holder on files that ImageMagick wrote: loading, sizes from the files'
 // resolutions, the fitting rules of Render and what a failed load leaves.
 #include "photographs/Picture.h"
+#include "support/TestData.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -11,7 +12,7 @@ namespace {
 
 QString Fixture(const char* name)
 {
-    return QStringLiteral(KAVRO_TEST_DATA "/pictures/") + QLatin1String(name);
+    return test::DataPath(QStringLiteral("pictures/")) + QLatin1String(name);
 }
 
 // A white surface of 96 dots per inch.

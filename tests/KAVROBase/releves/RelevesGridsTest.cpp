@@ -4,6 +4,7 @@
 #include "RelevesFormFixture.h"
 
 #include "platform/Profile.h"
+#include "support/TestData.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,7 +118,7 @@ TEST_F(RelevesFormTest, ValuesOfOneRelevéForTheDataSheets)
 
 TEST_F(RelevesFormTest, ThePictureOfTheRelevéIsFoundBesideTheDatabaseAndDrawnInItsBox)
 {
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KAVRO_TEST_DATA "/pictures/wide200x100.jpg"), db.File("site.jpg")));
+    ASSERT_TRUE(QFile::copy(test::DataPath(QStringLiteral("pictures/wide200x100.jpg")), db.File("site.jpg")));
     Exec("UPDATE [Releves] SET [Photo]='site.jpg' WHERE [ReleveNumber]='P1.20240601'");
     view->RelevesSet()->Move(0);
     view->RefreshView(0);

@@ -17,6 +17,7 @@
 #include "framework/UiTables.h"
 #include "platform/Ansi.h"
 #include "support/TempDir.h"
+#include "support/TestData.h"
 
 #include <QFile>
 
@@ -321,7 +322,7 @@ namespace {
 // The dune meadow data as species records: plot Dn of observatory Dn, one relevé in 1987.
 void LoadDune()
 {
-    QFile f(QStringLiteral(KAVRO_TEST_DATA "/dune.csv"));
+    QFile f(test::DataPath(QStringLiteral("dune.csv")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QStringList species;
     for (const QByteArray& raw : f.readAll().split('\n')) {
