@@ -113,12 +113,8 @@ void ListCoverPerReleveInventory(CRelevesFormView& view)
             QString latitude, longitude, altitude, observatory, biome;
             {
                 dao::Recordset p(&project);
-                p.Open(dao::dbOpenSnapshot,
-                       QStringLiteral("SELECT [LatiDecimalDegreeCenterPoint],[LongDecimalDegreeCenterPoint],[Altitude],"
-                                      "[KavObs],[Biome] FROM [Plots] WHERE [PlotNumber]=")
-                           + dao::QuoteText(plot) + QStringLiteral(" ORDER BY [ID]"),
-                       dao::dbReadOnly);
-                if (!p.IsEOF()) {
+                if (OpenFirstPlot(p, plot,
+                                  "[LatiDecimalDegreeCenterPoint],[LongDecimalDegreeCenterPoint],[Altitude],[KavObs],[Biome]")) {
                     latitude = num::Format("%0.8f", Number(p, "LatiDecimalDegreeCenterPoint"));
                     longitude = num::Format("%0.8f", Number(p, "LongDecimalDegreeCenterPoint"));
                     altitude = num::Format("%d", p.GetFieldValue(QStringLiteral("Altitude")).ToLong());

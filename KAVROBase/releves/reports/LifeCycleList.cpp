@@ -80,12 +80,8 @@ void ListAnnualsPerennialsPerReleve(CRelevesFormView& view)
                     longitude = QStringLiteral("0");
             {
                 dao::Recordset p(&project);
-                p.Open(dao::dbOpenSnapshot,
-                       QStringLiteral("SELECT [KavObs],[PlotSize],[LatiDecimalDegreeCenterPoint],[LongDecimalDegreeCenterPoint] "
-                                      "FROM [Plots] WHERE [PlotNumber]=")
-                           + dao::QuoteText(plot) + QStringLiteral(" ORDER BY [ID]"),
-                       dao::dbReadOnly);
-                if (!p.IsEOF()) {
+                if (OpenFirstPlot(p, plot,
+                                  "[KavObs],[PlotSize],[LatiDecimalDegreeCenterPoint],[LongDecimalDegreeCenterPoint]")) {
                     obsId = Text(p, "KavObs");
                     size = num::Format("%g", Number(p, "PlotSize"));
                     latitude = num::Format("%0.5f", Number(p, "LatiDecimalDegreeCenterPoint"));

@@ -137,6 +137,15 @@ QString PlotSizeClass(double size, double length, bool withHectare)
     return QString();
 }
 
+bool OpenFirstPlot(dao::Recordset& plot, const QString& plotNumber, const char* columns)
+{
+    plot.Open(dao::dbOpenSnapshot,
+              QStringLiteral("SELECT ") + QString::fromLatin1(columns) + QStringLiteral(" FROM [Plots] WHERE [PlotNumber]=")
+                  + dao::QuoteText(plotNumber) + QStringLiteral(" ORDER BY [ID]"),
+              dao::dbReadOnly);
+    return !plot.IsEOF();
+}
+
 QString Text(const dao::Recordset& set, const char* field)
 {
     return set.GetFieldValue(QString::fromLatin1(field)).ToText();

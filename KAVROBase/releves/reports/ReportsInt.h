@@ -86,6 +86,9 @@ void WalkNestedPlots(CRelevesFormView& view, dao::Recordset& list, const NestedW
 // The "Total Cover" of the relevé structure in the layer, two decimals, empty for none or 0.
 QString StructureCover(dao::Database& db, const QString& releveNumber, const QString& layerCode);
 
+// Opens the plot's first record (in [ID] order) with the columns; false when it has none.
+bool OpenFirstPlot(dao::Recordset& plot, const QString& plotNumber, const char* columns);
+
 // The text of a field of the current record.
 QString Text(const dao::Recordset& set, const char* field);
 double Number(const dao::Recordset& set, const char* field);

@@ -35,11 +35,7 @@ void WalkNestedPlots(CRelevesFormView& view, dao::Recordset& list, const NestedW
         QString observatory, hectare, rank, sizeClass;
         {
             dao::Recordset p(&project);
-            p.Open(dao::dbOpenSnapshot,
-                   QStringLiteral("SELECT [KavObs],[KavHa],[KavRank],[PlotSize],[PlotLength] FROM [Plots] WHERE [PlotNumber]=")
-                       + dao::QuoteText(plot) + QStringLiteral(" ORDER BY [ID]"),
-                   dao::dbReadOnly);
-            if (!p.IsEOF()) {
+            if (OpenFirstPlot(p, plot, "[KavObs],[KavHa],[KavRank],[PlotSize],[PlotLength]")) {
                 observatory = Text(p, "KavObs");
                 hectare = num::Format("%d", p.GetFieldValue(QStringLiteral("KavHa")).ToLong());
                 rank = num::Format("%d", p.GetFieldValue(QStringLiteral("KavRank")).ToLong());

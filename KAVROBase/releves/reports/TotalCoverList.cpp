@@ -118,12 +118,8 @@ void ListTotalCover(CRelevesFormView& view)
             QString latitude, longitude, altitude;
             {
                 dao::Recordset p(&project);
-                p.Open(dao::dbOpenSnapshot,
-                       QStringLiteral("SELECT [LatiDecimalDegreeCenterPoint],[LongDecimalDegreeCenterPoint],[Altitude] "
-                                      "FROM [Plots] WHERE [PlotNumber]=")
-                           + dao::QuoteText(releves.m_PlotNumber) + QStringLiteral(" ORDER BY [ID]"),
-                       dao::dbReadOnly);
-                if (!p.IsEOF()) {
+                if (OpenFirstPlot(p, releves.m_PlotNumber,
+                                  "[LatiDecimalDegreeCenterPoint],[LongDecimalDegreeCenterPoint],[Altitude]")) {
                     latitude = num::Format("%0.8f", Number(p, "LatiDecimalDegreeCenterPoint"));
                     longitude = num::Format("%0.8f", Number(p, "LongDecimalDegreeCenterPoint"));
                     altitude = num::Format("%d", p.GetFieldValue(QStringLiteral("Altitude")).ToLong());

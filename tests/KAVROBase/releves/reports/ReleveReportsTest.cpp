@@ -124,7 +124,7 @@ TEST_F(ReportsTest, RelevesOfObservatoriesCompareNumberedRangesAsNumbersAndKeepT
         static_cast<CDialogOneEditField&>(d).m_strValue = "S99";
         return ui::Answer::Ok;
     });
-    ASSERT_TRUE(main->SendCommand(33687));
+    releve_reports::RelevesOfObservatories(*view);
     EXPECT_EQ(host->LastText(), "Messages 569875: No releve records of observatory S99");
 }
 

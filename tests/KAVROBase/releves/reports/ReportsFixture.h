@@ -8,6 +8,8 @@
 
 #include "releves/reports/ReleveReports.h"
 
+#include "dialogs/DialogInfo.h"
+
 #include "support/TempDir.h"
 
 #include <QFile>
