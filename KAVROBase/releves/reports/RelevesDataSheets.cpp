@@ -204,11 +204,13 @@ SheetTexts SheetTextsOfRow(const CTableau& report, int row)
 
 namespace {
 
+// A font height of the sheet is the character cell (ascent and descent), as printer fonts
+// were asked for; the em of Arial's metrics is 1/1.117 of that cell.
 QFont SheetFont(int height, bool bold)
 {
     QFont f(QStringLiteral("Liberation Sans"));
     f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(height);
+    f.setPixelSize(qRound(height / 1.117));
     f.setWeight(bold ? QFont::Bold : QFont::Normal);
     return f;
 }
