@@ -7,6 +7,7 @@
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
 #include "plots/PlotsFormView.h"
+#include "releves/reports/ReleveReports.h"
 #include "views/RecordNavigation.h"
 
 #include "dao/Error.h"
@@ -120,6 +121,7 @@ CRelevesFormView::CRelevesFormView()
     RegisterCommands();
     RegisterEditCommands();
     RegisterToolCommands();
+    releve_reports::RegisterReportCommands(*this);
     RegisterViewCommands();
     m_pPrintTableau = std::make_unique<CTableau>();
     m_pPageTableau = std::make_unique<CTableau>();
@@ -937,6 +939,7 @@ void CRelevesFormView::FillUi(CUiTables& ui)
         {K(Qt::Key_F1), 57671},
     };
     ui.docString = QStringLiteral("Releves\nReleves\nReleves");
+    releve_reports::AddReportMenus(ui);
 }
 
 // --- values of one relevé ---

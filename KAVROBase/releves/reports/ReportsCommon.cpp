@@ -1,0 +1,241 @@
+#include "releves/reports/ReleveReports.h"
+#include "releves/reports/ReportsInt.h"
+
+#include "analyse/SendResult.h"
+#include "app/KAVROBaseApp.h"
+#include "doc/KAVROBaseDoc.h"
+#include "releves/RelevesFormView.h"
+
+#include "dao/TableDef.h"
+#include "dialogs/DialogInfo.h"
+#include "functions/CommonFunctions.h"
+#include "platform/Host.h"
+#include "platform/Num.h"
+#include "platform/Profile.h"
+#include "schema/RelevesSet.h"
+#include "tableau/Zelle.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace releve_reports {
+
+namespace {
+
+Profile ReportProfile()
+{
+    return Profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+}
+
+QString TrueFalse(int state)
+{
+    return state ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+} // namespace
+
+void ShowInAnalysesView(CRelevesFormView& view, CZelle& hint)
+{
+    SendResultToAnalyseView(&hint, view.KitDocument(), &view);
+}
+
+bool AskWithPreview(CDialogInfo& dlg, const QString& section, bool previewDefault, bool& preview)
+{
+    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    dlg.m_bShowPreview = true;
+    dlg.m_bPreview =
+        profile.GetString(section, QStringLiteral("Preview"), TrueFalse(previewDefault)) == QLatin1String("true");
+    if (dlg.DoModal() != ui::Answer::Ok)
+        return false;
+    profile.WriteString(section, QStringLiteral("Preview"), TrueFalse(dlg.m_bPreview));
+    preview = dlg.m_bPreview != 0;
+    return true;
+}
+
+void PresetBoxes(const QString& section, std::initializer_list<ProfileBox> boxes)
+{
+    for (const ProfileBox& b : boxes)
+        *b.state = ReportProfile().GetString(section, b.key, QStringLiteral("false")) == QLatin1String("true");
+}
+
+void StoreBoxes(const QString& section, std::initializer_list<ProfileBox> boxes)
+{
+    for (const ProfileBox& b : boxes)
+        ReportProfile().WriteString(section, b.key, TrueFalse(*b.state));
+}
+
+QString AskExportFile(const QString& section, const QString& defaultName)
+{
+    const QString proposal = CCommonFunctions::FolderOfPath(dao::CurrentDatabasePath()) + defaultName;
+    const QString name =
+        CCommonFunctions::ChooseExportFileName(proposal, QStringLiteral("txt"), section, QStringLiteral("FileName"));
+    if (name == CCommonFunctions::kErrorCase)
+        return QString();
+    return name;
+}
+
+void Output(CRelevesFormView& view, CTableau& table, int rows, int columns, bool preview, const QString& fileName)
+{
+    if (preview) {
+        CZelle hint;
+        hint.m_pTableau = &table;
+        hint.m_nRows = rows;
+        hint.m_nColumns = columns;
+        hint.m_nCode = kTableLayout;
+        ShowInAnalysesView(view, hint);
+        return;
+    }
+    CCommonFunctions::WriteTableauToFile(table, rows, columns, fileName, QStringLiteral(";"), false, true);
+}
+
+void RowWriter::Cell(const QString& text, int width, int align, int gap)
+{
+    Plain(text, width + gap);
+    CRectL r = m_table.GetCellRect(m_row, m_column - 1);
+    r.left += gap;
+    m_table.SetCellRect(m_row, m_column - 1, r);
+    m_table.SetCellLong(m_row, m_column - 1, align);
+}
+
+void RowWriter::Plain(const QString& text, int width)
+{
+    m_table.SetCellText(m_row, m_column, text);
+    m_table.SetCellRect(m_row, m_column, CRectL{m_x, m_top, m_x + width, m_top + m_height});
+    m_x += width;
+    ++m_column;
+}
+
+void OpenViewReleves(CRelevesFormView& view, CRelevesSet& releves)
+{
+    if (const CRelevesSet* shown = view.RelevesSet()) {
+        releves.m_strFilter = shown->m_strFilter;
+        releves.m_strSort = shown->m_strSort;
+    }
+    releves.Open();
+}
+
+QString TwoDecimalsOrEmpty(double value)
+{
+    const QString text = num::Format("%0.2f", value);
+    return text == QLatin1String("0.00") ? QString() : text;
+}
+
+QString PlotSizeClass(double size, double length, bool withHectare)
+{
+    struct Class {
+        double size, length;
+        const char* text;
+    };
+    static const Class classes[] = {{100, 10, "100"}, {1000, 20, "1000"}, {10000, 100, "10000"}};
+    for (const Class& c : classes) {
+        if (!withHectare && c.size == 10000)
+            break;
+        if (size > c.size - 0.1 && size < c.size + 0.1 && length > c.length - 0.1 && length < c.length + 0.1)
+            return QString::fromLatin1(c.text);
+    }
+    return QString();
+}
+
+bool OpenFirstPlot(dao::Recordset& plot, const QString& plotNumber, const char* columns)
+{
+    plot.Open(dao::dbOpenSnapshot,
+              QStringLiteral("SELECT ") + QString::fromLatin1(columns) + QStringLiteral(" FROM [Plots] WHERE [PlotNumber]=")
+                  + dao::QuoteText(plotNumber) + QStringLiteral(" ORDER BY [ID]"),
+              dao::dbReadOnly);
+    return !plot.IsEOF();
+}
+
+QString Text(const dao::Recordset& set, const char* field)
+{
+    return set.GetFieldValue(QString::fromLatin1(field)).ToText();
+}
+
+double Number(const dao::Recordset& set, const char* field)
+{
+    return set.GetFieldValue(QString::fromLatin1(field)).ToDouble();
+}
+
+// --- the work database ---
+
+WorkDatabase::WorkDatabase(const QString& stem, int numberBefore, int numberAfter)
+    : m_path(PathOf(stem)), m_numberBefore(numberBefore), m_numberAfter(numberAfter)
+{
+}
+
+QString WorkDatabase::PathOf(const QString& stem)
+{
+    return QDir(QDir::tempPath()).filePath(stem + QStringLiteral(".sqlite"));
+}
+
+bool WorkDatabase::Remove(QString& error)
+{
+    const QFileInfo info(m_path);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    QFile file(m_path);
+    if (file.remove())
+        return true;
+    error = file.errorString().left(255);
+    return false;
+}
+
+QString WorkDatabase::Message(int number, const QString& error, bool stop) const
+{
+    return QStringLiteral("Error %1: A working file could not be removed.\n").arg(number)
+           + QStringLiteral("The system error message says:\n") + error + QStringLiteral("\n")
+           + QStringLiteral("Check if there is a file with the name:\n\n") + m_path + QStringLiteral("\n\n")
+           + QStringLiteral("If such a file exits try to remove or rename it.")
+           + (stop ? QStringLiteral("The run will be stoped") : QString());
+}
+
+bool WorkDatabase::Start(const std::vector<WorkColumn>& columns)
+{
+    QString error;
+    if (!Remove(error)) {
+        ui::Message(Message(m_numberBefore, error, true));
+        return false;
+    }
+    m_started = true;
+    m_db.Create(m_path);
+    dao::TableDef def(m_db);
+    def.Create(QStringLiteral("List"));
+    short position = 0;
+    for (const WorkColumn& c : columns) {
+        dao::FieldInfo f;
+        f.name = QString::fromLatin1(c.name);
+        f.type = c.type;
+        f.size = c.type == dao::dbText ? 255 : c.type == dao::dbInteger ? 2 : c.type == dao::dbLong ? 4 : 8;
+        f.attributes = c.type == dao::dbText ? dao::dbVariableField : dao::dbFixedField;
+        f.allowZeroLength = c.type == dao::dbText;
+        const QString value = QString::fromLatin1(c.defaultValue);
+        f.defaultValue = c.type == dao::dbText ? QStringLiteral("\"") + value + u'"' : value;
+        f.ordinalPosition = position++;
+        def.CreateField(f);
+    }
+    def.Append();
+    return true;
+}
+
+WorkDatabase::~WorkDatabase()
+{
+    if (!m_started)
+        return;
+    try {
+        if (m_db.IsOpen())
+            m_db.Close();
+    } catch (const dao::Error&) {
+        // Closing a work file loses nothing; its removal below says what is left.
+    }
+    QString error;
+    if (!Remove(error))
+        ui::Message(Message(m_numberAfter, error, false));
+}
+
+void ShowReportFailure(const QString& title, const dao::Error& e)
+{
+    ui::Message(title + QStringLiteral(":\nThe list could not be compiled. The database says:\n") + e.Description(),
+                ui::Buttons::Ok, ui::Icon::Warning);
+}
+
+} // namespace releve_reports

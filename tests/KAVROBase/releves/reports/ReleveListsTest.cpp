@@ -1,0 +1,210 @@
+// The lists of the relevé form: their rows and header texts on the nested-plot fixture,
+// the written files byte for byte (ANSI, CR LF), the work files, and the columns that
+// must hold every value the lists write.
+#include "ReportsFixture.h"
+
+#include "analyse/AnalyseView.h"
+
+#include "dialogs/DialogInfo.h"
+#include "dialogs/DialogSelectFile.h"
+
+#include "platform/Num.h"
+
+#include <QDir>
+
+using namespace reportstest;
+
+namespace {
+
+QString WorkFile(const char* stem)
+{
+    return QDir(QDir::tempPath()).filePath(QString::fromLatin1(stem) + ".sqlite");
+}
+
+} // namespace
+
+TEST_F(ReportsTest, TheListOfLinksMarksTheTablesThatHoldTheRelevesPlotAndDate)
+{
+    Filter("[PlotNumber] IN ('A1','A2')");
+    const QString out = dir.File("links.txt");
+    AnswerInfo(false);
+    host->ExpectDialog("CDialogSelectFile", [&](ui::DialogBase& d) {
+        static_cast<CDialogSelectFile&>(d).m_strFileName = out;
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(main->SendCommand(33263));
+    shelltest::Flush();
+    const QList<QByteArray> lines = test::TempDir::Read(out).split('\n');
+    ASSERT_EQ(lines.size(), 9);
+    // The empty title row, the three lines of the heading, the columns, one line a relevé.
+    EXPECT_EQ(lines[0], ";;;;;;;\r");
+    EXPECT_EQ(lines[1], "Links between releves and other views;;;;;;;\r");
+    EXPECT_TRUE(lines[3].startsWith("As at "));
+    EXPECT_EQ(lines[4], "Releve number;Plot number;Date;Plots;Habit.;Land.;Spec.;Indi.\r");
+    // A1's plot record is dated 20100601: the relevé of 2012 has no plot of its date.
+    EXPECT_EQ(lines[5], "R1;A1;20100601;P;-;-;S;-\r");
+    EXPECT_EQ(lines[6], "R4;A1;20120601;-;-;-;S;-\r");
+    EXPECT_EQ(lines[7], "R2;A2;20100601;P;-;-;S;-\r");
+    EXPECT_EQ(lines[8], "");
+    EXPECT_EQ(Profile("KAVROBase").GetString("Releves", "ListLinks"), out);
+    EXPECT_EQ(Profile("KAVROBase").GetString("Releves", "Preview"), "false");
+
+    // With preview: the rows are coloured, even rows yellow, and the view shows them.
+    AnswerInfo(true);
+    ASSERT_TRUE(main->SendCommand(33263));
+    shelltest::Flush();
+    const CTableau& t = view->KitTableau();
+    EXPECT_EQ(t.GetCellColour(3, 7), 0xC0C0C0u);
+    EXPECT_EQ(t.GetCellColour(4, 0), 0xFFFFAEu);
+    EXPECT_EQ(t.GetCellColour(5, 0), 0xFFFFFFu);
+    EXPECT_EQ(t.GetCellRect(4, 1).left, 100);
+    EXPECT_EQ(t.GetCellRect(4, 1).top, 64);
+    auto* analyse = dynamic_cast<CAnalyseView*>(main->GetActiveView());
+    ASSERT_NE(analyse, nullptr);
+    EXPECT_EQ(analyse->m_nRows, 7);
+    EXPECT_EQ(analyse->m_nColumns, 8);
+    EXPECT_EQ(analyse->CurrentLayout(), 321);
+}
+
+TEST_F(ReportsTest, SpeciesCoverListsFileTheYearlyCoverOfTheNestedPlots)
+{
+    Filter(QString());
+    EXPECT_EQ(RunToFile(33436),
+              "Observatory ID;Observatory name;Hectare;Rank;Year;Cover_10x10;Cover_20x50\r\n"
+              "S10;Ten;3;1;2010;70.00;71.00\r\n"
+              "S10;Ten;3;1;2012;55.50;-1\r\n"
+              "S9;Nine;10;2;2010;12.50;-1\r\n");
+    EXPECT_EQ(RunToFile(33437),
+              "Observatory ID;Observatory name;Hectare;Rank;Cover_10x10 (min);Cover_10x10 (mean);Cover_10x10 (max);"
+              "Cover_20x50 (min);Cover_20x50 (mean);Cover_20x50 (max)\r\n"
+              "S10;Ten;3;1;55.50;62.75;70.00;71.00;71.00;71.00\r\n"
+              "S9;Nine;10;2;12.50;12.50;12.50;-1.00;-1.00;-1.00\r\n");
+    EXPECT_EQ(Profile("KAVROBase").GetString("SpeciesCover", "Preview"), "false");
+    EXPECT_FALSE(QFile::exists(WorkFile("TempList892797281")));
+
+    // The species filter of the document counts too: only Poa records.
+    auto& species = view->KitDocument()->m_SpeciesSet;
+    species.m_strFilter = "[SpeciesName] Like 'Poa*'";
+    const QList<QByteArray> lines = RunToFile(33436).split('\n');
+    EXPECT_EQ(lines[1], "S10;Ten;3;1;2010;60.00;61.00\r");
+    species.m_strFilter.clear();
+
+    // Alignments and rectangles of the cells the analysis view draws.
+    AnswerInfo(true);
+    ASSERT_TRUE(main->SendCommand(33437));
+    shelltest::Flush();
+    const CTableau& t = view->KitTableau();
+    EXPECT_EQ(t.GetCellLong(0, 0), 1);
+    EXPECT_EQ(t.GetCellLong(0, 1), 0);
+    EXPECT_EQ(t.GetCellLong(0, 9), 2);
+    EXPECT_EQ(t.GetCellRect(1, 4).left, 410);
+    EXPECT_EQ(t.GetCellRect(1, 4).right, 490);
+    EXPECT_EQ(t.GetCellRect(1, 4).top, 32);
+    EXPECT_EQ(t.GetCellRect(-1, 4).right, 520);
+}
+
+TEST_F(ReportsTest, InventoryCoversShowTheBiomeAndHoldEveryLongitude)
+{
+    Filter("[PlotNumber] IN ('A1','A2')");
+    // A longitude of 100 degrees west takes 13 characters, an observatory 20.
+    Exec("INSERT INTO [Observatories] ([ObservatoryID],[ObservatoryName]) VALUES ('S1234567890123456789','Long')");
+    Exec("UPDATE [Plots] SET [KavObs]='S1234567890123456789' WHERE [PlotNumber]='A2'");
+    EXPECT_EQ(RunToFile(33641),
+              "Releve number;Date;Latitude;Longitude;Altitude;ObservatoryID;Biom;Total cover;Cover sum\r\n"
+              "R1;20100601;-22.50000000;-100.12345678;400;S10;Savanna;85.00;70.00\r\n"
+              "R2;20100601;0.00000000;0.00000000;;S1234567890123456789;;;66.00\r\n"
+              "R4;20120601;-22.50000000;-100.12345678;400;S10;Savanna;;55.50\r\n");
+    EXPECT_EQ(host->Texts().size(), 1u) << host->Texts().join("\n").toStdString();
+    const QList<QByteArray> layers = RunToFile(33641, 1).split('\n');
+    EXPECT_EQ(layers[0].count(';'), 17);
+    EXPECT_EQ(Profile("KAVROBase").GetString("CoverPerReleveInventoryValues", "LayerInfo"), "true");
+}
+
+TEST_F(ReportsTest, AnnualsAndPerennialsCountEachNamedSpeciesOnce)
+{
+    Filter("[PlotNumber] IN ('A1','A2')");
+    EXPECT_EQ(RunToFile(33504),
+              "Frequencies of annual and perennial species per relev\xe9;;;;;;;;;;;\r\n"
+              "RNo;PNo;Date;ObsID;Name of observatory;Size;Latitude;Longitude;#species;#annual;#perennial;#unknown\r\n"
+              "R1;A1;20100601;S10;Ten;100;-22.50000;-100.12346;3;1;1;1\r\n"
+              "R2;A2;20100601;S10;Ten;1000;0.00000;0.00000;3;1;1;1\r\n"
+              "R4;A1;20120601;S10;Ten;100;-22.50000;-100.12346;1;1;0;0\r\n");
+}
+
+TEST_F(ReportsTest, TotalCoverListsTheStructureWithLayersAndTerms)
+{
+    Filter("[PlotNumber] IN ('A1','A2')");
+    Exec("UPDATE [Releves] SET [PlantCommunity]='unknown'");
+    EXPECT_EQ(RunToFile(33586),
+              "Releve number;Plot number;Date;Latitude;Longitude;Altitude;Total cover\r\n"
+              "R1;A1;20100601;-22.50000000;-100.12345678;400;85.00\r\n"
+              "R2;A2;20100601;0.00000000;0.00000000;-999;\r\n"
+              "R4;A1;20120601;-22.50000000;-100.12345678;400;\r\n");
+    const QList<QByteArray> all = RunToFile(33586, 1, 1).split('\n');
+    EXPECT_EQ(all[0],
+              "Releve number;Plot number;Date;Latitude;Longitude;Altitude;Total cover;Cover sum;0.0-0.5m;0.5-1m;1-2m;"
+              "2-5m;5-10m;10-20m;>20m;Max Height;Main Height;Plant formation;Spec. vegetation pattern;Plant community\r");
+    EXPECT_EQ(all[1], "R1;A1;20100601;-22.50000000;-100.12345678;400;85.00;30.00;10.00;;;20.00;;;;12.35;;;;unknown\r");
+    const CTableau& t = view->KitTableau();
+    EXPECT_EQ(t.GetCellRect(0, 17).left, t.GetCellRect(0, 16).right + 5);
+    EXPECT_EQ(t.GetCellRect(0, 17).right, t.GetCellRect(0, 16).right + 170);
+}
+
+TEST_F(ReportsTest, SpeciesRichnessCountsTheNestedPlotsAndTheirExponents)
+{
+    // z for given counts: the slope of log10 S between areas ten times apart.
+    struct Case {
+        double smaller, larger;
+        const char* z;
+    };
+    for (const Case& c : {Case{10, 20, "0.3010"}, Case{4, 4, "0.0000"}, Case{20, 10, "-0.3010"}, Case{0, 5, "-1.0000"},
+                          Case{5, -1, "-1.0000"}, Case{1, 10, "1.0000"}})
+        EXPECT_EQ(num::Format("%0.4f", releve_reports::SpeciesAreaExponent(c.smaller, c.larger)), c.z)
+            << c.smaller << " " << c.larger;
+
+    Filter(QString());
+    EXPECT_EQ(RunToFile(33434),
+              "Observatory;Hectare;Rank;Year;S_10x10;S_20x50;S_100x100;S_1sqkm;Z_10^2 to 10^3;Z_10^3 to 10^4\r\n"
+              "S10;3;1;2010;4;6;1;4;0.1761;-0.7782\r\n"
+              "S10;3;1;2012;1;-1;-1;1;-1.0000;-1.0000\r\n"
+              "S9;10;2;2010;1;-1;-1;1;-1.0000;-1.0000\r\n");
+    EXPECT_FALSE(QFile::exists(WorkFile("TempList189279728")));
+}
+
+TEST_F(ReportsTest, AWorkFileInTheWayStopsTheRunWithItsMessage)
+{
+    Filter(QString());
+    const QString path = WorkFile("TempList892797281");
+    // A leftover file is replaced without a question.
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("left over");
+    }
+    EXPECT_FALSE(RunToFile(33436).isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+    // One that cannot be removed (a folder of that name) stops the run before any work.
+    ASSERT_TRUE(QDir().mkpath(path + "/x"));
+    AnswerInfo(false);
+    host->QueueFile(dir.File("none.txt"));
+    ASSERT_TRUE(main->SendCommand(33436));
+    shelltest::Flush();
+    EXPECT_TRUE(host->LastText().startsWith("Error 838799: A working file could not be removed.\n"));
+    EXPECT_TRUE(host->LastText().endsWith(path + "\n\nIf such a file exits try to remove or rename it.The run will be stoped"));
+    EXPECT_FALSE(QFile::exists(dir.File("none.txt")));
+    QDir(path).removeRecursively();
+}
+
+TEST_F(ReportsTest, ReportCommandsWaitForUnsavedChanges)
+{
+    for (int command : {33263, 33443, 33436, 33437, 33251, 33641, 33504, 33586, 33434, 33687, 33724, 33725})
+        EXPECT_TRUE(main->CommandState(command).m_bEnabled) << command;
+    view->SetModifiedFlags(true, false, false, false);
+    for (int command : {33263, 33443, 33434, 33687, 33724, 33725})
+        EXPECT_FALSE(main->CommandState(command).m_bEnabled) << command;
+    view->SetModifiedFlags(false, false, false, false);
+    // Cancel in the opening dialog writes nothing.
+    host->ExpectDialogCancel("CDialogInfo");
+    ASSERT_TRUE(main->SendCommand(33586));
+    EXPECT_TRUE(host->Texts().isEmpty());
+}
