@@ -71,6 +71,7 @@ struct Stop {};
 
 ImportCounts ImportSpeciesRows(int kind, int columnCount, CCommonFunctions::ImportSource& source, QString& protocol)
 {
+    const qsizetype protocolStart = protocol.size();
     ImportCounts counts;
     CTableau catalog;
     const int lastRow = CDBStructureFunctions::FieldCatalogSpecies(catalog, 1);
@@ -208,7 +209,7 @@ ImportCounts ImportSpeciesRows(int kind, int columnCount, CCommonFunctions::Impo
         counts = ImportCounts{0, 0, true};
     }
     if (counts.stopped)
-        protocol.clear();
+        protocol.truncate(protocolStart);
     return counts;
 }
 

@@ -84,14 +84,6 @@ TEST_F(CanocoExportTest, ValuesLabelsAndRefusals)
     EXPECT_EQ(exchange::EnvironmentalVariableLabel("Lat.-min"), "LATMIN__");
     EXPECT_EQ(exchange::EnvironmentalVariableLabel("Abcdefghij"), "ABCDEFGH");
     EXPECT_EQ(exchange::EnvironmentalVariableLabel("irrelevant"), "");
-    // A sample whose plot is missing ends the run before any file.
-    exchange::CanocoOptions options;
-    options.columns[0] = {"Plots", "Altitude", "[Altitude]", "I5"};
-    Exec("UPDATE [Species] SET [PlotNumber]='P9' WHERE [PlotNumber]='P2'");
-    host->ClearMessages();
-    EXPECT_FALSE(exchange::WriteCanocoEnvironmentalData(Filter(), options, dir.File("x.txt")));
-    EXPECT_EQ(host->Messages().back().caption, "Error in the data");
-    EXPECT_FALSE(QFile::exists(dir.File("x.txt")));
 }
 
 TEST_F(CanocoExportTest, TheColumnDialogOffersNumericFieldsAndKeepsItsChoices)

@@ -151,7 +151,10 @@ TEST_F(CornellExportTest, DigitsOutOfOrderAndAnUnwritableFileSayNoDone)
     ASSERT_TRUE(main->SendCommand(ID_EXPORT_CORNELL));
     EXPECT_EQ(host->Texts(), QStringList{"Error 2753378: Digits for plotnumber in this context is not valid"});
     host->ClearMessages();
-    host->ExpectDialog("CDialogCornell", [](ui::DialogBase&) { return ui::Answer::Ok; });
+    host->ExpectDialog("CDialogCornell", [](ui::DialogBase& d) {
+        static_cast<CDialogCornell&>(d).m_nFieldOne = 4;
+        return ui::Answer::Ok;
+    });
     host->QueueFile(dir.File("missing/Transfer.cnd"));
     ASSERT_TRUE(main->SendCommand(ID_EXPORT_CORNELL));
     ASSERT_EQ(host->Texts().size(), 1);

@@ -50,6 +50,9 @@ protected:
     {
         speciestest::SpeciesTest::SetUp();
         Exec("DELETE FROM [Species]");
+        Exec("INSERT INTO [Observatories] ([ObservatoryID]) VALUES ('O1'),('O2')");
+        Exec("INSERT INTO [Countries] ([Country]) VALUES ('Namibia '),('Botswana')");
+        Exec("INSERT OR IGNORE INTO [ResponsiblePersons] ([ResponsiblePerson]) VALUES ('Ann')");
         Exec("UPDATE [Plots] SET [Country]='Namibia ',[Locality]='Okahandja',[KavObs]='O1',[KavHa]=3,"
              "[PlotSize]=100,[Altitude]=1300,[Exposition]=90,[Inclination]=5 WHERE [PlotNumber]='P1'");
         Exec("UPDATE [Plots] SET [Country]='Botswana',[Locality]='Maun, north',[KavObs]='O2',[KavHa]=1,"

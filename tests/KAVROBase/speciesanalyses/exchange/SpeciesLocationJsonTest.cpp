@@ -36,11 +36,11 @@ protected:
     void SetUp() override
     {
         SpeciesExchangeTest::SetUp();
+        Exec("INSERT INTO [Orders] ([Order],[Class]) VALUES ('Poales','Liliopsida')");
+        Exec("INSERT INTO [Families] ([Family],[Order]) VALUES ('Poaceae','Poales')");
+        Exec("INSERT INTO [Genera] ([Genus],[Family]) VALUES ('Poa','Poaceae')");
         Exec("INSERT INTO [Taxa] ([SpeciesName],[Genus],[LifeForm]) VALUES ('Poa annua','Poa','T')");
         Exec("INSERT INTO [Taxa] ([SpeciesName],[Genus],[LifeForm]) VALUES ('Acacia erioloba','Acacia','P\"nan')");
-        Exec("INSERT INTO [Genera] ([Genus],[Family]) VALUES ('Poa','Poaceae')");
-        Exec("INSERT INTO [Families] ([Family],[Order]) VALUES ('Poaceae','Poales')");
-        Exec("INSERT INTO [Orders] ([Order],[Class]) VALUES ('Poales','Liliopsida')");
         Exec(QString::fromUtf8("UPDATE [Species] SET [Date]='20150321' WHERE [SpeciesName]='Acacia erioloba'"));
     }
     void Answer(bool preview)

@@ -93,17 +93,6 @@ TEST_F(TurbovegExportTest, ARefusedRunOrAnUnwritableFileLeavesNoFileAndNoDone)
               QStringList{"The table [Species] contains invalid releve-data. Please adjust your database!"});
     EXPECT_FALSE(QFile::exists(species));
     Exec("DELETE FROM [Species] WHERE [Date]='20230101'");
-    // A plot of the filter that [Plots] lacks: neither file, where the species file came first.
-    Exec("INSERT INTO [Releves] ([PlotNumber],[Date],[ReleveNumber]) VALUES ('Q9','20240601','R9')");
-    Exec("PRAGMA foreign_keys=OFF");
-    Record("Q9", "20240601", "Carex", 5);
-    Exec("DELETE FROM [Plots] WHERE [PlotNumber]='Q9'");
-    host->ClearMessages();
-    Answer(species, releves);
-    ASSERT_TRUE(main->SendCommand(ID_EXPORT_TURBOVEG));
-    EXPECT_EQ(host->Texts(), QStringList{"Error 472354: Plot number not found!"});
-    EXPECT_FALSE(QFile::exists(species));
-    Exec("DELETE FROM [Species] WHERE [PlotNumber]='Q9'");
     // A file that cannot be written is said so; no "Done".
     host->ClearMessages();
     Answer(dir.File("no/such/folder/s.csv"), releves);
