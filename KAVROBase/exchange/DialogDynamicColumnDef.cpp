@@ -34,7 +34,7 @@ CDialogDynamicColumnDef::~CDialogDynamicColumnDef() = default;
 
 QString CDialogDynamicColumnDef::Key(const char* stem, int row) const
 {
-    return QString::fromLatin1(stem) + QStringLiteral("%1").arg(row, 2, 10, QChar(u'0'));
+    return exchange::dlu::RowKey(stem, row);
 }
 
 void CDialogDynamicColumnDef::Build()

@@ -8,6 +8,7 @@
 #include "framework/DataExchange.h"
 
 #include <QRect>
+#include <QString>
 #include <QWidget>
 
 namespace exchange::dlu {
@@ -28,6 +29,12 @@ W* Make(QWidget* parent, int id, int x, int y, int w, int h)
     widget->setFont(speciesanalyses::place::DialogFont());
     widget->setGeometry(Rect(x, y, w, h));
     return widget;
+}
+
+// A settings key of a numbered row: stem followed by two digits ("Table01").
+inline QString RowKey(const char* stem, int row)
+{
+    return QString::fromLatin1(stem) + QStringLiteral("%1").arg(row, 2, 10, QChar(u'0'));
 }
 
 } // namespace exchange::dlu
