@@ -3,6 +3,8 @@
 
 #include "SpeciesAnalyses.h"
 
+#include "speciesanalyses/exchange/SpeciesExchange.h"
+
 #include "analyse/ListTools.h"
 #include "species/SpeciesFormView.h"
 
@@ -59,13 +61,13 @@ const CommandRow kCommands[] = {
     {ID_LIST_DOUBLETS, nullptr},
     {ID_COUNT_NAMES_OF_FAMILY, nullptr},
     {ID_COUNT_NAMES_PER_FAMILY, nullptr},
-    {ID_IMPORT_CSV, nullptr},
-    {ID_IMPORT_EXCEL, nullptr},
-    {ID_EXPORT_CORNELL, nullptr},
-    {ID_EXPORT_CANOCO, nullptr},
-    {ID_EXPORT_TURBOVEG, nullptr},
-    {ID_EXPORT_JSON, nullptr},
-    {ID_COVER_TRANSLATION_PATTERN, nullptr},
+    {ID_IMPORT_CSV, [](CSpeciesFormView& v) { exchange::OnImportSpecies(v, 0); }},
+    {ID_IMPORT_EXCEL, [](CSpeciesFormView& v) { exchange::OnImportSpecies(v, 1); }},
+    {ID_EXPORT_CORNELL, exchange::OnExportCornellCondensed},
+    {ID_EXPORT_CANOCO, exchange::OnExportCanocoEnvironmentalData},
+    {ID_EXPORT_TURBOVEG, exchange::OnExportTurboveg},
+    {ID_EXPORT_JSON, exchange::OnExportSpeciesLocationJson},
+    {ID_COVER_TRANSLATION_PATTERN, exchange::OnSetCoverTranslationPattern},
 };
 
 } // namespace
@@ -89,6 +91,8 @@ void RegisterSpeciesCommands(CSpeciesFormView& view)
         // Offered while the shown record holds no unsaved changes.
         view.OnUpdateCommand(row.id, [v](CCmdUI& state) { state.Enable(!v->IsFormModified()); });
     }
+    // The cover translation pattern is offered always.
+    view.OnUpdateCommand(ID_COVER_TRANSLATION_PATTERN, [](CCmdUI& state) { state.Enable(true); });
 }
 
 void AddSpeciesAnalysisMenus(std::vector<CMenuEntry>& menu)

@@ -116,8 +116,8 @@ TEST_F(SpeciesAnalysesTest, MenusHoldEveryCommandAndGreyThemWhileTheRecordHasCha
     EXPECT_TRUE(Enabled(ID_CT_SPECIES_RELEVES_DIALOG));
     EXPECT_TRUE(Enabled(ID_RICHNESS_BOXPLOTS_BATCH));
     EXPECT_TRUE(Enabled(ID_CT_HECTARES_YEARS));
-    // Entries of the later lists and exports are present and greyed.
-    EXPECT_FALSE(Enabled(ID_EXPORT_TURBOVEG));
+    EXPECT_TRUE(Enabled(ID_EXPORT_TURBOVEG));
+    // Entries of the later lists are present and greyed.
     EXPECT_FALSE(Enabled(ID_LIST_DOUBLETS));
     view->SetModified(true);
     EXPECT_FALSE(Enabled(ID_CT_SPECIES_RELEVES_DIALOG));

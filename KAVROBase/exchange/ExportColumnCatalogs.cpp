@@ -1,0 +1,62 @@
+#include "ExportColumnCatalogs.h"
+
+#include "schema/DBStructureFunctions.h"
+#include "tableau/Tableau.h"
+
+namespace exchange {
+
+namespace {
+
+struct Alias {
+    const char* caption;
+    const char* table;
+};
+
+// Captions of the fixed dialog, and of both.
+constexpr Alias kCommon[] = {
+    {"Plots", "Plots"},       {"Releves", "Releves"},       {"Species", "Species"},
+    {"Individuals", "Individuals"}, {"Habitats", "Habitats"}, {"Land uses", "LandUses"},
+    {"Specimens", "Specimens"}, {"Taxa", "Taxa"},           {"Synonyms", "Synonyms"},
+    {"Photographs", "Photographs"}, {"Genera", "Genera"},
+};
+
+// Further captions of the dynamic dialog.
+constexpr Alias kTerms[] = {
+    {"WorkNames", "WorkNames"}, {"Countries", "Countries"}, {"Distributions", "Distributions"},
+    {"Endemism", "Endemism"}, {"Orders", "Orders"}, {"Families", "Families"}, {"Landscapes", "Landscapes"},
+    {"Literature", "Literature"}, {"Substitutes", "Substitutes"}, {"Authors", "Authors"}, {"Colours", "Colours"},
+    {"Observatories", "Observatories"}, {"AdministrationUnits", "AdministrationUnits"},
+    {"Administration units", "AdministrationUnits"}, {"Fieldbooks", "Fieldbooks"}, {"Field books", "Fieldbooks"},
+    {"LndscpElements", "LndscpElements"}, {"Landscape elements", "LndscpElements"},
+    {"ResponsiblePersons", "ResponsiblePersons"}, {"Responsible persons", "ResponsiblePersons"},
+    {"SmallscaleElements", "SmallscaleElements"}, {"Smallscale elements", "SmallscaleElements"},
+    {"SlopeElements", "SlopeElements"}, {"Slope elements", "SlopeElements"}, {"TypesOfPlots", "TypesOfPlots"},
+    {"Types of plots", "TypesOfPlots"}, {"PlantFormations", "PlantFormations"},
+    {"Plant formations", "PlantFormations"}, {"SpecVegPatterns", "SpecVegPatterns"},
+    {"Specific vegetation patterns", "SpecVegPatterns"},
+};
+
+} // namespace
+
+int ExportFieldCatalog(const QString& table, const QString& section, bool withAllTerms, CTableau& catalog)
+{
+    QString name;
+    for (const Alias& a : kCommon)
+        if (table == QLatin1String(a.caption))
+            name = QString::fromLatin1(a.table);
+    if (withAllTerms) {
+        for (const Alias& a : kTerms)
+            if (table == QLatin1String(a.caption))
+                name = QString::fromLatin1(a.table);
+    } else if (table == QLatin1String("Collections")) {
+        name = table;
+    }
+    if (name.isEmpty())
+        return -1;
+    const bool numeric = section == kCanocoSection
+                         && (name == QLatin1String("Plots") || name == QLatin1String("Habitats")
+                             || (!withAllTerms && name == QLatin1String("LandUses")));
+    return CDBStructureFunctions::FieldCatalogByTable(name, catalog, numeric ? 5 : 1) - 1;
+}
+
+} // namespace exchange

@@ -1,0 +1,124 @@
+// The species import from ';' text and from workbooks that LibreOffice wrote: records
+// added and updated by their key, plots, relevés and work names made on the way,
+// apostrophes kept, "ImportProtocol.txt", the backup, and a stop that leaves nothing.
+#include "ExchangeFixture.h"
+
+#include "dialogs/DialogInfo.h"
+#include "dialogs/DialogSelectFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace exchangetest32;
+using namespace speciesanalyses;
+
+namespace {
+
+class SpeciesImportTest : public SpeciesExchangeTest {
+protected:
+    void Run(int command, const QString& path, bool backup = false)
+    {
+        host->ExpectDialog("CDialogSelectFile", [path](ui::DialogBase& d) {
+            static_cast<CDialogSelectFile&>(d).m_strFileName = path;
+            return ui::Answer::Ok;
+        });
+        if (command == ID_IMPORT_EXCEL)
+            host->ExpectDialog("CDialogOneComboBox", [](ui::DialogBase&) { return ui::Answer::Ok; });
+        host->ExpectDialog("CDialogInfo", [backup](ui::DialogBase& d) {
+            auto& info = static_cast<CDialogInfo&>(d);
+            EXPECT_EQ(info.m_strCheckOne, "Backup");
+            EXPECT_EQ(info.m_bCheckOne, 1);
+            info.m_bCheckOne = backup ? 1 : 0;
+            return ui::Answer::Ok;
+        });
+        ASSERT_TRUE(main->SendCommand(command));
+    }
+    QString Text(const QByteArray& content) { return dir.Write("import.txt", content); }
+    QString Protocol() const { return QFileInfo(db.Path()).absolutePath() + "/ImportProtocol.txt"; }
+    void ExpectFixtureImported()
+    {
+        using speciestest::Count;
+        using speciestest::TextOf;
+        EXPECT_EQ(TextOf("SELECT [Birdview] FROM [Species] WHERE [PlotNumber]='N1' AND [SpeciesName]='Poa annua'"),
+                  "12.5");
+        // The apostrophes stay as typed, in the record and in the work names.
+        EXPECT_EQ(TextOf("SELECT [FieldName] FROM [Species] WHERE [SpeciesName]='O''Brien''s sedge'"), "sedge sp.");
+        EXPECT_EQ(Count("WorkNames", "[SpeciesName]='O''Brien''s sedge'"), 1);
+        // An empty field name takes the species name; a new plot and relevé are made.
+        EXPECT_EQ(TextOf("SELECT [FieldName] FROM [Species] WHERE [PlotNumber]='N1' AND [SpeciesName]='Poa annua'"),
+                  "Poa annua");
+        EXPECT_EQ(Count("Plots", "[PlotNumber]='N1'"), 1);
+        EXPECT_EQ(TextOf("SELECT [ResponsiblePerson] || '/' || [Fieldbook] FROM [Releves] WHERE [PlotNumber]='N1'"),
+                  "unknown/unknown");
+        // P1, 20240601, Poa annua existed: updated, and listed in the protocol.
+        EXPECT_EQ(TextOf("SELECT [Abundance] FROM [Species] WHERE [PlotNumber]='P1' AND [Date]='20240601' AND "
+                         "[SpeciesName]='Poa annua'"),
+                  "2");
+        EXPECT_EQ(Bytes(Protocol()), QByteArray("Plot number; Date; Species name\r\nP1;20240601;Poa annua\r\n"
+                                                "Done\r\n2 new records have been inserted.\r\n"
+                                                "1 record has been updated.\r\n"));
+        EXPECT_EQ(host->LastText(), "Done\n2 new records have been inserted.\n1 record has been updated.");
+    }
+};
+
+} // namespace
+
+TEST_F(SpeciesImportTest, ATextFileAddsAndUpdatesByKey)
+{
+    Run(ID_IMPORT_CSV, Fixture("species.csv"));
+    ExpectFixtureImported();
+    // The second run updates every row.
+    host->ClearMessages();
+    Run(ID_IMPORT_CSV, Fixture("species.csv"));
+    EXPECT_EQ(host->LastText(), "Done\nNo record has been inserted.\n3 records have been updated.");
+    EXPECT_TRUE(Bytes(Protocol()).contains("N1;20240315;O'Brien's sedge\r\n"));
+}
+
+TEST_F(SpeciesImportTest, WorkbooksOfLibreOfficeImportLikeTheText)
+{
+    for (const char* name : {"species.xlsx", "species.xls"}) {
+        SCOPED_TRACE(name);
+        Exec("DELETE FROM [Species] WHERE [PlotNumber]='N1'");
+        Exec("UPDATE [Species] SET [Abundance]='' WHERE [PlotNumber]='P1'");
+        host->ClearMessages();
+        Run(ID_IMPORT_EXCEL, Fixture(QString::fromLatin1(name)));
+        ExpectFixtureImported();
+    }
+}
+
+TEST_F(SpeciesImportTest, AStopLeavesTheDatabaseAsItWas)
+{
+    using speciestest::Count;
+    const long records = Count("Species", "1=1"), plots = Count("Plots", "1=1");
+    // An empty plot number in the third data row, after two good rows.
+    Run(ID_IMPORT_CSV, Text("Plot number;Date;Species name\nX1;2024;A b\nX2;2024;C d\n;2024;E f\n"));
+    EXPECT_EQ(host->Texts(), QStringList{"Message 782468:\nIn row 3 there is an empty plot number. This is not valid. "
+                                         "Please, check the import file."});
+    EXPECT_EQ(Count("Species", "1=1"), records);
+    EXPECT_EQ(Count("Plots", "1=1"), plots);
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='A b'"), 0);
+    EXPECT_EQ(Bytes(Protocol()), QByteArray("Plot number; Date; Species name\r\n"
+                                            "The import has been stopped; nothing was changed.\r\n"));
+    // A missing required keyword, in the Part's order.
+    const std::pair<const char*, const char*> cases[] = {
+        {"Date;Species name\n", "Message 357884: The keyword 'Plot number' can't be found.\nPlease, check your import file."},
+        {"Plot number;Species name\n", "Message 641684: The keyword Date can't be found.\nPlease, check your import file."},
+        {"Plot number;Date\n", "Message 646571: The keyword Species name can't be found.\nPlease, check your import file."},
+    };
+    for (const auto& [content, message] : cases) {
+        host->ClearMessages();
+        Run(ID_IMPORT_CSV, Text(content));
+        EXPECT_EQ(host->Texts(), QStringList{QString::fromLatin1(message)});
+    }
+}
+
+TEST_F(SpeciesImportTest, TheBackupIsMadeWhenTickedAndAnEmptyViewIsNoImpossibleCase)
+{
+    // The view shows a filter that the import leaves empty.
+    view->SpeciesSet()->m_strFilter = "[PlotNumber]='none'";
+    view->SpeciesSet()->Requery();
+    Run(ID_IMPORT_CSV, Text("Plot number;Date;Species name\nX1;2024;A b\n"), true);
+    EXPECT_EQ(host->Texts(), QStringList{"Done\n1 new record has been inserted.\nNo record has been updated."});
+    const QFileInfo info(db.Path());
+    EXPECT_FALSE(QDir(info.absolutePath()).entryList({info.completeBaseName() + "Backup*"}).isEmpty());
+}

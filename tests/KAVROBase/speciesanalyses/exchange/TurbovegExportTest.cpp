@@ -1,0 +1,119 @@
+// The Turboveg file pair byte for byte, its coordinates and covers, and the refusals that
+// leave no file.
+#include "ExchangeFixture.h"
+
+#include "exchange/DialogTVExport.h"
+
+#include "app/KAVROBaseApp.h"
+#include "platform/Profile.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+
+using namespace exchangetest32;
+using namespace speciesanalyses;
+
+namespace {
+
+class TurbovegExportTest : public SpeciesExchangeTest {
+protected:
+    void Answer(const QString& species, const QString& releves)
+    {
+        host->ExpectDialog("CDialogTVExport", [species, releves](ui::DialogBase& d) {
+            auto& dlg = static_cast<CDialogTVExport&>(d);
+            dlg.m_strSpeciesFile = species;
+            dlg.m_strRelevesFile = releves;
+            return ui::Answer::Ok;
+        });
+    }
+};
+
+} // namespace
+
+TEST(TurbovegValues, CoordinatesRoundTheSecondsAndCarry)
+{
+    test::ScopedScriptedHost host;
+    struct Case {
+        double value;
+        bool latitude;
+        const char* text;
+    } cases[] = {
+        {-25.5, true, "-253000"},   {28.123, true, "280723"},       {-70.25, false, "-701500"},
+        // 59.8 seconds round to a whole minute, 59' 59.99" to a whole degree.
+        {1.0 + 59.8 / 3600, true, "10100"}, {10.99999, true, "110000"}, {179.5, false, "1793000"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(exchange::TurbovegCoordinate(c.value, c.latitude), c.text) << c.value;
+    EXPECT_TRUE(host->Texts().isEmpty());
+    EXPECT_EQ(exchange::TurbovegCoordinate(90.5, true), "00000");
+    EXPECT_EQ(exchange::TurbovegCoordinate(-180.5, false), "00000");
+    EXPECT_EQ(host->Texts(), QStringList(2, "Error 121417: It is not a valid geographical coordinate!"));
+}
+
+TEST(TurbovegValues, CoversAreWholeNumbers)
+{
+    const std::pair<double, int> cases[] = {{0.3, 1}, {2.5, 2}, {2.51, 3}, {99.9, 100}, {0, 0}, {1, 1}};
+    for (const auto& [cover, whole] : cases)
+        EXPECT_EQ(exchange::TurbovegCover(cover), whole) << cover;
+}
+
+TEST_F(TurbovegExportTest, WritesBothFilesByteForByte)
+{
+    const QString species = dir.File("species_tvexport.csv"), releves = dir.File("releves_tvexport.csv");
+    Answer(species, releves);
+    ASSERT_TRUE(main->SendCommand(ID_EXPORT_TURBOVEG));
+    EXPECT_EQ(host->Texts(), QStringList{"Done"});
+    EXPECT_EQ(Bytes(species), QByteArray("Acacia erioloba,1,0,0,\r\n"
+                                         "Carex,0,0,0,\r\n"
+                                         "Poa annua,10,100,0,\r\n"
+                                         "Poa annuaria,0,0,2,\r\n"
+                                         "Poa pratensis,2,0,3,\r\n"));
+    EXPECT_EQ(Bytes(releves),
+              QByteArray("RELEVE_NR,COVERSCALE,COUNTRY,DATE,SURF_AREA,LATITUDE,LONGITUDE,ALTITUDE,EXPOSITION,"
+                         "INCLINATIO,COV_TOTAL,RES_PERSON,REMARKS,\r\n"
+                         "1,00,NA,20240601,100.000000,103000,203000,1300,90.000000,5.000000,85,Ann, Locality: "
+                         "Okahandja Observatory: O1 Hectare No. 3 Releve-No. of KAVROBase: R1,\r\n"
+                         "2,00,NA,20250601,100.000000,103000,203000,1300,90.000000,5.000000,0,Ann, Locality: "
+                         "Okahandja Observatory: O1 Hectare No. 3 Releve-No. of KAVROBase: R3,\r\n"
+                         "3,00,,20240601,10.000000,-253000,-701500,940,0.000000,0.000000,0,unknown,\"Country: "
+                         "Botswana  Locality: Maun, north Observatory: O2 Hectare No. 1 Releve-No. of KAVROBase: "
+                         "R2\",\r\n"));
+    Profile profile(CKAVROBaseApp::kProgramName);
+    EXPECT_EQ(profile.GetString("Species", "TVSpeciesExportFileName"), species);
+}
+
+TEST_F(TurbovegExportTest, ARefusedRunOrAnUnwritableFileLeavesNoFileAndNoDone)
+{
+    const QString species = dir.File("s.csv"), releves = dir.File("r.csv");
+    // A relevé of the filter that [Releves] lacks.
+    Record("P2", "20230101", "Carex", 5);
+    Answer(species, releves);
+    ASSERT_TRUE(main->SendCommand(ID_EXPORT_TURBOVEG));
+    EXPECT_EQ(host->Texts(),
+              QStringList{"The table [Species] contains invalid releve-data. Please adjust your database!"});
+    EXPECT_FALSE(QFile::exists(species));
+    Exec("DELETE FROM [Species] WHERE [Date]='20230101'");
+    // A file that cannot be written is said so; no "Done".
+    host->ClearMessages();
+    Answer(dir.File("no/such/folder/s.csv"), releves);
+    ASSERT_TRUE(main->SendCommand(ID_EXPORT_TURBOVEG));
+    ASSERT_EQ(host->Texts().size(), 1);
+    EXPECT_TRUE(host->LastText().startsWith("Error 104996: The file cannot be written:\n")) << host->LastText().toStdString();
+}
+
+TEST_F(TurbovegExportTest, TheDialogProposesTheLastNamesOrTheDatabaseFolder)
+{
+    Profile(CKAVROBaseApp::kProgramName).WriteString("Species", "TVSpeciesExportFileName", "/x/s.csv");
+    CDialogTVExport dlg;
+    dlg.RunInit();
+    EXPECT_EQ(dlg.m_strSpeciesFile, "/x/s.csv");
+    EXPECT_EQ(dlg.m_strRelevesFile, QFileInfo(db.Path()).absolutePath() + "/releves_tvexport.csv");
+    EXPECT_TRUE(dlg.m_strInfo.startsWith("Export data to Turboveg for Windows\n\n"));
+    // Browse takes the name of the save dialog.
+    host->QueueFile("/y/new.csv");
+    dlg.OnBrowseReleves();
+    EXPECT_EQ(dlg.m_strRelevesFile, "/y/new.csv");
+    ASSERT_FALSE(host->FileRequests().empty());
+    EXPECT_TRUE(host->FileRequests().back().save);
+    EXPECT_EQ(host->FileRequests().back().defaultSuffix, "csv");
+}
