@@ -10,6 +10,7 @@
 
 #include "platform/Ansi.h"
 #include "support/TempDir.h"
+#include "support/TestData.h"
 
 #include <QFile>
 
@@ -21,7 +22,7 @@ using speciestest::Exec;
 
 inline QString Fixture(const QString& name)
 {
-    return QStringLiteral(KAVRO_TEST_DATA) + QStringLiteral("/species-exchange/") + name;
+    return test::DataPath(QStringLiteral("species-exchange/")) + name;
 }
 
 inline QByteArray Bytes(const QString& path)
