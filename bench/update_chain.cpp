@@ -33,6 +33,7 @@ struct Fixture {
         target.host.SetFailureHandler([](const QString& what) { std::fprintf(stderr, "%s\n", qPrintable(what)); });
         oldest = target.dir.filePath("oldest.sqlite");
         test::BuildOldestLayout(oldest);
+        test::CompleteOldestLayout(oldest);
         dao::Database db;
         db.Open(oldest);
         db.BeginTrans();
@@ -72,6 +73,15 @@ struct Fixture {
     }
 };
 
+// Runs the statement; a failure is printed.
+void Exec(sqlite3* h, const char* sql)
+{
+    char* message = nullptr;
+    if (sqlite3_exec(h, sql, nullptr, nullptr, &message) != SQLITE_OK)
+        std::fprintf(stderr, "%s: %s\n", sql, message ? message : "");
+    sqlite3_free(message);
+}
+
 Fixture& F()
 {
     static Fixture f;
@@ -86,8 +96,10 @@ void BM_UpdateChain_Steps(benchmark::State& state)
         update::Progress progress;
         state.ResumeTiming();
         const update::ChainResult r = update::runUpdateChain(F().work, progress);
-        if (r.outcome != update::ChainResult::Outcome::Done)
+        if (r.outcome != update::ChainResult::Outcome::Done) {
             state.SkipWithError(("the chain failed at " + r.failedFrom + ": " + r.reason).toStdString().c_str());
+            break;
+        }
     }
 }
 
@@ -97,29 +109,25 @@ void BM_UpdateChain_Sqlite(benchmark::State& state)
         state.PauseTiming();
         QFile::remove(F().plainWork);
         QFile::copy(F().target.path, F().plainWork);
-        sqlite3* h = bench::OpenPlain(F().plainWork, true);
+        sqlite3* h = bench::OpenPlain(F().plainWork, false);
         state.ResumeTiming();
         const std::string attach = "ATTACH DATABASE '" + F().oldest.toStdString() + "' AS src";
         sqlite3_exec(h, attach.c_str(), nullptr, nullptr, nullptr);
         sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_exec(h,
-                     "INSERT OR IGNORE INTO main.WorkNames (SpeciesName) SELECT DISTINCT Name FROM src.WorkNames",
-                     nullptr, nullptr, nullptr);
-        sqlite3_exec(h,
-                     "INSERT INTO main.Plots (PlotNumber, Date, Locality, Altitude, LatiDecimalDegreeCenterPoint) "
+        Exec(h, "INSERT OR IGNORE INTO main.WorkNames (SpeciesName) SELECT DISTINCT Name FROM src.WorkNames");
+        Exec(h, "INSERT INTO main.Plots (PlotNumber, Date, Locality, Altitude, LatiDecimalDegreeCenterPoint) "
                      "SELECT TRIM(PNR), Date, Locality, Altitude, LatiDecimalDegreeCenterPoint FROM src.PlotMain "
-                     "WHERE PNR LIKE 'B%'",
-                     nullptr, nullptr, nullptr);
-        sqlite3_exec(h,
-                     "INSERT INTO main.Species (PlotNumber, Date, SpeciesName, Layer, Abundance) "
-                     "SELECT PNR, Date, SpeciesName, Layer, Cover FROM src.CollMain WHERE PNR LIKE 'B%'",
-                     nullptr, nullptr, nullptr);
+                     "WHERE PNR LIKE 'B%'");
+        Exec(h, "INSERT INTO main.Species (PlotNumber, Date, SpeciesName, Abundance) "
+                     "SELECT PNR, Date, SpeciesName, Cover FROM src.CollMain WHERE PNR LIKE 'B%'");
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_exec(h, "DETACH DATABASE src", nullptr, nullptr, nullptr);
-        const long changes = sqlite3_total_changes(h);
+        const std::vector<int64_t> copied = bench::PlainKeys(h, "SELECT COUNT(*) FROM Species");
         sqlite3_close_v2(h);
-        if (changes < long(F().plots) * (kPerPlot + 1))
+        if (copied.empty() || copied.front() < int64_t(F().plots) * kPerPlot) {
             state.SkipWithError("plain SQLite copied too few rows");
+            break;
+        }
     }
 }
 
