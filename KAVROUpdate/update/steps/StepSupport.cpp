@@ -532,6 +532,39 @@ bool CreateTableWithIndexes(dao::Database& db, const QString& table, const std::
     return true;
 }
 
+bool RelationUnlessPresent(const char* step, const QString& prefix, dao::Database& db, const dao::RelationInfo& r)
+{
+    for (int i = 0; i < db.GetRelationCount(); ++i) {
+        const dao::RelationInfo have = db.GetRelationInfo(i);
+        if (have.table == r.table && have.foreignTable == r.foreignTable && !have.fields.empty()
+            && have.fields.front().foreignName.compare(r.fields.front().foreignName, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return GuardedRelation(step, prefix, db, r);
+}
+
+bool MakeRecordsTable(const char* step, dao::Database& db, const QString& table, const std::vector<FieldSpec>& fields,
+                      int existsMessage, const QString& plotsPrefix, const QString& workNamesPrefix)
+{
+    const std::vector<TableIndexSpec> indexes = {{"ID", true, true, true},
+                                                 {"PlotNumber", false, false, false},
+                                                 {"Date", false, false, false},
+                                                 {"SpeciesName", false, false, false}};
+    if (CDBStructureFunctions::TableExists(db, table)) {
+        // Taken as it is where it holds what the step makes; what it lacks is completed.
+        TellTableExists(existsMessage, table);
+        CompleteTable(step, db, table, fields, indexes);
+    } else if (!CreateTableWithIndexes(db, table, fields, indexes)) {
+        return false;
+    }
+    return RelationUnlessPresent(step, plotsPrefix, db,
+                                 Relation(QStringLiteral("PlotsTo") + table, QStringLiteral("Plots"), table,
+                                          QStringLiteral("PlotNumber"), QStringLiteral("PlotNumber")))
+           && RelationUnlessPresent(step, workNamesPrefix, db,
+                                    Relation(QStringLiteral("WorkNamesTo") + table, QStringLiteral("WorkNames"), table,
+                                             QStringLiteral("SpeciesName"), QStringLiteral("SpeciesName")));
+}
+
 QString ListLines(const QStringList& lines)
 {
     QStringList shown = lines.mid(0, kListedRecords);

@@ -180,6 +180,15 @@ struct TableIndexSpec {
 };
 void CompleteTable(const char* step, dao::Database& db, const QString& table, const std::vector<FieldSpec>& fields,
                    const std::vector<TableIndexSpec>& indexes);
+// The relation unless one leads from the table to the foreign table by the same foreign
+// field; otherwise GuardedRelation.
+bool RelationUnlessPresent(const char* step, const QString& prefix, dao::Database& db, const dao::RelationInfo& r);
+// A table of records of plots and work names: made with its fields and indexes, or, when
+// it exists, told of with the message number and completed; then tied to [Plots] by
+// [PlotNumber] and to [WorkNames] by [SpeciesName] ("PlotsTo<table>", "WorkNamesTo<table>",
+// guarded by the two prefixes). False after a message.
+bool MakeRecordsTable(const char* step, dao::Database& db, const QString& table, const std::vector<FieldSpec>& fields,
+                      int existsMessage, const QString& plotsPrefix, const QString& workNamesPrefix);
 // A new table of the fields with the indexes (by createIndex), appended; false after the
 // index's message.
 bool CreateTableWithIndexes(dao::Database& db, const QString& table, const std::vector<FieldSpec>& fields,

@@ -86,18 +86,6 @@ void AddColours(dao::Database& db)
     }
 }
 
-// The relation unless one leads from the table to the foreign table by the same fields.
-bool RelationUnlessPresent(const char* step, const char* prefix, dao::Database& db, const dao::RelationInfo& r)
-{
-    for (int i = 0; i < db.GetRelationCount(); ++i) {
-        const dao::RelationInfo have = db.GetRelationInfo(i);
-        if (have.table == r.table && have.foreignTable == r.foreignTable && !have.fields.empty()
-            && have.fields.front().foreignName.compare(r.fields.front().foreignName, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return GuardedRelation(step, L(prefix), db, r);
-}
-
 // Sets each column of every record to its text, in one statement guarded by the prefix.
 bool FillEveryRecord(dao::Database& db, const char* table, const QStringList& assignments, const QString& prefix)
 {
@@ -206,10 +194,10 @@ bool UpdateStep20130909(StepContext& c)
     // The colours the taxa name join the list, so that both relations hold.
     copyMissingFieldValues(db, QStringLiteral("[FlowerColour1]"), QStringLiteral("[Taxa]"),
                            QStringLiteral("[ColourTerm]"), QStringLiteral("[Colours]"));
-    return RelationUnlessPresent(step, "Error 643135:\n", db,
+    return RelationUnlessPresent(step, QStringLiteral("Error 643135:\n"), db,
                                  Relation(QStringLiteral("ColoursToTaxa1"), colours, taxa,
                                           QStringLiteral("ColourTerm"), QStringLiteral("FlowerColour1")))
-           && RelationUnlessPresent(step, "Error 643136:\n", db,
+           && RelationUnlessPresent(step, QStringLiteral("Error 643136:\n"), db,
                                     Relation(QStringLiteral("ColoursToTaxa2"), colours, taxa,
                                              QStringLiteral("ColourTerm"), QStringLiteral("FlowerColour2")));
 }
@@ -453,23 +441,8 @@ bool UpdateStep20160810(StepContext& c)
 {
     const char* step = "UpdateStep20160810";
     dao::Database& db = c.db;
-    const QString lowerPlants = QStringLiteral("LowerPlants");
-    const std::vector<TableIndexSpec> indexes = {
-        {"ID", true, true, true}, {"PlotNumber", false, false, false}, {"Date", false, false, false},
-        {"SpeciesName", false, false, false}};
-    if (CDBStructureFunctions::TableExists(db, lowerPlants)) {
-        // Taken as it is where it holds what the step makes; what it lacks is completed.
-        TellTableExists(605891, lowerPlants);
-        CompleteTable(step, db, lowerPlants, kLowerPlantsFields, indexes);
-    } else if (!CreateTableWithIndexes(db, lowerPlants, kLowerPlantsFields, indexes)) {
-        return false;
-    }
-    if (!RelationUnlessPresent(step, "Error 584985:\n", db,
-                               Relation(QStringLiteral("PlotsToLowerPlants"), QStringLiteral("Plots"), lowerPlants,
-                                        QStringLiteral("PlotNumber"), QStringLiteral("PlotNumber")))
-        || !RelationUnlessPresent(step, "Error 584986:\n", db,
-                                  Relation(QStringLiteral("WorkNamesToLowerPlants"), QStringLiteral("WorkNames"),
-                                           lowerPlants, QStringLiteral("SpeciesName"), QStringLiteral("SpeciesName"))))
+    if (!MakeRecordsTable(step, db, QStringLiteral("LowerPlants"), kLowerPlantsFields, 605891,
+                          QStringLiteral("Error 584985:\n"), QStringLiteral("Error 584986:\n")))
         return false;
 
     const QString workNames = QStringLiteral("WorkNames");

@@ -81,10 +81,13 @@ const std::vector<FieldSpec> kAnimalsFields = {
     {"SelectionTemp_2", dao::dbBoolean, 1, kFixed, false, "FALSE", true, 14},
 };
 
-// The relation unless one leads from the table to the foreign table already.
-bool RelationUnlessPresent(const char* step, const char* prefix, dao::Database& db, const dao::RelationInfo& r)
+// Whether the table exists; a missing one is told of with the number.
+bool TableThere(dao::Database& db, const QString& table, int missing)
 {
-    return HasRelation(db, r.table, r.foreignTable) || GuardedRelation(step, L(prefix), db, r);
+    if (CDBStructureFunctions::TableExists(db, table))
+        return true;
+    TellTableMissing(missing, table);
+    return false;
 }
 
 } // namespace
@@ -93,23 +96,8 @@ bool UpdateStep20161103(StepContext& c)
 {
     const char* step = "UpdateStep20161103";
     dao::Database& db = c.db;
-    const QString animals = QStringLiteral("Animals");
-    const std::vector<TableIndexSpec> indexes = {
-        {"ID", true, true, true}, {"PlotNumber", false, false, false}, {"Date", false, false, false},
-        {"SpeciesName", false, false, false}};
-    if (CDBStructureFunctions::TableExists(db, animals)) {
-        // Taken as it is where it holds what the step makes; what it lacks is completed.
-        TellTableExists(606000, animals);
-        CompleteTable(step, db, animals, kAnimalsFields, indexes);
-    } else if (!CreateTableWithIndexes(db, animals, kAnimalsFields, indexes)) {
-        return false;
-    }
-    if (!RelationUnlessPresent(step, "Error 606015:\n", db,
-                               Relation(QStringLiteral("PlotsToAnimals"), QStringLiteral("Plots"), animals,
-                                        QStringLiteral("PlotNumber"), QStringLiteral("PlotNumber")))
-        || !RelationUnlessPresent(step, "Error 606016:\n", db,
-                                  Relation(QStringLiteral("WorkNamesToAnimals"), QStringLiteral("WorkNames"), animals,
-                                           QStringLiteral("SpeciesName"), QStringLiteral("SpeciesName"))))
+    if (!MakeRecordsTable(step, db, QStringLiteral("Animals"), kAnimalsFields, 606000, QStringLiteral("Error 606015:\n"),
+                          QStringLiteral("Error 606016:\n")))
         return false;
 
     const QString workNames = QStringLiteral("WorkNames");
@@ -150,10 +138,8 @@ bool UpdateStep20170112(StepContext& c)
 {
     dao::Database& db = c.db;
     const QString photographs = QStringLiteral("Photographs");
-    if (!CDBStructureFunctions::TableExists(db, photographs)) {
-        TellTableMissing(606301, photographs);
+    if (!TableThere(db, photographs, 606301))
         return false;
-    }
     {
         CTabDef td(db);
         td.Open(photographs);
@@ -196,10 +182,8 @@ bool UpdateStep20170925(StepContext& c)
     const char* step = "UpdateStep20170925";
     dao::Database& db = c.db;
     const QString photographs = QStringLiteral("Photographs");
-    if (!CDBStructureFunctions::TableExists(db, photographs)) {
-        TellTableMissing(606321, photographs);
+    if (!TableThere(db, photographs, 606321))
         return false;
-    }
     short position = 0;
     {
         CTabDef td(db);
@@ -235,10 +219,8 @@ bool UpdateStep20171023(StepContext& c)
                   {"Landscapes", 606393, 606394, 606395},          {"LndscpElements", 606396, 606397, 606398}};
     for (const auto& t : tables) {
         const QString table = L(t.table);
-        if (!CDBStructureFunctions::TableExists(db, table)) {
-            TellTableMissing(t.missing, table);
+        if (!TableThere(db, table, t.missing))
             return false;
-        }
         CTabDef td(db);
         td.Open(table);
         const short s = PositionOf(td, QStringLiteral("SelectionTemp_2"));
@@ -254,10 +236,8 @@ bool UpdateStep20171023(StepContext& c)
         td.Close();
     }
     const QString plots = QStringLiteral("Plots");
-    if (!CDBStructureFunctions::TableExists(db, plots)) {
-        TellTableMissing(606399, plots);
+    if (!TableThere(db, plots, 606399))
         return false;
-    }
     CTabDef td(db);
     td.Open(plots);
     return AddOrTell(td, plots, TextAt("Biome", 100, PositionOf(td, QStringLiteral("NotesGeneral"))), 606400);
@@ -302,10 +282,8 @@ bool UpdateStep20171108(StepContext& c)
 {
     dao::Database& db = c.db;
     const QString plots = QStringLiteral("Plots");
-    if (!CDBStructureFunctions::TableExists(db, plots)) {
-        TellTableMissing(607000, plots);
+    if (!TableThere(db, plots, 607000))
         return false;
-    }
     CTabDef td(db);
     td.Open(plots);
     return AddOrTell(td, plots, TextAt("HabitatType", 100, PositionOf(td, QStringLiteral("NotesGeneral"))), 607001);
@@ -315,10 +293,8 @@ bool UpdateStep20171123(StepContext& c)
 {
     dao::Database& db = c.db;
     const QString species = QStringLiteral("Species");
-    if (!CDBStructureFunctions::TableExists(db, species)) {
-        TellTableMissing(608000, species);
+    if (!TableThere(db, species, 608000))
         return false;
-    }
     CTabDef td(db);
     td.Open(species);
     return AddOrTell(td, species,
