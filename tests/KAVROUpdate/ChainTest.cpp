@@ -155,15 +155,6 @@ TEST_F(ChainTest, TheGateRefusesWithoutBackupOrChange)
          "The database format is unknown.\nSorry. Nothing to do!"},
         {"20300101", t.Path(), Outcome::UnknownFormat,
          "The database format is unknown.\nSorry. Nothing to do!"},
-        // The whole chain is not built yet: refused with the first missing step.
-        {"20110221", t.Path(), Outcome::Incomplete,
-         "The database is of version 20110221. This KAVROUpdate cannot update it yet: the "
-         "update from 20110221 to 20110729 is not part of it.\nThe database is left as it is. "
-         "Sorry. Nothing to do!"},
-        {nullptr, oldest, Outcome::Incomplete,
-         "The database is of version 20030617. This KAVROUpdate cannot update it yet: the "
-         "update from 20110201 to 20110204 is not part of it.\nThe database is left as it is. "
-         "Sorry. Nothing to do!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString() + (c.mark ? c.mark : ""));
@@ -180,6 +171,23 @@ TEST_F(ChainTest, TheGateRefusesWithoutBackupOrChange)
         }
     }
     EXPECT_EQ(CDBStructureFunctions::CheckDatabaseVersion(oldest, true), schema::kOldestStructure);
+
+    // A chain with a step that is not built refuses with the first missing step.
+    SetMark(t.Path(), "20191228");
+    host->ClearMessages();
+    const update::ChainResult r = Run(t.Path(), Steps(DoesNothing, nullptr));
+    EXPECT_EQ(r.outcome, Outcome::Incomplete);
+    EXPECT_EQ(host->Texts(), QStringList{"The database is of version 20191228. This KAVROUpdate cannot update it yet: "
+                                         "the update from 20200110 to 20200811 is not part of it.\nThe database is "
+                                         "left as it is. Sorry. Nothing to do!"});
+    EXPECT_TRUE(seen.marks.isEmpty());
+    EXPECT_EQ(Mark(t.Path()), "20191228");
+}
+
+TEST(Chain, EveryStepIsBuilt)
+{
+    for (const update::ChainStep& step : update::Chain())
+        EXPECT_NE(step.run, nullptr) << step.from;
 }
 
 TEST_F(ChainTest, AnInvalidMarkPointsToTheBackup)

@@ -6,7 +6,11 @@
 #include "dao/TableDef.h"
 #include "schema/DBStructureFunctions.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -239,7 +243,43 @@ void BuildOldestLayout(const QString& path)
 
 namespace {
 
-// Runs the chain's steps on the file from the version it has up to the version.
+// The folder that keeps the fixtures of this test program between its runs, beside the
+// program and named by its size and time, so a rebuilt program starts a new one. Each
+// test runs in a process of its own under CTest; the first that needs a version builds
+// it, the others copy it. Folders of earlier builds are removed.
+QString SharedFixtureFolder()
+{
+    static const QString folder = [] {
+        const QFileInfo program(QCoreApplication::applicationFilePath());
+        const QString key = QStringLiteral("%1-%2-%3")
+                                .arg(program.completeBaseName())
+                                .arg(program.size())
+                                .arg(program.lastModified().toMSecsSinceEpoch());
+        QDir base(program.absolutePath() + QStringLiteral("/update-fixtures"));
+        if (!base.mkpath(key))
+            return QString();
+        for (const QString& other : base.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (other != key && other.startsWith(program.completeBaseName() + u'-'))
+                QDir(base.filePath(other)).removeRecursively();
+        return base.filePath(key);
+    }();
+    return folder;
+}
+
+// Puts the file into the shared folder under the version's name; another process that
+// got there first keeps its file, which holds the same.
+void Share(const QString& file, const QString& version)
+{
+    const QString folder = SharedFixtureFolder();
+    if (folder.isEmpty() || QFile::exists(QStringLiteral("%1/%2.sqlite").arg(folder, version)))
+        return;
+    const QString work = QStringLiteral("%1/%2.%3.part").arg(folder, version).arg(QCoreApplication::applicationPid());
+    if (QFile::copy(file, work) && !QFile::rename(work, QStringLiteral("%1/%2.sqlite").arg(folder, version)))
+        QFile::remove(work);
+}
+
+// Runs the chain's steps on the file from the version it has up to the version; each
+// version reached is shared with the other processes.
 void RunStepsUpTo(const QString& path, const QString& from, const QString& version)
 {
     update::Progress progress;
@@ -253,32 +293,64 @@ void RunStepsUpTo(const QString& path, const QString& from, const QString& versi
         QString reason;
         ASSERT_TRUE(update::RunStep(path, step, progress, reason))
             << step.from << " to " << step.to << ": " << reason.toStdString();
+        Share(path, QString::fromLatin1(step.to));
     }
-    FAIL() << "no step starts at " << version.toStdString();
+    if (version != QLatin1StringView(update::Chain().back().to))
+        FAIL() << "no step starts at " << version.toStdString();
 }
 
 } // namespace
 
+void CompleteOldestLayout(const QString& path)
+{
+    dao::Database db;
+    db.Open(path);
+    dao::TableDef td(db);
+    td.Open(QStringLiteral("Species"));
+    td.CreateField(CDBStructureFunctions::MakeFieldInfo(QStringLiteral("FlowerColour"), T, 40, dao::dbVariableField,
+                                                        true, QString(), false, 0));
+    td.Close();
+    db.Execute(QStringLiteral("UPDATE Species SET FlowerColour='yellow' WHERE SpeciesName='Acacia mellifera'"));
+}
+
 void BuildAtVersion(const QString& path, const QString& version)
 {
     BuildOldestLayout(path);
+    CompleteOldestLayout(path);
     RunStepsUpTo(path, QString::fromLatin1(update::Chain().front().from), version);
 }
 
 void CopyFixtureAt(const QString& version, const QString& path)
 {
-    // Built once per version, each from the latest one built before it.
+    // Built once per version, each from the latest one built before it; shared with the
+    // other processes of this test program.
     static QTemporaryDir folder;
     static QMap<QString, QString> built;
     if (!built.contains(version)) {
         const QString file = folder.filePath(version + QStringLiteral(".sqlite"));
-        auto below = built.lowerBound(version);
-        if (below == built.begin()) {
-            BuildAtVersion(file, version);
+        const QString shared = SharedFixtureFolder();
+        QString below, belowFile;
+        if (!shared.isEmpty()) {
+            // The newest version at or before this one that any process has made.
+            QStringList made = QDir(shared).entryList({QStringLiteral("*.sqlite")}, QDir::Files, QDir::Name);
+            for (const QString& name : made) {
+                const QString v = QFileInfo(name).completeBaseName();
+                if (v <= version) {
+                    below = v;
+                    belowFile = QDir(shared).filePath(name);
+                }
+            }
+        }
+        auto lower = built.lowerBound(version);
+        if (lower != built.begin() && std::prev(lower).key() > below) {
+            below = std::prev(lower).key();
+            belowFile = std::prev(lower).value();
+        }
+        if (!below.isEmpty() && QFile::copy(belowFile, file)) {
+            if (below != version)
+                RunStepsUpTo(file, below, version);
         } else {
-            --below;
-            ASSERT_TRUE(QFile::copy(below.value(), file));
-            RunStepsUpTo(file, below.key(), version);
+            BuildAtVersion(file, version);
         }
         if (::testing::Test::HasFatalFailure())
             return;

@@ -17,12 +17,17 @@ namespace test {
 // Creates the database at the path (which must not exist); a failure fails the test.
 void BuildOldestLayout(const QString& path);
 
-// The oldest layout brought to the version by the chain's steps, each in its frame; a
+// Adds to a database of the oldest layout what a database of that time holds beyond the
+// builder's tables: the fields that the later steps take over as they find them.
+void CompleteOldestLayout(const QString& path);
+
+// The oldest layout, completed, brought to the version by the chain's steps, each in its frame; a
 // step that fails, or a version no step starts at, fails the test.
 void BuildAtVersion(const QString& path, const QString& version);
 
 // Copies the oldest layout brought to the version into the path (which must not exist).
-// Each version is built once per test program and copied from then on.
+// Each version is built once and copied from then on, also by the other processes of the
+// same test program (a folder beside it keeps the files until the program is rebuilt).
 void CopyFixtureAt(const QString& version, const QString& path);
 
 // Runs the chain's step that starts at the version on the database, in its frame (its

@@ -175,10 +175,12 @@ TEST_F(PanelTest, OpeningGivesTheVerdictOfTheVersion)
     EXPECT_EQ(app->DatabasePath(), dir.File("old.sqlite"));
 }
 
-TEST_F(PanelTest, AnUpdateThatCannotRunYetIsReportedAndChangesNothing)
+TEST_F(PanelTest, AFailingUpdateIsReportedAndKeepsTheVersion)
 {
+    // A database of the current structure marked 20171123: its species records have the
+    // second collector's number already, so the first step stops.
     test::TestDatabase db(false);
-    SetMark(db.Path(), "20110201");
+    SetMark(db.Path(), "20171123");
     Open(db.Path());
     // No: nothing happens.
     host->QueueAnswer(ui::Answer::No);
@@ -190,11 +192,15 @@ TEST_F(PanelTest, AnUpdateThatCannotRunYetIsReportedAndChangesNothing)
 
     host->QueueAnswer(ui::Answer::Yes);
     Click(CUpdatePanelFormView::IDC_UPDATE_DATABASE);
-    EXPECT_TRUE(host->LastText().contains("cannot update it yet: the update from 20110201 to 20110204"));
+    const QStringList texts = host->Texts();
+    ASSERT_GE(texts.size(), 3);
+    EXPECT_TRUE(texts[texts.size() - 2].startsWith("Message 608001: KAVROUpdate tried to insert a new field "
+                                                   "[Species.2ndCollNumber], "));
+    EXPECT_TRUE(host->LastText().startsWith("The update from 20171123 to 20180511 failed:")) << host->LastText().toStdString();
     EXPECT_EQ(panel->InfoText(), "Sorry. The update procedure failed. \n");
     EXPECT_FALSE(UpdateEnabled());
-    EXPECT_EQ(update::StoredVersionMark(db.Path()), "20110201");
-    EXPECT_TRUE(update::LatestBackup(db.Path()).isEmpty());
+    EXPECT_EQ(update::StoredVersionMark(db.Path()), "20171123");
+    EXPECT_FALSE(update::LatestBackup(db.Path()).isEmpty());
     EXPECT_EQ(host->MaxWaitCursorDepth(), 1);
     EXPECT_EQ(host->WaitCursorDepth(), 0);
 }

@@ -133,7 +133,7 @@ TEST_F(StepTest, TheStructureAt20070809IsWhatTheStepsMake)
             "SpeciesValidName 10 110, SubSpecies 10 50, Variety 10 50",
         "Taxa: "
             "Alien 10 15, AltitudeMean 3 2, AltitudeSpan 3 2, Cites 10 15, Endemism 10 100, "
-            "Family 10 50, GrazingStatus 10 16, GrazingValue 10 7, ID 4 4, Metabolism 10 7, "
+            "Family 10 50, FlowerColour 10 40, GrazingStatus 10 16, GrazingValue 10 7, ID 4 4, Metabolism 10 7, "
             "Pallatability 10 15, PlantHeightMean 3 2, PlantHeightSpan 3 2, "
             "PlantSuccession 10 15, PlantWidthMean 3 2, PlantWidthSpan 3 2, "
             "ProtectedSpecies 10 7, RootType 10 11, Selection 1 1, SelectionTemp 1 1, "

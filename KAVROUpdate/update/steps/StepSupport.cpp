@@ -442,6 +442,129 @@ bool HasRecords(dao::Database& db, const QString& table)
     return !rs.IsEOF();
 }
 
+namespace {
+
+const char* const kRunTheCheck = "Please run the KAVROCheck tool after the update has finished. "
+                                 "If there is something wrong please call the support.";
+
+} // namespace
+
+void TellFieldExists(int number, const QString& table, const QString& field, bool exclamation)
+{
+    ui::Message(QStringLiteral("Message %1: KAVROUpdate tried to insert a new field [%2.%3], but such a field "
+                               "already exists. ")
+                        .arg(number)
+                        .arg(table, field)
+                    + QLatin1StringView(kRunTheCheck),
+                ui::Buttons::Ok, exclamation ? ui::Icon::Warning : ui::Icon::None);
+}
+
+void TellTableExists(int number, const QString& table)
+{
+    ui::Message(QStringLiteral("Message %1: KAVROUpdate tried to insert a new table '%2', but such a table already "
+                               "exists. ")
+                    .arg(number)
+                    .arg(table)
+                + QLatin1StringView(kRunTheCheck));
+}
+
+void TellTableMissing(int number, const QString& table)
+{
+    ui::Message(QStringLiteral("Message %1: KAVROUpdate tried to use table '%2', but such a table does not exist. ")
+                    .arg(number)
+                    .arg(table)
+                + QLatin1StringView(kRunTheCheck));
+}
+
+bool GuardedSql(int number, dao::Database& db, const QString& sql)
+{
+    return Guarded(QStringLiteral("Error %1: SQL-Execute has caused an error:\n").arg(number),
+                   [&] { db.Execute(sql, dao::dbFailOnError); });
+}
+
+bool GuardedRelation(const char* step, const QString& prefix, dao::Database& db, const dao::RelationInfo& r)
+{
+    return Guarded(prefix, [&] { CreateRelationChecked(step, db, r); });
+}
+
+void CompleteTable(const char* step, dao::Database& db, const QString& table, const std::vector<FieldSpec>& fields,
+                   const std::vector<TableIndexSpec>& indexes)
+{
+    CTabDef td(db);
+    td.Open(table);
+    QStringList wrong;
+    for (const FieldSpec& f : fields) {
+        const QString name = QString::fromLatin1(f.name);
+        if (!CDBStructureFunctions::FieldExists(td, name)) {
+            td.CreateField(ToFieldInfo(f));
+            continue;
+        }
+        const dao::FieldInfo have = td.GetFieldInfo(name);
+        if (have.type != f.type || (f.type == dao::dbText && have.size < f.size))
+            wrong << QStringLiteral("[%1] is of type %2 size %3, not of type %4 size %5")
+                         .arg(name)
+                         .arg(have.type)
+                         .arg(have.size)
+                         .arg(f.type)
+                         .arg(f.size);
+    }
+    if (!wrong.isEmpty())
+        Fail(step, QStringLiteral("the table [%1] exists with fields that differ:\n").arg(table) + wrong.join(u'\n'));
+    for (const TableIndexSpec& ix : indexes)
+        if (!HasIndexOn(td, QString::fromLatin1(ix.field)))
+            CreateIndexChecked(step, td, QString::fromLatin1(ix.field), ix.primary, ix.unique, ix.required);
+    td.Close();
+}
+
+bool CreateTableWithIndexes(dao::Database& db, const QString& table, const std::vector<FieldSpec>& fields,
+                            const std::vector<TableIndexSpec>& indexes)
+{
+    CTabDef td(db);
+    td.Create(table);
+    for (const FieldSpec& f : fields)
+        td.CreateField(ToFieldInfo(f));
+    td.Append();
+    for (const TableIndexSpec& ix : indexes)
+        if (!createIndexIfMissing(td, QString::fromLatin1(ix.field), false, 1, ix.primary, ix.unique, false, false,
+                                  false, ix.required))
+            return false;
+    td.Close();
+    return true;
+}
+
+bool RelationUnlessPresent(const char* step, const QString& prefix, dao::Database& db, const dao::RelationInfo& r)
+{
+    for (int i = 0; i < db.GetRelationCount(); ++i) {
+        const dao::RelationInfo have = db.GetRelationInfo(i);
+        if (have.table == r.table && have.foreignTable == r.foreignTable && !have.fields.empty()
+            && have.fields.front().foreignName.compare(r.fields.front().foreignName, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return GuardedRelation(step, prefix, db, r);
+}
+
+bool MakeRecordsTable(const char* step, dao::Database& db, const QString& table, const std::vector<FieldSpec>& fields,
+                      int existsMessage, const QString& plotsPrefix, const QString& workNamesPrefix)
+{
+    const std::vector<TableIndexSpec> indexes = {{"ID", true, true, true},
+                                                 {"PlotNumber", false, false, false},
+                                                 {"Date", false, false, false},
+                                                 {"SpeciesName", false, false, false}};
+    if (CDBStructureFunctions::TableExists(db, table)) {
+        // Taken as it is where it holds what the step makes; what it lacks is completed.
+        TellTableExists(existsMessage, table);
+        CompleteTable(step, db, table, fields, indexes);
+    } else if (!CreateTableWithIndexes(db, table, fields, indexes)) {
+        return false;
+    }
+    return RelationUnlessPresent(step, plotsPrefix, db,
+                                 Relation(QStringLiteral("PlotsTo") + table, QStringLiteral("Plots"), table,
+                                          QStringLiteral("PlotNumber"), QStringLiteral("PlotNumber")))
+           && RelationUnlessPresent(step, workNamesPrefix, db,
+                                    Relation(QStringLiteral("WorkNamesTo") + table, QStringLiteral("WorkNames"), table,
+                                             QStringLiteral("SpeciesName"), QStringLiteral("SpeciesName")));
+}
+
 QString ListLines(const QStringList& lines)
 {
     QStringList shown = lines.mid(0, kListedRecords);

@@ -15,6 +15,7 @@
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
+#include <vector>
 
 class CTabDef;
 class CTableau;
@@ -152,6 +153,46 @@ bool AddTermIfMissing(dao::Database& db, const char* table, const char* field, c
 
 // Whether the table holds records.
 bool HasRecords(dao::Database& db, const QString& table);
+
+// The warnings of the later steps: "Message <number>: KAVROUpdate tried to insert a new
+// field [table.field], " (or "... a new table 'table', ", or "... to use table 'table', "
+// for one that is missing), then the request to run the check tool.
+void TellFieldExists(int number, const QString& table, const QString& field, bool exclamation = false);
+void TellTableExists(int number, const QString& table);
+void TellTableMissing(int number, const QString& table);
+
+// The statement with fail-on-error; a database failure shows "Error <number>: SQL-Execute
+// has caused an error:\n" and the engine's description; false then.
+bool GuardedSql(int number, dao::Database& db, const QString& sql);
+// The relation after CreateRelationChecked's checks; a database failure shows the prefix
+// and the engine's description; false then.
+bool GuardedRelation(const char* step, const QString& prefix, dao::Database& db, const dao::RelationInfo& r);
+
+// A table that a step creates and finds present already: each field the table lacks is
+// made, a field of another type fails the step, each missing index is made and each
+// missing relation is made (checked as CreateRelationChecked checks it). False when the
+// guarded relation failed.
+struct TableIndexSpec {
+    const char* field;
+    bool primary;
+    bool unique;
+    bool required;
+};
+void CompleteTable(const char* step, dao::Database& db, const QString& table, const std::vector<FieldSpec>& fields,
+                   const std::vector<TableIndexSpec>& indexes);
+// The relation unless one leads from the table to the foreign table by the same foreign
+// field; otherwise GuardedRelation.
+bool RelationUnlessPresent(const char* step, const QString& prefix, dao::Database& db, const dao::RelationInfo& r);
+// A table of records of plots and work names: made with its fields and indexes, or, when
+// it exists, told of with the message number and completed; then tied to [Plots] by
+// [PlotNumber] and to [WorkNames] by [SpeciesName] ("PlotsTo<table>", "WorkNamesTo<table>",
+// guarded by the two prefixes). False after a message.
+bool MakeRecordsTable(const char* step, dao::Database& db, const QString& table, const std::vector<FieldSpec>& fields,
+                      int existsMessage, const QString& plotsPrefix, const QString& workNamesPrefix);
+// A new table of the fields with the indexes (by createIndex), appended; false after the
+// index's message.
+bool CreateTableWithIndexes(dao::Database& db, const QString& table, const std::vector<FieldSpec>& fields,
+                            const std::vector<TableIndexSpec>& indexes);
 
 // At most this many records are listed in one message; the rest are counted.
 inline constexpr int kListedRecords = 40;

@@ -120,6 +120,44 @@ bool UpdateStep20100819(StepContext& c);
 bool UpdateStep20101210(StepContext& c);
 // 20110124 to 20110201
 bool UpdateStep20110124(StepContext& c);
+// 20110201 to 20120405
+bool UpdateStep20110201(StepContext& c);
+bool UpdateStep20110204(StepContext& c);
+bool UpdateStep20110221(StepContext& c);
+bool UpdateStep20110729(StepContext& c);
+bool UpdateStep20111005(StepContext& c);
+bool UpdateStep20111024(StepContext& c);
+bool UpdateStep20120314(StepContext& c);
+bool UpdateStep20120321(StepContext& c);
+// 20120405 to 20130909
+bool UpdateStep20120405(StepContext& c);
+bool UpdateStep20120716(StepContext& c);
+bool UpdateStep20121113(StepContext& c);
+bool UpdateStep20121129(StepContext& c);
+bool UpdateStep20130618(StepContext& c);
+bool UpdateStep20130805(StepContext& c);
+bool UpdateStep20130812(StepContext& c);
+// 20130909 to 20161103
+bool UpdateStep20130909(StepContext& c);
+bool UpdateStep20151117(StepContext& c);
+bool UpdateStep20160121(StepContext& c);
+bool UpdateStep20160513(StepContext& c);
+bool UpdateStep20160628(StepContext& c);
+bool UpdateStep20160810(StepContext& c);
+// 20161103 to 20200811
+bool UpdateStep20161103(StepContext& c);
+bool UpdateStep20170112(StepContext& c);
+bool UpdateStep20170925(StepContext& c);
+bool UpdateStep20171023(StepContext& c);
+bool UpdateStep20171103(StepContext& c);
+bool UpdateStep20171108(StepContext& c);
+bool UpdateStep20171123(StepContext& c);
+bool UpdateStep20180511(StepContext& c);
+bool UpdateStep20180607(StepContext& c);
+bool UpdateStep20180626(StepContext& c);
+bool UpdateStep20181017(StepContext& c);
+bool UpdateStep20191228(StepContext& c);
+bool UpdateStep20200110(StepContext& c);
 
 } // namespace steps
 } // namespace update

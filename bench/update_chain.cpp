@@ -1,0 +1,148 @@
+// The whole update chain (with its backup copy) on a database of the oldest layout holding
+// 10,000 plots and 200,000 species records, beside plain SQLite's copy of the same rows
+// into a new database of the current structure through ATTACH. Each run works on a fresh
+// copy. KAVRO_BENCH_UPDATE_PLOTS sets the number of plots (20 species records each).
+// Prints "ratio UpdateChain <ours/plain>" and the peak memory of the process.
+#include "BenchSupport.h"
+
+#include "OldestLayout.h"
+#include "UpdateChain.h"
+
+#include "dao/Database.h"
+#include "services/StammDatenFunktionen.h"
+
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int kPerPlot = 20;
+
+struct Fixture {
+    bench::StructureDatabase target;   // the new database the plain copy fills
+    QString oldest;
+    QString work;
+    QString plainWork;
+    int plots = 0;
+
+    Fixture()
+    {
+        plots = bench::EnvInt("KAVRO_BENCH_UPDATE_PLOTS", 10000);
+        target.host.SetFailureHandler([](const QString& what) { std::fprintf(stderr, "%s\n", qPrintable(what)); });
+        oldest = target.dir.filePath("oldest.sqlite");
+        test::BuildOldestLayout(oldest);
+        test::CompleteOldestLayout(oldest);
+        dao::Database db;
+        db.Open(oldest);
+        db.BeginTrans();
+        dao::detail::Statement name(db.Handle(), "INSERT INTO WorkNames (Name) VALUES (?)");
+        dao::detail::Statement taxon(db.Handle(), "INSERT INTO Species (SpeciesName, Family) VALUES (?, 'Poaceae')");
+        for (int s = 0; s < kPerPlot; ++s) {
+            bench::Insert(name, {dao::Value(QString("Bench species %1").arg(s))});
+            bench::Insert(taxon, {dao::Value(QString("Bench species %1").arg(s))});
+        }
+        dao::detail::Statement plot(db.Handle(),
+                                    "INSERT INTO PlotMain (PNR, Date, LandscapeCode, SlopePositionCode, Locality, "
+                                    "Altitude, LatiDecimalDegreeCenterPoint) VALUES (?, ?, 'savanna', 'top', ?, ?, ?)");
+        dao::detail::Statement rec(db.Handle(),
+                                   "INSERT INTO CollMain (PNR, Date, SpeciesName, Layer, Cover) VALUES (?, ?, ?, 'H', ?)");
+        for (int p = 0; p < plots; ++p) {
+            const QString number = QString("B%1").arg(p, 6, 10, QChar('0'));
+            const QString date = QString("2003%1").arg(101 + p % 28, 4, 10, QChar('0'));
+            bench::Insert(plot, {dao::Value(number), dao::Value(date), dao::Value(QString("Locality %1").arg(p % 97)),
+                                 dao::Value(short(p % 2000)), dao::Value(-19.5 + p * 1e-4)});
+            for (int s = 0; s < kPerPlot; ++s)
+                bench::Insert(rec, {dao::Value(number), dao::Value(date), dao::Value(QString("Bench species %1").arg(s)),
+                                    dao::Value(QString::number(s % 5))});
+        }
+        db.CommitTrans();
+        db.Close();
+        work = target.dir.filePath("work.sqlite");
+        plainWork = target.dir.filePath("plain.sqlite");
+    }
+
+    // A fresh copy of the oldest database, without the backups of earlier runs.
+    void FreshWork()
+    {
+        QFile::remove(work);
+        QFile::copy(oldest, work);
+        for (const QString& f : QDir(target.dir.path()).entryList({"workBackup*"}))
+            QFile::remove(target.dir.filePath(f));
+    }
+};
+
+// Runs the statement; a failure is printed.
+void Exec(sqlite3* h, const char* sql)
+{
+    char* message = nullptr;
+    if (sqlite3_exec(h, sql, nullptr, nullptr, &message) != SQLITE_OK)
+        std::fprintf(stderr, "%s: %s\n", sql, message ? message : "");
+    sqlite3_free(message);
+}
+
+Fixture& F()
+{
+    static Fixture f;
+    return f;
+}
+
+void BM_UpdateChain_Steps(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        F().FreshWork();
+        update::Progress progress;
+        state.ResumeTiming();
+        const update::ChainResult r = update::runUpdateChain(F().work, progress);
+        if (r.outcome != update::ChainResult::Outcome::Done) {
+            state.SkipWithError(("the chain failed at " + r.failedFrom + ": " + r.reason).toStdString().c_str());
+            break;
+        }
+    }
+}
+
+void BM_UpdateChain_Sqlite(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(F().plainWork);
+        QFile::copy(F().target.path, F().plainWork);
+        sqlite3* h = bench::OpenPlain(F().plainWork, false);
+        state.ResumeTiming();
+        const std::string attach = "ATTACH DATABASE '" + F().oldest.toStdString() + "' AS src";
+        sqlite3_exec(h, attach.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+        Exec(h, "INSERT OR IGNORE INTO main.WorkNames (SpeciesName) SELECT DISTINCT Name FROM src.WorkNames");
+        Exec(h, "INSERT INTO main.Plots (PlotNumber, Date, Locality, Altitude, LatiDecimalDegreeCenterPoint) "
+                     "SELECT TRIM(PNR), Date, Locality, Altitude, LatiDecimalDegreeCenterPoint FROM src.PlotMain "
+                     "WHERE PNR LIKE 'B%'");
+        Exec(h, "INSERT INTO main.Species (PlotNumber, Date, SpeciesName, Abundance) "
+                     "SELECT PNR, Date, SpeciesName, Cover FROM src.CollMain WHERE PNR LIKE 'B%'");
+        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_exec(h, "DETACH DATABASE src", nullptr, nullptr, nullptr);
+        const std::vector<int64_t> copied = bench::PlainKeys(h, "SELECT COUNT(*) FROM Species");
+        sqlite3_close_v2(h);
+        if (copied.empty() || copied.front() < int64_t(F().plots) * kPerPlot) {
+            state.SkipWithError("plain SQLite copied too few rows");
+            break;
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::RegisterBenchmark("UpdateChain_Steps", BM_UpdateChain_Steps)->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("UpdateChain_Sqlite", BM_UpdateChain_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+    return bench::RunBenchmarks(
+        argc, argv, bench::App::Widgets, [] { F(); },
+        [](const bench::RatioReporter& r) {
+            r.PrintPairs({"UpdateChain"}, "Steps");
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            std::printf("peak memory %.1f MiB\n", double(usage.ru_maxrss) / 1024.0);
+        });
+}
