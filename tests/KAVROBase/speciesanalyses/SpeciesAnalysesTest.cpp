@@ -117,7 +117,7 @@ TEST_F(SpeciesAnalysesTest, MenusHoldEveryCommandAndGreyThemWhileTheRecordHasCha
     EXPECT_TRUE(Enabled(ID_CT_HECTARES_YEARS));
     // Entries of the later lists and exports are present and greyed.
     EXPECT_FALSE(Enabled(ID_EXPORT_TURBOVEG));
-    EXPECT_FALSE(Enabled(ID_LIST_DOUBLETS));
+    EXPECT_FALSE(Enabled(ID_LIST_TIME_SERIES));
     view->SetModified(true);
     EXPECT_FALSE(Enabled(ID_CT_SPECIES_RELEVES_DIALOG));
     EXPECT_FALSE(Enabled(ID_COVER_INDICES_DIALOG));
