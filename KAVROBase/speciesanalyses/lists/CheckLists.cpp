@@ -19,14 +19,6 @@ namespace speciesanalyses::lists {
 namespace {
 
 // Free-text rows: each row's cells lie 16 pixels below those of the row above.
-void PutText(CTableau& t, int row, int column, const QString& text, const CRectL& rect)
-{
-    t.SetCellText(row, column, text);
-    t.SetCellRect(row, column, rect);
-    t.SetCellColour(row, column, 0xFFFFFF);
-    t.SetCellLong(row, column, 0);
-}
-
 CRectL Down(CRectL r, int rows)
 {
     r.top += 16 * rows;
@@ -54,22 +46,22 @@ void OnListDoublets(CSpeciesFormView& view)
     }
     CTableau& table = view.KitTableau();
     table.RemoveAllCells();
-    PutText(table, 0, 0, QStringLiteral("Following constellations (plotnumber,date,name) are doublets."),
+    PutCell(table, 0, 0, QStringLiteral("Following constellations (plotnumber,date,name) are doublets."),
             CRectL{10, 10, 590, 30});
     const CRectL heads[3] = {{10, 30, 90, 46}, {90, 30, 170, 46}, {170, 30, 470, 46}};
     const char* const captions[3] = {"PlotNr", "Date", "Species name"};
     for (int c = 0; c < 3; ++c)
-        PutText(table, 1, c, QString::fromLatin1(captions[c]), heads[c]);
+        PutCell(table, 1, c, QString::fromLatin1(captions[c]), heads[c]);
     int n = 0;
     for (size_t i = 1; i < records.size(); ++i) {
         if (records[i] != records[i - 1])
             continue;
         ++n;
         for (int c = 0; c < 3; ++c)
-            PutText(table, 1 + n, c, records[i - 1][size_t(c)], Down(heads[c], n));
+            PutCell(table, 1 + n, c, records[i - 1][size_t(c)], Down(heads[c], n));
     }
     const int y = Down(heads[0], n).bottom;
-    PutText(table, 2 + n, 0,
+    PutCell(table, 2 + n, 0,
             n == 1 ? QStringLiteral("There is 1 doublet") : QStringLiteral("There are ") + num::Format("%d", n)
                                                                  + QStringLiteral(" doublets"),
             CRectL{10, y, 590, y + 16});
@@ -92,10 +84,10 @@ void OnListInconsistentLifeForms(CSpeciesFormView& view)
     ui::WaitCursor wait;
     CTableau& table = view.KitTableau();
     table.RemoveAllCells();
-    PutText(table, 0, 0, QStringLiteral("Names with inconsistent life forms"), CRectL{10, 10, 200, 30});
+    PutCell(table, 0, 0, QStringLiteral("Names with inconsistent life forms"), CRectL{10, 10, 200, 30});
     const CRectL heads[2] = {{10, 30, 200, 46}, {200, 30, 280, 46}};
-    PutText(table, 1, 0, QStringLiteral("Species name"), heads[0]);
-    PutText(table, 1, 1, QStringLiteral("Life form"), heads[1]);
+    PutCell(table, 1, 0, QStringLiteral("Species name"), heads[0]);
+    PutCell(table, 1, 1, QStringLiteral("Life form"), heads[1]);
     dao::Database db;
     db.Open(dao::CurrentDatabasePath(), false, true);
     const QString filter = ViewFilter(view);
@@ -104,8 +96,8 @@ void OnListInconsistentLifeForms(CSpeciesFormView& view)
     bool any = false;
     auto add = [&](const QString& a, const QString& b) {
         ++n;
-        PutText(table, 1 + n, 0, a, Down(heads[0], n));
-        PutText(table, 1 + n, 1, b, Down(heads[1], n));
+        PutCell(table, 1 + n, 0, a, Down(heads[0], n));
+        PutCell(table, 1 + n, 1, b, Down(heads[1], n));
     };
     ForEachRow(db,
                QStringLiteral("SELECT [SpeciesName],[LifeForm] FROM [Species]")
@@ -132,7 +124,7 @@ void OnListInconsistentLifeForms(CSpeciesFormView& view)
         return;
     }
     const int y = Down(heads[0], n).bottom;
-    PutText(table, 2 + n, 0, QStringLiteral("There are ") + num::Format("%d", n) + QStringLiteral(" cases to mention."),
+    PutCell(table, 2 + n, 0, QStringLiteral("There are ") + num::Format("%d", n) + QStringLiteral(" cases to mention."),
             CRectL{10, y, 590, y + 16});
     // Laid out as free text like the doublets: with the hint's initial code the analysis
     // view would take the table but show nothing of it.

@@ -18,14 +18,6 @@ namespace speciesanalyses::lists {
 
 namespace {
 
-void PutCell(CTableau& t, int row, int column, const QString& text, const CRectL& rect)
-{
-    t.SetCellText(row, column, text);
-    t.SetCellRect(row, column, rect);
-    t.SetCellColour(row, column, 0xFFFFFF);
-    t.SetCellLong(row, column, 0);
-}
-
 QString Where(const QString& filter) { return filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter; }
 
 } // namespace

@@ -148,3 +148,33 @@ const std::vector<dao::Value>* Lookup::Find(const QString& key)
 }
 
 } // namespace speciesanalyses::lists
+
+namespace speciesanalyses::lists {
+
+void PutCaptions(CTableau& t, const std::vector<ListColumn>& columns)
+{
+    int x = 0;
+    for (int c = 0; c < int(columns.size()); ++c) {
+        const ListColumn& column = columns[size_t(c)];
+        PutCell(t, 0, c, column.caption, CRectL{x, 0, x + column.width, 16}, column.align);
+        x += column.width;
+    }
+}
+
+void PutBelowCaption(CTableau& t, int row, int column, const QString& text)
+{
+    CRectL r = t.GetCellRect(0, column);
+    r.top += 16 * row;
+    r.bottom += 16 * row;
+    PutCell(t, row, column, text, r, t.GetCellLong(0, column));
+}
+
+void PutCell(CTableau& t, int row, int column, const QString& text, const CRectL& rect, int longValue)
+{
+    t.SetCellText(row, column, text);
+    t.SetCellRect(row, column, rect);
+    t.SetCellColour(row, column, 0xFFFFFF);
+    t.SetCellLong(row, column, longValue);
+}
+
+} // namespace speciesanalyses::lists

@@ -6,6 +6,8 @@
 #include "dao/Recordset.h"
 #include "dao/Value.h"
 
+#include "tableau/Tableau.h"
+
 #include <QHash>
 #include <QString>
 
@@ -31,6 +33,19 @@ private:
     int m_fields = 0;
     QHash<QString, std::optional<std::vector<dao::Value>>> m_cache;
 };
+
+// Result-table cells, all white.
+struct ListColumn {
+    QString caption;
+    int width;
+    int align = 2;   // the long value of the column's cells
+};
+// The caption row 0: the columns side by side, 16 pixels high.
+void PutCaptions(CTableau& t, const std::vector<ListColumn>& columns);
+// A cell of row r under its caption: the caption's rectangle moved down by 16·r, its long value.
+void PutBelowCaption(CTableau& t, int row, int column, const QString& text);
+// A cell in a rectangle of its own.
+void PutCell(CTableau& t, int row, int column, const QString& text, const CRectL& rect, int longValue = 0);
 
 // The text of a value: Null and empty are both the empty text.
 inline QString Text(const dao::Value& v) { return v.IsEmptyOrNull() ? QString() : v.ToText(); }

@@ -21,37 +21,6 @@ namespace speciesanalyses::lists {
 
 namespace {
 
-struct Column {
-    const char* caption;
-    int width;
-    int align;   // the long value
-};
-
-// The caption row of columns side by side; every cell white with its column's long value.
-void PutCaptions(CTableau& t, const std::vector<Column>& columns)
-{
-    int x = 0;
-    for (int c = 0; c < int(columns.size()); ++c) {
-        t.SetCellText(0, c, QString::fromLatin1(columns[size_t(c)].caption));
-        t.SetCellRect(0, c, CRectL{x, 0, x + columns[size_t(c)].width, 16});
-        t.SetCellColour(0, c, 0xFFFFFF);
-        t.SetCellLong(0, c, columns[size_t(c)].align);
-        x += columns[size_t(c)].width;
-    }
-}
-
-// A cell of row r: its column's caption rectangle moved down by 16·r.
-void Put(CTableau& t, int row, int column, const QString& text)
-{
-    CRectL r = t.GetCellRect(0, column);
-    r.top += 16 * row;
-    r.bottom += 16 * row;
-    t.SetCellText(row, column, text);
-    t.SetCellRect(row, column, r);
-    t.SetCellColour(row, column, 0xFFFFFF);
-    t.SetCellLong(row, column, t.GetCellLong(0, column));
-}
-
 QString Where(const QString& filter) { return filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter; }
 
 // A taxon attribute without trailing blanks; "unknown" shows empty.
@@ -148,9 +117,9 @@ void OnListCoverOfSpeciesPerPlot(CSpeciesFormView& view)
                                                num::Format("%0.2f", sum / n),
                                                num::Format("%0.2f", hi)};
         for (int c = 0; c < 10; ++c)
-            Put(table, row, c, cells[size_t(c)]);
+            PutBelowCaption(table, row, c, cells[size_t(c)]);
         for (int c = 0; c < 13; ++c)
-            Put(table, row, 10 + c, attributes[size_t(c)]);
+            PutBelowCaption(table, row, 10 + c, attributes[size_t(c)]);
     }
     Deliver(view, table, row + 1, 23, preview, fileName);
 }
@@ -270,7 +239,7 @@ void OnListScientificNames(CSpeciesFormView& view, bool withAuthors)
     int row = 0, count = 0;
     auto writeCount = [&] {
         if (listed)
-            Put(table, row, 1, num::Format("%d", count));
+            PutBelowCaption(table, row, 1, num::Format("%d", count));
     };
     for (const QString& name : names) {
         if (name == previous) {
@@ -287,7 +256,7 @@ void OnListScientificNames(CSpeciesFormView& view, bool withAuthors)
             continue;
         ++row;
         const auto& v = *t;
-        Put(table, row, 0,
+        PutBelowCaption(table, row, 0,
             withAuthors ? CCommonFunctions::ComposeFullTaxonName(true, QString(), Text(v[0]), Text(v[1]), Text(v[2]),
                                                                  Text(v[3]), Text(v[4]), Text(v[5]), Text(v[6]))
                         : name);
@@ -347,7 +316,7 @@ void OnListSPlotSpeciesAndHeader(CSpeciesFormView& view)
                    cells[10] = num::Format("%0.2f", Number(rs.GetFieldValue(3)));
                    ++row;
                    for (int c = 0; c < 11; ++c)
-                       Put(table, row, c, cells[size_t(c)]);
+                       PutBelowCaption(table, row, c, cells[size_t(c)]);
                });
     if (row == 0) {
         table.RemoveAllCells();

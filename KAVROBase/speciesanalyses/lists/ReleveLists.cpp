@@ -23,33 +23,6 @@ namespace speciesanalyses::lists {
 
 namespace {
 
-constexpr CTableau::Colour kWhite = 0xFFFFFF;
-
-// Header cells of columns of the given widths in row 0, 16 pixels high.
-void PutHeader(CTableau& t, const std::vector<std::pair<QString, int>>& columns)
-{
-    int x = 0;
-    for (int c = 0; c < int(columns.size()); ++c) {
-        t.SetCellText(0, c, columns[size_t(c)].first);
-        t.SetCellRect(0, c, CRectL{x, 0, x + columns[size_t(c)].second, 16});
-        t.SetCellColour(0, c, kWhite);
-        t.SetCellLong(0, c, 2);
-        x += columns[size_t(c)].second;
-    }
-}
-
-// A data cell: the header rectangle of its column moved down by 16 per row.
-void PutCell(CTableau& t, int row, int column, const QString& text, int longValue = 2)
-{
-    CRectL r = t.GetCellRect(0, column);
-    r.top += 16 * row;
-    r.bottom += 16 * row;
-    t.SetCellText(row, column, text);
-    t.SetCellRect(row, column, r);
-    t.SetCellColour(row, column, kWhite);
-    t.SetCellLong(row, column, longValue);
-}
-
 QString F2(double v) { return num::Format("%0.2f", v); }
 QString D(int v) { return num::Format("%d", v); }
 
@@ -133,7 +106,7 @@ void OnListRelevesRichnessCover(CSpeciesFormView& view)
     Lookup taxa(db, QStringLiteral("Taxa"), QStringLiteral("[SpeciesName]"), QStringLiteral("[AuthorEpithet],[Duration]"));
     CTableau& table = view.KitTableau();
     table.RemoveAllCells();
-    PutHeader(table, {{"PlotNo.", 75}, {"Obs.", 30}, {"Hec.", 30}, {"Size", 50}, {"Year", 30}, {"Date", 60},
+    PutCaptions(table, {{"PlotNo.", 75}, {"Obs.", 30}, {"Hec.", 30}, {"Size", 50}, {"Year", 30}, {"Date", 60},
                       {"Latitude", 65}, {"Longitude", 65}, {"Altitude", 40}, {"#Species (all)", 80},
                       {"#Species (accepted)", 100}, {"#Species (draft)", 80}, {"%Cover (all)", 70},
                       {"%Cover (annual)", 85}, {"%Cover (perennial)", 85}});
@@ -156,7 +129,7 @@ void OnListRelevesRichnessCover(CSpeciesFormView& view)
             date, num::Format("%f", Number((*p)[4])), num::Format("%f", Number((*p)[5])), D(Whole((*p)[6])), D(r.all),
             D(r.accepted), D(r.all - r.accepted), F2(r.cover), F2(r.annual), F2(r.perennial)};
         for (int c = 0; c < 15; ++c)
-            PutCell(table, row, c, cells[size_t(c)]);
+            PutBelowCaption(table, row, c, cells[size_t(c)]);
     }
     Deliver(view, table, row + 1, 15, preview, fileName);
 }
@@ -333,7 +306,7 @@ void OnListLifeFormFeature(CSpeciesFormView& view)
     Lookup taxa(db, QStringLiteral("Taxa"), QStringLiteral("[SpeciesName]"), QStringLiteral("[LifeForm]"));
     CTableau& table = view.KitTableau();
     table.RemoveAllCells();
-    std::vector<std::pair<QString, int>> header = {{"PlotNr", 60}, {"Obs.", 60}, {"Hec.", 60}, {"Size", 60},
+    std::vector<ListColumn> header = {{"PlotNr", 60}, {"Obs.", 60}, {"Hec.", 60}, {"Size", 60},
                                                    {"#Species", 60}};
     QStringList names;
     for (const LifeFormClass& k : kClasses)
@@ -341,12 +314,12 @@ void OnListLifeFormFeature(CSpeciesFormView& view)
     names << QStringLiteral("C.") << QStringLiteral("P.") << QStringLiteral("PM");
     for (const char* prefix : {"#", "%"})
         for (const QString& n : names)
-            header.emplace_back(QString::fromLatin1(prefix) + n, 60);
-    header.emplace_back(QStringLiteral("d."), 60);
+            header.push_back({QString::fromLatin1(prefix) + n, 60});
+    header.push_back({QStringLiteral("d."), 60});
     for (const char* prefix : {"da", "dr"})
         for (const QString& n : names)
-            header.emplace_back(QString::fromLatin1(prefix) + n, 60);
-    PutHeader(table, header);
+            header.push_back({QString::fromLatin1(prefix) + n, 60});
+    PutCaptions(table, header);
 
     const QString filter = ViewFilter(view);
     std::vector<QString> plotsOfFilter;
@@ -368,13 +341,13 @@ void OnListLifeFormFeature(CSpeciesFormView& view)
         ++row;
         // A plot missing from [Plots] keeps its plot-data cells empty; a plot whose records
         // come out empty shows -1 species and no spectrum.
-        PutCell(table, row, 0, plot);
-        PutCell(table, row, 1, p ? Text((*p)[0]) : QString());
-        PutCell(table, row, 2, p ? D(Whole((*p)[1])) : QString());
-        PutCell(table, row, 3, p ? PlotSizeLabel(Number((*p)[2]), Number((*p)[3]), true) : QString());
-        PutCell(table, row, 4, D(species));
+        PutBelowCaption(table, row, 0, plot);
+        PutBelowCaption(table, row, 1, p ? Text((*p)[0]) : QString());
+        PutBelowCaption(table, row, 2, p ? D(Whole((*p)[1])) : QString());
+        PutBelowCaption(table, row, 3, p ? PlotSizeLabel(Number((*p)[2]), Number((*p)[3]), true) : QString());
+        PutBelowCaption(table, row, 4, D(species));
         for (int c = 0; c < 69; ++c)
-            PutCell(table, row, 5 + c, species >= 0 && c < int(texts.size()) ? texts[size_t(c)] : QString());
+            PutBelowCaption(table, row, 5 + c, species >= 0 && c < int(texts.size()) ? texts[size_t(c)] : QString());
     }
     Deliver(view, table, row + 1, 74, preview, fileName);
 }
@@ -460,12 +433,12 @@ void OnListSucculenceFeature(CSpeciesFormView& view)
                 QStringLiteral("[LeafConsistency],[ShootConsistency]"));
     CTableau& table = view.KitTableau();
     table.RemoveAllCells();
-    std::vector<std::pair<QString, int>> header;
+    std::vector<ListColumn> header;
     for (const char* h : {"PlotNr", "Obs.", "Hec.", "Rank", "Size", "Date", "Year", "#Species", "#Stsucc", "#Lsucc",
                           "#succ.", "%Stsucc", "%Lsucc", "%succ.", "dTotal", "daStsucc", "daLsucc", "dasucc.", "drStsucc",
                           "drLsucc", "drsucc."})
-        header.emplace_back(QString::fromLatin1(h), 70);
-    PutHeader(table, header);
+        header.push_back({QString::fromLatin1(h), 70});
+    PutCaptions(table, header);
     std::vector<std::pair<QString, QString>> releves;
     try {
         releves = RelevesOfFilter(db, ViewFilter(view));
@@ -497,12 +470,12 @@ void OnListSucculenceFeature(CSpeciesFormView& view)
         const int n = SucculenceOfReleve(db, ReleveCriterion(plot, date), taxa, texts);
         ++row;
         for (int c = 0; c < 5; ++c)
-            PutCell(table, row, c, plotCells[size_t(c)]);
-        PutCell(table, row, 5, date);
-        PutCell(table, row, 6, date.left(4));
-        PutCell(table, row, 7, D(n));
+            PutBelowCaption(table, row, c, plotCells[size_t(c)]);
+        PutBelowCaption(table, row, 5, date);
+        PutBelowCaption(table, row, 6, date.left(4));
+        PutBelowCaption(table, row, 7, D(n));
         for (int c = 0; c < 13; ++c)
-            PutCell(table, row, 8 + c, texts[size_t(c)]);
+            PutBelowCaption(table, row, 8 + c, texts[size_t(c)]);
     }
     Deliver(view, table, row + 1, 21, preview, fileName);
 }
