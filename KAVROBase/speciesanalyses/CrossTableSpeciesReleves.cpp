@@ -1,5 +1,5 @@
-// The cross table of species versus relevés: the level key of every species record of
-// the filter is written into [TextTemp_1], then the records are read once, grouped by
+// The cross table of species versus relevés: the level key of every name of the filter is
+// found once and kept in memory, then the records are read once, grouped by
 // relevé and key, and laid out with the relevés' header cells, the sums per relevé and
 // minimum, mean and maximum per key; optionally transposed. The batch version reads its
 // requests, each with a filter description of its own, from a control file.
@@ -27,6 +27,7 @@
 #include <QHash>
 #include <QMap>
 
+#include <algorithm>
 #include <cfloat>
 #include <map>
 
@@ -46,11 +47,6 @@ const char* const kContentListTexts[] = {"Presence/absence", "Frequency values",
 QString Where(const QString& filter)
 {
     return filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter;
-}
-
-QString AndFilter(const QString& filter)
-{
-    return filter.isEmpty() ? QString() : QStringLiteral(" AND (") + filter + u')';
 }
 
 // The leading number of a text ("12.5 plants" 12.5); 0 for an empty or other text.
@@ -118,12 +114,24 @@ QString KeyOfTaxon(int level, const Taxon& t, bool withAuthors, bool onlyAccepte
     }
 }
 
-// Writes the level keys of the filter's records into [TextTemp_1] and gives the distinct
-// keys in ascending order; false after its message.
-bool MarkTaxonLevelKeys(int level, bool withAuthors, bool onlyAccepted, const QString& filter, dao::Database& db,
-                        QStringList& keys)
+// The engine's comparison of texts: ASCII letters without regard to case, all else as
+// stored (its NOCASE collation), so the keys group and sort as in a statement.
+QByteArray EngineFolded(const QString& text)
 {
-    std::vector<std::pair<QString, QString>> pairs;
+    QByteArray bytes = text.toUtf8();
+    for (char& c : bytes)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return bytes;
+}
+
+// The level key of every name of the filter's records ("zzz" for a name without one) and
+// the distinct keys in ascending order; false after its message. The keys stay in memory:
+// a record takes the key of its name, so no scratch column is written for them (a write
+// of every record of the filter, and its clearing, were most of the table's cost).
+bool TaxonLevelKeys(int level, bool withAuthors, bool onlyAccepted, const QString& filter, dao::Database& db,
+                    QHash<QByteArray, QString>& keyOfName, QStringList& keys)
+{
     try {
         dao::Recordset rs(&db);
         rs.Open(dao::dbOpenSnapshot,
@@ -137,47 +145,37 @@ bool MarkTaxonLevelKeys(int level, bool withAuthors, bool onlyAccepted, const QS
         }
         const QHash<QString, Taxon> taxa = level == 10 ? QHash<QString, Taxon>() : ReadTaxa(db);
         for (; !rs.IsEOF(); rs.MoveNext()) {
-            const QString name = rs.GetFieldValue(0).ToText();
+            const dao::Value value = rs.GetFieldValue(0);
+            // A record without name was never given a key.
+            if (value.IsNull())
+                continue;
+            const QString name = value.ToText();
             QString key = name;
             if (level != 10) {
                 const auto it = taxa.constFind(name.toCaseFolded());
                 key = it == taxa.constEnd() ? QString() : KeyOfTaxon(level, *it, withAuthors, onlyAccepted);
             }
-            pairs.emplace_back(name, key.isEmpty() ? QStringLiteral("zzz") : key);
+            keyOfName.insert(EngineFolded(name), key.isEmpty() ? QStringLiteral("zzz") : key);
         }
         rs.Close();
     } catch (const dao::Error& e) {
         ui::Message(QStringLiteral("Error 634539:\n") + e.Description());
         return false;
     }
-    try {
-        db.BeginTrans();
-        db.Execute(QStringLiteral("UPDATE [Species] SET [TextTemp_1]='' WHERE ")
-                       + (filter.isEmpty() ? QStringLiteral(" 1") : filter),
-                   dao::dbFailOnError);
-        for (const auto& [name, key] : pairs)
-            db.Execute(QStringLiteral("UPDATE [Species] SET [TextTemp_1]=") + dao::QuoteText(key)
-                           + QStringLiteral(" WHERE ([SpeciesName]=") + dao::QuoteText(name) + u')' + AndFilter(filter),
-                       dao::dbFailOnError);
-        db.CommitTrans();
-    } catch (const dao::Error& e) {
-        db.Rollback();
-        ui::Message(QStringLiteral("Error 634543:\n") + e.Description());
-        return false;
+    // Distinct and ascending as the engine compares them; of keys that differ only in the
+    // case of ASCII letters the first, in name order, stands for all.
+    QHash<QByteArray, QString> distinct;
+    for (auto it = keyOfName.cbegin(); it != keyOfName.cend(); ++it) {
+        const QByteArray folded = EngineFolded(*it);
+        if (!distinct.contains(folded))
+            distinct.insert(folded, *it);
     }
-    try {
-        dao::Recordset rs(&db);
-        rs.Open(dao::dbOpenSnapshot,
-                QStringLiteral("SELECT DISTINCT [TextTemp_1] FROM [Species] WHERE [TextTemp_1]<>''") + AndFilter(filter)
-                    + QStringLiteral(" ORDER BY [TextTemp_1]"),
-                dao::dbReadOnly);
-        for (; !rs.IsEOF(); rs.MoveNext())
-            keys << rs.GetFieldValue(0).ToText();
-        rs.Close();
-    } catch (const dao::Error& e) {
-        ui::Message(QStringLiteral("Error 634544:\n") + e.Description());
-        return false;
-    }
+    std::vector<std::pair<QByteArray, QString>> sorted;
+    for (auto it = distinct.cbegin(); it != distinct.cend(); ++it)
+        sorted.emplace_back(it.key(), it.value());
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [folded, key] : sorted)
+        keys << key;
     if (keys.isEmpty()) {
         ui::Message(QStringLiteral("Error 634545: No valid records!"));
         return false;
@@ -218,13 +216,14 @@ bool BuildSpeciesRelevesTable(const QString& filter, int level, int content, boo
 {
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
+    QHash<QByteArray, QString> keyOfName;
     QStringList keys;
-    if (!MarkTaxonLevelKeys(level, withAuthors, onlyAccepted, filter, db, keys))
+    if (!TaxonLevelKeys(level, withAuthors, onlyAccepted, filter, db, keyOfName, keys))
         return false;
     const int n = int(keys.size());
-    QHash<QString, int> keyIndex;
+    QHash<QByteArray, int> keyIndex;
     for (int k = 0; k < n; ++k)
-        keyIndex.insert(keys[k].toCaseFolded(), k);
+        keyIndex.insert(EngineFolded(keys[k]), k);
 
     // Relevés, in the chosen order.
     struct Releve {
@@ -265,7 +264,7 @@ bool BuildSpeciesRelevesTable(const QString& filter, int level, int content, boo
     try {
         dao::Recordset rs(&db);
         rs.Open(dao::dbOpenSnapshot,
-                QStringLiteral("SELECT [PlotNumber],[Date],[TextTemp_1],[Birdview],[Abundance] FROM [Species]") + Where(filter),
+                QStringLiteral("SELECT [PlotNumber],[Date],[SpeciesName],[Birdview],[Abundance] FROM [Species]") + Where(filter),
                 dao::dbReadOnly);
         for (; !rs.IsEOF(); rs.MoveNext()) {
             const auto r = releveIndex.constFind(releveKey(CCommonFunctions::VariantToText(rs.GetFieldValue(0)),
@@ -280,7 +279,9 @@ bool BuildSpeciesRelevesTable(const QString& filter, int level, int content, boo
             ++sum.count;
             sum.cover += cover;
             sum.abundance += abundance;
-            const auto k = keyIndex.constFind(rs.GetFieldValue(2).ToText().toCaseFolded());
+            const dao::Value name = rs.GetFieldValue(2);
+            const auto key = name.IsNull() ? keyOfName.constEnd() : keyOfName.constFind(EngineFolded(name.ToText()));
+            const auto k = key == keyOfName.constEnd() ? keyIndex.constEnd() : keyIndex.constFind(EngineFolded(*key));
             if (k == keyIndex.constEnd())
                 continue;
             Cell& c = cells[{*r, *k}];
@@ -517,8 +518,6 @@ void OnCrossTableSpeciesRelevesDialog(CSpeciesFormView& view)
     }
     const int level = levels.GetCellLong(std::clamp(dlg.m_nFieldOne, 0, 6), 0);
     const int content = contents.GetCellLong(std::clamp(dlg.m_nFieldTwo, 0, 4), 0);
-    // The view's own filter may rest on the marks: only the level keys are cleared.
-    ScratchColumnsScope scratch(false, true);
     CrossTableSpeciesVersusReleves(view, view.SpeciesSet() ? view.SpeciesSet()->m_strFilter : QString(), level, content,
                                    dlg.m_bCheckOne, dlg.m_bCheckTwo, dlg.m_bCheckThree, dlg.m_bCheckFour, fileName,
                                    show, dlg.m_strSummary);
@@ -687,7 +686,7 @@ void OnCrossTableSpeciesRelevesBatch(CSpeciesFormView& view)
         }
         requests.push_back(r);
     }
-    ScratchColumnsScope scratch(true, true);
+    ScratchColumnsScope scratch(true, false);
     for (const Request& r : requests) {
         CTableau criteria;
         CCommonFunctions::ParseFilterExpression(r.filter, criteria);

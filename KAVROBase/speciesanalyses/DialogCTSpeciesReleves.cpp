@@ -1,5 +1,6 @@
 #include "DialogCTSpeciesReleves.h"
 
+#include "CrossTableSample.h"
 #include "DialogPlacement.h"
 
 #include "dialogs/Help.h"
@@ -31,36 +32,38 @@ struct LevelRow {
     const char* noun;
     bool boxThree, boxFour;
     const char* summary;
+    speciesanalyses::SampleLevel sample;
+    int nameSpace, nameSpaceWithAuthors;   // height of the heads, or width of the names column
 };
 
 const LevelRow kLevels[] = {
     {"Families level",
      "The species will be displayed at family level, i.e. all species with a counterpart in [Taxa] "
      "will be considered and all species records will be united to the respective family.",
-     "families", false, false, "families | "},
+     "families", false, false, "families | ", speciesanalyses::SampleLevel::Families, 100, 100},
     {"Genera level",
      "The species will be displayed at genus level, i.e. all species with a counterpart in [Taxa] "
      "will be considered and all species records will be united to the respective genus.",
-     "genera", false, false, "genera | "},
+     "genera", false, false, "genera | ", speciesanalyses::SampleLevel::Genera, 100, 100},
     {"Species level",
      "The species will be displayed at species level, i.e. all species with a counterpart in [Taxa] "
      "will be considered and all intraspecific records will be united to the respective species.",
-     "species", true, true, "species | "},
+     "species", true, true, "species | ", speciesanalyses::SampleLevel::Species, 150, 300},
     {"Intraspecific level",
      "The species will be displayed at subspecies level, i.e. all species with a counterpart in [Taxa] "
      "will be considered and all subspecies and varieties of the same species will be separate items.",
-     "ssp./var.", true, false, "intraspecific | "},
+     "ssp./var.", true, false, "intraspecific | ", speciesanalyses::SampleLevel::Intraspecific, 200, 300},
     {"Worknames level",
      "The species will be displayed at work names level, i.e. each record in [Species] will be a separate item.",
-     "work names", false, false, "work names | "},
+     "work names", false, false, "work names | ", speciesanalyses::SampleLevel::WorkNames, 180, 180},
     {"Duration level",
      "The species will be displayed at a level of the life cycle duration, i.e. all species with a counterpart in [Taxa] "
      "will be considered and grouped by the life cycle duration annual or perennial.",
-     "duration", false, false, "Duration | "},
+     "duration", false, false, "Duration | ", speciesanalyses::SampleLevel::Duration, 80, 80},
     {"Life form level",
      "The species will be displayed at a level of the life form, i.e. all species with a counterpart in [Taxa] "
      "will be considered and grouped by the different life forms.",
-     "life form", false, false, "Life form  | "},
+     "life form", false, false, "Life form  | ", speciesanalyses::SampleLevel::LifeForm, 80, 80},
 };
 
 struct ContentRow {
@@ -80,21 +83,6 @@ const ContentRow kContents[] = {
      "abundance values if present and will be blank if absent.",
      "cover&abundance | "},
 };
-
-// The families samples: relevés 14/2008, 14/2009, 15/2008, 15/2009.
-const char* const kFamilies = "Aizoaceae;Asteraceae;Crassulaceae;Fabaceae;Neuradaceae;Poaceae;Scrophulariaceae;-;";
-const char* const kPresence[] = {"14;2008;14.8;;1;;;;;;1;;", "14;2009;14.9;1;1;;1;1;;;1;;", "15;2008;15.8;1;;1;;;1;;1;;",
-                                 "15;2009;15.9;1;1;;;;1;1;;;"};
-const char* const kFrequency[] = {"14;2008;14.8;;2;;;;;;1;3;", "14;2009;14.9;1;3;;1;1;;;1;7;", "15;2008;15.8;4;;1;;;2;;1;8;",
-                                  "15;2009;15.9;3;1;;;;1;1;;6;"};
-const char* const kFrequencyStats[] = {";;Min;1.00;1.00;1.00;1.00;1.00;1.00;1.00;1.00;;",
-                                       ";;Mean;2.67;2.00;1.00;1.00;1.00;1.50;1.00;1.00;;",
-                                       ";;Max;4.00;3.00;1.00;1.00;1.00;2.00;1.00;1.00;;"};
-const char* const kCover[] = {"14;2008;14.8;;0.02;;;;;;0.25;0.27;", "14;2009;14.9;1.00;0.06;;0.02;0.10;;;0.01;1.19;",
-                              "15;2008;15.8;1.07;;0.01;;;0.02;;0.60;1.70;", "15;2009;15.9;0.80;0.05;;;;0.01;0.01;;0.87;"};
-const char* const kCoverStats[] = {";;Min;0.80;0.02;0.01;0.02;0.10;0.01;0.01;0.01;;",
-                                   ";;Mean;0.96;0.04;0.01;0.02;0.10;0.01;0.01;0.29;;",
-                                   ";;Max;1.07;0.06;0.01;0.02;0.10;0.02;0.01;0.60;;"};
 
 // The schematic picture: relevés across, the level items down, the five cell contents.
 QPixmap SchematicPicture()
@@ -259,8 +247,25 @@ void CDialogCTSpeciesReleves::UpdatePreview(bool fromControl)
     m_pChecks[3]->setText(m_strCaptionThree);
     m_pChecks[4]->setText(m_strCaptionFour);
 
-    const QStringList lines = lr && cr ? SampleLines(level, content, m_bCheckOne != 0) : QStringList();
-    m_bSampleShown = fromControl && !lines.isEmpty();
+    if (!lr || !cr) {
+        m_bSampleShown = false;
+        m_pSample->hide();
+        m_pPicture->setPixmap(SchematicPicture());
+        m_pPicture->show();
+        return;
+    }
+    const int contentIndex = int(cr - kContents);
+    const speciesanalyses::SampleOptions options{m_bCheckOne != 0, lr->boxThree && m_bCheckThree != 0,
+                                                 lr->boxFour && m_bCheckFour != 0};
+    const QStringList lines = speciesanalyses::CrossTableSampleLines(
+        lr->sample, static_cast<speciesanalyses::SampleContent>(contentIndex), options);
+    // The window takes the combination's size also while it opens, with the picture.
+    const int nameSpace = options.withAuthors ? lr->nameSpaceWithAuthors : lr->nameSpace;
+    const QRect sample = LayOutSample(lines, lr->sample, contentIndex == 4, nameSpace);
+    const QSize size = WindowSize(lr->sample, contentIndex, m_bCheckOne != 0, m_bCheckTwo != 0, options.withAuthors);
+    // The sample fits: a combination's size is widened where its table would be cut.
+    setFixedSize(std::max(size.width(), sample.right() + 10), std::max(size.height(), sample.bottom() + 10));
+    m_bSampleShown = fromControl;
     if (!m_bSampleShown) {
         m_pSample->hide();
         m_pPicture->setPixmap(SchematicPicture());
@@ -268,104 +273,152 @@ void CDialogCTSpeciesReleves::UpdatePreview(bool fromControl)
         return;
     }
     m_pPicture->hide();
-    DrawSample(lines);
+    DrawSample();
 }
 
-QStringList CDialogCTSpeciesReleves::SampleLines(const QString& level, const QString& content, bool plotNumberFirst)
+QStringList CDialogCTSpeciesReleves::SampleLines(const QString& level, const QString& content, bool plotNumberFirst,
+                                                 bool withAuthors, bool onlyAccepted)
 {
-    // The families samples; other levels show the schematic picture.
-    if (level != QLatin1String("Families level"))
+    const LevelRow* lr = nullptr;
+    for (const LevelRow& r : kLevels)
+        if (level == QString::fromLatin1(r.text))
+            lr = &r;
+    int contentIndex = -1;
+    for (int i = 0; i < int(std::size(kContents)); ++i)
+        if (content == QString::fromLatin1(kContents[i].text))
+            contentIndex = i;
+    if (!lr || contentIndex < 0)
         return {};
-    const QString header = QStringLiteral("Plot number;Date;Relevés number;") + QString::fromLatin1(kFamilies);
-    const char* const* releves = nullptr;
-    const char* const* stats = nullptr;
-    QString head = header;
-    if (content == QLatin1String("Presence/absence")) {
-        releves = kPresence;
-    } else if (content == QLatin1String("Frequency values")) {
-        releves = kFrequency;
-        stats = kFrequencyStats;
-        head += QStringLiteral("Sum");
-    } else if (content == QLatin1String("Cover values")) {
-        releves = kCover;
-        stats = kCoverStats;
-        head += QStringLiteral("Sum");
-    } else {
-        return {};
-    }
-    QStringList lines{head};
-    const int order[] = {0, 1, 2, 3};
-    const int byDate[] = {0, 2, 1, 3};
-    for (int i = 0; i < 4; ++i)
-        lines << QString::fromLatin1(releves[plotNumberFirst ? order[i] : byDate[i]]);
-    for (int i = 0; stats && i < 3; ++i)
-        lines << QString::fromLatin1(stats[i]);
-    return lines;
+    return speciesanalyses::CrossTableSampleLines(lr->sample, static_cast<speciesanalyses::SampleContent>(contentIndex),
+                                                  {plotNumberFirst, withAuthors, onlyAccepted});
 }
 
-void CDialogCTSpeciesReleves::DrawSample(const QStringList& lines)
+QSize CDialogCTSpeciesReleves::WindowSize(speciesanalyses::SampleLevel level, int content, bool plotNumberFirst,
+                                          bool itemsInRows, bool withAuthors)
 {
-    // Split into cells, then drawn edge to edge: the title strip, the column heads turned
-    // upwards (relevés in rows) or the mirrored table with horizontal heads.
+    using speciesanalyses::SampleLevel;
+    // Per level and content group (presence; frequency, abundance, cover; cover and
+    // abundance): items in rows with authors, items in rows without, relevés in rows.
+    struct Size3 {
+        int w[3], h[3];
+    };
+    static const Size3 kSizes[7][3] = {
+        {{{650, 650, 650}, {600, 600, 600}}, {{650, 650, 650}, {600, 600, 600}}, {{650, 650, 900}, {600, 600, 600}}},
+        {{{650, 650, 900}, {600, 600, 600}}, {{650, 650, 920}, {600, 600, 600}}, {{650, 650, 1500}, {720, 720, 600}}},
+        {{{800, 650, 950}, {600, 600, 600}}, {{800, 690, 950}, {600, 600, 600}}, {{800, 680, 1540}, {750, 750, 600}}},
+        {{{800, 650, 950}, {600, 600, 600}}, {{800, 700, 950}, {600, 600, 600}}, {{800, 700, 1540}, {750, 750, 600}}},
+        {{{680, 680, 980}, {600, 600, 600}}, {{750, 750, 1000}, {600, 600, 600}}, {{750, 750, 1660}, {820, 820, 600}}},
+        {{{700, 700, 700}, {600, 600, 600}}, {{700, 700, 700}, {600, 600, 600}}, {{700, 700, 700}, {600, 600, 600}}},
+        {{{700, 700, 700}, {600, 600, 600}}, {{700, 700, 700}, {600, 600, 600}}, {{700, 700, 800}, {600, 600, 600}}},
+    };
+    if (level == SampleLevel::Families && content == 0)
+        return QSize(plotNumberFirst ? 750 : 650, 600);
+    const int group = content == 0 ? 0 : content == 4 ? 2 : 1;
+    const int column = !itemsInRows ? 2 : withAuthors ? 0 : 1;
+    const Size3& s = kSizes[int(level)][group];
+    return QSize(s.w[column], s.h[column]);
+}
+
+QRect CDialogCTSpeciesReleves::LayOutSample(const QStringList& lines, speciesanalyses::SampleLevel level, bool pair,
+                                            int nameSpace)
+{
+    using speciesanalyses::SampleLevel;
+    // The cells of the lines; a line's fields beyond the header's are not shown.
+    m_sample.RemoveAllCells();
+    int headerColumns = 0;
+    for (QString h = lines.first(); !h.isEmpty(); CCommonFunctions::NextCsvField(h))
+        ++headerColumns;
+    // The header's last field of cover and abundance is the sum's empty second head.
+    if (pair)
+        ++headerColumns;
     std::vector<QStringList> cells;
-    int columns = 0;
-    const int headerColumns = [&] {
-        QString h = lines.first();
-        int n = 0;
-        while (!h.isEmpty()) {
-            CCommonFunctions::NextCsvField(h);
-            ++n;
-        }
-        return n;
-    }();
     for (QString line : lines) {
         QStringList row;
-        while (!line.isEmpty() && row.size() < headerColumns)
+        for (int c = 0; c < headerColumns && !line.isEmpty(); ++c)
             row << CCommonFunctions::NextCsvField(line);
-        columns = std::max(columns, int(row.size()));
         cells.push_back(row);
     }
-    const bool mirrored = m_bCheckTwo != 0;
-    const int nameSpace = 100;
-    QPixmap pixmap(m_pSample->width(), m_pSample->height());
+    const int lineCount = int(lines.size());
+    const bool lifeCycle = level == SampleLevel::Duration || level == SampleLevel::LifeForm;
+    int right = 0, bottom = 0;
+    m_sampleUpwards = !m_bCheckTwo;
+    if (m_sampleUpwards) {
+        // Relevés in rows from x = 320, the heads turned upwards.
+        m_sampleRows = lineCount;
+        m_sampleColumns = headerColumns;
+        int x = 320;
+        for (int c = 0; c < m_sampleColumns; ++c) {
+            int w = c == 0 ? 20 : 30;
+            if (c == m_sampleColumns - 1 && level == SampleLevel::Duration)
+                w = 190;
+            else if (c == m_sampleColumns - 1 && level == SampleLevel::LifeForm)
+                w = 100;
+            for (int r = 0; r < m_sampleRows; ++r) {
+                const int top = r == 0 ? 21 : 21 + nameSpace + 16 * (r - 1);
+                m_sample.SetCellText(r, c, cells[size_t(r)].value(c));
+                m_sample.SetCellRect(r, c, CRectL{x, top, x + w, top + (r == 0 ? nameSpace : 16)});
+            }
+            x += w;
+        }
+        right = x;
+        bottom = 21 + nameSpace + 16 * (m_sampleRows - 1);
+    } else {
+        // Items in rows: the lines become columns from x = 250, every row 16 high.
+        m_sampleRows = headerColumns;
+        m_sampleColumns = lineCount;
+        int x = 250;
+        for (int c = 0; c < m_sampleColumns; ++c) {
+            const int w = c == 0 ? nameSpace : c <= 4 ? (lifeCycle ? 40 : 30) : 40;
+            for (int r = 0; r < m_sampleRows; ++r) {
+                m_sample.SetCellText(r, c, cells[size_t(c)].value(r));
+                m_sample.SetCellRect(r, c, CRectL{x, 21 + 16 * r, x + w, 37 + 16 * r});
+            }
+            x += w;
+        }
+        right = x;
+        bottom = 21 + 16 * m_sampleRows;
+    }
+    m_sample.SetCellText(-1, 0, m_strSummary);
+    m_sample.SetCellRect(-1, 0, CRectL{250, 5, right, 21});
+    return QRect(QPoint(250, 5), QPoint(right, bottom));
+}
+
+void CDialogCTSpeciesReleves::DrawSample()
+{
+    // Drawn edge to edge on the dialog face, the title strip above; the label covers the
+    // area right of the controls, so the cells keep their dialog co-ordinates.
+    m_pSample->setGeometry(246, 0, width() - 246, height());
+    QPixmap pixmap(m_pSample->size());
     pixmap.fill(palette().color(QPalette::Button));
     QPainter p(&pixmap);
-    p.setFont(DialogFont());
-    auto cell = [&](const QRect& r, const QString& text, bool upwards) {
-        p.fillRect(r, Qt::white);
+    p.translate(-246, 0);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(12);
+    QFont turned = font;
+    turned.setPixelSize(11);
+    auto cell = [&](int r, int c) {
+        const CRectL rc = m_sample.GetCellRect(r, c);
+        const QRect box(int(rc.left), int(rc.top), int(rc.right - rc.left), int(rc.bottom - rc.top));
+        p.fillRect(box, Qt::white);
         p.setPen(Qt::black);
-        if (upwards) {
+        const QString text = m_sample.GetCellText(r, c);
+        if (r == 0 && m_sampleUpwards) {
+            p.setFont(turned);
             p.save();
-            p.translate(r.left() + 1, r.bottom());
+            p.translate(box.left() + 1, box.bottom());
             p.rotate(-90);
-            p.drawText(QRect(0, 0, r.height(), r.width()), Qt::AlignLeft | Qt::AlignVCenter, text);
+            p.drawText(QRect(0, 0, box.height(), box.width()), Qt::AlignLeft | Qt::AlignVCenter, text);
             p.restore();
         } else {
-            p.drawText(r.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+            p.setFont(font);
+            p.drawText(box.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
         }
     };
-    const int rows = int(cells.size());
-    if (!mirrored) {
-        const int widths[] = {20, 30, 30};
-        int x = 70;
-        for (int c = 0; c < columns; ++c) {
-            const int w = c < 3 ? widths[c] : 30;
-            cell(QRect(x, 16, w, nameSpace), c < cells[0].size() ? cells[0][c] : QString(), true);
-            for (int r = 1; r < rows; ++r)
-                cell(QRect(x, 16 + nameSpace + 16 * (r - 1), w, 16), c < cells[size_t(r)].size() ? cells[size_t(r)][c] : QString(), false);
-            x += w;
-        }
-        cell(QRect(0, 0, x, 16), m_strSummary, false);
-    } else {
-        int x = 0;
-        for (int r = 0; r < rows; ++r) {
-            const int w = r == 0 ? nameSpace : r <= 4 ? 30 : 40;
-            for (int c = 0; c < columns; ++c)
-                cell(QRect(x, 16 + 16 * c, w, 16), c < cells[size_t(r)].size() ? cells[size_t(r)][c] : QString(), false);
-            x += w;
-        }
-        cell(QRect(0, 0, x, 16), m_strSummary, false);
-    }
+    cell(-1, 0);
+    for (int r = 0; r < m_sampleRows; ++r)
+        for (int c = 0; c < m_sampleColumns; ++c)
+            cell(r, c);
     m_pSample->setPixmap(pixmap);
     m_pSample->show();
 }

@@ -4,12 +4,17 @@
 // a one-line summary and shows a sample of the table beside the controls.
 #pragma once
 
+#include "CrossTableSample.h"
+
 #include "platform/DialogBase.h"
+#include "tableau/Tableau.h"
+
+#include <QRect>
+#include <QSize>
 
 #include <QString>
 #include <QStringList>
 
-class CTableau;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -46,7 +51,15 @@ public:
     void UpdatePreview(bool fromControl);
     // The sample lines of a level and cell content text (header, relevés, statistics);
     // empty when the pair is not recognised.
-    static QStringList SampleLines(const QString& level, const QString& content, bool plotNumberFirst);
+    static QStringList SampleLines(const QString& level, const QString& content, bool plotNumberFirst,
+                                   bool withAuthors = false, bool onlyAccepted = false);
+    // The window size of a combination (content 0 presence .. 4 cover and abundance).
+    static QSize WindowSize(speciesanalyses::SampleLevel level, int content, bool plotNumberFirst, bool itemsInRows,
+                            bool withAuthors);
+    // The laid-out sample cells (dialog co-ordinates), rows -1 .. SampleRows() - 1.
+    const CTableau& SampleTable() const { return m_sample; }
+    int SampleRows() const { return m_sampleRows; }
+    int SampleColumns() const { return m_sampleColumns; }
     // Whether the sample (rather than the schematic picture) is shown.
     bool SampleShown() const { return m_bSampleShown; }
     QComboBox* ListOne() const { return m_pListOneBox; }
@@ -59,7 +72,9 @@ protected:
     bool OnOK() override;
 
 private:
-    void DrawSample(const QStringList& lines);
+    // Lays the lines out as cells (mirrored when items go in rows); the sample's extent.
+    QRect LayOutSample(const QStringList& lines, speciesanalyses::SampleLevel level, bool pair, int nameSpace);
+    void DrawSample();
 
     QComboBox* m_pListOneBox = nullptr;
     QComboBox* m_pListTwoBox = nullptr;
@@ -72,5 +87,8 @@ private:
     QLabel* m_pPicture = nullptr;
     QLabel* m_pSample = nullptr;
     bool m_bSampleShown = false;
+    CTableau m_sample;
+    int m_sampleRows = 0, m_sampleColumns = 0;
+    bool m_sampleUpwards = true;   // the heads of row 0 read upwards
     bool m_bFilling = false;
 };

@@ -1,0 +1,55 @@
+// Reading helpers of the lists: a query walked row by row, and look-ups of the first
+// record of a table by one key (first by [ID], the key compared as the engine compares),
+// cached for the command's run.
+#pragma once
+
+#include "dao/Recordset.h"
+#include "dao/Value.h"
+
+#include "tableau/Tableau.h"
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace speciesanalyses::lists {
+
+// Runs the query read-only and calls row for each record.
+void ForEachRow(dao::Database& db, const QString& sql, const std::function<void(const dao::Recordset&)>& row);
+
+class Lookup {
+public:
+    // fields: the bracketed column list read, "[KavObs],[KavHa]".
+    Lookup(dao::Database& db, const QString& table, const QString& keyField, const QString& fields);
+    // The fields of the first record with the key; nullptr when there is none.
+    const std::vector<dao::Value>* Find(const QString& key);
+
+private:
+    dao::Database& m_db;
+    QString m_sql;
+    int m_fields = 0;
+    QHash<QString, std::optional<std::vector<dao::Value>>> m_cache;
+};
+
+// Result-table cells, all white.
+struct ListColumn {
+    QString caption;
+    int width;
+    int align = 2;   // the long value of the column's cells
+};
+// The caption row 0: the columns side by side, 16 pixels high.
+void PutCaptions(CTableau& t, const std::vector<ListColumn>& columns);
+// A cell of row r under its caption: the caption's rectangle moved down by 16·r, its long value.
+void PutBelowCaption(CTableau& t, int row, int column, const QString& text);
+// A cell in a rectangle of its own.
+void PutCell(CTableau& t, int row, int column, const QString& text, const CRectL& rect, int longValue = 0);
+
+// The text of a value: Null and empty are both the empty text.
+inline QString Text(const dao::Value& v) { return v.IsEmptyOrNull() ? QString() : v.ToText(); }
+inline double Number(const dao::Value& v) { return v.IsEmptyOrNull() ? 0.0 : v.ToDouble(); }
+inline int Whole(const dao::Value& v) { return v.IsEmptyOrNull() ? 0 : v.ToLong(); }
+
+} // namespace speciesanalyses::lists
