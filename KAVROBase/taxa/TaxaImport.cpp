@@ -6,6 +6,7 @@
 // (a wrong term, a line the reader refuses, a storing error) leaves the database as it was.
 #include "TaxaFormView.h"
 
+#include "CsvImportLines.h"
 #include "TaxaTables.h"
 #include "doc/KAVROBaseDoc.h"
 
@@ -13,7 +14,6 @@
 #include "dao/Error.h"
 #include "dialogs/DialogSelectFile.h"
 #include "functions/CommonFunctions.h"
-#include "platform/Ansi.h"
 #include "platform/Host.h"
 #include "platform/Profile.h"
 #include "schema/EndemismSet.h"
@@ -23,7 +23,6 @@
 #include "tableau/Zelle.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <optional>
@@ -143,13 +142,6 @@ dao::Value ValueOf(const Keyword& k, const QString& text)
     }
 }
 
-const QString kUnicodeText = QStringLiteral(": KAVROBase expects the filter file in ANSI-Format.\n"
-                                            "The current filter file probably contains UNICODE characters.\n"
-                                            "Please save your file in ANSI-Format.\n"
-                                            "For instance: The Microsoft Notepad-Editor will do this\n"
-                                            "if you execute a 'Save as' action and choose the 'Code'-Option in\n"
-                                            "the printer dialog.\n");
-
 } // namespace
 
 void CTaxaFormView::OnImportCsv()
@@ -177,23 +169,12 @@ void CTaxaFormView::OnImportCsv()
         ui::WaitCursor wait;
         AnsiReader reader(path, 1000);
         reader.SetUnicodeCheck(AnsiReader::UnicodeCheck::EveryLine);
-        if (!reader.Open()) {
-            ui::Message(QFileInfo::exists(path) ? QStringLiteral("Error 339379: Something wrong with file ") + path
-                                                : QStringLiteral("Error 239378: File ") + path
-                                                      + QStringLiteral(" does not exist!"));
+        if (!taxaimport::OpenImportFile(reader, path))
             return;
-        }
         QString line;
-        AnsiReader::Status st = reader.ReadLine(line);
-        if (st == AnsiReader::Status::Unicode) {
-            ui::Message(QStringLiteral("Error 239280") + kUnicodeText);
+        const taxaimport::Line header = taxaimport::ReadHeader(reader, line);
+        if (header == taxaimport::Line::Refused)
             return;
-        }
-        if (st == AnsiReader::Status::TooLong) {
-            ui::Message(QStringLiteral("Error 239281: The file contains lines with more than 1000 characters.\n"
-                                       "KAVROBase cannot interpret such long lines."));
-            return;
-        }
         // The keyword of each file column (-1: none); a keyword given twice names the later.
         QStringList pieces = line.split(u';');
         if (pieces.size() > 1 && pieces.last().trimmed().isEmpty())
@@ -234,15 +215,10 @@ void CTaxaFormView::OnImportCsv()
             endemism.Open();
             bool lastSelection = false;
             while (!stopped) {
-                st = reader.ReadLine(line);
-                if (st == AnsiReader::Status::End || st == AnsiReader::Status::Failed)
+                const taxaimport::Line row = taxaimport::ReadRow(reader, line);
+                if (row == taxaimport::Line::End)
                     break;
-                if (st == AnsiReader::Status::Unicode || st == AnsiReader::Status::TooLong) {
-                    ui::Message(st == AnsiReader::Status::Unicode
-                                    ? QStringLiteral("Error 239283") + kUnicodeText
-                                    : QStringLiteral("Error 239284: The filter file contains lines with more than 1000 "
-                                                     "characters.\nKAVROBase cannot interpret such long lines."));
-                    ui::Message(QStringLiteral("Canceled"));
+                if (row == taxaimport::Line::Refused) {
                     stopped = true;
                     break;
                 }

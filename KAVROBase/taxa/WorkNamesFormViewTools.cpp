@@ -4,6 +4,8 @@
 // in one transaction: a failure leaves the database as it was.
 #include "WorkNamesFormView.h"
 
+#include "CsvImportLines.h"
+
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
 #include "frames/MainFrame.h"
@@ -14,7 +16,6 @@
 #include "dialogs/DialogSelectFile.h"
 #include "dialogs/DialogTwoComboBoxes.h"
 #include "functions/CommonFunctions.h"
-#include "platform/Ansi.h"
 #include "platform/Host.h"
 #include "platform/Profile.h"
 #include "schema/SubstitutesSet.h"
@@ -25,7 +26,6 @@
 #include "tableau/Tableau.h"
 #include "tableau/Zelle.h"
 
-#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -62,13 +62,6 @@ bool MayReplaceWorkName(const QString& name)
                 + QStringLiteral("\nbefore you try this action again."));
     return false;
 }
-
-const QString kUnicodeText = QStringLiteral(": KAVROBase expects the filter file in ANSI-Format.\n"
-                                            "The current filter file probably contains UNICODE characters.\n"
-                                            "Please save your file in ANSI-Format.\n"
-                                            "For instance: The Microsoft Notepad-Editor will do this\n"
-                                            "if you execute a 'Save as' action and choose the 'Code'-Option in\n"
-                                            "the printer dialog.\n");
 
 } // namespace
 
@@ -358,24 +351,14 @@ void CWorkNamesFormView::OnImportCsv()
     {
         ui::WaitCursor wait;
         AnsiReader reader(path, 1000);
-        if (!reader.Open()) {
-            ui::Message(QFileInfo::exists(path) ? QStringLiteral("Error 339379: Something wrong with file ") + path
-                                                : QStringLiteral("Error 239378: File ") + path
-                                                      + QStringLiteral(" does not exist!"));
+        reader.SetUnicodeCheck(AnsiReader::UnicodeCheck::EveryLine);
+        if (!taxaimport::OpenImportFile(reader, path))
             return;
-        }
         QString line;
-        AnsiReader::Status st = reader.ReadLine(line);
-        if (st == AnsiReader::Status::Unicode) {
-            ui::Message(QStringLiteral("Error 239280") + kUnicodeText);
+        const taxaimport::Line header = taxaimport::ReadHeader(reader, line);
+        if (header == taxaimport::Line::Refused)
             return;
-        }
-        if (st == AnsiReader::Status::TooLong) {
-            ui::Message(QStringLiteral("Error 239281: The file contains lines with more than 1000 characters.\n"
-                                       "KAVROBase cannot interpret such long lines."));
-            return;
-        }
-        QStringList pieces = st == AnsiReader::Status::Line ? line.split(u';') : QStringList();
+        QStringList pieces = header == taxaimport::Line::Read ? line.split(u';') : QStringList();
         if (pieces.size() > 1 && pieces.last().trimmed().isEmpty())
             pieces.removeLast();
         if (pieces.size() == 1 && pieces[0].trimmed().isEmpty())
@@ -413,15 +396,10 @@ void CWorkNamesFormView::OnImportCsv()
             CWorkNamesSet names(&db);
             names.Open();
             while (!stopped) {
-                st = reader.ReadLine(line);
-                if (st == AnsiReader::Status::End || st == AnsiReader::Status::Failed)
+                const taxaimport::Line row = taxaimport::ReadRow(reader, line);
+                if (row == taxaimport::Line::End)
                     break;
-                if (st == AnsiReader::Status::Unicode || st == AnsiReader::Status::TooLong) {
-                    ui::Message(st == AnsiReader::Status::Unicode
-                                    ? QStringLiteral("Error 239283") + kUnicodeText
-                                    : QStringLiteral("Error 239284: The filter file contains lines with more than 1000 "
-                                                     "characters.\nKAVROBase cannot interpret such long lines."));
-                    ui::Message(QStringLiteral("Canceled"));
+                if (row == taxaimport::Line::Refused) {
                     stopped = true;
                     break;
                 }

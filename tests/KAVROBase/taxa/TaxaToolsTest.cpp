@@ -13,6 +13,7 @@
 #include "dialogs/DialogTwoComboBoxes.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Profile.h"
+#include "schema/DBStructureFunctions.h"
 #include "schema/SynonymsSet.h"
 #include "schema/TaxaSet.h"
 #include "tableau/Tableau.h"

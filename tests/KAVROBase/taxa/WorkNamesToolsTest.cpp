@@ -239,7 +239,7 @@ TEST_F(WorkNamesToolsTest, SimulatedNamesFollowTheTemplateAndSkipKnownNames)
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]=" + dao::QuoteText(twice[0])), 1);
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]=" + dao::QuoteText(twice[1])), 1);
     EXPECT_EQ(TextOf("SELECT [Part_1] || '/' || [Part_2] FROM [WorkNames] WHERE [SpeciesName]=" + dao::QuoteText(twice[1])),
-              twice[0]);
+              QString(twice[0]).replace(u' ', u'/'));
     EXPECT_TRUE(host->LastText().startsWith("1 of the simulated names are work names already"));
 
     host->ClearMessages();
