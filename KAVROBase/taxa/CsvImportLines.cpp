@@ -1,6 +1,10 @@
 #include "CsvImportLines.h"
 
+#include "dao/Database.h"
+#include "dialogs/DialogSelectFile.h"
+#include "functions/CommonFunctions.h"
 #include "platform/Host.h"
+#include "platform/Profile.h"
 
 #include <QFileInfo>
 
@@ -20,6 +24,29 @@ QString UnicodeText(const char* number)
 }
 
 } // namespace
+
+bool AskImportFile(QWidget* parent, const QString& viewName, const QString& helpStem, const char* section,
+                   QString& path)
+{
+    Profile profile;
+    CDialogSelectFile dlg(parent);
+    dlg.m_strCaption = QStringLiteral("Import data from csv-file to view [") + viewName + QStringLiteral("]");
+    dlg.m_strHelpStem = helpStem;
+    dlg.m_strInfo = QStringLiteral("With this function you can import records which are stored in a csv-file.\n"
+                                   "The separator is the semicolon ';'.\n\n"
+                                   "The first row must contain one or more field names of the view [")
+                    + viewName
+                    + QStringLiteral("]. Valid field names are listed in the help.\n\n"
+                                     "The order of field names may be arbitrary.");
+    dlg.m_strFileName = profile.GetString(section, "Import",
+                                          CCommonFunctions::FolderOfPath(dao::CurrentDatabasePath())
+                                              + QStringLiteral("Import.txt"));
+    if (dlg.DoModal() != ui::Answer::Ok)
+        return false;
+    path = dlg.m_strFileName;
+    profile.WriteString(section, "Import", path);
+    return true;
+}
 
 bool OpenImportFile(AnsiReader& reader, const QString& path)
 {

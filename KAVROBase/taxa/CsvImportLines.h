@@ -6,7 +6,14 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace taxaimport {
+
+// The import's file dialog for view [viewName]; the path is kept in the profile's
+// section under "Import". False when the user cancels.
+bool AskImportFile(QWidget* parent, const QString& viewName, const QString& helpStem, const char* section,
+                   QString& path);
 
 // Opens the file; false after "does not exist" or "Something wrong with file".
 bool OpenImportFile(AnsiReader& reader, const QString& path);

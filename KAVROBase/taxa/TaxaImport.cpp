@@ -12,10 +12,8 @@
 
 #include "dao/Database.h"
 #include "dao/Error.h"
-#include "dialogs/DialogSelectFile.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Host.h"
-#include "platform/Profile.h"
 #include "schema/EndemismSet.h"
 #include "schema/TaxaSet.h"
 #include "schema/WorkNamesSet.h"
@@ -148,22 +146,9 @@ void CTaxaFormView::OnImportCsv()
 {
     if (!m_pSet || !m_pSet->IsOpen())
         return;
-    Profile profile;
-    CDialogSelectFile dlg(this);
-    dlg.m_strCaption = QStringLiteral("Import data from csv-file to view [Taxa]");
-    dlg.m_strHelpStem = QStringLiteral("CSV_ImportTaxa");
-    dlg.m_strInfo = QStringLiteral("With this function you can import records which are stored in a csv-file.\n"
-                                   "The separator is the semicolon ';'.\n\n"
-                                   "The first row must contain one or more field names of the view [Taxa]. "
-                                   "Valid field names are listed in the help.\n\n"
-                                   "The order of field names may be arbitrary.");
-    dlg.m_strFileName = profile.GetString("Taxa", "Import",
-                                          CCommonFunctions::FolderOfPath(dao::CurrentDatabasePath())
-                                              + QStringLiteral("Import.txt"));
-    if (dlg.DoModal() != ui::Answer::Ok)
+    QString path;
+    if (!taxaimport::AskImportFile(this, QStringLiteral("Taxa"), QStringLiteral("CSV_ImportTaxa"), "Taxa", path))
         return;
-    const QString path = dlg.m_strFileName;
-    profile.WriteString("Taxa", "Import", path);
     int added = 0, edited = 0, refused = 0;
     {
         ui::WaitCursor wait;

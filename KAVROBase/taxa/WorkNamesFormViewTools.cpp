@@ -13,7 +13,6 @@
 
 #include "dao/Database.h"
 #include "dao/Error.h"
-#include "dialogs/DialogSelectFile.h"
 #include "dialogs/DialogTwoComboBoxes.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Host.h"
@@ -327,22 +326,9 @@ void CWorkNamesFormView::OnImportCsv()
 {
     if (!m_pSet || !m_pSet->IsOpen())
         return;
-    Profile profile;
-    CDialogSelectFile dlg(this);
-    dlg.m_strCaption = QStringLiteral("Import data from csv-file to view [Work names]");
-    dlg.m_strHelpStem = QStringLiteral("CSV_ImportWorkNames");
-    dlg.m_strInfo = QStringLiteral("With this function you can import records which are stored in a csv-file.\n"
-                                   "The separator is the semicolon ';'.\n\n"
-                                   "The first row must contain one or more field names of the view [Work names]. "
-                                   "Valid field names are listed in the help.\n\n"
-                                   "The order of field names may be arbitrary.");
-    dlg.m_strFileName = profile.GetString("WorkNames", "Import",
-                                          CCommonFunctions::FolderOfPath(dao::CurrentDatabasePath())
-                                              + QStringLiteral("Import.txt"));
-    if (dlg.DoModal() != ui::Answer::Ok)
+    QString path;
+    if (!taxaimport::AskImportFile(this, QStringLiteral("Work names"), QStringLiteral("CSV_ImportWorkNames"), "WorkNames", path))
         return;
-    const QString path = dlg.m_strFileName;
-    profile.WriteString("WorkNames", "Import", path);
     static const char* const kKeywords[] = {"Species name", "Selection", "Picklist(Species)", "Picklist(Lower plants)",
                                             "Picklist(Animals)"};
     static const char* const kColumns[] = {"[SpeciesName]", "[Selection]", "[PicklistSpecies]",
