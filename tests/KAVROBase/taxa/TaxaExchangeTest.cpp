@@ -236,8 +236,8 @@ TEST_F(TaxaExchangeTest, CoreFieldsListInTheViewsOrderByteForByte)
         "Content of the data selection core fields of taxa;;;;;;;;;;;;;;\r\n"
         "TaxaID;Family;Genus;Epithet;Author(epithet);Subspecies;Author(subspecies);Variety;Author(variety);"
         "Species name;Scientific name;Life form;Duration;Plant height;\r\n"
-        + poa.toLatin1() + ";unknown;Poa;annua;;;;;;Poa annua;Poa annua;T;;12;dry, sandy<br />slopes\r\n"
-        + acacia.toLatin1() + ";Fabaceae;Acacia;erioloba;E.Mey.;;;;;Acacia erioloba;Acacia erioloba E.Mey.;Pmic;;10;\r\n";
+        + poa.toLatin1() + ";unknown;Poa;annua;;;;;;Poa annua;Poa annua;T;unknown;12;dry, sandy<br />slopes\r\n"
+        + acacia.toLatin1() + ";Fabaceae;Acacia;erioloba;E.Mey.;;;;;Acacia erioloba;Acacia erioloba E.Mey.;Pmic;unknown;10;\r\n";
     EXPECT_EQ(Read(path), expected);
 
     // The preview hands the table of the header and two taxa to the analysis view.

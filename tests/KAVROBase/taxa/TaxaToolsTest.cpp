@@ -163,6 +163,8 @@ TEST_F(TaxaToolsTest, FindInvalidNamesTicksThemAndClearsEveryOtherTick)
 
 TEST_F(TaxaToolsTest, MissingTaxaComeFromTheFilterOfAnotherTableWithTheirColumns)
 {
+    Exec("INSERT INTO [WorkNames] ([SpeciesName]) VALUES ('Poa bulbosa')");
+    Exec("INSERT INTO [WorkNames] ([SpeciesName]) VALUES ('Grass tall')");
     Exec("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[LifeForm]) VALUES ('P1','20240601','Poa bulbosa','H')");
     Exec("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName]) VALUES ('P1','20240601','Grass tall')");
     Exec("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName]) VALUES ('P1','20240601','POA ANNUA')");

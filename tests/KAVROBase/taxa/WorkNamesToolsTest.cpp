@@ -156,16 +156,16 @@ TEST_F(WorkNamesToolsTest, PickListFlagsChangeOnlyTheFilter)
         const char* column;
         const char* value;
     } cases[] = {
-        {CWorkNamesFormView::ID_REMOVE_SPECIES, "PicklistSpecies", "0"},
-        {CWorkNamesFormView::ID_REMOVE_LOWER_PLANTS, "PicklistLowerPlants", "0"},
-        {CWorkNamesFormView::ID_REMOVE_ANIMALS, "PicklistAnimals", "0"},
-        {CWorkNamesFormView::ID_SET_ANIMALS, "PicklistAnimals", "-1"},
+        {CWorkNamesFormView::ID_REMOVE_SPECIES, "PicklistSpecies", "False"},
+        {CWorkNamesFormView::ID_REMOVE_LOWER_PLANTS, "PicklistLowerPlants", "False"},
+        {CWorkNamesFormView::ID_REMOVE_ANIMALS, "PicklistAnimals", "False"},
+        {CWorkNamesFormView::ID_SET_ANIMALS, "PicklistAnimals", "True"},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(main->SendCommand(c.command)) << c.command;
         const QString column = QLatin1String(c.column);
         EXPECT_EQ(TextOf("SELECT [" + column + "] FROM [WorkNames] WHERE [SpeciesName]='Poa annua'"), c.value) << c.column;
-        EXPECT_EQ(TextOf("SELECT [" + column + "] FROM [WorkNames] WHERE [SpeciesName]='Acacia erioloba'"), "-1")
+        EXPECT_EQ(TextOf("SELECT [" + column + "] FROM [WorkNames] WHERE [SpeciesName]='Acacia erioloba'"), "True")
             << c.column;
     }
 }
@@ -184,7 +184,7 @@ TEST_F(WorkNamesToolsTest, ImportAddsNewNamesWithTheirFlagsAndSkipsKnownOnes)
     EXPECT_EQ(host->LastText(), "Done. 3 new records have been inserted.");
     EXPECT_EQ(TextOf("SELECT [PicklistAnimals] || [PicklistSpecies] || [PicklistLowerPlants] || [Selection] || "
                      "Coalesce([Part_1],'-') FROM [WorkNames] WHERE [SpeciesName]='Abies'"),
-              "0-1-10-");
+              "0-1-10a");
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Abies; alba'"), 1);
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='unknown'"), 1);   // a row without its name column
 
