@@ -13,6 +13,7 @@
 #include "functions/RechenFunktionen.h"
 #include "platform/Host.h"
 #include "platform/Profile.h"
+#include "schema/DBStructureFunctions.h"
 #include "schema/LiteratureSet.h"
 #include "schema/SynonymsLiteratureSet.h"
 #include "schema/SynonymsSet.h"
@@ -411,6 +412,7 @@ void CSynonymsFormView::SendHint(int code)
         hint.m_nRecordID = m_pSet->m_ID;
         hint.m_strSpeciesName = m_pSet->m_SpeciesSynonym;
         hint.m_strValidSpeciesName = m_pSet->m_SpeciesValidName;
+        hint.m_strFilter = m_pSet->m_strFilter;
     }
     hint.m_varBookmark = m_varBookmark;
     if (m_pDoc)
@@ -674,7 +676,8 @@ void CSynonymsFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
                     m_varBookmark = m_pSet->GetBookmark();
                 }
                 m_strRecordCount = QString::number(m_pSet->GetRecordCount());
-                KitSetFilterLine(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
+                RecordTaxonFilter(pHint->m_strSpeciesName);
+                KitSetFilterLine(CStammDatenFunktionen::FilterDescription(m_pSet, 2));
                 ShowRecord();
                 SetModified(false, false);
                 SendHint(CH_FILTER);
@@ -691,6 +694,23 @@ void CSynonymsFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
     } catch (const dao::Error& e) {
         ui::Message(e.Description());
     }
+}
+
+void CSynonymsFormView::RecordTaxonFilter(const QString& acceptedName)
+{
+    // The taxon's condition becomes the standard filter's dialog state.
+    CTableau catalog;
+    const int last = CDBStructureFunctions::FieldCatalogSynonyms(catalog, 1);
+    CCommonFunctions::ExtendedFilterSettings state;
+    for (int r = 0; r <= last; ++r) {
+        const QString field = catalog.GetCellText(r, 1);
+        if (field == QLatin1String("[SpeciesValidName]") || field == QLatin1String("SpeciesValidName")) {
+            state.comboBoxFieldOne = r;
+            break;
+        }
+    }
+    state.editFilterOne = acceptedName;
+    CCommonFunctions::SaveExtendedFilterSettings(QStringLiteral("FilterStandardSynonyms"), state);
 }
 
 void CSynonymsFormView::FillUi(CUiTables& ui)

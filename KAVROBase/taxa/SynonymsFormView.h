@@ -92,6 +92,8 @@ private:
     void WriteValues(dao::Recordset& set, int mode);
     void SendHint(int code);
     void WriteControls();
+    // Stores the condition on the accepted name as the standard filter's dialog state.
+    void RecordTaxonFilter(const QString& acceptedName);
 
     CKAVROBaseDoc* m_pDoc = nullptr;
     CSynonymsSet* m_pSet = nullptr;

@@ -190,7 +190,15 @@ std::vector<CtrlRow> CTaxaFormView::ControlTable()
         text(IDC_SPECIES_NAME, ro | wide),
         text(1208, wide),
         Button(IDC_PHOTOGRAPHS_BUTTON, "Photographs", kCtrlDisabled),
-        Button(IDC_SYNONYMS_BUTTON, "Synonyms", kCtrlDisabled),
+        Button(IDC_SYNONYMS_BUTTON, "Synonyms", kCtrlDisabled | same),
+        Static(-1, QStringLiteral("Online information")),
+        Button(IDC_LOOKUP_SPECIMENS, "Specimens", same),
+        Button(IDC_LOOKUP_NAMES, "Names", same),
+        Button(IDC_LOOKUP_INDEX, "Name index", same),
+        Button(IDC_LOOKUP_SPECIES, "Species"),
+        Button(IDC_LOOKUP_GUIDE_A, "Guide A", same),
+        Button(IDC_LOOKUP_GUIDE_B, "Guide B", same),
+        Button(IDC_LOOKUP_GUIDE_C, "Guide C", same),
         EndGroup(),
         Group(QStringLiteral("Distribution")),
         list(IDC_DIST_CODE),
@@ -583,6 +591,18 @@ void CTaxaFormView::OnControlEdited(int id)
 
 void CTaxaFormView::OnButtonClicked(int id)
 {
+    if (id >= IDC_LOOKUP_SPECIMENS && id <= IDC_LOOKUP_GUIDE_C && id != 1727) {
+        OnLookUp(id);
+        return;
+    }
+    if (id == IDC_PHOTOGRAPHS_BUTTON || id == IDC_SYNONYMS_BUTTON) {
+        try {
+            id == IDC_SYNONYMS_BUTTON ? OnShowSynonyms() : OnShowPhotographs();
+        } catch (const dao::Error& e) {
+            ui::Message(e.Description());
+        }
+        return;
+    }
     if (m_distributions.Owns(id))
         m_distributions.Handle(id);
     else if (m_literature.Owns(id))

@@ -17,7 +17,10 @@
 #include <memory>
 
 class CKAVROBaseDoc;
+class CDocTemplate;
 class CTableau;
+class CZelle;
+struct CRectL;
 class CTaxaSet;
 class QComboBox;
 struct CUiTables;
@@ -39,10 +42,17 @@ public:
         // Literature sub-list.
         IDC_LIT_CODE = 1848, IDC_LIT_TEXT = 1855, IDC_LIT_PREV = 1850, IDC_LIT_NEXT = 1856, IDC_LIT_PAGES = 1849,
         IDC_LIT_SPIN = 1853, IDC_LIT_SPIN_BACK = 11853, IDC_LIT_SAVE = 1851, IDC_LIT_DEL = 1852,
+        // The web look-ups after "Online information".
+        IDC_LOOKUP_SPECIMENS = 1723, IDC_LOOKUP_NAMES = 1724, IDC_LOOKUP_INDEX = 1725, IDC_LOOKUP_SPECIES = 1726,
+        IDC_LOOKUP_GUIDE_A = 1728, IDC_LOOKUP_GUIDE_B = 1729, IDC_LOOKUP_GUIDE_C = 1730,
     };
     enum : int {
         ID_SAVE = 32807, ID_UNDO = 32812, ID_NEW = 32810, ID_COPY = 32808, ID_DELETE = 32809,
         ID_DELETE_ALL = 33017, ID_TOGGLE_MENU = 33149, ID_SET_LITERATURE = 33145, ID_SET_DISTRIBUTION = 33146,
+        ID_INSERT_FROM_OTHER = 33598, ID_REPLACE_NAME = 32925, ID_CONSTRUCT_NAME = 32975, ID_SPLIT_NAME = 32976,
+        ID_SPLIT_ALL_NAMES = 32977, ID_SET_LIFE_FORM = 33128, ID_FIND_INVALID = 33095, ID_COMPILE_PICK_LIST = 33181,
+        ID_CORE_FIELDS = 33343, ID_CROSS_TABLE = 33251, ID_ANALYSES = 33580, ID_IMPORT_CSV = 33135,
+        ID_PHYLOTREE = 33438,
     };
 
     CTaxaFormView();
@@ -72,6 +82,52 @@ public:
     void OnToggleSelection();
     void OnSetDistributionEntry();
     void OnSetLiteratureEntry();
+
+    // --- name parts and plausibility ---
+    // Whether the parts of a split make a plausible scientific name: no cf. form, no
+    // placeholder genus or epithet, no family as genus, two, four or six words in the
+    // ssp./var. pattern, a small first letter of the epithet, not listed as a synonym.
+    static bool IsPlausibleSpeciesName(QString name, bool cfGenus, QString genus, bool cfEpithet, QString epithet,
+                                       QString subspecies, QString variety);
+    void OnConstructSpeciesName();
+    void OnSplitSpeciesName();
+    void OnSplitAllSpeciesNames();
+    void OnFindInvalidSpeciesNames();
+    // --- names from other tables, pick list, life forms, replacement ---
+    void OnInsertFromOtherViews();
+    // Adds a taxon for every name of the source table's filter that [Taxa] lacks (with
+    // validate only the plausible ones); the number added. The source set is not open.
+    int InsertMissingTaxa(dao::Recordset& source, const QString& filter, bool validate);
+    void OnCompilePickList();
+    void OnSetLifeForm();
+    void OnReplaceSpeciesName();
+    // --- import, exports, lists ---
+    void OnImportCsv();
+    void OnExportPhylotree();
+    // The two trees of the filter's taxa written to the file; false when the filter holds
+    // none or the file cannot be written (after a message).
+    bool BuildHierarchicalTree(const QString& outputPath);
+    bool BuildAbcTree(const QString& outputPath);
+    void OnListCoreFields();
+    // Puts a cell of the core-fields list into the column's running rectangle; column + 1.
+    static int PutListCell(int row, int column, const QString& text, CTableau& table, CRectL& running);
+    void OnCreateCrossTable();
+    void ShowInAnalysesView(CZelle& hint);
+    // Activates the document's first view of the class (a frame from the template when
+    // there is none) and sends it the hint; false when no view could be had.
+    bool OpenOrActivateView(CZelle& hint, CDocTemplate& templ, const char* viewClass, int code);
+    // --- web look-ups and linked views ---
+    // The address a look-up button opens for the genus and epithet.
+    static QString LookUpAddress(int button, const QString& genus, const QString& epithet);
+    void OnLookUpSpecimenDatabase() { OnLookUp(IDC_LOOKUP_SPECIMENS); }
+    void OnLookUpNameDatabase() { OnLookUp(IDC_LOOKUP_NAMES); }
+    void OnLookUpNameIndex() { OnLookUp(IDC_LOOKUP_INDEX); }
+    void OnLookUpSpeciesSearch() { OnLookUp(IDC_LOOKUP_SPECIES); }
+    void OnLookUpPhotoGuideA() { OnLookUp(IDC_LOOKUP_GUIDE_A); }
+    void OnLookUpPhotoGuideB() { OnLookUp(IDC_LOOKUP_GUIDE_B); }
+    void OnLookUpPhotoGuideC() { OnLookUp(IDC_LOOKUP_GUIDE_C); }
+    void OnShowPhotographs();
+    void OnShowSynonyms();
 
     // --- for the kit, the main frame and the tests ---
     CView* KitView() override { return this; }
@@ -116,6 +172,10 @@ private:
     void TrimBoundTexts();
     void SendHint(int code);
     void PositionOnName(const QString& name);
+    void OnLookUp(int button);
+    // Requeries the view's set and shows the record of the id (the first when it is gone).
+    void ReturnToRecord(int32_t id);
+    void RegisterToolCommands();
     QString ComboValue(int id, const QString& stored);
 
     CKAVROBaseDoc* m_pDoc = nullptr;

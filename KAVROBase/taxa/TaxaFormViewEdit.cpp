@@ -396,6 +396,28 @@ void CTaxaFormView::RegisterCommands()
     guarded(ID_SET_DISTRIBUTION, [this] { OnSetDistributionEntry(); });
     for (int id : {ID_TOGGLE_MENU, ID_SET_LITERATURE, ID_SET_DISTRIBUTION})
         OnUpdateCommand(id, [this](CCmdUI& ui) { ui.Enable(!AnyModified()); });
+    RegisterToolCommands();
+}
+
+void CTaxaFormView::RegisterToolCommands()
+{
+    // Their states are the kit's (rule A).
+    const std::pair<int, void (CTaxaFormView::*)()> tools[] = {
+        {ID_INSERT_FROM_OTHER, &CTaxaFormView::OnInsertFromOtherViews},
+        {ID_REPLACE_NAME, &CTaxaFormView::OnReplaceSpeciesName},
+        {ID_CONSTRUCT_NAME, &CTaxaFormView::OnConstructSpeciesName},
+        {ID_SPLIT_NAME, &CTaxaFormView::OnSplitSpeciesName},
+        {ID_SPLIT_ALL_NAMES, &CTaxaFormView::OnSplitAllSpeciesNames},
+        {ID_SET_LIFE_FORM, &CTaxaFormView::OnSetLifeForm},
+        {ID_FIND_INVALID, &CTaxaFormView::OnFindInvalidSpeciesNames},
+        {ID_COMPILE_PICK_LIST, &CTaxaFormView::OnCompilePickList},
+        {ID_CORE_FIELDS, &CTaxaFormView::OnListCoreFields},
+        {ID_CROSS_TABLE, &CTaxaFormView::OnCreateCrossTable},
+        {ID_IMPORT_CSV, &CTaxaFormView::OnImportCsv},
+        {ID_PHYLOTREE, &CTaxaFormView::OnExportPhylotree},
+    };
+    for (const auto& [id, handler] : tools)
+        kit::OnGuardedCommand(*this, id, [this, h = handler] { (this->*h)(); });
 }
 
 void CTaxaFormView::FillUi(CUiTables& ui)
@@ -432,6 +454,8 @@ void CTaxaFormView::FillUi(CUiTables& ui)
         CMenuEntry::Separator(),
         {"Ne&w record\tCtrl N", ID_NEW, "Create a new record with default values\nNew record"},
         {"&Copy record\tCtrl D", ID_COPY, "Copy the record in essential fields\nCopy record"},
+        {"&Insert records from other view", ID_INSERT_FROM_OTHER,
+         "The function takes species names from other views into the [Taxa] view"},
         CMenuEntry::Separator(),
         {"&Delete record\tCtrl Del", ID_DELETE, "Delete the active record\nDelete record"},
         {"Delete &all shown records\tCtrl Shift Del", ID_DELETE_ALL,
@@ -457,14 +481,41 @@ void CTaxaFormView::FillUi(CUiTables& ui)
          "Set field entry (literature, the same constant in all records of the current filter)"},
         {"Set field entry (&distribution)", ID_SET_DISTRIBUTION,
          "Set field entry (distribution, the same constant in all records of the current filter)"},
+        CMenuEntry::Separator(),
+        {"&Replace species name \tCtrl R", ID_REPLACE_NAME,
+         "Replace a species name by another species name in case of possible key violation\nReplace species name"},
+        {"Con&struct species name", ID_CONSTRUCT_NAME, "Construct species name out of genus, epithet, and so on"},
+        {"Split species &name (single record)", ID_SPLIT_NAME,
+         "Split species name (fill fields genus, epithet et al you can get from the species name)"},
+        {"Split species names (&all records)", ID_SPLIT_ALL_NAMES,
+         "Split name (fill fields genus, epithet et al you can get from the species name), all records in the "
+         "current filter"},
+        {"Set &lifeform", ID_SET_LIFE_FORM, "Set the lifeform in all records"},
+    };
+    std::vector<CMenuEntry> specials = {
+        {"Find invalid species names", ID_FIND_INVALID,
+         "The species name of each record in the current filter will be checked whether it is plausible. If not "
+         "then it will marked with a selection tick."},
+        {"Compile pick list of species names", ID_COMPILE_PICK_LIST, "Compile pick list of species names"},
+    };
+    std::vector<CMenuEntry> crossTables = {
+        {"Create cross table", ID_CROSS_TABLE},
+    };
+    std::vector<CMenuEntry> exchange = {
+        {"&Import csv file", ID_IMPORT_CSV, "Insert data from a csv-file in a defined format\nImport csv file"},
+        {"Export phylotree (.json-file)", ID_PHYLOTREE,
+         "A 'phylotree' of all records in the current filter will be generated and exported into a file in "
+         "json-format"},
     };
     std::vector<CMenuEntry> lists = {
         {"List &selected fields\tCtrl L", 33040},
         {"List &missing entries", 33119},
         {"&List length of field values", 33465},
+        {"List core fields", ID_CORE_FIELDS, "Lists fields family, genus, epithet et al"},
     };
     ui.menu = {CMenuEntry("&File", file), CMenuEntry("&Browse", browse), CMenuEntry("&Record", record),
-               CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists)};
+               CMenuEntry("&Edit", edit), CMenuEntry("&Specials", specials), CMenuEntry("&Lists", lists),
+               CMenuEntry("&Cross tables", crossTables), CMenuEntry("&Im-&&Export", exchange)};
     for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
         if (e.text == QLatin1String("&Views") || e.text == QLatin1String("&Window") || e.text == QLatin1String("&Help"))
             ui.menu.push_back(e);
@@ -495,7 +546,7 @@ void CTaxaFormView::FillUi(CUiTables& ui)
         {QKeySequence(Qt::CTRL | Qt::Key_W), 32953}, {QKeySequence(Qt::CTRL | Qt::Key_L), 33040},
         {QKeySequence(Qt::Key_Down), 32824}, {QKeySequence(Qt::Key_Up), 32825},
         {QKeySequence(Qt::Key_PageDown), 32826}, {QKeySequence(Qt::Key_PageUp), 32827},
-        {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051},
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051}, {QKeySequence(Qt::CTRL | Qt::Key_R), ID_REPLACE_NAME},
     };
     for (const auto& [k, cmd] : keys)
         ui.accelerators.push_back({k, cmd});

@@ -413,6 +413,18 @@ void CWorkNamesFormView::RegisterCommands()
     guarded(ID_NEW, [this] { RecordNewOrCopy(3, true); });
     guarded(ID_COPY, [this] { RecordNewOrCopy(2, true); });
     guarded(ID_DELETE, [this] { OnDelete(); });
+    // Their states are the kit's.
+    guarded(ID_DELETE_UNUSED, [this] { OnDeleteUnusedRecords(); });
+    guarded(ID_REPLACE_NAME, [this] { OnReplaceSpeciesName(); });
+    guarded(ID_SUBSTITUTES, [this] { OnReplaceBySubstitutes(); });
+    guarded(ID_SET_SPECIES, [this] { SetPicklistSpecies(true); });
+    guarded(ID_REMOVE_SPECIES, [this] { SetPicklistSpecies(false); });
+    guarded(ID_SET_LOWER_PLANTS, [this] { SetPicklistLowerPlants(true); });
+    guarded(ID_REMOVE_LOWER_PLANTS, [this] { SetPicklistLowerPlants(false); });
+    guarded(ID_SET_ANIMALS, [this] { SetPicklistAnimals(true); });
+    guarded(ID_REMOVE_ANIMALS, [this] { SetPicklistAnimals(false); });
+    guarded(ID_IMPORT_CSV, [this] { OnImportCsv(); });
+    guarded(ID_SIMULATE, [this] { OnSimulateSpeciesNames(); });
 }
 
 // --- activation and hints ---
@@ -515,11 +527,14 @@ void CWorkNamesFormView::FillUi(CUiTables& ui)
         {"&Copy record\tCtrl D", ID_COPY},
         CMenuEntry::Separator(),
         {"&Delete record\tCtrl Del", ID_DELETE},
+        {"Delete unused records\tCtrl Shift Del", ID_DELETE_UNUSED},
         CMenuEntry::Separator(),
         {"Select / unselect\tCtrl Space", 33149},
         {"S&elect records\tF8", 32960},
         {"Deselect &records\tF9", 32961},
         {"Random selection\tCtrl F8", 33165},
+        CMenuEntry::Separator(),
+        {"Simulate records", ID_SIMULATE},
     };
     std::vector<CMenuEntry> edit = {
         {"&Save\tCtrl S", ID_SAVE},
@@ -531,13 +546,31 @@ void CWorkNamesFormView::FillUi(CUiTables& ui)
         {"Set c&onsecutive numbers", 33594},
         {"&Trim field entries", 33089},
         {"Re&place characters", 33501},
+        CMenuEntry::Separator(),
+        {"Replace species &name \tCtrl R", ID_REPLACE_NAME},
+        {"Replace old version (wrong) by new version (correct)", ID_SUBSTITUTES},
+        CMenuEntry::Separator(),
+        {"Set visibility item [Species]", ID_SET_SPECIES},
+        {"Remove visibility item view [Species]", ID_REMOVE_SPECIES},
+        {"Set visibility item [Lower plants]", ID_SET_LOWER_PLANTS},
+        {"Remove visibility item view [Lower plants]", ID_REMOVE_LOWER_PLANTS},
+        {"Set visibility item [Animals]", ID_SET_ANIMALS},
+        {"Remove visibility item [Animals]", ID_REMOVE_ANIMALS},
     };
     std::vector<CMenuEntry> lists = {
         {"List &selected fields\tCtrl L", 33040},
         {"List &missing entries", 33119},
+        {"&List length of field values", 33465},
+    };
+    std::vector<CMenuEntry> crossTables = {
+        {"Create cross table", ID_CROSS_TABLE},
+    };
+    std::vector<CMenuEntry> exchange = {
+        {"Import csv file", ID_IMPORT_CSV},
     };
     ui.menu = {CMenuEntry("&File", file), CMenuEntry("&Browse", browse), CMenuEntry("&Record", record),
-               CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists)};
+               CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists), CMenuEntry("&Cross tables", crossTables),
+               CMenuEntry("&Im-&&Export", exchange)};
     for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
         if (e.text == QLatin1String("&Views") || e.text == QLatin1String("&Window") || e.text == QLatin1String("&Help"))
             ui.menu.push_back(e);
@@ -567,7 +600,8 @@ void CWorkNamesFormView::FillUi(CUiTables& ui)
         {QKeySequence(Qt::CTRL | Qt::Key_W), 32953}, {QKeySequence(Qt::CTRL | Qt::Key_L), 33040},
         {QKeySequence(Qt::Key_Down), 32824}, {QKeySequence(Qt::Key_Up), 32825},
         {QKeySequence(Qt::Key_PageDown), 32826}, {QKeySequence(Qt::Key_PageUp), 32827},
-        {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051},
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051}, {QKeySequence(Qt::CTRL | Qt::Key_R), ID_REPLACE_NAME},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), ID_DELETE_UNUSED},
     };
     for (const auto& [k, cmd] : keys)
         ui.accelerators.push_back({k, cmd});

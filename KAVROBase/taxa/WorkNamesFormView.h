@@ -10,6 +10,7 @@
 #include "framework/FormView.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class CKAVROBaseDoc;
@@ -24,7 +25,13 @@ public:
         IDC_SHORT_INFO = 1483, IDC_FILTER = 1648, IDC_SORT = 1654, IDC_NUMERIC_ORDER = 1111, IDC_SELECTION = 1858,
         IDC_NAME = 1451, IDC_PICKLIST_SPECIES = 2106, IDC_PICKLIST_LOWER_PLANTS = 2107, IDC_PICKLIST_ANIMALS = 2108,
     };
-    enum : int { ID_SAVE = 32807, ID_UNDO = 32812, ID_NEW = 32810, ID_COPY = 32808, ID_DELETE = 32809 };
+    enum : int {
+        ID_SAVE = 32807, ID_UNDO = 32812, ID_NEW = 32810, ID_COPY = 32808, ID_DELETE = 32809,
+        ID_DELETE_UNUSED = 33129, ID_REPLACE_NAME = 32951, ID_SUBSTITUTES = 33167, ID_SET_SPECIES = 33179,
+        ID_REMOVE_SPECIES = 33180, ID_SET_LOWER_PLANTS = 33699, ID_REMOVE_LOWER_PLANTS = 33698,
+        ID_SET_ANIMALS = 33701, ID_REMOVE_ANIMALS = 33700, ID_IMPORT_CSV = 33135, ID_SIMULATE = 33351,
+        ID_CROSS_TABLE = 33251,
+    };
 
     CWorkNamesFormView();
     ~CWorkNamesFormView() override;
@@ -49,6 +56,29 @@ public:
     // Fills the record a caller adds or edits: mode 2 from the source, else "unspecified".
     static void InitWorkNameRecord(int mode, dao::Recordset& target, dao::Recordset* source);
 
+    // --- tools ---
+    void OnDeleteUnusedRecords();
+    // Replaces the picked work name by another in every table that uses it; a name whose
+    // [Taxa] or [Synonyms] record carries its parts is refused.
+    void OnReplaceSpeciesName();
+    void OnReplaceBySubstitutes();
+    void SetPicklistSpecies(bool value) { SetPicklistFlag("[PicklistSpecies]", value); }
+    void SetPicklistLowerPlants(bool value) { SetPicklistFlag("[PicklistLowerPlants]", value); }
+    void SetPicklistAnimals(bool value) { SetPicklistFlag("[PicklistAnimals]", value); }
+    void OnImportCsv();
+    void OnSimulateSpeciesNames();
+    // The settings of a run of simulated names (proportions in percent).
+    struct SimulationSettings {
+        int count = 100;
+        int genusSp = 3, genusCf = 3, epithetCf = 3, ssp = 50, var = 20;
+        int epithetsPerGenus = 5, subspeciesPerSpecies = 5, varietiesPerSpecies = 3;
+    };
+    // The names of one run from the seed, in the order they are written.
+    static QStringList SimulateSpeciesNames(int32_t seed, const SimulationSettings& settings);
+    // Adds the names with their parts in one transaction; a name that is a work name
+    // already is skipped. The number skipped; -1 when nothing was added after a failure.
+    int AddSimulatedNames(const QStringList& names);
+
     CView* KitView() override { return this; }
     CKAVROBaseDoc* KitDocument() override { return m_pDoc; }
     dao::Recordset* KitSet() override;
@@ -72,6 +102,8 @@ private:
     void RegisterCommands();
     void WriteValues(dao::Recordset& set);
     void SendHint(int code);
+    void SetPicklistFlag(const char* column, bool value);
+    void ShowFirstRecord();
 
     CKAVROBaseDoc* m_pDoc = nullptr;
     CWorkNamesSet* m_pSet = nullptr;

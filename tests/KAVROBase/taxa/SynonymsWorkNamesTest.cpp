@@ -44,6 +44,8 @@ protected:
         shelltest::Flush();
         view->GetParentFrame()->showMaximized();
         shelltest::Flush();
+        if (const char* shot = std::getenv("KAVRO_SHOT"))
+            view->grab().save(QString::fromLocal8Bit(shot));
         QWidget* page = view->Page();
         EXPECT_FALSE(view->ScrollArea()->horizontalScrollBar()->isVisible());
         for (const CtrlRow& row : view->Page()->Rows()) {
