@@ -429,8 +429,10 @@ void CRelevesFormView::ArrangeNumericalOrder(int mode)
         cut = dlg.m_nFieldOne;
         add = dlg.m_nFieldTwo;
     } else {
-        cut = AppProfile().GetInt(section, "FieldOne", 0);
-        add = AppProfile().GetInt(section, "FieldTwo", 0);
+        // Where the dialog keeps them.
+        Profile profile;
+        cut = profile.GetInt(section, "FieldOne", 0);
+        add = profile.GetInt(section, "FieldTwo", 0);
     }
     {
         ui::WaitCursor wait;

@@ -9,6 +9,8 @@
 #include "app/KAVROBaseApp.h"
 
 #include "dao/Database.h"
+#include "dao/Error.h"
+#include "platform/Host.h"
 #include "dialogs/DialogInfo.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Profile.h"
@@ -48,9 +50,21 @@ QString ViewNameOf(const QString& table)
     return QString();
 }
 
+int InsertMissingRelevesInTransaction(const QString& table);
+
 // Adds the missing relevés of the table in one transaction; their number, or -1 after a
-// message (nothing is then changed).
+// message (nothing is then changed), also when the database refuses a write.
 int InsertMissingReleves(const QString& table)
+{
+    try {
+        return InsertMissingRelevesInTransaction(table);
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+        return -1;
+    }
+}
+
+int InsertMissingRelevesInTransaction(const QString& table)
 {
     const QString mark = QStringLiteral("NewFrom") + table;
     bulk::Transaction transaction;

@@ -11,6 +11,8 @@
 #include "doc/KAVROBaseDoc.h"
 
 #include "dao/Database.h"
+#include "dao/Error.h"
+#include "platform/Host.h"
 #include "dialogs/DialogInfo.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Num.h"

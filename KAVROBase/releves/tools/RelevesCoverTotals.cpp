@@ -9,6 +9,8 @@
 #include "app/KAVROBaseApp.h"
 
 #include "dao/Database.h"
+#include "dao/Error.h"
+#include "platform/Host.h"
 #include "dialogs/DialogInfo.h"
 #include "platform/Num.h"
 #include "platform/Profile.h"

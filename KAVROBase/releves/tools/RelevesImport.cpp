@@ -10,6 +10,8 @@
 #include "plots/PlotsFormView.h"
 
 #include "dao/Database.h"
+#include "dao/Error.h"
+#include "platform/Host.h"
 #include "schema/DBStructureFunctions.h"
 #include "schema/FieldbooksSet.h"
 #include "schema/PlantFormationsSet.h"

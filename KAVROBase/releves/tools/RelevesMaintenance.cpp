@@ -11,6 +11,8 @@
 #include "app/KAVROBaseApp.h"
 
 #include "dao/Database.h"
+#include "dao/Error.h"
+#include "platform/Host.h"
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogWorkInProcess.h"
 #include "functions/CommonFunctions.h"
@@ -74,6 +76,7 @@ void CRelevesFormView::OnMakePathsRelative()
     // Only a path that begins with the database folder, compared as this platform compares
     // paths, loses that folder.
     const QString folder = QFileInfo(dao::CurrentDatabasePath()).absolutePath() + u'/';
+    const int32_t id = releve_tools::CurrentId(*m_pSet);
     {
         bulk::Transaction transaction;
         CRelevesSet set;
@@ -91,12 +94,7 @@ void CRelevesFormView::OnMakePathsRelative()
         set.Close();
         transaction.Commit();
     }
-    m_pSet->Requery();
-    try {
-        m_pSet->SetBookmark(m_varBookmark);
-    } catch (const dao::Error&) {
-        // The relevé is no longer in the set: the first one is shown.
-    }
+    releve_tools::ReturnToId(*m_pSet, id, m_strRecordCount, m_varBookmark);
     RefreshView(0);
 }
 

@@ -10,6 +10,8 @@
 #include "app/KAVROBaseApp.h"
 
 #include "dao/Database.h"
+#include "dao/Error.h"
+#include "platform/Host.h"
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogOneEditField.h"
 #include "dialogs/DialogRelevesMerge.h"

@@ -3,6 +3,8 @@
 #include "releves/tools/RelevesToolsInt.h"
 
 #include "dao/Database.h"
+#include "dao/Error.h"
+#include "platform/Host.h"
 #include "dialogs/DialogInfo.h"
 #include "functions/CommonFunctions.h"
 
@@ -73,9 +75,7 @@ bool IsDateText(const QString& date)
 
 void CRelevesFormView::RegisterReleveTools()
 {
-    auto on = [this](int id, std::function<void()> fn) {
-        OnCommand(id, [fn = std::move(fn)] { releve_tools::Guarded(fn); });
-    };
+    auto on = [this](int id, std::function<void()> fn) { kit::OnGuardedCommand(*this, id, std::move(fn)); };
     on(32938, [this] { FillTotalCoverFromSingleLayer(); });
     on(33755, [this] { FillStructureTotalCover(); });
     on(33135, [this] { ImportRelevesFile(0); });

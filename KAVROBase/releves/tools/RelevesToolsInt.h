@@ -1,6 +1,5 @@
-// What the relevé tools share: the guard that shows a database failure instead of
-// throwing on, the return to a relevé by [ID] after a requery, existence tests by a
-// criterion, and the texts of the backup offer.
+// What the relevé tools share: the return to a relevé by [ID] after a requery, existence
+// tests by a criterion, the backup offer and the test of a date.
 #pragma once
 
 #include "dao/Recordset.h"
@@ -9,10 +8,6 @@
 #include <cstdint>
 
 namespace releve_tools {
-
-// Runs a command body; a database failure is shown, never thrown on.
-template <class Fn>
-void Guarded(Fn&& fn);
 
 // Requeries the set and stands on the record of id, else on the first; the record count
 // ("%d") and the bookmark of the record (unchanged for an empty set). False when the set
@@ -35,16 +30,3 @@ bool AskWithBackup(const QString& caption, const QString& text, const QString& h
 bool IsDateText(const QString& date);
 
 } // namespace releve_tools
-
-#include "dao/Error.h"
-#include "platform/Host.h"
-
-template <class Fn>
-void releve_tools::Guarded(Fn&& fn)
-{
-    try {
-        fn();
-    } catch (const dao::Error& e) {
-        ui::Message(e.Description());
-    }
-}

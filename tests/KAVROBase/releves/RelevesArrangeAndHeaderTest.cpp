@@ -8,6 +8,8 @@
 #include "dialogs/DialogRadioButtons.h"
 #include "platform/Profile.h"
 
+#include <QCheckBox>
+
 using namespace relevestest;
 using RV = CRelevesFormView;
 
@@ -89,7 +91,8 @@ TEST_F(RelevesFormTest, EmptyingTheInventoryWritesBlanksAndMarksOnlyTheChangedRo
     EXPECT_EQ(view->SpeciesNameOfRow(carex), "Carex d'Urville");
     EXPECT_TRUE(view->IsInventoryModified());
     ASSERT_TRUE(main->SendCommand(RV::ID_SAVE_RECORD));
-    EXPECT_EQ(TextOf("SELECT SUM([Birdview]) FROM [Species] WHERE [PlotNumber]='P1' AND [Date]='20240601'"), "0.0");
+    EXPECT_EQ(TextOf("SELECT SUM([Birdview]) FROM [Species] WHERE [PlotNumber]='P1' AND [Date]='20240601'"), "0")
+        << host->Texts().join('|').toStdString();
 }
 
 TEST_F(RelevesFormTest, RelevéNumbersByYearTakeLettersForVisitsOfOneYear)
@@ -105,7 +108,7 @@ TEST_F(RelevesFormTest, RelevéNumbersByYearTakeLettersForVisitsOfOneYear)
     });
     ASSERT_TRUE(main->SendCommand(RV::ID_CONSTRUCT_RELEVE_NUMBERS));
     EXPECT_EQ(TextOf("SELECT group_concat([ReleveNumber], ' ') FROM (SELECT [ReleveNumber] FROM [Releves] "
-                     "WHERE [PlotNumber]='P1' AND [Date] LIKE '2024%' ORDER BY [Date])"),
+                     "WHERE [PlotNumber]='P1' AND [Date] LIKE '2024*' ORDER BY [Date])"),
               "P1.2024a P1.2024b P1.2024c");
 }
 

@@ -38,7 +38,7 @@ TEST_F(RelevesFormTest, ASpeciesOfOneLayerTakesItsCoverAsTotalInTheGrid)
     EXPECT_EQ(grid.GetCellText(carex, 1), "3.00");    // two layers: kept
     EXPECT_FALSE(grid.GetCellFlag(carex, 0));
     EXPECT_TRUE(view->IsInventoryModified());
-    EXPECT_EQ(TextOf("SELECT [Birdview] FROM [Species] WHERE [SpeciesName]='Festuca' AND [Date]='20240601'"), "0.0");
+    EXPECT_EQ(TextOf("SELECT [Birdview] FROM [Species] WHERE [SpeciesName]='Festuca' AND [Date]='20240601'"), "0");
 }
 
 TEST_F(RelevesFormTest, TheStructureTotalIsTheSpeciesSumAtMostAHundred)

@@ -151,5 +151,5 @@ TEST_F(RelevesFormTest, UnlinkedRelevésWithoutOwnDataAreMarked)
     view->RelevesSet()->m_strFilter = "[JokerA]='other'";
     AnswerInfo(*host);
     ASSERT_TRUE(main->SendCommand(33265));
-    EXPECT_TRUE(host->Texts().isEmpty());
+    EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join('|').toStdString();
 }

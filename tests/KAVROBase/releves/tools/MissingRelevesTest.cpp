@@ -51,13 +51,15 @@ TEST_F(RelevesFormTest, TheAllTablesCheckCountsOnlyTheTablesThatSucceeded)
 {
     Exec("INSERT INTO [Habitats] ([PlotNumber], [Date]) VALUES ('P2', '20270101')");
     Exec("INSERT INTO [LowerPlants] ([PlotNumber], [Date], [SpeciesName]) VALUES ('P2', '20270202', 'Bryum')");
-    // An animal without a plot number: that table's check fails and adds nothing.
-    Exec("INSERT INTO [Animals] ([PlotNumber], [Date], [SpeciesName]) VALUES (NULL, '20270303', 'Lepus')");
+    // The relevé of an animal is refused: that table's check fails and adds nothing.
+    Exec("INSERT INTO [Animals] ([PlotNumber], [Date], [SpeciesName]) VALUES ('P2', '20270303', 'Lepus')");
+    AddRefusingTrigger("CREATE TRIGGER [RefuseAnimalMarks] BEFORE INSERT ON [Releves] WHEN NEW.[JokerA]='NewFromAnimals' "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     Exec("UPDATE [Plots] SET [Date]='20240601'");
     const int before = Count("Releves", "1=1");
     AnswerInfo(*host);
     ASSERT_TRUE(main->SendCommand(33270));
-    EXPECT_TRUE(host->Texts().contains("Error 964278: Invalid plot number!"));
+    EXPECT_TRUE(host->Texts().join('|').contains("refused"));
     const int added = Count("Releves", "1=1") - before;
     EXPECT_GE(added, 2);
     EXPECT_EQ(host->LastText(), "Done\n" + QString::number(added) + " records have been inserted.");

@@ -33,7 +33,7 @@ protected:
         for (auto [plot, name] : species)
             Exec(QStringLiteral("INSERT INTO [Species] ([PlotNumber], [Date], [SpeciesName]) VALUES ('%1', '20240601', '%2')")
                      .arg(QLatin1String(plot), QLatin1String(name)));
-        Exec("INSERT INTO [Species] ([PlotNumber], [Date], [SpeciesName], [LifeForm], [Notes], [Birdview], [00000005], "
+        Exec("INSERT INTO [Species] ([PlotNumber], [Date], [SpeciesName], [LifeForm], [Remarks], [Birdview], [00000005], "
              "[Abundance], [CollectionNumber]) VALUES ('H10', '20240601', 'Bryum', 'Hydr', 'wet', 5, 5, '3', 'C9')");
         view->RelevesSet()->Requery();
     }
@@ -92,7 +92,7 @@ TEST_F(NestedPlotsTest, GeneratingAddsTheMissingSpeciesUpToTheHectareOnce)
     // Carried on through the 20 x 50 m plot in the second pass.
     EXPECT_EQ(Joined("SELECT [SpeciesName] AS v FROM [Species] WHERE [PlotNumber]='H100' ORDER BY v"),
               "Bryum Festuca Poa annua");
-    EXPECT_EQ(TextOf("SELECT [LifeForm] || '|' || [Notes] || '|' || [Birdview] || '|' || [00000005] || '|' || "
+    EXPECT_EQ(TextOf("SELECT [LifeForm] || '|' || [Remarks] || '|' || [Birdview] || '|' || [00000005] || '|' || "
                      "[Abundance] || '|' || [CollectionNumber] || '|' || [Date] FROM [Species] "
                      "WHERE [PlotNumber]='H20' AND [SpeciesName]='Bryum'"),
               "Hydr|wet|0.0|0.0|||20240601");

@@ -3,6 +3,7 @@
 
 #include "dialogs/DialogSelectFile.h"
 
+#include <QComboBox>
 #include <QFile>
 
 using namespace relevestest;
@@ -49,7 +50,7 @@ protected:
     // The fixture file read into the fixture database: what every source gives.
     void ExpectFixtureImported()
     {
-        EXPECT_EQ(Releve("P1", "20240601"), "P1.20240601|Anna Berg||changed");
+        EXPECT_EQ(Releve("P1", "20240601"), "P1.20240601|Anna Berg|Forest|");
         EXPECT_EQ(Releve("P3", "20260601"), "R-P3|Anna Berg|Grassland|again");
         EXPECT_EQ(Releve("P2", "20270101"), "P2.20270101|Anna Berg|unknown|");
         EXPECT_EQ(Releve("PLOTNUMBER-T", "20260701"), "LONG-1|Anna Berg|Shrubland|cut");

@@ -7,6 +7,7 @@
 
 namespace relevestools {
 
+using relevestest::AddRefusingTrigger;
 using relevestest::Dump;
 using relevestest::Exec;
 using relevestest::TextOf;
