@@ -221,13 +221,26 @@ void CRelevesFormView::OnInsertNestedPlotSpecies()
         const QStringList skipped = {"[ID]", "[PlotNumber]", "[CollectionNumber]", "[Abundance]", "[Birdview]",
                                      "[00000005]", "[00050015]", "[00150050]", "[00500100]", "[01000200]",
                                      "[02000500]", "[05001000]", "[10002000]", "[20009999]"};
-        QStringList columns;
+        // The fields left out take their catalog defaults (0 for the covers, empty texts).
+        QStringList columns, defaultColumns, defaultValues;
         for (int r = 0; r <= last; ++r) {
             const QString name = catalog.GetCellText(r, 1);
-            if (!name.isEmpty() && !skipped.contains(name, Qt::CaseInsensitive))
+            if (name.isEmpty() || name.compare(QLatin1String("[ID]"), Qt::CaseInsensitive) == 0
+                || name.compare(QLatin1String("[PlotNumber]"), Qt::CaseInsensitive) == 0)
+                continue;
+            if (!skipped.contains(name, Qt::CaseInsensitive)) {
                 columns << name;
+                continue;
+            }
+            const long type = catalog.GetCellLong(r, 2);
+            const QString value = catalog.GetCellText(r, 6);
+            defaultColumns << name;
+            defaultValues << (type == dao::dbText || type == dao::dbMemo ? dao::QuoteText(value)
+                                                                         : QString::number(value.toDouble()));
         }
         const QString list = columns.join(u',');
+        const QString targetList = (columns + defaultColumns).join(u',');
+        const QString defaults = defaultValues.isEmpty() ? QString() : u',' + defaultValues.join(u',');
         bulk::Transaction transaction;
         dao::Database& db = transaction.Db();
         for (SizeClass pass : {SizeClass::Small, SizeClass::Middle}) {
@@ -247,8 +260,8 @@ void CRelevesFormView::OnInsertNestedPlotSpecies()
                 for (const SpeciesRecord& sp : SpeciesOfReleve(db, p, d)) {
                     if (Occurs(s, d, sp.name))
                         continue;
-                    db.Execute("INSERT INTO [Species] ([PlotNumber]," + list + ") SELECT " + dao::QuoteText(s) + u','
-                                   + list + " FROM [Species] WHERE [ID]=" + QString::number(sp.id),
+                    db.Execute("INSERT INTO [Species] ([PlotNumber]," + targetList + ") SELECT " + dao::QuoteText(s)
+                                   + u',' + list + defaults + " FROM [Species] WHERE [ID]=" + QString::number(sp.id),
                                dao::dbFailOnError);
                 }
             }

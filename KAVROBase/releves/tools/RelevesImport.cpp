@@ -152,6 +152,10 @@ Result ImportRows(int kind, int columnCount, CCommonFunctions::ImportSource& sou
             ++state.rowIndex;
             continue;
         }
+        // An empty cell takes its field's default, as a field missing from a short text line does.
+        for (int c = 0; c < columnCount && c < state.values.size(); ++c)
+            if (c != plotColumn && c != dateColumn && c != numberColumn && state.values[c].isEmpty())
+                state.values[c] = state.defaults.value(c);
         // The key as it is stored: cut to the fields' sizes, looked up and written so.
         QString& plot = state.values[plotColumn];
         QString& date = state.values[dateColumn];

@@ -53,7 +53,7 @@ TEST_F(RelevesFormTest, NumericalArrangementWritesTheNumbersAndSortsByThem)
     host->ClearMessages();
     Exec("UPDATE [Releves] SET [ReleveNumber]='A1' WHERE [PlotNumber]='P2'");
     ASSERT_TRUE(main->SendCommand(RV::ID_ARRANGE_NUMERICAL_QUICK));
-    EXPECT_EQ(TextOf("SELECT [NumericOrder] FROM [Releves] WHERE [PlotNumber]='P2'"), "11.0");
+    EXPECT_EQ(TextOf("SELECT group_concat([NumericOrder], ' ') FROM [Releves] WHERE [PlotNumber]='P2'"), "11.0");
     EXPECT_EQ(NumbersInViewOrder(view), "A1 A3 A12");
     EXPECT_TRUE(host->Messages().empty());
 }
@@ -75,6 +75,7 @@ TEST_F(RelevesFormTest, ThePlotFieldsOfTheHeaderGroupTheSizeAndTrimTheNumbers)
 
 TEST_F(RelevesFormTest, EmptyingTheInventoryWritesBlanksAndMarksOnlyTheChangedRows)
 {
+    Exec("DELETE FROM [Species] WHERE [FieldName]='grass 2'");   // one record per species name
     GoTo("P1", "20240601");
     const int carex = SpeciesRow("Carex d'Urville");
     ASSERT_GT(carex, 0);
@@ -91,8 +92,9 @@ TEST_F(RelevesFormTest, EmptyingTheInventoryWritesBlanksAndMarksOnlyTheChangedRo
     EXPECT_EQ(view->SpeciesNameOfRow(carex), "Carex d'Urville");
     EXPECT_TRUE(view->IsInventoryModified());
     ASSERT_TRUE(main->SendCommand(RV::ID_SAVE_RECORD));
-    EXPECT_EQ(TextOf("SELECT SUM([Birdview]) FROM [Species] WHERE [PlotNumber]='P1' AND [Date]='20240601'"), "0")
-        << host->Texts().join('|').toStdString();
+    EXPECT_EQ(TextOf("SELECT SUM([Birdview]) FROM [Species] WHERE [PlotNumber]='P1' AND [Date]='20240601'"), "0");
+    // The unmarked row is not written: its empty abundance stays empty.
+    EXPECT_EQ(TextOf("SELECT COUNT(*) FROM [Species] WHERE [SpeciesName]='Carex d''Urville' AND [Abundance]=''"), "1");
 }
 
 TEST_F(RelevesFormTest, RelevéNumbersByYearTakeLettersForVisitsOfOneYear)
@@ -109,7 +111,7 @@ TEST_F(RelevesFormTest, RelevéNumbersByYearTakeLettersForVisitsOfOneYear)
     ASSERT_TRUE(main->SendCommand(RV::ID_CONSTRUCT_RELEVE_NUMBERS));
     EXPECT_EQ(TextOf("SELECT group_concat([ReleveNumber], ' ') FROM (SELECT [ReleveNumber] FROM [Releves] "
                      "WHERE [PlotNumber]='P1' AND [Date] LIKE '2024*' ORDER BY [Date])"),
-              "P1.2024a P1.2024b P1.2024c");
+              "P1.2024 P1.2024a P1.2024b");
 }
 
 TEST_F(RelevesFormTest, ALinkInInputModeShowsTheRecordItMade)

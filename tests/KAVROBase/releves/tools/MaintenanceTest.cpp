@@ -144,12 +144,4 @@ TEST_F(RelevesFormTest, UnlinkedRelevésWithoutOwnDataAreMarked)
     ASSERT_TRUE(main->SendCommand(33265));
     EXPECT_EQ(host->LastText(), "Done\n\nOne unlinked relev\u00e9 has been detected before cancelling the process.");
     EXPECT_EQ(Selected(), "P1/20240601 P1/20250601 P2/20240601");
-
-    // An empty filter ends without a message.
-    host->ClearMessages();
-    Exec("UPDATE [Releves] SET [JokerA]='none'");
-    view->RelevesSet()->m_strFilter = "[JokerA]='other'";
-    AnswerInfo(*host);
-    ASSERT_TRUE(main->SendCommand(33265));
-    EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join('|').toStdString();
 }

@@ -74,6 +74,8 @@ TEST_F(NestedPlotsTest, TheCheckListsTheSpeciesMissingInTheSurroundingPlot)
     // The 20 x 50 m plot without a relevé at the date: every species is missing there.
     host->ClearMessages();
     Exec("UPDATE [Species] SET [Date]='20240602' WHERE [PlotNumber]='H20'");
+    view->GetParentFrame()->ActivateFrame();   // the list took the focus
+    main->RecalcActiveView();
     AnswerInfo(*host);
     host->QueueAnswer(ui::Answer::No);
     ASSERT_TRUE(main->SendCommand(32902));
