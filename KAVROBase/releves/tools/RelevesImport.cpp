@@ -220,9 +220,19 @@ Result ImportRows(int kind, int columnCount, CCommonFunctions::ImportSource& sou
                     number = fileNumber;
                 }
             }
-            if (make)
-                number = CStammDatenFunktionen::MakeReleveNumber(numbers, plot, date, QStringLiteral("."), false, false,
-                                                                 false);
+            if (make) {
+                // A free plot number + "." + date is taken at once; the search over the whole
+                // table is only for a taken one.
+                const QString candidate = plot + QStringLiteral(".") + date;
+                dao::Recordset taken(&db);
+                taken.Open(dao::dbOpenSnapshot,
+                           "SELECT 1 FROM [Releves] WHERE [ReleveNumber]=" + dao::QuoteText(candidate));
+                const bool free = taken.IsBOF() && taken.IsEOF();
+                taken.Close();
+                number = free ? candidate
+                              : CStammDatenFunktionen::MakeReleveNumber(numbers, plot, date, QStringLiteral("."), false,
+                                                                       false, false);
+            }
         }
         if (found)
             record.Edit();
