@@ -15,6 +15,7 @@
 #include "framework/MDIChildWnd.h"
 #include "framework/UiTables.h"
 #include "functions/CommonFunctions.h"
+#include "functions/RechenFunktionen.h"
 #include "listview/ListViewFunctions.h"
 #include "platform/Host.h"
 #include "platform/Num.h"
@@ -621,13 +622,13 @@ void CRelevesFormView::ShowPlotHeader()
     m_strObservatory = p.m_KavObs;
     m_strObservatoryName = CStammDatenFunktionen::ObservatoryName(p.m_KavObs);
     m_strHectare = QString::number(p.m_KavHa);
-    m_strPlotSize = num::Format("%g", p.m_PlotSize);
-    m_strAltitude = QString::number(p.m_Altitude);
-    m_strExposition = num::Format("%g", p.m_Exposition);
-    m_strInclinationDegree = num::Format("%g", p.m_Inclination);
+    m_strPlotSize = CRechenFunktionen::FormatDouble(p.m_PlotSize, -1, QStringLiteral(" "));
+    m_strAltitude = num::Format("%d", int(p.m_Altitude));
+    m_strExposition = CRechenFunktionen::FormatDouble(p.m_Exposition, -1, QString());
+    m_strInclinationDegree = CRechenFunktionen::FormatDouble(p.m_Inclination, -1, QString());
     const double degrees = p.m_Inclination;
     const double percent = degrees > 81 ? 1000.0 : std::trunc(std::tan(degrees * 0.01745) * 1000.0 + 0.5) / 10.0;
-    m_strInclinationPercent = num::Format("%0.1f", percent);
+    m_strInclinationPercent = CRechenFunktionen::FormatDouble(percent, -1, QString());
 }
 
 QString CRelevesFormView::LoadReleveImage()
@@ -817,6 +818,21 @@ void CRelevesFormView::FillUi(CUiTables& ui)
         {"Calculate &field entries", 33614},
         {"&Copy contents", 33228},
         {"Construct releve &numbers", ID_CONSTRUCT_RELEVE_NUMBERS},
+        sep,
+        {"Fill total cover (bird's eye vie&w)", 32938,
+         "Fill cover total (bird's eye view) if only one layer is greater than zero"},
+        {"F&ill total cover (releve structure)", 33755, "Calculate total cover in Releve structure"},
+        {"&Make path of file relative", 33106,
+         "Make path of file relative, e.g. look at the photographs at the same place where the mdb-file is located "},
+        {"Re&place characters", 33501, "Replaces a character in a string by another character\nReplace characters"},
+        {"&Replace releve number\tCtrl R", 33205},
+        {"Replace &all 'couple' releve numbers", 33269},
+        {"Shift &date of the current releve\tCtrl G", 33454,
+         "The function changes the date of the current releve in this table and all linked tables/views "},
+    };
+    std::vector<E> record = {
+        {"Delete &zeros in relev\u00e9 structure", 33588,
+         "The function deletes all zero or empty values in the relev\u00e9 structure."},
     };
     std::vector<E> browse = {
         {"&First record\tHome", 59648},
@@ -831,6 +847,9 @@ void CRelevesFormView::FillUi(CUiTables& ui)
         {"Search pre&vious\tShift F3", 33509},
         sep,
         {"&Sort\tF11", 32910},
+        {"Numerical &arrangement\t(Shift)F7", ID_ARRANGE_NUMERICAL,
+         "Sort records in a numerical order nevertheless the data field is of alphanumeric type\nSort in a numerical order"},
+        {"SQL filter", 33457},
         sep,
         {"Sort &inventory by species names", ID_SORT_INVENTORY_NAMES,
          "The function sorts the inventory alphabetically according to the species names."},
@@ -858,8 +877,44 @@ void CRelevesFormView::FillUi(CUiTables& ui)
         {"List &missing entries", 33119},
         {"&List length of field values", 33465},
     };
-    ui.menu = {E("&File", file), E("&Edit", edit), E("&Browse", browse), E("&Selection", selection),
-               E("&Lists", lists)};
+    const char* inAll = "The function checks for each record in the view ";
+    const char* ifNone = " if there is a counterpart in the view [Releves] and if not adds one.";
+    struct Check {
+        int id;
+        const char* text;
+        const char* view;
+    };
+    static const Check checks[] = {
+        {33214, "Check [Plots] and insert missing releves", "[Plots]"},
+        {33221, "Check [Species] and insert missing releves", "[Species]"},
+        {33222, "Check [Individuals] and insert missing releves", "[Individuals]"},
+        {33220, "Check [Habitats] and insert missing releves", "[Habitats]"},
+        {33219, "Check [Land uses] and insert missing releves", "[Land uses]"},
+        {33722, "Check [Lower plants] and insert missing releves", "[Lower plants]"},
+        {33723, "Check [Animals] and insert missing releves", "[Animals]"},
+    };
+    std::vector<E> missing;
+    for (const Check& c : checks)
+        missing.push_back(E(c.text, c.id, QString::fromLatin1(inAll) + QString::fromLatin1(c.view) + QString::fromLatin1(ifNone)));
+    missing.push_back(E("Check all tables and insert missing releves", 33270,
+                        "The function checks for each record in the views [Plots],[Habitats],[Land uses],[Species],"
+                        "[Individuals],[Lower plants], and  [Animals] if there is a counterpart in the view [Releves] "
+                        "and if not adds one."));
+    std::vector<E> specials = {
+        E("Insert missing releves", missing),
+        {"Check consistency of species inventory (observatories only)", 32902, "Check inclusion logic of plots"},
+        {"Generate records for species consistency (observatories only)", 32950,
+         "Add a record for a species in a surrounding plot"},
+        {"&Select all unlinked relev\u00e9s", 33265,
+         "Check all records whether they are linked to at least other view "},
+    };
+    std::vector<E> exchange = {
+        {"Import csv file", 33135, "Insert data from a csv-file in a defined format\nImport csv file"},
+        {"Import MS Excel file", 33630},
+    };
+    ui.menu = {E("&File", file), E("&Edit", edit), E("&Record", record), E("&Browse", browse),
+               E("&Selection", selection), E("&Lists", lists), E("&Specials", specials),
+               E("&Im-&&Export", exchange)};
     for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
         if (e.text == QLatin1String("&Views"))
             ui.menu.push_back(e);
@@ -927,6 +982,8 @@ void CRelevesFormView::FillUi(CUiTables& ui)
         {K(Qt::CTRL | Qt::Key_F8), 33165},
         {K(Qt::CTRL | Qt::Key_W), 32953},
         {K(Qt::Key_F11), 32910},
+        {K(Qt::Key_F7), ID_ARRANGE_NUMERICAL_QUICK},
+        {K(Qt::SHIFT | Qt::Key_F7), ID_ARRANGE_NUMERICAL},
         {K(Qt::SHIFT | Qt::Key_F10), 32885},
         {K(Qt::Key_F10), 33238},
         {K(Qt::CTRL | Qt::Key_F10), 32912},
@@ -936,6 +993,8 @@ void CRelevesFormView::FillUi(CUiTables& ui)
         {K(Qt::SHIFT | Qt::Key_F1), ID_CONTEXT_HELP},
         {K(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), 33017},
         {K(Qt::CTRL | Qt::Key_T), ID_REFRESH_SUBSTITUTES_QUIET},
+        {K(Qt::CTRL | Qt::Key_R), 33205},
+        {K(Qt::CTRL | Qt::Key_G), 33454},
         {K(Qt::Key_F1), 57671},
     };
     ui.docString = QStringLiteral("Releves\nReleves\nReleves");

@@ -84,6 +84,7 @@ public:
         ID_SORT_INVENTORY_NAMES = 33173, ID_SORT_INVENTORY_COVER = 33174, ID_SORT_INVENTORY_ABUNDANCE = 33439,
         ID_SORT_INVENTORY_NONE = 33175, ID_SET_HOTKEY_VALUES = 33076, ID_REFRESH_SUBSTITUTES = 33719,
         ID_REFRESH_SUBSTITUTES_QUIET = 33720, ID_CONSTRUCT_RELEVE_NUMBERS = 33155, ID_DELETE_ALL_SHOWN = 33017,
+        ID_ARRANGE_NUMERICAL = 33091, ID_ARRANGE_NUMERICAL_QUICK = 33090,
     };
     // No current cell of a grid.
     static constexpr int kNoCell = 2147483647;
@@ -274,6 +275,48 @@ public:
     // Both passes over the relevés of the filter: a number of plot number and date.
     void ConstructReleveNumbers(const QString& delimiter, bool plotNumberOnly, bool yearPart, bool shortVersion);
     void OnDeleteAllShown();
+    // [NumericOrder] of the filter's relevés from their relevé numbers (the first
+    // characters cut, a number added), then the sort by it; mode 1 asks, 0 takes the
+    // stored settings.
+    void ArrangeNumericalOrder(int mode);
+    // --- relevé tools (releves/tools/) ---
+    void RegisterReleveTools();
+    // Cover totals: the bird's-eye cover of species recorded in one layer only (in the
+    // grid), and the structure's total cover of the filter's relevés (in the database).
+    void FillTotalCoverFromSingleLayer();
+    void FillStructureTotalCover();
+    // Relevé headers from a ';' text file (kind 0) or an Excel sheet (1).
+    void ImportRelevesFile(int kind);
+    // A relevé for every plot number and date of a table that has none, marked in [JokerA]
+    // "NewFrom" + table; table is the bare name ("Plots", "Species", ...).
+    void CheckInsertReleves(const QString& table);
+    void OnCheckInsertFromAllTables();
+    // The species of 10 m x 10 m and 20 m x 50 m relevés missing in the surrounding plot
+    // of the same hectare and date: listed for the analysis view, or added.
+    void OnCheckNestedPlotSpecies();
+    void OnInsertNestedPlotSpecies();
+    // Maintenance of the filter's relevés.
+    void OnMakePathsRelative();
+    void OnDeleteStructureZeros();
+    void OnReplaceCharacters();
+    void OnSqlFilter();
+    void OnSelectUnlinkedReleves();
+    // Merges the relevé of the disappearing date of the plot into the surviving one: the
+    // linked records take the surviving date, the structure rows the surviving number,
+    // then the disappearing [Releves] record goes; one transaction. The numbers are
+    // searched within the view's filter. True when the survivor was found at the end.
+    bool MergeTwoReleves(dao::Bookmark& bookmark, const QString& numberOne, const QString& dateOne,
+                         const QString& numberTwo, const QString& dateTwo, const QString& survivingNumber,
+                         const QString& plotNumber, const QString& survivingDate);
+    void OnReplaceReleveNumber();
+    void OnReplaceCoupleReleveNumbers();
+    // The current relevé and its linked records (the plot on request) to the new date, in
+    // one transaction; false, after a message, when the date is no yyyymmdd date, the
+    // plot has a relevé on it already, or the database refuses.
+    bool ShiftReleveDate(const QString& plotNumber, const QString& oldDate, const QString& newDate,
+                         bool changePlots);
+    void OnShiftReleveDate();
+
     // Fills a [Releves] record that a list view adds (mode 2 a copy of source, 3 new).
     static void InitReleveRecord(int mode, const QString& plotNumber, const QString& date, dao::Recordset& target,
                                  dao::Recordset* source);

@@ -704,15 +704,22 @@ void CRelevesFormView::EmptyStructureCovers()
 
 void CRelevesFormView::EmptyInventoryCovers()
 {
-    for (int r = 1; r <= m_nSpeciesRows - 2; ++r) {
-        for (int c = 1; c <= 11; ++c)
-            m_SpeciesGrid.SetCellText(r, c, QString());
-        m_SpeciesGrid.SetCellFlag(r, 0, true);
+    // Every value cell, the sum row included, becomes one blank; only the rows whose
+    // texts changed are marked for the save.
+    const QString blank = QStringLiteral(" ");
+    for (int r = 1; r < m_nSpeciesRows; ++r) {
+        bool changed = false;
+        for (int c = 1; c < m_nSpeciesColumns; ++c) {
+            if (m_SpeciesGrid.GetCellText(r, c) != blank) {
+                m_SpeciesGrid.SetCellText(r, c, blank);
+                changed = true;
+            }
+        }
+        if (changed)
+            m_SpeciesGrid.SetCellFlag(r, 0, true);
     }
-    for (int c = 1; c <= 11; ++c)
-        m_SpeciesGrid.SetCellText(m_nSpeciesRows - 1, c, QString());
+    InvalidateSpeciesGrid();
     SetModifiedFlags(m_bHeaderModified, m_bStructureModified, true, m_bKeyModified);
-    Page()->update();
 }
 
 // --- show and hide ---

@@ -12,9 +12,11 @@
 #include "dao/Database.h"
 #include "dao/Error.h"
 #include "dialogs/DialogInfo.h"
+#include "dialogs/DialogOneSpinField.h"
 #include "dialogs/DialogRadioButtons.h"
 #include "dialogs/DialogThreeEditFields.h"
 #include "functions/CommonFunctions.h"
+#include "functions/RechenFunktionen.h"
 #include "platform/Host.h"
 #include "platform/Profile.h"
 #include "schema/Recordsets.h"
@@ -396,4 +398,83 @@ void CRelevesFormView::RegisterToolCommands()
     on(ID_REFRESH_SUBSTITUTES_QUIET, [this] { RefreshSpeciesNamesFromSubstitutes(false); });
     on(ID_CONSTRUCT_RELEVE_NUMBERS, [this] { OnConstructReleveNumbers(); });
     on(ID_DELETE_ALL_SHOWN, [this] { OnDeleteAllShown(); });
+    on(ID_ARRANGE_NUMERICAL, [this] { ArrangeNumericalOrder(1); });
+    on(ID_ARRANGE_NUMERICAL_QUICK, [this] { ArrangeNumericalOrder(0); });
+    RegisterReleveTools();
+}
+
+void CRelevesFormView::ArrangeNumericalOrder(int mode)
+{
+    if (!m_pSet || !m_pSet->IsOpen())
+        return;
+    const QString section = QStringLiteral("ArrangeNumOrderReleves");
+    int cut = 0, add = 0;
+    if (mode == 1) {
+        CDialogOneSpinField dlg(this);
+        dlg.m_strCaption = QStringLiteral("Arrange releves in numerical order");
+        dlg.m_strInfo = QStringLiteral("The function will interpret the releve number in the following way\n"
+                                       "- the first characters will be cut (how many you can determine)\n"
+                                       "- the rest of the text will be converted from text into numerical format\n"
+                                       "  (zero if this is not possible) if necessary with decimal digits.\n"
+                                       "- the result will be put in the field [NumericOrder]\n"
+                                       "For example: A12345.1 -> 1234.1\n"
+                                       "The current filter expression will be considered.\n"
+                                       "Therefore you can establish number circles.\n");
+        dlg.m_strLabelOne = QStringLiteral("character(s) will be cut");
+        dlg.m_strSample = m_strReleveNumber;
+        dlg.m_strHelpStem = QStringLiteral("ArrangeNumOrderReleveNumber");
+        dlg.m_strSection = section;
+        if (dlg.DoModal() != ui::Answer::Ok)
+            return;
+        cut = dlg.m_nFieldOne;
+        add = dlg.m_nFieldTwo;
+    } else {
+        // Where the dialog keeps them.
+        Profile profile;
+        cut = profile.GetInt(section, "FieldOne", 0);
+        add = profile.GetInt(section, "FieldTwo", 0);
+    }
+    {
+        ui::WaitCursor wait;
+        CRelevesSet set;
+        set.m_strFilter = m_pSet->m_strFilter;
+        set.Open();
+        if (set.IsBOF() && set.IsEOF()) {
+            set.Close();
+            ui::Message(QStringLiteral("Error 477117: No record"));
+            return;
+        }
+        dao::Database db;
+        db.Open(dao::CurrentDatabasePath());
+        db.BeginTrans();
+        try {
+            for (; !set.IsEOF(); set.MoveNext()) {
+                QString number = set.m_ReleveNumber;
+                if (cut < number.size())
+                    number = number.mid(cut);
+                set.Edit();
+                set.m_NumericOrder = CRechenFunktionen::ParseNumberSkippingPrefix(number) + add;
+                set.Update();
+            }
+            db.CommitTrans();
+        } catch (const dao::Error&) {
+            db.Rollback();
+            throw;
+        }
+        set.Close();
+        Profile profile = AppProfile();
+        profile.WriteString("SortCRelevesSet", "EntryTable0", "[Releves]");
+        profile.WriteString("SortCRelevesSet", "EntryField0", "Numerical order");
+        profile.WriteString("SortCRelevesSet", "Direction0", "ascend");
+        profile.WriteString("SortCRelevesSet", "FieldSort", "unchecked");
+        profile.WriteInt("SortCRelevesSet", "FieldsCount", 1);
+    }
+    if (CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_SORT, QStringLiteral("[NumericOrder]"), m_pSet, this,
+                                                     &m_strRecordCount, &m_varBookmark)) {
+        KitSetSortLine(CStammDatenFunktionen::SortDescription(m_pSet));
+        RefreshView(0);
+    }
+    if (mode == 1)
+        ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information,
+                    QStringLiteral("Arrange numerical order"));
 }

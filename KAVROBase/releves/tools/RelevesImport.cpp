@@ -1,0 +1,313 @@
+// Relevé headers from a ';' text file or an Excel sheet whose first row names the fields
+// by their captions. Existing relevés (the same plot number and date) are updated, others
+// added with a unique relevé number; plots and terms they name are added where missing.
+// A run is one transaction: each row costs a few indexed look-ups and one write, and a
+// refused row leaves the database as it was.
+#include "RelevesImport.h"
+
+#include "releves/RelevesFormView.h"
+#include "releves/tools/RelevesToolsInt.h"
+#include "plots/PlotsFormView.h"
+
+#include "dao/Database.h"
+#include "dao/Error.h"
+#include "platform/Host.h"
+#include "schema/DBStructureFunctions.h"
+#include "schema/FieldbooksSet.h"
+#include "schema/PlantFormationsSet.h"
+#include "schema/PlotsSet.h"
+#include "schema/RelevesSet.h"
+#include "schema/ResponsiblePersonsSet.h"
+#include "schema/SpecVegPatternsSet.h"
+#include "services/BulkEditsInt.h"
+#include "services/StammDatenFunktionen.h"
+#include "tableau/Tableau.h"
+#include "tableau/Zelle.h"
+
+#include <QSet>
+#include <memory>
+
+namespace releve_import {
+
+namespace {
+
+struct Term {
+    const char* caption;
+    const char* field;
+};
+// The keywords whose values are terms of their own tables.
+const Term kTerms[4] = {
+    {"Responsible person", "[ResponsiblePerson]"},
+    {"Field book", "[Fieldbook]"},
+    {"Plant formation", "[PlantFormation]"},
+    {"Specific vegetation pattern", "[SpecVegPattern]"},
+};
+
+std::unique_ptr<dao::Recordset> TermSet(int i)
+{
+    switch (i) {
+    case 0: return std::make_unique<CResponsiblePersonsSet>();
+    case 1: return std::make_unique<CFieldbooksSet>();
+    case 2: return std::make_unique<CPlantFormationsSet>();
+    default: return std::make_unique<CSpecVegPatternsSet>();
+    }
+}
+
+QString CountLine(int n, const char* verb)
+{
+    if (n == 0)
+        return QStringLiteral("No record has been %1.").arg(QLatin1String(verb));
+    if (n == 1)
+        return QStringLiteral("%1 new record has been %2.").arg(n).arg(QLatin1String(verb));
+    return QStringLiteral("%1 new records have been %2.").arg(n).arg(QLatin1String(verb));
+}
+
+QString Key(const QString& text)
+{
+    return text.toCaseFolded();
+}
+
+} // namespace
+
+QString SummaryText(const Result& result)
+{
+    return QStringLiteral("Done\n") + CountLine(result.inserted, "inserted") + QStringLiteral("\n")
+           + CountLine(result.updated, "updated");
+}
+
+Result ImportRows(int kind, int columnCount, CCommonFunctions::ImportSource& source)
+{
+    Result result;
+    CTableau catalog;
+    const int lastRow = CDBStructureFunctions::FieldCatalogReleves(catalog, 1);
+    CCommonFunctions::ImportState state;
+    CCommonFunctions::ResetImportRowState(lastRow, columnCount, state);
+
+    bulk::Transaction transaction;
+    dao::Database& db = transaction.Db();
+    CRelevesSet record(&db);        // the relevé of a row
+    CRelevesSet numbers(&db);       // relevé numbers made unique
+    CPlotsSet plots(&db);
+    std::unique_ptr<dao::Recordset> terms[4];
+    for (int i = 0; i < 4; ++i)
+        terms[i] = TermSet(i);
+    record.m_strFilter = QStringLiteral("1=0");
+    record.Open();
+    const int plotSize = int(record.GetFieldInfo(QStringLiteral("[PlotNumber]")).size);
+    const int dateSize = int(record.GetFieldInfo(QStringLiteral("[Date]")).size);
+    const int numberSize = int(record.GetFieldInfo(QStringLiteral("[ReleveNumber]")).size);
+    const int termSize[4] = {int(record.GetFieldInfo(QStringLiteral("[ResponsiblePerson]")).size),
+                             int(record.GetFieldInfo(QStringLiteral("[Fieldbook]")).size),
+                             int(record.GetFieldInfo(QStringLiteral("[PlantFormation]")).size),
+                             int(record.GetFieldInfo(QStringLiteral("[SpecVegPattern]")).size)};
+    // Values made sure of in this run: each plot and term is looked up once.
+    QSet<QString> knownPlots, knownTerms[4];
+
+    int plotColumn = -1, dateColumn = -1, numberColumn = -1, termColumn[4] = {-1, -1, -1, -1};
+    bool keywordsLooked = false;
+    while (state.ok) {
+        if (state.rowIndex == 1 && !keywordsLooked) {
+            keywordsLooked = true;
+            for (int r = 0; r <= lastRow; ++r) {
+                const QString caption = catalog.GetCellText(r, 0);
+                const int column = state.catalogMap.value(r, -1);
+                if (caption == QLatin1String("Plot number"))
+                    plotColumn = column;
+                else if (caption == QLatin1String("Date"))
+                    dateColumn = column;
+                else if (caption == QLatin1String("Releve number"))
+                    numberColumn = column;
+                for (int i = 0; i < 4; ++i)
+                    if (caption == QLatin1String(kTerms[i].caption))
+                        termColumn[i] = column;
+            }
+            if (plotColumn < 0) {
+                ui::Message(QStringLiteral("Message 796485: The keyword 'Plot number' can't be found.\n"
+                                           "Please, check your import file."));
+                result.stopped = true;
+                break;
+            }
+            if (dateColumn < 0) {
+                ui::Message(QStringLiteral("Message 239843: The keyword Date can't be found.\n"
+                                           "Please, check your import file."));
+                result.stopped = true;
+                break;
+            }
+        }
+        if (!CCommonFunctions::ReadNextImportRow(kind, columnCount, state, source)) {
+            result.stopped = true;
+            break;
+        }
+        if (!state.rowRead)
+            break;
+        if (state.emptyRow)
+            continue;
+        if (state.rowIndex == 0) {
+            for (int c = 0; c < columnCount && state.ok; ++c)
+                CCommonFunctions::MatchImportKeyword(c, lastRow, state, catalog, QStringLiteral("ImportFileReleves.htm"));
+            if (!state.ok) {
+                result.stopped = true;
+                break;
+            }
+            ++state.rowIndex;
+            continue;
+        }
+        // An empty cell takes its field's default, as a field missing from a short text line does.
+        for (int c = 0; c < columnCount && c < state.values.size(); ++c)
+            if (c != plotColumn && c != dateColumn && c != numberColumn && state.values[c].isEmpty())
+                state.values[c] = state.defaults.value(c);
+        // The key as it is stored: cut to the fields' sizes, looked up and written so.
+        QString& plot = state.values[plotColumn];
+        QString& date = state.values[dateColumn];
+        plot.truncate(plotSize);
+        date.truncate(dateSize);
+        const QString criterion = CCommonFunctions::PlotNumberDateCriterion(plot, date, QStringLiteral("[Date]"));
+        if (criterion == CCommonFunctions::kErrorCase) {
+            result.stopped = true;
+            break;
+        }
+        if (!knownPlots.contains(Key(plot))) {
+            plots.m_strFilter = QStringLiteral("[PlotNumber]=") + dao::QuoteText(plot);
+            if (plots.IsOpen())
+                plots.Requery();
+            else
+                plots.Open();
+            if (plots.IsEOF()) {
+                plots.AddNew();
+                CPlotsFormView::InitPlotRecord(3, plot, plots, nullptr);
+                plots.Update();
+            }
+            knownPlots.insert(Key(plot));
+        }
+        for (int i = 0; i < 4; ++i) {
+            if (termColumn[i] < 0)
+                continue;
+            QString& value = state.values[termColumn[i]];
+            value.truncate(termSize[i]);
+            if (value.isEmpty() || knownTerms[i].contains(Key(value)))
+                continue;
+            if (CStammDatenFunktionen::InsertTermIfMissing(*terms[i], QString::fromLatin1(kTerms[i].field), value))
+                result.termsAdded = true;
+            knownTerms[i].insert(Key(value));
+        }
+        record.m_strFilter = criterion;
+        record.Requery();
+        const bool found = !record.IsEOF();
+        const QString ownNumber = found ? record.m_ReleveNumber : QString();
+        QString fileNumber;
+        if (numberColumn >= 0) {
+            fileNumber = state.values.value(numberColumn);
+            fileNumber.truncate(numberSize);
+        }
+        // The relevé number, settled before the row's values are stored.
+        QString number = ownNumber;
+        if (found) {
+            if (numberColumn >= 0 && fileNumber.compare(ownNumber, Qt::CaseInsensitive) != 0) {
+                if (releve_tools::AnyRow(QStringLiteral("Releves"), "[ReleveNumber]=" + dao::QuoteText(fileNumber)))
+                    ui::Message(QStringLiteral("A releve number provided for import exits already.\n") + fileNumber
+                                + QStringLiteral("\n") + QStringLiteral("This releve number will be skipped."));
+                else
+                    number = fileNumber;
+            }
+        } else {
+            bool make = numberColumn < 0;
+            if (!make) {
+                if (releve_tools::AnyRow(QStringLiteral("Releves"), "[ReleveNumber]=" + dao::QuoteText(fileNumber))) {
+                    ui::Message(QStringLiteral("A releve number provided for import exits already.\n") + fileNumber
+                                + QStringLiteral("\n") + QStringLiteral("An unique releve number will be created."));
+                    make = true;
+                } else {
+                    number = fileNumber;
+                }
+            }
+            if (make) {
+                // A free plot number + "." + date is taken at once; the search over the whole
+                // table is only for a taken one.
+                const QString candidate = plot + QStringLiteral(".") + date;
+                dao::Recordset taken(&db);
+                taken.Open(dao::dbOpenSnapshot,
+                           "SELECT 1 FROM [Releves] WHERE [ReleveNumber]=" + dao::QuoteText(candidate));
+                const bool free = taken.IsBOF() && taken.IsEOF();
+                taken.Close();
+                number = free ? candidate
+                              : CStammDatenFunktionen::MakeReleveNumber(numbers, plot, date, QStringLiteral("."), false,
+                                                                       false, false);
+            }
+        }
+        if (found)
+            record.Edit();
+        else
+            record.AddNew();
+        if (!CCommonFunctions::StoreImportValue(state, columnCount, record) || !state.ok) {
+            record.CancelUpdate();
+            result.stopped = true;
+            break;
+        }
+        record.SetFieldValue(QStringLiteral("[ReleveNumber]"), number);
+        try {
+            record.Update();
+        } catch (const dao::Error& e) {
+            record.CancelUpdate();
+            ui::Message(e.Description());
+            result.stopped = true;
+            break;
+        }
+        ++(found ? result.updated : result.inserted);
+        ++state.rowIndex;
+    }
+    record.Close();
+    if (plots.IsOpen())
+        plots.Close();
+    if (numbers.IsOpen())
+        numbers.Close();
+    if (!result.stopped)
+        transaction.Commit();
+    else
+        result.inserted = result.updated = 0;
+    return result;
+}
+
+} // namespace releve_import
+
+void CRelevesFormView::ImportRelevesFile(int kind)
+{
+    if (!m_pSet || !m_pSet->IsOpen())
+        return;
+    int columnCount = 0;
+    CCommonFunctions::ImportSource source;
+    if (!CCommonFunctions::ImportCsvOrExcel(QStringLiteral("Releves"), kind, columnCount, source))
+        return;
+    if (!releve_tools::AskWithBackup(
+            QStringLiteral("Import releves"),
+            QStringLiteral("The function adds the relev\u00e9s of the file ") + source.path
+                + QStringLiteral(" to the view [Releves] and updates the relev\u00e9s with the same plot number and date.\n"
+                                 "If the backup check box is marked then a backup file will be created.\n\n"
+                                 "Do you really want this now?"),
+            QStringLiteral("ImportFileReleves.htm")))
+        return;
+    releve_import::Result result;
+    {
+        ui::WaitCursor wait;
+        result = releve_import::ImportRows(kind, columnCount, source);
+    }
+    source.text.reset();
+    if (result.termsAdded) {
+        for (dao::Recordset* set : {static_cast<dao::Recordset*>(m_pResponsiblePersonsSet.get()),
+                                    static_cast<dao::Recordset*>(m_pFieldbooksSet.get()),
+                                    static_cast<dao::Recordset*>(m_pPlantFormationsSet.get()),
+                                    static_cast<dao::Recordset*>(m_pSpecVegPatternsSet.get())})
+            if (set && set->IsOpen())
+                set->Requery();
+        FillCombos();
+    }
+    if (result.stopped)
+        return;
+    const int32_t id = releve_tools::CurrentId(*m_pSet);
+    if (!releve_tools::ReturnToId(*m_pSet, id, m_strRecordCount, m_varBookmark)) {
+        ui::Message(QStringLiteral("Error 689456: Impossible case!"));
+    } else {
+        RefreshView(0);
+        SendRecordHint(CH_COPY);
+    }
+    ui::Message(releve_import::SummaryText(result), ui::Buttons::Ok, ui::Icon::Information);
+}

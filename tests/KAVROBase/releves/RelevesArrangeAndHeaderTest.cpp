@@ -1,0 +1,127 @@
+// The relevé form's numerical arrangement, the plot fields of its header, the emptying of
+// the inventory, relevé numbers by year and the redisplay after a link in input mode.
+#include "RelevesFormFixture.h"
+
+#include "views/FormViewHeaderBar.h"
+
+#include "dialogs/DialogOneSpinField.h"
+#include "dialogs/DialogRadioButtons.h"
+#include "platform/Profile.h"
+
+#include <QCheckBox>
+
+using namespace relevestest;
+using RV = CRelevesFormView;
+
+namespace {
+
+QString NumbersInViewOrder(CRelevesFormView* view)
+{
+    QStringList numbers;
+    CRelevesSet* set = view->RelevesSet();
+    for (set->MoveFirst(); !set->IsEOF(); set->MoveNext())
+        numbers << set->m_ReleveNumber;
+    set->MoveFirst();
+    return numbers.join(u' ');
+}
+
+} // namespace
+
+TEST_F(RelevesFormTest, NumericalArrangementWritesTheNumbersAndSortsByThem)
+{
+    Exec("UPDATE [Releves] SET [ReleveNumber]='A12' WHERE [PlotNumber]='P1' AND [Date]='20240601'");
+    Exec("UPDATE [Releves] SET [ReleveNumber]='A3' WHERE [PlotNumber]='P1' AND [Date]='20250601'");
+    Exec("UPDATE [Releves] SET [ReleveNumber]='B7.5' WHERE [PlotNumber]='P2'");
+    host->ExpectDialog("CDialogOneSpinField", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogOneSpinField&>(d);
+        dlg.m_nFieldOne = 1;    // characters cut
+        dlg.m_nFieldTwo = 10;   // added
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(main->SendCommand(RV::ID_ARRANGE_NUMERICAL));
+    EXPECT_EQ(TextOf("SELECT group_concat([NumericOrder], ' ') FROM (SELECT [NumericOrder] FROM [Releves] ORDER BY [ID])"),
+              "22.0 13.0 17.5");
+    EXPECT_EQ(NumbersInViewOrder(view), "A3 B7.5 A12");
+    ASSERT_FALSE(host->Messages().empty());
+    EXPECT_EQ(host->Messages().back().text, "Done");
+    EXPECT_EQ(host->Messages().back().caption, "Arrange numerical order");
+    Profile profile("KAVROBase");
+    EXPECT_EQ(profile.GetString("SortCRelevesSet", "EntryField0", "?"), "Numerical order");
+    EXPECT_EQ(profile.GetInt("SortCRelevesSet", "FieldsCount", 0), 1);
+
+    // F7: the stored numbers, no dialog and no message.
+    host->ClearMessages();
+    Exec("UPDATE [Releves] SET [ReleveNumber]='A1' WHERE [PlotNumber]='P2'");
+    ASSERT_TRUE(main->SendCommand(RV::ID_ARRANGE_NUMERICAL_QUICK));
+    EXPECT_EQ(TextOf("SELECT group_concat([NumericOrder], ' ') FROM [Releves] WHERE [PlotNumber]='P2'"), "11.0");
+    EXPECT_EQ(NumbersInViewOrder(view), "A1 A3 A12");
+    EXPECT_TRUE(host->Messages().empty());
+}
+
+TEST_F(RelevesFormTest, ThePlotFieldsOfTheHeaderGroupTheSizeAndTrimTheNumbers)
+{
+    Exec("UPDATE [Plots] SET [PlotSize]=12345.5, [Inclination]=45, [Exposition]=202.5 WHERE [PlotNumber]='P1'");
+    GoTo("P1", "20240601");
+    EXPECT_EQ(Edit(RV::IDC_PLOT_SIZE)->text(), "12 345.5");
+    EXPECT_EQ(Edit(RV::IDC_ALTITUDE)->text(), "400");
+    EXPECT_EQ(Edit(RV::IDC_EXPOSITION)->text(), "202.5");
+    EXPECT_EQ(Edit(RV::IDC_INCLINATION_DEGREE)->text(), "45");
+    EXPECT_EQ(Edit(RV::IDC_INCLINATION_PERCENT)->text(), "100");
+    Exec("UPDATE [Plots] SET [PlotSize]=1000000, [Inclination]=30 WHERE [PlotNumber]='P1'");
+    GoTo("P1", "20240601");
+    EXPECT_EQ(Edit(RV::IDC_PLOT_SIZE)->text(), "1 000 000");
+    EXPECT_EQ(Edit(RV::IDC_INCLINATION_PERCENT)->text(), "57.7");
+}
+
+TEST_F(RelevesFormTest, EmptyingTheInventoryWritesBlanksAndMarksOnlyTheChangedRows)
+{
+    Exec("DELETE FROM [Species] WHERE [FieldName]='grass 2'");   // one record per species name
+    GoTo("P1", "20240601");
+    const int carex = SpeciesRow("Carex d'Urville");
+    ASSERT_GT(carex, 0);
+    CTableau& grid = view->SpeciesGrid();
+    // A row that is blank already stays unmarked.
+    for (int c = 1; c < view->SpeciesColumns(); ++c)
+        grid.SetCellText(carex, c, " ");
+    ASSERT_TRUE(main->SendCommand(RV::ID_EMPTY_INVENTORY_COVERS));
+    for (int r = 1; r < view->SpeciesRows(); ++r) {
+        for (int c = 1; c < view->SpeciesColumns(); ++c)
+            EXPECT_EQ(grid.GetCellText(r, c), " ") << r << "," << c;
+        EXPECT_EQ(grid.GetCellFlag(r, 0), r != carex) << r;
+    }
+    EXPECT_EQ(view->SpeciesNameOfRow(carex), "Carex d'Urville");
+    EXPECT_TRUE(view->IsInventoryModified());
+    ASSERT_TRUE(main->SendCommand(RV::ID_SAVE_RECORD));
+    EXPECT_EQ(TextOf("SELECT SUM([Birdview]) FROM [Species] WHERE [PlotNumber]='P1' AND [Date]='20240601'"), "0");
+    // The unmarked row is not written: its empty abundance stays empty.
+    EXPECT_EQ(TextOf("SELECT COUNT(*) FROM [Species] WHERE [SpeciesName]='Carex d''Urville' AND [Abundance]=''"), "1");
+}
+
+TEST_F(RelevesFormTest, RelevéNumbersByYearTakeLettersForVisitsOfOneYear)
+{
+    Exec("INSERT INTO [Releves] ([PlotNumber], [Date], [ReleveNumber]) VALUES ('P1', '20240701', 'x1')");
+    Exec("INSERT INTO [Releves] ([PlotNumber], [Date], [ReleveNumber]) VALUES ('P1', '20240801', 'x2')");
+    view->RelevesSet()->Requery();
+    host->ExpectDialog("CDialogRadioButtons", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogRadioButtons&>(d);
+        dlg.m_bRadio11 = 1;   // year part
+        dlg.m_bRadio21 = 1;
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(main->SendCommand(RV::ID_CONSTRUCT_RELEVE_NUMBERS));
+    EXPECT_EQ(TextOf("SELECT group_concat([ReleveNumber], ' ') FROM (SELECT [ReleveNumber] FROM [Releves] "
+                     "WHERE [PlotNumber]='P1' AND [Date] LIKE '2024*' ORDER BY [Date])"),
+              "P1.2024 P1.2024a P1.2024b");
+}
+
+TEST_F(RelevesFormTest, ALinkInInputModeShowsTheRecordItMade)
+{
+    GoTo("P2", "20240601");
+    ASSERT_EQ(view->SpeciesRows(), 2);   // the heading and the sums
+    view->HeaderBar().inputMode->click();
+    ASSERT_TRUE(view->HeaderBar().inputMode->isChecked());
+    view->OnLink(FormViewHeaderBar::IDC_LINK_SPECIES);
+    shelltest::Flush();
+    EXPECT_EQ(Count("Species", "[PlotNumber]='P2' AND [Date]='20240601'"), 1);
+    EXPECT_EQ(view->SpeciesRows(), 3);
+}
