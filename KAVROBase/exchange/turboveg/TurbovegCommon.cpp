@@ -130,6 +130,34 @@ QString UnicodeLines()
                           "the printer dialog.\n");
 }
 
+bool RunInOneTransaction(dao::Database& db, const std::function<bool()>& body, const std::function<void()>& release)
+{
+    bool inTransaction = false;
+    bool commit = false;
+    try {
+        db.Open(dao::CurrentDatabasePath());
+        db.BeginTrans();
+        inTransaction = true;
+        commit = body();
+    } catch (const EndOfImport&) {
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+    }
+    release();
+    if (!inTransaction)
+        return false;
+    try {
+        if (commit) {
+            db.CommitTrans();
+            return true;
+        }
+        db.Rollback();
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+    }
+    return false;
+}
+
 bool OfferBackupBeforeImport()
 {
     const QString path = dao::CurrentDatabasePath();

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace dao {
+class Database;
 class Recordset;
 }
 
@@ -43,6 +45,15 @@ std::optional<double> PlotLengthOfSize(double size);
 
 // The lines that follow the refusal of a file in 16-bit text.
 QString UnicodeLines();
+
+// Thrown after the message that ends an import.
+struct EndOfImport {};
+
+// Opens db on the current database and runs body in one transaction: committed when body
+// returns true; rolled back when it returns false or throws EndOfImport or a database
+// error (whose description is shown). release (dropping the record sets) runs before the
+// commit or the rollback. True when committed.
+bool RunInOneTransaction(dao::Database& db, const std::function<bool()>& body, const std::function<void()>& release);
 
 // Offers a backup copy of the current database before an import: Yes makes it, No goes on
 // without one. False (nothing to do) after Cancel or a failed backup (after its message).

@@ -27,6 +27,7 @@
 #include "schema/ResponsiblePersonsSet.h"
 #include "schema/SpeciesSet.h"
 #include "schema/WorkNamesSet.h"
+#include "services/StammDatenFunktionen.h"
 #include "tableau/Zelle.h"
 
 #include <QDate>
@@ -39,9 +40,6 @@ namespace exchange {
 namespace {
 
 using namespace turboveg;
-
-// Thrown after the message that ends a run; the transaction is rolled back.
-struct EndOfImport {};
 
 // The keyword rows in the order they are tested; a row with two keywords takes either.
 enum Row : int {
@@ -141,6 +139,7 @@ public:
     bool Read();
 
 private:
+    void ReadLines();
     void Line(const QString& line);
     void NewReleve(const QString& number);
     // The header value: after the first colon, or (soil surface) the last one.
@@ -180,68 +179,65 @@ private:
 
 bool ReportImport::Read()
 {
-    bool inTransaction = false;
-    bool done = false;
-    try {
-        m_db.Open(dao::CurrentDatabasePath());
-        m_plots = std::make_unique<CPlotsSet>(&m_db);
-        m_units = std::make_unique<CAdministrationUnitsSet>(&m_db);
-        m_countries = std::make_unique<CCountriesSet>(&m_db);
-        m_releves = std::make_unique<CRelevesSet>(&m_db);
-        m_structure = std::make_unique<CReleveStructureSet>(&m_db);
-        m_persons = std::make_unique<CResponsiblePersonsSet>(&m_db);
-        m_species = std::make_unique<CSpeciesSet>(&m_db);
-        m_workNames = std::make_unique<CWorkNamesSet>(&m_db);
-        m_habitats = std::make_unique<CHabitatsSet>(&m_db);
-        m_db.BeginTrans();
-        inTransaction = true;
-        for (dao::Recordset* set : std::initializer_list<dao::Recordset*>{
-                 m_plots.get(), m_units.get(), m_countries.get(), m_releves.get(), m_structure.get(),
-                 m_persons.get(), m_species.get(), m_workNames.get(), m_habitats.get()})
-            set->Open();
-        QString line;
-        for (bool reading = true; reading;) {
-            switch (m_reader.ReadLine(line)) {
-            case AnsiReader::Status::Line:
-                ++m_line;
-                Line(line);
-                break;
-            case AnsiReader::Status::End:
-                reading = false;
-                break;
-            case AnsiReader::Status::TooLong:
-                ui::Message(QStringLiteral("Error 202949: Line %1 of the file has more than 999 characters.\n"
-                                           "KAVROBase cannot interpret such long lines.\nNothing has been imported.")
-                                .arg(m_reader.LineNumber()));
-                throw EndOfImport();
-            case AnsiReader::Status::Unicode:
-                ui::Message(QStringLiteral("Error 202950: KAVROBase expects the report file in ANSI-Format.\n")
-                            + UnicodeLines());
-                throw EndOfImport();
-            case AnsiReader::Status::Failed:
-                ui::Message(m_reader.ErrorString());
-                throw EndOfImport();
-            }
+    return RunInOneTransaction(
+        m_db,
+        [this] {
+            // New plots take the default terms; they must exist.
+            CStammDatenFunktionen::EnsureDefaultRecords();
+            m_plots = std::make_unique<CPlotsSet>(&m_db);
+            m_units = std::make_unique<CAdministrationUnitsSet>(&m_db);
+            m_countries = std::make_unique<CCountriesSet>(&m_db);
+            m_releves = std::make_unique<CRelevesSet>(&m_db);
+            m_structure = std::make_unique<CReleveStructureSet>(&m_db);
+            m_persons = std::make_unique<CResponsiblePersonsSet>(&m_db);
+            m_species = std::make_unique<CSpeciesSet>(&m_db);
+            m_workNames = std::make_unique<CWorkNamesSet>(&m_db);
+            m_habitats = std::make_unique<CHabitatsSet>(&m_db);
+            for (dao::Recordset* set : std::initializer_list<dao::Recordset*>{
+                     m_plots.get(), m_units.get(), m_countries.get(), m_releves.get(), m_structure.get(),
+                     m_persons.get(), m_species.get(), m_workNames.get(), m_habitats.get()})
+                set->Open();
+            ReadLines();
+            return true;
+        },
+        [this] {
+            m_plots.reset();
+            m_units.reset();
+            m_countries.reset();
+            m_releves.reset();
+            m_structure.reset();
+            m_persons.reset();
+            m_species.reset();
+            m_workNames.reset();
+            m_habitats.reset();
+        });
+}
+
+void ReportImport::ReadLines()
+{
+    QString line;
+    for (;;) {
+        switch (m_reader.ReadLine(line)) {
+        case AnsiReader::Status::Line:
+            ++m_line;
+            Line(line);
+            break;
+        case AnsiReader::Status::End:
+            return;
+        case AnsiReader::Status::TooLong:
+            ui::Message(QStringLiteral("Error 202949: Line %1 of the file has more than 999 characters.\n"
+                                       "KAVROBase cannot interpret such long lines.\nNothing has been imported.")
+                            .arg(m_reader.LineNumber()));
+            throw EndOfImport();
+        case AnsiReader::Status::Unicode:
+            ui::Message(QStringLiteral("Error 202950: KAVROBase expects the report file in ANSI-Format.\n")
+                        + UnicodeLines());
+            throw EndOfImport();
+        case AnsiReader::Status::Failed:
+            ui::Message(m_reader.ErrorString());
+            throw EndOfImport();
         }
-        m_db.CommitTrans();
-        inTransaction = false;
-        done = true;
-    } catch (const EndOfImport&) {
-    } catch (const dao::Error& e) {
-        ui::Message(e.Description());
     }
-    m_plots.reset();
-    m_units.reset();
-    m_countries.reset();
-    m_releves.reset();
-    m_structure.reset();
-    m_persons.reset();
-    m_species.reset();
-    m_workNames.reset();
-    m_habitats.reset();
-    if (inTransaction)
-        m_db.Rollback();
-    return done;
 }
 
 QString ReportImport::Value(const QString& line, bool lastColon)

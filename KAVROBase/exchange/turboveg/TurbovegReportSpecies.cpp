@@ -65,7 +65,8 @@ bool ImportReportSpeciesEntry(const QString& entry, const QString& releveNumber,
                                                               variety);
     if (name.isEmpty())
         return true;
-    const double cover = num::LeadingDouble(QStringView(entry).mid(label.size()).trimmed());
+    // The cover follows the label, also when blanks stand before the label.
+    const double cover = num::LeadingDouble(QStringView(entry).mid(entry.indexOf(label) + label.size()).trimmed());
 
     if (!turboveg::FindByText(workNames, QStringLiteral("[SpeciesName]"), name)) {
         workNames.AddNew();

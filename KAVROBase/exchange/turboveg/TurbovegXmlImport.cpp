@@ -49,9 +49,6 @@ using namespace turboveg;
 
 const QString kUnknown = QStringLiteral("unknown");
 
-// Thrown after the message that ends a run; the transaction is rolled back.
-struct EndOfImport {};
-
 // The sixteen look-up lists kept in memory.
 enum List : int {
     kCover, kDistrict, kBiome, kStratigraf, kGravel, kSmallStones, kMediumStones, kLargeStones, kRock,
@@ -279,33 +276,23 @@ bool XmlImport::Run()
     // The first step cannot stop the run.
     UpdateProgressDialog(m_start, 0.0, -1, 1, &m_lastRemaining, QStringLiteral("Starting..."), QString(),
                          m_progress.get());
-    bool inTransaction = false;
-    bool done = false;
-    try {
-        m_db.Open(dao::CurrentDatabasePath());
-        m_db.BeginTrans();
-        inTransaction = true;
-        RunPasses();
-        if (!m_stopped) {
-            m_db.CommitTrans();
-            inTransaction = false;
-            done = true;
-        }
-    } catch (const EndOfImport&) {
-    } catch (const dao::Error& e) {
-        ui::Message(e.Description());
-    }
-    m_species.reset();
-    m_workNames.reset();
-    m_plots.reset();
-    m_releves.reset();
-    m_structure.reset();
-    m_habitats.reset();
-    m_observatories.reset();
-    for (auto& set : m_masters)
-        set.reset();
-    if (inTransaction)
-        m_db.Rollback();
+    const bool done = RunInOneTransaction(
+        m_db,
+        [this] {
+            RunPasses();
+            return !m_stopped;
+        },
+        [this] {
+            m_species.reset();
+            m_workNames.reset();
+            m_plots.reset();
+            m_releves.reset();
+            m_structure.reset();
+            m_habitats.reset();
+            m_observatories.reset();
+            for (auto& set : m_masters)
+                set.reset();
+        });
     m_progress.reset();
     if (done) {
         ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);

@@ -169,8 +169,14 @@ TEST_F(TurbovegReportTest, ARunThatEndsEarlyLeavesNothing)
     }
     // A line of 998 characters and its line end is read.
     host->ClearMessages();
-    RunLines({marker + "N2", "Country code : " + QString(983, u'y')});
+    RunLines({marker + "N2", "Remark : " + QString(989, u'y')});
     EXPECT_EQ(Shown().last(), "Done");
+    EXPECT_EQ(TextOf("SELECT [Notes] FROM [Releves] WHERE [ReleveNumber]='N2'"), "Remark: " + QString(989, u'y'));
+    // An altitude beyond the 16-bit column is refused with a message, not cut.
+    host->ClearMessages();
+    RunLines({marker + "N4", "Altitude (m) : 40000"});
+    EXPECT_EQ(Shown(), (QStringList{"Message 202919: Numeric field overflow in field 'Plots.Altitude'.", "Done"}));
+    EXPECT_EQ(Real("SELECT [Altitude] FROM [Plots] WHERE [PlotNumber]='N4'"), -999);
     // Cancel at the backup question imports nothing.
     host->ClearMessages();
     host->QueueAnswer(ui::Answer::Cancel);
