@@ -321,11 +321,13 @@ TEST_F(TurbovegXmlTest, AStoppedRunImportsNothing)
 {
     QString species;
     for (int i = 1; i <= 120; ++i)
-        species += QStringLiteral("<standard_record nr=\"1\" cover=\"5\" layer=\"%1\"/>\n").arg(i % 10);
+        species += QStringLiteral("<standard_record nr=\"1\" cover=\"x\" layer=\"%1\"/>\n").arg(i % 10);
     const QByteArray file =
         ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Plot_package>\n<Plots>\n<Plot>\n<header_data>\n"
-         "<standard_record releve_nr=\"S1\" date=\"20240101\"/>\n</header_data>\n<species_data>\n"
-         + species + "</species_data>\n</Plot>\n</Plots>\n<Lookup_tables>\n<Species_list>\n"
+         "<standard_record releve_nr=\"S1\" coverscale=\"A\" date=\"20240101\"/>\n</header_data>\n"
+         "<species_data>\n"
+         + species + "</species_data>\n</Plot>\n</Plots>\n<Lookup_tables>\n<Coverscale_list>\n<code>A</code>\n"
+         "<Coverscale_record code=\"x\" percentage=\"10\"/>\n</Coverscale_list>\n<Species_list>\n"
          + SpeciesRecord(1, "Acacia") + "</Species_list>\n</Lookup_tables>\n</Plot_package>\n")
             .toUtf8();
     // The first step that can stop is "Estimate effort...", the next the 100th line of pass 3.
