@@ -2,6 +2,7 @@
 // runs that end early and leave nothing, and the species entries one by one.
 #include "../ExchangeFixture.h"
 
+#include "TurbovegTestSupport.h"
 #include "exchange/turboveg/TurbovegReportImport.h"
 
 #include "dialogs/DialogSelectFile.h"
@@ -14,25 +15,15 @@
 
 using namespace plotstest;
 using namespace exchangetest;
+using namespace turbovegtest;
 
 namespace {
-
-QString TurbovegFixture(const QString& name)
-{
-    return QStringLiteral(KAVRO_TEST_DATA) + QStringLiteral("/turboveg/") + name;
-}
 
 class TurbovegReportTest : public PlotsFormTest {
 protected:
     void Run(const QString& path)
     {
-        host->ExpectDialog("CDialogSelectFile", [this, path](ui::DialogBase& d) {
-            auto& dlg = static_cast<CDialogSelectFile&>(d);
-            shown = dlg.m_strCaption;
-            preset = dlg.m_strFileName;
-            dlg.m_strFileName = path;
-            return ui::Answer::Ok;
-        });
+        ExpectImportFile(host, path, shown, preset);
         ASSERT_TRUE(main->SendCommand(exchange::ID_IMPORT_TURBOVEG_REPORT));
     }
     // A report of lines written as Windows-1252, CR LF.
@@ -43,10 +34,7 @@ protected:
     // The texts shown after the backup question.
     QStringList Shown()
     {
-        QStringList texts = host->Texts();
-        if (!texts.isEmpty() && texts.first().startsWith("Before the import a backup copy"))
-            texts.removeFirst();
-        return texts;
+        return AfterBackupOffer(host->Texts());
     }
     QString shown, preset;
 };

@@ -3,6 +3,7 @@
 // that are refused, stopped runs, and the command in the running program.
 #include "../ExchangeFixture.h"
 
+#include "TurbovegTestSupport.h"
 #include "exchange/turboveg/TurbovegCommon.h"
 #include "exchange/turboveg/TurbovegXmlImport.h"
 #include "exchange/turboveg/TurbovegXmlReading.h"
@@ -16,6 +17,7 @@
 #include <QStringEncoder>
 
 using namespace exchangetest;
+using namespace turbovegtest;
 using plotstest::Count;
 using plotstest::Exec;
 using plotstest::Real;
@@ -23,32 +25,18 @@ using plotstest::TextOf;
 
 namespace {
 
-QString TurbovegFixture(const QString& name)
-{
-    return QStringLiteral(KAVRO_TEST_DATA) + QStringLiteral("/turboveg/") + name;
-}
-
 class TurbovegXmlTest : public ::testing::Test {
 protected:
     void Run(const QString& path)
     {
-        host->ExpectDialog("CDialogSelectFile", [this, path](ui::DialogBase& d) {
-            auto& dlg = static_cast<CDialogSelectFile&>(d);
-            caption = dlg.m_strCaption;
-            preset = dlg.m_strFileName;
-            dlg.m_strFileName = path;
-            return ui::Answer::Ok;
-        });
+        ExpectImportFile(host, path, caption, preset);
         exchange::OnImportTurbovegXml();
     }
     void RunBytes(const QByteArray& bytes) { Run(WriteFile(db, "import.xml", bytes)); }
     // What was shown after the backup question.
     QStringList Shown()
     {
-        QStringList texts = host->Texts();
-        if (!texts.isEmpty() && texts.first().startsWith("Before the import a backup copy"))
-            texts.removeFirst();
-        return texts;
+        return AfterBackupOffer(host->Texts());
     }
 
     test::ScopedTestProfile profile;
