@@ -75,7 +75,8 @@ std::vector<CMenuEntry> MainMenu(bool startPanel)
     };
     std::vector<CMenuEntry> import = {{"Import from KAVROCollections", 33459, "Import data from KAVROCollection into KAVROBase"}};
     if (startPanel)
-        import.push_back({"Import Turboveg &XML format ", 33733});
+        import.push_back({"Import Turboveg &XML format ", 33733,
+                          "Import data from Turboveg to KAVROBase via Turboveg XLM format"});
     std::vector<CMenuEntry> services = {
         {"Cut a subset", 33492, "Cut a subset of the current database"},
         CMenuEntry::Separator(),

@@ -8,6 +8,7 @@
 #include "PlotsImport.h"
 #include "SoterLink.h"
 #include "WebSpeciesList.h"
+#include "turboveg/TurbovegReportImport.h"
 
 #include "plots/PlotsFormView.h"
 #include "schema/PlotsSet.h"
@@ -75,6 +76,7 @@ void RegisterPlotsCommands(CPlotsFormView& view)
     view.OnCommand(ID_IMPORT_OBSERVATORY_PLOT_NUMBERS, [v] { ImportObservatoryPlotNumbers(*v); });
     view.OnCommand(ID_IMPORT_CSV_FILE, [v] { ImportPlotsFromFile(*v, 0); });
     view.OnCommand(ID_IMPORT_EXCEL_FILE, [v] { ImportPlotsFromFile(*v, 1); });
+    view.OnCommand(ID_IMPORT_TURBOVEG_REPORT, [v] { OnImportTurbovegReport(*v); });
     view.OnCommand(ID_EXPORT_SPECIES_LIST_FOR_WEB, [v] { OnExportSpeciesListForWeb(*v); });
     view.OnCommand(ID_EXPORT_SPECIES_COUNTS_FOR_WEB, [] { OnExportSpeciesCountsForWeb(); });
 }

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include "exchange/CollectionsImport.h"
+#include "exchange/turboveg/TurbovegXmlImport.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -132,6 +133,8 @@ void CMainFrame::RegisterCommands()
     OnCommand(ID_DELETE_UNUSED_RECORDS, [this] { OnDeleteUnusedRecords(); });
     OnCommand(exchange::ID_IMPORT_FROM_COLLECTIONS, [] { exchange::OnImportFromCollections(); });
     OnUpdateCommand(exchange::ID_IMPORT_FROM_COLLECTIONS, [](CCmdUI& ui) { ui.Enable(); });
+    OnCommand(exchange::ID_IMPORT_TURBOVEG_XML, [] { exchange::OnImportTurbovegXml(); });
+    OnUpdateCommand(exchange::ID_IMPORT_TURBOVEG_XML, [](CCmdUI& ui) { ui.Enable(); });
     for (int id : {ID_OPEN_ALL_VIEWS, ID_OPEN_ALL_FORM_VIEWS, ID_OPEN_ALL_LIST_VIEWS})
         OnCommand(id, [this, id] { OnOpenAll(id); });
 }

@@ -1,0 +1,66 @@
+// What the two Turboveg imports (XML files and report files) share: the decoding of the
+// five XML character references, keys that compare as the database compares texts, the
+// reading of co-ordinates written as degrees, minutes and seconds, the 16-bit range of
+// integer columns, and the backup offered before an import writes.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace dao {
+class Database;
+class Recordset;
+}
+
+namespace exchange::turboveg {
+
+// "&gt;", "&lt;", "&apos;", "&amp;" and "&quot;" replaced in one pass from left to right,
+// so a decoded "&" never starts another reference ("&amp;lt;" gives "&lt;").
+QString DecodeEntities(const QString& text);
+
+// The text with A-Z folded to a-z: two keys are equal exactly when the database's
+// text comparison (NOCASE) calls the texts equal.
+QString NoCaseKey(const QString& text);
+
+// A co-ordinate of degrees, minutes and seconds as the exports write it: "ddmmss" (six
+// digits) or "dddmmss" (seven, for 100 degrees and more), or three numbers joined by
+// "-" ("dd-mm-ss", "ddd-mm-ss"). The hemisphere comes from the value: a letter N, S, E or
+// W before or after it (of the axis asked for), or a leading "-" for south and west;
+// without either the value is north or east. False when the text has none of these forms.
+struct DmsText {
+    int degrees = 0;
+    int minutes = 0;
+    int seconds = 0;
+    QString hemisphere;   // "N", "S", "E" or "W"
+};
+bool ReadDmsText(const QString& text, bool longitude, DmsText& out);
+
+// True when the number fits a 16-bit integer column.
+bool FitsShort(long long value);
+
+// [PlotLength] of a new plot of the size: 10 for 100 m² and 20 for 1000 m² (the 10x10
+// and 20x50 plots of the analyses), each within 0.1; none for other sizes.
+std::optional<double> PlotLengthOfSize(double size);
+
+// The lines that follow the refusal of a file in 16-bit text.
+QString UnicodeLines();
+
+// Thrown after the message that ends an import.
+struct EndOfImport {};
+
+// Opens db on the current database and runs body in one transaction: committed when body
+// returns true; rolled back when it returns false or throws EndOfImport or a database
+// error (whose description is shown). release (dropping the record sets) runs before the
+// commit or the rollback. True when committed.
+bool RunInOneTransaction(dao::Database& db, const std::function<bool()>& body, const std::function<void()>& release);
+
+// Offers a backup copy of the current database before an import: Yes makes it, No goes on
+// without one. False (nothing to do) after Cancel or a failed backup (after its message).
+bool OfferBackupBeforeImport();
+
+// Searches the open set for the first record whose column equals the value (as the
+// database compares texts); true when found, the record then current.
+bool FindByText(dao::Recordset& set, const QString& column, const QString& value);
+
+} // namespace exchange::turboveg

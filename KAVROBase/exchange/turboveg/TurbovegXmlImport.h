@@ -1,0 +1,20 @@
+// Import of a Turboveg XML export into the current database: the species list becomes work
+// names, the code lists defined terms or look-up lists, every relevé a plot with a relevé,
+// three relevé-structure rows, a habitat record and its observatory, every species entry
+// a species record with its cover in the column of its layer; then the cover totals of
+// the species records written are filled from their layers.
+//
+// The file is checked whole first (lines, encoding, well-formedness), a backup is
+// offered, and the three passes run in one transaction behind a progress dialog: a stop
+// or a failure leaves the database as it was.
+#pragma once
+
+namespace exchange {
+
+// Command of the start panel's Import menu ("Import Turboveg &XML format ").
+constexpr int ID_IMPORT_TURBOVEG_XML = 33733;
+
+// The command: file choice, checks, backup offer, the three passes, the cover totals.
+void OnImportTurbovegXml();
+
+} // namespace exchange

@@ -1,0 +1,95 @@
+// Reading a Turboveg XML file as the import does: line by line in the file's declared
+// encoding, each line trimmed and recognised by its markers and attributes, never as a
+// tree. Files of 10,000 relevés run to hundreds of thousands of lines and are read three
+// times, so a line is looked at once and nothing of the file is kept but the code lists.
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <QStringDecoder>
+#include <utility>
+#include <vector>
+
+namespace exchange::turboveg {
+
+// The longest line: a line that with its line feed has this many characters or more is
+// refused (a carriage return counts).
+constexpr int kXmlLineLimit = 2000;
+
+// One line at a time, decoded in the encoding that the file declares: "Windows-1252" (and
+// "ISO-8859-1", which such files mean) as Windows-1252, "UTF-8" as UTF-8; a file with the
+// UTF-8 byte-order mark, or without a declaration, as UTF-8. The mark is skipped.
+class XmlLineReader {
+public:
+    enum class Status {
+        Line,       // a line was read
+        End,        // no more lines
+        TooLong,    // the line reaches kXmlLineLimit
+        Unicode,    // the line's first byte is 0xFF or the line holds a NUL byte (16-bit text)
+        Failed,     // not open or a read error; ErrorString() tells why
+    };
+
+    explicit XmlLineReader(const QString& path);
+
+    // Opens the file and reads its declaration; false with ErrorString() when the file
+    // cannot be opened or declares an encoding that cannot be read.
+    bool Open();
+    // The trimmed line (blanks, tabs, carriage returns and the line feed removed).
+    Status ReadLine(QString& line);
+    QString ErrorString() const { return m_error; }
+    // The encoding the lines are read in ("UTF-8", "Windows-1252", ...).
+    QString EncodingName() const { return m_encodingName; }
+
+private:
+    QFile m_file;
+    QStringDecoder m_decoder;
+    QString m_encodingName;
+    QString m_error;
+    bool m_first = true;
+};
+
+// True when the file is well-formed XML in its declared encoding, or holds no markup at
+// all; else false with the place and the reason in `error`.
+bool CheckXmlFile(const QString& path, QString& error);
+
+// Form B: the value after the attribute (name with its "=", as "date="), from the
+// character after the "=" and its quote up to the next double quote; empty when the line
+// does not hold the attribute or the value has no closing quote.
+QString GetXmlAttributeValue(const QString& nameWithEquals, const QString& line);
+
+// Form A: the value of the attribute `name` that ends two characters before the attribute
+// `next` (its name and "="), or, with an empty `next`, one character before the first
+// "/>". Empty when a position is missing or the length comes out negative.
+QString FixedNeighbourValue(const QString& line, const QString& name, const QString& next);
+
+// An element written on one line: its tag and its attributes in their order.
+struct XmlElement {
+    QString tag;
+    std::vector<std::pair<QString, QString>> attributes;   // values as written, not decoded
+    bool Has(const QString& name) const;
+    QString Attribute(const QString& name) const;          // empty when missing
+};
+XmlElement ParseElement(const QString& line);
+
+// One item of a look-up list of pass 2: code, description (for the cover scales the
+// percentage) and, for the cover scales, the code of its scale.
+struct LookUpItem {
+    QString code;
+    QString description;
+    QString scaleCode;
+};
+using LookUpList = std::vector<LookUpItem>;
+
+// Form C: appends an item when the line holds "code=" and the attribute (without "="):
+// the code as in form B, the second value up to one character before the first "/>".
+void AddLookUpListItem(const QString& line, const QString& attribute, const QString& scaleCode,
+                       LookUpList& list);
+
+// The description of the code in the list: the first item of that code (and, when
+// scaleCode is not empty, of that scale). Not found when the line lacks the key; an empty
+// code gives an empty text. Any other code the list lacks shows "Error 653120: ..." with
+// the key, the code and the line, and is not found.
+bool LookUpItemDescription(const QString& key, const QString& code, const QString& scaleCode,
+                           const QString& line, const LookUpList& list, QString& text);
+
+} // namespace exchange::turboveg

@@ -1,0 +1,394 @@
+// Import of Turboveg XML files: an export of the real files' shape (Windows-1252, tabs,
+// one element a line), the forms and edge cases of the reading, the encodings, files
+// that are refused, stopped runs, and the command in the running program.
+#include "../ExchangeFixture.h"
+
+#include "TurbovegTestSupport.h"
+#include "exchange/turboveg/TurbovegCommon.h"
+#include "exchange/turboveg/TurbovegXmlImport.h"
+#include "exchange/turboveg/TurbovegXmlReading.h"
+
+#include "dialogs/DialogSelectFile.h"
+#include "platform/Profile.h"
+#include "support/ScopedScriptedHost.h"
+#include "support/ScopedTestProfile.h"
+
+#include <QFileInfo>
+#include <QStringEncoder>
+
+using namespace exchangetest;
+using namespace turbovegtest;
+using plotstest::Count;
+using plotstest::Exec;
+using plotstest::Real;
+using plotstest::TextOf;
+
+namespace {
+
+class TurbovegXmlTest : public ::testing::Test {
+protected:
+    void Run(const QString& path)
+    {
+        ExpectImportFile(host, path, caption, preset);
+        exchange::OnImportTurbovegXml();
+    }
+    void RunBytes(const QByteArray& bytes) { Run(WriteFile(db, "import.xml", bytes)); }
+    // What was shown after the backup question.
+    QStringList Shown()
+    {
+        return AfterBackupOffer(host->Texts());
+    }
+
+    test::ScopedTestProfile profile;
+    test::TestDatabase db;
+    test::ScopedScriptedHost host;
+    QString caption, preset;
+};
+
+// A file of the species list only, as UTF-8 text.
+QByteArray SpeciesListFile(const QString& names, const QString& declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
+{
+    return (declaration + "\n<Plot_package>\n<Lookup_tables>\n<Species_list>\n" + names
+            + "</Species_list>\n</Lookup_tables>\n</Plot_package>\n")
+        .toUtf8();
+}
+
+QString SpeciesRecord(int nr, const QString& name)
+{
+    return QStringLiteral("<species_record nr=\"%1\" code=\"C%1\" name=\"%2\" author=\"x\"/>\n").arg(nr).arg(name);
+}
+
+} // namespace
+
+TEST_F(TurbovegXmlTest, AnExportOfTheRealShapeBecomesRecords)
+{
+    // Earlier data: a species record with an empty total, which this import must not fill.
+    CStammDatenFunktionen::EnsureDefaultRecords();
+    Exec("INSERT INTO [Plots] ([PlotNumber]) VALUES ('OLD')");
+    Exec("INSERT INTO [WorkNames] ([SpeciesName]) VALUES ('Old name')");
+    Exec("INSERT INTO [Species] ([PlotNumber], [Date], [SpeciesName], [00000005], [Birdview]) "
+         "VALUES ('OLD', '2000', 'Old name', 5, 0)");
+    Run(TurbovegFixture("export.xml"));
+    EXPECT_EQ(caption, "Import data from Turboveg XML");
+    EXPECT_EQ(preset, db.File("Import.xml"));
+    EXPECT_EQ(Profile().GetString("Import", "ImportTurbovegXML"), TurbovegFixture("export.xml"));
+    EXPECT_TRUE(host->Texts().first().startsWith("Before the import a backup copy of the database can be made:\n"));
+    EXPECT_TRUE(QFileInfo::exists(db.File("testBackup1.sqlite")));
+    EXPECT_EQ(Shown(), QStringList{"Done"});
+
+    // Plots: terms found by their codes, trimmed and decoded, the hemispheres of the values.
+    const QString p1 = "FROM [Plots] WHERE [PlotNumber]='101'";
+    EXPECT_EQ(TextOf("SELECT [Date] " + p1), "20050312");
+    EXPECT_EQ(TextOf("SELECT [Country] " + p1), "Namibia");
+    EXPECT_EQ(TextOf("SELECT [AdministrationUnit] " + p1), "Karas & Hardap");
+    EXPECT_EQ(TextOf("SELECT [Locality] " + p1), "L\u00fcderitz");
+    EXPECT_EQ(Real("SELECT [PlotSize] " + p1), 1000);
+    EXPECT_EQ(Real("SELECT [PlotLength] " + p1), 20);
+    EXPECT_EQ(Real("SELECT [Altitude] " + p1), 1250);
+    EXPECT_NEAR(Real("SELECT [LatiDecimalDegreeCenterPoint] " + p1), -(22 + 30 / 60.0 + 15 / 3600.0), 1e-9);
+    EXPECT_NEAR(Real("SELECT [LongDecimalDegreeCenterPoint] " + p1), 17 + 15 / 60.0 + 12 / 3600.0, 1e-9);
+    EXPECT_EQ(TextOf("SELECT [KavObs] " + p1), "S45");
+    EXPECT_EQ(Real("SELECT [KavHa] " + p1), 12);
+    EXPECT_EQ(Real("SELECT [KavRank] " + p1), 4);
+    EXPECT_EQ(TextOf("SELECT [PointAccuracy] " + p1), "5 m");
+    EXPECT_EQ(TextOf("SELECT [Landscape] " + p1), "Inselberg landscape");
+    EXPECT_EQ(TextOf("SELECT [ShortDescription] FROM [Landscapes] WHERE [EnglishTerm]='Inselberg landscape'"),
+              "granite domes");
+    EXPECT_EQ(TextOf("SELECT [ObservatoryName] FROM [Observatories] WHERE [ObservatoryID]='S45'"), "unknown");
+    // The defaults of a new plot where the file gives nothing; the landscape of the relevé
+    // before; a longitude of more than 100 degrees; a sign for the south.
+    const QString p2 = "FROM [Plots] WHERE [PlotNumber]='102'";
+    EXPECT_EQ(TextOf("SELECT [AdministrationUnit] " + p2), "unknown");
+    EXPECT_EQ(Real("SELECT [Exposition] " + p2), -1);
+    EXPECT_EQ(TextOf("SELECT [Landscape] " + p2), "Inselberg landscape");
+    EXPECT_NEAR(Real("SELECT [LatiDecimalDegreeCenterPoint] " + p2), -(22 + 31 / 60.0), 1e-9);
+    EXPECT_NEAR(Real("SELECT [LongDecimalDegreeCenterPoint] " + p2), 123 + 45 / 60.0 + 12 / 3600.0, 1e-9);
+
+    // The relevé: a remark with "Rock" and "latitude" in it is a remark.
+    const QString r1 = "FROM [Releves] WHERE [ReleveNumber]='101_20050312'";
+    EXPECT_EQ(TextOf("SELECT [ResponsiblePerson] " + r1), "M\u00fcller & Smith");
+    EXPECT_EQ(TextOf("SELECT [Notes] " + r1), "Rock outcrop & latitude \"28\" near L\u00fcderitz");
+    EXPECT_EQ(TextOf("SELECT [Value] FROM [ReleveStructure] WHERE [ReleveNumber]='101_20050312' AND "
+                     "[VegetationClass]='Total Cover' AND [LayerCode]='Birdview'"),
+              "60");
+    EXPECT_EQ(Count("ReleveStructure", "[ReleveNumber]='101_20050312'"), 3);
+    EXPECT_EQ(TextOf("SELECT [Notes] FROM [Habitats] WHERE [PlotNumber]='101'"), "Rocks: 5-10 %");
+    EXPECT_EQ(TextOf("SELECT [Notes] FROM [Habitats] WHERE [PlotNumber]='102'"), "Rocks: 5-10 %");
+
+    // Species: covers of the relevé's scale in the columns of their layers, the totals from
+    // the layers; a cover of layer 0 is the total itself.
+    const QString acacia = "FROM [Species] WHERE [PlotNumber]='101' AND [SpeciesName]='Acacia erioloba'";
+    EXPECT_EQ(Real("SELECT [00500100] " + acacia), 37.5);
+    EXPECT_EQ(Real("SELECT [02000500] " + acacia), 5);
+    EXPECT_EQ(Real("SELECT [Birdview] " + acacia), 42.5);
+    EXPECT_EQ(TextOf("SELECT [FieldName] " + acacia), "Acacia erioloba");
+    EXPECT_EQ(Real("SELECT [Birdview] FROM [Species] WHERE [PlotNumber]='101' AND [SpeciesName]='Stipagrostis ciliata'"),
+              2);
+    EXPECT_EQ(Real("SELECT [10002000] FROM [Species] WHERE [SpeciesName]='Boscia albitrunca & co'"), 15);
+    EXPECT_EQ(Real("SELECT [Birdview] FROM [Species] WHERE [PlotNumber]='102'"), 37.5);
+    EXPECT_EQ(Real("SELECT [Birdview] FROM [Species] WHERE [PlotNumber]='OLD'"), 0);
+
+    // The same file again adds nothing and writes the covers again.
+    const long counts[] = {Count("Plots"), Count("Releves"), Count("ReleveStructure"), Count("Habitats"),
+                           Count("Observatories"), Count("WorkNames"), Count("Countries"), Count("Species")};
+    host->ClearMessages();
+    host->QueueAnswer(ui::Answer::No);   // no second backup
+    Run(TurbovegFixture("export.xml"));
+    EXPECT_EQ(Shown(), QStringList{"Done"});
+    EXPECT_FALSE(QFileInfo::exists(db.File("testBackup2.sqlite")));
+    const long again[] = {Count("Plots"), Count("Releves"), Count("ReleveStructure"), Count("Habitats"),
+                          Count("Observatories"), Count("WorkNames"), Count("Countries"), Count("Species")};
+    for (size_t i = 0; i < std::size(counts); ++i)
+        EXPECT_EQ(again[i], counts[i]) << i;
+    EXPECT_EQ(Real("SELECT [Birdview] " + acacia), 42.5);
+}
+
+TEST_F(TurbovegXmlTest, TheFormsOfTheReading)
+{
+    CStammDatenFunktionen::EnsureDefaultRecords();
+    // Codes of an earlier import.
+    Exec("INSERT INTO [ResponsiblePersons] ([ResponsiblePerson], [TextTemp_1]) VALUES ('Old author', 'ZZ')");
+    QString districts;
+    for (int i = 1; i <= 1000; ++i)
+        districts += QStringLiteral("<District_record code=\"C%1\" description=\"District %1\"/>\n").arg(i);
+    const QString file = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Plot_package>\n<Plots>\n<Plot>\n"
+        " \t<header_data> \t\n"
+        "<standard_record releve_nr=\"F1\" country=\"\" coverscale=\"\" author=\"ZZ\" date=\"20240101\" "
+        "surf_area=\"100\" altitude=\"\" remarks=\"\" cov_total=\"5\"/>\n"
+        "<udf_record ispredefined=\"false\" name=\"ha\" value=\"1234\"/>\n"
+        "<udf_record name=\"latitude\" value=\"289912\"/>\n"
+        "<udf_record name=\"longitude\" value=\"1234512\"/>\n"
+        "<udf_record name=\"district\" value=\"C1000\"/>\n"
+        "<udf_record name=\"biome_vegt\" value=\"nope\"/>\n"
+        "</header_data>\n<species_data>\n"
+        "<standard_record nr=\"1\" cover=\"x\" layer=\"3\"/>\n"
+        "<standard_record nr=\"1\" cover=\"y\" layer=\"4\"/>\n"
+        "</species_data>\n</Plot>\n<Plot>\n<header_data>\n"
+        "<standard_record releve_nr=\"F2\" country=\"NA\" coverscale=\"B\" date=\"20240102\" surf_area=\"400\" "
+        "altitude=\"40000\"/>\n"
+        "<udf_record ispredefined=\"false\" name=\"ha\" value=\"12.34\"/>\n"
+        "<udf_record ispredefined=\"false\" name=\"rank\" value=\"70000\"/>\n"
+        "<udf_record name=\"latitude\" value=\"284512\"/>\n"
+        "</header_data>\n<species_data>\n"
+        "<standard_record nr=\"1\" cover=\"x\" layer=\"9\"/>\n"
+        "</species_data>\n</Plot>\n<Plot>\n<header_data> F3\n"
+        "<standard_record releve_nr=\"F3\" date=\"20240103\"/>\n"
+        "</header_data>\n</Plot>\n</Plots>\n<Lookup_tables>\n<Coverscale_list>\n"
+        "<code>A</code>\n<Coverscale_record code=\"x\" percentage=\"10\"/>\n"
+        "<Coverscale_record code=\"y\" percentage=\"11\"/>\n"
+        "<code>B</code>\n<Coverscale_record code=\"x\" percentage=\"20\"/>\n"
+        "</Coverscale_list>\n<Country_list>\n<Country_record code=\"NA\" description=\"Namibia\"/>\n</Country_list>\n"
+        "<District_list>\n%1</District_list>\n"
+        "<Species_list>\n<species_record nr=\"1\" code=\"A\" name=\"Acacia &amp;lt; test\" author=\"x\"/>\n"
+        "</Species_list>\n</Lookup_tables>\n</Plot_package>\n")
+                             .arg(districts);
+    RunBytes(file.toUtf8());
+    EXPECT_EQ(Shown(), (QStringList{
+                           "Error 653120: It was impossible to find a description of item: biome_vegt and code: nope\n"
+                           "Line:\n<udf_record name=\"biome_vegt\" value=\"nope\"/>",
+                           "Message 533849: The value '40000' of [Altitude] of relev\u00e9 'F2' lies outside the range "
+                           "of the field (-32768 to 32767).\nThe plot keeps the default value.",
+                           "Message 533849: The value '70000' of [KavRank] of relev\u00e9 'F2' lies outside the range "
+                           "of the field (-32768 to 32767).\nThe plot keeps the default value.",
+                           "Done"}));
+    // F1: a hectare without "." and empty and stale codes give "unknown"; 99 minutes are
+    // refused with a note; the 1000th district is found.
+    const QString f1 = "FROM [Plots] WHERE [PlotNumber]='F1'";
+    EXPECT_EQ(TextOf("SELECT [KavObs] " + f1), "unknown");
+    EXPECT_EQ(Real("SELECT [KavHa] " + f1), 1234);
+    EXPECT_EQ(TextOf("SELECT [Country] " + f1), "unknown");
+    EXPECT_EQ(TextOf("SELECT [ResponsiblePerson] FROM [Releves] WHERE [PlotNumber]='F1'"), "unknown");
+    EXPECT_EQ(Real("SELECT [LatiDecimalDegreeCenterPoint] " + f1), 0);
+    EXPECT_EQ(TextOf("SELECT [NotesGeneral] " + f1), "Latitude: 289912");
+    EXPECT_NEAR(Real("SELECT [LongDecimalDegreeCenterPoint] " + f1), 123 + 45 / 60.0 + 12 / 3600.0, 1e-9);
+    EXPECT_EQ(TextOf("SELECT [Locality] " + f1), "District 1000");
+    EXPECT_EQ(Real("SELECT [PlotLength] " + f1), 10);
+    EXPECT_EQ(Real("SELECT [Altitude] " + f1), -999);
+    // The later of two entries in layers 3 and 4; without a scale the first scale that
+    // lists the code; the name decoded once.
+    const QString s1 = "FROM [Species] WHERE [PlotNumber]='F1' AND [SpeciesName]='Acacia &lt; test'";
+    EXPECT_EQ(Real("SELECT [02000500] " + s1), 11);
+    EXPECT_EQ(Real("SELECT [Birdview] " + s1), 11);
+    // F2: the identifier before ".", values out of the 16-bit range refused, the scale of
+    // the relevé, a latitude without sign in the north.
+    const QString f2 = "FROM [Plots] WHERE [PlotNumber]='F2'";
+    EXPECT_EQ(TextOf("SELECT [KavObs] " + f2), "12");
+    EXPECT_EQ(Real("SELECT [KavHa] " + f2), 34);
+    EXPECT_EQ(Real("SELECT [KavRank] " + f2), -1);
+    EXPECT_EQ(Real("SELECT [Altitude] " + f2), -999);
+    EXPECT_EQ(Real("SELECT [PlotLength] " + f2), 0);
+    EXPECT_EQ(TextOf("SELECT [Country] " + f2), "Namibia");
+    EXPECT_NEAR(Real("SELECT [LatiDecimalDegreeCenterPoint] " + f2), 28 + 45 / 60.0 + 12 / 3600.0, 1e-9);
+    EXPECT_EQ(Real("SELECT [00000005] FROM [Species] WHERE [PlotNumber]='F2'"), 20);
+    EXPECT_EQ(Count("Observatories", "[ObservatoryID]='12'"), 1);
+    // F3: its header marker has text behind it, so it is no header.
+    EXPECT_EQ(Count("Plots", "[PlotNumber]='F3'"), 0);
+}
+
+TEST_F(TurbovegXmlTest, TheDeclaredEncodingHolds)
+{
+    const QString name = QStringLiteral("Ac\u00e0cia");
+    QStringEncoder to1252("windows-1252");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString stored;
+    } cases[] = {
+        {"Windows-1252", to1252.encode(QString::fromUtf8(SpeciesListFile(SpeciesRecord(1, name),
+                                                                         "<?xml version=\"1.0\" encoding=\"Windows-1252\"?>"))),
+         name},
+        // Bytes that would also read as UTF-8 are Windows-1252 when the file says so.
+        {"Windows-1252, UTF-8 look", to1252.encode(QString::fromUtf8(SpeciesListFile(
+                                         SpeciesRecord(2, "Ac\u00c3\u00a9cia"), "<?xml version=\"1.0\" encoding=\"Windows-1252\"?>"))),
+         QStringLiteral("Ac\u00c3\u00a9cia")},
+        {"UTF-8 declared", SpeciesListFile(SpeciesRecord(3, name)), name},
+        {"UTF-8 undeclared", SpeciesListFile(SpeciesRecord(4, name), "<?xml version=\"1.0\"?>"), name},
+        {"UTF-8 with BOM", "\xEF\xBB\xBF" + SpeciesListFile(SpeciesRecord(5, name), "<?xml version=\"1.0\"?>"), name},
+    };
+    for (const auto& c : cases) {
+        host->ClearMessages();
+        RunBytes(c.bytes);
+        EXPECT_EQ(Shown().last(), "Done") << c.what;
+        EXPECT_EQ(Count("WorkNames", "[SpeciesName]=" + dao::QuoteText(c.stored)), 1) << c.what;
+    }
+}
+
+TEST_F(TurbovegXmlTest, RefusedFilesLeaveNothing)
+{
+    const long names = Count("WorkNames");
+    QStringEncoder toUtf16(QStringConverter::Utf16LE);
+    const QString longName = QString(1999 - 70, u'a');
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString message;
+    } cases[] = {
+        {"UTF-16", "\xFF\xFE" + QByteArray(toUtf16.encode(QString::fromUtf8(SpeciesListFile(SpeciesRecord(1, "Acacia"))))),
+         "Error 329754: KAVROBase expects the filter file in ANSI-Format.\n"},
+        // 1999 characters and the line feed; the species-list lines before it are not kept.
+        {"long line",
+         SpeciesListFile(SpeciesRecord(1, "Acacia") + SpeciesRecord(2, longName).trimmed().leftJustified(1999, u' ') + "\n"),
+         "Error 329755: The file contains lines with more than 2000 characters.\n"},
+        {"not well-formed", SpeciesListFile(SpeciesRecord(1, "Acacia")).replace("</Lookup_tables>", ""),
+         "Error 329756: The file is not a well-formed XML file:\n"},
+        {"unknown encoding", SpeciesListFile(SpeciesRecord(1, "Acacia"), "<?xml version=\"1.0\" encoding=\"X-NONE\"?>"),
+         "File "},
+    };
+    for (const auto& c : cases) {
+        host->ClearMessages();
+        RunBytes(c.bytes);
+        ASSERT_EQ(host->Texts().size(), 1) << c.what << ": " << host->Texts().join("|").toStdString();
+        EXPECT_TRUE(host->Texts()[0].startsWith(c.message)) << c.what << ": " << host->Texts()[0].toStdString();
+        EXPECT_EQ(Count("WorkNames"), names) << c.what;
+    }
+    // A line of 1998 characters and its line feed is read.
+    host->ClearMessages();
+    RunBytes(SpeciesListFile(SpeciesRecord(3, "Acacia") + SpeciesRecord(4, "Boscia").trimmed().leftJustified(1998, u' ')
+                             + "\n"));
+    EXPECT_EQ(Shown(), QStringList{"Done"});
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Boscia'"), 1);
+    // An empty file imports nothing and ends with "Done"; the default records are there.
+    host->ClearMessages();
+    RunBytes(QByteArray());
+    EXPECT_EQ(Shown(), QStringList{"Done"});
+    EXPECT_EQ(Count("Observatories", "[ObservatoryID]='unknown'"), 1);
+    // Cancel in the file dialog changes nothing, not even the stored path.
+    Profile().WriteString("Import", "ImportTurbovegXML", "before");
+    host->ExpectDialogCancel("CDialogSelectFile");
+    exchange::OnImportTurbovegXml();
+    EXPECT_EQ(Profile().GetString("Import", "ImportTurbovegXML"), "before");
+    // Cancel at the backup question.
+    host->ClearMessages();
+    host->QueueAnswer(ui::Answer::Cancel);
+    RunBytes(SpeciesListFile(SpeciesRecord(5, "Grewia")));
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Grewia'"), 0);
+}
+
+TEST_F(TurbovegXmlTest, AStoppedRunImportsNothing)
+{
+    QString species;
+    for (int i = 1; i <= 120; ++i)
+        species += QStringLiteral("<standard_record nr=\"1\" cover=\"x\" layer=\"%1\"/>\n").arg(i % 10);
+    const QByteArray file =
+        ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Plot_package>\n<Plots>\n<Plot>\n<header_data>\n"
+         "<standard_record releve_nr=\"S1\" coverscale=\"A\" date=\"20240101\"/>\n</header_data>\n"
+         "<species_data>\n"
+         + species + "</species_data>\n</Plot>\n</Plots>\n<Lookup_tables>\n<Coverscale_list>\n<code>A</code>\n"
+         "<Coverscale_record code=\"x\" percentage=\"10\"/>\n</Coverscale_list>\n<Species_list>\n"
+         + SpeciesRecord(1, "Acacia") + "</Species_list>\n</Lookup_tables>\n</Plot_package>\n")
+            .toUtf8();
+    // The first step that can stop is "Estimate effort...", the next the 100th line of pass 3.
+    for (const int ticks : {1, 2}) {
+        host->ClearMessages();
+        host->CancelAfter(ticks);
+        RunBytes(file);
+        EXPECT_EQ(Shown(), QStringList{"Message 329761: The import has been stopped.\nNothing has been imported."})
+            << ticks;
+        EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Acacia'"), 0) << ticks;
+        EXPECT_EQ(Count("Plots", "[PlotNumber]='S1'"), 0) << ticks;
+    }
+}
+
+TEST(TurbovegReading, FormsOfAttributesAndLookUps)
+{
+    using namespace exchange::turboveg;
+    const QString line = QStringLiteral("<rec code=\"ab\" remarks=\"\" date=\"2024\" description=\"Dry (sandy) plain\"/>");
+    EXPECT_EQ(GetXmlAttributeValue("remarks=", line), "");
+    EXPECT_EQ(GetXmlAttributeValue("date=", line), "2024");
+    EXPECT_EQ(GetXmlAttributeValue("other=", line), "");
+    EXPECT_EQ(FixedNeighbourValue(line, "code", "remarks"), "ab");
+    EXPECT_EQ(FixedNeighbourValue(line, "description", QString()), "Dry (sandy) plain");
+    EXPECT_EQ(FixedNeighbourValue(line, "nr", "code"), "");
+    const XmlElement e = ParseElement("<udf_record ispredefined=\"false\" name='ha' value=\"1.2\"/>");
+    EXPECT_EQ(e.tag, "udf_record");
+    EXPECT_EQ(e.Attribute("name"), "ha");
+    EXPECT_EQ(e.Attribute("value"), "1.2");
+    EXPECT_FALSE(e.Has("remarks"));
+
+    LookUpList list;
+    for (int i = 1; i <= 1001; ++i)
+        AddLookUpListItem(QStringLiteral("<r code=\"%1\" description=\"d%1\"/>").arg(i), "description", QString(), list);
+    AddLookUpListItem("<r code=\"x\"/>", "description", QString(), list);   // no description: no item
+    EXPECT_EQ(list.size(), 1001u);
+    test::ScopedScriptedHost host;
+    QString text;
+    EXPECT_TRUE(LookUpItemDescription("district", "1000", QString(), "district", list, text));
+    EXPECT_EQ(text, "d1000");
+    EXPECT_TRUE(LookUpItemDescription("district", "1001", QString(), "district", list, text));
+    EXPECT_EQ(text, "d1001");
+    EXPECT_FALSE(LookUpItemDescription("district", "7", QString(), "no key here", list, text));
+    EXPECT_TRUE(host->Texts().isEmpty());
+}
+
+TEST(TurbovegReading, EntitiesAndCoordinates)
+{
+    using namespace exchange::turboveg;
+    EXPECT_EQ(DecodeEntities("a &gt; b &lt; c &apos;d&apos; &quot;e&quot; &amp;"), "a > b < c 'd' \"e\" &");
+    EXPECT_EQ(DecodeEntities("&amp;lt; &amp;quot;"), "&lt; &quot;");
+    EXPECT_EQ(DecodeEntities("&copy; &"), "&copy; &");
+    const struct {
+        const char* text;
+        bool longitude;
+        bool ok;
+        int d, m, s;
+        const char* hemisphere;
+    } cases[] = {
+        {"284512", false, true, 28, 45, 12, "N"},   {"284512S", false, true, 28, 45, 12, "S"},
+        {"-284512", false, true, 28, 45, 12, "S"},  {"S284512", false, true, 28, 45, 12, "S"},
+        {"1234512", true, true, 123, 45, 12, "E"},  {"0171512W", true, true, 17, 15, 12, "W"},
+        {"-25-30-12", false, true, 25, 30, 12, "S"}, {"123-45-12E", true, true, 123, 45, 12, "E"},
+        {"2230", false, false, 0, 0, 0, ""},        {"28.7533", false, false, 0, 0, 0, ""},
+        {"-284512N", false, false, 0, 0, 0, ""},    {"284512E", false, false, 0, 0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        DmsText dms;
+        ASSERT_EQ(ReadDmsText(QString::fromLatin1(c.text), c.longitude, dms), c.ok) << c.text;
+        if (!c.ok)
+            continue;
+        EXPECT_EQ(dms.degrees, c.d) << c.text;
+        EXPECT_EQ(dms.minutes, c.m) << c.text;
+        EXPECT_EQ(dms.seconds, c.s) << c.text;
+        EXPECT_EQ(dms.hemisphere, QLatin1String(c.hemisphere)) << c.text;
+    }
+}
