@@ -57,7 +57,7 @@ const CommandRow kCommands[] = {
     {ID_LIST_COUNTS_RANKED_10X10, [](CSpeciesFormView& v) { lists::OnListSpeciesCountsRanked(v, true); }},
     {ID_LIST_INCREASE_20X50, [](CSpeciesFormView& v) { lists::OnListIncreaseRanked(v, false); }},
     {ID_LIST_INCREASE_10X10, [](CSpeciesFormView& v) { lists::OnListIncreaseRanked(v, true); }},
-    {ID_LIST_TIME_SERIES, nullptr},
+    {ID_LIST_TIME_SERIES, lists::OnListTimeSeriesOfSpecies},
     {ID_LIST_SPLOT, lists::OnListSPlotSpeciesAndHeader},
     {ID_LIST_DOUBLETS, lists::OnListDoublets},
     {ID_COUNT_NAMES_OF_FAMILY, lists::OnCountSpeciesOfFamily},

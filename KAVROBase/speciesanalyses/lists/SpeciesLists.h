@@ -25,6 +25,7 @@ void OnListIncreaseRanked(CSpeciesFormView& view, bool tenByTen);       // 33279
 void OnListCoverOfSpeciesPerPlot(CSpeciesFormView& view);     // 33142
 void OnListSpeciesNamesPerPlot(CSpeciesFormView& view);       // 33117
 void OnListScientificNames(CSpeciesFormView& view, bool withAuthors);   // 33147, 33152
+void OnListTimeSeriesOfSpecies(CSpeciesFormView& view);       // 33440
 void OnListSPlotSpeciesAndHeader(CSpeciesFormView& view);     // 33638
 void OnListSpeciesCountsByObservatory(CSpeciesFormView& view);          // 33275
 void OnListSpeciesCountsRanked(CSpeciesFormView& view, bool tenByTen);  // 33277, 33276

@@ -118,8 +118,7 @@ TEST_F(SpeciesAnalysesTest, MenusHoldEveryCommandAndGreyThemWhileTheRecordHasCha
     EXPECT_TRUE(Enabled(ID_CT_HECTARES_YEARS));
     EXPECT_TRUE(Enabled(ID_EXPORT_TURBOVEG));
     EXPECT_TRUE(Enabled(ID_LIST_DOUBLETS));
-    // The time series of permanent plots is present and greyed.
-    EXPECT_FALSE(Enabled(ID_LIST_TIME_SERIES));
+    EXPECT_TRUE(Enabled(ID_LIST_TIME_SERIES));
     view->SetModified(true);
     EXPECT_FALSE(Enabled(ID_CT_SPECIES_RELEVES_DIALOG));
     EXPECT_FALSE(Enabled(ID_COVER_INDICES_DIALOG));

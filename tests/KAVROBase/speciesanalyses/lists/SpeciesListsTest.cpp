@@ -12,10 +12,12 @@
 #include "dialogs/DialogOneComboBox.h"
 #include "dialogs/DialogOneEditField.h"
 #include "dialogs/DialogSelectFile.h"
+#include "exchange/DialogDynamicColumnDef.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Profile.h"
 #include "support/TempDir.h"
 
+#include <QComboBox>
 #include <QFile>
 
 namespace {
@@ -159,6 +161,37 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
     }
 
+    // The column dialog left with these (table, field caption) rows; "irrelevant" as table
+    // leaves the row's table unchosen.
+    void Columns(const std::vector<std::pair<QString, QString>>& rows, bool preview, const QString& header = "Series")
+    {
+        host->ExpectDialog("CDialogDynamicColumnDef", [rows, preview, header](ui::DialogBase& d) {
+            auto& dlg = static_cast<CDialogDynamicColumnDef&>(d);
+            for (int r = 1; r <= int(rows.size()); ++r) {
+                if (r > dlg.m_nRows)
+                    dlg.OnAddField();
+                const auto& [table, caption] = rows[size_t(r - 1)];
+                dlg.ChooseTable(r, dlg.TableList(r)->findText(table));
+                if (table != "irrelevant")
+                    dlg.ChooseField(r, dlg.FieldList(r)->findText(caption));
+            }
+            dlg.TypeHeader(header);
+            dlg.m_bPreview = preview;
+            return ui::Answer::Ok;
+        });
+    }
+    // A plot with dates 1999 < 2000 < 2001: Poa annua at the first and last, Acacia at the middle one.
+    static void TimeSeriesPlot()
+    {
+        Record("C1", "'20000601'", "Acacia erioloba", 7, "Pnan");
+        Record("C1", "'20010601'", "Poa annua", 3, "T");
+        Exec("INSERT INTO [Releves] ([PlotNumber],[Date],[ReleveNumber]) VALUES ('C1','20000601','C1-00')");
+        Exec("INSERT INTO [Orders] ([Order]) VALUES ('Poales')");
+        Exec("UPDATE [Families] SET [Order]='Poales' WHERE [Family]='Poaceae'");
+        Exec("UPDATE [Species] SET [CollectionNumber]='K-1' WHERE [PlotNumber]='C1' AND [Date]='19990601'");
+        Exec("INSERT INTO [Specimens] ([CollectionNumber],[External_FNR]) VALUES ('K-1','EXT-9')");
+    }
+
     test::TempDir dir;
 };
 
@@ -168,7 +201,7 @@ TEST_F(SpeciesListsTest, EveryListIsOnTheMenusAndEnabled)
                    ID_LIST_NAMES_BY_PLOTS, ID_LIST_INCONSISTENT_LIFEFORMS, ID_LIST_SCIENTIFIC_NAMES,
                    ID_LIST_SCIENTIFIC_NAMES_AUTHORS, ID_LIST_COUNTS_BY_OBSERVATORY, ID_LIST_COUNTS_RANKED_20X50,
                    ID_LIST_COUNTS_RANKED_10X10, ID_LIST_INCREASE_20X50, ID_LIST_INCREASE_10X10, ID_LIST_SPLOT,
-                   ID_LIST_DOUBLETS, ID_COUNT_NAMES_OF_FAMILY, ID_COUNT_NAMES_PER_FAMILY})
+                   ID_LIST_DOUBLETS, ID_LIST_TIME_SERIES, ID_COUNT_NAMES_OF_FAMILY, ID_COUNT_NAMES_PER_FAMILY})
         EXPECT_TRUE(Enabled(id)) << id;
 }
 
@@ -467,6 +500,93 @@ TEST_F(SpeciesListsTest, FamilyCountsPerReleveAndPerFamily)
                                  {"Poa pratensis", "Poaceae"}}));
     // Families in the order first met, each once; the title row is empty.
     EXPECT_EQ(Bytes(out), QByteArray(";\r\nFabaceae;1\r\nunknown;3\r\nPoaceae;2\r\n"));
+}
+
+// Every species of the plot against every date of the plot, whatever the filter; the gap
+// row keeps the plot, relevé and family columns, its species and specimen columns stay
+// empty. The family is found through the taxon and its genus; an "irrelevant" row gives
+// no column.
+TEST_F(SpeciesListsTest, TimeSeriesListsGapsInPresenceToAFile)
+{
+    TimeSeriesPlot();
+    SetFilter("[PlotNumber]='C1' AND [SpeciesName]='Acacia erioloba'");
+    const QString out = dir.File("series.txt");
+    Columns({{"Species", "Cover total"},
+             {"Plots", "Observ.ID"},
+             {"irrelevant", ""},
+             {"Releves", "Releve number"},
+             {"Families", "Order"},
+             {"Specimens", "External collection number"}},
+            false, "Time series");
+    AnswerFile(out);
+    ASSERT_TRUE(main->SendCommand(ID_LIST_TIME_SERIES));
+    EXPECT_EQ(Bytes(out), QByteArray("Time series;;;;;;;\r\n"
+                                     "Plot number;Date;Species name;Cover total;Observ.ID;Releve number;Order;"
+                                     "External collection number\r\n"
+                                     "C1;19990601;Acacia erioloba;;2;;unknown;\r\n"
+                                     "C1;20000601;Acacia erioloba;7;2;C1-00;unknown;\r\n"
+                                     "C1;20010601;Acacia erioloba;;2;;unknown;\r\n"
+                                     "C1;19990601;Poa annua;1;2;;Poales;EXT-9\r\n"
+                                     "C1;20000601;Poa annua;;2;C1-00;Poales;\r\n"
+                                     "C1;20010601;Poa annua;3;2;;Poales;\r\n"));
+    EXPECT_EQ(host->LastText(), "Done");
+    EXPECT_EQ(Profile(CKAVROBaseApp::kProgramName).GetString("DlgColConseSP", "FileName"), out);
+}
+
+// Only the fixed columns in the analysis view: a Null and an empty date are one date of
+// the plot, each species of the plot gets a row for it.
+TEST_F(SpeciesListsTest, TimeSeriesOfTheFixedColumnsInTheAnalysisView)
+{
+    SetFilter("[PlotNumber]='A2'");
+    Columns({{"irrelevant", ""}}, true);
+    ASSERT_TRUE(main->SendCommand(ID_LIST_TIME_SERIES));
+    shelltest::Flush();
+    EXPECT_TRUE(AnalyseViewShown());
+    const CTableau& t = view->KitTableau();
+    EXPECT_EQ(t.GetCellText(-1, 0), "Series");
+    EXPECT_EQ(t.GetCellText(0, 3), "");
+    EXPECT_EQ(Table(10, 3), (Rows{{"Plot number", "Date", "Species name"},
+                                  {"A2", "", "Aloe dubia"},
+                                  {"A2", "20050601", "Aloe dubia"},
+                                  {"A2", "", "Gr\u00e4ser sp."},
+                                  {"A2", "20050601", "Gr\u00e4ser sp."},
+                                  {"A2", "", "Lecanora sp."},
+                                  {"A2", "20050601", "Lecanora sp."},
+                                  {"A2", "", "Poa annua"},
+                                  {"A2", "20050601", "Poa annua"},
+                                  {"", "", ""}}));
+    EXPECT_EQ(t.GetCellRect(2, 2), (CRectL{160, 54, 460, 70}));
+}
+
+TEST_F(SpeciesListsTest, TimeSeriesOfAnEmptyFilterHasTitleAndCaptionsOnly)
+{
+    SetFilter("[PlotNumber]='none'");
+    const QString out = dir.File("empty.txt");
+    Columns({{"Taxa", "Species name"}}, false);
+    AnswerFile(out);
+    ASSERT_TRUE(main->SendCommand(ID_LIST_TIME_SERIES));
+    EXPECT_EQ(Bytes(out), QByteArray("Series;;;\r\nPlot number;Date;Species name;Species name\r\n"));
+}
+
+// Cancel in either dialog and an unknown column end the command without output.
+TEST_F(SpeciesListsTest, TimeSeriesCancelAndUnknownColumnsGiveNoOutput)
+{
+    view->KitTableau().SetCellText(0, 0, "before");
+    host->ExpectDialogCancel("CDialogDynamicColumnDef");
+    ASSERT_TRUE(main->SendCommand(ID_LIST_TIME_SERIES));
+    Columns({{"Plots", "Observ.ID"}}, false);
+    host->ExpectDialogCancel("CDialogSelectFile");
+    ASSERT_TRUE(main->SendCommand(ID_LIST_TIME_SERIES));
+    host->ExpectDialog("CDialogDynamicColumnDef", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogDynamicColumnDef&>(d);
+        dlg.m_arrField[0] = "No such field";
+        dlg.m_bPreview = 1;
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(main->SendCommand(ID_LIST_TIME_SERIES));
+    EXPECT_EQ(host->LastText(), "Error 267382: Type of set unknown.");
+    EXPECT_EQ(view->KitTableau().GetCellText(0, 0), "before");
+    EXPECT_FALSE(AnalyseViewShown());
 }
 
 } // namespace
