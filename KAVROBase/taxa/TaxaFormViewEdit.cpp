@@ -500,6 +500,7 @@ void CTaxaFormView::FillUi(CUiTables& ui)
     };
     std::vector<CMenuEntry> crossTables = {
         {"Create cross table", ID_CROSS_TABLE},
+        {"&Analyses", ID_ANALYSES},   // no handler: stays disabled
     };
     std::vector<CMenuEntry> exchange = {
         {"&Import csv file", ID_IMPORT_CSV, "Insert data from a csv-file in a defined format\nImport csv file"},

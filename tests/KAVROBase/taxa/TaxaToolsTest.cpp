@@ -333,6 +333,7 @@ TEST_F(TaxaToolsTest, ToolsWaitForUnsavedEditsAndTheCrossTableHasItsCommand)
     for (int id : {int(CTaxaFormView::ID_CROSS_TABLE), int(CTaxaFormView::ID_PHYLOTREE), int(CTaxaFormView::ID_IMPORT_CSV),
                    int(CTaxaFormView::ID_REPLACE_NAME), int(CTaxaFormView::ID_INSERT_FROM_OTHER)})
         EXPECT_TRUE(main->CommandState(id).m_bEnabled) << id;
+    EXPECT_FALSE(main->CommandState(CTaxaFormView::ID_ANALYSES).m_bEnabled);   // in the menu, never handled
     Type(view, 1208, "typed");
     for (int id : {int(CTaxaFormView::ID_CROSS_TABLE), int(CTaxaFormView::ID_PHYLOTREE), int(CTaxaFormView::ID_CORE_FIELDS)})
         EXPECT_FALSE(main->CommandState(id).m_bEnabled) << id;
