@@ -66,7 +66,13 @@ void CSingleDateFormView::FillKeyHint(CZelle& hint)
 
 void CSingleDateFormView::RegisterName(const QString& name)
 {
-    const QString flag = u'[' + QString::fromLatin1(m_row.pickFlag) + u']';
+    RegisterWorkName(name, m_row.pickFlag);
+    m_pPickList->Requery();
+}
+
+void CSingleDateFormView::RegisterWorkName(const QString& name, const char* pickFlag)
+{
+    const QString flag = u'[' + QString::fromLatin1(pickFlag) + u']';
     CWorkNamesSet names;
     names.Open();
     if (names.FindFirst("[SpeciesName]=" + Quoted(name))) {
@@ -88,7 +94,6 @@ void CSingleDateFormView::RegisterName(const QString& name)
         names.Update();
     }
     names.Close();
-    m_pPickList->Requery();
 }
 
 bool CSingleDateFormView::EnsurePlaceholderWorkName()

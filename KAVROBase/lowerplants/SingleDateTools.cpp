@@ -12,6 +12,7 @@
 #include "dialogs/DialogOneEditField.h"
 #include "dialogs/DialogOnePassWord.h"
 #include "dialogs/DialogTwoComboBoxes.h"
+#include "analyse/SendResult.h"
 #include "frames/MainFrame.h"
 #include "functions/CommonFunctions.h"
 #include "functions/RechenFunktionen.h"
@@ -176,16 +177,21 @@ struct Tools {
                 ui::Message(QStringLiteral("There isn't any record with a collection number.\nNothing to do."));
                 return;
             }
-            QString before, prevStored, prevTrim;
+            // Every stored text of a number that two records share, once: a run of three
+            // or more equal numbers adds each stored text it holds.
+            QString prevStored, prevTrim;
             bool started = false;
+            auto add = [&criteria](const QString& stored) {
+                const QString c = "[CollectionNumber]=" + dao::QuoteText(stored);
+                if (!criteria.contains(c))
+                    criteria << c;
+            };
             for (; !all->IsEOF(); all->MoveNext()) {
                 const QString stored = Text(*all, "[CollectionNumber]"), trim = stored.trimmed();
-                if (started && trim == prevTrim && prevTrim != before && !prevTrim.isEmpty()) {
-                    criteria << "[CollectionNumber]=" + dao::QuoteText(prevStored);
-                    if (stored != prevStored)
-                        criteria << "[CollectionNumber]=" + dao::QuoteText(stored);
+                if (started && trim == prevTrim && !prevTrim.isEmpty()) {
+                    add(prevStored);
+                    add(stored);
                 }
-                before = started ? prevTrim : QString();
                 prevStored = stored;
                 prevTrim = trim;
                 started = true;
@@ -203,6 +209,54 @@ struct Tools {
         v.m_pSet->m_strFilter = criteria.join(QStringLiteral(" OR "));
         v.m_pSet->Requery();
         Refind(v, v.m_pSet->IsEOF() ? -1 : v.m_pSet->GetFieldValue(QStringLiteral("[ID]")).ToLong(), CH_DEL);
+    }
+
+    static void ListDoublets(CSingleDateFormView& v)
+    {
+        ui::WaitCursor wait;
+        std::unique_ptr<dao::Recordset> all = v.m_row.makeSet();
+        all->m_strSort = QStringLiteral("[PlotNumber],[Date],[SpeciesName]");
+        all->Open();
+        if (all->IsEOF()) {
+            ui::Message("Error 795451: no record in the " + QString::fromLatin1(v.m_row.stem) + " set.",
+                        ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("No record"));
+            return;
+        }
+        CTableau table;
+        auto cell = [&table](int row, int column, const QString& text, CRectL rect) {
+            table.SetCellText(row, column, text);
+            table.SetCellRect(row, column, rect);
+            table.SetCellColour(row, column, 0xFFFFFF);
+            table.SetCellLong(row, column, 0);
+        };
+        cell(0, 0, QStringLiteral("Following constellations (Plot number, Date, Species name) are doublets."),
+             CRectL{10, 10, 590, 30});
+        const int left[] = {10, 90, 170}, right[] = {90, 170, 470};
+        const char* const heads[] = {"PlotNr", "Date", "Species name"};
+        for (int c = 0; c < 3; ++c)
+            cell(1, c, QString::fromLatin1(heads[c]), CRectL{left[c], 30, right[c], 46});
+        int row = 2, top = 46;
+        QStringList prev;
+        for (bool first = true; !all->IsEOF(); all->MoveNext(), first = false) {
+            const QStringList key = {Text(*all, "[PlotNumber]"), Text(*all, "[Date]"), Text(*all, "[SpeciesName]")};
+            if (!first && key == prev) {
+                for (int c = 0; c < 3; ++c)
+                    cell(row, c, key[c], CRectL{left[c], top, right[c], top + 16});
+                ++row;
+                top += 16;
+            }
+            prev = key;
+        }
+        const int n = row - 2;
+        cell(row, 0, n == 1 ? QStringLiteral("There is 1 doublet") : "There are " + QString::number(n) + " doublets",
+             CRectL{10, top, 590, top + 16});
+        all->Close();
+        CZelle hint;
+        hint.m_nRows = row + 1;
+        hint.m_nColumns = 3;
+        hint.m_nCode = 320;
+        hint.m_pTableau = &table;
+        SendResultToAnalyseView(&hint, v.GetDocument(), &v);
     }
 
     static void Merge(CSingleDateFormView& v)
@@ -564,6 +618,7 @@ void RegisterRecordTools(CSingleDateFormView& view)
 {
     const std::pair<int, void (*)(CSingleDateFormView&)> commands[] = {
         {ID_CHECK_DOUBLETS, &Tools::CheckDoublets}, {ID_CHECK_NUMBERS, &Tools::CheckCollectionNumbers},
+        {ID_LIST_DOUBLETS, &Tools::ListDoublets},
         {ID_MERGE, &Tools::Merge},                  {ID_SHIFT_NUMBERS, &Tools::ShiftCollectionNumbers},
         {ID_TRIM_ZERO, &Tools::TrimZero},           {ID_REPLACE_NAME, &Tools::ReplaceSpeciesName},
     };

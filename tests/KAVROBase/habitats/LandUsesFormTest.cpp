@@ -3,6 +3,7 @@
 // frame and rendered.
 #include "HabitatsFixture.h"
 
+#include "listview/ListViewFunctions.h"
 #include "views/LinkedRecords.h"
 
 #include "schema/LandUsesSet.h"
@@ -171,6 +172,70 @@ TEST_P(ListFollowTest, AMoveOfThePlotsFormPositionsTheListByItsRule)
 INSTANTIATE_TEST_SUITE_P(Lists, ListFollowTest,
                          ::testing::Values(FollowCase{32874, "Habitats", "20240501"},
                                            FollowCase{32878, "LandUses", "20240601"}),
+                         [](const auto& info) { return std::string(info.param.table); });
+
+} // namespace
+
+namespace {
+
+// The own form's filter hint: the habitats list keeps the selection's page row, the
+// land-uses list puts its first visible row one record higher. A link call moves either
+// list only when it added records.
+struct OwnHintCase {
+    int command;
+    const char* table;
+    long firstAfterFilter;   // position of the first visible row, the selection at 5
+};
+void PrintTo(const OwnHintCase& c, std::ostream* os)
+{
+    *os << c.table;
+}
+class ListOwnHintTest : public FieldViewTest, public ::testing::WithParamInterface<OwnHintCase> {};
+
+TEST_P(ListOwnHintTest, FilterHintsPlaceTheFirstRowByTheListsRuleAndCallsFollowOnlyNewRecords)
+{
+    FillFixture();
+    for (int i = 0; i < 6; ++i)
+        Exec(QStringLiteral("INSERT INTO [%1] ([PlotNumber],[Date]) VALUES ('P2','2025010%2')").arg(GetParam().table).arg(i));
+    Open(GetParam().command, false);
+    ASSERT_NE(list, nullptr);
+    ListState& s = list->m_list;
+    dao::Recordset& set = *s.m_pSet;
+    ASSERT_GE(s.m_nRowsPerPage, 5);
+    set.SetAbsolutePosition(2);
+    s.varFirstVisibleRow = set.GetBookmark();
+    set.SetAbsolutePosition(5);
+    s.varSelectedRow = set.GetBookmark();
+    CListViewFunctions::RefreshAfterMove(false, true, list, s);
+    CZelle hint;
+    hint.m_varBookmark = set.GetBookmark();
+    list->OnUpdate(view, CH_FILTER, &hint);
+    ASSERT_TRUE(s.varFirstVisibleRow);
+    ASSERT_TRUE(CListViewFunctions::TrySetBookmark(set, s.varFirstVisibleRow));
+    EXPECT_EQ(set.GetAbsolutePosition(), GetParam().firstAfterFilter);
+    ASSERT_TRUE(CListViewFunctions::TrySetBookmark(set, s.varSelectedRow));
+    EXPECT_EQ(set.GetAbsolutePosition(), 5);
+
+    Run(32980);
+    shelltest::Flush();
+    CView* plots = nullptr;
+    for (CView* v : list->GetDocument()->GetViews())
+        if (v->inherits("CPlotsFormView"))
+            plots = v;
+    ASSERT_NE(plots, nullptr);
+    CZelle call;
+    call.m_strPlotNumber = QStringLiteral("A12345.1");
+    call.m_strDate = QStringLiteral("20240601");
+    ASSERT_TRUE(set.FindFirst("[PlotNumber]='P2'"));
+    list->OnUpdate(plots, CH_CALL, &call);
+    EXPECT_EQ(navtest::PlotNumber(set), "P2");
+    call.m_bSecondMark = true;
+    list->OnUpdate(plots, CH_CALL, &call);
+    EXPECT_EQ(navtest::PlotNumber(set), "A12345.1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ListOwnHintTest,
+                         ::testing::Values(OwnHintCase{32874, "Habitats", 2}, OwnHintCase{32878, "LandUses", 1}),
                          [](const auto& info) { return std::string(info.param.table); });
 
 } // namespace
