@@ -4,6 +4,7 @@
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctions.h"
 #include "lowerplants/SingleDateFormView.h"
+#include "lowerplants/SingleDateTools.h"
 #include "views/LinkedRecords.h"
 
 #include "dao/Database.h"
@@ -217,6 +218,8 @@ void CIndividualsFormView::RegisterOwnCommands()
     guarded(ID_NEXT_PLOT, [this] { StepSpeciesOrPlot(true); });
     guarded(ID_PREVIOUS_PLOT, [this] { StepSpeciesOrPlot(false); });
     guarded(ID_IMPORT, [this] { OnImportCsvFile(); });
+    guarded(ID_REPLACE_NAME, [this] { OnReplaceSpeciesName(); });
+    OnUpdateCommand(ID_REPLACE_NAME, [this](CCmdUI& ui) { ui.Enable(!IsFormModified()); });
     guarded(ID_CONTEXT_HELP, [this] { ShowContextHelp(); });
     guarded(ID_HELP_MENU, [] {
         if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
@@ -905,6 +908,30 @@ void CIndividualsFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
     } catch (const dao::Error& e) {
         ui::Message(e.Description());
     }
+}
+
+// --- replacing a species name ---
+
+void CIndividualsFormView::OnReplaceSpeciesName()
+{
+    if (!m_pSet || !OnRecord(*m_pSet))
+        return;
+    CIndividualsSet lists;
+    const singledate::ReplaceNameRequest request{
+        "[Individuals]", m_pSet->m_strFilter, m_text[kSpeciesColumn].trimmed(), "ReplaceSpeciesNameViewIndividuals.htm",
+        {"[Abscissa]", "[Ordinate]", "[ConsecutiveNumber]"},
+        "Nothing has been changed: the new name would give two records of the same key constellation (Plot "
+        "number,Date,Name,Abscissa,Ordinate,Consecutive number) in",
+        "???", &lists};
+    if (!singledate::ReplaceSpeciesNameInFilter(request))
+        return;
+    ShowRecord();
+    CZelle hint;
+    hint.m_strPlotNumber = m_strPlotNumber;
+    hint.m_strDate = m_strDate;
+    hint.m_varBookmark = m_varBookmark;
+    SendHint(CH_EDIT_MANY, hint);
+    ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
 }
 
 // --- photographs and help ---
