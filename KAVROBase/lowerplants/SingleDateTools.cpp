@@ -223,7 +223,8 @@ struct Tools {
                         ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("No record"));
             return;
         }
-        CTableau table;
+        CTableau& table = v.KitTableau();
+        table.RemoveAllCells();
         auto cell = [&table](int row, int column, const QString& text, CRectL rect) {
             table.SetCellText(row, column, text);
             table.SetCellRect(row, column, rect);
