@@ -239,3 +239,24 @@ INSTANTIATE_TEST_SUITE_P(Lists, ListOwnHintTest,
                          [](const auto& info) { return std::string(info.param.table); });
 
 } // namespace
+
+namespace {
+
+class HabitatsPageTest : public FieldViewTest {};
+
+// Page Down in the habitats form moves by the rows of its list's page, not by 20.
+TEST_F(HabitatsPageTest, PageDownMovesByTheListsPageRows)
+{
+    FillFixture();
+    for (int i = 0; i < 80; ++i)
+        Exec(QStringLiteral("INSERT INTO [Habitats] ([PlotNumber],[Date]) VALUES ('P2','2026%1')").arg(1000 + i));
+    Open(32874, false);
+    ASSERT_NE(list, nullptr);
+    const int rows = list->m_list.m_nRowsPerPage;
+    ASSERT_GT(rows, 0);
+    Run(59648);
+    Run(32826);
+    EXPECT_EQ(view->KitSet()->GetAbsolutePosition(), rows);
+}
+
+} // namespace

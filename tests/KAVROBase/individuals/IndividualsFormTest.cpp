@@ -7,13 +7,16 @@
 
 #include "individuals/IndividualsFormView.h"
 #include "individuals/IndividualsListView.h"
+#include "plots/PlotsFormView.h"
 
 #include "dialogs/DialogSelectFile.h"
 #include "framework/CmdTarget.h"
 #include "framework/MDIChildWnd.h"
 #include "services/StammDatenFunktionen.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -406,6 +409,26 @@ TEST_F(IndividualsImportTest, ABadValueOrAMissingKeyWritesNothing)
     });
     Run(CIndividualsFormView::ID_IMPORT);
     EXPECT_EQ(host->LastText(), "Error 549378: " + path + "-File does not exist!");
+}
+
+// The plots form's Individuals button opens the view on the plot's individuals.
+TEST_F(IndividualsTest, ThePlotsFormsIndividualsButtonOpensTheView)
+{
+    FillFixture();
+    Start(false);
+    ASSERT_TRUE(main->SendCommand(32980));
+    shelltest::Flush();
+    auto* plots = dynamic_cast<CPlotsFormView*>(main->GetActiveView());
+    ASSERT_NE(plots, nullptr);
+    const QString plot = plots->PlotsSet()->m_PlotNumber;
+    Exec("INSERT INTO [Individuals] ([PlotNumber],[SpeciesName],[Abscissa],[Ordinate],[ConsecutiveNumber]) VALUES ("
+         + dao::QuoteText(plot) + ",'Abies alba',7,7,1)");
+    ASSERT_TRUE(plots->HeaderBar().individuals->isEnabled());
+    plots->HeaderBar().individuals->click();
+    shelltest::Flush();
+    auto* opened = dynamic_cast<CIndividualsFormView*>(main->GetActiveView());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->KitSet()->GetFieldValue("[PlotNumber]").ToText(), plot);
 }
 
 // Opened from the main frame, as the relevé and plots forms' Individuals buttons open it.
