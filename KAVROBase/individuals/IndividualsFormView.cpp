@@ -260,7 +260,12 @@ void CIndividualsFormView::RecomputeCellNumber()
     // Without the record's plot the stored number stays: no other plot's grid is used.
     if (m_nCellsPerRow <= 0)
         return;
-    const int cell = ComputeCellNumber(ShortOf("[Abscissa]"), ShortOf("[Ordinate]"), m_nCellsPerRow);
+    // The typed coordinates, before the form's values are taken over.
+    auto typed = [this](int id) {
+        auto* e = qobject_cast<QLineEdit*>(GetDlgItem(id));
+        return e ? ParsedShort(e->text()) : 0;
+    };
+    const int cell = ComputeCellNumber(typed(IDC_ABSCISSA), typed(IDC_ORDINATE), m_nCellsPerRow);
     m_nCellNumber = std::clamp(cell, -32768, 32767);
     m_strCellNumber = QString::number(m_nCellNumber);
     if (auto* label = qobject_cast<QLabel*>(GetDlgItem(IDC_CELL_NUMBER)))
@@ -733,7 +738,7 @@ void CIndividualsFormView::FillSpeciesSuggestions()
 
 void CIndividualsFormView::StepSpeciesOrPlot(bool next)
 {
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = focusWidget();
     if (focus && focus == GetDlgItem(IDC_PLOT_NUMBER)) {
         StepPlotNumber(next);
         return;

@@ -254,7 +254,8 @@ TEST_F(HabitatsPageTest, PageDownMovesByTheListsPageRows)
     ASSERT_NE(list, nullptr);
     const int rows = list->m_list.m_nRowsPerPage;
     ASSERT_GT(rows, 0);
-    Run(59648);
+    view->KitSet()->MoveFirst();
+    view->GoToBookmark(view->KitSet()->GetBookmark());
     Run(32826);
     EXPECT_EQ(view->KitSet()->GetAbsolutePosition(), rows);
 }

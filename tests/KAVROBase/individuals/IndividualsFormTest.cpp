@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -36,10 +37,11 @@ QString TextOf(const QString& sql)
 }
 
 // Plots of several lengths and resolutions, one relevé, work names, four individuals (one
-// without a plot number, one with values beyond what the form shows).
+// whose plot is missing, one with values beyond what the form shows).
 void FillFixture()
 {
     CStammDatenFunktionen::EnsureDefaultRecords();
+    Exec("INSERT INTO [Observatories] ([ObservatoryID]) VALUES ('X')");
     Exec("INSERT INTO [Plots] ([PlotNumber],[PlotLength],[GridResolution],[KavObs]) VALUES ('P1',5,2,'X')");
     Exec("INSERT INTO [Plots] ([PlotNumber],[PlotLength],[GridResolution]) VALUES ('P2',2.7,2)");
     Exec("INSERT INTO [Plots] ([PlotNumber],[PlotLength],[GridResolution]) VALUES ('O''Brien',10,1)");
@@ -54,12 +56,13 @@ void FillFixture()
     Exec("INSERT INTO [Individuals] ([PlotNumber],[Date],[SpeciesName],[Abscissa],[Ordinate],[ConsecutiveNumber],"
          "[CellNumber]) VALUES ('P2',NULL,'Acer campestre',2,2,1,77)");
     Exec("INSERT INTO [Individuals] ([PlotNumber],[Date],[SpeciesName],[Abscissa],[Ordinate],[ConsecutiveNumber],"
-         "[CellNumber],[Notes],[Sex]) VALUES ('','20240601','Betula pendula',4,4,1,44,'no plot','male')");
+         "[CellNumber],[Notes],[Sex]) VALUES ('gone','20240601','Betula pendula',4,4,1,44,'no plot','male')");
 }
 
 class IndividualsTest : public shelltest::ShellTest {
 protected:
-    IndividualsTest() : db(true, true) {}
+    // Without relations, so that records whose plot is missing can be stored.
+    IndividualsTest() : db(true, false) {}
     void Open(int command = 33100, bool fill = true)
     {
         if (fill)
@@ -88,10 +91,16 @@ protected:
             return c->currentText();
         if (auto* l = qobject_cast<QLabel*>(w))
             return l->text();
+        if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+            return m->toPlainText();
         return QStringLiteral("<no control>");
     }
     void Type(int id, const QString& text)
     {
+        if (auto* m = qobject_cast<QPlainTextEdit*>(view->GetDlgItem(id))) {
+            m->setPlainText(text);
+            return;
+        }
         auto* e = qobject_cast<QLineEdit*>(view->GetDlgItem(id));
         ASSERT_NE(e, nullptr) << id;
         e->setEnabled(true);
@@ -136,8 +145,7 @@ TEST_F(IndividualsTest, ShowsARecordWithItsReleveAndTheCellOfItsOwnPlot)
     EXPECT_EQ(Shown(1993), "Ann");
     EXPECT_EQ(Shown(1822), "vital");
     EXPECT_EQ(view->CellsPerRowNow(), 10);
-    EXPECT_TRUE(view->HeaderBar().shortInfo->text().contains("obs X/ ha 0/size 0/reg /loc "))
-        << view->HeaderBar().shortInfo->text().toStdString();
+    EXPECT_EQ(view->HeaderBar().shortInfo->text(), "4| 1: obs X/ ha -1/size 0/reg unknown/loc ");
     EXPECT_EQ(view->GetParentFrame()->windowTitle(), "Individuals P1");
     Type(1820, "3");
     Type(1821, "2");
@@ -153,9 +161,9 @@ TEST_F(IndividualsTest, ShowsARecordWithItsReleveAndTheCellOfItsOwnPlot)
     view->OnUndo();
     EXPECT_EQ(Shown(2122), "77");
 
-    // A record without a plot number is shown whole; its stored cell stays, no other
+    // A record whose plot is missing is shown whole; its stored cell stays, no other
     // record's grid is used.
-    GoToId(IdOf("[PlotNumber]=''"));
+    GoToId(IdOf("[PlotNumber]='gone'"));
     EXPECT_EQ(Shown(1004), "Betula pendula");
     EXPECT_EQ(Shown(1086), "no plot");
     EXPECT_EQ(Shown(1830), "male");
@@ -219,6 +227,12 @@ TEST_F(IndividualsTest, SaveKeepsTheSixFieldKeyUnique)
     EXPECT_FALSE(view->OnSave());
     EXPECT_EQ(host->LastText(), "The name must not be empty.\nPlease type or select a name\nand retry to save the record.");
     Type(1004, "betula pendula");
+    {
+        // As typed, without the completion.
+        auto* e = qobject_cast<QLineEdit*>(view->GetDlgItem(1004));
+        const QSignalBlocker block(e);
+        e->setText("betula pendula");
+    }
     ASSERT_TRUE(view->OnSave());
     EXPECT_TRUE(host->LastText().startsWith("Caution! The entered name and an already existing work name"));
     EXPECT_EQ(TextOf("SELECT [SpeciesName] FROM [Individuals] WHERE [PlotNumber]='P2' AND [ConsecutiveNumber]=1"),
@@ -285,9 +299,11 @@ TEST_F(IndividualsTest, TypeAheadCompletesFromThePickListAndStepsWithCtrlArrows)
     Type(1004, "Acer campestre");
     view->StepSpeciesOrPlot(true);
     EXPECT_EQ(edit->text(), "Betula pendula");
+    view->StepSpeciesOrPlot(true);
+    EXPECT_EQ(edit->text(), "unspecified");
     view->StepSpeciesOrPlot(true);   // the last name stays
-    EXPECT_EQ(edit->text(), "Betula pendula");
-    Type(1004, "O'x");
+    EXPECT_EQ(edit->text(), "unspecified");
+    Type(1004, "O'x");   // the name before the first one at or after it
     view->StepSpeciesOrPlot(false);
     EXPECT_EQ(edit->text(), "Betula pendula");
 }
@@ -338,6 +354,7 @@ protected:
 TEST_F(IndividualsImportTest, RowsInsertOrChangeAndAPartialReimportKeepsWhatTheFileLacks)
 {
     Open();
+    host->QueueAnswer(ui::Answer::Yes);   // the first duplicate: change it and ask again
     Import("Plot number;Date;Species name;Abscissa;Ordinate;Consecutive number;Notes;Selection;Flower count;Vitality\r\n"
            "P1;20240601;Abies alba;1;1;1;changed;;7;dead\r\n"
            "N9;20240701;Pinus*mugo;3;4;1;new one;t;2;\r\n"
@@ -346,7 +363,7 @@ TEST_F(IndividualsImportTest, RowsInsertOrChangeAndAPartialReimportKeepsWhatTheF
                                 "1 time a record has been changed.\n(Maybe one of the previously inserted records.)");
     const QString first = " FROM [Individuals] WHERE [PlotNumber]='P1' AND [ConsecutiveNumber]=1";
     EXPECT_EQ(TextOf("SELECT [Notes]" + first), "changed");
-    EXPECT_EQ(TextOf("SELECT [Selection]" + first), "0");   // an empty field is no "true"
+    EXPECT_EQ(Count("Individuals", "[PlotNumber]='P1' AND [ConsecutiveNumber]=1 AND [Selection]=False"), 1);   // an empty field is no "true"
     EXPECT_EQ(TextOf("SELECT [CellNumber]" + first), "1");  // not in the file: kept
     EXPECT_EQ(Count("Individuals", "[SpeciesName]='Pinus_mugo' AND [Selection]=True AND [Vitality]='unknown'"), 1);
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Pinus_mugo'"), 1);
@@ -444,8 +461,9 @@ TEST_F(IndividualsTest, OpensFromTheMainFrameWithEveryControlInside)
             continue;
         const QRect inPage(c->mapTo(page, QPoint(0, 0)), c->size());
         EXPECT_TRUE(page->rect().contains(inPage)) << r.id;
-        if (auto* label = qobject_cast<QLabel*>(c); label && !label->text().isEmpty() && !label->wordWrap())
+        if (auto* label = qobject_cast<QLabel*>(c); label && !label->text().isEmpty() && !label->wordWrap()) {
             EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << r.id;
+        }
     }
     EXPECT_TRUE(app->Template(Tpl::IndividualsForm));
     EXPECT_TRUE(main->MenuAction(34001));
