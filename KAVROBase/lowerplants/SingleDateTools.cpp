@@ -1,6 +1,7 @@
 // The doublet tools and the bulk edits of the single-date form views. The bulk changes
 // run in one transaction each: they complete or leave the table as it was.
 #include "SingleDateTools.h"
+#include "habitats/ImportRow.h"
 
 #include "SingleDateFormView.h"
 #include "doc/KAVROBaseDoc.h"
@@ -368,16 +369,10 @@ struct Tools {
                         records.AddNew();
                         records.SetFieldValue(QStringLiteral("[FieldName]"), dao::Value(name));
                     }
-                    if (!CCommonFunctions::StoreImportValue(state, columnCount, records) || !state.ok) {
-                        records.CancelUpdate();
+                    if (!fieldimport::StoreRow(state, columnCount, records, found, inserted, updated)) {
                         stopped = true;
                         break;
                     }
-                    records.Update();
-                    if (!found)
-                        records.Requery();
-                    ++(found ? updated : inserted);
-                    ++state.rowIndex;
                 }
                 if (stopped) {
                     db.Rollback();
