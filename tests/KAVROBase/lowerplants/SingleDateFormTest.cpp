@@ -265,3 +265,26 @@ TEST_F(SingleDateTest, TheRelevesLinkInInputModeMakesTheMissingRecordThroughTheR
         }
     }
 }
+
+// A deletion or key change in a view of plot and date (species, land uses, ...) moves the
+// lower-plants form to the hint's plot and date; the animals form stays where it is.
+TEST_F(SingleDateTest, DeletionsInPlotAndDateViewsMoveOnlyTheLowerPlantsForm)
+{
+    ASSERT_TRUE(main->SendCommand(32878));   // land uses: a real sender of that group
+    shelltest::Flush();
+    CView* sender = ActiveView();
+    ASSERT_TRUE(sender->inherits("CLandUsesFormView") || sender->inherits("CLandUsesListView"));
+    for (const auto& [command, moves] : {std::pair{33691, true}, std::pair{33695, false}}) {
+        Open(command);
+        for (int code : {CH_DEL, CH_KEY}) {
+            GoTo("Bryum argenteum");
+            CZelle hint;
+            hint.m_strPlotNumber = "P2";
+            hint.m_strDate = "20240601";
+            view->OnUpdate(sender, code, &hint);
+            EXPECT_EQ(Shown(CSingleDateFormView::IDC_SPECIES_NAME),
+                      QString::fromLatin1(moves ? "Parmelia sulcata" : "Bryum argenteum"))
+                << command << ' ' << code;
+        }
+    }
+}
