@@ -473,7 +473,7 @@ void CSingleDateFormView::OnQuickEntry()
                 QString back = head;
                 if (level == 2)
                     back = "[Part_1]=" + Quoted(p[0]) + " AND ";
-                ok = m_pPickList->FindLast(back + column + "<=" + Quoted(p[level - 1]));
+                ok = m_pPickList->FindFirst(back + column + "<=" + Quoted(p[level - 1]));
             }
         }
         if (ok)

@@ -288,3 +288,45 @@ TEST_F(SingleDateTest, DeletionsInPlotAndDateViewsMoveOnlyTheLowerPlantsForm)
         }
     }
 }
+
+// The quick entry searches the pick list level by level in the lower-plants form and with one
+// search of all typed parts in the animals form; Ctrl+Down/Up step through the pick list from
+// the species name and stay on its first and last names.
+TEST_F(SingleDateTest, QuickEntryAndCtrlArrowsFindNamesInThePickList)
+{
+    struct Case {
+        const char* typed;
+        const char* lowerPlants;
+        const char* animals;
+    };
+    const Case cases[] = {
+        {"Bryum c", "Bryum capillare", "Bryum capillare"},
+        {"Bryum z", "Bryum argenteum", ""},   // no second part at or after "z"
+        {"Cl", "Cladonia arbuscula", "Cladonia arbuscula"},
+        {"Zz", "", ""},
+    };
+    for (const int command : {33691, 33695}) {
+        Open(command);
+        for (const Case& c : cases) {
+            Type(CSingleDateFormView::IDC_QUICK_ENTRY, QString::fromLatin1(c.typed));
+            EXPECT_EQ(Shown(CSingleDateFormView::IDC_SPECIES_NAME),
+                      QString::fromLatin1(command == 33691 ? c.lowerPlants : c.animals))
+                << command << ' ' << c.typed;
+        }
+        QLineEdit* name = Edit(CSingleDateFormView::IDC_SPECIES_NAME);
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        const std::tuple<const char*, int, const char*> steps[] = {
+            {"Bryum argenteum", 32816, "Bryum capillare"},
+            {"Bryum argenteum", 32823, "Bryum argenteum"},
+            {"Parmelia sulcata", 32816, "unspecified"},   // the default work name ends the list
+            {"unspecified", 32816, "unspecified"},
+            {"Cladonia arbuscula", 32823, "Bryum capillare"},
+        };
+        for (const auto& [from, key, to] : steps) {
+            Type(CSingleDateFormView::IDC_SPECIES_NAME, QString::fromLatin1(from));
+            ASSERT_TRUE(view->RunCommand(key));
+            EXPECT_EQ(name->text(), QString::fromLatin1(to)) << command << ' ' << from << ' ' << key;
+        }
+    }
+}
