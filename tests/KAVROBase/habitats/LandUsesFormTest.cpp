@@ -184,7 +184,7 @@ namespace {
 struct OwnHintCase {
     int command;
     const char* table;
-    long firstAfterFilter;   // position of the first visible row, the selection at 5
+    long extraBack;   // rows the first visible row moves up
 };
 void PrintTo(const OwnHintCase& c, std::ostream* os)
 {
@@ -195,26 +195,33 @@ class ListOwnHintTest : public FieldViewTest, public ::testing::WithParamInterfa
 TEST_P(ListOwnHintTest, FilterHintsPlaceTheFirstRowByTheListsRuleAndCallsFollowOnlyNewRecords)
 {
     FillFixture();
-    for (int i = 0; i < 6; ++i)
-        Exec(QStringLiteral("INSERT INTO [%1] ([PlotNumber],[Date]) VALUES ('P2','2025010%2')").arg(GetParam().table).arg(i));
+    for (int i = 0; i < 60; ++i)
+        Exec(QStringLiteral("INSERT INTO [%1] ([PlotNumber],[Date]) VALUES ('P2','2025%2')")
+                 .arg(GetParam().table)
+                 .arg(1000 + i));
     Open(GetParam().command, false);
     ASSERT_NE(list, nullptr);
     ListState& s = list->m_list;
     dao::Recordset& set = *s.m_pSet;
-    ASSERT_GE(s.m_nRowsPerPage, 5);
-    set.SetAbsolutePosition(2);
-    s.varFirstVisibleRow = set.GetBookmark();
-    set.SetAbsolutePosition(5);
-    s.varSelectedRow = set.GetBookmark();
-    CListViewFunctions::RefreshAfterMove(false, true, list, s);
+    for (int i = 0; i < 3; ++i) {   // pages down: the list's first row leaves the top
+        Run(32826);
+        shelltest::Flush();
+    }
+    for (int i = 0; i < 5; ++i)   // and the selection leaves the page's last row
+        Run(59651);
+    ASSERT_TRUE(s.varFirstVisibleRow && s.varSelectedRow);
+    ASSERT_TRUE(CListViewFunctions::TrySetBookmark(set, *s.varFirstVisibleRow));
+    const long first = set.GetAbsolutePosition();
+    ASSERT_TRUE(CListViewFunctions::TrySetBookmark(set, *s.varSelectedRow));
+    const long selected = set.GetAbsolutePosition();
+    ASSERT_GT(first, 1);
     CZelle hint;
     hint.m_varBookmark = set.GetBookmark();
     list->OnUpdate(view, CH_FILTER, &hint);
-    ASSERT_TRUE(s.varFirstVisibleRow);
-    ASSERT_TRUE(CListViewFunctions::TrySetBookmark(set, s.varFirstVisibleRow));
-    EXPECT_EQ(set.GetAbsolutePosition(), GetParam().firstAfterFilter);
-    ASSERT_TRUE(CListViewFunctions::TrySetBookmark(set, s.varSelectedRow));
-    EXPECT_EQ(set.GetAbsolutePosition(), 5);
+    ASSERT_TRUE(CListViewFunctions::TrySetBookmark(set, *s.varFirstVisibleRow));
+    EXPECT_EQ(set.GetAbsolutePosition(), first - GetParam().extraBack);
+    ASSERT_TRUE(CListViewFunctions::TrySetBookmark(set, *s.varSelectedRow));
+    EXPECT_EQ(set.GetAbsolutePosition(), selected);
 
     Run(32980);
     shelltest::Flush();
@@ -235,7 +242,7 @@ TEST_P(ListOwnHintTest, FilterHintsPlaceTheFirstRowByTheListsRuleAndCallsFollowO
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ListOwnHintTest,
-                         ::testing::Values(OwnHintCase{32874, "Habitats", 2}, OwnHintCase{32878, "LandUses", 1}),
+                         ::testing::Values(OwnHintCase{32874, "Habitats", 0}, OwnHintCase{32878, "LandUses", 1}),
                          [](const auto& info) { return std::string(info.param.table); });
 
 } // namespace
