@@ -12,6 +12,8 @@
 #include "habitats/FieldListView.h"
 #include "habitats/HabitatsFormView.h"
 #include "habitats/LandUsesFormView.h"
+#include "individuals/IndividualsFormView.h"
+#include "individuals/IndividualsListView.h"
 #include "lowerplants/AnimalsFormView.h"
 #include "lowerplants/LowerPlantsFormView.h"
 #include "plots/PlotsFormView.h"
@@ -138,6 +140,9 @@ bool CKAVROBaseApp::InitInstance()
     RegisterTemplate(Tpl::LandUsesForm, MakeTemplate<CLandUsesFormView>(Tpl::LandUsesForm));
     RegisterTemplate(Tpl::LandUsesList, MakeTemplate<CLandUsesListView>(Tpl::LandUsesList));
     CLandUsesFormView::RegisterRecordMakers();
+    RegisterTemplate(Tpl::IndividualsForm, MakeTemplate<CIndividualsFormView>(Tpl::IndividualsForm));
+    RegisterTemplate(Tpl::IndividualsList, MakeTemplate<CIndividualsListView>(Tpl::IndividualsList));
+    CIndividualsFormView::RegisterRecordMakers();
     RegisterTemplate(Tpl::TaxaForm, MakeTemplate<CTaxaFormView>(Tpl::TaxaForm));
     RegisterTemplate(Tpl::TaxaList, MakeTemplate<CTaxaListView>(Tpl::TaxaList));
     RegisterTemplate(Tpl::SynonymsForm, MakeTemplate<CSynonymsFormView>(Tpl::SynonymsForm));

@@ -6,6 +6,7 @@
 #include "analyse/AnalyseView.h"
 #include "defterms/DefTermsFormView.h"
 #include "habitats/HabitatsUi.h"
+#include "individuals/IndividualsFormView.h"
 #include "lowerplants/SingleDateFormView.h"
 #include "plots/PlotsFormView.h"
 #include "releves/RelevesFormView.h"
@@ -138,6 +139,8 @@ std::shared_ptr<const CUiTables> Make(int id)
         habitatsui::FillFieldRecordUi(*ui, habitatsui::kHabitatsMenu);
     } else if (id == 316) {
         habitatsui::FillFieldRecordUi(*ui, habitatsui::kLandUsesMenu);
+    } else if (id == 196) {
+        CIndividualsFormView::FillUi(*ui);
     } else if (id == 147) {
         CTaxaFormView::FillUi(*ui);
     } else if (id == 308) {

@@ -342,7 +342,7 @@ void CFieldFormView::ShowRecord()
         for (size_t i = 0; i < m_columns.size(); ++i)
             m_shown[i] = m_text[i];
         if (CMDIChildWnd* frame = GetParentFrame())
-            frame->setWindowTitle(QString::fromLatin1(m_row.caption) + m_strPlotNumber + u' ' + m_strDate);
+            frame->setWindowTitle(FrameTitle());
     } catch (const dao::Error& e) {
         ui::Message(e.Description());
     }
@@ -750,8 +750,14 @@ void CFieldFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
     }
 }
 
+QString CFieldFormView::FrameTitle() const
+{
+    return QString::fromLatin1(m_row.caption) + m_strPlotNumber + u' ' + m_strDate;
+}
+
 void CFieldFormView::SendHint(int code, CZelle& hint)
 {
+    AmendHint(hint);
     if (!hint.m_pRecordsetClass && m_pSet)
         hint.m_pRecordsetClass = m_pSet->ClassName();
     if (GetDocument())
@@ -915,7 +921,7 @@ void CFieldFormView::OnActivateView(bool activate, CView* activated, CView* deac
 {
     if (activate)
         if (CMDIChildWnd* frame = GetParentFrame())
-            frame->setWindowTitle(QString::fromLatin1(m_row.caption) + m_strPlotNumber + u' ' + m_strDate);
+            frame->setWindowTitle(FrameTitle());
     CFormView::OnActivateView(activate, activated, deactivated);
 }
 

@@ -71,8 +71,8 @@ public:
     // --- records ---
     void ShowRecord();
     // Mode 1 save and 2 copy write the form, 3 new and any other mode the defaults.
-    void FillRecordFromForm(int mode);
-    bool OnSave();
+    virtual void FillRecordFromForm(int mode);
+    virtual bool OnSave();
     void OnUndo();
     bool NewOrCopyRecord(int mode, bool notify);
     void OnDelete();
@@ -126,6 +126,10 @@ protected:
     CtrlRow ColumnRow(const FieldColumn& c, const QString& label, CtrlLimit limit = {}, unsigned flags = 0);
     CtrlRow ColumnDropList(const FieldColumn& c, const QString& label, QStringList items, unsigned flags = 0);
     void SendHint(int code, CZelle& hint);
+    // Adds the view's own key fields to every hint it sends.
+    virtual void AmendHint(CZelle& /*hint*/) {}
+    // The frame's title for the shown record.
+    virtual QString FrameTitle() const;
     static void PutText(dao::Recordset& set, const QString& column, const QString& text);
     void CreateFormFromTable();
     bool PlotsEmpty() const;
@@ -151,11 +155,12 @@ protected:
     double m_dNumericOrder = 0.0;
     QString m_strPlotNumber, m_strDate, m_strReleveNumber, m_strResponsiblePerson, m_strFieldbook;
 
+    void StepPlotNumber(bool next);
+
 private:
     void BuildHeader();
     void RegisterCommands();
     void OnHeaderClicked(int id);
-    void StepPlotNumber(bool next);
     void OnDoubleClick(QWidget* w, const QPoint& globalPoint);
     void OnKillFocus(int id);
     void UnhandledHint(int number, bool longForm, const CView* sender, int hint);

@@ -19,9 +19,9 @@ using listhints::Rule;
 namespace {
 
 const FieldListRow kHabitatsRow = {"CHabitatsListView", "CHabitatsFormView", "CLandUsesFormView",
-                                   "CLandUsesListView", "Habitats (List) ", "Error 492750: no record", 33193, true};
+                                   "CLandUsesListView", "Habitats (List) ", "Error 492750: no record", 33193, true, 0};
 const FieldListRow kLandUsesRow = {"CLandUsesListView", "CLandUsesFormView", "CHabitatsFormView",
-                                   "CHabitatsListView", "Land uses (List)", "Error 492749: no record", 33197, false};
+                                   "CHabitatsListView", "Land uses (List)", "Error 492749: no record", 33197, false, 1};
 
 } // namespace
 
@@ -42,10 +42,13 @@ CFieldListView::CFieldListView(const FieldListRow& row) : m_row(row)
     m_rules = {
         {own, {CH_MOVE}, Reaction::Replay},
         {own, {CH_DEL}, Reaction::AfterDelete},
-        {own, {CH_COPY}, Reaction::KeepRowCurrent},
-        {own, {CH_FILTER, CH_SORT, CH_EDIT_MANY}, Reaction::KeepRowHint},
+        // A copy puts the first visible row one record higher than the selection's row
+        // keeps; the land-uses list does the same after a filter, sort or bulk edit.
+        {own, {CH_COPY}, Reaction::KeepRowCurrent, nullptr, HintText::None, -1, 1},
+        {own, {CH_FILTER, CH_SORT, CH_EDIT_MANY}, Reaction::KeepRowHint, nullptr, HintText::None, -1,
+         row.filterExtraBack},
         {own, {CH_KEY, CH_EDIT_ONE}, Reaction::RefreshInPlace},
-        {linked, {CH_CALL}, Reaction::CallFollowPlotDate},
+        {linked, {CH_CALL}, Reaction::CallAddedFollowPlotDate},
         row.followByPlotOnly
             ? Rule{linked, follow, Reaction::FollowKey, "[PlotNumber]", HintText::PlotNumber}
             : Rule{linked, follow, Reaction::FollowPlotDate},

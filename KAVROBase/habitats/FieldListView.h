@@ -15,6 +15,7 @@ struct FieldListRow {
     const char* emptyMessage;     // "Error 492750: no record"
     int formCommand;              // 33193: open or activate the form view
     bool followByPlotOnly;        // a linked view's hint positions by plot number alone
+    int filterExtraBack;          // after an own filter, sort or bulk edit: first row this much higher
 };
 
 class CFieldListView : public CRecordListView {

@@ -4,6 +4,7 @@
 // before anything looks it up, so every habitat and relevé written has its plot. The run
 // is one transaction: a row that stops it leaves the database as it was.
 #include "HabitatsFormView.h"
+#include "ImportRow.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -132,16 +133,10 @@ void CHabitatsFormView::ImportCsv(int sourceKind)
                     habitats.m_PlotNumber = plotNumber;
                     habitats.m_Date = date;
                 }
-                if (!CCommonFunctions::StoreImportValue(state, columnCount, habitats) || !state.ok) {
-                    habitats.CancelUpdate();
+                if (!fieldimport::StoreRow(state, columnCount, habitats, found, inserted, updated)) {
                     stopped = true;
                     break;
                 }
-                habitats.Update();
-                if (!found)
-                    habitats.Requery();
-                ++(found ? updated : inserted);
-                ++state.rowIndex;
             }
             if (stopped) {
                 db.Rollback();

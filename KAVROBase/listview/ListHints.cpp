@@ -98,7 +98,7 @@ bool ReplayCount(CRecordListView* view, ListState& s, int count)
     return done;
 }
 
-void KeepRow(CRecordListView* view, ListState& s)
+void KeepRow(CRecordListView* view, ListState& s, int extraBack)
 {
     dao::Recordset& set = *s.m_pSet;
     if (!OnRecord(set)) {
@@ -108,7 +108,7 @@ void KeepRow(CRecordListView* view, ListState& s)
     s.varSelectedRow = set.GetBookmark();
     const int n = TakeFirstFlaggedRow(s.m_tabRows, s.m_nRowsPerPage - 1);
     // n rows back from the selection is the first row: the selection keeps page row n.
-    const long back = std::max(0, n);
+    const long back = std::max(0, n) + std::max(0, extraBack);
     const long p = set.GetAbsolutePosition();
     if (p - back <= 0)
         set.MoveFirst();
@@ -137,8 +137,11 @@ bool ReactToHint(const std::vector<Rule>& rules, CRecordListView* view, ListStat
     if (!rule)
         return false;
     dao::Recordset& set = *s.m_pSet;
-    auto follow = [&](bool plotDate) {
-        if (plotDate)
+    auto follow = [&](bool plotDate, bool species = false) {
+        if (species)
+            CListViewFunctions::FindNearestByPlotDateSpecies(set, pHint->m_strPlotNumber, pHint->m_strDate,
+                                                             pHint->m_strSpeciesName);
+        else if (plotDate)
             CListViewFunctions::FindNearestByPlotNumberDate(set, pHint->m_strPlotNumber, pHint->m_strDate);
         else
             FindRecordByKeyOrNearest(set, ValueOf(rule->value, *pHint), QString::fromLatin1(rule->field));
@@ -157,12 +160,12 @@ bool ReactToHint(const std::vector<Rule>& rules, CRecordListView* view, ListStat
         ReplayMove(view, s, pHint->m_nCode, pHint->m_nCount);
         break;
     case Reaction::KeepRowCurrent:
-        KeepRow(view, s);
+        KeepRow(view, s, rule->extraBack);
         break;
     case Reaction::KeepRowHint:
         if (pHint->m_varBookmark)
             CListViewFunctions::TrySetBookmark(set, *pHint->m_varBookmark);
-        KeepRow(view, s);
+        KeepRow(view, s, rule->extraBack);
         break;
     case Reaction::AfterDelete: {
         const bool wasFirst = s.varSelectedRow && s.varFirstVisibleRow && *s.varSelectedRow == *s.varFirstVisibleRow;
@@ -176,15 +179,23 @@ bool ReactToHint(const std::vector<Rule>& rules, CRecordListView* view, ListStat
     case Reaction::FollowKey:
     case Reaction::FollowKeyNoRepaint:
     case Reaction::FollowPlotDate:
-        follow(rule->reaction == Reaction::FollowPlotDate);
+    case Reaction::FollowPlotDateSpecies:
+        follow(rule->reaction == Reaction::FollowPlotDate, rule->reaction == Reaction::FollowPlotDateSpecies);
         CListViewFunctions::RefreshAfterMove(false, false, view, s);
         if (view && rule->reaction != Reaction::FollowKeyNoRepaint)
             view->InvalidateAll();
         break;
     case Reaction::CallFollowKey:
     case Reaction::CallFollowPlotDate:
-        follow(rule->reaction == Reaction::CallFollowPlotDate);
+    case Reaction::CallFollowPlotDateSpecies:
+        follow(rule->reaction == Reaction::CallFollowPlotDate, rule->reaction == Reaction::CallFollowPlotDateSpecies);
         CListViewFunctions::RefreshAfterMove(false, pHint->m_bSecondMark, view, s);
+        break;
+    case Reaction::CallAddedFollowPlotDate:
+        if (pHint->m_bSecondMark) {
+            follow(true);
+            CListViewFunctions::RefreshAfterMove(false, true, view, s);
+        }
         break;
     case Reaction::ReRead:
         CListViewFunctions::RefreshAfterMove(true, true, view, s);

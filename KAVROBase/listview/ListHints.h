@@ -24,8 +24,11 @@ enum class Reaction {
     FollowKey,         // the first record of the key value, else the nearest before
     FollowKeyNoRepaint,
     FollowPlotDate,    // the same for plot number and date
+    FollowPlotDateSpecies,  // the same for plot number, date and species name
     CallFollowKey,     // a link call: follow, full repaint when records were added
     CallFollowPlotDate,
+    CallAddedFollowPlotDate,  // a link call: follow only when it added records, else nothing
+    CallFollowPlotDateSpecies,
     ReRead,            // requery, find the current record again, full repaint
     FindExact,         // the first record of the value, else stay
     FindExactNoRepaint,
@@ -42,6 +45,7 @@ struct Rule {
     const char* field = nullptr;        // key field of a follow or find ("[SpeciesName]")
     HintText value = HintText::None;
     int tableCode = -1;                 // >= 0: only hints whose table code is this
+    int extraBack = 0;                  // KeepRow reactions: rows more above the selection
 };
 
 // Runs the first rule of the table that matches; false when none does.
@@ -57,7 +61,8 @@ bool ReplayCount(CRecordListView* view, ListState& s, int count);
 
 // The selected record moves to the record; the record that was on the page row of the old
 // selection's row n stays the one on that row: the record n places before becomes the
-// first visible row (the first record when there are fewer).
-void KeepRow(CRecordListView* view, ListState& s);
+// first visible row (the first record when there are fewer). extraBack moves the first
+// visible row that many records further up.
+void KeepRow(CRecordListView* view, ListState& s, int extraBack = 0);
 
 } // namespace listhints

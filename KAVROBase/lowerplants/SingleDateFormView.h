@@ -71,6 +71,9 @@ public:
     // empty when plot number and date make no criterion.
     static QString FreePlaceholder(const singledate::TableRow& row, const QString& plotNumber,
                                    const QString& date);
+    // Puts the name on the pick list of the flag ([PicklistSpecies], ...): sets the flag of
+    // its work name, or adds the work name with its name parts and only that flag set.
+    static void RegisterWorkName(const QString& name, const char* pickFlag);
     bool RecordNewOrCopy(int mode, bool broadcast);
     bool OnSave();
     void OnUndo();

@@ -48,6 +48,23 @@ void CSingleDateFormView::RegisterCommands()
             SendResultToAnalyseView(&hint, GetDocument(), this);
     });
     singledate::RegisterRecordTools(*this);
+    // Ctrl+Q has no command in these views.
+    OnCommand(33051, [] {});
+    OnUpdateCommand(33051, [](CCmdUI& ui) { ui.Enable(false); });
+    if (!m_row.hasCover) {
+        // The animals search tells the other views the found record, not a move distance.
+        const std::pair<int, int> searches[] = {{32962, 0}, {32963, 1}, {33509, 2}};
+        for (auto [id, mode] : searches)
+            guarded(id, [this, mode = mode] {
+                if (!m_pSet || !m_pSet->IsOpen()
+                    || !CStammDatenFunktionen::SearchRecord(mode, m_pSet, &m_varBookmark, this))
+                    return;
+                ShowRecord();
+                CZelle hint;
+                FillKeyHint(hint);
+                SendHint(CH_MOVE, hint);
+            });
+    }
     OnCommand(ID_CONTEXT_HELP, [this] { ShowContextHelp(); });
     for (int id : {int(ID_HELP), int(ID_HELP_MENU)})
         OnCommand(id, [this] {

@@ -66,7 +66,13 @@ void CSingleDateFormView::FillKeyHint(CZelle& hint)
 
 void CSingleDateFormView::RegisterName(const QString& name)
 {
-    const QString flag = u'[' + QString::fromLatin1(m_row.pickFlag) + u']';
+    RegisterWorkName(name, m_row.pickFlag);
+    m_pPickList->Requery();
+}
+
+void CSingleDateFormView::RegisterWorkName(const QString& name, const char* pickFlag)
+{
+    const QString flag = u'[' + QString::fromLatin1(pickFlag) + u']';
     CWorkNamesSet names;
     names.Open();
     if (names.FindFirst("[SpeciesName]=" + Quoted(name))) {
@@ -88,7 +94,6 @@ void CSingleDateFormView::RegisterName(const QString& name)
         names.Update();
     }
     names.Close();
-    m_pPickList->Requery();
 }
 
 bool CSingleDateFormView::EnsurePlaceholderWorkName()
@@ -468,7 +473,7 @@ void CSingleDateFormView::OnQuickEntry()
                 QString back = head;
                 if (level == 2)
                     back = "[Part_1]=" + Quoted(p[0]) + " AND ";
-                ok = m_pPickList->FindLast(back + column + "<=" + Quoted(p[level - 1]));
+                ok = m_pPickList->FindFirst(back + column + "<=" + Quoted(p[level - 1]));
             }
         }
         if (ok)

@@ -1,6 +1,7 @@
 // The doublet tools and the bulk edits of the single-date form views. The bulk changes
 // run in one transaction each: they complete or leave the table as it was.
 #include "SingleDateTools.h"
+#include "habitats/ImportRow.h"
 
 #include "SingleDateFormView.h"
 #include "doc/KAVROBaseDoc.h"
@@ -12,12 +13,14 @@
 #include "dialogs/DialogOneEditField.h"
 #include "dialogs/DialogOnePassWord.h"
 #include "dialogs/DialogTwoComboBoxes.h"
+#include "analyse/SendResult.h"
 #include "frames/MainFrame.h"
 #include "functions/CommonFunctions.h"
 #include "functions/RechenFunktionen.h"
 #include "platform/Host.h"
 #include "platform/Num.h"
 #include "platform/Profile.h"
+#include "schema/DBStructureFunctions.h"
 #include "services/StammDatenFunktionen.h"
 #include "tableau/Tableau.h"
 #include "tableau/Zelle.h"
@@ -176,16 +179,21 @@ struct Tools {
                 ui::Message(QStringLiteral("There isn't any record with a collection number.\nNothing to do."));
                 return;
             }
-            QString before, prevStored, prevTrim;
+            // Every stored text of a number that two records share, once: a run of three
+            // or more equal numbers adds each stored text it holds.
+            QString prevStored, prevTrim;
             bool started = false;
+            auto add = [&criteria](const QString& stored) {
+                const QString c = "[CollectionNumber]=" + dao::QuoteText(stored);
+                if (!criteria.contains(c))
+                    criteria << c;
+            };
             for (; !all->IsEOF(); all->MoveNext()) {
                 const QString stored = Text(*all, "[CollectionNumber]"), trim = stored.trimmed();
-                if (started && trim == prevTrim && prevTrim != before && !prevTrim.isEmpty()) {
-                    criteria << "[CollectionNumber]=" + dao::QuoteText(prevStored);
-                    if (stored != prevStored)
-                        criteria << "[CollectionNumber]=" + dao::QuoteText(stored);
+                if (started && trim == prevTrim && !prevTrim.isEmpty()) {
+                    add(prevStored);
+                    add(stored);
                 }
-                before = started ? prevTrim : QString();
                 prevStored = stored;
                 prevTrim = trim;
                 started = true;
@@ -203,6 +211,203 @@ struct Tools {
         v.m_pSet->m_strFilter = criteria.join(QStringLiteral(" OR "));
         v.m_pSet->Requery();
         Refind(v, v.m_pSet->IsEOF() ? -1 : v.m_pSet->GetFieldValue(QStringLiteral("[ID]")).ToLong(), CH_DEL);
+    }
+
+    static void ListDoublets(CSingleDateFormView& v)
+    {
+        ui::WaitCursor wait;
+        std::unique_ptr<dao::Recordset> all = v.m_row.makeSet();
+        all->m_strSort = QStringLiteral("[PlotNumber],[Date],[SpeciesName]");
+        all->Open();
+        if (all->IsEOF()) {
+            ui::Message("Error 795451: no record in the " + QString::fromLatin1(v.m_row.stem) + " set.",
+                        ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("No record"));
+            return;
+        }
+        CTableau& table = v.KitTableau();
+        table.RemoveAllCells();
+        auto cell = [&table](int row, int column, const QString& text, CRectL rect) {
+            table.SetCellText(row, column, text);
+            table.SetCellRect(row, column, rect);
+            table.SetCellColour(row, column, 0xFFFFFF);
+            table.SetCellLong(row, column, 0);
+        };
+        cell(0, 0, QStringLiteral("Following constellations (Plot number, Date, Species name) are doublets."),
+             CRectL{10, 10, 590, 30});
+        const int left[] = {10, 90, 170}, right[] = {90, 170, 470};
+        const char* const heads[] = {"PlotNr", "Date", "Species name"};
+        for (int c = 0; c < 3; ++c)
+            cell(1, c, QString::fromLatin1(heads[c]), CRectL{left[c], 30, right[c], 46});
+        int row = 2, top = 46;
+        QStringList prev;
+        for (bool first = true; !all->IsEOF(); all->MoveNext(), first = false) {
+            const QStringList key = {Text(*all, "[PlotNumber]"), Text(*all, "[Date]"), Text(*all, "[SpeciesName]")};
+            if (!first && key == prev) {
+                for (int c = 0; c < 3; ++c)
+                    cell(row, c, key[c], CRectL{left[c], top, right[c], top + 16});
+                ++row;
+                top += 16;
+            }
+            prev = key;
+        }
+        const int n = row - 2;
+        cell(row, 0, n == 1 ? QStringLiteral("There is 1 doublet") : "There are " + QString::number(n) + " doublets",
+             CRectL{10, top, 590, top + 16});
+        all->Close();
+        CZelle hint;
+        hint.m_nRows = row + 1;
+        hint.m_nColumns = 3;
+        hint.m_nCode = 320;
+        hint.m_pTableau = &table;
+        SendResultToAnalyseView(&hint, v.GetDocument(), &v);
+    }
+
+    // The ';'-separated import: one record per plot number, date and species name,
+    // inserted or updated, with its plot, work name and relevé made where missing. The run
+    // is one transaction: a row that stops it leaves the table as it was.
+    static void ImportCsv(CSingleDateFormView& v)
+    {
+        if (!v.m_pSet || !v.m_pSet->IsOpen())
+            return;
+        const QString stem = QString::fromLatin1(v.m_row.stem);
+        int columnCount = 0;
+        CCommonFunctions::ImportSource source;
+        if (!CCommonFunctions::ImportCsvOrExcel(stem, 0, columnCount, source))
+            return;
+        int inserted = 0, updated = 0;
+        {
+            ui::WaitCursor wait;
+            CTableau catalog;
+            const int lastRow = v.m_row.hasCover ? CDBStructureFunctions::FieldCatalogLowerPlants(catalog, 1)
+                                                 : CDBStructureFunctions::FieldCatalogAnimals(catalog, 1);
+            CCommonFunctions::ImportState state;
+            CCommonFunctions::ResetImportRowState(lastRow, columnCount, state);
+            dao::Database db;
+            bool stopped = false;
+            try {
+                db.Open(dao::CurrentDatabasePath());
+                dao::Recordset records(&db), releves(&db), plots(&db), names(&db);
+                db.BeginTrans();
+                records.Open(dao::dbOpenDynaset, "SELECT * FROM " + QString::fromLatin1(v.m_row.table));
+                releves.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [Releves]"));
+                plots.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [Plots]"));
+                names.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [WorkNames]"));
+                int plotColumn = -1, dateColumn = -1, nameColumn = -1;
+                while (state.ok) {
+                    if (state.rowIndex == 1 && plotColumn < 0) {
+                        for (int r = 0; r <= lastRow; ++r) {
+                            const QString caption = catalog.GetCellText(r, 0);
+                            if (caption == QLatin1String("Plot number"))
+                                plotColumn = state.catalogMap.value(r, -1);
+                            else if (caption == QLatin1String("Date"))
+                                dateColumn = state.catalogMap.value(r, -1);
+                            else if (caption == QLatin1String("Species name"))
+                                nameColumn = state.catalogMap.value(r, -1);
+                        }
+                        const char* missing = plotColumn < 0 ? "Message 357884: The keyword 'Plot number' can't be found."
+                                              : dateColumn < 0 ? "Message 641684: The keyword Date can't be found."
+                                              : nameColumn < 0 ? "Message 646571: The keyword Species name can't be found."
+                                                               : nullptr;
+                        if (missing) {
+                            ui::Message(QString::fromLatin1(missing) + "\nPlease, check your import file.");
+                            stopped = true;
+                            break;
+                        }
+                    }
+                    if (!CCommonFunctions::ReadNextImportRow(0, columnCount, state, source)) {
+                        stopped = true;
+                        break;
+                    }
+                    if (!state.rowRead)
+                        break;
+                    if (state.emptyRow)
+                        continue;
+                    if (state.rowIndex == 0) {
+                        for (int c = 0; c < columnCount && state.ok; ++c)
+                            CCommonFunctions::MatchImportKeyword(c, lastRow, state, catalog, QString());
+                        if (!state.ok) {
+                            stopped = true;
+                            break;
+                        }
+                        ++state.rowIndex;
+                        continue;
+                    }
+                    const QString plot = state.values.value(plotColumn).trimmed();
+                    if (plot.isEmpty()) {
+                        ui::Message("Message 782468:\nIn row " + QString::number(state.rowIndex)
+                                        + " there is an empty plot number. This is not valid. Please, check the import file.",
+                                    ui::Buttons::Ok, ui::Icon::Information);
+                        stopped = true;
+                        break;
+                    }
+                    state.values[plotColumn] = plot;
+                    const QString date = state.values.value(dateColumn).trimmed();
+                    const QString name = state.values.value(nameColumn).trimmed();
+                    CStammDatenFunktionen::InsertTermIfMissing(plots, QStringLiteral("[PlotNumber]"), plot);
+                    CStammDatenFunktionen::InsertTermIfMissing(names, QStringLiteral("[SpeciesName]"), name);
+                    const QString releveKey = CCommonFunctions::PlotNumberDateCriterion(plot, date, QStringLiteral("[Date]"));
+                    if (releveKey != CCommonFunctions::kErrorCase && !releves.FindFirst(releveKey)) {
+                        const QString number = CStammDatenFunktionen::MakeReleveNumber(releves, plot, date,
+                                                                                       QStringLiteral("."), false,
+                                                                                       false, false);
+                        releves.AddNew();
+                        releves.SetFieldValue(QStringLiteral("[PlotNumber]"), dao::Value(plot));
+                        releves.SetFieldValue(QStringLiteral("[Date]"), dao::Value(date));
+                        releves.SetFieldValue(QStringLiteral("[ReleveNumber]"), dao::Value(number));
+                        releves.SetFieldValue(QStringLiteral("[ResponsiblePerson]"), dao::Value(QStringLiteral("unknown")));
+                        releves.SetFieldValue(QStringLiteral("[Fieldbook]"), dao::Value(QStringLiteral("unknown")));
+                        releves.Update();
+                        releves.Requery();
+                    }
+                    // Quotes stay in the values; the key doubles them.
+                    const bool found = records.FindFirst("[PlotNumber]=" + dao::QuoteText(plot) + " AND "
+                                                         + DateCriterion(date) + " AND [SpeciesName]="
+                                                         + dao::QuoteText(name));
+                    if (found) {
+                        records.Edit();
+                    } else {
+                        records.AddNew();
+                        records.SetFieldValue(QStringLiteral("[FieldName]"), dao::Value(name));
+                    }
+                    if (!fieldimport::StoreRow(state, columnCount, records, found, inserted, updated)) {
+                        stopped = true;
+                        break;
+                    }
+                }
+                if (stopped) {
+                    db.Rollback();
+                    inserted = updated = 0;
+                } else {
+                    db.CommitTrans();
+                }
+            } catch (const dao::Error& e) {
+                if (db.IsOpen())
+                    db.Rollback();
+                inserted = updated = 0;
+                ui::Message(e.Description());
+            }
+        }
+        source.text.reset();
+        dao::Recordset& set = *v.m_pSet;
+        const int32_t id = HasRecord(v) ? set.GetFieldValue(QStringLiteral("[ID]")).ToLong() : -1;
+        set.Requery();
+        if (set.IsBOF() && set.IsEOF()) {
+            ui::Message(QStringLiteral("Error 569821: Impossible case!"));
+            return;
+        }
+        Refind(v, id, CH_COPY);
+        v.m_pPickList->Requery();
+        auto line = [](int n, const char* one, const char* more, const char* none) {
+            return n == 0 ? QString::fromLatin1(none)
+                          : QString::fromLatin1(n == 1 ? one : more).arg(n);
+        };
+        ui::Message("Done\n"
+                        + line(inserted, "%1 new record has been inserted.", "%1 new records have been inserted.",
+                               "No record has been inserted.")
+                        + u'\n'
+                        + line(updated, "%1 record has been updated.", "%1 records have been updated.",
+                               "No record has been updated."),
+                    ui::Buttons::Ok, ui::Icon::Information);
     }
 
     static void Merge(CSingleDateFormView& v)
@@ -442,24 +647,20 @@ struct Tools {
     }
 };
 
-void Tools::ReplaceSpeciesName(CSingleDateFormView& v)
+bool ReplaceSpeciesNameInFilter(const ReplaceNameRequest& r)
 {
-    if (!HasRecord(v))
-        return;
-    const QString table = QString::fromLatin1(v.m_row.table);
     QString backupName = CCommonFunctions::MakeNumberedBackupName(dao::CurrentDatabasePath());
     if (backupName.size() > 55)
         backupName = "..." + backupName.right(52);
     CTableau one, two;
     int indexOne = -1, indexTwo = -1;
-    std::unique_ptr<dao::Recordset> lists = v.m_row.makeSet();
-    const QString name = v.m_strSpeciesName.trimmed();
-    const int nOne = CMainFrame::LoadDistinctValues(*lists, QStringLiteral("[SpeciesName]"), name, indexOne, one,
-                                                    v.m_pSet->m_strFilter);
-    const int nTwo =
-        CMainFrame::LoadDistinctValues(*lists, QStringLiteral("[SpeciesName]"), name, indexTwo, two, QString());
+    dao::Recordset& lists = *r.lists;
+    const int nOne = CMainFrame::LoadDistinctValues(lists, QStringLiteral("[SpeciesName]"), r.currentName, indexOne,
+                                                    one, r.filter);
+    const int nTwo = CMainFrame::LoadDistinctValues(lists, QStringLiteral("[SpeciesName]"), r.currentName, indexTwo,
+                                                    two, QString());
     if (nOne < 0 || nTwo < 0)
-        return;
+        return false;
     QString first, second;
     bool backup = true;
     for (;;) {
@@ -473,7 +674,7 @@ void Tools::ReplaceSpeciesName(CSingleDateFormView& v)
                           "password 'Swivorn'.";
         dlg.m_strLabelOne = QStringLiteral("Replace this species name");
         dlg.m_strLabelTwo = QStringLiteral("by this species name");
-        dlg.m_strHelpTopic = QStringLiteral("ReplaceSpeciesNameViewSpecies.htm");
+        dlg.m_strHelpTopic = QString::fromLatin1(r.helpTopic);
         dlg.m_pItemsOne = &one;
         dlg.m_nItemsOne = nOne;
         dlg.m_nSelectionOne = indexOne;
@@ -484,7 +685,7 @@ void Tools::ReplaceSpeciesName(CSingleDateFormView& v)
         dlg.m_bShowPreview = 1;
         dlg.m_bPreview = 1;
         if (dlg.DoModal() != ui::Answer::Ok)
-            return;
+            return false;
         first = dlg.m_strSelectedOne;
         second = dlg.m_strSelectedTwo;
         backup = dlg.m_bPreview != 0;
@@ -510,39 +711,43 @@ void Tools::ReplaceSpeciesName(CSingleDateFormView& v)
             break;
     }
     ui::WaitCursor wait;
-    const QString where = Where(v, "[SpeciesName]=" + dao::QuoteText(first));
+    const QString table = QString::fromLatin1(r.table);
+    QString where = "[SpeciesName]=" + dao::QuoteText(first);
+    if (!r.filter.isEmpty())
+        where = "(" + r.filter + ") AND " + where;
+    where = " WHERE " + where;
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
+    if (backup)
+        CCommonFunctions::CreateBackupCopy(dao::CurrentDatabasePath());
     {
-        // A record that would meet a record of its plot and date with the second name makes
-        // a doublet: nothing is changed, the clashes are listed.
+        // A record that would meet a record of its key with the second name makes a
+        // doublet: nothing is changed, the clashes are listed.
+        QString same = " AND Nz(o.[Date],'')=Nz(" + table + ".[Date],'')";
+        for (const char* k : r.keyColumns)
+            same += QStringLiteral(" AND o.%1=%2.%1").arg(QString::fromLatin1(k), table);
         dao::Recordset clash(&db);
-        clash.Open(dao::dbOpenSnapshot,
-                   "SELECT [PlotNumber],[Date] FROM " + table + where + " AND EXISTS (SELECT 1 FROM " + table
-                       + " AS o WHERE o.[PlotNumber]=" + table + ".[PlotNumber] AND Nz(o.[Date],'')=Nz(" + table
-                       + ".[Date],'') AND o.[SpeciesName]=" + dao::QuoteText(second) + ")");
+        clash.Open(dao::dbOpenSnapshot, "SELECT [PlotNumber],[Date] FROM " + table + where + " AND EXISTS (SELECT 1 FROM "
+                                            + table + " AS o WHERE o.[PlotNumber]=" + table + ".[PlotNumber]" + same
+                                            + " AND o.[SpeciesName]=" + dao::QuoteText(second) + ")");
         QStringList clashes;
         for (; !clash.IsEOF(); clash.MoveNext())
             clashes << Text(clash, "[PlotNumber]") + u' ' + Text(clash, "[Date]");
         if (!clashes.isEmpty()) {
-            ui::Message("Nothing has been changed: the new name would give two records of the same plot number, "
-                        "date and species name in\n"
-                        + clashes.join(u'\n'));
-            return;
+            ui::Message(QString::fromLatin1(r.clashText) + "\n" + clashes.join(u'\n'));
+            return false;
         }
         dao::Recordset count(&db);
         count.Open(dao::dbOpenSnapshot, "SELECT Count(*) FROM " + table + where);
         const int n = count.GetFieldValue(0).ToLong();
         if (n == 0)
-            return;
+            return false;
         if (n > 100
             && ui::Message(QString::number(n) + " records will be changed?\nDo you really want to do this?",
-                           ui::Buttons::YesNo, ui::Icon::Information, QStringLiteral("Confirmation"))
+                           ui::Buttons::YesNo, ui::Icon::Information, QString::fromLatin1(r.confirmTitle))
                    != ui::Answer::Yes)
-            return;
+            return false;
     }
-    if (backup)
-        CCommonFunctions::CreateBackupCopy(dao::CurrentDatabasePath());
     db.BeginTrans();
     try {
         db.Execute("UPDATE " + table + " SET [SpeciesName]=" + dao::QuoteText(second) + where, dao::dbFailOnError);
@@ -550,8 +755,23 @@ void Tools::ReplaceSpeciesName(CSingleDateFormView& v)
     } catch (const dao::Error& e) {
         db.Rollback();
         ui::Message(e.Description());
-        return;
+        return false;
     }
+    return true;
+}
+
+void Tools::ReplaceSpeciesName(CSingleDateFormView& v)
+{
+    if (!HasRecord(v))
+        return;
+    std::unique_ptr<dao::Recordset> lists = v.m_row.makeSet();
+    ReplaceNameRequest request{v.m_row.table, v.m_pSet->m_strFilter, v.m_strSpeciesName.trimmed(),
+                               "ReplaceSpeciesNameViewSpecies.htm", {},
+                               "Nothing has been changed: the new name would give two records of the same plot "
+                               "number, date and species name in",
+                               "Confirmation", lists.get()};
+    if (!ReplaceSpeciesNameInFilter(request))
+        return;
     v.ShowRecord();
     CZelle hint;
     v.FillKeyHint(hint);
@@ -564,6 +784,7 @@ void RegisterRecordTools(CSingleDateFormView& view)
 {
     const std::pair<int, void (*)(CSingleDateFormView&)> commands[] = {
         {ID_CHECK_DOUBLETS, &Tools::CheckDoublets}, {ID_CHECK_NUMBERS, &Tools::CheckCollectionNumbers},
+        {ID_LIST_DOUBLETS, &Tools::ListDoublets},    {ID_IMPORT, &Tools::ImportCsv},
         {ID_MERGE, &Tools::Merge},                  {ID_SHIFT_NUMBERS, &Tools::ShiftCollectionNumbers},
         {ID_TRIM_ZERO, &Tools::TrimZero},           {ID_REPLACE_NAME, &Tools::ReplaceSpeciesName},
     };

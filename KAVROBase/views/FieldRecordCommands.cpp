@@ -101,7 +101,7 @@ const ViewRow kRows[kViewCount] = {
           {"[LandUses]", {"[PlotNumber]", "[Date]"}},
           {"[Species]", {"[PlotNumber]", "[Date]", "[SpeciesName]"}},
       }},
-     "SortCIndividualsSet", "ArrangeNumOrderIndividuals", "Error 488331: No record",
+     "SortCIndividualsSet", "ArrangeNumOrderSpecies", "Error 488331: No record",
      "Error 3463: Good luck, that's impossible", false},
 };
 
@@ -146,12 +146,14 @@ const std::vector<CommandRow>& CommandTable()
         {33230, Op::RecoverFilter, {A, A, A}},
         {32913, Op::FileForFilter, {A, A, A}},
         {33091, Op::Arrange, {A, A, A}},
+        {33090, Op::ArrangeStored, {N, N, A}},
         {33017, Op::DeleteAll, {A, A, A}},
         // The views' own commands and the frame's file commands: states only.
         {32807, Op::ViewOwn, {B, B, B}},
         {32812, Op::ViewOwn, {B, B, B}},
         {32810, Op::ViewOwn, {A, A, A}},
         {32808, Op::ViewOwn, {A, A, A}},
+        {34001, Op::ViewOwn, {N, N, A}},
         {32809, Op::ViewOwn, {A, A, A}},
         {32816, Op::ViewOwn, {W, W, W}},
         {32823, Op::ViewOwn, {W, W, W}},
@@ -251,6 +253,7 @@ void CFieldRecordCommands::Run(Op op)
     case Op::RecoverFilter: k.RecoverExtendedFilter(); break;
     case Op::FileForFilter: k.FileForFilter(); break;
     case Op::Arrange: ArrangeNumerically(); break;
+    case Op::ArrangeStored: ArrangeWithStoredValues(); break;
     case Op::DeleteAll: DeleteAllShown(); break;
     case Op::ViewOwn: break;
     }
@@ -290,6 +293,15 @@ void CFieldRecordCommands::ArrangeNumerically()
         return;
     if (ArrangeWith(dialog.m_nFieldOne, dialog.m_nFieldTwo))
         ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
+}
+
+void CFieldRecordCommands::ArrangeWithStoredValues()
+{
+    const QString section = QString::fromLatin1(m_row.arrangeSection);
+    Profile profile = AppProfile();
+    if (ArrangeWith(profile.GetInt(section, "FieldOne", 0), profile.GetInt(section, "FieldTwo", 0)))
+        if (m_form.KitView())
+            m_form.KitView()->update();
 }
 
 bool CFieldRecordCommands::ArrangeWith(int cut, int offset)

@@ -24,7 +24,7 @@ enum class Op : unsigned char {
     First, Prev, Next, Last, Down, Up, PageDown, PageUp, Jump, JumpRepeat, Search, SearchNext,
     SearchPrev, Toggle, SelectAll, DeselectAll, Random, Sort, SetEntries, CopyContents, Calculate,
     Consecutive, Trim, Replace, ListSelected, ListLength, ListMissing, Close, SwitchToList, NoFilter,
-    StandardFilter, ExtendedFilter, RecoverFilter, FileForFilter, Arrange, DeleteAll,
+    StandardFilter, ExtendedFilter, RecoverFilter, FileForFilter, Arrange, ArrangeStored, DeleteAll,
     ViewOwn,   // the view's own handler: only the state comes from here
 };
 
@@ -68,6 +68,8 @@ public:
     // [NumericOrder] = the plot number less its first cut characters, as a number, plus
     // the offset, over the filter in one transaction; then sorted by it. The dialog asks.
     void ArrangeNumerically();
+    // The same with the numbers the dialog stored last, without asking.
+    void ArrangeWithStoredValues();
     bool ArrangeWith(int cut, int offset);
     void DeleteAllShown();
     void ExtendedFilter();

@@ -73,7 +73,7 @@ TEST_F(ShellTest, NewDatabaseBecomesCurrent)
     EXPECT_TRUE(panel->Control(1180)->isEnabled());
     EXPECT_TRUE(panel->Control(1181)->isEnabled());
     EXPECT_TRUE(panel->Control(1182)->isEnabled());
-    EXPECT_FALSE(panel->Control(1183)->isEnabled());   // no individuals view yet
+    EXPECT_TRUE(panel->Control(1183)->isEnabled());
 }
 
 TEST_F(ShellTest, NewDatabaseOnAnExistingFileKeepsItAsBackup)

@@ -86,16 +86,17 @@ TEST_F(ShellTest, ViewCommandsNeedADatabaseAndViewsNotWrittenYetAreDisabled)
 {
     Start();
     // Without a database the command runs and says that there is none.
-    EXPECT_TRUE(main->CommandState(32780).m_bEnabled);
-    EXPECT_TRUE(main->SendCommand(32780));
-    EXPECT_EQ(host->Texts(), QStringList{"No database is open.\nPlease open a database with menu: File > Open."});
-    EXPECT_TRUE(StartPanelIsOpen());
-    EXPECT_EQ(Frames().size(), 1u);
-    // Individuals have no view yet, "Cut a subset" needs a database: disabled, never run.
-    for (int id : {33100, 33492}) {
-        EXPECT_FALSE(main->CommandState(id).m_bEnabled) << id;
-        EXPECT_FALSE(main->SendCommand(id)) << id;
+    for (int id : {32780, 33100}) {
+        host->ClearMessages();
+        EXPECT_TRUE(main->CommandState(id).m_bEnabled) << id;
+        EXPECT_TRUE(main->SendCommand(id)) << id;
+        EXPECT_EQ(host->Texts(), QStringList{"No database is open.\nPlease open a database with menu: File > Open."}) << id;
+        EXPECT_TRUE(StartPanelIsOpen());
+        EXPECT_EQ(Frames().size(), 1u);
     }
+    // "Cut a subset" needs a database: disabled, never run.
+    EXPECT_FALSE(main->CommandState(33492).m_bEnabled);
+    EXPECT_FALSE(main->SendCommand(33492));
     // The start panel's keys of views that are not there do nothing either.
     EXPECT_TRUE(main->SendCommand(1183));
     EXPECT_EQ(Frames().size(), 1u);

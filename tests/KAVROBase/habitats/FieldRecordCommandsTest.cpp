@@ -5,6 +5,9 @@
 #include "views/FieldRecordCommands.h"
 
 #include "dialogs/DialogDeleteAll.h"
+#include "dialogs/DialogFilterGeneral.h"
+#include "schema/DBStructureFunctions.h"
+#include "tableau/Tableau.h"
 #include "platform/Profile.h"
 
 #include <set>
@@ -167,6 +170,48 @@ TEST(FieldRecordCommandsTable, EveryViewRowIsComplete)
     std::set<int> ids;
     for (const fieldrec::CommandRow& row : fieldrec::CommandTable())
         EXPECT_TRUE(ids.insert(row.id).second) << row.id;
+}
+
+} // namespace
+
+namespace {
+
+// The extended filter through its dialog: a condition on [Plots] marks the plots, the view
+// carries the marks to its own records and filters by them.
+TEST_P(FieldRecordCommandsTest, ExtendedFilterDialogFiltersTheRecordsOfTheChosenPlots)
+{
+    QString plotsTable;
+    int kind = 0;
+    ASSERT_TRUE(CDialogFilterGeneral::TableOfDisplayName("Plots", 0, plotsTable, kind));
+    CTableau catalog;
+    const int rows = CDBStructureFunctions::FieldCatalogByTable(plotsTable, catalog, kind);
+    int field = -1;
+    for (int row = 0, index = 0; row < rows && field < 0; ++row) {
+        if (catalog.GetCellText(row, 1).isEmpty())
+            continue;
+        if (catalog.GetCellText(row, 1) == "[PlotNumber]")
+            field = index;
+        ++index;
+    }
+    ASSERT_GE(field, 0);
+    host->ExpectDialog("CDialogFilterGeneral", [field](ui::DialogBase& d) {
+        auto& f = static_cast<CDialogFilterGeneral&>(d);
+        for (int i = 0; i < f.m_nTables; ++i)
+            if (f.m_pTables->GetCellText(i, 0) == "Plots")
+                f.m_nSetOne = i;
+        f.m_nFieldOne = field;
+        f.m_strFilterOne = "P2";
+        f.m_nRadioNo = 0;
+        return ui::Answer::Ok;
+    });
+    Run(32912);
+    dao::Recordset& set = *view->KitSet();
+    ASSERT_FALSE(set.IsBOF() && set.IsEOF());
+    for (set.MoveFirst(); !set.IsEOF(); set.MoveNext())
+        EXPECT_EQ(navtest::PlotNumber(set), "P2");
+    const QString stem = GetParam().index == fieldrec::kHabitats ? "Habitats" : "LandUses";
+    EXPECT_EQ(Profile(CKAVROBaseApp::kProgramName).GetString("FilterCriterion", "Filter" + stem + "KindOf", ""),
+              "FilterExtended" + stem);
 }
 
 } // namespace

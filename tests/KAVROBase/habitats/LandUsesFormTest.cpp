@@ -3,6 +3,7 @@
 // frame and rendered.
 #include "HabitatsFixture.h"
 
+#include "listview/ListViewFunctions.h"
 #include "views/LinkedRecords.h"
 
 #include "schema/LandUsesSet.h"
@@ -172,5 +173,98 @@ INSTANTIATE_TEST_SUITE_P(Lists, ListFollowTest,
                          ::testing::Values(FollowCase{32874, "Habitats", "20240501"},
                                            FollowCase{32878, "LandUses", "20240601"}),
                          [](const auto& info) { return std::string(info.param.table); });
+
+} // namespace
+
+namespace {
+
+// The own form's filter hint: the habitats list keeps the selection's page row, the
+// land-uses list puts its first visible row one record higher. A link call moves either
+// list only when it added records.
+struct OwnHintCase {
+    int command;
+    const char* table;
+    long extraBack;   // rows the first visible row moves up
+};
+void PrintTo(const OwnHintCase& c, std::ostream* os)
+{
+    *os << c.table;
+}
+class ListOwnHintTest : public FieldViewTest, public ::testing::WithParamInterface<OwnHintCase> {};
+
+TEST_P(ListOwnHintTest, FilterHintsPlaceTheFirstRowByTheListsRuleAndCallsFollowOnlyNewRecords)
+{
+    FillFixture();
+    for (int i = 0; i < 60; ++i)
+        Exec(QStringLiteral("INSERT INTO [%1] ([PlotNumber],[Date]) VALUES ('P2','2025%2')")
+                 .arg(GetParam().table)
+                 .arg(1000 + i));
+    Open(GetParam().command, false);
+    ASSERT_NE(list, nullptr);
+    ListState& s = list->m_list;
+    dao::Recordset& set = *s.m_pSet;
+    for (int i = 0; i < 3; ++i) {   // pages down: the list's first row leaves the top
+        Run(32826);
+        shelltest::Flush();
+    }
+    for (int i = 0; i < 5; ++i)   // and the selection leaves the page's last row
+        Run(59651);
+    ASSERT_TRUE(s.varFirstVisibleRow && s.varSelectedRow);
+    ASSERT_TRUE(CListViewFunctions::TrySetBookmark(set, *s.varFirstVisibleRow));
+    const long first = set.GetAbsolutePosition();
+    ASSERT_TRUE(CListViewFunctions::TrySetBookmark(set, *s.varSelectedRow));
+    const long selected = set.GetAbsolutePosition();
+    ASSERT_GT(first, 1);
+    CZelle hint;
+    hint.m_varBookmark = set.GetBookmark();
+    list->OnUpdate(view, CH_FILTER, &hint);
+    ASSERT_TRUE(CListViewFunctions::TrySetBookmark(set, *s.varFirstVisibleRow));
+    EXPECT_EQ(set.GetAbsolutePosition(), first - GetParam().extraBack);
+    ASSERT_TRUE(CListViewFunctions::TrySetBookmark(set, *s.varSelectedRow));
+    EXPECT_EQ(set.GetAbsolutePosition(), selected);
+
+    Run(32980);
+    shelltest::Flush();
+    CView* plots = nullptr;
+    for (CView* v : list->GetDocument()->GetViews())
+        if (v->inherits("CPlotsFormView"))
+            plots = v;
+    ASSERT_NE(plots, nullptr);
+    CZelle call;
+    call.m_strPlotNumber = QStringLiteral("A12345.1");
+    call.m_strDate = QStringLiteral("20240601");
+    ASSERT_TRUE(set.FindFirst("[PlotNumber]='P2'"));
+    list->OnUpdate(plots, CH_CALL, &call);
+    EXPECT_EQ(navtest::PlotNumber(set), "P2");
+    call.m_bSecondMark = true;
+    list->OnUpdate(plots, CH_CALL, &call);
+    EXPECT_EQ(navtest::PlotNumber(set), "A12345.1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ListOwnHintTest,
+                         ::testing::Values(OwnHintCase{32874, "Habitats", 0}, OwnHintCase{32878, "LandUses", 1}),
+                         [](const auto& info) { return std::string(info.param.table); });
+
+} // namespace
+
+namespace {
+
+class HabitatsPageTest : public FieldViewTest {};
+
+// Page Down in the habitats form moves by the rows of its list's page, not by 20.
+TEST_F(HabitatsPageTest, PageDownMovesByTheListsPageRows)
+{
+    FillFixture();
+    for (int i = 0; i < 80; ++i)
+        Exec(QStringLiteral("INSERT INTO [Habitats] ([PlotNumber],[Date]) VALUES ('P2','2026%1')").arg(1000 + i));
+    Open(32874, false);
+    ASSERT_NE(list, nullptr);
+    const int rows = list->m_list.m_nRowsPerPage;
+    ASSERT_GT(rows, 0);
+    view->KitSet()->MoveFirst();
+    view->GoToBookmark(view->KitSet()->GetBookmark());
+    Run(32826);
+    EXPECT_EQ(view->KitSet()->GetAbsolutePosition(), rows);
+}
 
 } // namespace

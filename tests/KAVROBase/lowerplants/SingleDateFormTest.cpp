@@ -265,3 +265,68 @@ TEST_F(SingleDateTest, TheRelevesLinkInInputModeMakesTheMissingRecordThroughTheR
         }
     }
 }
+
+// A deletion or key change in a view of plot and date (species, land uses, ...) moves the
+// lower-plants form to the hint's plot and date; the animals form stays where it is.
+TEST_F(SingleDateTest, DeletionsInPlotAndDateViewsMoveOnlyTheLowerPlantsForm)
+{
+    ASSERT_TRUE(main->SendCommand(32878));   // land uses: a real sender of that group
+    shelltest::Flush();
+    CView* sender = ActiveView();
+    ASSERT_TRUE(sender->inherits("CLandUsesFormView") || sender->inherits("CLandUsesListView"));
+    for (const auto& [command, moves] : {std::pair{33691, true}, std::pair{33695, false}}) {
+        Open(command);
+        for (int code : {CH_DEL, CH_KEY}) {
+            GoTo("Bryum argenteum");
+            CZelle hint;
+            hint.m_strPlotNumber = "P2";
+            hint.m_strDate = "20240601";
+            view->OnUpdate(sender, code, &hint);
+            EXPECT_EQ(Shown(CSingleDateFormView::IDC_SPECIES_NAME),
+                      QString::fromLatin1(moves ? "Parmelia sulcata" : "Bryum argenteum"))
+                << command << ' ' << code;
+        }
+    }
+}
+
+// The quick entry searches the pick list level by level in the lower-plants form and with one
+// search of all typed parts in the animals form; Ctrl+Down/Up step through the pick list from
+// the species name and stay on its first and last names.
+TEST_F(SingleDateTest, QuickEntryAndCtrlArrowsFindNamesInThePickList)
+{
+    struct Case {
+        const char* typed;
+        const char* lowerPlants;
+        const char* animals;
+    };
+    const Case cases[] = {
+        {"Bryum c", "Bryum capillare", "Bryum capillare"},
+        {"Bryum z", "Bryum argenteum", ""},   // no second part at or after "z"
+        {"Cl", "Cladonia arbuscula", "Cladonia arbuscula"},
+        {"Zz", "", ""},
+    };
+    for (const int command : {33691, 33695}) {
+        Open(command);
+        for (const Case& c : cases) {
+            Type(CSingleDateFormView::IDC_QUICK_ENTRY, QString::fromLatin1(c.typed));
+            EXPECT_EQ(Shown(CSingleDateFormView::IDC_SPECIES_NAME),
+                      QString::fromLatin1(command == 33691 ? c.lowerPlants : c.animals))
+                << command << ' ' << c.typed;
+        }
+        QLineEdit* name = Edit(CSingleDateFormView::IDC_SPECIES_NAME);
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        const std::tuple<const char*, int, const char*> steps[] = {
+            {"Bryum argenteum", 32816, "Bryum capillare"},
+            {"Bryum argenteum", 32823, "Bryum argenteum"},
+            {"Parmelia sulcata", 32816, "unspecified"},   // the default work name ends the list
+            {"unspecified", 32816, "unspecified"},
+            {"Cladonia arbuscula", 32823, "Bryum capillare"},
+        };
+        for (const auto& [from, key, to] : steps) {
+            Type(CSingleDateFormView::IDC_SPECIES_NAME, QString::fromLatin1(from));
+            ASSERT_TRUE(view->RunCommand(key));
+            EXPECT_EQ(name->text(), QString::fromLatin1(to)) << command << ' ' << from << ' ' << key;
+        }
+    }
+}

@@ -5,10 +5,14 @@
 #include "lowerplants/SingleDateTools.h"
 
 #include "dialogs/DialogOneComboBox.h"
+#include "dialogs/DialogSelectFile.h"
 #include "dialogs/DialogOneEditField.h"
 #include "dialogs/DialogOnePassWord.h"
 #include "dialogs/DialogTwoComboBoxes.h"
 #include "frames/MainFrame.h"
+#include "tableau/Tableau.h"
+
+#include <QFile>
 
 using namespace singledatetest;
 
@@ -155,4 +159,85 @@ TEST_F(SingleDateTest, ReplacingANameThatWouldMakeADoubletChangesNothingAndLists
     EXPECT_EQ(host->Texts().last(), "Done");
     EXPECT_EQ(Count("LowerPlants", "[SpeciesName]='Parmelia sulcata'"), 2);
     EXPECT_EQ(Count("Animals", "[SpeciesName]='Parmelia sulcata'"), 1);
+}
+
+TEST_F(SingleDateTest, ACollectionNumberRunOfThreeFiltersEveryStoredText)
+{
+    Exec("UPDATE [LowerPlants] SET [CollectionNumber]='A12' WHERE [SpeciesName]='Bryum argenteum'");
+    Exec("UPDATE [LowerPlants] SET [CollectionNumber]='A12' WHERE [SpeciesName]='Cladonia arbuscula'");
+    Exec("UPDATE [LowerPlants] SET [CollectionNumber]=' A12' WHERE [SpeciesName]='Parmelia sulcata'");
+    Open(33691);
+    host->ExpectDialog("CDialogInfo", Ok);
+    ASSERT_TRUE(main->SendCommand(singledate::ID_CHECK_NUMBERS));
+    EXPECT_EQ(view->RecordCount(), "3");
+    EXPECT_TRUE(view->Set()->m_strFilter.contains("[CollectionNumber]=' A12'")) << view->Set()->m_strFilter.toStdString();
+}
+
+TEST_F(SingleDateTest, TheDoubletListIgnoresTheFilterAndCountsEveryPair)
+{
+    for (int i = 0; i < 2; ++i)
+        Exec("INSERT INTO [Animals] ([PlotNumber],[Date],[SpeciesName]) VALUES ('P1','20240601','Bryum argenteum')");
+    Open(33695);
+    view->Set()->m_strFilter = QStringLiteral("[PlotNumber]='P2'");
+    view->Set()->Requery();
+    ASSERT_TRUE(main->SendCommand(singledate::ID_LIST_DOUBLETS));
+    shelltest::Flush();
+    bool analyse = false;
+    for (CView* v : view->GetDocument()->GetViews())
+        analyse = analyse || v->inherits("CAnalyseView");
+    EXPECT_TRUE(analyse);
+    const CTableau* shown = &view->KitTableau();
+    EXPECT_EQ(shown->GetCellText(0, 0), "Following constellations (Plot number, Date, Species name) are doublets.");
+    EXPECT_EQ(shown->GetCellText(2, 2), "Bryum argenteum");
+    EXPECT_EQ(shown->GetCellText(3, 2), "Bryum argenteum");
+    EXPECT_EQ(shown->GetCellText(4, 0), "There are 2 doublets");
+}
+
+class SingleDateImportTest : public SingleDateTest {
+protected:
+    void Import(const QByteArray& content)
+    {
+        const QString path = db.File("lower.txt");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+        f.close();
+        host->ExpectDialog("CDialogSelectFile", [path](ui::DialogBase& d) {
+            static_cast<CDialogSelectFile&>(d).m_strFileName = path;
+            return ui::Answer::Ok;
+        });
+        host->ClearMessages();
+        ASSERT_TRUE(main->SendCommand(singledate::ID_IMPORT));
+    }
+};
+
+TEST_F(SingleDateImportTest, RowsInsertOrUpdateByTripleAndMakeTheirReleveOnce)
+{
+    Open(33691);
+    Import("Plot number;Date;Species name;Cover total;Notes\r\n"
+           "P1;20240601;Bryum argenteum;3.5;seen\r\n"
+           "N7;20240701;Tortula o'ruralis;1;\r\n"
+           "N7;20240701;Tortula o'ruralis;2;again\r\n");
+    EXPECT_EQ(host->LastText(), "Done\n1 new record has been inserted.\n2 records have been updated.");
+    EXPECT_EQ(Count("LowerPlants", "[SpeciesName]='Bryum argenteum' AND [CoverTotal]=3.5 AND [Notes]='seen'"), 1);
+    EXPECT_EQ(Count("LowerPlants", "[SpeciesName]='Tortula o''ruralis' AND [CoverTotal]=2 AND [FieldName]='Tortula o''ruralis'"), 1);
+    EXPECT_EQ(Count("Releves", "[PlotNumber]='N7' AND [Date]='20240701' AND [ResponsiblePerson]='unknown'"), 1);
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Tortula o''ruralis'"), 1);
+    // A missing key column or an empty plot number writes nothing.
+    const long before = Count("LowerPlants");
+    Import("Plot number;Species name\r\nP1;Bryum capillare\r\n");
+    EXPECT_TRUE(host->Texts().contains("Message 641684: The keyword Date can't be found.\nPlease, check your import file."));
+    EXPECT_EQ(host->LastText(), "Done\nNo record has been inserted.\nNo record has been updated.");
+    Import("Plot number;Date;Species name\r\nP1;20240602;Bryum capillare\r\n;20240602;Bryum capillare\r\n");
+    EXPECT_TRUE(host->Texts().join("|").contains("In row 2 there is an empty plot number."));
+    EXPECT_EQ(Count("LowerPlants"), before);
+}
+
+TEST_F(SingleDateTest, CtrlQHasNoCommandInEitherView)
+{
+    for (int command : {33691, 33695}) {
+        Open(command);
+        EXPECT_FALSE(Enabled(33051)) << command;
+        EXPECT_TRUE(Enabled(singledate::ID_LIST_DOUBLETS)) << command;
+    }
 }

@@ -288,7 +288,7 @@ TEST_F(PlotsFormTest, TheLinkButtonsOpenTheRelevésAndSpeciesOfThePlot)
     // Buttons of views the program does not have are disabled.
     EXPECT_TRUE(view->HeaderBar().releves->isEnabled());
     EXPECT_TRUE(view->HeaderBar().species->isEnabled());
-    EXPECT_FALSE(view->HeaderBar().individuals->isEnabled());
+    EXPECT_TRUE(view->HeaderBar().individuals->isEnabled());
     view->HeaderBar().releves->click();
     shelltest::Flush();
     auto* releves = dynamic_cast<::CRelevesFormView*>(main->GetActiveView());

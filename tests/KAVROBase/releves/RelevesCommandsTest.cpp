@@ -73,7 +73,7 @@ TEST_F(RelevesFormTest, CommandStatesOfAModifiedAndAnUnmodifiedRelevé)
     EXPECT_TRUE(view->HeaderBar().plots->isEnabled());
     EXPECT_TRUE(view->HeaderBar().habitats->isEnabled());
     EXPECT_TRUE(view->HeaderBar().animals->isEnabled());
-    EXPECT_FALSE(view->HeaderBar().individuals->isEnabled());
+    EXPECT_TRUE(view->HeaderBar().individuals->isEnabled());
 }
 
 TEST_F(RelevesFormTest, HintsOfTheOtherViewsMoveTheFormUnlessItHoldsEdits)

@@ -1,0 +1,473 @@
+// The individuals form and list: show, edit, save with its key rule, new, copy, header
+// copy, delete, the cell rule, the type-ahead, the text import, and both views opened
+// from the main frame and rendered.
+#include "../NavigationFixture.h"
+#include "../ShellFixture.h"
+#include "testdb/TestDatabase.h"
+
+#include "individuals/IndividualsFormView.h"
+#include "individuals/IndividualsListView.h"
+#include "plots/PlotsFormView.h"
+
+#include "dialogs/DialogSelectFile.h"
+#include "framework/CmdTarget.h"
+#include "framework/MDIChildWnd.h"
+#include "services/StammDatenFunktionen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+using navtest::Count;
+using navtest::Exec;
+
+QString TextOf(const QString& sql)
+{
+    dao::Database db;
+    db.Open(dao::CurrentDatabasePath());
+    dao::Recordset rs(&db);
+    rs.Open(dao::dbOpenSnapshot, sql);
+    return rs.IsEOF() ? QStringLiteral("<none>") : rs.GetFieldValue(0).ToText();
+}
+
+// Plots of several lengths and resolutions, one relevé, work names, four individuals (one
+// whose plot is missing, one with values beyond what the form shows).
+void FillFixture()
+{
+    CStammDatenFunktionen::EnsureDefaultRecords();
+    Exec("INSERT INTO [Observatories] ([ObservatoryID]) VALUES ('X')");
+    Exec("INSERT INTO [Plots] ([PlotNumber],[PlotLength],[GridResolution],[KavObs]) VALUES ('P1',5,2,'X')");
+    Exec("INSERT INTO [Plots] ([PlotNumber],[PlotLength],[GridResolution]) VALUES ('P2',2.7,2)");
+    Exec("INSERT INTO [Plots] ([PlotNumber],[PlotLength],[GridResolution]) VALUES ('O''Brien',10,1)");
+    Exec("INSERT INTO [Releves] ([PlotNumber],[Date],[ReleveNumber],[ResponsiblePerson],[Fieldbook]) VALUES "
+         "('P1','20240601','R1','Ann','FB1')");
+    for (const char* n : {"Abies alba", "Abies cephalonica", "Acer campestre", "Betula pendula"})
+        Exec(QStringLiteral("INSERT INTO [WorkNames] ([SpeciesName],[PicklistSpecies]) VALUES ('%1',True)").arg(n));
+    Exec("INSERT INTO [Individuals] ([PlotNumber],[Date],[SpeciesName],[Abscissa],[Ordinate],[ConsecutiveNumber],"
+         "[CellNumber],[Vitality],[Notes]) VALUES ('P1','20240601','Abies alba',1,1,1,1,'vital','first')");
+    Exec("INSERT INTO [Individuals] ([PlotNumber],[Date],[SpeciesName],[Abscissa],[Ordinate],[ConsecutiveNumber],"
+         "[CellNumber],[FlowerCount],[Length],[Vitality]) VALUES ('P1','20240601','Abies alba',1,1,2,1,32001,-1,'rotten')");
+    Exec("INSERT INTO [Individuals] ([PlotNumber],[Date],[SpeciesName],[Abscissa],[Ordinate],[ConsecutiveNumber],"
+         "[CellNumber]) VALUES ('P2',NULL,'Acer campestre',2,2,1,77)");
+    Exec("INSERT INTO [Individuals] ([PlotNumber],[Date],[SpeciesName],[Abscissa],[Ordinate],[ConsecutiveNumber],"
+         "[CellNumber],[Notes],[Sex]) VALUES ('gone','20240601','Betula pendula',4,4,1,44,'no plot','male')");
+}
+
+class IndividualsTest : public shelltest::ShellTest {
+protected:
+    // Without relations, so that records whose plot is missing can be stored.
+    IndividualsTest() : db(true, false) {}
+    void Open(int command = 33100, bool fill = true)
+    {
+        if (fill)
+            FillFixture();
+        Profile(CKAVROBaseApp::kProgramName).WriteString("SortCriterion", "SortCIndividualsSet", "[ID]");
+        Start(false);
+        ASSERT_TRUE(main->SendCommand(command));
+        shelltest::Flush();
+        for (CView* v : ActiveView()->GetDocument()->GetViews()) {
+            if (auto* f = dynamic_cast<CIndividualsFormView*>(v))
+                view = f;
+            if (auto* l = dynamic_cast<CIndividualsListView*>(v))
+                list = l;
+        }
+        ASSERT_NE(view, nullptr);
+        view->GetParentFrame()->SetActiveView(view, true);
+        host->ClearMessages();
+    }
+    void SetUp() override {}
+    QString Shown(int id) const
+    {
+        QWidget* w = view->GetDlgItem(id);
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            return e->text();
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            return c->currentText();
+        if (auto* l = qobject_cast<QLabel*>(w))
+            return l->text();
+        if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+            return m->toPlainText();
+        return QStringLiteral("<no control>");
+    }
+    void Type(int id, const QString& text)
+    {
+        if (auto* m = qobject_cast<QPlainTextEdit*>(view->GetDlgItem(id))) {
+            m->setPlainText(text);
+            return;
+        }
+        auto* e = qobject_cast<QLineEdit*>(view->GetDlgItem(id));
+        ASSERT_NE(e, nullptr) << id;
+        e->setEnabled(true);
+        e->setText(text);
+        emit e->textEdited(text);
+    }
+    void GoToId(int id)
+    {
+        dao::Recordset& set = *view->KitSet();
+        ASSERT_TRUE(set.FindFirst("[ID]=" + QString::number(id))) << id;
+        view->GoToBookmark(set.GetBookmark());
+    }
+    int IdOf(const QString& where) { return TextOf("SELECT [ID] FROM [Individuals] WHERE " + where).toInt(); }
+    bool Enabled(int command) { return main->CommandState(command).m_bEnabled; }
+    void Run(int command) { ASSERT_TRUE(main->SendCommand(command)) << command; }
+
+    test::TestDatabase db;
+    CIndividualsFormView* view = nullptr;
+    CIndividualsListView* list = nullptr;
+};
+
+TEST(IndividualsCellRule, CellsPerRowAreLengthTimesResolutionForEveryPlot)
+{
+    struct Case {
+        double length, resolution;
+        int cells;
+    };
+    const Case cases[] = {{5, 2, 10}, {2.7, 2, 5}, {10, 1, 10}, {2.7, 1, 2}, {0, 2, 0}, {0.4, 1, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CIndividualsFormView::CellsPerRow(c.length, c.resolution), c.cells) << c.length << " x " << c.resolution;
+    EXPECT_EQ(CIndividualsFormView::ComputeCellNumber(3, 2, 10), 13);
+    EXPECT_EQ(CIndividualsFormView::ComputeCellNumber(3, 2, 5), 8);
+    EXPECT_EQ(CIndividualsFormView::ComputeCellNumber(1, 1, 5), 1);
+}
+
+TEST_F(IndividualsTest, ShowsARecordWithItsReleveAndTheCellOfItsOwnPlot)
+{
+    Open();
+    GoToId(IdOf("[ConsecutiveNumber]=1 AND [PlotNumber]='P1'"));
+    EXPECT_EQ(Shown(1004), "Abies alba");
+    EXPECT_EQ(Shown(1992), "R1");
+    EXPECT_EQ(Shown(1993), "Ann");
+    EXPECT_EQ(Shown(1822), "vital");
+    EXPECT_EQ(view->CellsPerRowNow(), 10);
+    EXPECT_EQ(view->HeaderBar().shortInfo->text(), "4| 1: obs X/ ha -1/size 0/reg unknown/loc ");
+    EXPECT_EQ(view->GetParentFrame()->windowTitle(), "Individuals P1");
+    Type(1820, "3");
+    Type(1821, "2");
+    EXPECT_EQ(Shown(2122), "13");
+    ASSERT_TRUE(view->OnSave());
+    EXPECT_EQ(TextOf("SELECT [CellNumber] FROM [Individuals] WHERE [Abscissa]=3"), "13");
+
+    // Another plot's grid: 2.7 x 2 gives five cells a row.
+    GoToId(IdOf("[PlotNumber]='P2'"));
+    EXPECT_EQ(view->CellsPerRowNow(), 5);
+    Type(1820, "3");
+    EXPECT_EQ(Shown(2122), "8");
+    view->OnUndo();
+    EXPECT_EQ(Shown(2122), "77");
+
+    // A record whose plot is missing is shown whole; its stored cell stays, no other
+    // record's grid is used.
+    GoToId(IdOf("[PlotNumber]='gone'"));
+    EXPECT_EQ(Shown(1004), "Betula pendula");
+    EXPECT_EQ(Shown(1086), "no plot");
+    EXPECT_EQ(Shown(1830), "male");
+    EXPECT_EQ(Shown(1992), "");
+    EXPECT_EQ(view->CellsPerRowNow(), 0);
+    Type(1820, "9");
+    EXPECT_EQ(Shown(2122), "44");
+}
+
+TEST_F(IndividualsTest, ValuesBeyondTheFormShowAsZeroAndUnknownButAreSavedAsStored)
+{
+    Open();
+    GoToId(IdOf("[ConsecutiveNumber]=2"));
+    EXPECT_EQ(Shown(1828), "0");
+    EXPECT_EQ(Shown(1824), "0");
+    EXPECT_EQ(Shown(1822), "unknown");
+    EXPECT_TRUE(host->Texts().join("|").contains("Vitality")) << host->Texts().join("|").toStdString();
+    Type(1086, "edited");
+    ASSERT_TRUE(view->OnSave());
+    const QString where = " FROM [Individuals] WHERE [ConsecutiveNumber]=2";
+    EXPECT_EQ(TextOf("SELECT [FlowerCount]" + where), "32001");
+    EXPECT_EQ(TextOf("SELECT [Length]" + where).toDouble(), -1.0);
+    EXPECT_EQ(TextOf("SELECT [Vitality]" + where), "rotten");
+    EXPECT_EQ(TextOf("SELECT [Notes]" + where), "edited");
+}
+
+TEST_F(IndividualsTest, SaveKeepsTheSixFieldKeyUnique)
+{
+    Open();
+    const QString refused = QStringLiteral("The key constellation (Plot number,Date,Name,Abscissa,Ordinate,Consecutive "
+                                           "number) must be unique!\nThis is not true in this case.\nPlease, edit the "
+                                           "record and try again.");
+    // A second record of P2 with an empty text date: the Null date of the first is the same key.
+    Exec("INSERT INTO [Individuals] ([PlotNumber],[Date],[SpeciesName],[Abscissa],[Ordinate],[ConsecutiveNumber]) "
+         "VALUES ('P2','','Acer campestre',2,2,5)");
+    view->KitSet()->Requery();
+    struct Case {
+        const char* where;   // the record edited
+        int field;
+        const char* typed;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"[ConsecutiveNumber]=2 AND [PlotNumber]='P1'", 1819, "1", false},    // the first record's key
+        {"[ConsecutiveNumber]=2 AND [PlotNumber]='P1'", 1819, "2", true},     // its own key
+        {"[ConsecutiveNumber]=2 AND [PlotNumber]='P1'", 1819, "3", true},     // a free key
+        {"[ConsecutiveNumber]=5", 1819, "1", false},                          // '' meets Null
+        {"[ConsecutiveNumber]=5", 1820, "3", true},                           // another place
+    };
+    for (const Case& c : cases) {
+        GoToId(IdOf(c.where));
+        host->ClearMessages();
+        Type(c.field, c.typed);
+        EXPECT_EQ(view->OnSave(), c.saved) << c.where << " " << c.typed;
+        EXPECT_EQ(host->Texts().contains(refused), !c.saved) << c.where << " " << c.typed;
+        view->OnUndo();
+    }
+    // The name must not be empty, and a name that differs only in case takes the work name.
+    GoToId(IdOf("[PlotNumber]='P2' AND [ConsecutiveNumber]=1"));
+    Type(1004, "");
+    EXPECT_FALSE(view->OnSave());
+    EXPECT_EQ(host->LastText(), "The name must not be empty.\nPlease type or select a name\nand retry to save the record.");
+    Type(1004, "betula pendula");
+    {
+        // As typed, without the completion.
+        auto* e = qobject_cast<QLineEdit*>(view->GetDlgItem(1004));
+        const QSignalBlocker block(e);
+        e->setText("betula pendula");
+    }
+    ASSERT_TRUE(view->OnSave());
+    EXPECT_TRUE(host->LastText().startsWith("Caution! The entered name and an already existing work name"));
+    EXPECT_EQ(TextOf("SELECT [SpeciesName] FROM [Individuals] WHERE [PlotNumber]='P2' AND [ConsecutiveNumber]=1"),
+              "Betula pendula");
+    // A new name becomes a work name on the pick list; quotes reach SQL doubled.
+    Type(1004, "Quercus o'malleyi");
+    ASSERT_TRUE(view->OnSave());
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Quercus o''malleyi' AND [PicklistSpecies]=True"), 1);
+}
+
+TEST_F(IndividualsTest, NewCopyAndHeaderCopy)
+{
+    Open();
+    GoToId(IdOf("[ConsecutiveNumber]=1 AND [PlotNumber]='P1'"));
+    // Copy: the next free number of the place (1 and 2 exist).
+    Run(32808);
+    EXPECT_EQ(Count("Individuals", "[PlotNumber]='P1' AND [ConsecutiveNumber]=3 AND [Notes]='first'"), 1);
+    EXPECT_EQ(Shown(1819), "3");
+    // Header only: key parts kept, the rest reset.
+    Run(34001);
+    const QString four = " FROM [Individuals] WHERE [PlotNumber]='P1' AND [ConsecutiveNumber]=4";
+    EXPECT_EQ(TextOf("SELECT [SpeciesName]" + four), "Abies alba");
+    EXPECT_EQ(TextOf("SELECT [Date]" + four), "20240601");
+    EXPECT_EQ(TextOf("SELECT [CellNumber]" + four), "0");
+    EXPECT_EQ(TextOf("SELECT [Vitality]" + four), "unknown");
+    EXPECT_EQ(TextOf("SELECT [Notes]" + four), "");
+    // New: "new" on an empty place, the focus in the species name with it selected.
+    Run(32810);
+    const QString fresh = "[SpeciesName]='new' AND [PlotNumber]='P1' AND [Abscissa]=0 AND [ConsecutiveNumber]=1";
+    EXPECT_EQ(Count("Individuals", fresh + " AND ([Date] IS NULL OR [Date]='')"), 1);
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='new' AND [PicklistSpecies]=True"), 1);
+    auto* name = qobject_cast<QLineEdit*>(view->GetDlgItem(1004));
+    EXPECT_EQ(name->selectedText(), "new");
+    // Delete.
+    const long before = Count("Individuals");
+    host->QueueAnswer(ui::Answer::Yes);
+    Run(32809);
+    EXPECT_EQ(Count("Individuals"), before - 1);
+}
+
+TEST_F(IndividualsTest, TypeAheadCompletesFromThePickListAndStepsWithCtrlArrows)
+{
+    Open();
+    GoToId(IdOf("[PlotNumber]='P2'"));
+    auto* edit = qobject_cast<QLineEdit*>(view->GetDlgItem(1004));
+    Type(1004, "abi");
+    EXPECT_EQ(edit->text(), "Abies alba");
+    EXPECT_EQ(edit->selectedText(), "es alba");
+    EXPECT_EQ(view->Suggestion(1305), "");
+    EXPECT_EQ(view->Suggestion(1308), "Abies cephalonica");
+    EXPECT_EQ(view->Suggestion(1309), "Acer campestre");
+    // Deleting the last typed character does not complete again.
+    Type(1004, "ab");
+    EXPECT_EQ(edit->text(), "ab");
+    view->OnUndo();
+    // With "Case sensitive" the small letters do not complete.
+    qobject_cast<QCheckBox*>(view->GetDlgItem(1798))->setChecked(true);
+    Type(1004, "abi");
+    EXPECT_EQ(edit->text(), "abi");
+    qobject_cast<QCheckBox*>(view->GetDlgItem(1798))->setChecked(false);
+    view->OnUndo();
+    // Ctrl+Down in the species name steps through the pick list; the quote is doubled.
+    edit->setFocus();
+    Type(1004, "Acer campestre");
+    view->StepSpeciesOrPlot(true);
+    EXPECT_EQ(edit->text(), "Betula pendula");
+    view->StepSpeciesOrPlot(true);
+    EXPECT_EQ(edit->text(), "unspecified");
+    view->StepSpeciesOrPlot(true);   // the last name stays
+    EXPECT_EQ(edit->text(), "unspecified");
+    Type(1004, "O'x");   // the name before the first one at or after it
+    view->StepSpeciesOrPlot(false);
+    EXPECT_EQ(edit->text(), "Betula pendula");
+}
+
+TEST_F(IndividualsTest, NewWithNoPlotAtAllMakesNoCopy)
+{
+    Exec("INSERT INTO [Individuals] ([PlotNumber],[SpeciesName]) VALUES ('gone','Abies alba')");
+    Open(33100, false);
+    Exec("DELETE FROM [Plots]");
+    const long before = Count("Individuals");
+    view->RecordNewOrCopy(3, true);
+    EXPECT_EQ(host->LastText(), "There is no valid plotnumber.\nEdit first [Plot data]");
+    EXPECT_EQ(Count("Individuals"), before);
+}
+
+TEST_F(IndividualsTest, TheListFollowsTheFormAndKeepsNewAndCopyDisabled)
+{
+    Open();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->m_list.m_pSet, view->KitSet());
+    Run(59649);
+    EXPECT_EQ(list->m_list.m_pSet->GetFieldValue("[Notes]").ToText(), "no plot");
+    list->GetParentFrame()->SetActiveView(list, true);
+    for (int id : {32808, 32810, 32912})
+        EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_TRUE(Enabled(32809));
+    EXPECT_EQ(list->GetParentFrame()->windowTitle(), "Individuals (List)");
+}
+
+class IndividualsImportTest : public IndividualsTest {
+protected:
+    void Import(const QByteArray& content)
+    {
+        const QString path = db.File("individuals.txt");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+        f.close();
+        host->ExpectDialog("CDialogSelectFile", [path](ui::DialogBase& d) {
+            static_cast<CDialogSelectFile&>(d).m_strFileName = path;
+            return ui::Answer::Ok;
+        });
+        host->ClearMessages();
+        Run(CIndividualsFormView::ID_IMPORT);
+    }
+};
+
+TEST_F(IndividualsImportTest, RowsInsertOrChangeAndAPartialReimportKeepsWhatTheFileLacks)
+{
+    Open();
+    host->QueueAnswer(ui::Answer::Yes);   // the first duplicate: change it and ask again
+    Import("Plot number;Date;Species name;Abscissa;Ordinate;Consecutive number;Notes;Selection;Flower count;Vitality\r\n"
+           "P1;20240601;Abies alba;1;1;1;changed;;7;dead\r\n"
+           "N9;20240701;Pinus*mugo;3;4;1;new one;t;2;\r\n"
+           "O'Brien;;;0;0;1;quoted;true;0;\r\n");
+    EXPECT_EQ(host->LastText(), "Done.\n3 records have been imported.\n2 records have been inserted.\n"
+                                "1 time a record has been changed.\n(Maybe one of the previously inserted records.)");
+    const QString first = " FROM [Individuals] WHERE [PlotNumber]='P1' AND [ConsecutiveNumber]=1";
+    EXPECT_EQ(TextOf("SELECT [Notes]" + first), "changed");
+    EXPECT_EQ(Count("Individuals", "[PlotNumber]='P1' AND [ConsecutiveNumber]=1 AND [Selection]=False"), 1);   // an empty field is no "true"
+    EXPECT_EQ(TextOf("SELECT [CellNumber]" + first), "1");  // not in the file: kept
+    EXPECT_EQ(Count("Individuals", "[SpeciesName]='Pinus_mugo' AND [Selection]=True AND [Vitality]='unknown'"), 1);
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Pinus_mugo'"), 1);
+    EXPECT_EQ(Count("Plots", "[PlotNumber]='N9'"), 1);
+    EXPECT_EQ(Count("Releves", "[PlotNumber]='N9' AND [ReleveNumber]='N9.20240701' AND [ResponsiblePerson]='unknown'"), 1);
+    EXPECT_EQ(Count("Individuals", "[PlotNumber]='O''Brien' AND [SpeciesName]='unspecified' AND [Selection]=True"), 1);
+
+    // A partial re-import: only the columns of the file change; the duplicate question is
+    // answered No once, so the next duplicate is changed without asking.
+    host->QueueAnswer(ui::Answer::No);
+    Import("Plot number;Date;Species name;Abscissa;Ordinate;Consecutive number;Leaf count\r\n"
+           "P1;20240601;Abies alba;1;1;1;5\r\n"
+           "N9;20240701;Pinus_mugo;3;4;1;6\r\n");
+    EXPECT_EQ(TextOf("SELECT [Notes]" + first), "changed");
+    EXPECT_EQ(TextOf("SELECT [FlowerCount]" + first), "7");
+    EXPECT_EQ(TextOf("SELECT [LeafCount]" + first), "5");
+    EXPECT_EQ(Count("Individuals", "[PlotNumber]='N9' AND [LeafCount]=6 AND [Notes]='new one'"), 1);
+    EXPECT_TRUE(host->LastText().startsWith("Done.\n2 records have been imported.\nNo record has been inserted.\n2 times"));
+}
+
+TEST_F(IndividualsImportTest, ABadValueOrAMissingKeyWritesNothing)
+{
+    Open();
+    const long before = Count("Individuals");
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Plot number;Date;Species name;Abscissa;Ordinate\r\nP1;1;a;1;1\r\n",
+         "Message 349735: The keyword Consecutive number can't be found.\nPlease, check your import file."},
+        {"Plot number;Date;Species name;Abscissa;Ordinate;Consecutive number;leaf counts\r\n",
+         "The field name\nleaf counts\ncan't be interpreted. Please, check your import file.\nTry it with: Leaf count"},
+        {"Plot number;Date;Species name;Abscissa;Ordinate;Consecutive number;Vitalty\r\n",
+         "The keyword\nVitalty\ncan't be interpreted. Please, check your import file.\nValid keywords are listed in the help."},
+        {"Plot number;Date;Species name;Abscissa;Ordinate;Consecutive number\r\n"
+         "Q1;20240601;Abies alba;1;1;9\r\nP1;202406011;Abies alba;1;1;9\r\n",
+         "Done.\nNo record has been imported.\n"},
+        {"Plot number;Date;Species name;Abscissa;Ordinate;Consecutive number\r\nP1;20240601;Abies alba;40000;1;9\r\n",
+         "Done.\nNo record has been imported.\n"},
+        {"Plot number;Date;Species name;Abscissa;Ordinate;Consecutive number\r\nP1;20240601;Abies alba;;1;9\r\n",
+         "Done.\nNo record has been imported.\n"},
+    };
+    for (const Case& c : cases) {
+        Import(c.file);
+        EXPECT_EQ(host->LastText(), c.message) << c.file;
+        EXPECT_EQ(Count("Individuals"), before) << c.file;
+    }
+    EXPECT_EQ(Count("Plots", "[PlotNumber]='Q1'"), 0);   // the stopped run made nothing
+    Import("Plot number;Date;Species name;Abscissa;Ordinate;Consecutive number\r\nP1;20240601;Abies alba;40000;1;9\r\n");
+    EXPECT_TRUE(host->Texts().join("|").contains("lies outside -32768 to 32767"));
+
+    // The missing file is named.
+    const QString path = db.File("absent.txt");
+    host->ExpectDialog("CDialogSelectFile", [path](ui::DialogBase& d) {
+        auto& dialog = static_cast<CDialogSelectFile&>(d);
+        dialog.m_strFileName = path;
+        dialog.m_bMustExist = false;
+        return ui::Answer::Ok;
+    });
+    Run(CIndividualsFormView::ID_IMPORT);
+    EXPECT_EQ(host->LastText(), "Error 549378: " + path + "-File does not exist!");
+}
+
+// The plots form's Individuals button opens the view on the plot's individuals.
+TEST_F(IndividualsTest, ThePlotsFormsIndividualsButtonOpensTheView)
+{
+    FillFixture();
+    Start(false);
+    ASSERT_TRUE(main->SendCommand(32980));
+    shelltest::Flush();
+    auto* plots = dynamic_cast<CPlotsFormView*>(main->GetActiveView());
+    ASSERT_NE(plots, nullptr);
+    const QString plot = plots->PlotsSet()->m_PlotNumber;
+    Exec("INSERT INTO [Individuals] ([PlotNumber],[SpeciesName],[Abscissa],[Ordinate],[ConsecutiveNumber]) VALUES ("
+         + dao::QuoteText(plot) + ",'Abies alba',7,7,1)");
+    ASSERT_TRUE(plots->HeaderBar().individuals->isEnabled());
+    plots->HeaderBar().individuals->click();
+    shelltest::Flush();
+    auto* opened = dynamic_cast<CIndividualsFormView*>(main->GetActiveView());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->KitSet()->GetFieldValue("[PlotNumber]").ToText(), plot);
+}
+
+// Opened from the main frame, as the relevé and plots forms' Individuals buttons open it.
+TEST_F(IndividualsTest, OpensFromTheMainFrameWithEveryControlInside)
+{
+    Open(33226);
+    view->GetParentFrame()->showMaximized();
+    shelltest::Flush();
+    CFormPage* page = view->Page();
+    for (const CtrlRow& r : page->Rows()) {
+        QWidget* c = r.id > 0 ? view->GetDlgItem(r.id) : nullptr;
+        if (!c || !c->isVisible())
+            continue;
+        const QRect inPage(c->mapTo(page, QPoint(0, 0)), c->size());
+        EXPECT_TRUE(page->rect().contains(inPage)) << r.id;
+        if (auto* label = qobject_cast<QLabel*>(c); label && !label->text().isEmpty() && !label->wordWrap()) {
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << r.id;
+        }
+    }
+    EXPECT_TRUE(app->Template(Tpl::IndividualsForm));
+    EXPECT_TRUE(main->MenuAction(34001));
+    EXPECT_TRUE(main->MenuAction(33135));
+}
+
+} // namespace
