@@ -92,13 +92,7 @@ void CIndividualsListView::OnInitialUpdate()
         }
         if (set.IsBOF() && set.IsEOF())
             ui::Message(QStringLiteral("Error 392749: no record"));
-        if (!set.IsBOF() && !set.IsEOF()) {
-            m_list.varSelectedRow = set.GetBookmark();
-            set.MoveLast();
-            set.SetBookmark(*m_list.varSelectedRow);
-            m_list.varFirstVisibleRow = m_list.varSelectedRow;
-        }
-        m_list.m_lRecordCount = set.GetRecordCount();
+        CListViewFunctions::StartOnCurrentRecord(m_list);
     } catch (const dao::Error& e) {
         ui::Message(e.Description());
         return;

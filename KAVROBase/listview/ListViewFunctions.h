@@ -82,6 +82,9 @@ public:
     static bool RefreshPosition(bool requery, CRecordListView* view, ListState& s, int& moved);
     // The common refresh after a change: position, scroll bar, page and cache.
     static void RefreshAfterMove(bool requery, bool repaintAll, CRecordListView* view, ListState& s);
+    // At a view's start: the current record, if any, becomes the selected and first
+    // visible row, and the count is taken after a move to the end of the set.
+    static void StartOnCurrentRecord(ListState& s);
     // After a resize: rows per page again, the cache refilled when it changed.
     static void RecalcRowsPerPage(CRecordListView* view, ListState& s);
 

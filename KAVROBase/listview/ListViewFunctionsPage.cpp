@@ -423,6 +423,18 @@ void CListViewFunctions::ApplyScrollInfo(CRecordListView* view, ListState& s)
     }
 }
 
+void CListViewFunctions::StartOnCurrentRecord(ListState& s)
+{
+    dao::Recordset& set = *s.m_pSet;
+    if (!set.IsBOF() && !set.IsEOF()) {
+        s.varSelectedRow = set.GetBookmark();
+        set.MoveLast();
+        set.SetBookmark(*s.varSelectedRow);
+        s.varFirstVisibleRow = s.varSelectedRow;
+    }
+    s.m_lRecordCount = set.GetRecordCount();
+}
+
 void CListViewFunctions::RefreshAfterMove(bool requery, bool repaintAll, CRecordListView* view, ListState& s)
 {
     int moved = 0;

@@ -119,13 +119,7 @@ void CSingleDateListView::OnInitialUpdate()
             set.Update();
             set.Requery();
         }
-        if (!set.IsBOF() && !set.IsEOF()) {
-            m_list.varSelectedRow = set.GetBookmark();
-            set.MoveLast();
-            set.SetBookmark(*m_list.varSelectedRow);
-            m_list.varFirstVisibleRow = m_list.varSelectedRow;
-        }
-        m_list.m_lRecordCount = set.GetRecordCount();
+        CListViewFunctions::StartOnCurrentRecord(m_list);
     } catch (const dao::Error& e) {
         ui::Message(e.Description());
         return;

@@ -99,13 +99,7 @@ void CRelevesListView::OnInitialUpdate()
         }
         if (set.IsBOF() && set.IsEOF())
             CListViewFunctionsBB::NewOrCopyRecord(3, this, m_list);
-        if (!set.IsBOF() && !set.IsEOF()) {
-            m_list.varSelectedRow = set.GetBookmark();
-            set.MoveLast();
-            set.SetBookmark(*m_list.varSelectedRow);
-            m_list.varFirstVisibleRow = m_list.varSelectedRow;
-        }
-        m_list.m_lRecordCount = set.GetRecordCount();
+        CListViewFunctions::StartOnCurrentRecord(m_list);
     } catch (const dao::Error& e) {
         ui::Message(e.Description());
         return;

@@ -81,13 +81,7 @@ void CSpecimensListView::OnInitialUpdate()
         if (set.IsBOF() && set.IsEOF())
             ui::Message(QStringLiteral("Error 492760: no record"), ui::Buttons::Ok, ui::Icon::None,
                         QString::fromLatin1(CKAVROBaseApp::kProgramName));
-        if (!set.IsBOF() && !set.IsEOF()) {
-            m_list.varSelectedRow = set.GetBookmark();
-            set.MoveLast();
-            set.SetBookmark(*m_list.varSelectedRow);
-            m_list.varFirstVisibleRow = m_list.varSelectedRow;
-        }
-        m_list.m_lRecordCount = set.GetRecordCount();
+        CListViewFunctions::StartOnCurrentRecord(m_list);
     } catch (const dao::Error& e) {
         ui::Message(e.Description());
         return;
