@@ -14,15 +14,7 @@
 #include <cmath>
 
 namespace {
-bool AllDigits(QStringView text)
-{
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
+using num::AllDigits;
 
 QString BackupLabel()
 {

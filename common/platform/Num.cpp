@@ -551,4 +551,14 @@ std::optional<int> ToInt(QStringView text)
     return static_cast<int>(*v);
 }
 
+bool AllDigits(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
 } // namespace num

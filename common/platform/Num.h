@@ -106,4 +106,7 @@ std::optional<double> ToDouble(QStringView text);
 std::optional<long long> ToLong(QStringView text);
 std::optional<int> ToInt(QStringView text);
 
+// True for a non-empty text of the digits 0-9 only (no sign, no blanks).
+bool AllDigits(QStringView text);
+
 } // namespace num

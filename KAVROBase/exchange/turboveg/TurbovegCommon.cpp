@@ -4,6 +4,7 @@
 #include "dao/Recordset.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Host.h"
+#include "platform/Num.h"
 
 namespace exchange::turboveg {
 
@@ -45,19 +46,7 @@ QString NoCaseKey(const QString& text)
     return key;
 }
 
-namespace {
-
-bool AllDigits(QStringView text)
-{
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
-} // namespace
+using num::AllDigits;
 
 bool ReadDmsText(const QString& text, bool longitude, DmsText& out)
 {
