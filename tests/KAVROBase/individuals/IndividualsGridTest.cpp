@@ -9,6 +9,7 @@
 #include "individuals/IndividualsFormView.h"
 #include "individuals/IndividualsGridInt.h"
 
+#include "dialogs/DialogCrossTableDef.h"
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogOneComboBox.h"
 #include "framework/MDIChildWnd.h"
@@ -221,6 +222,13 @@ TEST_F(IndividualsGridTest, MenuCommandsRunWhileTheFormHoldsNoEdit)
     for (int id : {33138, 33363, 33430, 33233, 33497, 33355})
         EXPECT_FALSE(main->CommandState(id).m_bEnabled) << id;
     view->OnUndo();
+
+    // The generic cross table is offered over [Individuals].
+    host->ExpectDialog("CDialogCrossTableDef", [](ui::DialogBase& d) {
+        EXPECT_EQ(static_cast<CDialogCrossTableDef&>(d).m_nViewKind, 4);
+        return ui::Answer::Cancel;
+    });
+    ASSERT_TRUE(main->SendCommand(33251));
 
     // From the menu: the count diagram of all species of R1 in the analysis view.
     Pick(0);
