@@ -42,18 +42,7 @@ void CIndividualsFormView::ShowSpeciesInGrid(bool counts)
     // The relevés of the filter, once per combination of the individuals' marks.
     CTableau releves;
     int nReleves = 0;
-    const QString releveSql =
-        QStringLiteral("SELECT DISTINCT [ReleveNumber],[Releves].[PlotNumber],[Individuals].[PlotNumber],"
-                       "[Releves].[Date],[Individuals].[Date],[Individuals].[Selection],[Individuals].[SelectionTemp],"
-                       "[Individuals].[SelectionTemp_2] FROM [Releves],[Individuals] "
-                       "WHERE [Releves].[PlotNumber]=[Individuals].[PlotNumber] AND [Releves].[Date]=[Individuals].[Date]")
-        + AndFilter(QualifiedFilter(filter)) + QStringLiteral(" ORDER BY [ReleveNumber]");
-    if (!ReadRows(run.db, releveSql, "Error 864521:", "Error 526541:", [&](const dao::Recordset& rs) {
-            releves.SetCellText(nReleves, 0, CCommonFunctions::VariantToText(rs.GetFieldValue(0)));
-            releves.SetCellText(nReleves, 1, CCommonFunctions::VariantToText(rs.GetFieldValue(1)));
-            releves.SetCellText(nReleves, 2, CCommonFunctions::VariantToText(rs.GetFieldValue(3)));
-            ++nReleves;
-        }))
+    if (!ReadReleveChoice(run.db, QualifiedFilter(filter), "Error 864521:", releves, nReleves))
         return;
     if (nReleves == 0) {
         wait.reset();
@@ -204,13 +193,7 @@ void CIndividualsFormView::BuildGridDiagram(const CTableau& cells, int cellRows,
     t.SetCellLong(-1, 0, cellsAlongAbscissa);
     t.SetCellLong(-1, 1, cellsAlongOrdinate);
 
-    CZelle hint;
-    hint.m_pTableau = &t;
-    hint.m_nRows = lastRow + 1;
-    hint.m_nColumns = lastColumn + 1;
-    hint.m_nCode = 124;
-    hint.m_nLayoutOne = 0;
-    hint.m_nLayoutTwo = 0;
+    CZelle hint = ResultHint(t, lastRow + 1, lastColumn + 1, 124);
     hint.m_strXCaption = cells.GetCellText(-1, 0);
     hint.m_strYCaption = cells.GetCellText(-1, 1);
     hint.m_strResultTitle = cells.GetCellText(-1, 2);

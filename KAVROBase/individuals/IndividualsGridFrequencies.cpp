@@ -184,11 +184,7 @@ void CIndividualsFormView::OnCrossTableFrequenciesInGrid()
             return;
     }
     if (preview) {
-        CZelle hint;
-        hint.m_pTableau = &table;
-        hint.m_nRows = rows;
-        hint.m_nColumns = columns;
-        hint.m_nCode = 321;
+        CZelle hint = ResultHint(table, rows, columns);
         ShowInAnalysesView(hint);
     } else {
         CCommonFunctions::WriteTableauToFile(table, rows, columns, fileName, QStringLiteral(";"), false, true);

@@ -9,6 +9,8 @@
 #include "dao/Database.h"
 #include "dao/Recordset.h"
 
+#include "tableau/Zelle.h"
+
 #include <QString>
 #include <functional>
 
@@ -22,6 +24,9 @@ constexpr CTableau::Colour kTitleBlue = 0xFFF0F0;   // 240, 240, 255
 void Put(CTableau& t, int row, int column, const QString& text, const CRectL& rect,
          CTableau::Colour colour = kWhite, int longValue = 0);
 
+// The hint that hands a result table over (layout 321 a table, 124 a diagram of points).
+CZelle ResultHint(CTableau& t, int rows, int columns, int layout = 321);
+
 // Text columns compare without regard to ASCII case (the columns' NOCASE collation);
 // counts kept in memory are keyed the same way. Null has a key of its own.
 QString NoCaseKey(const dao::Value& value);
@@ -32,6 +37,12 @@ QString QualifiedFilter(const QString& filter);
 // The same, but only when the filter names no column beyond [PlotNumber], [Date] and the
 // three selection marks; empty otherwise (the filter is then not used).
 QString QualifiedKeyFilter(const QString& filter);
+
+// The relevés with individuals of the (qualified) filter, once per combination of the
+// individuals' marks, in number order, as the items of a pick list: column 0 the relevé
+// number, 1 its plot number, 2 its date. False after a failure (its message shown).
+bool ReadReleveChoice(dao::Database& db, const QString& qualifiedFilter, const char* openPrefix, CTableau& items,
+                      int& count);
 
 // " AND (filter)" or nothing.
 QString AndFilter(const QString& filter);

@@ -89,23 +89,11 @@ void CIndividualsFormView::ListSpeciesPerGridCell(bool abundance)
     // and marks.
     std::vector<Releve> list;
     CTableau items;
-    const QString releveSql =
-        QStringLiteral("SELECT DISTINCT [ReleveNumber],[Releves].[PlotNumber],[Individuals].[PlotNumber],"
-                       "[Releves].[Date],[Individuals].[Date],"
-                       "[Individuals].[Selection],[Individuals].[SelectionTemp],[Individuals].[SelectionTemp_2] "
-                       "FROM [Releves],[Individuals] WHERE [Releves].[PlotNumber]=[Individuals].[PlotNumber] "
-                       "AND [Releves].[Date]=[Individuals].[Date]")
-        + AndFilter(QualifiedKeyFilter(m_pSet->m_strFilter)) + QStringLiteral(" ORDER BY [ReleveNumber]");
-    if (!ReadRows(run.db, releveSql, kind.openReleves, "Error 526541:", [&](const dao::Recordset& rs) {
-            Releve r{CCommonFunctions::VariantToText(rs.GetFieldValue(0)),
-                     CCommonFunctions::VariantToText(rs.GetFieldValue(1)),
-                     CCommonFunctions::VariantToText(rs.GetFieldValue(3))};
-            items.SetCellText(int(list.size()), 0, r.number);
-            items.SetCellText(int(list.size()), 1, r.plot);
-            items.SetCellText(int(list.size()), 2, r.date);
-            list.push_back(r);
-        }))
+    int count = 0;
+    if (!ReadReleveChoice(run.db, QualifiedKeyFilter(m_pSet->m_strFilter), kind.openReleves, items, count))
         return;
+    for (int i = 0; i < count; ++i)
+        list.push_back({items.GetCellText(i, 0), items.GetCellText(i, 1), items.GetCellText(i, 2)});
     if (list.empty()) {
         message(QString::fromUtf8(kind.noReleveList));
         return;
@@ -251,11 +239,7 @@ void CIndividualsFormView::ListSpeciesPerGridCell(bool abundance)
             }
     }
 
-    CZelle hint;
-    hint.m_pTableau = &t;
-    hint.m_nRows = row + 1;
-    hint.m_nColumns = kind.columns;
-    hint.m_nCode = 321;
+    CZelle hint = ResultHint(t, row + 1, kind.columns);
     wait.reset();
     if (preview)
         ShowInAnalysesView(hint);

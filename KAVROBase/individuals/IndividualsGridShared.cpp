@@ -7,6 +7,7 @@
 #include "analyse/SendResult.h"
 
 #include "dao/Error.h"
+#include "functions/CommonFunctions.h"
 #include "framework/CmdTarget.h"
 #include "platform/Host.h"
 #include "schema/DBStructureFunctions.h"
@@ -78,6 +79,18 @@ void Put(CTableau& t, int row, int column, const QString& text, const CRectL& re
     t.SetCellLong(row, column, longValue);
 }
 
+CZelle ResultHint(CTableau& t, int rows, int columns, int layout)
+{
+    CZelle hint;
+    hint.m_pTableau = &t;
+    hint.m_nRows = rows;
+    hint.m_nColumns = columns;
+    hint.m_nCode = layout;
+    if (layout == 124)
+        hint.m_nLayoutOne = hint.m_nLayoutTwo = 0;
+    return hint;
+}
+
 QString NoCaseKey(const dao::Value& value)
 {
     if (value.IsNull())
@@ -105,6 +118,23 @@ QString QualifiedKeyFilter(const QString& filter)
     const QString qualified = lsf::QualifyFilter(filter, QStringLiteral("[Individuals]"), keys, last);
     // Any further column of the table would be qualified by the whole catalog too.
     return qualified == QualifiedFilter(filter) ? qualified : QString();
+}
+
+bool ReadReleveChoice(dao::Database& db, const QString& qualifiedFilter, const char* openPrefix, CTableau& items,
+                      int& count)
+{
+    count = 0;
+    const QString sql = QStringLiteral("SELECT DISTINCT [ReleveNumber],[Releves].[PlotNumber],[Individuals].[PlotNumber],"
+                          "[Releves].[Date],[Individuals].[Date],"
+                          "[Individuals].[Selection],[Individuals].[SelectionTemp],[Individuals].[SelectionTemp_2] "
+                          "FROM [Releves],[Individuals] WHERE [Releves].[PlotNumber]=[Individuals].[PlotNumber] "
+                          "AND [Releves].[Date]=[Individuals].[Date]")
+                        + AndFilter(qualifiedFilter) + QStringLiteral(" ORDER BY [ReleveNumber]");
+    return ReadRows(db, sql, openPrefix, "Error 526541:", [&](const dao::Recordset& rs) {
+        for (int c : {0, 1, 2})
+            items.SetCellText(count, c, CCommonFunctions::VariantToText(rs.GetFieldValue(c == 2 ? 3 : c)));
+        ++count;
+    });
 }
 
 QString AndFilter(const QString& filter)

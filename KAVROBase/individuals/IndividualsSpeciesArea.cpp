@@ -252,23 +252,13 @@ void CIndividualsFormView::OnListSpeciesAreaRelationship()
         next = ListSubgridsOfReleve(r.plot, r.date, filter, x, y, kMaxSide, squaresOnly, list, next);
     }
 
-    CZelle hint;
     CTableau diagram;
-    if (!diagramWanted) {
-        hint.m_pTableau = &list;
-        hint.m_nRows = next;
-        hint.m_nColumns = 5;
-        hint.m_nCode = 321;
-    } else {
-        hint.m_pTableau = &diagram;
-        hint.m_nRows = SpeciesAreaMeans(list, next, diagram);
-        hint.m_nColumns = 2;
-        hint.m_nCode = 124;
+    CZelle hint = diagramWanted ? ResultHint(diagram, SpeciesAreaMeans(list, next, diagram), 2, 124)
+                                : ResultHint(list, next, 5);
+    if (diagramWanted) {
         hint.m_strResultTitle = QStringLiteral("Species-area relationship");
         hint.m_strXCaption = QStringLiteral("Size of subgrid");
         hint.m_strYCaption = QStringLiteral("Number of species");
-        hint.m_nLayoutOne = 0;
-        hint.m_nLayoutTwo = 0;
     }
     wait.reset();
     ShowInAnalysesView(hint);

@@ -197,11 +197,7 @@ void CIndividualsFormView::ExportSpeciesCountsForWeb(bool preview)
             }
     }
 
-    CZelle hint;
-    hint.m_pTableau = &t;
-    hint.m_nRows = row + 1;
-    hint.m_nColumns = 12;
-    hint.m_nCode = 321;
+    CZelle hint = ResultHint(t, row + 1, 12);
     wait.reset();
     if (preview)
         ShowInAnalysesView(hint);
@@ -345,11 +341,7 @@ void CIndividualsFormView::ExportSpeciesListForWeb(bool preview)
         }
     }
 
-    CZelle hint;
-    hint.m_pTableau = &t;
-    hint.m_nRows = r + 1;
-    hint.m_nColumns = 22;
-    hint.m_nCode = 321;
+    CZelle hint = ResultHint(t, r + 1, 22);
     wait.reset();
     if (preview) {
         ShowInAnalysesView(hint);
