@@ -119,27 +119,14 @@ void CIndividualsFormView::ShowSpeciesInGrid(bool counts)
         cellRows = CollectOccupiedCells(individuals, speciesText, counts, cells);
     }
 
-    bool found = false;
-    double length = 0, size = 0, resolution = 0;
-    if (!ReadRows(run.db,
-                  "SELECT [PlotLength],[PlotSize],[GridResolution] FROM [Plots] WHERE [PlotNumber]="
-                      + dao::QuoteText(plotNumber),
-                  "Error 578439:", "Error 578439:", [&](const dao::Recordset& rs) {
-                      if (found)
-                          return;
-                      found = true;
-                      length = CCommonFunctions::GetDoubleFieldValue(rs, QStringLiteral("[PlotLength]"));
-                      size = CCommonFunctions::GetDoubleFieldValue(rs, QStringLiteral("[PlotSize]"));
-                      resolution = CCommonFunctions::GetDoubleFieldValue(rs, QStringLiteral("[GridResolution]"));
-                  }))
-        return;
-    if (!found) {
+    int alongAbscissa = 1, alongOrdinate = 1;
+    const PlotGrid grid = ReadPlotGrid(run.db, plotNumber, "Error 578439:", alongAbscissa, alongOrdinate);
+    if (grid != PlotGrid::Found) {
         wait.reset();
-        ui::Message(QStringLiteral("There is no plot!"));
+        if (grid == PlotGrid::Missing)
+            ui::Message(QStringLiteral("There is no plot!"));
         return;
     }
-    int alongAbscissa = 1, alongOrdinate = 1;
-    GridExtents(length, size, resolution, alongAbscissa, alongOrdinate);
     wait.reset();
     BuildGridDiagram(cells, cellRows, alongAbscissa, alongOrdinate);
 }

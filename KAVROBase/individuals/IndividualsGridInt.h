@@ -44,6 +44,11 @@ QString QualifiedKeyFilter(const QString& filter);
 bool ReadReleveChoice(dao::Database& db, const QString& qualifiedFilter, const char* openPrefix, CTableau& items,
                       int& count);
 
+// The grid of a plot from its [Plots] record (CIndividualsFormView::GridExtents).
+enum class PlotGrid { Failed, Missing, Found };
+PlotGrid ReadPlotGrid(dao::Database& db, const QString& plotNumber, const char* openPrefix, int& cellsPerRow,
+                      int& rows);
+
 // " AND (filter)" or nothing.
 QString AndFilter(const QString& filter);
 

@@ -178,26 +178,13 @@ void CIndividualsFormView::ListSpeciesPerGridCell(bool abundance)
                          }))
             return;
 
-        bool plotFound = false;
-        double length = 0, size = 0, resolution = 0;
-        if (!ReadRows(run.db,
-                      "SELECT [PlotNumber],[PlotLength],[PlotSize],[GridResolution] FROM [Plots] WHERE [PlotNumber] ="
-                          + dao::QuoteText(r.plot),
-                      kind.openPlot, kind.openPlot, [&](const dao::Recordset& rs) {
-                          if (plotFound)
-                              return;
-                          plotFound = true;
-                          length = CCommonFunctions::GetDoubleFieldValue(rs, QStringLiteral("[PlotLength]"));
-                          size = CCommonFunctions::GetDoubleFieldValue(rs, QStringLiteral("[PlotSize]"));
-                          resolution = CCommonFunctions::GetDoubleFieldValue(rs, QStringLiteral("[GridResolution]"));
-                      }))
-            return;
-        if (!plotFound) {
-            message(QStringLiteral("There is no plot!"));
+        int nx = 1, ny = 1;
+        const PlotGrid grid = ReadPlotGrid(run.db, r.plot, kind.openPlot, nx, ny);
+        if (grid != PlotGrid::Found) {
+            if (grid == PlotGrid::Missing)
+                message(QStringLiteral("There is no plot!"));
             return;
         }
-        int nx = 1, ny = 1;
-        GridExtents(length, size, resolution, nx, ny);
 
         // Individuals per cell and species name, as the database compares names.
         std::map<int, std::map<QString, long>> counts;

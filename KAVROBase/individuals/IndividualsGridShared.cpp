@@ -137,6 +137,29 @@ bool ReadReleveChoice(dao::Database& db, const QString& qualifiedFilter, const c
     });
 }
 
+PlotGrid ReadPlotGrid(dao::Database& db, const QString& plotNumber, const char* openPrefix, int& cellsPerRow,
+                      int& rows)
+{
+    bool found = false;
+    double length = 0, size = 0, resolution = 0;
+    if (!ReadRows(db,
+                  "SELECT [PlotNumber],[PlotLength],[PlotSize],[GridResolution] FROM [Plots] WHERE [PlotNumber]="
+                      + dao::QuoteText(plotNumber),
+                  openPrefix, openPrefix, [&](const dao::Recordset& rs) {
+                      if (found)
+                          return;
+                      found = true;
+                      length = CCommonFunctions::GetDoubleFieldValue(rs, QStringLiteral("[PlotLength]"));
+                      size = CCommonFunctions::GetDoubleFieldValue(rs, QStringLiteral("[PlotSize]"));
+                      resolution = CCommonFunctions::GetDoubleFieldValue(rs, QStringLiteral("[GridResolution]"));
+                  }))
+        return PlotGrid::Failed;
+    if (!found)
+        return PlotGrid::Missing;
+    CIndividualsFormView::GridExtents(length, size, resolution, cellsPerRow, rows);
+    return PlotGrid::Found;
+}
+
 QString AndFilter(const QString& filter)
 {
     return filter.isEmpty() ? QString() : QStringLiteral(" AND (") + filter + u')';
