@@ -288,7 +288,9 @@ void CAnalyseView::DrawScatterPlot(QPainter& dc, double sx, double sy, int& widt
             const QRect box = Edges(T(px * sx), T(py * sy), T((px + 5) * sx), T((py + 5) * sy));
             if (Shows(dc, box))
                 dc.drawEllipse(box);
-            const QString label = t.GetCellText(r, 2);
+            // Only a result of three columns labels its points; cells beyond the columns
+            // of the result may be left from an earlier one.
+            const QString label = m_nColumns > 2 ? t.GetCellText(r, 2) : QString();
             if (!label.isEmpty()) {
                 const QRect lbox = Edges(box.left(), box.bottom() + 1, box.right() + 1 + 1000,
                                          box.bottom() + 1 + T(18 * sy));

@@ -163,7 +163,7 @@ void CFieldFormView::RegisterCommands()
         if (!m_pSet)
             return;
         CZelle hint;
-        const int kind = m_row.index == fieldrec::kHabitats ? 5 : 6;
+        const int kind = m_row.index == fieldrec::kHabitats ? 5 : m_row.index == fieldrec::kLandUses ? 6 : 4;
         if (CreateCrossTable(kind, m_pSet->m_strFilter, dao::CurrentDatabasePath(), *m_pTableau, hint, false)
             && hint.m_bShowResult)
             SendResultToAnalyseView(&hint, GetDocument(), this);

@@ -126,6 +126,7 @@ CIndividualsFormView::CIndividualsFormView() : CFieldFormView(kRow, TableColumns
     m_bCaseSensitive = Profile(kProgram).GetString("Individuals", "NameCaseSensitive", "FALSE").toUpper() == "TRUE";
     CreateFormFromTable();
     RegisterOwnCommands();
+    RegisterGridCommands();
 }
 
 CIndividualsFormView::~CIndividualsFormView() = default;

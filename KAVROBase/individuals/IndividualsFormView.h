@@ -15,8 +15,13 @@
 #include <array>
 #include <memory>
 
+class CTableau;
 class CWorkNamesSet;
+class CZelle;
 struct CUiTables;
+namespace dao {
+class Recordset;
+}
 
 class CIndividualsFormView : public CFieldFormView {
     Q_OBJECT
@@ -43,6 +48,43 @@ public:
     // --- the cell rule ---
     static int CellsPerRow(double plotLength, double gridResolution);
     static int ComputeCellNumber(int abscissa, int ordinate, int cellsPerRow);
+    // The grid of a plot: cellsPerRow along the abscissa, rows along the ordinate; one
+    // cell each when the plot length is not positive.
+    static void GridExtents(double plotLength, double plotSize, double gridResolution, int& cellsPerRow,
+                            int& rows);
+
+    // --- grid analyses and web exports (IndividualsGrid*.cpp, IndividualsWebExports.cpp) ---
+    void ShowInAnalysesView(CZelle& hint);
+    void OnPresenceOfSpeciesInGrid() { ShowSpeciesInGrid(false); }
+    void OnCountSpeciesInGrid() { ShowSpeciesInGrid(true); }
+    void ShowSpeciesInGrid(bool counts);
+    // The occupied cells of the open, filtered individuals sorted by abscissa, ordinate:
+    // row -1 the captions, one row per cell from 0; the number of cells.
+    static int CollectOccupiedCells(dao::Recordset& individuals, const QString& species, bool counts,
+                                    CTableau& cells);
+    void BuildGridDiagram(const CTableau& cells, int cellRows, int cellsAlongAbscissa, int cellsAlongOrdinate);
+    void OnCrossTableFrequenciesInGrid();
+    // The frequency cross table over the filter; false (after its message) when empty.
+    static bool BuildFrequencyCrossTable(const QString& filter, bool sortByCell, CTableau& table, int& rows,
+                                         int& columns);
+    void OnListSpeciesAreaRelationship();
+    // All shapes of one relevé from firstRow on (row 0 gets the headers); the next free row.
+    static int ListSubgridsOfReleve(const QString& plotNumber, const QString& date, const QString& filter, int x,
+                                    int y, int maxSide, bool squaresOnly, CTableau& list, int firstRow);
+    // The diagram of mean species numbers per window size from the list rows 1..rows-1;
+    // the number of diagram rows.
+    static int SpeciesAreaMeans(const CTableau& list, int rows, CTableau& diagram);
+    void OnWriteCellNumbers();
+    // [CellNumber] of every record from its plot's grid, in one transaction; a record whose
+    // plot is missing keeps its number. False after a database failure (nothing changed).
+    static bool WriteCellNumbers(int* unchanged = nullptr);
+    void OnListSpeciesAbundances() { ListSpeciesPerGridCell(true); }
+    void OnListSpeciesRichness() { ListSpeciesPerGridCell(false); }
+    void ListSpeciesPerGridCell(bool abundance);
+    void OnExportSpeciesCountsForWeb();
+    void ExportSpeciesCountsForWeb(bool preview);
+    void OnExportSpeciesListForWeb();
+    void ExportSpeciesListForWeb(bool preview);
 
     // --- records ---
     void FillRecordFromForm(int mode) override;
@@ -99,6 +141,7 @@ protected:
 private:
     static constexpr size_t kSpeciesColumn = 0;
     void RegisterOwnCommands();
+    void RegisterGridCommands();
     void RecomputeCellNumber();
     void FillSpeciesSuggestions();
     bool EnsureNewOnPickList();

@@ -62,7 +62,7 @@ void CIndividualsFormView::FillUi(CUiTables& ui)
         {"Re&place characters", 33501},
         {"Replace species &name\tCtrl R", 32925},
         CMenuEntry::Separator(),
-        {"&Write cell numbers", 33233},
+        {"&Write cell numbers", 33233, "Write cell numbers (only for initial use)"},
     };
     std::vector<CMenuEntry> lists = {
         {"List &selected fields\tCtrl L", 33040},
@@ -74,11 +74,15 @@ void CIndividualsFormView::FillUi(CUiTables& ui)
         {"List species abundances per grid cell", 33496},
     };
     std::vector<CMenuEntry> crossTables = {
-        {"Create cross table", 33251},
-        {"Cross table: frequencies of individuals in grid", 33363},
-        CMenuEntry::Separator(),
-        {"Presence of species in grid", 33138},
-        {"Count species in grid", 33139},
+        {"Create cross table", 33251, "Create a cross table out of the data in the current filter\nCreate cross table"},
+        {"Cross table: frequencies of individuals in grid", 33363,
+         "The function delivers a cross table with frequencies of individuals within the grid."},
+    };
+    std::vector<CMenuEntry> analyses = {
+        {"Presence of species in grid", 33138,
+         "The function delivers a diagram where the plants of a species are located in the grid."},
+        {"Count species in grid", 33139,
+         "The function delivers a diagram of locations and frequencies of a species within the grid."},
     };
     std::vector<CMenuEntry> exchange = {
         {"Import csv file", 33135, "Insert data from a csv-file in a defined format"},
@@ -89,7 +93,7 @@ void CIndividualsFormView::FillUi(CUiTables& ui)
     ui.menu = {CMenuEntry("&File", file),        CMenuEntry("&Browse", browse),
                CMenuEntry("&Record", record),    CMenuEntry("&Edit", edit),
                CMenuEntry("&Lists", lists),      CMenuEntry("&Cross tables", crossTables),
-               CMenuEntry("Im-&Export", exchange)};
+               CMenuEntry("&Analyses", analyses), CMenuEntry("Im-&Export", exchange)};
     for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
         if (e.text == QLatin1String("&Views"))
             ui.menu.push_back(e);

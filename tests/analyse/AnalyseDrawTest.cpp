@@ -131,6 +131,25 @@ TEST(AnalyseDrawTest, ScatterPlotPointsLabelsAndLegends)
     EXPECT_NEAR(at("second legend A").x(), 290, 1);
 }
 
+TEST(AnalyseDrawTest, APointResultOfTwoColumnsDrawsNoLabelsLeftFromAnEarlierOne)
+{
+    test::ScopedScriptedHost host;
+    CAnalyseView view;
+    CTableau& t = *view.m_pTableau;
+    const char* points[][3] = {{"1", "2", "old label"}, {"4", "3", "old label"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            t.SetCellText(r, c, points[r][c]);
+    view.m_nRows = 2;
+    view.m_nColumns = 2;
+    view.m_dXMax = view.m_dYMax = 4;
+    view.SetLayout(CAnalyseView::kScatterPlot);
+    PaintRecorder rec;
+    const QStringList texts = Drawn(view, rec);
+    EXPECT_EQ(rec.ellipses.size(), 2u);
+    EXPECT_FALSE(texts.contains("old label"));
+}
+
 TEST(AnalyseDrawTest, PlotsDesignDrawsCentresAndOutlines)
 {
     test::ScopedScriptedHost host;
