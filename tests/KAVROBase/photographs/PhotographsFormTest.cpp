@@ -199,8 +199,8 @@ TEST_F(PhotographsTest, RefusedSavesKeepTheEditsInTheFormAndChangeNothing)
 TEST_F(PhotographsTest, StoredValueOutsideAFixedListIsShownAndSavedAsStored)
 {
     Exec("UPDATE [Photographs] SET [NumericOrder]=-1000001 WHERE [ID]=2");
-    GoTo(QStringLiteral("Stipa capensis"));
-    ASSERT_FALSE(host->Texts().isEmpty());
+    view->MoveBy(1);
+    ASSERT_EQ(host->Texts().size(), 1);   // once, also when the list follows the move
     EXPECT_EQ(host->Texts().last(),
               "Message 239087: The value of 'Sex': 'neuter' is invalid.\nPress OK to abort action.");
     EXPECT_EQ(Combo(CPhotographsFormView::IDC_SEX)->currentText(), "neuter");
@@ -291,4 +291,21 @@ TEST_F(PhotographsTest, NumericalArrangementCutsLeadingCharactersOfThePlotNumber
     EXPECT_EQ(view->PhotographsSet()->m_strSort, "[NumericOrder]");
     EXPECT_EQ(Profile(CKAVROBaseApp::kProgramName).GetString("SortCPhotographsSet", "EntryField0", ""),
               "Numerical order");
+}
+
+TEST_F(PhotographsTest, UnsavedEditsLeaveOnlyTheCommandsWithoutARuleEnabled)
+{
+    EXPECT_FALSE(Enabled(CPhotographsFormView::ID_SAVE));
+    EXPECT_TRUE(Enabled(CPhotographsFormView::ID_NEW));
+    EXPECT_FALSE(Enabled(33105));   // a file tool not wired yet
+    Type(CPhotographsFormView::IDC_LOCALITY, QStringLiteral("Brandberg west"));
+    for (int id : std::initializer_list<int>{CPhotographsFormView::ID_SAVE, CPhotographsFormView::ID_UNDO, 33238, 33165,
+                   CPhotographsFormView::ID_HELP, CPhotographsFormView::ID_CONTEXT_HELP})
+        EXPECT_TRUE(Enabled(id)) << id;
+    for (int id : std::initializer_list<int>{CPhotographsFormView::ID_NEW, 33204, 33087, 33243, 33308, 57665, 32912,
+                                             59650, 33107, 32953})
+        EXPECT_FALSE(Enabled(id)) << id;
+    view->OnUndo();
+    EXPECT_EQ(Edit(CPhotographsFormView::IDC_LOCALITY)->text(), "");
+    EXPECT_TRUE(Enabled(59650));
 }
