@@ -52,4 +52,6 @@ void FillAnalyseUi(CUiTables& ui)
                    32843, 32844})
         ui.toolbar.push_back(CToolbarButton(id));
     ui.accelerators = {{QKeySequence(Qt::CTRL | Qt::Key_P), CAnalyseView::ID_PRINT_VIEW}};
+    // The main frame shows this toolbar in place of its own while the view is active.
+    ui.replacesFrameToolbar = true;
 }

@@ -50,9 +50,7 @@ CMDIFrameWnd::CMDIFrameWnd(QWidget* parent) : QMainWindow(parent)
 
     OnCommand(ID_VIEW_TOOLBAR, [this] {
         m_toolbarsShown = !m_toolbarsShown;
-        for (QToolBar* bar : {m_ownToolbar, m_viewToolbar})
-            if (bar)
-                bar->setVisible(m_toolbarsShown);
+        ShowToolbars();
     });
     OnUpdateCommand(ID_VIEW_TOOLBAR, [this](CCmdUI& ui) {
         ui.Enable();
@@ -91,7 +89,6 @@ void CMDIFrameWnd::SetOwnUi(int idResource, std::shared_ptr<const CUiTables> ui)
     if (!m_ownUi->toolbar.empty()) {
         m_ownToolbar = addToolBar(QString());
         m_ownToolbar->setObjectName("ownToolbar");
-        m_ownToolbar->setVisible(m_toolbarsShown);
         for (const CToolbarButton& b : m_ownUi->toolbar) {
             if (b.command == 0) {
                 m_ownToolbar->addSeparator();
@@ -104,6 +101,7 @@ void CMDIFrameWnd::SetOwnUi(int idResource, std::shared_ptr<const CUiTables> ui)
         }
     }
     m_appliedUi.reset();
+    ShowToolbars();
     RecalcActiveView();
 }
 
@@ -208,6 +206,15 @@ void CMDIFrameWnd::UpdateMenu(QMenu* menu) const
     for (QAction* a : menu->actions())
         if (!a->menu())
             ApplyState(a, route);
+}
+
+void CMDIFrameWnd::ShowToolbars()
+{
+    const bool replaced = m_appliedUi && m_appliedUi->replacesFrameToolbar && m_viewToolbar;
+    if (m_ownToolbar)
+        m_ownToolbar->setVisible(m_toolbarsShown && !replaced);
+    if (m_viewToolbar)
+        m_viewToolbar->setVisible(m_toolbarsShown);
 }
 
 void CMDIFrameWnd::UpdateToolbars() const
@@ -352,7 +359,6 @@ void CMDIFrameWnd::BuildUi(int idResource, const std::shared_ptr<const CUiTables
     if (ui != m_ownUi && !ui->toolbar.empty()) {
         m_viewToolbar = addToolBar(QString());
         m_viewToolbar->setObjectName("viewToolbar");
-        m_viewToolbar->setVisible(m_toolbarsShown);
         for (const CToolbarButton& b : ui->toolbar) {
             if (b.command == 0) {
                 m_viewToolbar->addSeparator();
@@ -364,6 +370,7 @@ void CMDIFrameWnd::BuildUi(int idResource, const std::shared_ptr<const CUiTables
             m_viewToolbar->addAction(a);
         }
     }
+    ShowToolbars();
 
     for (QAction* a : m_accelerators) {
         removeAction(a);

@@ -71,6 +71,8 @@ public:
     bool SendCommand(int id);
     // Brings the entries of one menu, or the toolbar buttons, up to date.
     void UpdateMenu(QMenu* menu) const;
+    // Own and view toolbars shown as the Toolbar switch and the applied tables say.
+    void ShowToolbars();
     void UpdateToolbars() const;
 
     // The actions of the current menu bar, toolbar and accelerators (first match).

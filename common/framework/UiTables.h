@@ -47,4 +47,5 @@ struct CUiTables {
     std::vector<CToolbarButton> toolbar;   // empty: no toolbar of its own
     std::vector<CAccelerator> accelerators;
     QString docString;                     // the document string ("Plot\nPlot\n...")
+    bool replacesFrameToolbar = false;     // while applied, the frame's own toolbar is hidden
 };

@@ -1,6 +1,7 @@
 // Hand-over of results to the analysis view and their intake by sender group.
 #include "AnalyseFixture.h"
 
+#include <QToolBar>
 #include <cfloat>
 
 using namespace analysetest;
@@ -336,4 +337,18 @@ TEST_F(AnalyseTest, ViewsMenuOpensTheAnalysisView)
     EXPECT_FALSE(main->CommandState(CAnalyseView::ID_CHECK_PLAUSIBILITY).m_bEnabled);
     EXPECT_TRUE(main->CommandState(CAnalyseView::ID_PRINT_VIEW).m_bEnabled);
     EXPECT_FALSE(main->CommandState(32831).m_bEnabled);
+
+    // Its toolbar stands in place of the main frame's, and the Toolbar switch still holds.
+    main->show();
+    QToolBar* own = main->findChild<QToolBar*>("ownToolbar");
+    QToolBar* mine = main->findChild<QToolBar*>("viewToolbar");
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(mine, nullptr);
+    EXPECT_TRUE(mine->isVisible());
+    EXPECT_FALSE(own->isVisible());
+    EXPECT_TRUE(main->SendCommand(CMainFrame::ID_VIEW_TOOLBAR));
+    EXPECT_FALSE(mine->isVisible());
+    EXPECT_TRUE(main->SendCommand(CMainFrame::ID_VIEW_TOOLBAR));
+    EXPECT_TRUE(mine->isVisible());
+    EXPECT_FALSE(own->isVisible());
 }
