@@ -64,4 +64,6 @@ void CPlotsFormView::ShowInAnalysesView(CZelle& hint, CView* sender, CDocument* 
 void CPlotsFormView::RegisterAnalysisCommands()
 {
     // Commands without a handler here stay disabled.
+    OnCommand(33364, [this] { OnIndicesPerObservatoryDialog(); });
+    OnCommand(33444, [this] { OnIndicesPerObservatoryBatch(); });
 }
