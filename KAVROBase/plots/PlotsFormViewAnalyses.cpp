@@ -66,4 +66,5 @@ void CPlotsFormView::RegisterAnalysisCommands()
     // Commands without a handler here stay disabled.
     OnCommand(33364, [this] { OnIndicesPerObservatoryDialog(); });
     OnCommand(33444, [this] { OnIndicesPerObservatoryBatch(); });
+    OnCommand(33352, [this] { OnObservatoryGrid(); });
 }
