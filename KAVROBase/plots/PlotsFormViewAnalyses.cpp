@@ -67,4 +67,6 @@ void CPlotsFormView::RegisterAnalysisCommands()
     OnCommand(33364, [this] { OnIndicesPerObservatoryDialog(); });
     OnCommand(33444, [this] { OnIndicesPerObservatoryBatch(); });
     OnCommand(33352, [this] { OnObservatoryGrid(); });
+    OnCommand(33490, [this] { OnNumberOfItemsDialog(); });
+    OnCommand(33491, [this] { OnNumberOfItemsBatch(); });
 }
