@@ -1,0 +1,132 @@
+// Stored photograph paths and the cause texts of file operations.
+#include "photographs/tools/PhotoPaths.h"
+
+#include "dao/Database.h"
+
+#include <QDir>
+#include <QFileDevice>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace photos {
+
+namespace {
+
+// An old path: a drive letter ("D:"), a share ("\\server") or a backslash in it.
+bool IsOldPath(const QString& url)
+{
+    return url.contains(u'\\') || (url.size() >= 2 && url[0].isLetter() && url[1] == u':');
+}
+
+QString WithoutTrailingSlash(QString folder)
+{
+    while (folder.size() > 1 && folder.endsWith(u'/'))
+        folder.chop(1);
+    return folder;
+}
+
+} // namespace
+
+QString DatabaseFolder()
+{
+    return QFileInfo(dao::CurrentDatabasePath()).absolutePath() + u'/';
+}
+
+QString ResolvePath(const QString& url)
+{
+    if (url.isEmpty())
+        return QString();
+    const QString folder = DatabaseFolder();
+    if (!IsOldPath(url)) {
+        if (QDir::isAbsolutePath(url) && !url.startsWith(u':'))
+            return QDir::cleanPath(url);
+        return QDir::cleanPath(folder + url);
+    }
+    const bool absolute = url.startsWith(QLatin1String("\\\\")) || (url.size() >= 2 && url[1] == u':');
+    QString rest = url;
+    if (url.size() >= 2 && url[1] == u':')
+        rest = url.mid(2);
+    QStringList parts = rest.split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::SkipEmptyParts);
+    if (!absolute)
+        return QDir::cleanPath(folder + parts.join(u'/'));
+    // The longest tail of the old path that exists below the database folder.
+    for (int first = 0; first < parts.size(); ++first) {
+        const QString candidate = QDir::cleanPath(folder + parts.mid(first).join(u'/'));
+        if (QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return QDir::cleanPath(folder + parts.join(u'/'));
+}
+
+QString StoredPath(const QString& fullPath)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(fullPath)).absoluteFilePath());
+    const QString folder = DatabaseFolder();
+    if (IsInside(clean, folder))
+        return clean.mid(folder.size());
+    return clean;
+}
+
+bool IsInside(const QString& path, const QString& folder, bool canonical)
+{
+    QString p = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString f = WithoutTrailingSlash(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    if (canonical) {
+        p = QFileInfo(p).canonicalFilePath();
+        f = QFileInfo(f).canonicalFilePath();
+        if (p.isEmpty() || f.isEmpty())
+            return false;
+    }
+    const QString prefix = f.endsWith(u'/') ? f : f + u'/';
+    return p.size() > prefix.size() && p.startsWith(prefix, Qt::CaseSensitive);
+}
+
+QString FileErrorText(const QFileDevice& file)
+{
+    static const char* const kTexts[] = {
+        "No error occurred:",
+        "An unspecified error occurred:",
+        "The file could not be located:",
+        "All or part of the path is invalid:",
+        "The permitted number of open files was exceeded:",
+        "The file could not be accessed:",
+        "There was an attempt to use an invalid file handle:",
+        "The current working directory cannot be removed:",
+        "There are no more directory entries:",
+        "There was an error trying to set the file pointer:",
+        "There was a hardware error:",
+        "SHARE.EXE was not loaded, or a shared region was locked:",
+        "There was an attempt to lock a region that was already locked:",
+        "The disk is full:",
+        "The end of file was reached:",
+    };
+    const QFileInfo info(file.fileName());
+    int cause = 1;
+    if (!info.exists() && !info.isSymLink())
+        cause = QFileInfo(info.absolutePath()).isDir() ? 2 : 3;
+    else
+        switch (file.error()) {
+        case QFileDevice::NoError: cause = 0; break;
+        case QFileDevice::PermissionsError:
+        case QFileDevice::OpenError:
+        case QFileDevice::RemoveError:
+        case QFileDevice::RenameError: cause = 5; break;
+        case QFileDevice::ReadError:
+        case QFileDevice::WriteError:
+        case QFileDevice::FatalError: cause = 10; break;
+        case QFileDevice::ResourceError: cause = 13; break;
+        case QFileDevice::PositionError: cause = 9; break;
+        default: cause = 1; break;
+        }
+    return QString::fromLatin1(kTexts[cause]);
+}
+
+bool IsPictureFile(const QString& name)
+{
+    static const QStringList kExtensions = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+                                            QStringLiteral("gif"), QStringLiteral("bmp"),  QStringLiteral("tif"),
+                                            QStringLiteral("tiff")};
+    return kExtensions.contains(QFileInfo(name).suffix().toLower());
+}
+
+} // namespace photos

@@ -1,0 +1,39 @@
+// Where the image file of a [Photographs] record lies, and how a path is stored. A stored
+// path is relative to the folder of the open database file or absolute; paths written by
+// the old system (drive letters, backslashes) are read by their last components below
+// the database folder. Also the cause texts that file operations report.
+#pragma once
+
+#include <QString>
+
+class QFileDevice;
+
+namespace photos {
+
+// The folder of the current database file, absolute, ending with '/'.
+QString DatabaseFolder();
+
+// The full path of a stored [URL]: an absolute path of this platform as it stands, a
+// relative one below the database folder, an old one ("D:\Data\Photos\P1.jpg") by its
+// longest tail of components that exists below the database folder (else by all of
+// them). Empty for an empty [URL].
+QString ResolvePath(const QString& url);
+
+// The text to store for a full path: relative to the database folder when the path lies
+// below it, else the absolute path; '/' as separator.
+QString StoredPath(const QString& fullPath);
+
+// True when path lies inside folder (both made absolute and cleaned; a path equal to the
+// folder is not inside it). With canonical, links in either are resolved first, so a path
+// that leaves the folder through a link is not inside it.
+bool IsInside(const QString& path, const QString& folder, bool canonical = false);
+
+// The cause text of a failed remove or rename of the file ("The file could not be
+// located:", ...), the old file exception's cause mapped from Qt's file error.
+QString FileErrorText(const QFileDevice& file);
+
+// True for the file names of pictures (.jpg, .jpeg, .png, .gif, .bmp, .tif, .tiff, any
+// letter case).
+bool IsPictureFile(const QString& name);
+
+} // namespace photos
