@@ -304,20 +304,21 @@ void ImportCsvFile(ToolHost& host)
                 continue;
             }
             const bool found = photographs.FindFirst(QStringLiteral("[URL]=") + dao::QuoteText(path));
-            if (found) {
-                photographs.Edit();
-            } else {
-                photographs.AddNew();
-                // The header's columns that the row does not reach take their row defaults.
-                for (int k : columns)
-                    if (k >= 0 && !values.count(k))
-                        photographs.SetFieldValue(QString::fromLatin1(kKeywords[k].column), RowDefault(kKeywords[k]));
-                if (!values.count(4))
-                    photographs.SetFieldValue(QStringLiteral("[SpeciesName]"), RowDefault(kKeywords[4]));
-            }
-            for (const auto& [k, value] : values)
-                photographs.SetFieldValue(QString::fromLatin1(kKeywords[k].column), value);
             try {
+                if (found) {
+                    photographs.Edit();
+                } else {
+                    photographs.AddNew();
+                    // The header's columns that the row does not reach take their row defaults.
+                    for (int k : columns)
+                        if (k >= 0 && !values.count(k))
+                            photographs.SetFieldValue(QString::fromLatin1(kKeywords[k].column),
+                                                      RowDefault(kKeywords[k]));
+                    if (!values.count(4))
+                        photographs.SetFieldValue(QStringLiteral("[SpeciesName]"), RowDefault(kKeywords[4]));
+                }
+                for (const auto& [k, value] : values)
+                    photographs.SetFieldValue(QString::fromLatin1(kKeywords[k].column), value);
                 photographs.Update();
             } catch (const dao::Error& e) {
                 if (photographs.GetEditMode() != dao::dbEditNone)

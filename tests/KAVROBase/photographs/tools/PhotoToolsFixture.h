@@ -37,6 +37,7 @@ public:
     void SetUp() override
     {
         folder = QFileInfo(db.Path()).absolutePath() + u'/';
+        workingFolder = QDir::currentPath();
         Exec("INSERT INTO [Plots] ([PlotNumber]) VALUES ('unspecified')");
         if (Text("SELECT COUNT(*) FROM [WorkNames] WHERE [SpeciesName]='unspecified'") == "0")
             Exec("INSERT INTO [WorkNames] ([SpeciesName]) VALUES ('unspecified')");
@@ -51,7 +52,12 @@ public:
                     set.MoveFirst();
         };
     }
-    void TearDown() override { set.Close(); }
+    // The folder dialog's OK makes its folder the current one.
+    void TearDown() override
+    {
+        set.Close();
+        QDir::setCurrent(workingFolder);
+    }
 
     static void Exec(const QString& sql)
     {
@@ -125,6 +131,7 @@ public:
     test::ScopedScriptedHost ui;
     test::TestDatabase db;
     QString folder;     // the database folder, with '/'
+    QString workingFolder;
     CPhotographsSet set;
     photos::ToolHost tools;
     std::vector<std::pair<int32_t, int>> refreshes;
