@@ -18,7 +18,6 @@
 #include "tableau/Zelle.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -87,10 +86,8 @@ void MoveUnregisteredFiles(CleanUp& run, const QString& folder)
         ui::Message(QStringLiteral("Error 278360: fuzzy situation\nPath and name is:\n") + folder + QStringLiteral("/*.*"));
         return;
     }
-    const QStringList names =
-        QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString& name : names) {
-        const QFileInfo entry(folder + u'/' + name);
+    for (const QFileInfo& entry : FolderEntries(folder)) {
+        const QString name = entry.fileName();
         if (entry.isSymLink())
             continue;
         const QString path = entry.absoluteFilePath();
@@ -125,10 +122,7 @@ bool RemoveEmptyFolders(const QString& folder)
         return false;
     }
     bool empty = true;
-    const QStringList names =
-        QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString& name : names) {
-        const QFileInfo entry(folder + u'/' + name);
+    for (const QFileInfo& entry : FolderEntries(folder)) {
         if (!entry.isDir() || entry.isSymLink()) {
             empty = false;
             continue;

@@ -19,7 +19,6 @@
 #include "tableau/Tableau.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -62,11 +61,6 @@ QString AgeCode(const QString& age)
     return QStringLiteral("-");
 }
 
-// The file name of a stored path (after its last separator, '/' or an old '\').
-QString FileNameOfUrl(const QString& url)
-{
-    return url.mid(std::max(url.lastIndexOf(u'/'), url.lastIndexOf(u'\\')) + 1);
-}
 
 // The full taxon name of the species name; empty when [Taxa] lacks it.
 QString ScientificName(const QString& species)
@@ -136,18 +130,16 @@ void CopyFolderTreeLevel(TreeCopy& run, const QString& folder)
                     + QStringLiteral("/*.*\nfor example: a full stop or dot is not allowed in a directory name"));
         return;
     }
-    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                               QDir::Name);
-    for (const QString& name : names) {
+    for (const QFileInfo& entry : FolderEntries(folder)) {
         if (run.answer == CCommonFunctions::kCopyCancel)
             return;
-        const QFileInfo entry(folder + u'/' + name);
         if (entry.isSymLink())
             continue;
         if (entry.isDir()) {
             CopyFolderTreeLevel(run, entry.absoluteFilePath());
             continue;
         }
+        const QString name = entry.fileName();
         const QString relativeFolder = QDir(run.oldRoot).relativeFilePath(folder);
         const QString targetFolder =
             QDir::cleanPath(relativeFolder == QLatin1String(".") ? run.newRoot : run.newRoot + u'/' + relativeFolder);

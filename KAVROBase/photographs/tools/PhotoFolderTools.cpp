@@ -19,7 +19,6 @@
 #include "tableau/Zelle.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -33,20 +32,6 @@ namespace {
 
 const QString kSkipLines = QStringLiteral("Click [Yes] to skip this file and show the next message.\n"
                                           "Click [No] if you don't want messages.");
-
-// The entries of one folder level in name order, without "." and "..".
-std::vector<QFileInfo> EntriesOf(const QString& folder)
-{
-    std::vector<QFileInfo> entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    while (it.hasNext()) {
-        it.next();
-        entries.push_back(it.fileInfo());
-    }
-    std::sort(entries.begin(), entries.end(),
-              [](const QFileInfo& a, const QFileInfo& b) { return a.fileName() < b.fileName(); });
-    return entries;
-}
 
 struct ImportRun {
     CPhotographsSet& photographs;
@@ -65,7 +50,7 @@ void InsertPhotographsOfFolder(ImportRun& run, const QString& folder)
     }
     CWorkNamesSet names;
     names.Open();
-    for (const QFileInfo& entry : EntriesOf(folder)) {
+    for (const QFileInfo& entry : FolderEntries(folder)) {
         if (entry.isDir()) {
             if (!entry.isSymLink())
                 InsertPhotographsOfFolder(run, entry.absoluteFilePath());
@@ -114,13 +99,6 @@ void InsertPhotographsOfFolder(ImportRun& run, const QString& folder)
         }
     }
     names.Close();
-}
-
-// The folder part of a stored path (up to and including its last separator).
-QString FolderPartOf(const QString& url)
-{
-    const int at = std::max(url.lastIndexOf(u'/'), url.lastIndexOf(u'\\'));
-    return url.left(at + 1);
 }
 
 } // namespace
@@ -240,7 +218,7 @@ void ReplacePath(ToolHost& host)
             CPhotographsSet set;
             OpenLikeView(host, set);
             for (; !set.IsEOF(); set.MoveNext()) {
-                if (FolderPartOf(set.m_URL) != oldPath)
+                if (FolderPartOfUrl(set.m_URL) != oldPath)
                     continue;
                 QString url = newPath + set.m_URL.mid(oldPath.size());
                 if (!url.contains(u'\\') && QDir::isAbsolutePath(url))

@@ -4,9 +4,12 @@
 #include "dao/Database.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace photos {
 
@@ -119,6 +122,29 @@ QString FileErrorText(const QFileDevice& file)
         default: cause = 1; break;
         }
     return QString::fromLatin1(kTexts[cause]);
+}
+
+QString FileNameOfUrl(const QString& url)
+{
+    return url.mid(std::max(url.lastIndexOf(u'/'), url.lastIndexOf(u'\\')) + 1);
+}
+
+QString FolderPartOfUrl(const QString& url)
+{
+    return url.left(std::max(url.lastIndexOf(u'/'), url.lastIndexOf(u'\\')) + 1);
+}
+
+std::vector<QFileInfo> FolderEntries(const QString& folder)
+{
+    std::vector<QFileInfo> entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        it.next();
+        entries.push_back(it.fileInfo());
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const QFileInfo& a, const QFileInfo& b) { return a.fileName() < b.fileName(); });
+    return entries;
 }
 
 bool IsPictureFile(const QString& name)

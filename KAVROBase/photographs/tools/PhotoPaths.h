@@ -4,7 +4,10 @@
 // the database folder. Also the cause texts that file operations report.
 #pragma once
 
+#include <QFileInfo>
 #include <QString>
+
+#include <vector>
 
 class QFileDevice;
 
@@ -31,6 +34,15 @@ bool IsInside(const QString& path, const QString& folder, bool canonical = false
 // The cause text of a failed remove or rename of the file ("The file could not be
 // located:", ...), the old file exception's cause mapped from Qt's file error.
 QString FileErrorText(const QFileDevice& file);
+
+// The file name of a stored path: the text after its last '/' or old '\\'.
+QString FileNameOfUrl(const QString& url);
+// The folder part of a stored path, up to and including its last '/' or '\\'.
+QString FolderPartOfUrl(const QString& url);
+
+// The entries of one folder level in name order, without "." and ".." (hidden ones
+// included), read with QDirIterator; links are listed as links and never entered here.
+std::vector<QFileInfo> FolderEntries(const QString& folder);
 
 // True for the file names of pictures (.jpg, .jpeg, .png, .gif, .bmp, .tif, .tiff, any
 // letter case).

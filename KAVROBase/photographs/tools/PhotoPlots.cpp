@@ -1,6 +1,7 @@
 // Photographs of the permanent plots, named "SIZ_NNNN(OO_HH_f).jpg", get the plot number
 // of the one plot of that size, observatory and hectare. Sizes are matched within the
 // tolerance of the analyses.
+#include "photographs/tools/PhotoPaths.h"
 #include "photographs/tools/PhotoToolsInt.h"
 
 #include "analyse/Statistics.h"
@@ -20,11 +21,6 @@ using namespace detail;
 
 namespace {
 
-// The file name of a stored path (after its last separator, '/' or an old '\').
-QString FileNameOfUrl(const QString& url)
-{
-    return url.mid(std::max(url.lastIndexOf(u'/'), url.lastIndexOf(u'\\')) + 1);
-}
 
 // Two digits at pos as a number; -1 when they are not two digits.
 int TwoDigits(const QString& name, int pos)

@@ -44,11 +44,16 @@ TEST_F(PhotoToolsTest, UnregisteredPicturesMoveIntoAFreshTempFolderAndEmptyFolde
     EXPECT_TRUE(QFileInfo(db.Path()).isFile());
     EXPECT_EQ(Profile("KAVROBase").GetString("Photographs", "RemoveFiles"), root);
 
-    // The database folder itself: the database and its backups are no pictures and stay.
+    // The database folder itself, all its pictures registered: the database and its
+    // backups are no pictures and stay, and no temp folder is made beside it.
+    QDir(folder + "Temp2").removeRecursively();
     File(folder + "testBackup1.sqlite");
+    const QString above = QFileInfo(folder.chopped(1)).absolutePath();
+    const QStringList before = QDir(above).entryList({"Temp*"}, QDir::AllEntries);
     AnswerInfo();
     ui->QueueFolder(folder);
     photos::RemoveUnusedFiles(tools);
+    EXPECT_EQ(QDir(above).entryList({"Temp*"}, QDir::AllEntries), before);
     EXPECT_TRUE(QFileInfo(db.Path()).isFile());
     EXPECT_TRUE(QFileInfo(folder + "testBackup1.sqlite").isFile());
     EXPECT_TRUE(QFileInfo(root + "/relative.jpg").isFile());
