@@ -27,11 +27,6 @@ using namespace detail;
 
 namespace {
 
-void ReportUnchanged(const dao::Error& e)
-{
-    ui::Message(QStringLiteral("Nothing has been changed.\n") + e.Description(), ui::Buttons::Ok, ui::Icon::Warning);
-}
-
 // True when one of the tables holds the name in the column.
 bool NameIsUsed(const QString& name)
 {
@@ -70,8 +65,7 @@ void InsertPlotsInformation(ToolHost& host)
     const int32_t id = CurrentId(host);
     {
         ui::WaitCursor wait;
-        try {
-            bulk::Transaction transaction;
+        if (!InOneTransaction([&](bulk::Transaction&) {
             CPhotographsSet set;
             OpenLikeView(host, set);
             for (; !set.IsEOF(); set.MoveNext()) {
@@ -89,11 +83,8 @@ void InsertPlotsInformation(ToolHost& host)
                 plot.Close();
             }
             set.Close();
-            transaction.Commit();
-        } catch (const dao::Error& e) {
-            ReportUnchanged(e);
+            }))
             return;
-        }
     }
     ReturnToRecord(host, id, CH_EDIT_ONE,
                    QStringLiteral("The changes resulted that the filter expression\n"
@@ -124,8 +115,7 @@ void GetPlotNumbersFromSpecies(ToolHost& host)
             ui::Message(QStringLiteral("Error 397829: Something to do!"));
             return;
         }
-        try {
-            bulk::Transaction transaction;
+        if (!InOneTransaction([&](bulk::Transaction&) {
             CPhotographsSet set;
             OpenLikeView(host, set);
             bool goOn = true;
@@ -156,11 +146,8 @@ void GetPlotNumbersFromSpecies(ToolHost& host)
                 set.Update();
             }
             set.Close();
-            transaction.Commit();
-        } catch (const dao::Error& e) {
-            ReportUnchanged(e);
+            }))
             return;
-        }
         if (host.refresh)
             host.refresh(id, CH_EDIT_MANY);
     }
@@ -193,8 +180,7 @@ void GetSpeciesNamesFromSpecimens(ToolHost& host)
             ui::Message(QStringLiteral("Error 298397: Something to do!"));
             return;
         }
-        try {
-            bulk::Transaction transaction;
+        if (!InOneTransaction([&](bulk::Transaction&) {
             CPhotographsSet set;
             OpenLikeView(host, set);
             bool goOn = true;
@@ -225,11 +211,8 @@ void GetSpeciesNamesFromSpecimens(ToolHost& host)
                 }
             }
             set.Close();
-            transaction.Commit();
-        } catch (const dao::Error& e) {
-            ReportUnchanged(e);
+            }))
             return;
-        }
         if (host.refresh)
             host.refresh(id, CH_EDIT_MANY);
     }
@@ -258,8 +241,7 @@ void ResetUnlinkedSpeciesNames(ToolHost& host)
         ui::WaitCursor wait;
         if (CountPhotographs(Filter(host)) == 0)
             return;
-        try {
-            bulk::Transaction transaction;
+        if (!InOneTransaction([&](bulk::Transaction&) {
             CPhotographsSet set;
             OpenLikeView(host, set);
             std::map<QString, bool> used;   // by the name in lower case, as the engine compares
@@ -280,11 +262,8 @@ void ResetUnlinkedSpeciesNames(ToolHost& host)
                 set.Update();
             }
             set.Close();
-            transaction.Commit();
-        } catch (const dao::Error& e) {
-            ReportUnchanged(e);
+            }))
             return;
-        }
     }
     ReturnToRecord(host, id, CH_EDIT_ONE, QStringLiteral("Attention: The filter has been reseted."),
                    QStringLiteral("Error 798239: Record not found."), false);
@@ -320,8 +299,7 @@ void CheckDuplicates(ToolHost& host)
     bool found = false;
     {
         ui::WaitCursor wait;
-        try {
-            bulk::Transaction transaction;
+        if (!InOneTransaction([&](bulk::Transaction& transaction) {
             transaction.Db().Execute(QStringLiteral("UPDATE [Photographs] SET [SelectionTemp]=False, [SelectionTemp_2]=False"));
             CPhotographsSet set;
             set.m_strFilter = filter;
@@ -348,11 +326,8 @@ void CheckDuplicates(ToolHost& host)
                 group.Close();
             }
             set.Close();
-            transaction.Commit();
-        } catch (const dao::Error& e) {
-            ReportUnchanged(e);
+            }))
             return;
-        }
     }
     if (!found) {
         ui::Message(QStringLiteral("There are no duplicates!"));

@@ -164,26 +164,21 @@ void MakePathsRelative(ToolHost& host)
     ui::WaitCursor wait;
     const QString folder = DatabaseFolder();
     const int32_t id = CurrentId(host);
-    try {
-        bulk::Transaction transaction;
-        CPhotographsSet set;
-        OpenLikeView(host, set);
-        for (; !set.IsEOF(); set.MoveNext()) {
-            // Only a path of this platform that begins with the database folder loses it.
-            const QString url = set.m_URL;
-            if (url.contains(u'\\') || !url.startsWith(folder, Qt::CaseSensitive))
-                continue;
-            set.Edit();
-            set.m_URL = url.mid(folder.size());
-            set.Update();
-        }
-        set.Close();
-        transaction.Commit();
-    } catch (const dao::Error& e) {
-        ui::Message(QStringLiteral("Nothing has been changed.\n") + e.Description(), ui::Buttons::Ok,
-                    ui::Icon::Warning);
+    if (!InOneTransaction([&](bulk::Transaction&) {
+            CPhotographsSet set;
+            OpenLikeView(host, set);
+            for (; !set.IsEOF(); set.MoveNext()) {
+                // Only a path of this platform that begins with the database folder loses it.
+                const QString url = set.m_URL;
+                if (url.contains(u'\\') || !url.startsWith(folder, Qt::CaseSensitive))
+                    continue;
+                set.Edit();
+                set.m_URL = url.mid(folder.size());
+                set.Update();
+            }
+            set.Close();
+        }))
         return;
-    }
     if (host.refresh)
         host.refresh(id, CH_EDIT_ONE);
 }
@@ -213,8 +208,7 @@ void ReplacePath(ToolHost& host)
     const int32_t id = CurrentId(host);
     {
         ui::WaitCursor wait;
-        try {
-            bulk::Transaction transaction;
+        if (!InOneTransaction([&](bulk::Transaction&) {
             CPhotographsSet set;
             OpenLikeView(host, set);
             for (; !set.IsEOF(); set.MoveNext()) {
@@ -228,12 +222,8 @@ void ReplacePath(ToolHost& host)
                 set.Update();
             }
             set.Close();
-            transaction.Commit();
-        } catch (const dao::Error& e) {
-            ui::Message(QStringLiteral("Nothing has been changed.\n") + e.Description(), ui::Buttons::Ok,
-                        ui::Icon::Warning);
+            }))
             return;
-        }
     }
     ReturnToRecord(host, id, CH_EDIT_MANY, QStringLiteral("Attention: The filter has been reset."),
                    QStringLiteral("Error 788239: Record not found."), false);
@@ -267,8 +257,7 @@ void CheckMissingFiles(ToolHost& host)
     int missing = 0;
     {
         ui::WaitCursor wait;
-        try {
-            bulk::Transaction transaction;
+        if (!InOneTransaction([&](bulk::Transaction& transaction) {
             transaction.Db().Execute(QStringLiteral("UPDATE [Photographs] SET [SelectionTemp]=False"));
             CPhotographsSet set;
             OpenLikeView(host, set);
@@ -281,12 +270,8 @@ void CheckMissingFiles(ToolHost& host)
                 ++missing;
             }
             set.Close();
-            transaction.Commit();
-        } catch (const dao::Error& e) {
-            ui::Message(QStringLiteral("Nothing has been changed.\n") + e.Description(), ui::Buttons::Ok,
-                        ui::Icon::Warning);
+            }))
             return;
-        }
     }
     if (missing == 0) {
         ui::Message(QStringLiteral("There are no relevant records!"));

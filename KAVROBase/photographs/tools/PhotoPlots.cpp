@@ -119,8 +119,7 @@ void AssignFilesToPlots(ToolHost& host)
             ui::Message(QStringLiteral("Sorry, no records in [PlotData]"));
             return;
         }
-        try {
-            bulk::Transaction transaction;
+        if (!InOneTransaction([&](bulk::Transaction&) {
             EnsureUnspecifiedPlot();
             CPhotographsSet set;
             OpenLikeView(host, set);
@@ -139,12 +138,8 @@ void AssignFilesToPlots(ToolHost& host)
                 set.Update();
             }
             set.Close();
-            transaction.Commit();
-        } catch (const dao::Error& e) {
-            ui::Message(QStringLiteral("Nothing has been changed.\n") + e.Description(), ui::Buttons::Ok,
-                        ui::Icon::Warning);
+            }))
             return;
-        }
         if (CountPhotographs(QStringLiteral("[ID]=") + QString::number(id)) == 0 && id != 0) {
             ui::Message(QStringLiteral("Error 803541: Impossible case"));
             return;

@@ -4,6 +4,8 @@
 
 #include "photographs/tools/PhotoTools.h"
 
+#include "services/BulkEditsInt.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -50,5 +52,10 @@ bool AskConfirmationWord(const QString& word, const QString& caption, const QStr
                          const QString& wrongText);
 
 void Done();
+
+// Runs work(transaction) in one transaction on the current database and commits it; a
+// database error rolls everything back and is reported ("Nothing has been changed.").
+// False after the error.
+bool InOneTransaction(const std::function<void(bulk::Transaction&)>& work);
 
 } // namespace photos::detail

@@ -5,6 +5,7 @@
 #include "plots/PlotsFormView.h"
 
 #include "dao/Database.h"
+#include "dao/Error.h"
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogOnePassWord.h"
 #include "functions/CommonFunctions.h"
@@ -169,6 +170,20 @@ bool AskConfirmationWord(const QString& word, const QString& caption, const QStr
         if (dlg.m_strWord == word)
             return true;
         ui::Message(wrongText);
+    }
+}
+
+bool InOneTransaction(const std::function<void(bulk::Transaction&)>& work)
+{
+    try {
+        bulk::Transaction transaction;
+        work(transaction);
+        transaction.Commit();
+        return true;
+    } catch (const dao::Error& e) {
+        ui::Message(QStringLiteral("Nothing has been changed.\n") + e.Description(), ui::Buttons::Ok,
+                    ui::Icon::Warning);
+        return false;
     }
 }
 
