@@ -22,6 +22,8 @@
 #include "releves/RelevesListView.h"
 #include "species/SpeciesFormView.h"
 #include "species/SpeciesListView.h"
+#include "photographs/PhotographsFormView.h"
+#include "photographs/PhotographsListView.h"
 #include "specimens/SpecimensFormView.h"
 #include "specimens/SpecimensListView.h"
 #include "taxa/SynonymsFormView.h"
@@ -151,6 +153,8 @@ bool CKAVROBaseApp::InitInstance()
     RegisterTemplate(Tpl::WorkNamesList, MakeTemplate<CWorkNamesListView>(Tpl::WorkNamesList));
     RegisterTemplate(Tpl::SpecimensForm, MakeTemplate<CSpecimensFormView>(Tpl::SpecimensForm));
     RegisterTemplate(Tpl::SpecimensList, MakeTemplate<CSpecimensListView>(Tpl::SpecimensList));
+    RegisterTemplate(Tpl::PhotographsForm, MakeTemplate<CPhotographsFormView>(Tpl::PhotographsForm));
+    RegisterTemplate(Tpl::PhotographsList, MakeTemplate<CPhotographsListView>(Tpl::PhotographsList));
     RegisterTemplate(Tpl::LowerPlantsForm, MakeTemplate<CLowerPlantsFormView>(Tpl::LowerPlantsForm));
     RegisterTemplate(Tpl::LowerPlantsList, MakeTemplate<CLowerPlantsListView>(Tpl::LowerPlantsList));
     RegisterTemplate(Tpl::AnimalsForm, MakeTemplate<CAnimalsFormView>(Tpl::AnimalsForm));

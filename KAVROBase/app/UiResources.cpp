@@ -11,6 +11,7 @@
 #include "plots/PlotsFormView.h"
 #include "releves/RelevesFormView.h"
 #include "species/SpeciesFormView.h"
+#include "photographs/PhotographsFormView.h"
 #include "specimens/SpecimensFormView.h"
 #include "taxa/SynonymsFormView.h"
 #include "taxa/TaxaFormView.h"
@@ -149,6 +150,8 @@ std::shared_ptr<const CUiTables> Make(int id)
         CWorkNamesFormView::FillUi(*ui);
     } else if (id == 151) {
         CSpecimensFormView::FillUi(*ui);
+    } else if (id == 199) {
+        CPhotographsFormView::FillUi(*ui);
     } else if (id == 163 || id == 148) {
         CSingleDateFormView::FillUi(id == 163 ? singledate::kLowerPlants : singledate::kAnimals, *ui);
     }

@@ -12,6 +12,7 @@
 #include "framework/CmdTarget.h"
 #include "framework/DataExchange.h"
 #include "framework/DocTemplate.h"
+#include "frames/MainFrame.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/RecordPositioning.h"
 #include "functions/CommonFunctions.h"
@@ -963,8 +964,12 @@ void CIndividualsFormView::OnPhotographs()
     if (!templ)
         return;
     app->SetSplitFlag(SplitTable::Photographs, true);
-    OpenLinkedRecordsView(this, plot, QString(), m_text[kSpeciesColumn], m_pDoc->m_PhotographsSet, false, *templ,
-                          QStringLiteral("CPhotographsFormView"), m_bInputMode);
+    if (CMainFrame* main = app->MainFrame())
+        main->OpenOrActivateView(*templ);
+    CZelle hint;
+    hint.m_strPlotNumber = plot;
+    hint.m_strSpeciesName = m_text[kSpeciesColumn];
+    GetDocument()->UpdateAllViews(this, CH_CALL_PH, &hint);
 }
 
 void CIndividualsFormView::ShowContextHelp()

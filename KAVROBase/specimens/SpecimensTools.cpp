@@ -380,9 +380,14 @@ void CSpecimensFormView::OnShowPhotographs()
                     QStringLiteral("No record"));
         return;
     }
-    // The photographs views are not part of the program yet: the hint reaches any open one.
     CZelle hint;
     hint.m_strCollectionNumber = m_strCollectionNumber;
+    CKAVROBaseApp* app = CKAVROBaseApp::Get();
+    CDocTemplate* templ = app ? app->Template(Tpl::PhotographsForm) : nullptr;
+    if (templ && app->MainFrame()) {
+        app->SetSplitFlag(SplitTable::Photographs, true);
+        app->MainFrame()->OpenOrActivateView(*templ);
+    }
     m_kit.Broadcast(CH_CALL_PH, hint);
 }
 

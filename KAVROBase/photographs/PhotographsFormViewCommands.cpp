@@ -1,0 +1,630 @@
+// The command set of the photographs form (menu, toolbar and keys of resource 199): one
+// table of command, state rule and handler; the extended filter with its criterion
+// builder, the numerical arrangement, value stepping, the selection toggle and help.
+#include "PhotographsFormView.h"
+
+#include "app/KAVROBaseApp.h"
+#include "doc/KAVROBaseDoc.h"
+#include "analyse/ListSelectedFields.h"
+#include "analyse/ListTools.h"
+#include "analyse/SendResult.h"
+#include "views/RecordNavigation.h"
+
+#include "dao/Database.h"
+#include "dao/Error.h"
+#include "dialogs/DialogOneSpinField.h"
+#include "dialogs/Help.h"
+#include "framework/CmdTarget.h"
+#include "framework/UiTables.h"
+#include "functions/CommonFunctions.h"
+#include "functions/RechenFunktionen.h"
+#include "platform/Host.h"
+#include "platform/PrintPreviewDialog.h"
+#include "platform/Profile.h"
+#include "schema/PhotographsSet.h"
+#include "schema/PlotsSet.h"
+#include "schema/WorkNamesSet.h"
+#include "services/StammDatenFunktionen.h"
+#include "tableau/Zelle.h"
+
+#include <QApplication>
+#include <QPrinter>
+
+#include <map>
+
+namespace {
+
+const QString kProgram = QString::fromLatin1(CKAVROBaseApp::kProgramName);
+const QString kError = QStringLiteral("ErrorCaseError");
+
+using kit::Rule;
+
+struct Command {
+    int id;
+    Rule rule;
+    void (*run)(CPhotographsFormView&);
+};
+
+// The commands of menu 199 with their state rules: B while the form holds edits, A while
+// it holds none, Forward/Backward A and a record after/before, Always without a rule,
+// None for the commands that have no handler here (disabled).
+const std::vector<Command>& Commands()
+{
+    using V = CPhotographsFormView;
+    static const std::vector<Command> table = {
+        {59648, Rule::Backward, [](V& v) { v.MoveBy(nav::kFirst); }},
+        {59651, Rule::Backward, [](V& v) { v.MoveBy(-1); }},
+        {59650, Rule::Forward, [](V& v) { v.MoveBy(1); }},
+        {59649, Rule::Forward, [](V& v) { v.MoveBy(nav::kLast); }},
+        {32824, Rule::Always, [](V& v) { v.MoveBy(1); }},
+        {32825, Rule::Always, [](V& v) { v.MoveBy(-1); }},
+        {32826, Rule::Forward, [](V& v) { v.MoveBy(20); }},
+        {32827, Rule::Backward, [](V& v) { v.MoveBy(-20); }},
+        {33038, Rule::A, [](V& v) { v.Kit().Jump(true); }},
+        {33039, Rule::A, [](V& v) { v.Kit().Jump(false); }},
+        {32962, Rule::A, [](V& v) { v.Kit().Search(0); }},
+        {32963, Rule::A, [](V& v) { v.Kit().Search(1); }},
+        {33509, Rule::A, [](V& v) { v.Kit().Search(2); }},
+        {32910, Rule::A, [](V& v) { v.Kit().Sort(); }},
+        {V::ID_ARRANGE, Rule::A, [](V& v) { v.ArrangeNumericalOrder(true); }},
+        {V::ID_ARRANGE_REPEAT, Rule::Always, [](V& v) { v.ArrangeNumericalOrder(false); }},
+        {32885, Rule::A, [](V& v) { v.Kit().NoFilter(); }},
+        {33238, Rule::Always, [](V& v) { v.Kit().StandardFilter(); }},
+        {V::ID_EXTENDED_FILTER, Rule::A, [](V& v) { v.OnExtendedFilter(); }},
+        {33230, Rule::Always, [](V& v) { v.Kit().RecoverExtendedFilter(); }},
+        {32913, Rule::A, [](V& v) { v.Kit().FileForFilter(); }},
+        {V::ID_NEW, Rule::A, [](V& v) { v.NewOrCopyRecord(3); }},
+        {V::ID_COPY, Rule::A, [](V& v) { v.NewOrCopyRecord(2); }},
+        {V::ID_DELETE, Rule::A, [](V& v) { v.OnDeleteRecord(); }},
+        {33017, Rule::None, nullptr},   // tool: delete all shown records
+        {33110, Rule::None, nullptr},   // tool: delete all shown photographs
+        {V::ID_SAVE, Rule::B, [](V& v) { v.OnSave(); }},
+        {V::ID_UNDO, Rule::B, [](V& v) { v.OnUndo(); }},
+        {V::ID_SELECT_UNSELECT, Rule::None, nullptr},
+        {V::ID_TOGGLE, Rule::A, [](V& v) { v.OnToggleSelection(); }},
+        {32960, Rule::A, [](V& v) { v.Kit().SelectAll(true); }},
+        {32961, Rule::A, [](V& v) { v.Kit().SelectAll(false); }},
+        {33165, Rule::Always, [](V& v) { v.Kit().RandomSelection(); }},
+        {32953, Rule::A, [](V& v) { v.Kit().SetFieldEntries(); }},
+        {33228, Rule::A, [](V& v) { v.Kit().CopyContents(); }},
+        {33614, Rule::A, [](V& v) { v.Kit().CalculateFieldEntries(); }},
+        {33594, Rule::A, [](V& v) { v.Kit().SetConsecutiveNumbers(); }},
+        {33089, Rule::A, [](V& v) { v.Kit().TrimOrReplace(false); }},
+        {33501, Rule::A, [](V& v) { v.Kit().TrimOrReplace(true); }},
+        {33106, Rule::None, nullptr},   // tool: make path relative
+        {33123, Rule::None, nullptr},   // tool: replace path
+        {33134, Rule::None, nullptr},   // tool: reset unlinked species names
+        {33612, Rule::None, nullptr},   // tool: get plot numbers from [Species]
+        {33613, Rule::None, nullptr},   // tool: get species name from [Specimens]
+        {V::ID_PRINT_COLLECTION, Rule::A, [](V& v) { v.OnPrintCollection(); }},
+        {V::ID_PRINT_NEXT, Rule::A, [](V& v) { v.OnPrintNextRecords(); }},
+        {33111, Rule::None, nullptr},   // tool: insert plots information
+        {32901, Rule::None, nullptr},   // tool: check duplicates
+        {33127, Rule::None, nullptr},   // tool: check records without a photograph
+        {33126, Rule::None, nullptr},   // tool: remove unused files
+        {33159, Rule::None, nullptr},   // tool: assign image files to plots
+        {33105, Rule::None, nullptr},   // tool: insert photographs (folder import)
+        {33347, Rule::None, nullptr},   // tool: copy photographs collection (always, once wired)
+        {33648, Rule::None, nullptr},   // tool: copy folder tree
+        {33135, Rule::None, nullptr},   // tool: import csv file
+        {33040, Rule::A,
+         [](V& v) {
+             if (v.PhotographsSet())
+                 ListSelectedFields(*v.PhotographsSet(), v.KitTableau(), v.KitDocument(), &v);
+         }},
+        {33119, Rule::A, [](V& v) { ListMissingEntries(&v, v.KitDocument(), v.PhotographsSet()); }},
+        {33465, Rule::A, [](V& v) { ListLengthOfFieldEntries(v.PhotographsSet(), v.KitDocument(), &v); }},
+        {V::ID_CROSS_TABLE, Rule::A,
+         [](V& v) {
+             if (!v.PhotographsSet())
+                 return;
+             CZelle hint;
+             if (CreateCrossTable(11, v.PhotographsSet()->m_strFilter, dao::CurrentDatabasePath(), v.KitTableau(),
+                                  hint, false)
+                 && hint.m_bShowResult)
+                 SendResultToAnalyseView(&hint, v.GetDocument(), &v);
+         }},
+        {33308, Rule::A, [](V& v) { v.Kit().Close(); }},
+        {V::ID_HELP, Rule::Always, [](V&) { dlg::ShowHelpTopic(QStringLiteral("PhotographsFormView.htm")); }},
+        {V::ID_CONTEXT_HELP, Rule::Always, [](V& v) { dlg::ShowHelpTopic(v.ContextHelpTopic()); }},
+        {V::ID_NEXT_VALUE, Rule::Always, [](V& v) { v.OnNextValue(true); }},
+        {V::ID_PREVIOUS_VALUE, Rule::Always, [](V& v) { v.OnNextValue(false); }},
+    };
+    return table;
+}
+
+} // namespace
+
+void CPhotographsFormView::RegisterCommands()
+{
+    for (const Command& c : Commands()) {
+        const Rule rule = c.rule;
+        if (c.run) {
+            auto run = c.run;
+            const bool waits = rule == Rule::A || rule == Rule::Forward || rule == Rule::Backward;
+            OnCommand(c.id, [this, run, waits] {
+                // Unsaved edits stay: a command that would re-show the record waits.
+                if (waits && m_bChanged) {
+                    if (m_pDoc && TableGuard())
+                        m_pDoc->ReportUnsaved(*TableGuard());
+                    return;
+                }
+                try {
+                    run(*this);
+                } catch (const dao::Error& e) {
+                    ui::Message(e.Description());
+                }
+            });
+        }
+        OnUpdateCommand(c.id, [this, rule, id = c.id](CCmdUI& ui) {
+            if (id == 33230) {
+                // Recover extended filter waits for the species records' edits.
+                ui.Enable(!(m_pDoc && m_pDoc->Guard(CKAVROBaseDoc::kSpecies).IsModified()));
+                return;
+            }
+            try {
+                m_kit.RuleHolds(rule, ui);
+            } catch (const dao::Error&) {
+                ui.Enable(false);
+            }
+        });
+    }
+    // The main frame's file commands keep their handlers; while changed they wait.
+    for (int id : {33204, 33087, 33243, 57665})
+        OnUpdateCommand(id, [this](CCmdUI& ui) { ui.Enable(!m_bChanged); });
+}
+
+QString CPhotographsFormView::ContextHelpTopic() const
+{
+    static const std::map<int, const char*> topics = {
+        {1797, "SelectionPhotographs.htm"}, {1111, "NumericOrderPhotographs.htm"},
+        {1000, "PlotNumberPhotographs.htm"}, {1002, "DatePhotographs.htm"},
+        {1004, "SpeciesNamePhotographs.htm"}, {1220, "CollectionNumberPhotographs.htm"},
+        {1800, "Photographer.htm"}, {1801, "Source.htm"}, {1264, "CountryPhotographs.htm"},
+        {1009, "RegionPhotographs.htm"}, {1007, "LocalityPhotographs.htm"}, {1762, "Determinator.htm"},
+        {1763, "CfSpecies.htm"}, {1830, "SexPhotographs.htm"}, {1823, "AgePhotographs.htm"},
+        {1222, "CommonName1.htm"}, {1824, "Language1.htm"}, {1223, "CommonName2.htm"}, {1825, "Language2.htm"},
+        {1221, "ForeignKey.htm"}, {1086, "NotesPhotographs.htm"}, {1798, "PathOfFilePhotographs.htm"},
+        {1184, "PathOfFilePhotographs.htm"},
+    };
+    QWidget* focus = QApplication::focusWidget();
+    for (const auto& [id, topic] : topics)
+        if (focus && focus == GetDlgItem(id))
+            return QString::fromLatin1(topic);
+    return QStringLiteral("PhotographsFormView.htm");
+}
+
+// --- the extended filter ---
+
+QString CPhotographsFormView::ConditionToPhotographsCriterion(const QString& table, const QString& condition)
+{
+    if (condition == kError)
+        return kError;
+    if (table.compare(QLatin1String("[Photographs]"), Qt::CaseInsensitive) == 0)
+        return condition;
+    // Conditions of related tables become comparisons of the photographs' key with the
+    // keys of the matching records, every value quoted.
+    QString source, key;
+    if (table.compare(QLatin1String("[Species]"), Qt::CaseInsensitive) == 0) {
+        source = table;
+        key = QStringLiteral("[SpeciesName]");
+    } else if (table.compare(QLatin1String("[Plots]"), Qt::CaseInsensitive) == 0
+               || table.compare(QLatin1String("[Habitats]"), Qt::CaseInsensitive) == 0
+               || table.compare(QLatin1String("[LandUses]"), Qt::CaseInsensitive) == 0) {
+        source = table;
+        key = QStringLiteral("[PlotNumber]");
+    } else {
+        ui::Message(QStringLiteral("Error 142276: Impossible case"));
+        return kError;
+    }
+    dao::Database db;
+    db.Open(dao::CurrentDatabasePath());
+    dao::Recordset rs(&db);
+    rs.Open(dao::dbOpenSnapshot, "SELECT DISTINCT " + key + " FROM " + source + " WHERE " + condition);
+    QStringList parts;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        parts << key + u'=' + dao::QuoteText(rs.GetFieldValue(0).ToText());
+    rs.Close();
+    if (parts.isEmpty())
+        return kError;
+    return parts.join(QStringLiteral(" OR "));
+}
+
+void CPhotographsFormView::OnExtendedFilter()
+{
+    if (!m_pSet || !m_pSet->IsOpen())
+        return;
+    QString t1, c1, t2, c2, connection;
+    if (!CStammDatenFunktionen::ExtendedFilter(this, m_pSet, t1, c1, t2, c2, connection))
+        return;
+    ui::WaitCursor wait;
+    const QString one = ConditionToPhotographsCriterion(t1, c1);
+    const QString two = ConditionToPhotographsCriterion(t2, c2);
+    const QString expression = CCommonFunctions::CombineFilterCriteria(one, two, connection);
+    if (expression == kError)
+        return;
+    if (!CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_FILTER, expression, m_pSet, this, &m_strRecordCount,
+                                                      &m_varBookmark))
+        return;
+    Profile profile(kProgram);
+    profile.WriteString("FilterCriterion", "FilterPhotographsKindOf", "FilterExtendedPhotographs");
+    profile.WriteString("FilterCriterion", "FilterExtendedPhotographs", m_pSet->m_strFilter);
+    m_strFilterInfo = CStammDatenFunktionen::FilterDescription(m_pSet, 1);
+    ShowRecord();
+}
+
+// --- numerical arrangement ---
+
+void CPhotographsFormView::ArrangeNumericalOrder(bool withDialog)
+{
+    if (!m_pSet || !m_pSet->IsOpen() || m_bChanged)
+        return;
+    const QString section = QStringLiteral("ArrangeNumOrderPhotographs");
+    int cut = 0, add = 0;
+    if (withDialog) {
+        CDialogOneSpinField dlg;
+        dlg.m_strCaption = QStringLiteral("Arrange plot numbers in numerical order");
+        dlg.m_strInfo = QStringLiteral(
+            "The function will interpret the plot number in the following way\n- the first characters will be cut "
+            "(how many you can determine)\n- the rest of the text will be converted from text into numerical format\n"
+            "  (zero if this is not possible) if necessary with decimal digits.\n- the result will be put in the "
+            "field [NumericOrder]\nFor example: A12345.1 -> 1234.1\nThe current filter expression will be "
+            "considered.\nTherefore you can establish number circles.");
+        dlg.m_strLabelOne = QStringLiteral("character(s) will be cut");
+        dlg.m_strSample = m_pSet->IsEOF() || m_pSet->IsBOF() ? QString() : m_pSet->m_PlotNumber;
+        dlg.m_strHelpStem = QStringLiteral("ArrangeNumOrderPlotNumber");
+        dlg.m_strSection = section;
+        if (dlg.DoModal() != ui::Answer::Ok)
+            return;
+        cut = dlg.m_nFieldOne;
+        add = dlg.m_nFieldTwo;
+    } else {
+        Profile profile(kProgram);
+        cut = profile.GetInt(section, "FieldOne", 0);
+        add = profile.GetInt(section, "FieldTwo", 0);
+    }
+    ui::WaitCursor wait;
+    {
+        dao::Database db;
+        db.Open(dao::CurrentDatabasePath());
+        CPhotographsSet work;
+        work.m_strFilter = m_pSet->m_strFilter;
+        work.Open();
+        if (work.IsBOF() && work.IsEOF()) {
+            ui::Message(QStringLiteral("Error 477120: No record"));
+            return;
+        }
+        db.BeginTrans();
+        try {
+            for (; !work.IsEOF(); work.MoveNext()) {
+                QString plot = work.m_PlotNumber;
+                if (plot.size() > cut)
+                    plot = plot.mid(cut);
+                work.Edit();
+                work.m_NumericOrder = CRechenFunktionen::ParseNumberSkippingPrefix(plot) + add;
+                work.Update();
+            }
+            db.CommitTrans();
+        } catch (...) {
+            if (work.GetEditMode() != 0)
+                work.CancelUpdate();
+            db.Rollback();
+            throw;
+        }
+    }
+    Profile profile(kProgram);
+    const QString sec = QStringLiteral("SortCPhotographsSet");
+    profile.WriteString(sec, "EntryTable0", "[Photographs]");
+    profile.WriteString(sec, "EntryField0", "Numerical order");
+    profile.WriteString(sec, "Direction0", "ascend");
+    profile.WriteString(sec, "FieldSort", "unchecked");
+    profile.WriteInt(sec, "FieldsCount", 1);
+    m_kit.ApplySort(QStringLiteral("[NumericOrder]"));
+    if (withDialog)
+        Done(QStringLiteral("Arrange numerical order"));
+}
+
+// --- value stepping and the selection toggle ---
+
+void CPhotographsFormView::OnNextValue(bool next)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* plot = GetDlgItem(IDC_PLOT_NUMBER);
+    QWidget* species = GetDlgItem(IDC_SPECIES_NAME);
+    if (!focus || (focus != plot && focus != species))
+        return;
+    if (!UpdateData(true))
+        return;
+    auto step = [next](dao::Recordset& set) {
+        if (next) {
+            set.MoveNext();
+            if (set.IsEOF()) {
+                set.MoveLast();
+                return false;
+            }
+        } else {
+            set.MovePrev();
+            if (set.IsBOF()) {
+                set.MoveFirst();
+                return false;
+            }
+        }
+        return true;
+    };
+    if (focus == plot) {
+        CPlotsSet plots;
+        plots.m_strSort = QStringLiteral("[PlotNumber]");
+        plots.Open();
+        if (plots.IsBOF() && plots.IsEOF())
+            return;
+        // A typed number that no plot has steps from the nearest one after it.
+        if (!plots.FindFirst("[PlotNumber]=" + dao::QuoteText(m_strPlotNumber))
+            && !plots.FindFirst("[PlotNumber]>=" + dao::QuoteText(m_strPlotNumber))) {
+            plots.MoveLast();
+            if (next)
+                return;
+            m_strPlotNumber = plots.m_PlotNumber;
+        } else if (!step(plots)) {
+            return;
+        } else {
+            m_strPlotNumber = plots.m_PlotNumber;
+        }
+    } else {
+        CWorkNamesSet names;
+        names.m_strSort = QStringLiteral("[SpeciesName]");
+        names.Open();
+        if (!names.FindFirst("[SpeciesName]>=" + dao::QuoteText(m_strSpeciesName)))
+            return;
+        if (!step(names))
+            return;
+        m_strSpeciesName = names.m_SpeciesName;
+    }
+    Refill();
+    SetChanged(true);
+}
+
+void CPhotographsFormView::OnToggleSelection()
+{
+    if (!m_pSet || m_pSet->IsBOF() || m_pSet->IsEOF())
+        return;
+    m_pSet->Edit();
+    m_pSet->m_Selection = !m_pSet->m_Selection;
+    try {
+        m_pSet->Update();
+    } catch (const dao::Error&) {
+        m_pSet->CancelUpdate();
+        throw;
+    }
+    ShowRecord();
+    NotifyViews(CH_EDIT_ONE);
+}
+
+// --- photograph sheets ---
+
+void CPhotographsFormView::PrintCollection(QPrinter& printer) const
+{
+    photos::PrintSheets(printer, std::vector<photos::SheetTexts>(m_sheets.begin(), m_sheets.begin() + m_nPrintCount));
+}
+
+void CPhotographsFormView::OnPrintCollection()
+{
+    if (!m_pSet)
+        return;
+    std::vector<photos::SheetTexts> sheets = photos::GatherSheets(m_pSet->m_strSort);
+    if (sheets.empty())
+        return;
+    m_sheets = std::move(sheets);
+    m_nPrintCount = int(m_sheets.size());
+    ui::PrintPreviewDialog preview([this](QPrinter& printer) { PrintCollection(printer); }, this);
+    if (preview.DoModal() != ui::Answer::Ok)
+        return;
+    QPrinter* printer = ui::host().ChoosePrinter(QStringLiteral("Photographs collection"));
+    if (!printer)
+        return;
+    PrintCollection(*printer);
+}
+
+void CPhotographsFormView::OnPrintNextRecords()
+{
+    Profile profile(kProgram);
+    CDialogOneSpinField dlg;
+    dlg.m_strCaption = QStringLiteral("Print next n photographs");
+    dlg.m_strInfo = QStringLiteral("You can set the number of photographs\nto print in the next process.");
+    dlg.m_strLabelOne = QStringLiteral("Choose the number of ");
+    dlg.m_nFieldOne = profile.GetInt("Photographs", "PrintCount", 10);
+    // The dialog keeps its values in a section of its own; the count lives in "PrintCount".
+    dlg.m_strSection = QStringLiteral("PrintNextPhotographs");
+    profile.WriteInt(dlg.m_strSection, "FieldOne", dlg.m_nFieldOne);
+    if (dlg.DoModal() != ui::Answer::Ok)
+        return;
+    profile.WriteInt("Photographs", "PrintCount", dlg.m_nFieldOne);
+    PrintNextRecords(dlg.m_nFieldOne);
+}
+
+bool CPhotographsFormView::PrintNextRecords(int count)
+{
+    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+        return false;
+    bool all = true;
+    {
+        ui::WaitCursor wait;
+        const int32_t start = m_pSet->m_ID;
+        m_kit.SelectAll(false);
+        if (!m_pSet->FindFirst("[ID]=" + QString::number(start)) && m_pSet->GetRecordCount() > 0)
+            m_pSet->MoveFirst();
+        dao::Database db;
+        db.Open(dao::CurrentDatabasePath());
+        db.BeginTrans();
+        try {
+            for (int i = 0; i < count; ++i) {
+                if (m_pSet->IsEOF()) {
+                    all = false;
+                    break;
+                }
+                m_pSet->Edit();
+                m_pSet->m_Selection = true;
+                m_pSet->Update();
+                m_pSet->MoveNext();
+            }
+            db.CommitTrans();
+        } catch (...) {
+            if (m_pSet->GetEditMode() != 0)
+                m_pSet->CancelUpdate();
+            db.Rollback();
+            throw;
+        }
+        if (m_pSet->IsEOF())
+            m_pSet->MoveLast();
+        m_varBookmark = m_pSet->GetBookmark();
+        ShowRecord();
+        NotifyViews(CH_EDIT_ONE);
+    }
+    OnPrintCollection();
+    return all;
+}
+
+// --- the menu ---
+
+void CPhotographsFormView::FillUi(CUiTables& ui)
+{
+    std::vector<CMenuEntry> file = {
+        {"&New", 33204, "Create a new empty database in KAVROBase format\nNew database"},
+        {"&Open", 33087, "Open another database in KAVROBase format\nOpen a database"},
+        {"Save as...", 33243, "Make a backup of the current database\nSave as..."},
+        CMenuEntry::Separator(),
+        {"&Close\tCtrl F4", 33308},
+        {"E&xit\tAlt F4", 57665},
+    };
+    std::vector<CMenuEntry> browse = {
+        {"&Sort\tF11", 32910},
+        {"Numerical &arrangement\t(Shift)F7", ID_ARRANGE},
+        CMenuEntry::Separator(),
+        {"&No filter \tShift F10", 32885},
+        {"Standard &filter\tF10", 33238},
+        {"&Extended filter\tCtrl F10", ID_EXTENDED_FILTER},
+        {"&Recover extended filter", 33230},
+        {"&Create a file for filter", 32913},
+        CMenuEntry::Separator(),
+        {"Searc&h\tCtrl F", 32962},
+        {"Search ne&xt\tF3", 32963},
+        {"Search pre&vious\tShift F3", 33509},
+    };
+    std::vector<CMenuEntry> record = {
+        {"&First record\tHome", 59648},
+        {"&Previous record\tArrow up", 59651},
+        {"&Next record\tArrow down", 59650},
+        {"&Last record\tEnd", 59649},
+        CMenuEntry::Separator(),
+        {"&Jumptrl J", 33038},
+        {"Repeat jump\tCtrl F3", 33039},
+        CMenuEntry::Separator(),
+        {"Ne&w record\tCtrl N", ID_NEW},
+        {"&Copy record\tCtrl D", ID_COPY},
+        CMenuEntry::Separator(),
+        {"&Delete record\tCtrl Del", ID_DELETE},
+        {"Delete &all shown records\tCtrl Shift Del", 33017},
+        {"Delete all shown photographs", 33110},
+        CMenuEntry::Separator(),
+        {"Select / unselect\tCtrl Space", ID_SELECT_UNSELECT},
+        {"S&elect records\tF8", 32960},
+        {"Deselect &records\tF9", 32961},
+        {"Random selection\tCtrl F8", 33165},
+    };
+    std::vector<CMenuEntry> edit = {
+        {"&Save\tCtrl S", ID_SAVE},
+        {"&Undo\tCtrl U", ID_UNDO},
+        CMenuEntry::Separator(),
+        {"Set field &entries\tCtrl W", 32953},
+        {"&Copy contents", 33228},
+        {"Calculate &field entries", 33614},
+        {"Set c&onsecutive numbers", 33594},
+        {"&Trim field entries", 33089},
+        {"Re&place characters", 33501},
+        CMenuEntry::Separator(),
+        {"&Make path relative", 33106},
+        {"&Replace path", 33123},
+        CMenuEntry::Separator(),
+        {"Reset &unlinked species names", 33134},
+        {"&Get plot numbers from [Species]", 33612},
+        {"Get species &name from [Specimens]", 33613},
+    };
+    std::vector<CMenuEntry> specials = {
+        {"&Print photographs collection", ID_PRINT_COLLECTION},
+        {"Print &next n records of the photographs collection ", ID_PRINT_NEXT},
+        CMenuEntry::Separator(),
+        {"In&sert plots information", 33111},
+        {"Check &duplicates", 32901},
+        {"Check records &without a photograph", 33127},
+        {"&Remove unused files", 33126},
+        {"&Assign image files to plots", 33159},
+        CMenuEntry::Separator(),
+        {"&Insert photographs", 33105},
+        {"&Copy photographs collection", 33347},
+        {"Copy &folder tree", 33648},
+    };
+    std::vector<CMenuEntry> lists = {
+        {"List &selected fields\tCtrl L", 33040},
+        {"List &missing entries", 33119},
+        {"&List length of field values", 33465},
+    };
+    std::vector<CMenuEntry> cross = {
+        {"Create cross table", ID_CROSS_TABLE},
+    };
+    std::vector<CMenuEntry> exchange = {
+        {"Import csv file", 33135},
+    };
+    ui.menu = {CMenuEntry("&File", file)};
+    for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
+        if (e.text == QLatin1String("&Views"))
+            ui.menu.push_back(e);
+    ui.menu.push_back(CMenuEntry("&Browse", browse));
+    ui.menu.push_back(CMenuEntry("&Record", record));
+    ui.menu.push_back(CMenuEntry("&Edit", edit));
+    ui.menu.push_back(CMenuEntry("&Specials", specials));
+    ui.menu.push_back(CMenuEntry("&Lists", lists));
+    ui.menu.push_back(CMenuEntry("&Cross tables", cross));
+    ui.menu.push_back(CMenuEntry("&Im-&&Export", exchange));
+    for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
+        if (e.text == QLatin1String("&Window"))
+            ui.menu.push_back(e);
+    ui.menu.push_back(CMenuEntry("&Help", std::vector<CMenuEntry>{{"&Help \tF1", ID_HELP},
+                                                                  {"&Context help \tShift F1", ID_CONTEXT_HELP},
+                                                                  {"&Short manual A", 33715},
+                                                                  CMenuEntry::Separator(),
+                                                                  {"&About KAVROBase", 57664}}));
+    ui.toolbar = {
+        {59648, "First record", "go-first"},       {59651, "Previous record", "go-previous"},
+        {59650, "Next record", "go-next"},         {59649, "Last record", "go-last"},
+        CToolbarButton::Separator(),
+        {ID_SAVE, "Save", "document-save"},        {ID_UNDO, "Undo", "edit-undo"},
+        {ID_NEW, "New record", "document-new"},    {ID_COPY, "Copy record", "edit-copy"},
+        {ID_DELETE, "Delete record", "edit-delete"},
+        CToolbarButton::Separator(),
+        {32962, "Search", "edit-find"},            {32910, "Sort", "view-sort-ascending"},
+        {32885, "No filter", "edit-clear"},        {33238, "Standard filter", "view-filter"},
+        {ID_EXTENDED_FILTER, "Extended filter", "view-filter"}, {57667, "Help", "help-contents"},
+    };
+    const std::pair<QKeySequence, int> keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_U), ID_UNDO}, {QKeySequence(Qt::Key_F7), ID_ARRANGE_REPEAT},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F7), ID_ARRANGE}, {QKeySequence(Qt::Key_PageDown), 32826},
+        {QKeySequence(Qt::Key_PageUp), 32827}, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), 33017},
+        {QKeySequence(Qt::CTRL | Qt::Key_F10), ID_EXTENDED_FILTER}, {QKeySequence(Qt::SHIFT | Qt::Key_F10), 32885},
+        {QKeySequence(Qt::Key_F10), 33238}, {QKeySequence(Qt::SHIFT | Qt::Key_F1), ID_CONTEXT_HELP},
+        {QKeySequence(Qt::Key_F1), ID_HELP}, {QKeySequence(Qt::CTRL | Qt::Key_L), 33040},
+        {QKeySequence(Qt::Key_F6), 57680}, {QKeySequence(Qt::CTRL | Qt::Key_Down), ID_NEXT_VALUE},
+        {QKeySequence(Qt::CTRL | Qt::Key_Up), ID_PREVIOUS_VALUE}, {QKeySequence(Qt::Key_Down), 32824},
+        {QKeySequence(Qt::Key_Up), 32825}, {QKeySequence(Qt::SHIFT | Qt::Key_F6), 57681},
+        {QKeySequence(Qt::CTRL | Qt::Key_F8), 33165}, {QKeySequence(Qt::CTRL | Qt::Key_D), ID_COPY},
+        {QKeySequence(Qt::CTRL | Qt::Key_Delete), ID_DELETE}, {QKeySequence(Qt::Key_Home), 59648},
+        {QKeySequence(Qt::CTRL | Qt::Key_F3), 33039}, {QKeySequence(Qt::Key_End), 59649},
+        {QKeySequence(Qt::CTRL | Qt::Key_N), ID_NEW}, {QKeySequence(Qt::CTRL | Qt::Key_S), ID_SAVE},
+        {QKeySequence(Qt::CTRL | Qt::Key_F), 32962}, {QKeySequence(Qt::Key_F3), 32963},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F3), 33509}, {QKeySequence(Qt::CTRL | Qt::Key_Space), ID_TOGGLE},
+        {QKeySequence(Qt::Key_F9), 32961}, {QKeySequence(Qt::CTRL | Qt::Key_W), 32953},
+        {QKeySequence(Qt::Key_F8), 32960}, {QKeySequence(Qt::Key_F11), 32910},
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051}, {QKeySequence(Qt::CTRL | Qt::Key_J), 33038},
+    };
+    for (const auto& [k, cmd] : keys)
+        ui.accelerators.push_back({k, cmd});
+    ui.docString = QStringLiteral("Photographs\nPhotographs\nPhotographs");
+}

@@ -1,0 +1,120 @@
+// Both photographs views opened from the main frame's command and rendered with a picture:
+// every control of the form inside the page, no caption cut, the picture drawn under the
+// path text; the list shows its rows and follows the form; stored paths of the three
+// kinds find their files.
+#include "PhotographsFixture.h"
+
+#include "photographs/PhotoPaths.h"
+#include "support/TempDir.h"
+
+#include "tableau/Zelle.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QFile>
+#include <QScrollArea>
+
+using namespace photostest;
+
+TEST_F(PhotographsTest, BothViewsOpenFromTheMainFrameAndTheFormDrawsThePicture)
+{
+    main->resize(1600, 1000);
+    main->show();
+    shelltest::Flush();
+    view->GetParentFrame()->showMaximized();
+    shelltest::Flush();
+    // The first record's relative path lies below the database folder.
+    EXPECT_TRUE(view->HasPicture());
+    EXPECT_EQ(view->PictureSize(), "320 x 240 px");
+    EXPECT_EQ(view->FullPath(), QDir::cleanPath(db.Folder() + "/Photos/P1.jpg"));
+    EXPECT_EQ(qobject_cast<QLabel*>(view->GetDlgItem(CPhotographsFormView::IDC_FULL_PATH))->text(), view->FullPath());
+    EXPECT_EQ(Combo(CPhotographsFormView::IDC_PHOTOGRAPHER)->currentText(), "Ann & Bob");
+    EXPECT_EQ(Combo(CPhotographsFormView::IDC_SEX)->currentText(), "male");
+    EXPECT_EQ(Combo(CPhotographsFormView::IDC_LANGUAGE_1)->currentText(), "unknown");
+    const QImage shot = main->grab().toImage();
+    if (const char* file = std::getenv("KAVRO_SHOT_FORM"))
+        shot.save(QString::fromLocal8Bit(file));
+    QWidget* page = view->Page();
+    EXPECT_LE(page->width(), view->ScrollArea()->viewport()->width() + 1);
+    for (const CtrlRow& row : view->Page()->Rows()) {
+        if (row.id <= 0)
+            continue;
+        QWidget* w = view->GetDlgItem(row.id);
+        ASSERT_NE(w, nullptr) << row.id;
+        if (!w->isVisible())
+            continue;
+        const QRect r(w->mapTo(page, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(page->rect().contains(r)) << row.id;
+        if (QLabel* label = view->Page()->LabelOf(row.id)) {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << row.id;
+        }
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + (qobject_cast<QCheckBox*>(w) ? 20 : 8),
+                      b->width())
+                << row.id;
+        }
+    }
+    // The picture is drawn under the path text, 400 wide and as high as its proportions.
+    QWidget* path = view->GetDlgItem(CPhotographsFormView::IDC_FULL_PATH);
+    QWidget* area = view->PictureWidget();
+    ASSERT_NE(area, nullptr);
+    EXPECT_GT(area->mapTo(page, QPoint(0, 0)).y(), path->mapTo(page, QPoint(0, path->height())).y() - 1);
+    EXPECT_TRUE(page->rect().contains(QRect(area->mapTo(page, QPoint(0, 0)), area->size())));
+    EXPECT_EQ(area->height(), 2 + 300 + 2);
+    const QImage drawn = area->grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(5, 150), page->palette().window().color());   // left of x = 10
+    const QColor top = drawn.pixelColor(200, 10);
+    const QColor bottom = drawn.pixelColor(200, 290);
+    EXPECT_GT(top.blue(), top.green() / 2);    // sky blue at the top
+    EXPECT_GT(bottom.green(), bottom.blue());  // dark green at the bottom
+    EXPECT_EQ(drawn.pixelColor(409, 150).rgb(), drawn.pixelColor(400, 150).rgb());
+
+    ASSERT_NE(list, nullptr);
+    EXPECT_GT(list->m_list.m_nRowsPerPage, 0);
+    EXPECT_EQ(list->m_list.m_lRecordCount, 4);
+    view->MoveBy(1);
+    EXPECT_EQ(list->m_list.m_pSet->GetFieldValue(QStringLiteral("[SpeciesName]")).ToText(), "Stipa capensis");
+    // The absolute PNG path; the old path with a drive letter by its last components.
+    EXPECT_EQ(view->PictureSize(), "200 x 300 px");
+    view->MoveBy(1);
+    EXPECT_EQ(view->FullPath(), QDir::cleanPath(db.Folder() + "/Photos/P3.jpg"));
+    EXPECT_EQ(view->PictureSize(), "240 x 160 px");
+    // A record without a path: no picture, no size, no path.
+    view->MoveBy(1);
+    EXPECT_FALSE(view->HasPicture());
+    EXPECT_TRUE(view->PictureSize().isEmpty());
+    EXPECT_TRUE(view->FullPath().isEmpty());
+
+    ASSERT_TRUE(main->SendCommand(33195));
+    shelltest::Flush();
+    ASSERT_NE(ActiveView(), nullptr);
+    EXPECT_TRUE(ActiveView()->inherits("CPhotographsListView"));
+    EXPECT_EQ(ActiveView()->GetParentFrame()->windowTitle(), "Photographs (List)");
+    EXPECT_FALSE(Enabled(32810));
+    EXPECT_FALSE(Enabled(32912));
+}
+
+TEST(PhotoPaths, StoredPathsOfTheThreeKindsResolveBelowTheDatabaseFolder)
+{
+    test::TempDir dir;
+    const QString folder = QDir::cleanPath(dir.Path());
+    const QString database = folder + "/Survey.sqlite";
+    QDir().mkpath(folder + "/Photos");
+    QFile(folder + "/Photos/P1.jpg").open(QIODevice::WriteOnly);
+    const struct {
+        const char* stored;
+        QString expected;
+    } cases[] = {
+        {"Photos\\P1.jpg", folder + "/Photos/P1.jpg"},
+        {"Photos/P1.jpg", folder + "/Photos/P1.jpg"},
+        {"D:\\Data\\Photos\\P1.jpg", folder + "/Photos/P1.jpg"},   // the run that exists
+        {"C:\\P1.jpg", folder + "/P1.jpg"},
+        {"D:\\Elsewhere\\Missing.jpg", folder + "/Missing.jpg"},   // none exists: the file name
+        {":P1.jpg", folder + "/:P1.jpg"},                          // only a leading colon: relative
+        {"/srv/pictures/x.png", "/srv/pictures/x.png"},
+        {"", QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(photos::ResolveStoredPath(QString::fromLatin1(c.stored), database), c.expected) << c.stored;
+}
