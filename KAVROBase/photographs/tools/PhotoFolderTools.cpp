@@ -282,17 +282,4 @@ void CheckMissingFiles(ToolHost& host)
         host.refresh(0, CH_SORT);
 }
 
-QString ChoosePhotographFile(const QString& currentUrl)
-{
-    ui::FileRequest request;
-    request.defaultSuffix = QStringLiteral("jpg");
-    const QString current = ResolvePath(currentUrl);
-    request.folder = current.isEmpty() ? DatabaseFolder() : QFileInfo(current).absolutePath();
-    request.fileName = QStringLiteral("*.jpg");
-    const QString chosen = ui::host().ChooseFile(request);
-    if (chosen.isEmpty() || !QFileInfo(chosen).isFile())
-        return QString();
-    return StoredPath(chosen);
-}
-
 } // namespace photos

@@ -41,9 +41,6 @@ void MakePathsRelative(ToolHost& host);
 void ReplacePath(ToolHost& host);
 // 33127: marks the filter's records whose file is missing and shows them.
 void CheckMissingFiles(ToolHost& host);
-// Button 1184: the file chosen for the current record as it is to be stored; empty after
-// Cancel.
-QString ChoosePhotographFile(const QString& currentUrl);
 
 // --- collection copy and folder tree copy ---
 // 33347: copies the filter's files into "PhotographsCollection" and writes its list.

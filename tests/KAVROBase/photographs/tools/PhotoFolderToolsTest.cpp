@@ -157,12 +157,3 @@ TEST_F(PhotoToolsTest, MissingFilesAreMarkedAndShown)
     EXPECT_EQ(set.m_strFilter, "[ID]=" + QString::number(here));
     EXPECT_EQ(Text("SELECT COUNT(*) FROM [Photographs] WHERE [SelectionTemp]<>0"), "0");
 }
-
-TEST_F(PhotoToolsTest, AChosenFileIsStoredRelativeBelowTheDatabaseFolder)
-{
-    ui->QueueFile(Picture(folder + "p/one.jpg"));
-    EXPECT_EQ(photos::ChoosePhotographFile("p/other.jpg").toStdString(), "p/one.jpg");
-    EXPECT_EQ(ui->FileRequests().back().folder, folder + "p");
-    ui->QueueFile("");
-    EXPECT_TRUE(photos::ChoosePhotographFile("").isEmpty());
-}
