@@ -55,7 +55,7 @@ QSet<QString> NamedPaths(const QString& criterion)
     for (; !rs.IsEOF(); rs.MoveNext()) {
         const QString url = rs.GetFieldValue(0).ToText();
         if (!url.isEmpty())
-            paths.insert(ResolvePath(url).toLower());
+            paths.insert(ResolveStoredPath(url).toLower());
     }
     rs.Close();
     return paths;
@@ -245,14 +245,14 @@ void DeleteAllPhotographFiles(ToolHost& host)
             for (; !set.IsEOF(); set.MoveNext()) {
                 ids.insert(set.m_ID);
                 if (!set.m_URL.isEmpty())
-                    inFilter.insert(ResolvePath(set.m_URL));
+                    inFilter.insert(ResolveStoredPath(set.m_URL));
             }
             set.Close();
             dao::Recordset all;
             all.Open(dao::dbOpenSnapshot, QStringLiteral("SELECT [ID], [URL] FROM [Photographs]"));
             for (; !all.IsEOF(); all.MoveNext())
                 if (!ids.contains(all.GetFieldValue(0).ToLong()) && !all.GetFieldValue(1).ToText().isEmpty())
-                    outside.insert(ResolvePath(all.GetFieldValue(1).ToText()).toLower());
+                    outside.insert(ResolveStoredPath(all.GetFieldValue(1).ToText()).toLower());
             all.Close();
         } catch (const dao::Error& e) {
             ui::Message(e.Description(), ui::Buttons::Ok, ui::Icon::Warning);

@@ -234,7 +234,7 @@ void CopyPhotographsCollection(ToolHost& host)
         if (fileName.isEmpty())
             continue;
         const QString cleaned = CleanFileName(fileName);
-        const QString source = ResolvePath(set.m_URL);
+        const QString source = ResolveStoredPath(set.m_URL);
         QString stored = cleaned;
         if (!csvOnly) {
             QString targetFolder = collection;

@@ -262,7 +262,7 @@ void CheckMissingFiles(ToolHost& host)
             CPhotographsSet set;
             OpenLikeView(host, set);
             for (; !set.IsEOF(); set.MoveNext()) {
-                if (QFileInfo(ResolvePath(set.m_URL)).isFile())
+                if (QFileInfo(ResolveStoredPath(set.m_URL)).isFile())
                     continue;
                 set.Edit();
                 set.m_SelectionTemp = true;

@@ -7,19 +7,12 @@
 #include <QDirIterator>
 #include <QFileDevice>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 
 namespace photos {
 
 namespace {
-
-// An old path: a drive letter ("D:"), a share ("\\server") or a backslash in it.
-bool IsOldPath(const QString& url)
-{
-    return url.contains(u'\\') || (url.size() >= 2 && url[0].isLetter() && url[1] == u':');
-}
 
 QString WithoutTrailingSlash(QString folder)
 {
@@ -33,32 +26,6 @@ QString WithoutTrailingSlash(QString folder)
 QString DatabaseFolder()
 {
     return QFileInfo(dao::CurrentDatabasePath()).absolutePath() + u'/';
-}
-
-QString ResolvePath(const QString& url)
-{
-    if (url.isEmpty())
-        return QString();
-    const QString folder = DatabaseFolder();
-    if (!IsOldPath(url)) {
-        if (QDir::isAbsolutePath(url) && !url.startsWith(u':'))
-            return QDir::cleanPath(url);
-        return QDir::cleanPath(folder + url);
-    }
-    const bool absolute = url.startsWith(QLatin1String("\\\\")) || (url.size() >= 2 && url[1] == u':');
-    QString rest = url;
-    if (url.size() >= 2 && url[1] == u':')
-        rest = url.mid(2);
-    QStringList parts = rest.split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::SkipEmptyParts);
-    if (!absolute)
-        return QDir::cleanPath(folder + parts.join(u'/'));
-    // The longest tail of the old path that exists below the database folder.
-    for (int first = 0; first < parts.size(); ++first) {
-        const QString candidate = QDir::cleanPath(folder + parts.mid(first).join(u'/'));
-        if (QFileInfo::exists(candidate))
-            return candidate;
-    }
-    return QDir::cleanPath(folder + parts.join(u'/'));
 }
 
 QString StoredPath(const QString& fullPath)

@@ -1,8 +1,9 @@
-// Where the image file of a [Photographs] record lies, and how a path is stored. A stored
-// path is relative to the folder of the open database file or absolute; paths written by
-// the old system (drive letters, backslashes) are read by their last components below
-// the database folder. Also the cause texts that file operations report.
+// How the file tools store and walk photograph paths: the stored text of a full path,
+// containment in a folder, the entries of a folder level, the cause texts of file
+// operations. Where a stored path lies is ResolveStoredPath (photographs/PhotoPaths.h).
 #pragma once
+
+#include "photographs/PhotoPaths.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -15,12 +16,6 @@ namespace photos {
 
 // The folder of the current database file, absolute, ending with '/'.
 QString DatabaseFolder();
-
-// The full path of a stored [URL]: an absolute path of this platform as it stands, a
-// relative one below the database folder, an old one ("D:\Data\Photos\P1.jpg") by its
-// longest tail of components that exists below the database folder (else by all of
-// them). Empty for an empty [URL].
-QString ResolvePath(const QString& url);
 
 // The text to store for a full path: relative to the database folder when the path lies
 // below it, else the absolute path; '/' as separator.
