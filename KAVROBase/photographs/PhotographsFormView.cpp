@@ -613,7 +613,8 @@ void CPhotographsFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
         if (is({"CPhotographsListView"})) {
             // The list's random selection announces CH_EDIT_MANY: one record's reaction too.
             if (hint == CH_MOVE || hint == CH_EDIT_ONE || hint == CH_EDIT_MANY) {
-                if (pHint->m_varBookmark)
+                // The list passes a move of this form back to it: the record is shown already.
+                if (pHint->m_varBookmark && (hint != CH_MOVE || *pHint->m_varBookmark != m_varBookmark))
                     GoToBookmark(*pHint->m_varBookmark);
             } else if (hint == CH_FILTER || hint == CH_DEL) {
                 m_strRecordCount = QString::number(m_pSet->GetRecordCount());

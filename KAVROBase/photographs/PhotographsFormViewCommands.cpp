@@ -232,7 +232,8 @@ QString CPhotographsFormView::ConditionToPhotographsCriterion(const QString& tab
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
     dao::Recordset rs(&db);
-    rs.Open(dao::dbOpenSnapshot, "SELECT DISTINCT " + key + " FROM " + source + " WHERE " + condition);
+    rs.Open(dao::dbOpenSnapshot,
+            "SELECT DISTINCT " + key + " FROM " + source + " WHERE " + condition + " ORDER BY " + key);
     QStringList parts;
     for (; !rs.IsEOF(); rs.MoveNext())
         parts << key + u'=' + dao::QuoteText(rs.GetFieldValue(0).ToText());

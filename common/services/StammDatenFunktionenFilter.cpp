@@ -28,6 +28,7 @@ const ViewTables kViewTables[] = {
     {"CHabitatsSet", {"Habitats", "Plots", "Releves", "Species", "Individuals", "Land uses"}},
     {"CLandUsesSet", {"Land uses", "Plots", "Releves", "Species", "Individuals", "Habitats"}},
     {"CSpecimensSet", {"Specimens", "Species", "Genera", "Families", "Orders", "Literature", "Releves"}},
+    {"CPhotographsSet", {"Photographs", "Plots", "Species", "Habitats", "Land uses"}},
     {"CTaxaSet", {"Taxa", "Species", "Genera", "Families", "Orders", "Literature", "Distributions"}},
     {"CGeneraSet", {"Genera", "Families", "Orders"}},
     {"CFamiliesSet", {"Families", "Orders"}},

@@ -5,6 +5,7 @@
 #include "PhotographsFixture.h"
 
 #include "photographs/PhotoPaths.h"
+#include "plots/PlotsFormView.h"
 #include "support/TempDir.h"
 
 #include "tableau/Zelle.h"
@@ -86,6 +87,15 @@ TEST_F(PhotographsTest, BothViewsOpenFromTheMainFrameAndTheFormDrawsThePicture)
     EXPECT_TRUE(view->PictureSize().isEmpty());
     EXPECT_TRUE(view->FullPath().isEmpty());
 
+    // A copy of the fixture for looking at the program by hand.
+    if (const char* keep = std::getenv("KAVRO_KEEP_FIXTURE")) {
+        const QString to = QString::fromLocal8Bit(keep);
+        QDir().mkpath(to + "/Photos");
+        QDir().mkpath(to + "/abs");
+        QFile::copy(db.Path(), to + "/photos.sqlite");
+        for (const char* f : {"/Photos/P1.jpg", "/Photos/P3.jpg", "/abs/P2.png"})
+            QFile::copy(db.Folder() + f, to + f);
+    }
     ASSERT_TRUE(main->SendCommand(33195));
     shelltest::Flush();
     ASSERT_NE(ActiveView(), nullptr);
@@ -117,4 +127,54 @@ TEST(PhotoPaths, StoredPathsOfTheThreeKindsResolveBelowTheDatabaseFolder)
     };
     for (const auto& c : cases)
         EXPECT_EQ(photos::ResolveStoredPath(QString::fromLatin1(c.stored), database), c.expected) << c.stored;
+}
+
+namespace {
+
+// The list opened as the first photographs view, from the plots form.
+class PhotographsListFirstTest : public PhotographsTest {
+protected:
+    void SetUp() override
+    {
+        FillFixture(db.Folder());
+        Start(false);
+        ASSERT_TRUE(main->SendCommand(32980));
+        shelltest::Flush();
+        plots = dynamic_cast<CPlotsFormView*>(ActiveView());
+        ASSERT_NE(plots, nullptr);
+        ASSERT_TRUE(plots->PlotsSet()->FindFirst(QStringLiteral("[PlotNumber]='P1'")));
+        plots->GoToBookmark(plots->PlotsSet()->GetBookmark());
+        ASSERT_TRUE(main->SendCommand(33195));
+        shelltest::Flush();
+        FindViews();
+        host->ClearMessages();
+    }
+    CPlotsFormView* plots = nullptr;
+};
+
+} // namespace
+
+TEST_F(PhotographsListFirstTest, StartsOnThePlotOfTheOpenPlotsSetAndFollowsItsMoves)
+{
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(view, nullptr);
+    dao::Recordset& set = *list->m_list.m_pSet;
+    EXPECT_EQ(set.m_strSort, "[PlotNumber],[SpeciesName],[ID]");
+    EXPECT_TRUE(set.m_strFilter.isEmpty());
+    EXPECT_EQ(set.GetFieldValue(QStringLiteral("[PlotNumber]")).ToText(), "P1");
+    EXPECT_EQ(set.GetFieldValue(QStringLiteral("[SpeciesName]")).ToText(), "Poa annua");
+    EXPECT_EQ(list->m_list.m_lRecordCount, 4);
+    // A move of the plots form takes the list to that plot's photographs.
+    ASSERT_TRUE(plots->PlotsSet()->FindFirst(QStringLiteral("[PlotNumber]='O''P'")));
+    CZelle hint;
+    hint.m_strPlotNumber = QStringLiteral("O'P");
+    list->OnUpdate(plots, CH_MOVE, &hint);
+    EXPECT_EQ(set.GetFieldValue(QStringLiteral("[SpeciesName]")).ToText(), "O'Brien's grass");
+    // Double click opens the form on the list's record.
+    ASSERT_TRUE(main->SendCommand(33194));
+    shelltest::Flush();
+    FindViews();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->PhotographsSet()->m_SpeciesName, "O'Brien's grass");
+    EXPECT_EQ(view->FilterText(), "");
 }
