@@ -43,6 +43,29 @@ bool NameIsUsed(const QString& name)
     return false;
 }
 
+// The walk of the filling commands over the filter's photographs that have a collection
+// number (trimmed); fill changes the record and returns false to stop after it. Then the
+// view returns to its record with CH_EDIT_MANY. False after a database error (nothing
+// changed).
+bool FillByCollectionNumber(ToolHost& host, const std::function<bool(CPhotographsSet&, const QString&)>& fill)
+{
+    const int32_t id = CurrentId(host);
+    if (!InOneTransaction([&](bulk::Transaction&) {
+            CPhotographsSet set;
+            OpenLikeView(host, set);
+            for (bool goOn = true; goOn && !set.IsEOF(); set.MoveNext()) {
+                const QString number = set.m_CollectionNumber.trimmed();
+                if (!number.isEmpty())
+                    goOn = fill(set, number);
+            }
+            set.Close();
+        }))
+        return false;
+    if (host.refresh)
+        host.refresh(id, CH_EDIT_MANY);
+    return true;
+}
+
 } // namespace
 
 void InsertPlotsInformation(ToolHost& host)
@@ -66,23 +89,23 @@ void InsertPlotsInformation(ToolHost& host)
     {
         ui::WaitCursor wait;
         if (!InOneTransaction([&](bulk::Transaction&) {
-            CPhotographsSet set;
-            OpenLikeView(host, set);
-            for (; !set.IsEOF(); set.MoveNext()) {
-                dao::Recordset plot;
-                plot.Open(dao::dbOpenSnapshot, QStringLiteral("SELECT [Country], [AdministrationUnit], [Locality] FROM "
-                                                              "[Plots] WHERE [PlotNumber]=")
-                                                   + dao::QuoteText(set.m_PlotNumber) + QStringLiteral(" ORDER BY [ID]"));
-                if (!plot.IsEOF()) {
-                    set.Edit();
-                    set.m_Country = plot.GetFieldValue(0).ToText();
-                    set.m_AdministrationUnit = plot.GetFieldValue(1).ToText();
-                    set.m_Locality = plot.GetFieldValue(2).ToText();
-                    set.Update();
+                CPhotographsSet set;
+                OpenLikeView(host, set);
+                for (; !set.IsEOF(); set.MoveNext()) {
+                    dao::Recordset plot;
+                    plot.Open(dao::dbOpenSnapshot, QStringLiteral("SELECT [Country], [AdministrationUnit], [Locality] FROM "
+                                                                  "[Plots] WHERE [PlotNumber]=")
+                                                       + dao::QuoteText(set.m_PlotNumber) + QStringLiteral(" ORDER BY [ID]"));
+                    if (!plot.IsEOF()) {
+                        set.Edit();
+                        set.m_Country = plot.GetFieldValue(0).ToText();
+                        set.m_AdministrationUnit = plot.GetFieldValue(1).ToText();
+                        set.m_Locality = plot.GetFieldValue(2).ToText();
+                        set.Update();
+                    }
+                    plot.Close();
                 }
-                plot.Close();
-            }
-            set.Close();
+                set.Close();
             }))
             return;
     }
@@ -104,7 +127,6 @@ void GetPlotNumbersFromSpecies(ToolHost& host)
                                           "defined by the collection number.\n\nThe current filter will be mentioned."),
                            QStringLiteral("GetPlotNumberFromSpecies.htm")))
         return;
-    const int32_t id = CurrentId(host);
     {
         ui::WaitCursor wait;
         if (CountRows(QStringLiteral("Species"), QString()) == 0) {
@@ -115,41 +137,30 @@ void GetPlotNumbersFromSpecies(ToolHost& host)
             ui::Message(QStringLiteral("Error 397829: Something to do!"));
             return;
         }
-        if (!InOneTransaction([&](bulk::Transaction&) {
-            CPhotographsSet set;
-            OpenLikeView(host, set);
-            bool goOn = true;
-            for (; goOn && !set.IsEOF(); set.MoveNext()) {
-                const QString number = set.m_CollectionNumber.trimmed();
-                if (number.isEmpty())
-                    continue;
-                dao::Recordset species;
-                species.Open(dao::dbOpenSnapshot,
-                             QStringLiteral("SELECT DISTINCT [PlotNumber] FROM [Species] WHERE [CollectionNumber]=")
-                                 + dao::QuoteText(number));
-                QStringList plots;
-                for (; !species.IsEOF(); species.MoveNext())
-                    plots << species.GetFieldValue(0).ToText();
-                species.Close();
-                if (plots.size() > 1) {
-                    goOn = ui::Message(QStringLiteral("Something wrong!\nThere are several records with the same "
-                                                      "collection number: ")
-                                           + number,
-                                       ui::Buttons::OkCancel, ui::Icon::Question)
-                           == ui::Answer::Ok;
-                    continue;
-                }
-                if (plots.isEmpty() || plots[0].isEmpty() || plots[0] == set.m_PlotNumber)
-                    continue;
+        const bool done = FillByCollectionNumber(host, [](CPhotographsSet& set, const QString& number) {
+            dao::Recordset species;
+            species.Open(dao::dbOpenSnapshot,
+                         QStringLiteral("SELECT DISTINCT [PlotNumber] FROM [Species] WHERE [CollectionNumber]=")
+                             + dao::QuoteText(number));
+            QStringList plots;
+            for (; !species.IsEOF(); species.MoveNext())
+                plots << species.GetFieldValue(0).ToText();
+            species.Close();
+            if (plots.size() > 1)
+                return ui::Message(QStringLiteral("Something wrong!\nThere are several records with the same "
+                                                  "collection number: ")
+                                       + number,
+                                   ui::Buttons::OkCancel, ui::Icon::Question)
+                       == ui::Answer::Ok;
+            if (!plots.isEmpty() && !plots[0].isEmpty() && plots[0] != set.m_PlotNumber) {
                 set.Edit();
                 set.m_PlotNumber = plots[0];
                 set.Update();
             }
-            set.Close();
-            }))
+            return true;
+        });
+        if (!done)
             return;
-        if (host.refresh)
-            host.refresh(id, CH_EDIT_MANY);
     }
     Done();
 }
@@ -165,7 +176,6 @@ void GetSpeciesNamesFromSpecimens(ToolHost& host)
                                           "mentioned."),
                            QStringLiteral("GetSpeciesNameFromSpecimens.htm")))
         return;
-    const int32_t id = CurrentId(host);
     {
         ui::WaitCursor wait;
         if (CountRows(QStringLiteral("Specimens"), QString()) == 0) {
@@ -180,41 +190,32 @@ void GetSpeciesNamesFromSpecimens(ToolHost& host)
             ui::Message(QStringLiteral("Error 298397: Something to do!"));
             return;
         }
-        if (!InOneTransaction([&](bulk::Transaction&) {
-            CPhotographsSet set;
-            OpenLikeView(host, set);
-            bool goOn = true;
-            for (; goOn && !set.IsEOF(); set.MoveNext()) {
-                const QString number = set.m_CollectionNumber.trimmed();
-                if (number.isEmpty())
-                    continue;
-                dao::Recordset specimens;
-                specimens.Open(dao::dbOpenSnapshot,
-                               QStringLiteral("SELECT [SpeciesName] FROM [Specimens] WHERE [CollectionNumber]=")
-                                   + dao::QuoteText(number) + QStringLiteral(" ORDER BY [ChangeDate] DESC, [ID] DESC"));
-                const QString name = specimens.IsEOF() ? QString() : specimens.GetFieldValue(0).ToText();
-                specimens.Close();
-                if (name.isEmpty() || name == set.m_SpeciesName)
-                    continue;
-                try {
-                    EnsureWorkName(name);
-                    set.Edit();
-                    set.m_SpeciesName = name;
-                    set.Update();
-                } catch (const dao::Error& e) {
-                    if (set.GetEditMode() != dao::dbEditNone)
-                        set.CancelUpdate();
-                    goOn = ui::Message(QStringLiteral("Error 235587: Something wrong, see detail information.\n\n")
-                                           + e.Description(),
-                                       ui::Buttons::OkCancel, ui::Icon::Question)
-                           == ui::Answer::Ok;
-                }
+        const bool done = FillByCollectionNumber(host, [](CPhotographsSet& set, const QString& number) {
+            dao::Recordset specimens;
+            specimens.Open(dao::dbOpenSnapshot,
+                           QStringLiteral("SELECT [SpeciesName] FROM [Specimens] WHERE [CollectionNumber]=")
+                               + dao::QuoteText(number) + QStringLiteral(" ORDER BY [ChangeDate] DESC, [ID] DESC"));
+            const QString name = specimens.IsEOF() ? QString() : specimens.GetFieldValue(0).ToText();
+            specimens.Close();
+            if (name.isEmpty() || name == set.m_SpeciesName)
+                return true;
+            try {
+                EnsureWorkName(name);
+                set.Edit();
+                set.m_SpeciesName = name;
+                set.Update();
+            } catch (const dao::Error& e) {
+                if (set.GetEditMode() != dao::dbEditNone)
+                    set.CancelUpdate();
+                return ui::Message(QStringLiteral("Error 235587: Something wrong, see detail information.\n\n")
+                                       + e.Description(),
+                                   ui::Buttons::OkCancel, ui::Icon::Question)
+                       == ui::Answer::Ok;
             }
-            set.Close();
-            }))
+            return true;
+        });
+        if (!done)
             return;
-        if (host.refresh)
-            host.refresh(id, CH_EDIT_MANY);
     }
     Done();
 }
@@ -242,26 +243,26 @@ void ResetUnlinkedSpeciesNames(ToolHost& host)
         if (CountPhotographs(Filter(host)) == 0)
             return;
         if (!InOneTransaction([&](bulk::Transaction&) {
-            CPhotographsSet set;
-            OpenLikeView(host, set);
-            std::map<QString, bool> used;   // by the name in lower case, as the engine compares
-            bool unspecifiedMade = false;
-            for (; !set.IsEOF(); set.MoveNext()) {
-                const QString key = set.m_SpeciesName.toLower();
-                auto it = used.find(key);
-                if (it == used.end())
-                    it = used.emplace(key, NameIsUsed(set.m_SpeciesName)).first;
-                if (it->second || set.m_SpeciesName == QLatin1String("unspecified"))
-                    continue;
-                if (!unspecifiedMade) {
-                    EnsureWorkName(QStringLiteral("unspecified"));
-                    unspecifiedMade = true;
+                CPhotographsSet set;
+                OpenLikeView(host, set);
+                std::map<QString, bool> used;   // by the name in lower case, as the engine compares
+                bool unspecifiedMade = false;
+                for (; !set.IsEOF(); set.MoveNext()) {
+                    const QString key = set.m_SpeciesName.toLower();
+                    auto it = used.find(key);
+                    if (it == used.end())
+                        it = used.emplace(key, NameIsUsed(set.m_SpeciesName)).first;
+                    if (it->second || set.m_SpeciesName == QLatin1String("unspecified"))
+                        continue;
+                    if (!unspecifiedMade) {
+                        EnsureWorkName(QStringLiteral("unspecified"));
+                        unspecifiedMade = true;
+                    }
+                    set.Edit();
+                    set.m_SpeciesName = QStringLiteral("unspecified");
+                    set.Update();
                 }
-                set.Edit();
-                set.m_SpeciesName = QStringLiteral("unspecified");
-                set.Update();
-            }
-            set.Close();
+                set.Close();
             }))
             return;
     }
@@ -300,32 +301,32 @@ void CheckDuplicates(ToolHost& host)
     {
         ui::WaitCursor wait;
         if (!InOneTransaction([&](bulk::Transaction& transaction) {
-            transaction.Db().Execute(QStringLiteral("UPDATE [Photographs] SET [SelectionTemp]=False, [SelectionTemp_2]=False"));
-            CPhotographsSet set;
-            set.m_strFilter = filter;
-            set.m_strSort = QStringLiteral("[URL],[SpeciesName],[PlotNumber],[Date]");
-            set.Open();
-            QSet<QString> done;   // the paths already grouped, in lower case as the engine compares
-            for (; !set.IsEOF(); set.MoveNext()) {
-                if (set.m_URL.isEmpty() || done.contains(set.m_URL.toLower()))
-                    continue;
-                done.insert(set.m_URL.toLower());
-                CPhotographsSet group;
-                group.m_strFilter = QStringLiteral("[URL]=") + dao::QuoteText(set.m_URL);
-                group.m_strSort = set.m_strSort;
-                group.Open();
-                if (group.GetRecordCount() > 1) {
-                    found = true;
-                    for (bool first = true; !group.IsEOF(); group.MoveNext(), first = false) {
-                        group.Edit();
-                        group.m_SelectionTemp = true;
-                        group.m_SelectionTemp_2 = first;
-                        group.Update();
+                transaction.Db().Execute(QStringLiteral("UPDATE [Photographs] SET [SelectionTemp]=False, [SelectionTemp_2]=False"));
+                CPhotographsSet set;
+                set.m_strFilter = filter;
+                set.m_strSort = QStringLiteral("[URL],[SpeciesName],[PlotNumber],[Date]");
+                set.Open();
+                QSet<QString> done;   // the paths already grouped, in lower case as the engine compares
+                for (; !set.IsEOF(); set.MoveNext()) {
+                    if (set.m_URL.isEmpty() || done.contains(set.m_URL.toLower()))
+                        continue;
+                    done.insert(set.m_URL.toLower());
+                    CPhotographsSet group;
+                    group.m_strFilter = QStringLiteral("[URL]=") + dao::QuoteText(set.m_URL);
+                    group.m_strSort = set.m_strSort;
+                    group.Open();
+                    if (group.GetRecordCount() > 1) {
+                        found = true;
+                        for (bool first = true; !group.IsEOF(); group.MoveNext(), first = false) {
+                            group.Edit();
+                            group.m_SelectionTemp = true;
+                            group.m_SelectionTemp_2 = first;
+                            group.Update();
+                        }
                     }
+                    group.Close();
                 }
-                group.Close();
-            }
-            set.Close();
+                set.Close();
             }))
             return;
     }

@@ -209,19 +209,19 @@ void ReplacePath(ToolHost& host)
     {
         ui::WaitCursor wait;
         if (!InOneTransaction([&](bulk::Transaction&) {
-            CPhotographsSet set;
-            OpenLikeView(host, set);
-            for (; !set.IsEOF(); set.MoveNext()) {
-                if (FolderPartOfUrl(set.m_URL) != oldPath)
-                    continue;
-                QString url = newPath + set.m_URL.mid(oldPath.size());
-                if (!url.contains(u'\\') && QDir::isAbsolutePath(url))
-                    url = StoredPath(url);
-                set.Edit();
-                set.m_URL = url;
-                set.Update();
-            }
-            set.Close();
+                CPhotographsSet set;
+                OpenLikeView(host, set);
+                for (; !set.IsEOF(); set.MoveNext()) {
+                    if (FolderPartOfUrl(set.m_URL) != oldPath)
+                        continue;
+                    QString url = newPath + set.m_URL.mid(oldPath.size());
+                    if (!url.contains(u'\\') && QDir::isAbsolutePath(url))
+                        url = StoredPath(url);
+                    set.Edit();
+                    set.m_URL = url;
+                    set.Update();
+                }
+                set.Close();
             }))
             return;
     }
@@ -258,18 +258,18 @@ void CheckMissingFiles(ToolHost& host)
     {
         ui::WaitCursor wait;
         if (!InOneTransaction([&](bulk::Transaction& transaction) {
-            transaction.Db().Execute(QStringLiteral("UPDATE [Photographs] SET [SelectionTemp]=False"));
-            CPhotographsSet set;
-            OpenLikeView(host, set);
-            for (; !set.IsEOF(); set.MoveNext()) {
-                if (QFileInfo(ResolveStoredPath(set.m_URL)).isFile())
-                    continue;
-                set.Edit();
-                set.m_SelectionTemp = true;
-                set.Update();
-                ++missing;
-            }
-            set.Close();
+                transaction.Db().Execute(QStringLiteral("UPDATE [Photographs] SET [SelectionTemp]=False"));
+                CPhotographsSet set;
+                OpenLikeView(host, set);
+                for (; !set.IsEOF(); set.MoveNext()) {
+                    if (QFileInfo(ResolveStoredPath(set.m_URL)).isFile())
+                        continue;
+                    set.Edit();
+                    set.m_SelectionTemp = true;
+                    set.Update();
+                    ++missing;
+                }
+                set.Close();
             }))
             return;
     }

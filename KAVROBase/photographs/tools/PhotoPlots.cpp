@@ -120,24 +120,24 @@ void AssignFilesToPlots(ToolHost& host)
             return;
         }
         if (!InOneTransaction([&](bulk::Transaction&) {
-            EnsureUnspecifiedPlot();
-            CPhotographsSet set;
-            OpenLikeView(host, set);
-            for (; !set.IsEOF(); set.MoveNext()) {
-                const QString current = set.m_PlotNumber;
-                if (!current.isEmpty() && current != QLatin1String("unknown") && current != QLatin1String("unspecified"))
-                    continue;
-                const QString fileName = FileNameOfUrl(set.m_URL);
-                if (fileName.isEmpty())
-                    continue;
-                const QString plot = PlotNumberOfFileName(fileName);
-                if (plot == current)
-                    continue;
-                set.Edit();
-                set.m_PlotNumber = plot;
-                set.Update();
-            }
-            set.Close();
+                EnsureUnspecifiedPlot();
+                CPhotographsSet set;
+                OpenLikeView(host, set);
+                for (; !set.IsEOF(); set.MoveNext()) {
+                    const QString current = set.m_PlotNumber;
+                    if (!current.isEmpty() && current != QLatin1String("unknown") && current != QLatin1String("unspecified"))
+                        continue;
+                    const QString fileName = FileNameOfUrl(set.m_URL);
+                    if (fileName.isEmpty())
+                        continue;
+                    const QString plot = PlotNumberOfFileName(fileName);
+                    if (plot == current)
+                        continue;
+                    set.Edit();
+                    set.m_PlotNumber = plot;
+                    set.Update();
+                }
+                set.Close();
             }))
             return;
         if (CountPhotographs(QStringLiteral("[ID]=") + QString::number(id)) == 0 && id != 0) {
