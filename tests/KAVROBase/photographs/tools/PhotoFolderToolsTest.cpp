@@ -6,6 +6,9 @@
 #include "platform/Profile.h"
 #include "tableau/Zelle.h"
 
+#include <QApplication>
+#include <QCheckBox>
+
 using namespace phototest;
 
 namespace {
@@ -156,4 +159,20 @@ TEST_F(PhotoToolsTest, MissingFilesAreMarkedAndShown)
     EXPECT_EQ(ui->LastText(), "There are no relevant records!");
     EXPECT_EQ(set.m_strFilter, "[ID]=" + QString::number(here));
     EXPECT_EQ(Text("SELECT COUNT(*) FROM [Photographs] WHERE [SelectionTemp]<>0"), "0");
+}
+
+TEST_F(PhotoToolsTest, TheImportDialogShowsItsLongBoxCaptionWhole)
+{
+    ui->ExpectDialog("CDialogInfo", [](ui::DialogBase& d) {
+        d.show();
+        QApplication::processEvents();
+        for (QCheckBox* box : d.findChildren<QCheckBox*>()) {
+            if (box->isVisible()) {
+                EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+            }
+        }
+        d.hide();
+        return ui::Answer::Cancel;
+    });
+    photos::InsertPhotographs(tools);
 }
