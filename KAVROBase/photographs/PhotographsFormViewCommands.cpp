@@ -13,6 +13,7 @@
 
 #include "dao/Database.h"
 #include "dao/Error.h"
+#include "dao/Transaction.h"
 #include "dialogs/DialogOneSpinField.h"
 #include "dialogs/Help.h"
 #include "framework/CmdTarget.h"
@@ -298,8 +299,6 @@ void CPhotographsFormView::ArrangeNumericalOrder(bool withDialog)
     }
     ui::WaitCursor wait;
     {
-        dao::Database db;
-        db.Open(dao::CurrentDatabasePath());
         CPhotographsSet work;
         work.m_strFilter = m_pSet->m_strFilter;
         work.Open();
@@ -307,8 +306,7 @@ void CPhotographsFormView::ArrangeNumericalOrder(bool withDialog)
             ui::Message(QStringLiteral("Error 477120: No record"));
             return;
         }
-        db.BeginTrans();
-        try {
+        dao::InTransaction([&](dao::Database&) {
             for (; !work.IsEOF(); work.MoveNext()) {
                 QString plot = work.m_PlotNumber;
                 if (plot.size() > cut)
@@ -317,13 +315,7 @@ void CPhotographsFormView::ArrangeNumericalOrder(bool withDialog)
                 work.m_NumericOrder = CRechenFunktionen::ParseNumberSkippingPrefix(plot) + add;
                 work.Update();
             }
-            db.CommitTrans();
-        } catch (...) {
-            if (work.GetEditMode() != 0)
-                work.CancelUpdate();
-            db.Rollback();
-            throw;
-        }
+        });
     }
     Profile profile(kProgram);
     const QString sec = QStringLiteral("SortCPhotographsSet");
@@ -465,25 +457,22 @@ bool CPhotographsFormView::PrintNextRecords(int count)
         m_kit.SelectAll(false);
         if (!m_pSet->FindFirst("[ID]=" + QString::number(start)) && m_pSet->GetRecordCount() > 0)
             m_pSet->MoveFirst();
-        dao::Database db;
-        db.Open(dao::CurrentDatabasePath());
-        db.BeginTrans();
         try {
-            for (int i = 0; i < count; ++i) {
-                if (m_pSet->IsEOF()) {
-                    all = false;
-                    break;
+            dao::InTransaction([&](dao::Database&) {
+                for (int i = 0; i < count; ++i) {
+                    if (m_pSet->IsEOF()) {
+                        all = false;
+                        break;
+                    }
+                    m_pSet->Edit();
+                    m_pSet->m_Selection = true;
+                    m_pSet->Update();
+                    m_pSet->MoveNext();
                 }
-                m_pSet->Edit();
-                m_pSet->m_Selection = true;
-                m_pSet->Update();
-                m_pSet->MoveNext();
-            }
-            db.CommitTrans();
+            });
         } catch (...) {
             if (m_pSet->GetEditMode() != 0)
                 m_pSet->CancelUpdate();
-            db.Rollback();
             throw;
         }
         if (m_pSet->IsEOF())

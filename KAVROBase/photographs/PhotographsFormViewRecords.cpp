@@ -8,6 +8,7 @@
 
 #include "dao/Database.h"
 #include "dao/Error.h"
+#include "dao/Transaction.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Host.h"
 #include "schema/PhotographsSet.h"
@@ -19,22 +20,6 @@
 #include <QLineEdit>
 
 namespace {
-
-// Runs fn in one transaction on the current database; a failure rolls back and rethrows.
-template <class Fn>
-void InTransaction(Fn&& fn)
-{
-    dao::Database db;
-    db.Open(dao::CurrentDatabasePath());
-    db.BeginTrans();
-    try {
-        fn();
-        db.CommitTrans();
-    } catch (...) {
-        db.Rollback();
-        throw;
-    }
-}
 
 // Adds a [WorkNames] record with only the name when none has it.
 void EnsureWorkName(const QString& name)
@@ -148,7 +133,7 @@ bool CPhotographsFormView::OnSave()
     if (!m_pSet->CanUpdate())
         return false;
     try {
-        InTransaction([&] {
+        dao::InTransaction([&](dao::Database&) {
             m_pSet->Edit();
             FillRecordFromView(1);
             EnsureWorkName(m_strSpeciesName);
@@ -203,7 +188,7 @@ bool CPhotographsFormView::NewOrCopyRecord(int mode)
     ui::WaitCursor wait;
     QString idText;
     try {
-        InTransaction([&] {
+        dao::InTransaction([&](dao::Database&) {
             m_pSet->AddNew();
             FillRecordFromView(mode);
             m_pSet->Update();

@@ -8,6 +8,7 @@
 
 #include "dao/Database.h"
 #include "dao/Error.h"
+#include "dao/Transaction.h"
 #include "framework/RecordPositioning.h"
 #include "functions/CommonFunctions.h"
 #include "functions/RechenFunktionen.h"
@@ -25,26 +26,6 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
-
-namespace {
-
-// Runs fn in one transaction on the current database; a failure rolls back and rethrows.
-template <class Fn>
-void InTransaction(Fn&& fn)
-{
-    dao::Database db;
-    db.Open(dao::CurrentDatabasePath());
-    db.BeginTrans();
-    try {
-        fn(db);
-        db.CommitTrans();
-    } catch (...) {
-        db.Rollback();
-        throw;
-    }
-}
-
-} // namespace
 
 // --- writing a record ---
 
@@ -170,7 +151,7 @@ bool CSpecimensFormView::OnSave()
     Refill();
     int code = CH_EDIT_ONE;
     try {
-        InTransaction([&](dao::Database& db) {
+        dao::InTransaction([&](dao::Database& db) {
             m_pSet->Edit();
             InitSpecimenRecord(1);
             {
@@ -245,7 +226,7 @@ bool CSpecimensFormView::NewOrCopyRecord(int mode, bool announce)
     ui::WaitCursor wait;
     QString idText;
     try {
-        InTransaction([&](dao::Database&) {
+        dao::InTransaction([&](dao::Database&) {
             CSpecimensSet work;
             idText = CStammDatenFunktionen::CopyCurrentRecord(*m_pSet, work);
             if (idText.isEmpty())

@@ -11,6 +11,7 @@
 
 #include "dao/Database.h"
 #include "dao/Error.h"
+#include "dao/Transaction.h"
 #include "dialogs/DialogDeleteAll.h"
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogOneSpinField.h"
@@ -62,21 +63,6 @@ bool Ask(const QString& text, const QString& caption, const QString& help, bool 
     return true;
 }
 
-template <class Fn>
-void InTransaction(Fn&& fn)
-{
-    dao::Database db;
-    db.Open(dao::CurrentDatabasePath());
-    db.BeginTrans();
-    try {
-        fn(db);
-        db.CommitTrans();
-    } catch (...) {
-        db.Rollback();
-        throw;
-    }
-}
-
 void Done(const QString& caption = QString())
 {
     ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information, caption);
@@ -104,7 +90,7 @@ void CSpecimensFormView::OnConstructAllSpeciesNames()
         return;
     ui::WaitCursor wait;
     const int32_t id = CurrentId();
-    InTransaction([&](dao::Database&) {
+    dao::InTransaction([&](dao::Database&) {
         CSpecimensSet work;
         work.m_strFilter = m_pSet->m_strFilter;
         work.Open();
@@ -144,7 +130,7 @@ void CSpecimensFormView::OnSplitAllSpeciesNames()
         return;
     ui::WaitCursor wait;
     const int32_t id = CurrentId();
-    InTransaction([&](dao::Database&) {
+    dao::InTransaction([&](dao::Database&) {
         CSpecimensSet work;
         work.m_strFilter = m_pSet->m_strFilter;
         work.Open();
@@ -180,7 +166,7 @@ void CSpecimensFormView::OnTakeInformationFromTaxa()
         return;
     ui::WaitCursor wait;
     const int32_t id = CurrentId();
-    InTransaction([&](dao::Database&) {
+    dao::InTransaction([&](dao::Database&) {
         CTaxaSet taxa;
         taxa.Open();
         CSpecimensSet work;
@@ -212,7 +198,7 @@ void CSpecimensFormView::OnTransferFieldNames()
         return;
     ui::WaitCursor wait;
     const int32_t id = CurrentId();
-    InTransaction([&](dao::Database&) {
+    dao::InTransaction([&](dao::Database&) {
         CSpeciesSet species;
         species.Open();
         CSpecimensSet work;
@@ -242,7 +228,7 @@ void CSpecimensFormView::OnTrimZeroCollectionNumber()
         return;
     ui::WaitCursor wait;
     const int32_t id = CurrentId();
-    InTransaction([&](dao::Database& db) {
+    dao::InTransaction([&](dao::Database& db) {
         CSpecimensSet work;
         work.m_strFilter = m_pSet->m_strFilter;
         work.Open();
@@ -300,7 +286,7 @@ void CSpecimensFormView::OnTakeRecordsFromSpecies()
         return;
     }
     bool stopped = false;
-    InTransaction([&](dao::Database&) {
+    dao::InTransaction([&](dao::Database&) {
         CSpecimensSet target;
         target.Open();
         CTaxaSet taxa;
@@ -505,7 +491,7 @@ void CSpecimensFormView::OnDeleteDuplicates()
         ui::Message(QStringLiteral("There is no record!"));
         return;
     }
-    InTransaction([&](dao::Database&) {
+    dao::InTransaction([&](dao::Database&) {
         second.MoveNext();
         while (!second.IsEOF()) {
             bool equal = true;
@@ -559,7 +545,7 @@ void CSpecimensFormView::OnDeleteUnlinked()
         return;
     ui::WaitCursor wait;
     bool deleted = false;
-    InTransaction([&](dao::Database&) {
+    dao::InTransaction([&](dao::Database&) {
         deleted = CStammDatenFunktionen::DeleteUnlinkedSpecimens();
         if (deleted)
             specimens::DeleteOrphanCitations();
@@ -635,7 +621,7 @@ void CSpecimensFormView::OnArrangeNumerically()
         ui::Message(QStringLiteral("Error 577111: No record"));
         return;
     }
-    InTransaction([&](dao::Database&) {
+    dao::InTransaction([&](dao::Database&) {
         for (; !all.IsEOF(); all.MoveNext()) {
             const QString rest = all.m_CollectionNumber.trimmed().mid(dlg.m_nFieldOne);
             all.Edit();
@@ -726,7 +712,7 @@ void CSpecimensFormView::OnSubstituteNames()
         return;
     }
     if (choice == CDialogSubstitution::kIdAllRecords) {
-        InTransaction([&](dao::Database&) {
+        dao::InTransaction([&](dao::Database&) {
             for (; !species.IsEOF(); species.MoveNext()) {
                 species.Edit();
                 species.m_SpeciesName = name;
