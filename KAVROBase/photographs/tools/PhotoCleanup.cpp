@@ -14,7 +14,7 @@
 #include "platform/Host.h"
 #include "platform/Profile.h"
 #include "schema/PhotographsSet.h"
-#include "services/BulkEditsInt.h"
+#include "dao/Transaction.h"
 #include "tableau/Zelle.h"
 
 #include <QDir>
@@ -146,26 +146,26 @@ bool RemoveEmptyFolders(const QString& folder)
 // A new [Photographs] record with the defaults of the form's new record.
 void AddDefaultRecord()
 {
-    bulk::Transaction transaction;
-    EnsureUnspecifiedPlot();
-    EnsureWorkName(QStringLiteral("unspecified"));
-    CPhotographsSet set;
-    set.Open();
-    set.AddNew();
-    set.m_NumericOrder = 0;
-    set.m_PlotNumber = QStringLiteral("unspecified");
-    set.m_SpeciesName = QStringLiteral("unspecified");
-    for (QString* text : {&set.m_Date, &set.m_URL, &set.m_Filename, &set.m_CollectionNumber, &set.m_Source,
-                          &set.m_Locality, &set.m_ForeignKey, &set.m_CommonName1, &set.m_CommonName2, &set.m_Notes})
-        text->clear();
-    for (QString* text : {&set.m_Photographer, &set.m_Sex, &set.m_Age, &set.m_Language1, &set.m_Language2,
-                          &set.m_Determinator, &set.m_Country, &set.m_AdministrationUnit})
-        *text = QStringLiteral("unknown");
-    set.m_CfSpecies = false;
-    set.m_Selection = false;
-    set.Update();
-    set.Close();
-    transaction.Commit();
+    dao::InTransaction([](dao::Database&) {
+        EnsureUnspecifiedPlot();
+        EnsureWorkName(QStringLiteral("unspecified"));
+        CPhotographsSet set;
+        set.Open();
+        set.AddNew();
+        set.m_NumericOrder = 0;
+        set.m_PlotNumber = QStringLiteral("unspecified");
+        set.m_SpeciesName = QStringLiteral("unspecified");
+        for (QString* text : {&set.m_Date, &set.m_URL, &set.m_Filename, &set.m_CollectionNumber, &set.m_Source,
+                              &set.m_Locality, &set.m_ForeignKey, &set.m_CommonName1, &set.m_CommonName2, &set.m_Notes})
+            text->clear();
+        for (QString* text : {&set.m_Photographer, &set.m_Sex, &set.m_Age, &set.m_Language1, &set.m_Language2,
+                              &set.m_Determinator, &set.m_Country, &set.m_AdministrationUnit})
+            *text = QStringLiteral("unknown");
+        set.m_CfSpecies = false;
+        set.m_Selection = false;
+        set.Update();
+        set.Close();
+    });
 }
 
 } // namespace

@@ -22,7 +22,7 @@
 #include "schema/PlotsSet.h"
 #include "schema/ResponsiblePersonsSet.h"
 #include "schema/WorkNamesSet.h"
-#include "services/BulkEditsInt.h"
+#include "dao/Transaction.h"
 #include "services/StammDatenFunktionen.h"
 #include "tableau/Zelle.h"
 
@@ -255,91 +255,91 @@ void ImportCsvFile(ToolHost& host)
     bool askComma = true;
     bool termsChanged = false;
     try {
-        bulk::Transaction transaction;
-        CPhotographsSet photographs;
-        photographs.Open();
-        LinkSets links;
-        for (;;) {
-            const std::optional<QString> line = readLine();
-            if (!line)
-                break;
-            if (unicode) {
-                ui::Message(QStringLiteral("Error 239583: KAVROBase expects the filter file in ANSI-Format.\n")
-                            + kAnsiHelp);
-                throw Stop{};
-            }
-            if (tooLong) {
-                ui::Message(QStringLiteral("Error 239584: The filter file contains lines with more than 1000 "
-                                           "characters.\nKAVROBase cannot interpret such long lines."));
-                throw Stop{};
-            }
-            QString rest = line->trimmed();
-            if (rest.isEmpty())
-                continue;
-            links.Open();
-            termsChanged = true;
-            // The values of the positions the row reaches, by keyword index.
-            std::map<int, dao::Value> values;
-            std::vector<int> unassigned;
-            int position = 0;
-            QString path;
-            while (!rest.isEmpty() && position < int(columns.size())) {
-                const QString text = CCommonFunctions::NextCsvField(rest).trimmed();
-                const int k = columns[size_t(position++)];
-                if (k < 0) {
-                    unassigned.push_back(position);
+        dao::InTransaction([&](dao::Database&) {
+            CPhotographsSet photographs;
+            photographs.Open();
+            LinkSets links;
+            for (;;) {
+                const std::optional<QString> line = readLine();
+                if (!line)
+                    break;
+                if (unicode) {
+                    ui::Message(QStringLiteral("Error 239583: KAVROBase expects the filter file in ANSI-Format.\n")
+                                + kAnsiHelp);
+                    throw Stop{};
+                }
+                if (tooLong) {
+                    ui::Message(QStringLiteral("Error 239584: The filter file contains lines with more than 1000 "
+                                               "characters.\nKAVROBase cannot interpret such long lines."));
+                    throw Stop{};
+                }
+                QString rest = line->trimmed();
+                if (rest.isEmpty())
+                    continue;
+                links.Open();
+                termsChanged = true;
+                // The values of the positions the row reaches, by keyword index.
+                std::map<int, dao::Value> values;
+                std::vector<int> unassigned;
+                int position = 0;
+                QString path;
+                while (!rest.isEmpty() && position < int(columns.size())) {
+                    const QString text = CCommonFunctions::NextCsvField(rest).trimmed();
+                    const int k = columns[size_t(position++)];
+                    if (k < 0) {
+                        unassigned.push_back(position);
+                        continue;
+                    }
+                    if (k == kPathKeyword)
+                        path = text;
+                    values[k] = ValueOf(kKeywords[k], text, links, askComma);
+                }
+                for (int p = position + 1; p <= int(columns.size()); ++p)
+                    if (columns[size_t(p - 1)] < 0)
+                        unassigned.push_back(p);
+                for (size_t i = 0; i < unassigned.size(); ++i)
+                    ui::Message(QStringLiteral("Error 392875: No correct offset found!"));
+                if (path.isEmpty()) {
+                    ++refused;
                     continue;
                 }
-                if (k == kPathKeyword)
-                    path = text;
-                values[k] = ValueOf(kKeywords[k], text, links, askComma);
-            }
-            for (int p = position + 1; p <= int(columns.size()); ++p)
-                if (columns[size_t(p - 1)] < 0)
-                    unassigned.push_back(p);
-            for (size_t i = 0; i < unassigned.size(); ++i)
-                ui::Message(QStringLiteral("Error 392875: No correct offset found!"));
-            if (path.isEmpty()) {
-                ++refused;
-                continue;
-            }
-            const bool found = photographs.FindFirst(QStringLiteral("[URL]=") + dao::QuoteText(path));
-            try {
-                if (found) {
-                    photographs.Edit();
-                } else {
-                    photographs.AddNew();
-                    // The header's columns that the row does not reach take their row defaults.
-                    for (int k : columns)
-                        if (k >= 0 && !values.count(k))
-                            photographs.SetFieldValue(QString::fromLatin1(kKeywords[k].column),
-                                                      RowDefault(kKeywords[k]));
-                    if (!values.count(4))
-                        photographs.SetFieldValue(QStringLiteral("[SpeciesName]"), RowDefault(kKeywords[4]));
+                const bool found = photographs.FindFirst(QStringLiteral("[URL]=") + dao::QuoteText(path));
+                try {
+                    if (found) {
+                        photographs.Edit();
+                    } else {
+                        photographs.AddNew();
+                        // The header's columns that the row does not reach take their row defaults.
+                        for (int k : columns)
+                            if (k >= 0 && !values.count(k))
+                                photographs.SetFieldValue(QString::fromLatin1(kKeywords[k].column),
+                                                          RowDefault(kKeywords[k]));
+                        if (!values.count(4))
+                            photographs.SetFieldValue(QStringLiteral("[SpeciesName]"), RowDefault(kKeywords[4]));
+                    }
+                    for (const auto& [k, value] : values)
+                        photographs.SetFieldValue(QString::fromLatin1(kKeywords[k].column), value);
+                    photographs.Update();
+                } catch (const dao::Error& e) {
+                    if (photographs.GetEditMode() != dao::dbEditNone)
+                        photographs.CancelUpdate();
+                    QString report = QStringLiteral("Message 392836: Record update failt.\n\n") + e.Description()
+                                     + QStringLiteral("\n\n");
+                    for (size_t i = 0; i < std::size(kReportLabels); ++i) {
+                        const auto [label, k] = kReportLabels[i];
+                        const auto v = values.find(k);
+                        report += QLatin1String(label)
+                                  + (v != values.end() ? v->second.ToText() : QString::fromLatin1(kKeywords[k].rowDefault));
+                        if (i + 1 < std::size(kReportLabels))
+                            report += u'\n';
+                    }
+                    ui::Message(report, ui::Buttons::Ok, ui::Icon::Information);
+                    throw Stop{};
                 }
-                for (const auto& [k, value] : values)
-                    photographs.SetFieldValue(QString::fromLatin1(kKeywords[k].column), value);
-                photographs.Update();
-            } catch (const dao::Error& e) {
-                if (photographs.GetEditMode() != dao::dbEditNone)
-                    photographs.CancelUpdate();
-                QString report = QStringLiteral("Message 392836: Record update failt.\n\n") + e.Description()
-                                 + QStringLiteral("\n\n");
-                for (size_t i = 0; i < std::size(kReportLabels); ++i) {
-                    const auto [label, k] = kReportLabels[i];
-                    const auto v = values.find(k);
-                    report += QLatin1String(label)
-                              + (v != values.end() ? v->second.ToText() : QString::fromLatin1(kKeywords[k].rowDefault));
-                    if (i + 1 < std::size(kReportLabels))
-                        report += u'\n';
-                }
-                ui::Message(report, ui::Buttons::Ok, ui::Icon::Information);
-                throw Stop{};
+                ++(found ? edited : inserted);
             }
-            ++(found ? edited : inserted);
-        }
-        photographs.Close();
-        transaction.Commit();
+            photographs.Close();
+        });
     } catch (const Stop&) {
         wait.reset();
         ui::Message(QStringLiteral("Canceled\nNothing has been imported."));

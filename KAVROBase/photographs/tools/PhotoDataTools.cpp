@@ -14,7 +14,6 @@
 #include "platform/Profile.h"
 #include "schema/DBStructureFunctions.h"
 #include "schema/PhotographsSet.h"
-#include "services/BulkEditsInt.h"
 #include "tableau/Tableau.h"
 #include "tableau/Zelle.h"
 
@@ -50,7 +49,7 @@ bool NameIsUsed(const QString& name)
 bool FillByCollectionNumber(ToolHost& host, const std::function<bool(CPhotographsSet&, const QString&)>& fill)
 {
     const int32_t id = CurrentId(host);
-    if (!InOneTransaction([&](bulk::Transaction&) {
+    if (!InOneTransaction([&](dao::Database&) {
             CPhotographsSet set;
             OpenLikeView(host, set);
             for (bool goOn = true; goOn && !set.IsEOF(); set.MoveNext()) {
@@ -88,7 +87,7 @@ void InsertPlotsInformation(ToolHost& host)
     const int32_t id = CurrentId(host);
     {
         ui::WaitCursor wait;
-        if (!InOneTransaction([&](bulk::Transaction&) {
+        if (!InOneTransaction([&](dao::Database&) {
                 CPhotographsSet set;
                 OpenLikeView(host, set);
                 for (; !set.IsEOF(); set.MoveNext()) {
@@ -242,7 +241,7 @@ void ResetUnlinkedSpeciesNames(ToolHost& host)
         ui::WaitCursor wait;
         if (CountPhotographs(Filter(host)) == 0)
             return;
-        if (!InOneTransaction([&](bulk::Transaction&) {
+        if (!InOneTransaction([&](dao::Database&) {
                 CPhotographsSet set;
                 OpenLikeView(host, set);
                 std::map<QString, bool> used;   // by the name in lower case, as the engine compares
@@ -300,8 +299,8 @@ void CheckDuplicates(ToolHost& host)
     bool found = false;
     {
         ui::WaitCursor wait;
-        if (!InOneTransaction([&](bulk::Transaction& transaction) {
-                transaction.Db().Execute(QStringLiteral("UPDATE [Photographs] SET [SelectionTemp]=False, [SelectionTemp_2]=False"));
+        if (!InOneTransaction([&](dao::Database& db) {
+                db.Execute(QStringLiteral("UPDATE [Photographs] SET [SelectionTemp]=False, [SelectionTemp_2]=False"));
                 CPhotographsSet set;
                 set.m_strFilter = filter;
                 set.m_strSort = QStringLiteral("[URL],[SpeciesName],[PlotNumber],[Date]");

@@ -15,7 +15,6 @@
 #include "platform/Profile.h"
 #include "schema/PhotographsSet.h"
 #include "schema/WorkNamesSet.h"
-#include "services/BulkEditsInt.h"
 #include "tableau/Zelle.h"
 
 #include <QDir>
@@ -132,20 +131,15 @@ void InsertPhotographs(ToolHost& host)
     bool termsAdded = false;
     {
         ui::WaitCursor wait;
-        try {
-            bulk::Transaction transaction;
-            termsAdded = EnsureImportTerms();
-            CPhotographsSet photographs;
-            photographs.Open();
-            ImportRun run{photographs, mode};
-            InsertPhotographsOfFolder(run, QDir::cleanPath(chosen));
-            photographs.Close();
-            transaction.Commit();
-        } catch (const dao::Error& e) {
-            ui::Message(QStringLiteral("Nothing has been inserted.\n") + e.Description(), ui::Buttons::Ok,
-                        ui::Icon::Warning);
+        if (!InOneTransaction([&](dao::Database&) {
+                termsAdded = EnsureImportTerms();
+                CPhotographsSet photographs;
+                photographs.Open();
+                ImportRun run{photographs, mode};
+                InsertPhotographsOfFolder(run, QDir::cleanPath(chosen));
+                photographs.Close();
+            }))
             return;
-        }
     }
     if (termsAdded && host.refillTermLists)
         host.refillTermLists();
@@ -164,7 +158,7 @@ void MakePathsRelative(ToolHost& host)
     ui::WaitCursor wait;
     const QString folder = DatabaseFolder();
     const int32_t id = CurrentId(host);
-    if (!InOneTransaction([&](bulk::Transaction&) {
+    if (!InOneTransaction([&](dao::Database&) {
             CPhotographsSet set;
             OpenLikeView(host, set);
             for (; !set.IsEOF(); set.MoveNext()) {
@@ -208,7 +202,7 @@ void ReplacePath(ToolHost& host)
     const int32_t id = CurrentId(host);
     {
         ui::WaitCursor wait;
-        if (!InOneTransaction([&](bulk::Transaction&) {
+        if (!InOneTransaction([&](dao::Database&) {
                 CPhotographsSet set;
                 OpenLikeView(host, set);
                 for (; !set.IsEOF(); set.MoveNext()) {
@@ -257,8 +251,8 @@ void CheckMissingFiles(ToolHost& host)
     int missing = 0;
     {
         ui::WaitCursor wait;
-        if (!InOneTransaction([&](bulk::Transaction& transaction) {
-                transaction.Db().Execute(QStringLiteral("UPDATE [Photographs] SET [SelectionTemp]=False"));
+        if (!InOneTransaction([&](dao::Database& db) {
+                db.Execute(QStringLiteral("UPDATE [Photographs] SET [SelectionTemp]=False"));
                 CPhotographsSet set;
                 OpenLikeView(host, set);
                 for (; !set.IsEOF(); set.MoveNext()) {

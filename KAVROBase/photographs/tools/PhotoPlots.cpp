@@ -10,7 +10,6 @@
 #include "dao/Error.h"
 #include "platform/Host.h"
 #include "schema/PhotographsSet.h"
-#include "services/BulkEditsInt.h"
 #include "tableau/Zelle.h"
 
 #include <algorithm>
@@ -119,7 +118,7 @@ void AssignFilesToPlots(ToolHost& host)
             ui::Message(QStringLiteral("Sorry, no records in [PlotData]"));
             return;
         }
-        if (!InOneTransaction([&](bulk::Transaction&) {
+        if (!InOneTransaction([&](dao::Database&) {
                 EnsureUnspecifiedPlot();
                 CPhotographsSet set;
                 OpenLikeView(host, set);

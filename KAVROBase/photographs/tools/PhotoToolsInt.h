@@ -4,7 +4,7 @@
 
 #include "photographs/tools/PhotoTools.h"
 
-#include "services/BulkEditsInt.h"
+#include "dao/Database.h"
 
 #include <QString>
 #include <cstdint>
@@ -53,9 +53,9 @@ bool AskConfirmationWord(const QString& word, const QString& caption, const QStr
 
 void Done();
 
-// Runs work(transaction) in one transaction on the current database and commits it; a
+// Runs work(db) in one transaction on the current database (dao::InTransaction); a
 // database error rolls everything back and is reported ("Nothing has been changed.").
 // False after the error.
-bool InOneTransaction(const std::function<void(bulk::Transaction&)>& work);
+bool InOneTransaction(const std::function<void(dao::Database&)>& work);
 
 } // namespace photos::detail

@@ -6,6 +6,7 @@
 
 #include "dao/Database.h"
 #include "dao/Error.h"
+#include "dao/Transaction.h"
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogOnePassWord.h"
 #include "functions/CommonFunctions.h"
@@ -173,12 +174,10 @@ bool AskConfirmationWord(const QString& word, const QString& caption, const QStr
     }
 }
 
-bool InOneTransaction(const std::function<void(bulk::Transaction&)>& work)
+bool InOneTransaction(const std::function<void(dao::Database&)>& work)
 {
     try {
-        bulk::Transaction transaction;
-        work(transaction);
-        transaction.Commit();
+        dao::InTransaction(work);
         return true;
     } catch (const dao::Error& e) {
         ui::Message(QStringLiteral("Nothing has been changed.\n") + e.Description(), ui::Buttons::Ok,
