@@ -2,6 +2,7 @@
 // on the fixture of PhotographsFixture.h.
 #include "PhotographsFixture.h"
 
+#include "individuals/IndividualsFormView.h"
 #include "plots/PlotsFormView.h"
 #include "specimens/SpecimensFormView.h"
 
@@ -16,6 +17,7 @@
 #include "tableau/Zelle.h"
 
 #include <QPlainTextEdit>
+#include <QApplication>
 #include <QRegularExpression>
 
 using namespace photostest;
@@ -116,7 +118,7 @@ TEST_F(PhotographsTest, PrintNextRecordsSelectsPortionsFromTheCurrentRecord)
     EXPECT_EQ(view->CurrentId(), 4);
 }
 
-TEST_F(PhotographsTest, CallsOfTheSpecimensAndPlotsFormsFilterTheView)
+TEST_F(PhotographsTest, CallsOfTheSpecimensPlotsAndIndividualsFormsFilterTheView)
 {
     Exec("INSERT INTO [Specimens] ([CollectionNumber],[ChangeDate],[SpeciesName]) VALUES ('C1','20240601','Poa annua')");
     ASSERT_TRUE(main->SendCommand(33023));
@@ -143,6 +145,20 @@ TEST_F(PhotographsTest, CallsOfTheSpecimensAndPlotsFormsFilterTheView)
     EXPECT_EQ(view->FilterText(), "[PlotNumber]='O''P'");
     EXPECT_EQ(view->PhotographsSet()->m_SpeciesName, "O'Brien's grass");
     EXPECT_FALSE(view->IsChanged());
+
+    // The individuals form's call, by the plot number.
+    Exec("INSERT INTO [Individuals] ([PlotNumber],[Date],[SpeciesName]) VALUES ('P1','20240601','Poa annua')");
+    ASSERT_TRUE(main->SendCommand(33226));
+    shelltest::Flush();
+    auto* individuals = dynamic_cast<CIndividualsFormView*>(ActiveView());
+    ASSERT_NE(individuals, nullptr);
+    host->ClearMessages();
+    individuals->OnPhotographs();
+    shelltest::Flush();
+    EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join("|").toStdString();
+    EXPECT_TRUE(ActiveView()->inherits("CPhotographsFormView"));
+    EXPECT_EQ(view->FilterText(), "[PlotNumber]='P1'");
+    EXPECT_EQ(view->RecordCount(), "2");
 }
 
 TEST_F(PhotographsTest, RefusedSavesKeepTheEditsInTheFormAndChangeNothing)
@@ -308,4 +324,29 @@ TEST_F(PhotographsTest, UnsavedEditsLeaveOnlyTheCommandsWithoutARuleEnabled)
     view->OnUndo();
     EXPECT_EQ(Edit(CPhotographsFormView::IDC_LOCALITY)->text(), "");
     EXPECT_TRUE(Enabled(59650));
+}
+
+TEST_F(PhotographsTest, CtrlDownAndUpStepThePlotNumberThroughThePlots)
+{
+    main->show();
+    main->activateWindow();
+    shelltest::Flush();
+    QLineEdit* plot = Edit(CPhotographsFormView::IDC_PLOT_NUMBER);
+    plot->setFocus();
+    shelltest::Flush();
+    ASSERT_EQ(QApplication::focusWidget(), plot);
+    // [Plots] in order: O'P, P1, unspecified.
+    view->OnNextValue(true);
+    EXPECT_EQ(plot->text(), "unspecified");
+    EXPECT_TRUE(view->IsChanged());
+    view->OnNextValue(true);   // past the last plot: unchanged
+    EXPECT_EQ(plot->text(), "unspecified");
+    view->OnNextValue(false);
+    view->OnNextValue(false);
+    EXPECT_EQ(plot->text(), "O'P");
+    // The focus elsewhere: nothing happens.
+    Edit(CPhotographsFormView::IDC_DATE)->setFocus();
+    shelltest::Flush();
+    view->OnNextValue(true);
+    EXPECT_EQ(plot->text(), "O'P");
 }
