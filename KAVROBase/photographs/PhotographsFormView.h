@@ -81,6 +81,8 @@ public:
     // count, show and announce the code (none when code is 0).
     void Refresh(int32_t id, int code);
     int32_t CurrentId() const;
+    // The lists of persons, countries and administration units, after a tool added terms.
+    void RefillTermLists() { FillTermLists(true, true, true); }
 
     // --- filters and selection ---
     void OnExtendedFilter();

@@ -8,6 +8,7 @@
 #include "analyse/ListSelectedFields.h"
 #include "analyse/ListTools.h"
 #include "analyse/SendResult.h"
+#include "photographs/tools/PhotoTools.h"
 #include "views/RecordNavigation.h"
 
 #include "dao/Database.h"
@@ -39,6 +40,17 @@ const QString kProgram = QString::fromLatin1(CKAVROBaseApp::kProgramName);
 const QString kError = QStringLiteral("ErrorCaseError");
 
 using kit::Rule;
+
+// A file tool on the view's set; the view refreshes after it.
+void RunTool(CPhotographsFormView& view, void (*tool)(photos::ToolHost&))
+{
+    photos::ToolHost host;
+    host.set = view.PhotographsSet();
+    host.parent = &view;
+    host.refresh = [&view](int32_t id, int code) { view.Refresh(id, code); };
+    host.refillTermLists = [&view] { view.RefillTermLists(); };
+    tool(host);
+}
 
 struct Command {
     int id;
@@ -77,8 +89,8 @@ const std::vector<Command>& Commands()
         {V::ID_NEW, Rule::A, [](V& v) { v.NewOrCopyRecord(3); }},
         {V::ID_COPY, Rule::A, [](V& v) { v.NewOrCopyRecord(2); }},
         {V::ID_DELETE, Rule::A, [](V& v) { v.OnDeleteRecord(); }},
-        {33017, Rule::None, nullptr},   // tool: delete all shown records
-        {33110, Rule::None, nullptr},   // tool: delete all shown photographs
+        {33017, Rule::A, [](V& v) { RunTool(v, photos::DeleteAllShownRecords); }},
+        {33110, Rule::A, [](V& v) { RunTool(v, photos::DeleteAllPhotographFiles); }},
         {V::ID_SAVE, Rule::B, [](V& v) { v.OnSave(); }},
         {V::ID_UNDO, Rule::B, [](V& v) { v.OnUndo(); }},
         {V::ID_SELECT_UNSELECT, Rule::None, nullptr},
@@ -92,22 +104,22 @@ const std::vector<Command>& Commands()
         {33594, Rule::A, [](V& v) { v.Kit().SetConsecutiveNumbers(); }},
         {33089, Rule::A, [](V& v) { v.Kit().TrimOrReplace(false); }},
         {33501, Rule::A, [](V& v) { v.Kit().TrimOrReplace(true); }},
-        {33106, Rule::None, nullptr},   // tool: make path relative
-        {33123, Rule::None, nullptr},   // tool: replace path
-        {33134, Rule::None, nullptr},   // tool: reset unlinked species names
-        {33612, Rule::None, nullptr},   // tool: get plot numbers from [Species]
-        {33613, Rule::None, nullptr},   // tool: get species name from [Specimens]
+        {33106, Rule::A, [](V& v) { RunTool(v, photos::MakePathsRelative); }},
+        {33123, Rule::A, [](V& v) { RunTool(v, photos::ReplacePath); }},
+        {33134, Rule::A, [](V& v) { RunTool(v, photos::ResetUnlinkedSpeciesNames); }},
+        {33612, Rule::A, [](V& v) { RunTool(v, photos::GetPlotNumbersFromSpecies); }},
+        {33613, Rule::A, [](V& v) { RunTool(v, photos::GetSpeciesNamesFromSpecimens); }},
         {V::ID_PRINT_COLLECTION, Rule::A, [](V& v) { v.OnPrintCollection(); }},
         {V::ID_PRINT_NEXT, Rule::A, [](V& v) { v.OnPrintNextRecords(); }},
-        {33111, Rule::None, nullptr},   // tool: insert plots information
-        {32901, Rule::None, nullptr},   // tool: check duplicates
-        {33127, Rule::None, nullptr},   // tool: check records without a photograph
-        {33126, Rule::None, nullptr},   // tool: remove unused files
-        {33159, Rule::None, nullptr},   // tool: assign image files to plots
-        {33105, Rule::None, nullptr},   // tool: insert photographs (folder import)
-        {33347, Rule::None, nullptr},   // tool: copy photographs collection (always, once wired)
-        {33648, Rule::None, nullptr},   // tool: copy folder tree
-        {33135, Rule::None, nullptr},   // tool: import csv file
+        {33111, Rule::A, [](V& v) { RunTool(v, photos::InsertPlotsInformation); }},
+        {32901, Rule::A, [](V& v) { RunTool(v, photos::CheckDuplicates); }},
+        {33127, Rule::A, [](V& v) { RunTool(v, photos::CheckMissingFiles); }},
+        {33126, Rule::A, [](V& v) { RunTool(v, photos::RemoveUnusedFiles); }},
+        {33159, Rule::A, [](V& v) { RunTool(v, photos::AssignFilesToPlots); }},
+        {33105, Rule::A, [](V& v) { RunTool(v, photos::InsertPhotographs); }},
+        {33347, Rule::Always, [](V& v) { RunTool(v, photos::CopyPhotographsCollection); }},
+        {33648, Rule::A, [](V& v) { RunTool(v, photos::CopyFolderTree); }},
+        {33135, Rule::A, [](V& v) { RunTool(v, photos::ImportCsvFile); }},
         {33040, Rule::A,
          [](V& v) {
              if (v.PhotographsSet())

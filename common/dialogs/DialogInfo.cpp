@@ -81,6 +81,8 @@ void CDialogInfo::OnInitDialog()
         setMinimumSize(460, 260);
     }
     ToControls();
+    // A long box caption widens the dialog instead of being cut.
+    setMinimumSize(minimumSize().expandedTo(m_pGrid->minimumSize()));
     adjustSize();
 }
 

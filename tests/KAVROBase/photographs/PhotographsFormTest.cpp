@@ -313,13 +313,13 @@ TEST_F(PhotographsTest, UnsavedEditsLeaveOnlyTheCommandsWithoutARuleEnabled)
 {
     EXPECT_FALSE(Enabled(CPhotographsFormView::ID_SAVE));
     EXPECT_TRUE(Enabled(CPhotographsFormView::ID_NEW));
-    EXPECT_FALSE(Enabled(33105));   // a file tool not wired yet
+    EXPECT_TRUE(Enabled(33105));    // a file tool: enabled while the form is unchanged
     Type(CPhotographsFormView::IDC_LOCALITY, QStringLiteral("Brandberg west"));
     for (int id : std::initializer_list<int>{CPhotographsFormView::ID_SAVE, CPhotographsFormView::ID_UNDO, 33238, 33165,
                    CPhotographsFormView::ID_HELP, CPhotographsFormView::ID_CONTEXT_HELP})
         EXPECT_TRUE(Enabled(id)) << id;
     for (int id : std::initializer_list<int>{CPhotographsFormView::ID_NEW, 33204, 33087, 33243, 33308, 57665, 32912,
-                                             59650, 33107, 32953})
+                                             59650, 33107, 32953, 33105})
         EXPECT_FALSE(Enabled(id)) << id;
     view->OnUndo();
     EXPECT_EQ(Edit(CPhotographsFormView::IDC_LOCALITY)->text(), "");

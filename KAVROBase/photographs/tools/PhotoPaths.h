@@ -1,0 +1,46 @@
+// How the file tools store and walk photograph paths: the stored text of a full path,
+// containment in a folder, the entries of a folder level, the cause texts of file
+// operations. Where a stored path lies is ResolveStoredPath (photographs/PhotoPaths.h).
+#pragma once
+
+#include "photographs/PhotoPaths.h"
+
+#include <QFileInfo>
+#include <QString>
+
+#include <vector>
+
+class QFileDevice;
+
+namespace photos {
+
+// The folder of the current database file, absolute, ending with '/'.
+QString DatabaseFolder();
+
+// The text to store for a full path: relative to the database folder when the path lies
+// below it, else the absolute path; '/' as separator.
+QString StoredPath(const QString& fullPath);
+
+// True when path lies inside folder (both made absolute and cleaned; a path equal to the
+// folder is not inside it). With canonical, links in either are resolved first, so a path
+// that leaves the folder through a link is not inside it.
+bool IsInside(const QString& path, const QString& folder, bool canonical = false);
+
+// The cause text of a failed remove or rename of the file ("The file could not be
+// located:", ...), the old file exception's cause mapped from Qt's file error.
+QString FileErrorText(const QFileDevice& file);
+
+// The file name of a stored path: the text after its last '/' or old '\\'.
+QString FileNameOfUrl(const QString& url);
+// The folder part of a stored path, up to and including its last '/' or '\\'.
+QString FolderPartOfUrl(const QString& url);
+
+// The entries of one folder level in name order, without "." and ".." (hidden ones
+// included), read with QDirIterator; links are listed as links and never entered here.
+std::vector<QFileInfo> FolderEntries(const QString& folder);
+
+// True for the file names of pictures (.jpg, .jpeg, .png, .gif, .bmp, .tif, .tiff, any
+// letter case).
+bool IsPictureFile(const QString& name);
+
+} // namespace photos

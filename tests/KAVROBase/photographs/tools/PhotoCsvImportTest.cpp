@@ -1,0 +1,82 @@
+// The csv import: insert or update by the path of file, names supplied to their tables,
+// only the columns a row reaches written, rows without a path refused and counted, and a
+// refused write leaving the database as it was.
+#include "PhotoToolsFixture.h"
+
+#include "dialogs/DialogSelectFile.h"
+#include "support/TempDir.h"
+#include "tableau/Zelle.h"
+
+using namespace phototest;
+
+namespace {
+
+void AnswerFile(ui::ScriptedHost& host, const QString& path)
+{
+    host.ExpectDialog("CDialogSelectFile", [=](ui::DialogBase& d) {
+        static_cast<CDialogSelectFile&>(d).m_strFileName = path;
+        return ui::Answer::Ok;
+    });
+}
+
+std::string Row(const QString& url)
+{
+    return PhotoToolsTest::Text("SELECT [PlotNumber] || '|' || [SpeciesName] || '|' || [Country] || '|' || [Sex] || '|' "
+                                "|| [Language1] || '|' || [Notes] || '|' || [Photographer] FROM [Photographs] WHERE [URL]="
+                                + dao::QuoteText(url))
+        .toStdString();
+}
+
+} // namespace
+
+TEST_F(PhotoToolsTest, CsvRowsInsertOrUpdateByThePathAndWriteOnlyWhatTheyReach)
+{
+    test::TempDir dir;
+    const QString file = dir.Write(
+        "import.txt",
+        "Path of file;Plot number;Species name;Country;Sex;Language 1;Notes;Photographer\r\n"
+        "pics/a.jpg;P9;Aloe ferox;Namibia;MALE;Latin;first;Ann O'Hara\r\n"
+        "pics/a.jpg;P9;Aloe ferox;Namibia;male;English;second;Ann O'Hara\r\n"
+        "\r\n"
+        "pics/o'b.jpg;;Erica\r\n"
+        ";P9;Lost\r\n");
+    AnswerFile(*ui, file);
+    photos::ImportCsvFile(tools);
+    EXPECT_EQ(ui->LastText().toStdString(), "Done.\n2 new records have been inserted\n1 records have been edited."
+                                            "\n1 rows without a path of file have been refused.");
+    EXPECT_EQ(Row("pics/a.jpg"), "P9|Aloe ferox|Namibia|male|English|second|Ann O\u00b4Hara");
+    EXPECT_EQ(Row("pics/o'b.jpg"), "unspecified|Erica|unknown|unknown|||unknown");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM [Photographs] WHERE [SpeciesName]='Lost'"), "0");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM [Plots] WHERE [PlotNumber]='P9'"), "1");
+    EXPECT_EQ(refreshes.back().second, CH_EDIT_MANY);
+
+    // A short row leaves the columns it does not reach in an existing record as they are.
+    const QString shorter = dir.Write("short.txt", "Path of file;Notes;Country\r\npics/a.jpg;third\r\n");
+    AnswerFile(*ui, shorter);
+    photos::ImportCsvFile(tools);
+    EXPECT_EQ(Row("pics/a.jpg"), "P9|Aloe ferox|Namibia|male|English|third|Ann O\u00b4Hara");
+}
+
+TEST_F(PhotoToolsTest, ARefusedCsvFileOrRowChangesNothing)
+{
+    test::TempDir dir;
+    const QString before = Text("SELECT COUNT(*) FROM [Photographs]");
+    AnswerFile(*ui, dir.Write("nopath.txt", "Plot number;Species name\r\nP1;x\r\n"));
+    photos::ImportCsvFile(tools);
+    EXPECT_EQ(ui->LastText(), "Message 239582: The keyword 'Path of file' can't be found.\nPlease, check your import file.");
+    AnswerFile(*ui, dir.Write("keyword.txt", "Path of file;Colour\r\na.jpg;red\r\n"));
+    photos::ImportCsvFile(tools);
+    EXPECT_EQ(ui->LastText(), "The keyword\nColour\ncan't be interpreted. Please, check your import file.\n");
+
+    // The second row's collection number is longer than its field: the first row goes too.
+    AnswerFile(*ui, dir.Write("long.txt", "Path of file;Collection number\r\nok.jpg;C1\r\nbad.jpg;C1234567890123\r\n"));
+    photos::ImportCsvFile(tools);
+    EXPECT_TRUE(ui->Texts().filter("Message 392836: Record update failt.").size() == 1);
+    EXPECT_EQ(ui->LastText().toStdString(), "Canceled\nNothing has been imported.");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM [Photographs]"), before);
+
+    AnswerFile(*ui, dir.Write("twice.txt", "Notes;Path of file;Notes\r\nx;twice.jpg;kept\r\n"));
+    photos::ImportCsvFile(tools);
+    EXPECT_EQ(ui->Texts().filter("Error 392875: No correct offset found!").size(), 1);
+    EXPECT_EQ(Text("SELECT [Notes] FROM [Photographs] WHERE [URL]='twice.jpg'"), "kept");
+}
