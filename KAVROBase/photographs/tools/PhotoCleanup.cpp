@@ -3,7 +3,7 @@
 // filter's records are deleted, and the filter's records are deleted. Nothing outside the
 // chosen tree or the database folder is touched, links are not followed, and the
 // database, its journal and its backups are never moved or deleted.
-#include "photographs/tools/PhotoPaths.h"
+#include "photographs/PhotoPaths.h"
 #include "photographs/tools/PhotoToolsInt.h"
 
 #include "app/KAVROBaseApp.h"

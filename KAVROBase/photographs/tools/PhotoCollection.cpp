@@ -2,7 +2,7 @@
 // beside the database (one subfolder per initial of the species name, cleaned and
 // numbered file names, a ';'-separated list of the copies), and a folder tree copied into
 // a parallel folder. Links are not followed, and a copy never writes into its source tree.
-#include "photographs/tools/PhotoPaths.h"
+#include "photographs/PhotoPaths.h"
 #include "photographs/tools/PhotoToolsInt.h"
 
 #include "app/KAVROBaseApp.h"

@@ -4,7 +4,7 @@
 // columns it reaches (a new record gets the row defaults for the rest of the header); a
 // row without a path of file is refused and counted. The whole file goes in one
 // transaction: a stop or a refused write leaves the database as it was.
-#include "photographs/tools/PhotoPaths.h"
+#include "photographs/PhotoPaths.h"
 #include "photographs/tools/PhotoToolsInt.h"
 
 #include "app/KAVROBaseApp.h"

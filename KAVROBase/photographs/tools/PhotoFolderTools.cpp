@@ -1,7 +1,7 @@
 // The folder import of photographs and the upkeep of their stored paths: one record per
 // .jpg file of a folder tree, paths made relative, a folder part replaced, and the
 // records whose file is missing marked. Folder walks never follow symbolic links.
-#include "photographs/tools/PhotoPaths.h"
+#include "photographs/PhotoPaths.h"
 #include "photographs/tools/PhotoToolsInt.h"
 
 #include "app/KAVROBaseApp.h"

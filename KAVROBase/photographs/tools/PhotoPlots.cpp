@@ -1,7 +1,7 @@
 // Photographs of the permanent plots, named "SIZ_NNNN(OO_HH_f).jpg", get the plot number
 // of the one plot of that size, observatory and hectare. Sizes are matched within the
 // tolerance of the analyses.
-#include "photographs/tools/PhotoPaths.h"
+#include "photographs/PhotoPaths.h"
 #include "photographs/tools/PhotoToolsInt.h"
 
 #include "analyse/Statistics.h"

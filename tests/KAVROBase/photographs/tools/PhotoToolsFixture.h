@@ -3,7 +3,7 @@
 // made with ImageMagick.
 #pragma once
 
-#include "photographs/tools/PhotoPaths.h"
+#include "photographs/PhotoPaths.h"
 #include "photographs/tools/PhotoTools.h"
 
 #include "support/ScopedScriptedHost.h"
