@@ -76,7 +76,8 @@ Error RecordDeleted()
 
 bool SameName(const QString& a, const QString& b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    // Names differ in length far more often than in letter case.
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 bool IsSelect(const QString& sql)
@@ -118,6 +119,7 @@ struct Recordset::Impl {
     bool keyed = true;
     QString given;             // the SQL given to Open
     QString sqlRun;            // the statement as last run (dialect)
+    QString sqlHead;           // of a table source: "SELECT <list> FROM [T]"
     int type = dbOpenDynaset;
     int options = 0;
 
@@ -135,6 +137,15 @@ struct Recordset::Impl {
     bool fallback = false;     // a keyed SELECT that may be read as rows instead
 
     std::vector<Col> cols;
+    bool colsBound = false;        // the members are bound to cols
+    // What the columns of a table source were described for: a requery with the same
+    // source and structure keeps them and only translates its filter and sort again.
+    struct Described {
+        QString source;
+        std::shared_ptr<const detail::Schema> schema;
+        int64_t schemaVersion = -1;
+    };
+    std::optional<Described> described;
     std::vector<int64_t> keys;     // rowids, or row numbers of `rows`
     std::vector<size_t> deleted;   // sorted indexes into keys
     uint64_t generation = 0;
@@ -578,6 +589,8 @@ struct Recordset::Impl {
 
     void RunKeys();
     void Build();
+    int64_t SchemaVersion() const;
+    QString KeyWhere(const QString& where) const;
     void Write();
     Value ConvertForColumn(const Col& c, const Value& v) const;
     bool Find(const QString& criterion, long start, int direction);
@@ -591,6 +604,20 @@ void Recordset::Impl::Build()
     const QString source = given.isEmpty() ? self->GetDefaultSQL() : given;
     if (source.trimmed().isEmpty())
         throw Error(kErrSyntax, QStringLiteral("The record set has no SQL statement or table."));
+    if (!IsSelect(source) && described && described->source == source && described->schema == Conn().schema
+        && described->schemaVersion == SchemaVersion()) {
+        ForgetBlock();
+        const QString filter = self->m_strFilter.trimmed();
+        const QString sort = self->m_strSort.trimmed();
+        const QString filterSql = filter.isEmpty() ? QString() : TranslateCriterion(filter);
+        keyOrder = sort.isEmpty() ? QString() : TranslateCriterion(sort);
+        keyWhere = KeyWhere(filterSql);
+        sqlRun = sqlHead + (filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter)
+                 + (sort.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + sort);
+        return;
+    }
+    described.reset();
+    colsBound = false;
     cols.clear();
     rows.clear();
     ForgetBlock();
@@ -631,8 +658,8 @@ void Recordset::Impl::Build()
         }
         where = filterSql;
         order = sortSql;
-        sqlRun = QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + Bracket(table)
-                 + (filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter)
+        sqlHead = QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + Bracket(table);
+        sqlRun = sqlHead + (filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter)
                  + (sort.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + sort);
     } else {
         const QString translated = TranslateSql(source);
@@ -684,17 +711,39 @@ void Recordset::Impl::Build()
                    + QStringLiteral(" WHERE rowid=?");
         blockSqlHead = QStringLiteral("SELECT rowid,") + list + QStringLiteral(" FROM ") + Bracket(table)
                        + QStringLiteral(" WHERE rowid IN (");
-        // A statement of its own: a cached one prepared before a change of the table's
-        // structure describes the old columns until it is stepped.
-        DescribeColumns(detail::Statement(Handle(), fetchSql).Handle());
-        keyWhere = where.isEmpty() ? where : detail::AddLikeRanges(where, [this](const QString& qualifier, const QString& column) {
-            if (!qualifier.isEmpty() && qualifier.compare(table, Qt::CaseInsensitive) != 0)
-                return false;
-            const detail::ColumnMeta* c = meta.Find(column);
-            return c && (c->type == dbText || c->type == dbMemo);
-        });
+        // A cached statement prepared before a change of the table's structure describes
+        // the old columns until it is stepped: one step without a row prepares it again then.
+        {
+            auto lease = Prepared(fetchSql);
+            sqlite3_stmt* st = lease->Handle();
+            sqlite3_bind_null(st, 1);
+            const int rc = sqlite3_step(st);
+            if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+                detail::ThrowLast(Handle(), sqlite3_reset(st));
+            sqlite3_reset(st);
+            DescribeColumns(st);
+        }
+        keyWhere = KeyWhere(where);
         keyOrder = order;
+        if (!IsSelect(source))
+            described = Described{source, Conn().schema, SchemaVersion()};
     }
+}
+
+int64_t Recordset::Impl::SchemaVersion() const
+{
+    auto st = Prepared(QStringLiteral("PRAGMA schema_version"));
+    return st->Step() ? int64_t(st->Int64(0)) : -1;
+}
+
+QString Recordset::Impl::KeyWhere(const QString& where) const
+{
+    return where.isEmpty() ? where : detail::AddLikeRanges(where, [this](const QString& qualifier, const QString& column) {
+        if (!qualifier.isEmpty() && qualifier.compare(table, Qt::CaseInsensitive) != 0)
+            return false;
+        const detail::ColumnMeta* c = meta.Find(column);
+        return c && (c->type == dbText || c->type == dbMemo);
+    });
 }
 
 void Recordset::Impl::RunKeys()
@@ -749,15 +798,18 @@ void Recordset::Impl::RunKeys()
             detail::ThrowLast(Handle(), sqlite3_reset(h));
     }
     // Bind members to their columns.
-    for (Col& c : cols)
-        c.binding = -1;
-    const auto& bs = fx.Bindings();
-    for (size_t b = 0; b < bs.size(); ++b) {
-        const int i = FindColumn(bs[b].column);
-        if (i < 0)
-            throw Error(kErrItemNotFound,
-                        QStringLiteral("Item not found in this collection (%1).").arg(bs[b].column));
-        cols[size_t(i)].binding = int(b);
+    if (!keyed || !colsBound) {
+        for (Col& c : cols)
+            c.binding = -1;
+        const auto& bs = fx.Bindings();
+        for (size_t b = 0; b < bs.size(); ++b) {
+            const int i = FindColumn(bs[b].column);
+            if (i < 0)
+                throw Error(kErrItemNotFound,
+                            QStringLiteral("Item not found in this collection (%1).").arg(bs[b].column));
+            cols[size_t(i)].binding = int(b);
+        }
+        colsBound = keyed;
     }
     SetBOF();
     lastModified = 0;
@@ -808,6 +860,8 @@ void Recordset::Open(int type, const QString& sql, int options)
     } catch (...) {
         d.ForgetBlock();
         d.writeSql.clear();
+        d.described.reset();
+        d.colsBound = false;
         d.ownDb.reset();
         d.db = external;
         d.keys.clear();
@@ -829,6 +883,8 @@ void Recordset::Close()
     d.deleted.clear();
     d.rows.clear();
     d.cols.clear();
+    d.described.reset();
+    d.colsBound = false;
     d.cur.clear();
     d.curValid = false;
     d.open = false;
