@@ -1,6 +1,6 @@
 // The dynaset: an ordered key list fixed at open and requery; rows are fetched by key, one
-// at a time for jumps and in growing blocks of keys for walks, each block in one statement
-// that is run to its end within the call. Statements come from the connection's cache.
+// at a time for jumps and in growing blocks of keys for walks, each block within one read
+// transaction that ends within the call. Statements come from the connection's cache.
 // A SELECT over several tables, with grouping, DISTINCT or aggregates is read only; its rows
 // are read at open.
 #include "Recordset.h"
@@ -127,7 +127,6 @@ struct Recordset::Impl {
     QString table;
     detail::TableMeta meta;
     QString fetchSql;          // one row by rowid
-    QString blockSqlHead;      // "SELECT rowid,<list> FROM [T] WHERE rowid IN (" + marks
     QString keyWhere;          // SQLite condition of the set (may be empty)
     QString keyOrder;          // SQLite ORDER BY list (may be empty)
     std::map<QString, QString> writeSql;   // by the signature of the written fields
@@ -156,7 +155,8 @@ struct Recordset::Impl {
     std::vector<Value> cur;
 
     // The block of rows fetched last: keys[blockFirst ... blockFirst + block.size() - 1],
-    // read at blockStamp; an empty row is a record that was gone.
+    // read at blockStamp; blockFound is 0 for a record that was gone and kTaken for a row
+    // handed over to the current record.
     std::vector<std::vector<Value>> block;
     std::vector<char> blockFound;
     size_t blockFirst = 0;
@@ -445,44 +445,50 @@ struct Recordset::Impl {
             row[i] = ReadColumn(st, first + int(i), cols[i]);
     }
 
-    // Fetches the rows of keys[first ... first + n - 1] in one statement.
+    // Fetches the rows of keys[first ... first + n - 1] by the one-row statement, in the
+    // order of their keys, within one read transaction (the caller's when one is open).
     void FetchBlock(size_t first, size_t n)
     {
-        // Block statements come in powers of two; unused marks stay NULL.
-        size_t marks = 2;
-        while (marks < n)
-            marks *= 2;
-        QString sql = blockSqlHead;
-        sql.reserve(sql.size() + qsizetype(marks) * 2 + 1);
-        for (size_t i = 0; i < marks; ++i)
-            sql += i ? QStringLiteral(",?") : QStringLiteral("?");
-        sql += QLatin1Char(')');
         std::vector<std::pair<int64_t, size_t>> order(n);
         for (size_t i = 0; i < n; ++i)
             order[i] = {keys[first + i], i};
         std::sort(order.begin(), order.end());
-        block.assign(n, {});
+        block.resize(n);
         blockFound.assign(n, 0);
         blockFirst = first;
         blockStamp = detail::StampOf(Conn());
-        auto lease = Prepared(sql);
-        sqlite3_stmt* st = lease->Handle();
-        for (size_t i = 0; i < n; ++i)
-            sqlite3_bind_int64(st, int(i + 1), keys[first + i]);
-        int rc;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            const int64_t key = sqlite3_column_int64(st, 0);
-            const auto it = std::lower_bound(order.begin(), order.end(), std::pair<int64_t, size_t>(key, 0));
-            if (it == order.end() || it->first != key)
-                continue;
-            ReadRow(st, 1, block[it->second]);
-            blockFound[it->second] = 1;
+        const bool ownTransaction = sqlite3_get_autocommit(Handle()) != 0;
+        if (ownTransaction)
+            Prepared(QStringLiteral("BEGIN"))->Step();
+        int rc = SQLITE_DONE;
+        {
+            auto lease = Prepared(fetchSql);
+            sqlite3_stmt* st = lease->Handle();
+            for (size_t i = 0; i < n && (rc == SQLITE_DONE || rc == SQLITE_ROW); ++i) {
+                sqlite3_bind_int64(st, 1, order[i].first);
+                rc = sqlite3_step(st);
+                if (rc == SQLITE_ROW) {
+                    ReadRow(st, 0, block[order[i].second]);
+                    blockFound[order[i].second] = 1;
+                }
+                const int reset = sqlite3_reset(st);
+                if (rc != SQLITE_ROW && rc != SQLITE_DONE && reset != SQLITE_OK)
+                    rc = reset;
+            }
         }
-        if (rc != SQLITE_DONE) {
-            const int reset = sqlite3_reset(st);
+        if (ownTransaction && sqlite3_get_autocommit(Handle()) == 0)
+            Prepared(QStringLiteral("COMMIT"))->Step();
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
             ForgetBlock();
-            detail::ThrowLast(Handle(), reset != SQLITE_OK ? reset : rc);
+            detail::ThrowLast(Handle(), rc);
         }
+    }
+
+    static constexpr char kTaken = 2;
+    void TakeBlockRow(size_t k)
+    {
+        std::swap(cur, block[k]);
+        blockFound[k] = kTaken;
     }
 
     // Loads the row at idx; false when it is gone. A walk (idx next to the block read
@@ -497,10 +503,12 @@ struct Recordset::Impl {
         }
         const size_t n = block.size();
         const bool valid = n > 0 && blockStamp == detail::StampOf(Conn());
-        if (valid && !fresh && idx >= blockFirst && idx < blockFirst + n) {
+        // A row of the block is handed over to the current record (kTaken); coming back to it
+        // reads it again.
+        if (valid && !fresh && idx >= blockFirst && idx < blockFirst + n && blockFound[idx - blockFirst] != kTaken) {
             if (!blockFound[idx - blockFirst])
                 return false;
-            cur = block[idx - blockFirst];
+            TakeBlockRow(idx - blockFirst);
             return true;
         }
         const bool forward = n > 0 && idx == blockFirst + n;
@@ -513,7 +521,7 @@ struct Recordset::Impl {
             FetchBlock(first, count);
             if (!blockFound[idx - blockFirst])
                 return false;
-            cur = block[idx - blockFirst];
+            TakeBlockRow(idx - blockFirst);
             return true;
         }
         // One row; it starts the block a walk goes on from.
@@ -709,8 +717,6 @@ void Recordset::Impl::Build()
     if (keyed) {
         fetchSql = QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + Bracket(table)
                    + QStringLiteral(" WHERE rowid=?");
-        blockSqlHead = QStringLiteral("SELECT rowid,") + list + QStringLiteral(" FROM ") + Bracket(table)
-                       + QStringLiteral(" WHERE rowid IN (");
         // A cached statement prepared before a change of the table's structure describes
         // the old columns until it is stepped: one step without a row prepares it again then.
         {
