@@ -475,6 +475,42 @@ TEST_F(SetBasedStatisticsTest, MarkingEqualsOneUpdatePerPlot)
     }
 }
 
+// Marking the records of a plots set over earlier marks (inside and outside the set, known
+// or not) leaves exactly the records of the set marked.
+TEST_F(SetBasedStatisticsTest, MarkingOverEarlierMarksLeavesExactlyThoseOfThePlots)
+{
+    const char* const filters[] = {"[KavObs]='S1'", "[PlotNumber] Like 'A*' OR [PlotNumber]='B1'", "[KavObs]='s2'",
+                                   "[KavObs]='none'"};
+    auto marks = [&] {
+        dao::Recordset q(&m_db);
+        q.Open(dao::dbOpenSnapshot, "SELECT [ID] FROM [Species] WHERE [SelectionTemp]=True ORDER BY [ID]");
+        QStringList ids;
+        for (; !q.IsEOF(); q.MoveNext())
+            ids << q.GetFieldValue(0).ToText();
+        return ids;
+    };
+    for (const char* filter : filters) {
+        SCOPED_TRACE(filter);
+        CPlotsSet plots;
+        stats::FilterPlots(plots, filter);
+        Exec("UPDATE [Species] SET [SelectionTemp]=False");
+        ReferenceMarkSpeciesOfEachPlot(m_db, plots);
+        const QStringList expected = marks();
+        for (bool known : {false, true}) {
+            SCOPED_TRACE(known);
+            Exec("UPDATE [Species] SET [SelectionTemp]=False");
+            Exec("UPDATE [Species] SET [SelectionTemp]=True WHERE [ID]<=20 OR [ID]>60");
+            if (known) {
+                CPlotsSet others;
+                stats::FilterPlots(others, "[PlotNumber] Like 'A*'");
+                ASSERT_TRUE(MarkSpeciesOfPlots(others, true));
+            }
+            ASSERT_TRUE(MarkSpeciesOfPlots(plots, true));
+            EXPECT_EQ(marks(), expected);
+        }
+    }
+}
+
 // The distinct plots of the marked records per year, summed, in one grouped query: equal to
 // one query per year, repeated and other than four-digit years included.
 TEST_F(SetBasedStatisticsTest, DistinctPlotsOfYearsEqualsOneQueryPerYear)
