@@ -11,6 +11,7 @@
 
 #include "dao/Database.h"
 #include "dao/Error.h"
+#include "dao/NoCase.h"
 #include "functions/RechenFunktionen.h"
 #include "platform/Host.h"
 #include "schema/DBStructureFunctions.h"
@@ -68,19 +69,9 @@ QString Key(const QString& text)
     return text.toCaseFolded();
 }
 
-// A text as the engine compares texts without regard to case: ASCII letters folded.
-QString EngineKey(const QString& text)
-{
-    QString key = text;
-    for (QChar& c : key)
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + (u'a' - u'A'));
-    return key;
-}
-
 QString ReleveKey(const QString& plot, const QString& date)
 {
-    return EngineKey(plot) + u'\x1f' + EngineKey(date);
+    return dao::NoCaseKey(plot) + u'\x1f' + dao::NoCaseKey(date);
 }
 
 // The relevés' keys and numbers as stored, read once inside the import's transaction
@@ -100,10 +91,10 @@ struct StoredReleves {
             keys.insert(ReleveKey(rs.GetFieldValue(0).ToText(), rs.GetFieldValue(1).ToText()));
             const dao::Value number = rs.GetFieldValue(2);
             if (!number.IsNull())
-                numbers.insert(EngineKey(number.ToText()));
+                numbers.insert(dao::NoCaseKey(number.ToText()));
         }
     }
-    bool NumberTaken(const QString& number) const { return numbers.contains(EngineKey(number)); }
+    bool NumberTaken(const QString& number) const { return numbers.contains(dao::NoCaseKey(number)); }
     // The criterion compares the plot number and date with their entities decoded.
     bool MayHold(const QString& plot, const QString& date) const
     {
@@ -115,8 +106,8 @@ struct StoredReleves {
     {
         keys.insert(ReleveKey(plot, date));
         if (!oldNumber.IsEmptyOrNull())
-            numbers.remove(EngineKey(oldNumber.ToText()));
-        numbers.insert(EngineKey(number));
+            numbers.remove(dao::NoCaseKey(oldNumber.ToText()));
+        numbers.insert(dao::NoCaseKey(number));
     }
 };
 
