@@ -9,12 +9,21 @@
 using namespace dao;
 using namespace dao::test;
 
+namespace {
+
+TableSpec SoilTable()
+{
+    return {"Soil",
+            {CounterField(), MakeField("Code", dbText, 10, dbVariableField, true),
+             MakeField("Book", dbText, 10, dbVariableField, true)},
+            {MakeIndex("ID", true, true)}};
+}
+
+} // namespace
+
 TEST(RecordsetStructureChange, ColumnsFollowAFieldDeletedInTheTransaction)
 {
-    TestDatabase t({{"Soil",
-                     {CounterField(), MakeField("Code", dbText, 10, dbVariableField, true),
-                      MakeField("Book", dbText, 10, dbVariableField, true)},
-                     {MakeIndex("ID", true, true)}}});
+    TestDatabase t({SoilTable()});
     Database& db = t.Db();
     db.Execute("INSERT INTO Soil (Code, Book) VALUES ('c1', 'b1')");
     db.BeginTrans();
@@ -39,10 +48,7 @@ TEST(RecordsetStructureChange, ColumnsFollowAFieldDeletedInTheTransaction)
 
 TEST(RecordsetStructureChange, RequeryOfATableFollowsAFieldDeletedSinceOpen)
 {
-    TestDatabase t({{"Soil",
-                     {CounterField(), MakeField("Code", dbText, 10, dbVariableField, true),
-                      MakeField("Book", dbText, 10, dbVariableField, true)},
-                     {MakeIndex("ID", true, true)}}});
+    TestDatabase t({SoilTable()});
     Database& db = t.Db();
     db.Execute("INSERT INTO Soil (Code, Book) VALUES ('c1', 'b1')");
     db.Execute("INSERT INTO Soil (Code, Book) VALUES ('c2', 'b2')");

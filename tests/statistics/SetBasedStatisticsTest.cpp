@@ -448,11 +448,12 @@ TEST_F(SetBasedStatisticsTest, RichnessOfObservatoriesEqualsMarkingEachInTurn)
     }
 }
 
-// The marks of a plots set are set in one statement; they equal those of one update per plot.
+// The marks of a plots set are set in one statement; they equal those of one update per plot,
+// whatever was marked before.
 TEST_F(SetBasedStatisticsTest, MarkingEqualsOneUpdatePerPlot)
 {
     const char* const filters[] = {"[KavObs]='S1' AND [PlotSize]>99.9 AND [PlotSize]<100.1", "[KavObs]='s2'",
-                                   "[PlotNumber] Like 'A*' OR [PlotNumber]='B1'"};
+                                   "[PlotNumber] Like 'A*' OR [PlotNumber]='B1'", "[KavObs]='S1'"};
     auto marks = [&] {
         dao::Recordset q(&m_db);
         q.Open(dao::dbOpenSnapshot, "SELECT [ID] FROM [Species] WHERE [SelectionTemp]=True ORDER BY [ID]");
@@ -472,30 +473,7 @@ TEST_F(SetBasedStatisticsTest, MarkingEqualsOneUpdatePerPlot)
         ClearSpeciesSelection();
         stats::MarkSpeciesOfEachPlot(m_db, plots);
         EXPECT_EQ(marks(), expected);
-    }
-}
-
-// Marking the records of a plots set over earlier marks (inside and outside the set, known
-// or not) leaves exactly the records of the set marked.
-TEST_F(SetBasedStatisticsTest, MarkingOverEarlierMarksLeavesExactlyThoseOfThePlots)
-{
-    const char* const filters[] = {"[KavObs]='S1'", "[PlotNumber] Like 'A*' OR [PlotNumber]='B1'", "[KavObs]='s2'",
-                                   "[KavObs]='none'"};
-    auto marks = [&] {
-        dao::Recordset q(&m_db);
-        q.Open(dao::dbOpenSnapshot, "SELECT [ID] FROM [Species] WHERE [SelectionTemp]=True ORDER BY [ID]");
-        QStringList ids;
-        for (; !q.IsEOF(); q.MoveNext())
-            ids << q.GetFieldValue(0).ToText();
-        return ids;
-    };
-    for (const char* filter : filters) {
-        SCOPED_TRACE(filter);
-        CPlotsSet plots;
-        stats::FilterPlots(plots, filter);
-        Exec("UPDATE [Species] SET [SelectionTemp]=False");
-        ReferenceMarkSpeciesOfEachPlot(m_db, plots);
-        const QStringList expected = marks();
+        // Over earlier marks, inside and outside the set, known or not, the same marks stay.
         for (bool known : {false, true}) {
             SCOPED_TRACE(known);
             Exec("UPDATE [Species] SET [SelectionTemp]=False");
@@ -509,6 +487,11 @@ TEST_F(SetBasedStatisticsTest, MarkingOverEarlierMarksLeavesExactlyThoseOfThePlo
             EXPECT_EQ(marks(), expected);
         }
     }
+    // No plot: no record stays marked.
+    CPlotsSet none;
+    stats::FilterPlots(none, "[KavObs]='none'");
+    ASSERT_TRUE(MarkSpeciesOfPlots(none, true));
+    EXPECT_TRUE(marks().isEmpty());
 }
 
 // The distinct plots of the marked records per year, summed, in one grouped query: equal to
