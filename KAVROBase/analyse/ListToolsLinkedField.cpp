@@ -55,6 +55,28 @@ QString KeyCondition(const LinkKey& key, const Link& link)
     return condition;
 }
 
+// The update of every filtered record with set key values from its first linked record.
+QString CopyByKeySql(const QString& viewTable, const QString& linkedTable, const QString& field,
+                     const QString& scratchColumn, const QString& missing, const QString& first,
+                     const QString& second, const QString& filter)
+{
+    QString match = linkedTable + u'.' + first + u'=' + viewTable + u'.' + first;
+    QString set = viewTable + u'.' + first + QStringLiteral(" Is Not Null");
+    if (!second.isEmpty()) {
+        match += QStringLiteral(" AND ") + linkedTable + u'.' + second + u'=' + viewTable + u'.' + second;
+        set += QStringLiteral(" AND ") + viewTable + u'.' + second + QStringLiteral(" Is Not Null");
+    }
+    QString sql = QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn
+                  + QStringLiteral("=CASE WHEN EXISTS (SELECT 1 FROM ") + linkedTable + QStringLiteral(" WHERE ") + match
+                  + QStringLiteral(") THEN Nz((SELECT ") + linkedTable + u'.' + field + QStringLiteral(" FROM ")
+                  + linkedTable + QStringLiteral(" WHERE ") + match + QStringLiteral(" ORDER BY ") + linkedTable
+                  + QStringLiteral(".rowid LIMIT 1),'') ELSE ") + dao::QuoteText(missing) + QStringLiteral(" END WHERE ")
+                  + set;
+    if (!filter.isEmpty())
+        sql += QStringLiteral(" AND (") + filter + QStringLiteral(")");
+    return sql;
+}
+
 } // namespace
 
 bool CopyLinkedFieldToScratchColumn(const QString& filter, const QString& viewTable,
@@ -89,10 +111,16 @@ bool CopyLinkedFieldToScratchColumn(const QString& filter, const QString& viewTa
 
     std::vector<Link> links;
     dao::Recordset linked(set.GetDatabase());
+    const QString missing = QStringLiteral("value not in ") + linkedTable;
+    // A text field is copied by one statement: every record takes the field of the first
+    // linked record (in the linked table's order) whose key equals its own, as a search per
+    // key does. Other types keep the search per key, for their texts.
+    bool oneStatement = false;
     try {
         linked.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM ") + linkedTable);
-        const QString missing = QStringLiteral("value not in ") + linkedTable;
-        for (; !set.IsEOF(); set.MoveNext()) {
+        const short type = linked.GetFieldInfo(field).type;
+        oneStatement = type == dao::dbText || type == dao::dbMemo;
+        for (; !oneStatement && !set.IsEOF(); set.MoveNext()) {
             Link link;
             link.first = CCommonFunctions::VariantToText(set.GetFieldValue(first));
             if (key->second)
@@ -112,7 +140,7 @@ bool CopyLinkedFieldToScratchColumn(const QString& filter, const QString& viewTa
     linked.Close();
     dao::Database* db = set.GetDatabase();
     set.Close();
-    if (links.empty()) {
+    if (!oneStatement && links.empty()) {
         ui::Message(QStringLiteral("There are no link records!"));
         return false;
     }
@@ -131,6 +159,9 @@ bool CopyLinkedFieldToScratchColumn(const QString& filter, const QString& viewTa
             if (!filter.isEmpty())
                 clear += QStringLiteral(" AND (") + filter + QStringLiteral(")");
             db->Execute(clear, dao::dbFailOnError);
+            if (oneStatement)
+                db->Execute(CopyByKeySql(viewTable, linkedTable, field, scratchColumn, missing, first, second, filter),
+                            dao::dbFailOnError);
             for (const Link& link : links) {
                 QString update = QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn
                                  + QStringLiteral("=") + dao::QuoteText(link.text) + QStringLiteral(" WHERE ")

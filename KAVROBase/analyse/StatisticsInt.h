@@ -43,8 +43,9 @@ bool SelectWithoutMarks(const QString& plotsCondition);
 
 // The statement that clears the marks of all species records on the connection: where the
 // marks are known (written by the statistics, the file unchanged since, or within a run)
-// only those of the plots marked last; empty when no record is marked.
-QString ClearSelectionSql(dao::Database& db);
+// only those of the plots marked last; empty when no record is marked. The records of the
+// plots of keepPlots (a plots condition) are left as they are, for marking next.
+QString ClearSelectionSql(dao::Database& db, const QString& keepPlots = QString());
 // The marks written on the connection are exactly those of the records of the plots
 // condition ("False": none), as of now; forgotten: unknown.
 void SetWrittenMarks(dao::Database& db, const QString& plotsCondition);

@@ -61,27 +61,33 @@ bool CountRichnessOfObservatories(int& row, dao::Database& readOnly, CTaxaSet& t
             return false;
     }
 
-    // Pass 2: the union of all observatories' records.
+    // Pass 2: the union of all observatories' records. The records of the union that are
+    // marked already keep their marks; only the others are written.
     {
-        QStringList union_;
         dao::Database db;
         db.Open(dao::CurrentDatabasePath());
-        const QString clear = stats::ClearSelectionSql(db);
-        stats::SetMarkedPlots(QString());
-        stats::ForgetWrittenMarks();
         db.BeginTrans();
         try {
-            if (!clear.isEmpty())
-                db.Execute(clear);
+            QStringList union_;
             for (const QString& observatory : observatories) {
                 SelectPlotsOfObservatory(plots, observatory, sizeCode);
-                if (!stats::HasRecords(plots))
-                    continue;
-                union_ << u'(' + plots.m_strFilter + u')';
+                if (stats::HasRecords(plots))
+                    union_ << u'(' + plots.m_strFilter + u')';
+            }
+            const QString marked = union_.isEmpty() ? QStringLiteral("False") : union_.join(QStringLiteral(" OR "));
+            const QString clear = stats::ClearSelectionSql(db, marked);
+            stats::SetMarkedPlots(QString());
+            stats::ForgetWrittenMarks();
+            if (!clear.isEmpty())
+                db.Execute(clear);
+            if (!union_.isEmpty()) {
+                // The plots of the last observatory stay the set's filter.
+                const QString last = plots.m_strFilter;
+                stats::FilterPlots(plots, marked);
                 stats::MarkSpeciesOfEachPlot(db, plots);
+                plots.m_strFilter = last;
             }
             db.CommitTrans();
-            const QString marked = union_.isEmpty() ? QStringLiteral("False") : union_.join(QStringLiteral(" OR "));
             stats::SetMarkedPlots(marked);
             stats::SetWrittenMarks(db, marked);
         } catch (const dao::Error& e) {

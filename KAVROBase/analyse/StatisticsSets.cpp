@@ -2,6 +2,7 @@
 // statement each, the taxa of a group in one walk.
 #include "analyse/StatisticsInt.h"
 
+#include "dao/NoCase.h"
 #include "platform/Host.h"
 #include "schema/TaxaSet.h"
 
@@ -11,11 +12,7 @@ namespace stats {
 
 QString FoldCase(const QString& text)
 {
-    QString folded = text;
-    for (QChar& c : folded)
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + (u'a' - u'A'));
-    return folded;
+    return dao::NoCaseKey(text);
 }
 
 bool FourDigitYears(const QStringList& years)

@@ -199,7 +199,7 @@ bool MarkSpeciesOfPlots(dao::Recordset& plots, bool report)
         stats::SetMarkedPlots(condition);
         return true;
     }
-    const QString clear = stats::ClearSelectionSql(db);
+    const QString clear = stats::ClearSelectionSql(db, ofPlots ? condition : QString());
     stats::SetMarkedPlots(QString());
     ForgetKnownMarks();
     db.BeginTrans();
@@ -290,7 +290,8 @@ void MarkSpeciesOfEachPlot(dao::Database& db, dao::Recordset& plots)
         const QString filter = plots.m_strFilter.trimmed();
         db.Execute(QStringLiteral("UPDATE [Species] SET [SelectionTemp]=True WHERE [PlotNumber] IN "
                                   "(SELECT [PlotNumber] FROM [Plots]")
-                   + (filter.isEmpty() ? QString() : QStringLiteral(" WHERE (") + filter + u')') + u')');
+                   + (filter.isEmpty() ? QString() : QStringLiteral(" WHERE (") + filter + u')')
+                   + QStringLiteral(") AND ([SelectionTemp]<>True OR [SelectionTemp] Is Null)"));
         return;
     }
     for (plots.MoveFirst(); !plots.IsEOF(); plots.MoveNext()) {
@@ -350,20 +351,28 @@ QString Marked()
     return condition;
 }
 
-QString ClearSelectionSql(dao::Database& db)
+QString ClearSelectionSql(dao::Database& db, const QString& keepPlots)
 {
+    // The records of the plots to be marked next keep their marks: they are not written twice.
+    const QString keep = keepPlots.isEmpty()
+                             ? QString()
+                             : QStringLiteral(" AND ([PlotNumber] Is Null OR NOT ([PlotNumber] IN (SELECT [PlotNumber] FROM "
+                                              "[Plots] WHERE (")
+                                   + keepPlots + QStringLiteral(") AND [PlotNumber] Is Not Null)))");
+    const QString all = QStringLiteral("UPDATE [Species] SET [SelectionTemp]=False WHERE ([SelectionTemp]<>False OR "
+                                       "[SelectionTemp] Is Null)");
     // Marks known from their writing: only the records of their plots hold any.
     if (const std::optional<QString> known = KnownMarksOf(db)) {
         if (*known == QLatin1String("False"))
             return QString();
         if (*known != QLatin1String("True"))
-            return MarksOfPlotsSql(false, *known);
-        return kClearSelection;
+            return MarksOfPlotsSql(false, *known) + keep;
+        return keep.isEmpty() ? kClearSelection : all + keep;
     }
     // Within a run, after the first clearing, only the plots marked last hold marks.
     if (g_marksUnwritten || g_markedPlots.isEmpty() || g_markedPlots == QLatin1String("True"))
-        return kClearSelection;
-    return MarksOfPlotsSql(false, g_markedPlots);
+        return keep.isEmpty() ? kClearSelection : all + keep;
+    return MarksOfPlotsSql(false, g_markedPlots) + keep;
 }
 
 void ForgetWrittenMarks()

@@ -3,6 +3,7 @@
 #include "Database.h"
 
 #include "ConnectionInt.h"
+#include "NoCase.h"
 #include "DialectInt.h"
 #include "LockInt.h"
 #include "StatementInt.h"
@@ -326,6 +327,15 @@ QString QuoteText(const QString& text)
     QString s = text;
     s.replace(QLatin1Char('\''), QLatin1String("''"));
     return QLatin1Char('\'') + s + QLatin1Char('\'');
+}
+
+QString NoCaseKey(const QString& text)
+{
+    QString key = text;
+    for (QChar& c : key)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    return key;
 }
 
 } // namespace dao

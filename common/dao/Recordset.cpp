@@ -1,6 +1,6 @@
 // The dynaset: an ordered key list fixed at open and requery; rows are fetched by key, one
-// at a time for jumps and in growing blocks of keys for walks, each block in one statement
-// that is run to its end within the call. Statements come from the connection's cache.
+// at a time for jumps and in growing blocks of keys for walks, each block within one read
+// transaction that ends within the call. Statements come from the connection's cache.
 // A SELECT over several tables, with grouping, DISTINCT or aggregates is read only; its rows
 // are read at open.
 #include "Recordset.h"
@@ -76,7 +76,8 @@ Error RecordDeleted()
 
 bool SameName(const QString& a, const QString& b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    // Names differ in length far more often than in letter case.
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 bool IsSelect(const QString& sql)
@@ -118,6 +119,7 @@ struct Recordset::Impl {
     bool keyed = true;
     QString given;             // the SQL given to Open
     QString sqlRun;            // the statement as last run (dialect)
+    QString sqlHead;           // of a table source: "SELECT <list> FROM [T]"
     int type = dbOpenDynaset;
     int options = 0;
 
@@ -125,7 +127,6 @@ struct Recordset::Impl {
     QString table;
     detail::TableMeta meta;
     QString fetchSql;          // one row by rowid
-    QString blockSqlHead;      // "SELECT rowid,<list> FROM [T] WHERE rowid IN (" + marks
     QString keyWhere;          // SQLite condition of the set (may be empty)
     QString keyOrder;          // SQLite ORDER BY list (may be empty)
     std::map<QString, QString> writeSql;   // by the signature of the written fields
@@ -135,6 +136,15 @@ struct Recordset::Impl {
     bool fallback = false;     // a keyed SELECT that may be read as rows instead
 
     std::vector<Col> cols;
+    bool colsBound = false;        // the members are bound to cols
+    // What the columns of a table source were described for: a requery with the same
+    // source and structure keeps them and only translates its filter and sort again.
+    struct Described {
+        QString source;
+        std::shared_ptr<const detail::Schema> schema;
+        int64_t schemaVersion = -1;
+    };
+    std::optional<Described> described;
     std::vector<int64_t> keys;     // rowids, or row numbers of `rows`
     std::vector<size_t> deleted;   // sorted indexes into keys
     uint64_t generation = 0;
@@ -145,7 +155,8 @@ struct Recordset::Impl {
     std::vector<Value> cur;
 
     // The block of rows fetched last: keys[blockFirst ... blockFirst + block.size() - 1],
-    // read at blockStamp; an empty row is a record that was gone.
+    // read at blockStamp; blockFound is 0 for a record that was gone and kTaken for a row
+    // handed over to the current record.
     std::vector<std::vector<Value>> block;
     std::vector<char> blockFound;
     size_t blockFirst = 0;
@@ -434,44 +445,50 @@ struct Recordset::Impl {
             row[i] = ReadColumn(st, first + int(i), cols[i]);
     }
 
-    // Fetches the rows of keys[first ... first + n - 1] in one statement.
+    // Fetches the rows of keys[first ... first + n - 1] by the one-row statement, in the
+    // order of their keys, within one read transaction (the caller's when one is open).
     void FetchBlock(size_t first, size_t n)
     {
-        // Block statements come in powers of two; unused marks stay NULL.
-        size_t marks = 2;
-        while (marks < n)
-            marks *= 2;
-        QString sql = blockSqlHead;
-        sql.reserve(sql.size() + qsizetype(marks) * 2 + 1);
-        for (size_t i = 0; i < marks; ++i)
-            sql += i ? QStringLiteral(",?") : QStringLiteral("?");
-        sql += QLatin1Char(')');
         std::vector<std::pair<int64_t, size_t>> order(n);
         for (size_t i = 0; i < n; ++i)
             order[i] = {keys[first + i], i};
         std::sort(order.begin(), order.end());
-        block.assign(n, {});
+        block.resize(n);
         blockFound.assign(n, 0);
         blockFirst = first;
         blockStamp = detail::StampOf(Conn());
-        auto lease = Prepared(sql);
-        sqlite3_stmt* st = lease->Handle();
-        for (size_t i = 0; i < n; ++i)
-            sqlite3_bind_int64(st, int(i + 1), keys[first + i]);
-        int rc;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            const int64_t key = sqlite3_column_int64(st, 0);
-            const auto it = std::lower_bound(order.begin(), order.end(), std::pair<int64_t, size_t>(key, 0));
-            if (it == order.end() || it->first != key)
-                continue;
-            ReadRow(st, 1, block[it->second]);
-            blockFound[it->second] = 1;
+        const bool ownTransaction = sqlite3_get_autocommit(Handle()) != 0;
+        if (ownTransaction)
+            Prepared(QStringLiteral("BEGIN"))->Step();
+        int rc = SQLITE_DONE;
+        {
+            auto lease = Prepared(fetchSql);
+            sqlite3_stmt* st = lease->Handle();
+            for (size_t i = 0; i < n && (rc == SQLITE_DONE || rc == SQLITE_ROW); ++i) {
+                sqlite3_bind_int64(st, 1, order[i].first);
+                rc = sqlite3_step(st);
+                if (rc == SQLITE_ROW) {
+                    ReadRow(st, 0, block[order[i].second]);
+                    blockFound[order[i].second] = 1;
+                }
+                const int reset = sqlite3_reset(st);
+                if (rc != SQLITE_ROW && rc != SQLITE_DONE && reset != SQLITE_OK)
+                    rc = reset;
+            }
         }
-        if (rc != SQLITE_DONE) {
-            const int reset = sqlite3_reset(st);
+        if (ownTransaction && sqlite3_get_autocommit(Handle()) == 0)
+            Prepared(QStringLiteral("COMMIT"))->Step();
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
             ForgetBlock();
-            detail::ThrowLast(Handle(), reset != SQLITE_OK ? reset : rc);
+            detail::ThrowLast(Handle(), rc);
         }
+    }
+
+    static constexpr char kTaken = 2;
+    void TakeBlockRow(size_t k)
+    {
+        std::swap(cur, block[k]);
+        blockFound[k] = kTaken;
     }
 
     // Loads the row at idx; false when it is gone. A walk (idx next to the block read
@@ -486,10 +503,12 @@ struct Recordset::Impl {
         }
         const size_t n = block.size();
         const bool valid = n > 0 && blockStamp == detail::StampOf(Conn());
-        if (valid && !fresh && idx >= blockFirst && idx < blockFirst + n) {
+        // A row of the block is handed over to the current record (kTaken); coming back to it
+        // reads it again.
+        if (valid && !fresh && idx >= blockFirst && idx < blockFirst + n && blockFound[idx - blockFirst] != kTaken) {
             if (!blockFound[idx - blockFirst])
                 return false;
-            cur = block[idx - blockFirst];
+            TakeBlockRow(idx - blockFirst);
             return true;
         }
         const bool forward = n > 0 && idx == blockFirst + n;
@@ -502,7 +521,7 @@ struct Recordset::Impl {
             FetchBlock(first, count);
             if (!blockFound[idx - blockFirst])
                 return false;
-            cur = block[idx - blockFirst];
+            TakeBlockRow(idx - blockFirst);
             return true;
         }
         // One row; it starts the block a walk goes on from.
@@ -578,6 +597,8 @@ struct Recordset::Impl {
 
     void RunKeys();
     void Build();
+    int64_t SchemaVersion() const;
+    QString KeyWhere(const QString& where) const;
     void Write();
     Value ConvertForColumn(const Col& c, const Value& v) const;
     bool Find(const QString& criterion, long start, int direction);
@@ -591,6 +612,20 @@ void Recordset::Impl::Build()
     const QString source = given.isEmpty() ? self->GetDefaultSQL() : given;
     if (source.trimmed().isEmpty())
         throw Error(kErrSyntax, QStringLiteral("The record set has no SQL statement or table."));
+    if (!IsSelect(source) && described && described->source == source && described->schema == Conn().schema
+        && described->schemaVersion == SchemaVersion()) {
+        ForgetBlock();
+        const QString filter = self->m_strFilter.trimmed();
+        const QString sort = self->m_strSort.trimmed();
+        const QString filterSql = filter.isEmpty() ? QString() : TranslateCriterion(filter);
+        keyOrder = sort.isEmpty() ? QString() : TranslateCriterion(sort);
+        keyWhere = KeyWhere(filterSql);
+        sqlRun = sqlHead + (filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter)
+                 + (sort.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + sort);
+        return;
+    }
+    described.reset();
+    colsBound = false;
     cols.clear();
     rows.clear();
     ForgetBlock();
@@ -631,8 +666,8 @@ void Recordset::Impl::Build()
         }
         where = filterSql;
         order = sortSql;
-        sqlRun = QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + Bracket(table)
-                 + (filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter)
+        sqlHead = QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + Bracket(table);
+        sqlRun = sqlHead + (filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter)
                  + (sort.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + sort);
     } else {
         const QString translated = TranslateSql(source);
@@ -682,19 +717,39 @@ void Recordset::Impl::Build()
     if (keyed) {
         fetchSql = QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + Bracket(table)
                    + QStringLiteral(" WHERE rowid=?");
-        blockSqlHead = QStringLiteral("SELECT rowid,") + list + QStringLiteral(" FROM ") + Bracket(table)
-                       + QStringLiteral(" WHERE rowid IN (");
-        // A statement of its own: a cached one prepared before a change of the table's
-        // structure describes the old columns until it is stepped.
-        DescribeColumns(detail::Statement(Handle(), fetchSql).Handle());
-        keyWhere = where.isEmpty() ? where : detail::AddLikeRanges(where, [this](const QString& qualifier, const QString& column) {
-            if (!qualifier.isEmpty() && qualifier.compare(table, Qt::CaseInsensitive) != 0)
-                return false;
-            const detail::ColumnMeta* c = meta.Find(column);
-            return c && (c->type == dbText || c->type == dbMemo);
-        });
+        // A cached statement prepared before a change of the table's structure describes
+        // the old columns until it is stepped: one step without a row prepares it again then.
+        {
+            auto lease = Prepared(fetchSql);
+            sqlite3_stmt* st = lease->Handle();
+            sqlite3_bind_null(st, 1);
+            const int rc = sqlite3_step(st);
+            if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+                detail::ThrowLast(Handle(), sqlite3_reset(st));
+            sqlite3_reset(st);
+            DescribeColumns(st);
+        }
+        keyWhere = KeyWhere(where);
         keyOrder = order;
+        if (!IsSelect(source))
+            described = Described{source, Conn().schema, SchemaVersion()};
     }
+}
+
+int64_t Recordset::Impl::SchemaVersion() const
+{
+    auto st = Prepared(QStringLiteral("PRAGMA schema_version"));
+    return st->Step() ? int64_t(st->Int64(0)) : -1;
+}
+
+QString Recordset::Impl::KeyWhere(const QString& where) const
+{
+    return where.isEmpty() ? where : detail::AddLikeRanges(where, [this](const QString& qualifier, const QString& column) {
+        if (!qualifier.isEmpty() && qualifier.compare(table, Qt::CaseInsensitive) != 0)
+            return false;
+        const detail::ColumnMeta* c = meta.Find(column);
+        return c && (c->type == dbText || c->type == dbMemo);
+    });
 }
 
 void Recordset::Impl::RunKeys()
@@ -749,15 +804,18 @@ void Recordset::Impl::RunKeys()
             detail::ThrowLast(Handle(), sqlite3_reset(h));
     }
     // Bind members to their columns.
-    for (Col& c : cols)
-        c.binding = -1;
-    const auto& bs = fx.Bindings();
-    for (size_t b = 0; b < bs.size(); ++b) {
-        const int i = FindColumn(bs[b].column);
-        if (i < 0)
-            throw Error(kErrItemNotFound,
-                        QStringLiteral("Item not found in this collection (%1).").arg(bs[b].column));
-        cols[size_t(i)].binding = int(b);
+    if (!keyed || !colsBound) {
+        for (Col& c : cols)
+            c.binding = -1;
+        const auto& bs = fx.Bindings();
+        for (size_t b = 0; b < bs.size(); ++b) {
+            const int i = FindColumn(bs[b].column);
+            if (i < 0)
+                throw Error(kErrItemNotFound,
+                            QStringLiteral("Item not found in this collection (%1).").arg(bs[b].column));
+            cols[size_t(i)].binding = int(b);
+        }
+        colsBound = keyed;
     }
     SetBOF();
     lastModified = 0;
@@ -808,6 +866,8 @@ void Recordset::Open(int type, const QString& sql, int options)
     } catch (...) {
         d.ForgetBlock();
         d.writeSql.clear();
+        d.described.reset();
+        d.colsBound = false;
         d.ownDb.reset();
         d.db = external;
         d.keys.clear();
@@ -829,6 +889,8 @@ void Recordset::Close()
     d.deleted.clear();
     d.rows.clear();
     d.cols.clear();
+    d.described.reset();
+    d.colsBound = false;
     d.cur.clear();
     d.curValid = false;
     d.open = false;

@@ -61,7 +61,8 @@ constexpr int kApplicationId = 0x4B415652;
 
 bool SameName(const QString& a, const QString& b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    // Names differ in length far more often than in letter case.
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace

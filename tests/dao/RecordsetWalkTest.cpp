@@ -142,6 +142,28 @@ TEST_F(RecordsetWalkTest, JumpsWithinAWalkKeepTheirRecords)
     EXPECT_EQ(Row(rs), all[kRows - 2]);
 }
 
+// Turning round inside a block: the rows the walk passed show again as they are.
+TEST_F(RecordsetWalkTest, TurningRoundShowsThePassedRowsAgain)
+{
+    ItemsSet rs(&t.Db());
+    rs.m_strSort = "[Code]";
+    rs.Open();
+    const QStringList all = Expected();
+    QStringList seen;
+    for (int i = 0; i < 40; ++i, rs.MoveNext())
+        seen << Row(rs);
+    for (int i = 0; i < 20; ++i, rs.MovePrev())
+        seen << Row(rs);
+    for (int i = 0; i < 30; ++i, rs.MoveNext())
+        seen << Row(rs);
+    QStringList expected = all.mid(0, 40);
+    for (int i = 40; i > 20; --i)
+        expected << all[i];
+    for (int i = 20; i < 50; ++i)
+        expected << all[i];
+    EXPECT_EQ(seen, expected);
+}
+
 // Another connection can write between any two moves of a walk: no read stays open.
 TEST_F(RecordsetWalkTest, WritersAreNeverBlockedBetweenMoves)
 {

@@ -2,6 +2,9 @@
 #include "ListToolsFixture.h"
 #include "analyse/ListTools.h"
 #include "tableau/Tableau.h"
+#include "functions/CommonFunctions.h"
+#include "dao/Database.h"
+#include "dao/Recordset.h"
 
 namespace {
 
@@ -71,6 +74,84 @@ TEST_F(LinkedField, AFailingUpdateChangesNothing)
     ASSERT_EQ(host->Texts().size(), 1);
     EXPECT_TRUE(host->Texts()[0].startsWith("Error 634543:\n"));
     EXPECT_EQ(Column("SELECT [TextTemp_1] FROM [Species]"), QStringList({"old"}));
+}
+
+namespace {
+
+// The copy as a search and an update per key: the reference the one statement for text
+// fields must equal.
+void CopyPerKey(dao::Database& db, const QString& filter, const QString& view, const QString& linked,
+                const QString& field, const QString& scratch, const QString& first, const QString& second)
+{
+    const QString keys = second.isEmpty() ? first : first + ',' + second;
+    const QString where = filter.isEmpty() ? QString() : " AND (" + filter + ")";
+    dao::Recordset distinct(&db);
+    distinct.Open(dao::dbOpenDynaset, "SELECT DISTINCT " + keys + " FROM " + view
+                                          + (filter.isEmpty() ? QString() : " WHERE " + filter) + " ORDER BY " + keys);
+    dao::Recordset search(&db);
+    search.Open(dao::dbOpenDynaset, "SELECT * FROM " + linked);
+    db.Execute("UPDATE " + view + " SET " + scratch + "='' WHERE (" + first + " Is Null"
+               + (second.isEmpty() ? QString() : " OR " + second + " Is Null") + ")" + where);
+    for (; !distinct.IsEOF(); distinct.MoveNext()) {
+        QString condition = first + "=" + dao::QuoteText(CCommonFunctions::VariantToText(distinct.GetFieldValue(first)));
+        if (!second.isEmpty())
+            condition += " AND " + second + "=" + dao::QuoteText(CCommonFunctions::VariantToText(distinct.GetFieldValue(second)));
+        const QString text = search.FindFirst(condition) ? CCommonFunctions::VariantToText(search.GetFieldValue(field))
+                                                         : "value not in " + linked;
+        db.Execute("UPDATE " + view + " SET " + scratch + "=" + dao::QuoteText(text) + " WHERE " + condition + where);
+    }
+}
+
+} // namespace
+
+TEST_F(LinkedField, TextFieldsCopiedAsThePerKeySearchCopiesThem)
+{
+    // Keys in other letter cases, empty and missing dates and plots, two linked records of
+    // one key (the first counts), a linked field without value, quotes in keys and texts.
+    // A plot number is unique without regard to letter case; a relevé's key is not.
+    Exec({"INSERT INTO [Plots] ([PlotNumber],[Locality]) VALUES ('P1','Hill')",
+          "INSERT INTO [Plots] ([PlotNumber],[Locality]) VALUES ('O''Neil','Bay ''north''')",
+          "INSERT INTO [Plots] ([PlotNumber]) VALUES ('P2')",
+          "INSERT INTO [Releves] ([PlotNumber],[Date],[ReleveNumber]) VALUES ('P1','20200101','R1')",
+          "INSERT INTO [Releves] ([PlotNumber],[Date],[ReleveNumber]) VALUES ('p1','20200101','R1b')",
+          "INSERT INTO [Releves] ([PlotNumber],[Date],[ReleveNumber]) VALUES ('P1','','R-empty')",
+          "INSERT INTO [Releves] ([PlotNumber],[Date],[ReleveNumber]) VALUES ('O''Neil','20200101','R''3')"});
+    const char* const species[][3] = {{"'P1'", "'20200101'", "'a'"},      {"'p1'", "'20200101'", "'b'"},
+                                      {"'P1'", "''", "'c'"},              {"'P1'", "NULL", "'d'"},
+                                      {"'O''Neil'", "'20200101'", "'e'"}, {"'P2'", "'20200101'", "'f'"},
+                                      {"'P9'", "'20200101'", "'g'"},      {"'o''neil'", "NULL", "'h'"},
+                                      {"'P1'", "'20200101'", "'i'"}};
+    for (const auto& r : species)
+        Exec(QString("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[TextTemp_1],[TextTemp_2]) "
+                     "VALUES (%1,%2,%3,'old','old')").arg(r[0], r[1], r[2]));
+    struct Case {
+        const char* filter;
+        const char* linked;
+        const char* field;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"", "[Plots]", "[Locality]", "[PlotNumber]", ""},
+        {"", "[Releves]", "[ReleveNumber]", "[PlotNumber]", "[Date]"},
+        {"[SpeciesName]<>'b' AND [SpeciesName]<>'h'", "[Releves]", "[ReleveNumber]", "[PlotNumber]", "[Date]"},
+        {"[SpeciesName]>'c'", "[Plots]", "[Locality]", "[PlotNumber]", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.linked) + " " + c.filter);
+        ASSERT_TRUE(Copy(c.filter, "[Species]", c.linked, c.field, "[TextTemp_1]"));
+        dao::Database db;
+        db.Open(DbPath());
+        CopyPerKey(db, c.filter, "[Species]", c.linked, c.field, "[TextTemp_2]", c.first, c.second);
+        const QStringList ours = Column("SELECT [TextTemp_1] FROM [Species] ORDER BY [ID]");
+        EXPECT_EQ(ours, Column("SELECT [TextTemp_2] FROM [Species] ORDER BY [ID]"));
+        EXPECT_EQ(ours.size(), 9);
+        if (QString(c.linked) == "[Releves]" && !*c.filter) {
+            EXPECT_EQ(ours, QStringList({"R1", "R1", "R-empty", "", "R'3", "value not in [Releves]",
+                                         "value not in [Releves]", "", "R1"}));
+        }
+    }
+    EXPECT_TRUE(host->Texts().isEmpty());
 }
 
 namespace {

@@ -448,11 +448,12 @@ TEST_F(SetBasedStatisticsTest, RichnessOfObservatoriesEqualsMarkingEachInTurn)
     }
 }
 
-// The marks of a plots set are set in one statement; they equal those of one update per plot.
+// The marks of a plots set are set in one statement; they equal those of one update per plot,
+// whatever was marked before.
 TEST_F(SetBasedStatisticsTest, MarkingEqualsOneUpdatePerPlot)
 {
     const char* const filters[] = {"[KavObs]='S1' AND [PlotSize]>99.9 AND [PlotSize]<100.1", "[KavObs]='s2'",
-                                   "[PlotNumber] Like 'A*' OR [PlotNumber]='B1'"};
+                                   "[PlotNumber] Like 'A*' OR [PlotNumber]='B1'", "[KavObs]='S1'"};
     auto marks = [&] {
         dao::Recordset q(&m_db);
         q.Open(dao::dbOpenSnapshot, "SELECT [ID] FROM [Species] WHERE [SelectionTemp]=True ORDER BY [ID]");
@@ -472,7 +473,25 @@ TEST_F(SetBasedStatisticsTest, MarkingEqualsOneUpdatePerPlot)
         ClearSpeciesSelection();
         stats::MarkSpeciesOfEachPlot(m_db, plots);
         EXPECT_EQ(marks(), expected);
+        // Over earlier marks, inside and outside the set, known or not, the same marks stay.
+        for (bool known : {false, true}) {
+            SCOPED_TRACE(known);
+            Exec("UPDATE [Species] SET [SelectionTemp]=False");
+            Exec("UPDATE [Species] SET [SelectionTemp]=True WHERE [ID]<=20 OR [ID]>60");
+            if (known) {
+                CPlotsSet others;
+                stats::FilterPlots(others, "[PlotNumber] Like 'A*'");
+                ASSERT_TRUE(MarkSpeciesOfPlots(others, true));
+            }
+            ASSERT_TRUE(MarkSpeciesOfPlots(plots, true));
+            EXPECT_EQ(marks(), expected);
+        }
     }
+    // No plot: no record stays marked.
+    CPlotsSet none;
+    stats::FilterPlots(none, "[KavObs]='none'");
+    ASSERT_TRUE(MarkSpeciesOfPlots(none, true));
+    EXPECT_TRUE(marks().isEmpty());
 }
 
 // The distinct plots of the marked records per year, summed, in one grouped query: equal to

@@ -11,6 +11,8 @@
 
 #include "dao/Database.h"
 #include "dao/Error.h"
+#include "dao/NoCase.h"
+#include "functions/RechenFunktionen.h"
 #include "platform/Host.h"
 #include "schema/DBStructureFunctions.h"
 #include "schema/FieldbooksSet.h"
@@ -67,6 +69,48 @@ QString Key(const QString& text)
     return text.toCaseFolded();
 }
 
+QString ReleveKey(const QString& plot, const QString& date)
+{
+    return dao::NoCaseKey(plot) + u'\x1f' + dao::NoCaseKey(date);
+}
+
+// The relevés' keys and numbers as stored, read once inside the import's transaction
+// (no one else writes before it ends) and kept up to date with every row written. A
+// relevé number is taken exactly when the set holds it; a plot number and date the map
+// lacks has no relevé, one it holds is looked up in the table.
+struct StoredReleves {
+    QSet<QString> keys;
+    QSet<QString> numbers;
+
+    explicit StoredReleves(dao::Database& db)
+    {
+        dao::Recordset rs(&db);
+        rs.Open(dao::dbOpenSnapshot, QStringLiteral("SELECT [PlotNumber],[Date],[ReleveNumber] FROM [Releves]"),
+                dao::dbReadOnly);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            keys.insert(ReleveKey(rs.GetFieldValue(0).ToText(), rs.GetFieldValue(1).ToText()));
+            const dao::Value number = rs.GetFieldValue(2);
+            if (!number.IsNull())
+                numbers.insert(dao::NoCaseKey(number.ToText()));
+        }
+    }
+    bool NumberTaken(const QString& number) const { return numbers.contains(dao::NoCaseKey(number)); }
+    // The criterion compares the plot number and date with their entities decoded.
+    bool MayHold(const QString& plot, const QString& date) const
+    {
+        return keys.contains(ReleveKey(CRechenFunktionen::DecodeXmlForSql(plot).replace(QStringLiteral("''"), QStringLiteral("'")),
+                                       CRechenFunktionen::DecodeXmlForSql(date).replace(QStringLiteral("''"), QStringLiteral("'"))));
+    }
+    // A row stored with the number; an edited relevé gave up its old number (Null: none).
+    void Written(const QString& plot, const QString& date, const dao::Value& oldNumber, const QString& number)
+    {
+        keys.insert(ReleveKey(plot, date));
+        if (!oldNumber.IsEmptyOrNull())
+            numbers.remove(dao::NoCaseKey(oldNumber.ToText()));
+        numbers.insert(dao::NoCaseKey(number));
+    }
+};
+
 } // namespace
 
 QString SummaryText(const Result& result)
@@ -102,6 +146,7 @@ Result ImportRows(int kind, int columnCount, CCommonFunctions::ImportSource& sou
                              int(record.GetFieldInfo(QStringLiteral("[SpecVegPattern]")).size)};
     // Values made sure of in this run: each plot and term is looked up once.
     QSet<QString> knownPlots, knownTerms[4];
+    StoredReleves stored(db);
 
     int plotColumn = -1, dateColumn = -1, numberColumn = -1, termColumn[4] = {-1, -1, -1, -1};
     bool keywordsLooked = false;
@@ -161,7 +206,9 @@ Result ImportRows(int kind, int columnCount, CCommonFunctions::ImportSource& sou
         QString& date = state.values[dateColumn];
         plot.truncate(plotSize);
         date.truncate(dateSize);
-        const QString criterion = CCommonFunctions::PlotNumberDateCriterion(plot, date, QStringLiteral("[Date]"));
+        // The unary + keeps the planner on the plot-number index: the few dates of a
+        // database would make the date index a scan of a large part of the table per row.
+        const QString criterion = CCommonFunctions::PlotNumberDateCriterion(plot, date, QStringLiteral("+[Date]"));
         if (criterion == CCommonFunctions::kErrorCase) {
             result.stopped = true;
             break;
@@ -190,10 +237,14 @@ Result ImportRows(int kind, int columnCount, CCommonFunctions::ImportSource& sou
                 result.termsAdded = true;
             knownTerms[i].insert(Key(value));
         }
-        record.m_strFilter = criterion;
-        record.Requery();
-        const bool found = !record.IsEOF();
+        bool found = false;
+        if (stored.MayHold(plot, date)) {
+            record.m_strFilter = criterion;
+            record.Requery();
+            found = !record.IsEOF();
+        }
         const QString ownNumber = found ? record.m_ReleveNumber : QString();
+        const dao::Value ownValue = found ? record.GetFieldValue(QStringLiteral("[ReleveNumber]")) : dao::Value::Null();
         QString fileNumber;
         if (numberColumn >= 0) {
             fileNumber = state.values.value(numberColumn);
@@ -203,7 +254,7 @@ Result ImportRows(int kind, int columnCount, CCommonFunctions::ImportSource& sou
         QString number = ownNumber;
         if (found) {
             if (numberColumn >= 0 && fileNumber.compare(ownNumber, Qt::CaseInsensitive) != 0) {
-                if (releve_tools::AnyRow(QStringLiteral("Releves"), "[ReleveNumber]=" + dao::QuoteText(fileNumber)))
+                if (stored.NumberTaken(fileNumber))
                     ui::Message(QStringLiteral("A releve number provided for import exits already.\n") + fileNumber
                                 + QStringLiteral("\n") + QStringLiteral("This releve number will be skipped."));
                 else
@@ -212,7 +263,7 @@ Result ImportRows(int kind, int columnCount, CCommonFunctions::ImportSource& sou
         } else {
             bool make = numberColumn < 0;
             if (!make) {
-                if (releve_tools::AnyRow(QStringLiteral("Releves"), "[ReleveNumber]=" + dao::QuoteText(fileNumber))) {
+                if (stored.NumberTaken(fileNumber)) {
                     ui::Message(QStringLiteral("A releve number provided for import exits already.\n") + fileNumber
                                 + QStringLiteral("\n") + QStringLiteral("An unique releve number will be created."));
                     make = true;
@@ -224,12 +275,7 @@ Result ImportRows(int kind, int columnCount, CCommonFunctions::ImportSource& sou
                 // A free plot number + "." + date is taken at once; the search over the whole
                 // table is only for a taken one.
                 const QString candidate = plot + QStringLiteral(".") + date;
-                dao::Recordset taken(&db);
-                taken.Open(dao::dbOpenSnapshot,
-                           "SELECT 1 FROM [Releves] WHERE [ReleveNumber]=" + dao::QuoteText(candidate));
-                const bool free = taken.IsBOF() && taken.IsEOF();
-                taken.Close();
-                number = free ? candidate
+                number = !stored.NumberTaken(candidate) ? candidate
                               : CStammDatenFunktionen::MakeReleveNumber(numbers, plot, date, QStringLiteral("."), false,
                                                                        false, false);
             }
@@ -252,6 +298,7 @@ Result ImportRows(int kind, int columnCount, CCommonFunctions::ImportSource& sou
             result.stopped = true;
             break;
         }
+        stored.Written(plot, date, ownValue, number);
         ++(found ? result.updated : result.inserted);
         ++state.rowIndex;
     }

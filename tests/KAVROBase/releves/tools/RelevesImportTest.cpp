@@ -152,3 +152,25 @@ TEST_F(RelevesImportTest, RefusedKeywordsAndValuesLeaveNothingWritten)
     EXPECT_EQ(Dump("Releves") + Dump("Plots"), before);
     EXPECT_TRUE(host->Texts().isEmpty());
 }
+
+TEST_F(RelevesImportTest, LaterRowsSeeTheKeysAndNumbersOfEarlierRows)
+{
+    // Row 1 finds P1/20240601 without regard to letter case and frees its number for row 2;
+    // row 3 finds the relevé of row 2 and may not take row 1's new number in other letters;
+    // row 4's number is taken in other letters, so its own is made.
+    RunText("Plot number;Date;Releve number;Notes\r\n"
+            "p1;20240601;NEWNUM;case\r\n"
+            "P7;20300101;P1.20240601;freed\r\n"
+            "P7;20300101;newnum;again\r\n"
+            "P8;20300101;p2.20240601;taken\r\n");
+    const QStringList texts = host->Texts();
+    ASSERT_EQ(texts.size(), 3) << texts.join('|').toStdString();
+    EXPECT_EQ(texts[0], "A releve number provided for import exits already.\nnewnum\nThis releve number will be skipped.");
+    EXPECT_EQ(texts[1], "A releve number provided for import exits already.\np2.20240601\nAn unique releve number will be created.");
+    EXPECT_EQ(texts[2], "Done\n2 new records have been inserted.\n2 new records have been updated.");
+    EXPECT_EQ(TextOf("SELECT [ReleveNumber] || '|' || [Notes] FROM [Releves] WHERE [Date]='20240601' AND [PlotNumber]='P1'"),
+              "NEWNUM|case");
+    EXPECT_EQ(TextOf("SELECT [ReleveNumber] || '|' || [Notes] FROM [Releves] WHERE [PlotNumber]='P7'"), "P1.20240601|again");
+    EXPECT_EQ(TextOf("SELECT [ReleveNumber] FROM [Releves] WHERE [PlotNumber]='P8'"), "P8.20300101");
+    EXPECT_EQ(Count("Releves", "[PlotNumber]='P7'"), 1);
+}
