@@ -8,6 +8,7 @@
 #include "platform/Num.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -31,16 +32,20 @@ QRect Scaled(const CRectL& r, double sx, double sy)
     return Edges(T(r.left * sx), T(r.top * sy), T(r.right * sx), T(r.bottom * sy));
 }
 
+// A font of the given cell height and average character width in view units: the face
+// is stretched so that its average character width is the one asked for, as the layouts'
+// column widths assume.
 QFont DrawingFont(double sx, double sy, int height, int width)
 {
-    Q_UNUSED(sx);
-    Q_UNUSED(width);   // the face's own widths stand for the fixed character width
     QFont f;
     f.setFamilies({QStringLiteral("MS Sans Serif"),
                    QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(std::max(1, std::abs(T(height * sy))));
     f.setWeight(QFont::Normal);
+    const double average = QFontMetricsF(f).averageCharWidth();
+    if (width > 0 && average > 0)
+        f.setStretch(std::clamp(int(std::lround(100.0 * std::abs(width * sx) / average)), 1, 4000));
     return f;
 }
 

@@ -2,6 +2,9 @@
 #include "AnalyseFixture.h"
 #include "PaintRecorder.h"
 
+#include <QFontMetricsF>
+#include <algorithm>
+
 using namespace analysetest;
 
 namespace {
@@ -50,6 +53,25 @@ TEST(AnalyseDrawTest, PlacedTableDrawsEveryCellAtItsRectangle)
     view.m_pTableau->SetCellText(0, 0, "hidden");
     EXPECT_TRUE(Drawn(view, rec).isEmpty());
     EXPECT_EQ(view.ScrollSize(), QSize(1, 1));
+}
+
+TEST(AnalyseDrawTest, TableTextsKeepTheFontsCharacterWidthSoCaptionsFitTheirColumns)
+{
+    // The layouts size their columns for a font 14 units high with characters 5 units
+    // wide: a caption of nine letters fits a column of 50.
+    test::ScopedScriptedHost host;
+    CAnalyseView view;
+    FillGrid(view, 1, 2, 50);
+    PutCell(*view.m_pTableau, -1, 1, "Abundance", CRectL{50, 0, 100, 16});
+    view.SetLayout(CAnalyseView::kPlacedTable);
+    PaintRecorder rec;
+    const QStringList texts = Drawn(view, rec);
+    const auto caption = std::find_if(rec.texts.begin(), rec.texts.end(),
+                                      [](const RecordedText& t) { return t.text == "Abundance"; });
+    ASSERT_NE(caption, rec.texts.end()) << texts.join(',').toStdString();
+    const QFontMetricsF metrics(caption->font);
+    EXPECT_LE(metrics.horizontalAdvance("Abundance"), 50.0);
+    EXPECT_NEAR(metrics.averageCharWidth(), 5.0, 1.0);
 }
 
 TEST(AnalyseDrawTest, PagedTableOnScreenShowsHeadingAndRowsButNoTitle)

@@ -3,6 +3,7 @@
 // chosen, so that printed pages of a known size can be drawn onto it.
 #pragma once
 
+#include <QFont>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -17,6 +18,7 @@ namespace analysetest {
 struct RecordedText {
     QString text;
     QPointF at;   // the baseline start
+    QFont font;
 };
 
 class PaintRecorder : public QPaintDevice {
@@ -86,7 +88,7 @@ private:
         Type type() const override { return User; }
         void drawTextItem(const QPointF& p, const QTextItem& item) override
         {
-            m_rec.texts.push_back({item.text(), m_transform.map(p)});
+            m_rec.texts.push_back({item.text(), m_transform.map(p), item.font()});
         }
         void drawRects(const QRectF* rects, int count) override
         {
