@@ -7,6 +7,8 @@
 #include "support/TempDir.h"
 
 #include "AccessCopy.h"
+#include "StructureCheck.h"
+#include "UpdateChain.h"
 
 #include "dao/Database.h"
 #include "dao/TableDef.h"
@@ -259,9 +261,8 @@ QStringList Structure(const QString& path)
             const dao::IndexInfo ix = td.GetIndexInfo(i);
             if (ix.foreign)
                 continue;
-            // Index names are the converter's; fields and flags are compared.
-            out << QStringLiteral("%1 index on %2 unique %3 primary %4")
-                       .arg(table, ix.fields.front().name).arg(ix.unique).arg(ix.primary);
+            out << QStringLiteral("%1 index %2 on %3 unique %4 primary %5")
+                       .arg(table, ix.name, ix.fields.front().name).arg(ix.unique).arg(ix.primary);
         }
         QStringList rows;
         // The reader gives zero-length texts as Null.
@@ -288,8 +289,9 @@ QStringList Structure(const QString& path)
 } // namespace
 
 // The committed Access file was made once from the fixture builder's database by the
-// converter in the shared Jet folder (Java is not needed here). KAVRO_WRITE_FIXTURES=<folder>
-// writes the builder's database there for a new conversion.
+// converter in the shared Jet folder, keeping the index names (Java is not needed here; see
+// tests/data/jet/make-oldestLayout.sh). KAVRO_WRITE_FIXTURES=<folder> writes the builder's
+// database there for a new conversion.
 TEST(AccessCopy, AnOldestLayoutFixtureConvertedToAccessComesBackTheSame)
 {
     test::ScopedScriptedHost host;
@@ -306,4 +308,25 @@ TEST(AccessCopy, AnOldestLayoutFixtureConvertedToAccessComesBackTheSame)
     ASSERT_TRUE(update::CopyAccessDatabase(mdb, copy, error)) << error.toStdString();
     EXPECT_EQ(Structure(copy).join(u'\n').toStdString(), Structure(built).join(u'\n').toStdString());
     EXPECT_EQ(CDBStructureFunctions::CheckDatabaseVersion(copy, true), schema::kOldestStructure);
+}
+
+// The whole chain runs on the copy of the Access file, as the panel opens one: the early
+// steps find the indexes by their names.
+TEST(AccessCopy, TheWholeChainUpdatesTheCopyOfAnOldestLayoutAccessFile)
+{
+    test::ScopedScriptedHost host;
+    test::TempDir dir;
+    const QString mdb = dir.File("oldestLayout.mdb");
+    ASSERT_TRUE(QFile::copy(test::DataPath(QStringLiteral("jet/oldestLayout.mdb")), mdb));
+    const QString copy = update::CopyTargetFor(mdb);
+    QString error;
+    ASSERT_TRUE(update::CopyAccessDatabase(mdb, copy, error)) << error.toStdString();
+    update::Progress progress;
+    const update::ChainResult r = update::runUpdateChain(copy, progress);
+    ASSERT_EQ(r.outcome, update::ChainResult::Outcome::Done) << host->Texts().join(u'\n').toStdString();
+    EXPECT_EQ(update::StoredVersionMark(copy).toStdString(), schema::kCurrentStructure);
+    EXPECT_EQ(host->LastText(), "Done");
+    const check::StructureCheckResult result = check::CheckDatabaseStructure(copy);
+    QFile f("/tmp/i48/mdbentries.txt"); f.open(QIODevice::WriteOnly); f.write(result.entries.toUtf8());
+    EXPECT_FALSE(result.entries.contains("does not exist")) << result.entries.toStdString();
 }

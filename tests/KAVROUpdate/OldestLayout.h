@@ -17,11 +17,7 @@ namespace test {
 // Creates the database at the path (which must not exist); a failure fails the test.
 void BuildOldestLayout(const QString& path);
 
-// Adds to a database of the oldest layout what a database of that time holds beyond the
-// builder's tables: the fields that the later steps take over as they find them.
-void CompleteOldestLayout(const QString& path);
-
-// The oldest layout, completed, brought to the version by the chain's steps, each in its frame; a
+// The oldest layout brought to the version by the chain's steps, each in its frame; a
 // step that fails, or a version no step starts at, fails the test.
 void BuildAtVersion(const QString& path, const QString& version);
 

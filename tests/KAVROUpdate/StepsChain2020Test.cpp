@@ -13,6 +13,8 @@
 #include "dao/TableDef.h"
 #include "schema/StructureVersion.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -131,4 +133,35 @@ TEST(StepsChain, RunsFromTheOldestLayoutToTheCurrentVersion)
     test::BuildAtVersion(path, schema::kCurrentStructure);
     EXPECT_EQ(update::StoredVersionMark(path).toStdString(), schema::kCurrentStructure);
     ExpectTheLaterStepsStructure(path);
+}
+
+TEST(StepsChainDump, Dump)
+{
+    test::ScopedScriptedHost host;
+    test::TempDir dir;
+    const QString path = dir.File("old.sqlite");
+    test::BuildAtVersion(path, schema::kCurrentStructure);
+    const check::StructureCheckResult result = check::CheckDatabaseStructure(path);
+    QFile f("/tmp/i48/entries.txt"); f.open(QIODevice::WriteOnly); f.write(result.entries.toUtf8());
+    test::TestDatabase fresh(false);
+    QFile g("/tmp/i48/chained.txt"); g.open(QIODevice::WriteOnly); g.write(Structure(path).join('\n').toUtf8());
+    QFile h("/tmp/i48/fresh.txt"); h.open(QIODevice::WriteOnly); h.write(Structure(fresh.Path()).join('\n').toUtf8());
+    QFile::copy(path, "/tmp/i48/chained.sqlite");
+}
+
+TEST(StepsChainDump, Trace)
+{
+    test::ScopedScriptedHost host;
+    test::TempDir dir;
+    const QString path = dir.File("old.sqlite");
+    test::BuildOldestLayout(path);
+    QDir().mkpath("/tmp/i48/steps");
+    auto dump = [&](const QString& v) { QFile g("/tmp/i48/steps/" + v + ".txt"); g.open(QIODevice::WriteOnly); g.write(Structure(path).join('\n').toUtf8()); };
+    dump("20030617");
+    update::Progress progress;
+    for (const update::ChainStep& step : update::Chain()) {
+        QString reason;
+        ASSERT_TRUE(update::RunStep(path, step, progress, reason)) << step.from;
+        dump(step.to);
+    }
 }
