@@ -329,7 +329,7 @@ bool UpdateStep20070108(StepContext& c)
 bool UpdateStep20070109(StepContext& c)
 {
     AddFieldsIfMissing(c.db, QStringLiteral("Geomorphology"),
-                       {{"NumericOrder", dao::dbDouble, 0, kFixed, false, "0.0", false, 0},
+                       {{"NumericOrder", dao::dbDouble, 0, kFixed, false, "0.0", true, 0},
                         OptionalFlag("Selection"), OptionalFlag("SelectionTemp")});
     return true;
 }
