@@ -244,7 +244,9 @@ TEST(AccessCopy, AFailureLeavesNoFile)
 
 namespace {
 
-QStringList Structure(const QString& path)
+// Every table's fields, indexes and rows, and the relations; with namesOnly the names of
+// the fields, indexes and relations alone, sorted.
+QStringList Structure(const QString& path, bool namesOnly = false)
 {
     dao::Database db;
     db.Open(path);
@@ -254,16 +256,20 @@ QStringList Structure(const QString& path)
         td.Open(table);
         for (int i = 0; i < td.GetFieldCount(); ++i) {
             const dao::FieldInfo f = td.GetFieldInfo(i);
-            out << QStringLiteral("%1.%2 %3 %4 %5").arg(table, f.name).arg(f.type).arg(f.size)
-                       .arg(f.attributes & dao::dbAutoIncrField);
+            out << (namesOnly ? table + u'.' + f.name
+                              : QStringLiteral("%1.%2 %3 %4 %5").arg(table, f.name).arg(f.type).arg(f.size)
+                                    .arg(f.attributes & dao::dbAutoIncrField));
         }
         for (int i = 0; i < td.GetIndexCount(); ++i) {
             const dao::IndexInfo ix = td.GetIndexInfo(i);
-            if (ix.foreign)
-                continue;
-            out << QStringLiteral("%1 index %2 on %3 unique %4 primary %5")
-                       .arg(table, ix.name, ix.fields.front().name).arg(ix.unique).arg(ix.primary);
+            if (namesOnly)
+                out << table + QStringLiteral(" index ") + ix.name;
+            else if (!ix.foreign)
+                out << QStringLiteral("%1 index %2 on %3 unique %4 primary %5")
+                           .arg(table, ix.name, ix.fields.front().name).arg(ix.unique).arg(ix.primary);
         }
+        if (namesOnly)
+            continue;
         QStringList rows;
         // The reader gives zero-length texts as Null.
         for (const QString& r : Rows(db, QStringLiteral("SELECT * FROM \"%1\"").arg(table))) {
@@ -279,30 +285,13 @@ QStringList Structure(const QString& path)
     }
     for (int i = 0; i < db.GetRelationCount(); ++i) {
         const dao::RelationInfo r = db.GetRelationInfo(i);
-        out << QStringLiteral("relation %1 -> %2 (%3) %4").arg(r.table, r.foreignTable,
-                                                              r.fields.front().name)
-                   .arg(r.attributes);
+        out << (namesOnly ? QStringLiteral("relation ") + r.name
+                          : QStringLiteral("relation %1 -> %2 (%3) %4")
+                                .arg(r.table, r.foreignTable, r.fields.front().name)
+                                .arg(r.attributes));
     }
-    return out;
-}
-
-// The tables with their fields, indexes and relations, by name, sorted.
-QStringList Names(const QString& path)
-{
-    dao::Database db;
-    db.Open(path);
-    QStringList out;
-    for (const QString& table : db.TableNames()) {
-        dao::TableDef td(db);
-        td.Open(table);
-        for (int i = 0; i < td.GetFieldCount(); ++i)
-            out << table + u'.' + td.GetFieldInfo(i).name;
-        for (int i = 0; i < td.GetIndexCount(); ++i)
-            out << table + QStringLiteral(" index ") + td.GetIndexInfo(i).name;
-    }
-    for (int i = 0; i < db.GetRelationCount(); ++i)
-        out << QStringLiteral("relation ") + db.GetRelationInfo(i).name;
-    out.sort(Qt::CaseInsensitive);
+    if (namesOnly)
+        out.sort(Qt::CaseInsensitive);
     return out;
 }
 
@@ -351,5 +340,5 @@ TEST(AccessCopy, TheWholeChainUpdatesTheCopyOfAnOldestLayoutAccessFile)
     // itself (the converter writes no defaults or required flags, so those may differ).
     const QString chained = dir.File("chained.sqlite");
     test::CopyFixtureAt(schema::kCurrentStructure, chained);
-    EXPECT_EQ(Names(copy).join(u'\n').toStdString(), Names(chained).join(u'\n').toStdString());
+    EXPECT_EQ(Structure(copy, true).join(u'\n').toStdString(), Structure(chained, true).join(u'\n').toStdString());
 }

@@ -138,7 +138,10 @@ TEST_F(ToolkitTest, IndexesByNameOrFirstField)
     EXPECT_EQ(info.name, "ID");
     ASSERT_EQ(info.fields.size(), 1u);
     EXPECT_EQ(info.fields[0].name, "ID");
-    EXPECT_TRUE(info.primary && info.unique && !info.required);
+    // A key is required, as the catalog has every key; another index is not.
+    EXPECT_TRUE(info.primary && info.unique && info.required);
+    update::makeIndexInfo(info, "Name", false, true);
+    EXPECT_TRUE(!info.primary && info.unique && !info.required);
 }
 
 TEST(Toolkit, AnIndexARelationHoldsIsTriedOnceMoreAndReported)

@@ -105,7 +105,8 @@ bool UpdateStep20070503(StepContext& c)
          Measure("MiddleSandByFingerTest"), Measure("CoarseSandByAnalysis"), Measure("CoarseSandByFingerTest"),
          Measure("FineSiltByAnalysis"), Measure("FineSiltByFingerTest"), Measure("MiddleSiltByAnalysis"),
          Measure("MiddleSiltByFingerTest"), Measure("CoarseSiltByAnalysis"), Measure("CoarseSiltByFingerTest"),
-         Measure("ClayByAnalysis"), Measure("ClayByFingerTest"), hue("ColorField"), hue("ColorMunsellDryHue"),
+         Measure("ClayByAnalysis"), Measure("ClayByFingerTest"),
+         {"ColorField", dao::dbText, 12, kVariable, false, "unknown", false, 0}, hue("ColorMunsellDryHue"),
          Measure("ColorMunsellDryValue", "0"), Measure("ColorMunsellDryChroma", "0"), hue("ColorMunsellWetHue"),
          Measure("ColorMunsellWetValue", "0"), Measure("ColorMunsellWetChroma", "0")});
     Execute(c.db,
