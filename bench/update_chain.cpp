@@ -33,7 +33,6 @@ struct Fixture {
         target.host.SetFailureHandler([](const QString& what) { std::fprintf(stderr, "%s\n", qPrintable(what)); });
         oldest = target.dir.filePath("oldest.sqlite");
         test::BuildOldestLayout(oldest);
-        test::CompleteOldestLayout(oldest);
         dao::Database db;
         db.Open(oldest);
         db.BeginTrans();
@@ -47,7 +46,7 @@ struct Fixture {
                                     "INSERT INTO PlotMain (PNR, Date, LandscapeCode, SlopePositionCode, Locality, "
                                     "Altitude, LatiDecimalDegreeCenterPoint) VALUES (?, ?, 'savanna', 'top', ?, ?, ?)");
         dao::detail::Statement rec(db.Handle(),
-                                   "INSERT INTO CollMain (PNR, Date, SpeciesName, Layer, Cover) VALUES (?, ?, ?, 'H', ?)");
+                                   "INSERT INTO CollMain (PNR, Date, SpeciesName, Abundance) VALUES (?, ?, ?, ?)");
         for (int p = 0; p < plots; ++p) {
             const QString number = QString("B%1").arg(p, 6, 10, QChar('0'));
             const QString date = QString("2003%1").arg(101 + p % 28, 4, 10, QChar('0'));
@@ -119,7 +118,7 @@ void BM_UpdateChain_Sqlite(benchmark::State& state)
                      "SELECT TRIM(PNR), Date, Locality, Altitude, LatiDecimalDegreeCenterPoint FROM src.PlotMain "
                      "WHERE PNR LIKE 'B%'");
         Exec(h, "INSERT INTO main.Species (PlotNumber, Date, SpeciesName, Abundance) "
-                     "SELECT PNR, Date, SpeciesName, Cover FROM src.CollMain WHERE PNR LIKE 'B%'");
+                     "SELECT PNR, Date, SpeciesName, Abundance FROM src.CollMain WHERE PNR LIKE 'B%'");
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_exec(h, "DETACH DATABASE src", nullptr, nullptr, nullptr);
         const std::vector<int64_t> copied = bench::PlainKeys(h, "SELECT COUNT(*) FROM Species");

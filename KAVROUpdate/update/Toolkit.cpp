@@ -167,7 +167,8 @@ void makeIndexInfo(dao::IndexInfo& info, const QString& fieldName, bool primary,
     info.fields = {dao::IndexFieldInfo{fieldName, false}};
     info.primary = primary;
     info.unique = unique;
-    info.required = false;
+    // A key is required, as the catalog defines every key.
+    info.required = primary;
 }
 
 bool createIndexIfMissing(CTabDef& tableDef, const QString& fieldName, bool descending,

@@ -165,16 +165,16 @@ void CDBStructureFunctions::ChangeFieldDefinition(dao::Database& db, const QStri
         tempField.name = temp;
         td.CreateField(tempField);
 
-        // Empty texts take the default; Null stays Null unless the field is required. The
-        // work field has the new definition, so every value is checked against it here,
-        // while the old field is still there.
-        const QString emptyText = data->IsNull() ? (allowZeroLength ? QStringLiteral("''")
-                                                                    : QStringLiteral("NULL"))
-                                                 : fill;
-        const QString nullValue = required ? fill : QStringLiteral("NULL");
-        db.Execute(QStringLiteral("UPDATE %1 SET %2 = CASE WHEN %3 IS NULL THEN %4 "
-                                  "WHEN %3 = '' THEN %5 ELSE %3 END")
-                       .arg(table, Bracketed(temp), old, nullValue, emptyText));
+        // Null and empty values take the default (an empty text default gives the empty
+        // text where the field allows it). The work field has the new definition, so every
+        // value is checked against it here, while the old field is still there.
+        const bool textual = type == dao::dbText || type == dao::dbMemo;
+        const QString fillEmpty = !data->IsNull() ? fill
+                                  : (textual && allowZeroLength) ? QStringLiteral("''")
+                                                                 : QStringLiteral("NULL");
+        db.Execute(QStringLiteral("UPDATE %1 SET %2 = CASE WHEN %3 IS NULL OR %3 = '' THEN %4 "
+                                  "ELSE %3 END")
+                       .arg(table, Bracketed(temp), old, fillEmpty));
         switch (type) {
         case dao::dbBoolean: case dao::dbByte: case dao::dbInteger: case dao::dbLong:
         case dao::dbCurrency: case dao::dbSingle: case dao::dbDouble: {

@@ -7,6 +7,8 @@
 #include "support/TempDir.h"
 
 #include "AccessCopy.h"
+#include "StructureCheck.h"
+#include "UpdateChain.h"
 
 #include "dao/Database.h"
 #include "dao/TableDef.h"
@@ -242,7 +244,9 @@ TEST(AccessCopy, AFailureLeavesNoFile)
 
 namespace {
 
-QStringList Structure(const QString& path)
+// Every table's fields, indexes and rows, and the relations; with namesOnly the names of
+// the fields, indexes and relations alone, sorted.
+QStringList Structure(const QString& path, bool namesOnly = false)
 {
     dao::Database db;
     db.Open(path);
@@ -252,17 +256,20 @@ QStringList Structure(const QString& path)
         td.Open(table);
         for (int i = 0; i < td.GetFieldCount(); ++i) {
             const dao::FieldInfo f = td.GetFieldInfo(i);
-            out << QStringLiteral("%1.%2 %3 %4 %5").arg(table, f.name).arg(f.type).arg(f.size)
-                       .arg(f.attributes & dao::dbAutoIncrField);
+            out << (namesOnly ? table + u'.' + f.name
+                              : QStringLiteral("%1.%2 %3 %4 %5").arg(table, f.name).arg(f.type).arg(f.size)
+                                    .arg(f.attributes & dao::dbAutoIncrField));
         }
         for (int i = 0; i < td.GetIndexCount(); ++i) {
             const dao::IndexInfo ix = td.GetIndexInfo(i);
-            if (ix.foreign)
-                continue;
-            // Index names are the converter's; fields and flags are compared.
-            out << QStringLiteral("%1 index on %2 unique %3 primary %4")
-                       .arg(table, ix.fields.front().name).arg(ix.unique).arg(ix.primary);
+            if (namesOnly)
+                out << table + QStringLiteral(" index ") + ix.name;
+            else if (!ix.foreign)
+                out << QStringLiteral("%1 index %2 on %3 unique %4 primary %5")
+                           .arg(table, ix.name, ix.fields.front().name).arg(ix.unique).arg(ix.primary);
         }
+        if (namesOnly)
+            continue;
         QStringList rows;
         // The reader gives zero-length texts as Null.
         for (const QString& r : Rows(db, QStringLiteral("SELECT * FROM \"%1\"").arg(table))) {
@@ -278,18 +285,22 @@ QStringList Structure(const QString& path)
     }
     for (int i = 0; i < db.GetRelationCount(); ++i) {
         const dao::RelationInfo r = db.GetRelationInfo(i);
-        out << QStringLiteral("relation %1 -> %2 (%3) %4").arg(r.table, r.foreignTable,
-                                                              r.fields.front().name)
-                   .arg(r.attributes);
+        out << (namesOnly ? QStringLiteral("relation ") + r.name
+                          : QStringLiteral("relation %1 -> %2 (%3) %4")
+                                .arg(r.table, r.foreignTable, r.fields.front().name)
+                                .arg(r.attributes));
     }
+    if (namesOnly)
+        out.sort(Qt::CaseInsensitive);
     return out;
 }
 
 } // namespace
 
 // The committed Access file was made once from the fixture builder's database by the
-// converter in the shared Jet folder (Java is not needed here). KAVRO_WRITE_FIXTURES=<folder>
-// writes the builder's database there for a new conversion.
+// converter in the shared Jet folder, keeping the index names (Java is not needed here; see
+// tests/data/jet/make-oldestLayout.sh). KAVRO_WRITE_FIXTURES=<folder> writes the builder's
+// database there for a new conversion.
 TEST(AccessCopy, AnOldestLayoutFixtureConvertedToAccessComesBackTheSame)
 {
     test::ScopedScriptedHost host;
@@ -306,4 +317,28 @@ TEST(AccessCopy, AnOldestLayoutFixtureConvertedToAccessComesBackTheSame)
     ASSERT_TRUE(update::CopyAccessDatabase(mdb, copy, error)) << error.toStdString();
     EXPECT_EQ(Structure(copy).join(u'\n').toStdString(), Structure(built).join(u'\n').toStdString());
     EXPECT_EQ(CDBStructureFunctions::CheckDatabaseVersion(copy, true), schema::kOldestStructure);
+}
+
+// The whole chain runs on the copy of the Access file, as the panel opens one: the early
+// steps find the indexes by their names.
+TEST(AccessCopy, TheWholeChainUpdatesTheCopyOfAnOldestLayoutAccessFile)
+{
+    test::ScopedScriptedHost host;
+    test::TempDir dir;
+    const QString mdb = dir.File("oldestLayout.mdb");
+    ASSERT_TRUE(QFile::copy(test::DataPath(QStringLiteral("jet/oldestLayout.mdb")), mdb));
+    const QString copy = update::CopyTargetFor(mdb);
+    QString error;
+    ASSERT_TRUE(update::CopyAccessDatabase(mdb, copy, error)) << error.toStdString();
+    update::Progress progress;
+    const update::ChainResult r = update::runUpdateChain(copy, progress);
+    ASSERT_EQ(r.outcome, update::ChainResult::Outcome::Done) << host->Texts().join(u'\n').toStdString();
+    EXPECT_EQ(update::StoredVersionMark(copy).toStdString(), schema::kCurrentStructure);
+    EXPECT_EQ(host->LastText(), "Done");
+    EXPECT_FALSE(check::CheckDatabaseStructure(copy).entries.contains("This database is not a valid"));
+    // The same tables, fields, indexes and relations as the chain makes of the fixture
+    // itself (the converter writes no defaults or required flags, so those may differ).
+    const QString chained = dir.File("chained.sqlite");
+    test::CopyFixtureAt(schema::kCurrentStructure, chained);
+    EXPECT_EQ(Structure(copy, true).join(u'\n').toStdString(), Structure(chained, true).join(u'\n').toStdString());
 }

@@ -4,6 +4,7 @@
 
 #include "dao/Database.h"
 #include "dao/TableDef.h"
+#include "schema/Catalog.h"
 #include "schema/DBStructureFunctions.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,10 @@ namespace test {
 
 namespace {
 
+// A field of its own definition (text, zero length allowed, not required, no default; or
+// a number), or, with type kCatalog, defined as the catalog defines the field of the
+// table's later name: named "catalog" or, after a '=', the catalog field of the later name
+// ("O_MAT=Substrate").
 struct Field {
     const char* name;
     short type;
@@ -28,6 +33,7 @@ struct Field {
 
 struct Table {
     const char* name;
+    const char* catalog;                // the table's name in the current layout
     std::vector<Field> fields;          // after the counter [ID]
     // One-field indexes, named after the field but for "Name=Field"; a leading '!' makes
     // one unique, a leading '*' primary. A table without a primary one has [ID] as its key,
@@ -46,58 +52,107 @@ struct Table {
 
 constexpr short T = dao::dbText;
 constexpr short D = dao::dbDouble;
-constexpr short I = dao::dbInteger;
+constexpr short kCatalog = -1;
+
+// A field defined as the catalog defines it.
+constexpr Field C(const char* name)
+{
+    return {name, kCatalog, 0};
+}
 
 const std::vector<Table>& Tables()
 {
     static const std::vector<Table> tables = {
         // The species records of the plots.
-        {"CollMain",
+        {"CollMain", "Species",
          {{"PNR", T, 12}, {"Date", T, 8}, {"SpeciesName", T, 110}, {"FieldNumber", T, 12},
-          {"FNRstrange", T, 12}, {"WhoCode", T, 25}, {"FieldBookCode", T, 30}, {"Layer", T, 10},
-          {"Cover", T, 10}},
+          {"FNRstrange", T, 12}, {"WhoCode", T, 25}, {"FieldBookCode", T, 30}, C("FieldName"), C("Abundance"),
+          C("LifeForm"), C("GrowthForm"), C("LeafLength"), C("LeafletLength"), C("LeafWidth"), C("LeafletWidth"),
+          C("LeafThickness"), C("LeafForm"), C("LeafletForm"), C("LeafPersistenceType"), C("LeafConsistency"),
+          C("LeafType"), C("RootType"), C("Height"), C("Diameter"), C("GenPhenology"), C("VegPhenology"),
+          C("FlowerColour"), C("ShootType"), C("ShootConsistency"), C("StemColour"), C("FruitType"),
+          C("DiasporeDispersalType"), C("DiasporeSize"), C("SubStorageOrgans"), C("Duration"), C("Photographs"),
+          C("Remarks"), C("SafeSite"), C("Habitat"), C("FAM"), C("Autor"), C("INCOLL"), C("Birdview"),
+          C("00000005"), C("00050015"), C("00150050"), C("00500100"), C("01000200"), C("02000500"),
+          C("05001000"), C("10002000"), C("20009999")},
          {"PNR", "FNR=FieldNumber"}},
-        {"Family", {{"Family", T, 50}, {"Order", T, 50}}, {"Family"}},
-        {"FieldBook", {{"FieldBookCode", T, 30}, {"FieldBookName", T, 50}}, {"!FeldBuchCode=FieldBookCode", "-"}},
+        {"Family", "Families", {C("Family"), C("Order")}, {"Family"}},
+        {"FieldBook", "Fieldbooks", {{"FieldBookCode", T, 30}, {"FieldBookName", T, 50}},
+         {"!FeldBuchCode=FieldBookCode", "-"}},
         // Numbered by a plain [ID], not a counter.
-        {"GeomMorphObjects", {{"ID", dao::dbLong, 4}, {"GeomMorphCode", T, 25}, {"GeomMorphName", T, 100}},
+        {"GeomMorphObjects", "LndscpElements",
+         {{"ID", dao::dbLong, 4}, {"GeomMorphCode", T, 25}, {"GeomMorphName", T, 100}},
          {"!GeomObjCode=GeomMorphCode", "-"}},
-        {"Landscapes", {{"LandscapeCode", T, 10}, {"EnglishTerm", T, 100}}, {"LandscapeCode"}},
-        {"Literature", {{"Literature", T, 255}}, {"Literatur=Literature"}},
-        {"MarkNames", {{"MarkName", T, 50}}, {"!MarkName"}},
-        {"PlotAdditionalPoints", {{"PNR", T, 12}, {"Latitude", D, 8}}, {}},
-        {"PlotLandUse",
-         {{"PNR", T, 12}, {"Date", T, 8}, {"LandUse", T, 50}, {"WhoCode", T, 25}, {"FieldBookCode", T, 30}},
+        {"Landscapes", "Landscapes", {{"LandscapeCode", T, 10}, {"EnglishTerm", T, 100}}, {"LandscapeCode"}},
+        {"Literature", "Literature", {{"Literature", T, 255}}, {"Literatur=Literature"}},
+        {"MarkNames", "Countries", {{"MarkName", T, 50}}, {"!MarkName"}},
+        {"PlotAdditionalPoints", "PlotAdditionalPoints",
+         {{"PNR", T, 12}, C("LatiDecDegSecondDiagonalCorner"), C("LongDecDegSecondDiagonalCorner"),
+          C("LatiDecDegAdditionalCorner"), C("LongDecDegAdditionalCorner"), C("LatiDecimalDegreeFirstOutsidePoint"),
+          C("LongDecimalDegreeFirstOutsidePoint"), C("LatiDecimalDegreeSecondOutsidePoint"),
+          C("LongiDecimalDegreeSecondOutsidePoint")},
+         {}},
+        {"PlotLandUse", "LandUses",
+         {{"PNR", T, 12}, {"Date", T, 8}, {"WhoCode", T, 25}, {"FieldBookCode", T, 30}, C("CattlePresence"),
+          C("SheepPresence"), C("GoatsPresence"), C("DonkeysPresence"), C("HorsesPresence"),
+          C("GameAndOtherPresence"), C("BushEncroachmentEffects"), C("GrazingEffects"), C("BrowsingEffects"),
+          C("WoodCuttingEffects"), C("TramplingEffects"), C("OtherLandUseEffects"), C("OtherLandUseDescription")},
          {"WhoCode"}},
-        {"PlotMain",
-         {{"PNR", T, 12}, {"Date", T, 8}, {"TVNr", dao::dbLong, 4}, {"SlopePositionCode", T, 10},
-          {"LandscapeCode", T, 10}, {"COUNTRY", T, 30}, {"RegionCode", T, 25}, {"WhoCode", T, 25},
-          {"FieldBookCode", T, 30}, {"TypeOfPlotCode", T, 25}, {"GeomMorphCode", T, 25},
-          {"MarkCode", T, 25}, {"MicroTopography", T, 30}, {"Locality", T, 255},
-          {"LatiDecimalDegreeCenterPoint", D, 8}, {"LongDecimalDegreeCenterPoint", D, 8},
-          {"LatiDecimalDegreeCornerPoint", D, 8}, {"LongDecimalDegreeCornerPoint", D, 8},
-          {"PointAccuracy", T, 20}, {"GPSMap", T, 20}, {"GridOfMap", T, 50}, {"KavObs", T, 20},
-          {"KavHa", I, 2}, {"KavRank", I, 2}, {"PlotSize", D, 8}, {"PlotLength", D, 8},
-          {"REMARKS", T, 255}, {"Altitude", I, 2}, {"Exposition", D, 8}, {"Inclination", D, 8},
-          {"Foto", T, 50}, {"HabitatDescription", T, 255}},
+        {"PlotMain", "Plots",
+         {{"PNR", T, 12}, C("PNRALT"), {"Date", T, 8}, {"TVNr", dao::dbLong, 4}, {"SlopePositionCode", T, 10},
+          {"LandscapeCode", T, 10}, C("COUNTRY=Country"), C("RegionCode=AdministrationUnit"), {"WhoCode", T, 25},
+          {"FieldBookCode", T, 30}, C("TypeOfPlotCode=TypeOfPlot"), {"GeomMorphCode", T, 25},
+          C("MarkCode"), {"MicroTopography", T, 30}, C("Locality"),
+          C("LatiDecimalDegreeCenterPoint"), C("LongDecimalDegreeCenterPoint"),
+          C("LatiDecimalDegreeCornerPoint"), C("LongDecimalDegreeCornerPoint"),
+          C("PointAccuracy"), C("GPSMap"), {"GridOfMap", T, 50}, {"KavObs", T, 20},
+          C("KavHa"), C("KavRank"), C("PlotSize"), C("PlotLength"),
+          {"REMARKS", T, 255}, C("Altitude"), C("Exposition"), C("Inclination"),
+          C("Foto"), {"HabitatDescription", T, 255}},
          {"!PNR", "LDSCode=LandscapeCode", "WhoCode", "TypCode=TypeOfPlotCode"}},
         // The relevé headers.
-        {"PlotQuick", {{"PNR", T, 12}, {"Date", T, 8}, {"VegetationClass", T, 50}, {"Cover", D, 8}},
+        {"PlotQuick", "ReleveStructure", {{"PNR", T, 12}, {"Date", T, 8}, {"VegetationClass", T, 50}, C("Value")},
          {"Date"}},
-        {"PlotSoil",
-         {{"PNR", T, 12}, {"Date", T, 8}, {"SoilType", T, 50}, {"WhoCode", T, 25},
+        {"PlotSoil", "Habitats",
+         {{"PNR", T, 12}, {"Date", T, 8}, C("MicroTopography"), C("O_MAT=Substrate"), C("LITH=Lithology"),
+          C("SoilType"), C("SoilDepth"), C("LimitationCrust"), C("FineMaterial"), C("Gravel"), C("StonesSmall"),
+          C("StonesMedium"), C("StonesLarge"), C("Bolders"), C("RockOutcrops"), C("O_CHEKRU=AbioticCrust"),
+          C("BioticCrust"), C("DeadWood"), C("SoftLitter"), C("Dung"), C("LichensCover"), C("LichensHeight"),
+          C("MossesCover"), C("MossesHeight"), C("TermiteMounds"), C("OtherBioticSoil"),
+          C("GeologicalFormation"), C("WindErosion"), C("WindDeposition"), C("ShiftingSand"), C("SheetErosion"),
+          C("RillErosion"), C("GulleyErosion"), C("WaterDeposition"), {"WhoCode", T, 25},
           {"FieldBookCode", T, 30}, {"FMTEX", T, 10}, {"FMCOLOR", T, 10}, {"COLORDRY", T, 10},
           {"BODMEMO", T, 255}},
          {"WhoCode"}},
-        {"Regions", {{"RegionCode", T, 25}, {"RegionName", T, 50}}, {"!RegionCode"}},
-        {"SlopePosition", {{"SlopePositionCode", T, 10}, {"EnglishTerm", T, 100}}, {"!SlopePositionCode"}},
+        {"Regions", "AdministrationUnits", {{"RegionCode", T, 25}, {"RegionName", T, 50}}, {"!RegionCode"}},
+        {"SlopePosition", "", {{"SlopePositionCode", T, 10}, {"EnglishTerm", T, 100}}, {"!SlopePositionCode"}},
         // The taxa.
-        {"Species", {{"SpeciesName", T, 110}, {"Family", T, 50}, {"RootType", T, 20}}, {"!SpeciesName"}},
-        {"Specimen", {{"FNR", T, 12}, {"SpeciesName", T, 110}, {"Notes", T, 255}, {"IDLiterature", T, 255}},
+        {"Species", "Taxa",
+         {C("SpeciesName"), {"Family", T, 50}, C("Genus"), C("Epithet"), C("AuthorEpithet"), C("SubSpecies"),
+          C("AuthorSsp"), C("Variety"), C("AuthorVar"), C("UsedFieldNames"), C("LifeForm"), C("GrowthForm"),
+          C("LeafLengthMean"), C("LeafLengthSpan"), C("LeafletLengthMean"), C("LeafletLengthSpan"),
+          C("LeafWidthMean"), C("LeafWidthSpan"), C("LeafletWidthMean"), C("LeafletWidthSpan"),
+          C("LeafThicknessMean"), C("LeafThicknessSpan"), C("LeafForm"), C("LeafletForm"),
+          C("LeafPersistenceType"), C("LeafConsistency"), C("LeafType"), {"RootType", T, 20}, C("ShootType"),
+          C("ShootConsistency"), C("StemColour"), C("FruitType"), C("DiasporeDispersalType"), C("DiasporeSize"),
+          C("SubStorageOrgans"), C("Duration"), C("Photographs"), C("Notes"), {"FlowerColour", T, 40}},
+         {"!SpeciesName"}},
+        {"Specimen", "Specimens",
+         {C("Selection"), {"FNR", T, 12}, C("ChangeDate"), C("External_FNR"), C("CfGenus"), C("Genus"),
+          C("CfEpithet"), C("Epithet"),
+          C("AuthorEpithet"), C("SubSpecies"), C("AuthorSsp"), C("Variety"), C("AuthorVar"),
+          {"SpeciesName", T, 110}, C("Fieldname"), C("DeterminedBy"), C("IDDate"), C("TypeOfMaterialCode"),
+          C("NumberOfLivingPlants"), C("NumberOfHerbariumSpecimen"), C("Herbarium"), C("Fruits"),
+          C("StateOfFruits"), C("LivingPlantMaterial"), C("StateOfProcessing"), C("Location"), C("Photo"),
+          C("EtikettLocality"), C("EtikettGeomorph"), C("EtikettLandscape"), C("EtikettSlopePosition"),
+          C("EtikettHabitat"), C("EtikettAltitude"), C("EtikettLatitude"), C("EtikettLongitude"),
+          C("EtikettLifeForm"), C("EtikettGrowthForm"), C("EtikettFlowerColour"), C("EtikettPlotnumber"),
+          C("Notes"), {"IDLiterature", T, 255}},
          {"FNR", "IDLiterature"}},
-        {"TypesOfPlots", {{"TypeOfPlotCode", T, 25}, {"TypeOfPlotName", T, 50}}, {"!TypCode=TypeOfPlotCode", "-"}},
-        {"WhoNames", {{"WhoCode", T, 25}, {"WhoName", T, 50}}, {"!WhoCode", "-"}},
-        {"WorkNames", {{"Name", T, 110}}, {"!Name"}},
+        {"TypesOfPlots", "TypesOfPlots", {{"TypeOfPlotCode", T, 25}, {"TypeOfPlotName", T, 50}},
+         {"!TypCode=TypeOfPlotCode", "-"}},
+        {"WhoNames", "ResponsiblePersons", {{"WhoCode", T, 25}, {"WhoName", T, 50}}, {"!WhoCode", "-"}},
+        {"WorkNames", "WorkNames", {{"Name", T, 110}}, {"!Name"}},
     };
     return tables;
 }
@@ -140,24 +195,25 @@ const char* const kRows[] = {
     "('P3', '', 3, 'top', '')",
     "INSERT INTO PlotMain (PNR, SlopePositionCode, COUNTRY) VALUES ('P''4 ', 'foot''s', '')",
     "INSERT INTO PlotMain (PNR, LandscapeCode) VALUES ('unspecified', 'unknown')",
-    "INSERT INTO PlotAdditionalPoints (PNR, Latitude) VALUES ('P1', -19.5)",
+    "INSERT INTO PlotAdditionalPoints (PNR, LatiDecDegAdditionalCorner) VALUES ('P1', -19.5)",
     // Species records: a duplicate naming another person, a new date, an untrimmed plot.
     "INSERT INTO CollMain (PNR, Date, SpeciesName, FieldNumber, FNRstrange, WhoCode, FieldBookCode, "
-    "Layer, Cover) VALUES ('P1', '20030101', 'Acacia mellifera', 'C1', 'X1', 'KB', 'FB 2003', 'S', '2')",
-    "INSERT INTO CollMain (PNR, Date, SpeciesName, FieldNumber, WhoCode, FieldBookCode, Layer, Cover) "
-    "VALUES ('P1', '20030101', 'Acacia mellifera', 'C1', 'JO', 'FB 2003', 'S', '2')",
-    "INSERT INTO CollMain (PNR, SpeciesName, FieldNumber, Cover) VALUES ('P''4 ', 'Grewia flava', 'C2', '')",
-    "INSERT INTO CollMain (PNR, Date, SpeciesName, WhoCode, FieldBookCode, Layer, Cover) "
-    "VALUES ('P2', '20030105', 'Grewia flava', 'JO', 'unknown', 'H', '1')",
+    "Abundance) VALUES ('P1', '20030101', 'Acacia mellifera', 'C1', 'X1', 'KB', 'FB 2003', '2')",
+    "INSERT INTO CollMain (PNR, Date, SpeciesName, FieldNumber, WhoCode, FieldBookCode, Abundance) "
+    "VALUES ('P1', '20030101', 'Acacia mellifera', 'C1', 'JO', 'FB 2003', '2')",
+    "INSERT INTO CollMain (PNR, SpeciesName, FieldNumber, Abundance) VALUES ('P''4 ', 'Grewia flava', 'C2', '')",
+    "INSERT INTO CollMain (PNR, Date, SpeciesName, WhoCode, FieldBookCode, Abundance) "
+    "VALUES ('P2', '20030105', 'Grewia flava', 'JO', 'unknown', '1')",
     // A soil record naming a field book that [FieldBook] lacks.
     "INSERT INTO PlotSoil (PNR, Date, SoilType, WhoCode, FieldBookCode, FMTEX, FMCOLOR, COLORDRY, BODMEMO) "
     "VALUES ('P1', '20030101', 'sand', 'KB', 'FB soil', 'S', 'brown', 'red', 'deep')",
-    "INSERT INTO PlotLandUse (PNR, Date, LandUse, WhoCode, FieldBookCode) "
-    "VALUES ('P2', '20030102', 'grazing', 'JO', 'unknown')",
-    "INSERT INTO PlotQuick (PNR, Date, VegetationClass, Cover) VALUES ('P1', '20030101', ' Classification ', 80)",
+    "INSERT INTO PlotLandUse (PNR, Date, CattlePresence, WhoCode, FieldBookCode) "
+    "VALUES ('P2', '20030102', 'many', 'JO', 'unknown')",
+    "INSERT INTO PlotQuick (PNR, Date, VegetationClass, Value) VALUES ('P1', '20030101', ' Classification ', '80')",
     "INSERT INTO PlotQuick (PNR, Date, VegetationClass) VALUES ('P2', '20030102', 'Hemi-Cryptophytes')",
     "INSERT INTO PlotQuick (PNR, Date) VALUES ('P3', '')",
-    "INSERT INTO Species (SpeciesName, Family, RootType) VALUES ('Acacia mellifera', 'Fabaceae', 'taproot')",
+    "INSERT INTO Species (SpeciesName, Family, RootType, FlowerColour) "
+    "VALUES ('Acacia mellifera', 'Fabaceae', 'taproot', 'yellow')",
     "INSERT INTO Species (SpeciesName, Family) VALUES ('Grewia flava', 'Malvaceae')",
     // Specimens: a duplicate number, literature with '&', a quote and a blank, "unknown".
     "INSERT INTO Specimen (FNR, SpeciesName, Notes, IDLiterature) "
@@ -171,6 +227,30 @@ const char* const kRows[] = {
     "INSERT INTO WorkNames (Name) VALUES ('Grewia flava')",
     "INSERT INTO Family (Family, [Order]) VALUES ('Fabaceae', 'Fabales')",
 };
+
+dao::FieldInfo CatalogField(const Table& t, const Field& f, short position)
+{
+    const QStringList names = QString::fromLatin1(f.name).split(u'=');
+    const QString wanted = u'[' + names.last() + u']';
+    const schema::TableInfo* table = schema::TableCatalog(QLatin1StringView(t.catalog));
+    if (table)
+        for (const schema::FieldRow& row : table->fields)
+            if (row.Name() == wanted)
+                return CDBStructureFunctions::MakeFieldInfo(names.first(), short(row.type), row.size,
+                                                            row.attributes, row.allowZeroLength != 0,
+                                                            row.DefaultValue(), row.required != 0, position);
+    ADD_FAILURE() << "no catalog field " << t.catalog << '.' << wanted.toStdString();
+    return CDBStructureFunctions::MakeFieldInfo(names.first(), T, 255, dao::dbVariableField, true, QString(),
+                                                false, position);
+}
+
+// The definition without its zero-length and required rules.
+dao::FieldInfo Loosely(dao::FieldInfo f)
+{
+    f.allowZeroLength = f.type == T || f.type == dao::dbMemo;
+    f.required = false;
+    return f;
+}
 
 dao::RelationInfo OldRelation(const char* name, const char* table, const char* foreignTable,
                               const char* field, const char* foreignField)
@@ -196,13 +276,14 @@ void BuildOldestLayout(const QString& path)
         if (t.HasCounter())
             td.CreateField(CDBStructureFunctions::MakeFieldInfo(
                 QStringLiteral("ID"), dao::dbLong, 4, dao::dbFixedField | dao::dbAutoIncrField,
-                false, QString(), true, 0));
+                false, QString(), false, 0));
         short position = t.HasCounter() ? 1 : 0;
         for (const Field& f : t.fields)
-            td.CreateField(CDBStructureFunctions::MakeFieldInfo(
-                QString::fromLatin1(f.name), f.type, f.size,
-                f.type == T ? dao::dbVariableField : dao::dbFixedField, f.type == T, QString(),
-                false, position++));
+            td.CreateField(f.type == kCatalog ? Loosely(CatalogField(t, f, position++))
+                                              : CDBStructureFunctions::MakeFieldInfo(
+                                                    QString::fromLatin1(f.name), f.type, f.size,
+                                                    f.type == T ? dao::dbVariableField : dao::dbFixedField,
+                                                    f.type == T, QString(), false, position++));
         bool hasPrimary = !t.HasCounter();
         for (const char* spec : t.indexes)
             hasPrimary = hasPrimary || spec[0] == '*';
@@ -232,6 +313,16 @@ void BuildOldestLayout(const QString& path)
     }
     for (const char* sql : kRows)
         db.Execute(QString::fromUtf8(sql));
+    // The edge rows stand in the file as old rows do: the catalog's definitions come after.
+    for (const Table& t : Tables()) {
+        dao::TableDef td(db);
+        td.Open(QString::fromLatin1(t.name));
+        for (const Field& f : t.fields)
+            if (f.type == kCatalog) {
+                const dao::FieldInfo now = td.GetFieldInfo(QString::fromLatin1(f.name).section(u'=', 0, 0));
+                td.AlterField(now.name, CatalogField(t, f, now.ordinalPosition));
+            }
+    }
     for (const dao::RelationInfo& r :
          {OldRelation("FieldBookCollMain", "FieldBook", "CollMain", "FieldBookCode", "FieldBookCode"),
           OldRelation("MarkNamesPlotMain", "MarkNames", "PlotMain", "MarkName", "MarkCode"),
@@ -301,22 +392,9 @@ void RunStepsUpTo(const QString& path, const QString& from, const QString& versi
 
 } // namespace
 
-void CompleteOldestLayout(const QString& path)
-{
-    dao::Database db;
-    db.Open(path);
-    dao::TableDef td(db);
-    td.Open(QStringLiteral("Species"));
-    td.CreateField(CDBStructureFunctions::MakeFieldInfo(QStringLiteral("FlowerColour"), T, 40, dao::dbVariableField,
-                                                        true, QString(), false, 0));
-    td.Close();
-    db.Execute(QStringLiteral("UPDATE Species SET FlowerColour='yellow' WHERE SpeciesName='Acacia mellifera'"));
-}
-
 void BuildAtVersion(const QString& path, const QString& version)
 {
     BuildOldestLayout(path);
-    CompleteOldestLayout(path);
     RunStepsUpTo(path, QString::fromLatin1(update::Chain().front().from), version);
 }
 

@@ -64,9 +64,9 @@ TEST_F(StepTest, Step20050315TurnsCodesIntoTermsTiedToThePlotTables)
     EXPECT_LINES(Rows("SELECT PNR, Country, AdministrationUnit, ResponsiblePerson, Fieldbook, TypeOfPlot, "
                    "Geomorphology FROM PlotMain ORDER BY ID"), {"P1|Namibia |Kunene|KB|FB 2003|permanent|dune",
                            "P2|Côte d'Ivoire|Erongo|JO|unknown|unknown|pan",
-                           "P3|unknown|<null>|<null>|<null>|<null>|<null>",
-                           "P'4 |unknown|<null>|<null>|<null>|<null>|<null>",
-                           "unspecified|unknown|<null>|<null>|<null>|<null>|<null>"});
+                           "P3|unknown|unknown|<null>|<null>|unknown|<null>",
+                           "P'4 |unknown|unknown|<null>|<null>|unknown|<null>",
+                           "unspecified|unknown|unknown|<null>|<null>|unknown|<null>"});
     // A plot without a country gets "unknown", which is added once.
     EXPECT_LINES(Rows("SELECT Country FROM Countries ORDER BY ID"), {"Namibia ", "Côte d'Ivoire", "unknown"});
     // A person or field book without a code is gone; the others keep their codes.

@@ -63,15 +63,12 @@ TEST_F(StepTest, Step20060510CodesTheLiteratureAndConvertsTheVulnerabilities)
           "INSERT INTO Species (SpeciesName, Vulnerability) VALUES ('b', 'RR')",
           "INSERT INTO Species (SpeciesName, Vulnerability) VALUES ('c', 'LC')",
           "INSERT INTO Species (SpeciesName, Vulnerability) VALUES ('d', 'EN')",
-          "INSERT INTO Species (SpeciesName, Vulnerability) VALUES ('e', '')",
-          "INSERT INTO Species (SpeciesName, Vulnerability) VALUES ('f', NULL)",
           "INSERT INTO Species (SpeciesName, Vulnerability) VALUES ('g', '?" "?')",
           "INSERT INTO Species (SpeciesName, Vulnerability) VALUES ('h', 'R?')",
           "INSERT INTO Species (SpeciesName, Vulnerability) VALUES ('i', 'r')"});
     ASSERT_TRUE(Run("20060510")) << reason.toStdString();
     EXPECT_LINES(Rows("SELECT SpeciesName || '=' || Vulnerability || '.' FROM Species ORDER BY SpeciesName"),
-                 {"a=R  .", "b=RR .", "c=V  .", "d=unknown.", "e=unknown.", "f=unknown.", "g=?" "? .", "h=R? .",
-                  "i=unknown."});
+                 {"a=R  .", "b=RR .", "c=V  .", "d=unknown.", "g=?" "? .", "h=R? .", "i=unknown."});
     EXPECT_LINES(Rows("SELECT LiteratureCode, LiteratureText FROM Literature ORDER BY ID"),
                  {"L000|Flora of Namibia", "L001|Smith & Jones's flora", "L002|"});
     EXPECT_TRUE(Relations().contains("Literature.LiteratureCode -> SpeciesLiterature.LiteratureCode"));

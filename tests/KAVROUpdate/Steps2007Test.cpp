@@ -29,7 +29,7 @@ TEST_F(StepTest, Step20070104GivesTheTablesTheirNamesAndMakesTheReleves)
     EXPECT_TRUE(Rows("SELECT * FROM Releves").isEmpty());
     EXPECT_LINES(Indexes("Releves"), {"ID 1 1", "ReleveNumber 1 0", "PNR 0 0", "Date 0 0"});
     // The species records kept their plot numbers under the new name.
-    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Species WHERE Cover IS NOT NULL").value(0), "4");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Species WHERE Abundance IS NOT NULL").value(0), "4");
 }
 
 TEST_F(StepTest, Step20070105MakesARelevePerPlotAndDateInUse)
@@ -87,7 +87,7 @@ TEST_F(StepTest, Step20070107TurnsFieldNumbersIntoCollectionNumbers)
     ASSERT_TRUE(Run("20070107")) << reason.toStdString();
     EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join('\n').toStdString();
     EXPECT_LINES(Rows("SELECT CollectionNumber, CollNumberExtern FROM Species ORDER BY ID"),
-                 {"C1|X1", "C1|<null>", "C2|<null>", "<null>|<null>"});
+                 {"C1|X1", "C1|", "C2|", "|"});
     EXPECT_LINES(Rows("SELECT CollectionNumber FROM Specimen ORDER BY ID"), {"F1", "F1", "F2"});
     for (const char* table : {"Species", "Specimen", "Photographs"})
         EXPECT_TRUE(Fields(table).contains("CollectionNumber 10 12")) << table;
@@ -111,7 +111,7 @@ TEST_F(StepTest, Step20070108CutsTheTermsApartAndTiesEveryPlot)
     // The added "unknown" has no number and comes first. Two terms alike in their first 25
     // characters: the second takes a running number.
     EXPECT_LINES(Rows("SELECT Geomorphology, EnglishTerm, ShortDescription FROM Geomorphology ORDER BY ID"),
-                 {"unknown|unknown|", "unknown|Geomorph_0000|<null>",
+                 {"unknown|unknown|", "unknown|Geomorph_0000|",
                   "dune|Interdune corridor with p|old;Interdune corridor with pans A",
                   "pan|Interdune corridor with_1|;Interdune corridor with pans B"});
     // Empty and Null terms of the plots both take "unknown".

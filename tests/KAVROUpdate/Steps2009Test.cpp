@@ -18,7 +18,6 @@ TEST_F(StepTest, Step20081119MakesTheCoverTranslationFromTheCatalog)
 TEST_F(StepTest, Step20090519ListsTheGeneraWhoseTaxaDifferInTheirFamily)
 {
     At("20090519");
-    AddField("Taxa", "Genus", 10, 50);
     Exec({"UPDATE Taxa SET Genus='Acacia'", "INSERT INTO Taxa (SpeciesName, Family) VALUES ('Nogenus', 'Fabaceae')",
           "INSERT INTO Taxa (SpeciesName, Family, Genus) VALUES ('Ziziphus x', NULL, ' Ziziphus ')"});
     ASSERT_TRUE(Run("20090519")) << reason.toStdString();
@@ -53,7 +52,7 @@ TEST_F(StepTest, Step20090603SetsOnlyTheEmptyPlacesOfPhotographs)
 TEST_F(StepTest, Step20090619CleansTheColourFields)
 {
     At("20090619");
-    Exec({"UPDATE Habitats SET ColorField='unknown', ColorMunsellDryHue=NULL, ColorMunsellWetHue='10YR'"});
+    Exec({"UPDATE Habitats SET ColorField='unknown', ColorMunsellWetHue='10YR'"});
     ASSERT_TRUE(Run("20090619")) << reason.toStdString();
     EXPECT_EQ(Rows("SELECT DISTINCT ColorField || '|' || ColorMunsellDryHue || '|' || ColorMunsellWetHue FROM Habitats"),
               QStringList{"|unknown|10YR"});
@@ -63,7 +62,6 @@ TEST_F(StepTest, Step20090707MovesTheSynonymsOfTaxaIntoTheirNotes)
 {
     At("20090707");
     AddField("Taxa", "SpeciesSynonym", 10, 110);
-    AddField("Taxa", "Notes");
     Exec({"INSERT INTO Taxa (SpeciesName, SpeciesSynonym, Notes) VALUES ('T1', 'S1', NULL)",
           "INSERT INTO Taxa (SpeciesName, SpeciesSynonym, Notes) VALUES ('T2', 'S2', 'old')",
           "INSERT INTO Taxa (SpeciesName, SpeciesSynonym, Notes) VALUES ('T3', NULL, 'kept')",
@@ -77,7 +75,6 @@ TEST_F(StepTest, Step20090707MovesTheSynonymsOfTaxaIntoTheirNotes)
 TEST_F(StepTest, Step20091115FillsTheTaxonomicTablesFromTheBuiltInList)
 {
     At("20091115");
-    AddField("Taxa", "Genus", 10, 50);
     Exec({"UPDATE Taxa SET Genus='Acacia' WHERE SpeciesName='Acacia mellifera'",
           "INSERT INTO GeneraAndFamilies (Genus, Family) VALUES ('Nosuchgenus', 'unknown')"});
     ASSERT_TRUE(Run("20091115")) << reason.toStdString();
@@ -90,7 +87,6 @@ TEST_F(StepTest, Step20091115FillsTheTaxonomicTablesFromTheBuiltInList)
 TEST_F(StepTest, Step20091115FailsWholeOnAValueItCannotWrite)
 {
     At("20091115");
-    AddField("Taxa", "Genus", 10, 50);
     Exec({"UPDATE Taxa SET Genus='Acacia' WHERE SpeciesName='Acacia mellifera'"});
     {
         // A class field too short for "Magnoliopsida", the class of the Fabales.
@@ -100,7 +96,8 @@ TEST_F(StepTest, Step20091115FailsWholeOnAValueItCannotWrite)
                                                      dao::dbVariableField, false, "unknown", true, 4);
     }
     EXPECT_FALSE(Run("20091115"));
-    EXPECT_TRUE(reason.startsWith("UpdateStep20091115: Error 210189:\nFamily = 'Fabaceae'\nOrder = 'Fabales'\n"))
+    // The order came with the family before; its class is what cannot be written.
+    EXPECT_TRUE(reason.startsWith("UpdateStep20091115: Error 213189:\nFamily = 'Fabaceae'\nOrder = 'Fabales'\n"))
         << reason.toStdString();
     ASSERT_EQ(host->Texts().size(), 1);
     EXPECT_TRUE(host->Texts()[0].startsWith("Error 127538: Cannot write a value into the table field:\n"));

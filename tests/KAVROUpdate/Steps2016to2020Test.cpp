@@ -133,14 +133,14 @@ TEST_F(StepTest, Step20180511FillsTheNitriteAndEmptiesTheInterimNumbers)
 TEST_F(StepTest, Step20180626RenamesTheSoilAndSiteColumns)
 {
     At("20180626");
-    AddField("Habitats", "O_CHEKRU", dao::dbDouble, 8);
-    AddField("Habitats", "LITH", 10, 50);
-    Exec({"UPDATE Habitats SET O_CHEKRU=NULL, LITH='granite'"});
+    Exec({"UPDATE Habitats SET LITH='granite', O_MAT=''"});
     ASSERT_TRUE(Run("20180626")) << reason.toStdString();
-    EXPECT_EQ(Rows("SELECT DISTINCT AbioticCrust || '|' || Lithology FROM Habitats"), QStringList{"0.0|granite"});
+    // Empty values take the new default.
+    EXPECT_EQ(Rows("SELECT DISTINCT AbioticCrust || '|' || Lithology || '|' || Substrate FROM Habitats"),
+              QStringList{"0.0|granite|"});
     const QString fields = Fields("Habitats").join(',');
-    EXPECT_FALSE(fields.contains("O_CHEKRU "));
-    EXPECT_FALSE(fields.contains("Substrate "));
+    for (const char* old : {"O_CHEKRU ", "LITH ", "O_MAT "})
+        EXPECT_FALSE(fields.contains(old)) << old;
 }
 
 // The plots' new columns take the positions after their neighbours', and the last step

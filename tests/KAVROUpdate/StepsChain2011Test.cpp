@@ -6,6 +6,8 @@
 
 #include "UpdateChain.h"
 
+#include "dao/Database.h"
+
 #include <gtest/gtest.h>
 
 TEST(StepsChain, RunsFromTheOldestLayoutTo20110201)
@@ -15,11 +17,16 @@ TEST(StepsChain, RunsFromTheOldestLayoutTo20110201)
     const QString path = dir.File("old.sqlite");
     test::BuildAtVersion(path, "20110201");
     EXPECT_EQ(update::StoredVersionMark(path).toStdString(), "20110201");
-    // Beyond the two notices before 20070809, only the relation from the orders to the
-    // families is refused: the orders are filled one step later.
+    // Only the two notices before 20070809: the orders that the families name are there
+    // before the relation from the orders to the families is made.
     const QStringList texts = host->Texts();
-    ASSERT_EQ(texts.size(), 3) << texts.join('\n').toStdString();
-    EXPECT_TRUE(texts[2].startsWith("Error 2101890:\n")) << texts[2].toStdString();
+    EXPECT_EQ(texts.size(), 2) << texts.join('\n').toStdString();
+    dao::Database db;
+    db.Open(path);
+    bool tied = false;
+    for (int i = 0; i < db.GetRelationCount(); ++i)
+        tied = tied || db.GetRelationInfo(i).name == QLatin1StringView("OrdersToFamilies");
+    EXPECT_TRUE(tied);
 }
 
 using test::StepTest;

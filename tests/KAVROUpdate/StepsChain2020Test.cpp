@@ -60,69 +60,80 @@ QStringList Structure(const QString& path)
     return lines;
 }
 
-// The fields that the steps from 20110201 on create, rename or redefine.
-const char* const kLaterFields[] = {
-    "Plots.GridResolution", "Plots.GridOfMap", "Plots.KavObs", "Plots.JokerA", "Plots.JokerB", "Plots.Biome",
-    "Plots.HabitatType", "Plots.BioGeo", "Plots.NotesSmallscEl", "Plots.TextTemp_1",
-    "Plots.TextTemp_2", "Photographs.SpeciesName", "Photographs.PlotNumber", "Photographs.NumericOrder",
-    "Photographs.Photographer", "Photographs.Sex", "Photographs.Age", "Photographs.CfSpecies",
-    "Photographs.Determinator", "Photographs.CommonName1", "Photographs.CommonName2", "Photographs.Language1",
-    "Photographs.Language2", "Photographs.ForeignKey", "Individuals.LeafCount", "ReleveStructure.ReleveNumber",
-    "ReleveStructure.VegetationClass", "ReleveStructure.LayerCode", "ReleveStructure.SelectionTemp",
-    "ReleveStructure.SelectionTemp_2", "Releves.DiskPastureMetre", "Releves.ResponsiblePerson", "Releves.JokerA",
-    "Releves.JokerB", "Synonyms.NumericOrder", "WorkNames.NumericOrder", "WorkNames.Part_1", "WorkNames.Part_2",
-    "WorkNames.Part_3", "WorkNames.Part_4", "WorkNames.PicklistLowerPlants", "WorkNames.PicklistAnimals",
-    "WorkNames.TextTemp_1", "WorkNames.TextTemp_2", "Countries.TextTemp_1", "Countries.TextTemp_2",
-    "AdministrationUnits.TextTemp_1", "AdministrationUnits.TextTemp_2", "ResponsiblePersons.TextTemp_1",
-    "ResponsiblePersons.TextTemp_2", "ResponsiblePersons.ResponsiblePerson", "Landscapes.TextTemp_1",
-    "Landscapes.TextTemp_2", "LndscpElements.TextTemp_1", "LndscpElements.TextTemp_2", "Species.Rank",
-    "Species.2ndCollNumber", "Species.2ndFieldName", "Specimens.EtikettInclination", "Specimens.EtikettExposition",
-    "Specimens.EtikettFineMaterialCover", "Specimens.EtikettTotalStoneCover", "Specimens.EtikettLithology",
-    "Specimens.ErroneousNumber", "Literature.LiteratureCode", "SpecimensLiterature.LiteratureCode",
-    "SynonymsLiterature.LiteratureCode", "TaxaLiterature.LiteratureCode", "Taxa.FlowerColour1",
-    "Taxa.FlowerColour2", "Taxa.FlowerType", "Taxa.FlowerSymmetry", "Taxa.SelfIncompatibility",
-    "Taxa.FlowerWidthMean", "Taxa.FlowerWidthSpan", "Taxa.FlowerHeightMean", "Taxa.FlowerHeightSpan",
-    "Taxa.FlowerNumberMean", "Taxa.FlowerNumberSpan", "Observatories.Notes", "Observatories.ObservatoryID",
-    "Observatories.ObservatoryName", "Habitats.GramineaeCover", "Habitats.GramineaeHeight",
-    "Habitats.TextureClassByHoriba", "Habitats.FineClayHoriba", "Habitats.TotalSandHoriba", "Habitats.Calcium",
-    "Habitats.Nitrite", "Habitats.Notes"};
+// What the chain still builds otherwise than a new database has it: definitions that the
+// steps before 2011 make differently from the catalog (each line as the chained file has
+// it, or "missing: " and the new database's line). A difference beyond these, or one of
+// these mended, fails the test.
+const char* const kRemaining[] = {
+    "Families index on Family primary 0 unique 1 required 0 ignore nulls 0",
+    "Fieldbooks index on Fieldbook primary 1 unique 1 required 0 ignore nulls 0",
+    "Fieldbooks.Fieldbook type 10 size 30 attributes 2 zero 0 required 0 default ''",
+    "LndscpElements.ID type 4 size 4 attributes 1 zero 0 required 0 default ''",
+    "missing: Families index on Family primary 0 unique 1 required 1 ignore nulls 0",
+    "missing: Fieldbooks index on Fieldbook primary 0 unique 1 required 1 ignore nulls 0",
+    "missing: Fieldbooks index on ID primary 1 unique 1 required 1 ignore nulls 0",
+    "missing: Fieldbooks.Fieldbook type 10 size 30 attributes 2 zero 0 required 1 default 'unknown'",
+    "missing: Fieldbooks.ID type 4 size 4 attributes 17 zero 0 required 0 default ''",
+    "missing: LndscpElements index on ID primary 1 unique 1 required 1 ignore nulls 0",
+    "missing: LndscpElements.ID type 4 size 4 attributes 17 zero 0 required 0 default ''",
+    "missing: Plots.AdministrationUnit type 10 size 25 attributes 2 zero 0 required 1 default 'unknown'",
+    "missing: Plots.Country type 10 size 30 attributes 2 zero 0 required 1 default 'unknown'",
+    "missing: Plots.Selection type 1 size 1 attributes 1 zero 0 required 1 default 'FALSE'",
+    "missing: Plots.SelectionTemp type 1 size 1 attributes 1 zero 0 required 1 default 'FALSE'",
+    "missing: Plots.TypeOfPlot type 10 size 25 attributes 2 zero 0 required 1 default 'unknown'",
+    "missing: Releves index on ReleveNumber primary 0 unique 1 required 1 ignore nulls 0",
+    "missing: Releves.Fieldbook type 10 size 30 attributes 2 zero 0 required 1 default 'unknown'",
+    "missing: ResponsiblePersons index on ID primary 1 unique 1 required 1 ignore nulls 0",
+    "missing: ResponsiblePersons.ID type 4 size 4 attributes 17 zero 0 required 0 default ''",
+    "missing: Species index on SpeciesName primary 0 unique 0 required 0 ignore nulls 0",
+    "missing: Specimens.CollectionNumber type 10 size 12 attributes 2 zero 0 required 1 default 'unspecified'",
+    "missing: SpecimensLiterature index on ID primary 1 unique 1 required 1 ignore nulls 0",
+    "missing: SpecimensLiterature.CollectionNumber type 10 size 12 attributes 2 zero 0 required 1 default 'unspecified'",
+    "missing: Substitutes index on Substitute primary 0 unique 1 required 1 ignore nulls 0",
+    "missing: Taxa index on SpeciesName primary 0 unique 1 required 1 ignore nulls 0",
+    "missing: TaxaLiterature index on ID primary 1 unique 1 required 1 ignore nulls 0",
+    "missing: TypesOfPlots index on ID primary 1 unique 1 required 1 ignore nulls 0",
+    "missing: TypesOfPlots index on TypeOfPlot primary 0 unique 1 required 1 ignore nulls 0",
+    "missing: TypesOfPlots.ID type 4 size 4 attributes 17 zero 0 required 0 default ''",
+    "missing: TypesOfPlots.TypeOfPlot type 10 size 25 attributes 2 zero 0 required 1 default 'unknown'",
+    "Plots.AdministrationUnit type 10 size 25 attributes 2 zero 1 required 0 default ''",
+    "Plots.Country type 10 size 30 attributes 2 zero 1 required 0 default ''",
+    "Plots.Selection type 1 size 1 attributes 1 zero 0 required 0 default 'FALSE'",
+    "Plots.SelectionTemp type 1 size 1 attributes 1 zero 0 required 0 default 'FALSE'",
+    "Plots.TypeOfPlot type 10 size 25 attributes 2 zero 1 required 0 default ''",
+    "Releves index on ReleveNumber primary 0 unique 1 required 0 ignore nulls 0",
+    "Releves.Fieldbook type 10 size 30 attributes 2 zero 1 required 0 default ''",
+    "Species index on CollectionNumber primary 0 unique 0 required 0 ignore nulls 0",
+    "Specimens index on CollectionNumber primary 0 unique 0 required 0 ignore nulls 0",
+    "Specimens.CollectionNumber type 10 size 12 attributes 2 zero 1 required 0 default ''",
+    "SpecimensLiterature index on CollectionNumber primary 0 unique 0 required 1 ignore nulls 0",
+    "SpecimensLiterature.CollectionNumber type 10 size 12 attributes 2 zero 1 required 0 default ''",
+    "Substitutes index on Substitute primary 0 unique 1 required 0 ignore nulls 0",
+    "Taxa index on SpeciesName primary 0 unique 1 required 0 ignore nulls 0",
+    "TaxaDistributions index on DistributionCode primary 0 unique 0 required 0 ignore nulls 0",
+    "TaxaDistributions index on SpeciesName primary 0 unique 0 required 0 ignore nulls 0",
+    "TypesOfPlots index on TypeOfPlot primary 1 unique 1 required 0 ignore nulls 0",
+    "TypesOfPlots.TypeOfPlot type 10 size 25 attributes 2 zero 1 required 0 default ''",
+};
 
-// The whole update on the file: every table the check tool expects is there, the fields
-// the later steps make have the catalog's definitions, and the tables they create are
-// those of a new database.
-void ExpectTheLaterStepsStructure(const QString& path)
+// The lines of the one structure that the other lacks.
+QStringList Differences(const QStringList& chained, const QStringList& fresh)
 {
-    const check::StructureCheckResult result = check::CheckDatabaseStructure(path);
-    EXPECT_FALSE(result.entries.contains("does not exist.\nThis database is not a valid")) << result.entries.toStdString();
-    QStringList named;
-    for (QString line : result.entries.split(u'\n')) {
-        if (!line.startsWith(QStringLiteral("Table")))
-            continue;
-        line.remove(u'\'').remove(u':');
-        for (const char* f : kLaterFields) {
-            const QStringList parts = QString::fromLatin1(f).split(u'.');
-            if (line.startsWith(QStringLiteral("Table ") + parts[0] + u' ') && line.contains(u'[' + parts[1] + u']'))
-                named << line;
-        }
-    }
-    EXPECT_LINES(named, {});
-    test::TestDatabase fresh(false);
-    auto created = [](const QStringList& lines) {
-        QStringList out;
-        for (const QString& l : lines)
-            for (const char* table : {"Animals", "Colours", "LowerPlants"})
-                if (l.startsWith(QLatin1StringView(table) + u'.') || l.startsWith(QLatin1StringView(table) + u' '))
-                    out << l;
-        return out;
-    };
-    EXPECT_LINES(created(Structure(path)), created(Structure(fresh.Path())));
+    QStringList out;
+    for (const QString& l : chained)
+        if (!fresh.contains(l))
+            out << l;
+    for (const QString& l : fresh)
+        if (!chained.contains(l))
+            out << QStringLiteral("missing: ") + l;
+    out.sort(Qt::CaseInsensitive);
+    return out;
 }
 
 } // namespace
 
-// The fixture is smaller than a database of 2003: it lacks many fields of its time and
-// defines its own fields loosely, so the check tool reports those differences; what the
-// later steps make is checked against the catalog.
+// The whole chain on the oldest layout: every table of the catalog is there, and the
+// structure equals a new database's but for the lines listed.
 TEST(StepsChain, RunsFromTheOldestLayoutToTheCurrentVersion)
 {
     test::ScopedScriptedHost host;
@@ -130,5 +141,11 @@ TEST(StepsChain, RunsFromTheOldestLayoutToTheCurrentVersion)
     const QString path = dir.File("old.sqlite");
     test::BuildAtVersion(path, schema::kCurrentStructure);
     EXPECT_EQ(update::StoredVersionMark(path).toStdString(), schema::kCurrentStructure);
-    ExpectTheLaterStepsStructure(path);
+    const check::StructureCheckResult result = check::CheckDatabaseStructure(path);
+    EXPECT_FALSE(result.entries.contains("This database is not a valid")) << result.entries.toStdString();
+    test::TestDatabase fresh(false);
+    QStringList remaining;
+    for (const char* line : kRemaining)
+        remaining << QString::fromUtf8(line);
+    EXPECT_LINES(Differences(Structure(path), Structure(fresh.Path())), remaining);
 }

@@ -138,7 +138,10 @@ TEST_F(ToolkitTest, IndexesByNameOrFirstField)
     EXPECT_EQ(info.name, "ID");
     ASSERT_EQ(info.fields.size(), 1u);
     EXPECT_EQ(info.fields[0].name, "ID");
-    EXPECT_TRUE(info.primary && info.unique && !info.required);
+    // A key is required, as the catalog has every key; another index is not.
+    EXPECT_TRUE(info.primary && info.unique && info.required);
+    update::makeIndexInfo(info, "Name", false, true);
+    EXPECT_TRUE(!info.primary && info.unique && !info.required);
 }
 
 TEST(Toolkit, AnIndexARelationHoldsIsTriedOnceMoreAndReported)
@@ -284,6 +287,10 @@ protected:
     void SetUp() override
     {
         ToolkitTest::SetUp();
+        Fill();
+    }
+    void Fill()
+    {
         db.Execute("DELETE FROM [Literature]");
         int n = 0;
         for (const char* text : {"'12'", "''", "NULL"})
@@ -303,21 +310,28 @@ protected:
     }
 };
 
-TEST_F(ChangeFieldDefinitionTest, NullStaysNullUnlessTheFieldIsRequired)
+// Null and empty values take the new default, required or not; an empty default gives
+// the empty text where zero length is allowed, and a number without default keeps Null.
+TEST_F(ChangeFieldDefinitionTest, NullAndEmptyTakeTheNewDefault)
 {
     struct Case {
+        short type;
+        const char* defaultValue;
         bool required;
         QStringList values;
     } cases[] = {
-        {false, {"12", "--", "<null>"}},
-        {true, {"12", "--", "--"}},
+        {dao::dbText, "\"--\"", false, {"12", "--", "--"}},
+        {dao::dbText, "\"--\"", true, {"12", "--", "--"}},
+        {dao::dbText, "", false, {"12", "", ""}},
+        {dao::dbDouble, "-1", false, {"12.0", "-1.0", "-1.0"}},
+        {dao::dbDouble, "", false, {"12.0", "<null>", "<null>"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.required);
-        Change(dao::dbText, 50, "\"--\"", c.required, "Text2");
+        SCOPED_TRACE(QStringLiteral("%1 '%2' %3").arg(c.type).arg(c.defaultValue).arg(c.required).toStdString());
+        Change(c.type, c.type == dao::dbText ? 50 : 8, c.defaultValue, c.required, "Text2");
         EXPECT_EQ(Values("Text2"), c.values);
-        Change(dao::dbText, 50, "", false, "LiteratureText", "Text2");   // back, for the next case
-        db.Execute("UPDATE Literature SET LiteratureText = NULL WHERE ID = (SELECT MAX(ID) FROM Literature)");
+        Change(dao::dbText, 255, "", false, "LiteratureText", "Text2");   // back, for the next case
+        Fill();
     }
 }
 
@@ -329,7 +343,7 @@ TEST_F(ChangeFieldDefinitionTest, AFieldNamedTempIsNotTouched)
     td.Close();
     db.Execute("UPDATE Literature SET Temp = 'mine'");
     Change(dao::dbLong, 4, "0", false);
-    EXPECT_EQ(Values("LiteratureText"), (QStringList{"12", "0", "<null>"}));
+    EXPECT_EQ(Values("LiteratureText"), (QStringList{"12", "0", "0"}));
     EXPECT_EQ(Values("Temp"), (QStringList{"mine", "mine", "mine"}));
     EXPECT_TRUE(Fields("Literature").contains("Temp"));
     EXPECT_FALSE(Fields("Literature").contains("Temp1"));

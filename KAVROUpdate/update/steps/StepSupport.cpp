@@ -99,7 +99,7 @@ dao::IndexInfo Index(const QString& name, const QString& field, bool primary, bo
     ix.fields = {{field, false}};
     ix.primary = primary;
     ix.unique = unique || primary;
-    ix.required = required;
+    ix.required = required || primary;
     return ix;
 }
 
@@ -149,9 +149,11 @@ void Fail(const char* step, const QString& text)
 
 dao::FieldInfo ToFieldInfo(const FieldSpec& s)
 {
+    // A counter is not required, as the catalog defines every [ID].
+    const bool counter = (s.attributes & dao::dbAutoIncrField) != 0;
     return CDBStructureFunctions::MakeFieldInfo(QString::fromLatin1(s.name), s.type, s.size,
                                                 s.attributes, s.allowZeroLength,
-                                                QString::fromUtf8(s.defaultValue), s.required,
+                                                QString::fromUtf8(s.defaultValue), s.required && !counter,
                                                 s.position);
 }
 

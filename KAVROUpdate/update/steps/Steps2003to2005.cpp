@@ -133,22 +133,22 @@ bool UpdateStep20030617(StepContext& c)
         CTabDef td(db);
         td.Open(QStringLiteral("[PlotMain]"));
         td.CreateField(CDBStructureFunctions::MakeFieldInfo(QStringLiteral("NumericOrder"), dao::dbDouble, 0,
-                                                            kFixed, false, QString(), false, 0));
+                                                            kFixed, false, QStringLiteral("0.0"), true, 0));
         td.DeleteField(QStringLiteral("TVNr"));
-        CreateFields(td, {Text("SlopeComplexity", 8, "unknown"), Text("SlopeShape", 16),
-                          Text("NotesCommon", 255)});
+        CreateFields(td, {Coded("SlopeComplexity", 8), Coded("SlopeShape", 16), Text("NotesCommon", 255)});
         CDBStructureFunctions::DeleteRelation(db, QStringLiteral("SlopePosition"), QStringLiteral("PlotMain"));
         db.DeleteTableDef(QStringLiteral("SlopePosition"));
         td.Close();
     }
-    Execute(db, {"UPDATE [PlotMain] SET SlopeComplexity='unknown' WHERE SlopeComplexity IS NULL",
+    Execute(db, {"UPDATE [PlotMain] SET NumericOrder=0.0 WHERE NumericOrder IS NULL",
+                 "UPDATE [PlotMain] SET SlopeComplexity='unknown' WHERE SlopeComplexity IS NULL",
                  "UPDATE [PlotMain] SET SlopeShape='unknown' WHERE SlopeShape IS NULL"});
     WriteNotes(step, db, true, true);
     {
         CTabDef td(db);
         td.Open(QStringLiteral("[PlotMain]"));
         td.DeleteField(QStringLiteral("SlopePositionCode"));
-        CreateFields(td, {Text("SlopePosition", 10)});
+        CreateFields(td, {Coded("SlopePosition", 40)});
         db.DeleteTableDef(QStringLiteral("Landscapes"));
         td.DeleteIndex(QStringLiteral("LDSCode"));
         td.DeleteField(QStringLiteral("LandscapeCode"));
@@ -164,9 +164,9 @@ bool UpdateStep20030617(StepContext& c)
     {
         CTabDef td(db);
         td.Open(QStringLiteral("[Specimen]"));
-        CreateFields(td, {Text("FieldNoOld", 12), Text("HerbariumID", 12),
-                          {"LivPlants2ndGen", dao::dbInteger, 0, kFixed, false, "0", false, 0},
-                          {"NumericOrder", dao::dbDouble, 0, kFixed, false, "0", false, 0}});
+        CreateFields(td, {Text("FieldNoOld", 12), Text("HerbariumID", 35),
+                          {"LivPlants2ndGen", dao::dbInteger, 0, kFixed, false, "0", true, 0},
+                          {"NumericOrder", dao::dbDouble, 0, kFixed, false, "0", true, 0}});
         td.Close();
     }
     Execute(db, {"UPDATE [Specimen] SET LivPlants2ndGen=0 WHERE LivPlants2ndGen IS NULL",
@@ -181,8 +181,8 @@ bool UpdateStep20030617(StepContext& c)
                           {"Name", dao::dbText, 110, kVariable, true, "", false, 4},
                           {"URL", dao::dbText, 255, kVariable, true, "", false, 5},
                           {"Notes", dao::dbText, 255, kVariable, true, "", false, 6},
-                          {"SelectionTemp", dao::dbBoolean, 1, kFixed, false, "FALSE", false, 7},
-                          {"Selection", dao::dbBoolean, 1, kFixed, false, "FALSE", false, 8},
+                          {"SelectionTemp", dao::dbBoolean, 1, kFixed, false, "FALSE", true, 7},
+                          {"Selection", dao::dbBoolean, 1, kFixed, false, "FALSE", true, 8},
                           {"Fieldnumber", dao::dbText, 12, kVariable, true, "", false, 9},
                           {"Photographer", dao::dbText, 255, kVariable, true, "", false, 10},
                           {"Source", dao::dbText, 255, kVariable, true, "", false, 11}});

@@ -188,8 +188,8 @@ bool UpdateStep20060523(StepContext& c)
     for (const char* table : {"CollMain", "Species", "PlotSoil", "PlotLandUse"})
         AddFieldsIfMissing(db, QString::fromLatin1(table), {Flag("Selection"), Flag("SelectionTemp")});
     AddFieldsIfMissing(db, QStringLiteral("Specimen"), {Flag("SelectionTemp")});
-    for (const char* table : {"Individuals", "WorkNames"})
-        AddFieldsIfMissing(db, QString::fromLatin1(table), {Flag("Selection"), Flag("SelectionTemp")});
+    AddFieldsIfMissing(db, QStringLiteral("Individuals"), {Flag("Selection"), Flag("SelectionTemp")});
+    AddFieldsIfMissing(db, QStringLiteral("WorkNames"), {OptionalFlag("Selection"), OptionalFlag("SelectionTemp")});
     return true;
 }
 
@@ -234,7 +234,7 @@ bool UpdateStep20060630(StepContext& c)
                                                      QString::fromLatin1(field), short(type), size, kVariable,
                                                      true, QString(), false, 0);
     AddFieldsIfMissing(db, QStringLiteral("CollMain"),
-                       {{"NumericOrder", dao::dbDouble, 0, kFixed, false, "0.0", false, 0}});
+                       {{"NumericOrder", dao::dbDouble, 0, kFixed, false, "0.0", true, 0}});
     AddFieldsIfMissing(db, QStringLiteral("PlotMain"), {Text("GeomorphETerm", 25)});
     CreateRelationChecked(step, db, Relation(QStringLiteral("Geomorphology_to_PlotMain"),
                                              QStringLiteral("Geomorphology"), QStringLiteral("PlotMain"),

@@ -61,29 +61,35 @@ void FillLookup(const char* step, dao::Database& db, const QString& source, cons
 
 bool UpdateStep20070809(StepContext& c)
 {
-    static const char* const withOne[] = {"[Plots]", "[Habitat]", "[LandUse]", "[Species]", "[Specimen]",
-                                          "[Taxa]", "[WorkNames]"};
-    static const char* const withTwo[] = {"[ResponsiblePersons]", "[AdministrationUnits]", "[Fieldbooks]",
-                                          "[TypesOfPlots]"};
-    static const char* const withOneMore[] = {"[Photographs]", "[Individuals]", "[Synonyms]", "[Releves]"};
-    auto one = [&](const char* table) { AddFieldsIfMissing(c.db, QString::fromLatin1(table), {Mark("SelectionTemp_2")}); };
+    // Required where the catalog has the flags so.
+    static const std::pair<const char*, bool> withOne[] = {
+        {"[Plots]", true}, {"[Habitat]", true}, {"[LandUse]", true}, {"[Species]", true},
+        {"[Specimen]", true}, {"[Taxa]", true}, {"[WorkNames]", false}};
+    static const std::pair<const char*, bool> withTwo[] = {
+        {"[ResponsiblePersons]", true}, {"[AdministrationUnits]", false}, {"[Fieldbooks]", true},
+        {"[TypesOfPlots]", true}};
+    static const std::pair<const char*, bool> withOneMore[] = {
+        {"[Photographs]", true}, {"[Individuals]", true}, {"[Synonyms]", true}, {"[Releves]", false}};
+    auto one = [&](const char* table, bool required) {
+        AddFieldsIfMissing(c.db, QString::fromLatin1(table), {Mark("SelectionTemp_2", required)});
+    };
     auto two = [&](const char* table, bool required = false) {
         AddFieldsIfMissing(c.db, QString::fromLatin1(table),
                            {Mark("SelectionTemp", required), Mark("SelectionTemp_2", required)});
     };
-    for (const char* t : withOne)
-        one(t);
-    for (const char* t : withTwo)
-        two(t);
-    one("[Geomorphology]");
+    for (const auto& [t, required] : withOne)
+        one(t, required);
+    for (const auto& [t, required] : withTwo)
+        two(t, required);
+    one("[Geomorphology]", false);
     two("[MicroTopography]");
     two("[Countries]");
     two("[Family]", true);
     two("[Literature]");
     two("[Endemism]");
     two("[Distribution]");
-    for (const char* t : withOneMore)
-        one(t);
+    for (const auto& [t, required] : withOneMore)
+        one(t, required);
     return true;
 }
 

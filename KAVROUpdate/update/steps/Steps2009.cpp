@@ -393,6 +393,10 @@ bool UpdateStep20090929(StepContext& c)
 
 bool UpdateStep20091110(StepContext& c)
 {
+    // The orders the families name come first, so that the relation can be made: the
+    // built-in list fills them in the next step.
+    copyMissingFieldValues(c.db, QStringLiteral("[Order]"), QStringLiteral("[Families]"), QStringLiteral("[Order]"),
+                           QStringLiteral("[Orders]"));
     Guarded(QStringLiteral("Error 2101890:\n"), [&] {
         c.db.CreateRelation(Relation(QStringLiteral("OrdersToFamilies"), QStringLiteral("Orders"),
                                      QStringLiteral("Families"), QStringLiteral("Order"), QStringLiteral("Order")));

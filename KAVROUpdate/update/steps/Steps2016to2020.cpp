@@ -262,9 +262,6 @@ bool UpdateStep20171103(StepContext& c)
             if (f.defaultValue != QLatin1StringView("a")) {
                 Redefine(step, db, name, field, field, f.type, f.size, f.attributes, f.allowZeroLength,
                          QStringLiteral("a"), f.required, f.ordinalPosition);
-                // The redefinition keeps Null in a field that is not required.
-                db.Execute(QStringLiteral("UPDATE %1 SET [%2]='a' WHERE [%2] IS NULL OR [%2]=''").arg(name, field),
-                           dao::dbFailOnError);
             }
             CTabDef td(db);
             td.Open(bare);
