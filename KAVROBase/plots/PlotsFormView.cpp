@@ -311,7 +311,7 @@ void CPlotsFormView::OnInitialUpdate()
             m_termSets[i] = schema::CreateRecordset(kTermSetClasses[i]);
             m_termSets[i]->Open();
         }
-        m_pResultTableau = std::make_unique<CTableau>();
+        m_pTableau = std::make_unique<CTableau>();
 
         m_bSoterLinked = exchange::OpenSoterLinkOfView(*this);
 

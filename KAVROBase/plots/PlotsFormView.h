@@ -20,6 +20,9 @@
 #include <vector>
 
 class CKAVROBaseDoc;
+class CellMap;
+class CDocument;
+class CView;
 class CPlotsSet;
 class CTableau;
 class QComboBox;
@@ -193,7 +196,41 @@ public:
     static void ShowAllPlotsInGoogleEarth(CPlotsSet& set);
     static void ShowCurrentPlotInGoogleEarth(CPlotsSet& set);
     void OnCreateObservatory();
-    CTableau* ResultTableau() const { return m_pResultTableau.get(); }
+    CTableau* ResultTableau() const { return m_pTableau.get(); }
+
+    // --- analysis output: every analysis of the menus Lists, Cross tables and Analyses
+    // fills the one result table and hands it to the analysis view (or to a file) ---
+    // The cell map into the table (emptied first): title cells (row -1, or map row 0
+    // with titleFirst) span 0..1500 x 0..16, data rows are 16 pixels high below them,
+    // column c between edges[c-1] (0 for column 0) and edges[c], column 0 aligned left,
+    // the others right. The hint gets the table, its size (data rows and columns; 0 and 0
+    // for an empty map) and the layout; for 124 also the scatter captions.
+    static bool FillTableauFromCellMap(CTableau& table, CZelle& hint, const CellMap& cells, int layout,
+                                       const std::vector<int>& edges, bool titleFirst);
+    // Opens the document's analysis view when there is none, brings it to the front and
+    // sends it the hint.
+    static void ShowInAnalysesView(CZelle& hint, CView* sender, CDocument* document);
+
+    // Diversity-index cross tables per observatory (KAVROBase/observatory/).
+    void OnIndicesPerObservatoryDialog();
+    void OnIndicesPerObservatoryBatch();
+    void IndicesPerObservatory(const QString& observatory, bool hectares, const QString& hectareList,
+                               const QString& yearList, const QString& plotSize, const QString& kindOfData,
+                               bool listOfRecords, bool toView, const QString& fileName);
+    static void AddIndexStatistics(const CellMap& raw, CellMap& result);
+    static void Calculate_IdentRatesOrZ_Values(const QString& kindOfData, const CellMap& a, const CellMap& b,
+                                               CellMap& result);
+    void OutputIndexCrossTable(const CellMap& result, int layout, const std::vector<int>& edges, bool toView,
+                               const QString& fileName);
+    void ShowIndexCellsAsRecordList(const CellMap& result, const QString& observatory, int layout,
+                                    const QString& plotSize);
+    // The observatory grid.
+    void OnObservatoryGrid();
+    // Number of items per observatory and year.
+    void OnNumberOfItemsDialog();
+    void OnNumberOfItemsBatch();
+    static bool NumberOfItemsPerObservatory(const QString& identifiers, const QString& kindOfData, CTableau& table,
+                                            CZelle& hint, dao::Database& db);
 
     // The menu, toolbar and keys of resource 133.
     static void FillUi(CUiTables& ui);
@@ -209,6 +246,8 @@ private:
     std::vector<CtrlRow> ControlTable();
     void RegisterCommands();
     void RegisterPlotsCommands();
+    // The handlers of the analysis commands of the menus Lists, Cross tables and Analyses.
+    void RegisterAnalysisCommands();
     // Shows the current record again and tells the other views; the hint holds plot
     // number, date and bookmark (and [ID] and filter when asked).
     void ShowAndBroadcast(int hint, bool withId = false, bool withFilter = false);
@@ -244,7 +283,7 @@ private:
     CKAVROBaseDoc* m_pDoc = nullptr;
     CPlotsSet* m_pSet = nullptr;
     std::array<std::unique_ptr<dao::Recordset>, 11> m_termSets;   // in the order they open
-    std::unique_ptr<CTableau> m_pResultTableau;
+    std::unique_ptr<CTableau> m_pTableau;   // the result table of the analyses
     FormViewHeaderBar m_header;
     QWidget* m_pHeaderArea = nullptr;
     bool m_bInitialised = false;

@@ -161,8 +161,8 @@ void CPlotsFormView::RegisterPlotsCommands()
     OnCommand(33661, [this] { OnContextHelp(); });
     // Forwarded tools.
     OnCommand(33040, [this] {
-        if (m_pSet && m_pResultTableau)
-            ListSelectedFields(*m_pSet, *m_pResultTableau, GetDocument(), this);
+        if (m_pSet && m_pTableau)
+            ListSelectedFields(*m_pSet, *m_pTableau, GetDocument(), this);
     });
     OnCommand(33119, [this] { ListMissingEntries(this, GetDocument(), m_pSet); });
     OnCommand(33465, [this] { ListLengthOfFieldEntries(m_pSet, GetDocument(), this); });
@@ -846,7 +846,7 @@ void CPlotsFormView::OnShowPlots()
         set.Close();
         return;
     }
-    m_pResultTableau->RemoveAllCells();
+    m_pTableau->RemoveAllCells();
     int row = 0;
     for (; !set.IsEOF(); set.MoveNext(), ++row) {
         const plotgeo::Corners c = plotgeo::CornersOfPlot(set.m_LatiDecimalDegreeCenterPoint,
@@ -854,13 +854,13 @@ void CPlotsFormView::OnShowPlots()
                                                           set.m_PlotLength);
         const plotgeo::Point points[5] = {c.centre, c.nw, c.ne, c.se, c.sw};
         for (int p = 0; p < 5; ++p) {
-            m_pResultTableau->SetCellDouble(row, 2 * p, points[p].lat);
-            m_pResultTableau->SetCellDouble(row, 2 * p + 1, points[p].lon);
+            m_pTableau->SetCellDouble(row, 2 * p, points[p].lat);
+            m_pTableau->SetCellDouble(row, 2 * p + 1, points[p].lon);
         }
     }
     set.Close();
     CZelle zelle;
-    zelle.m_pTableau = m_pResultTableau.get();
+    zelle.m_pTableau = m_pTableau.get();
     zelle.m_nRows = row;
     zelle.m_nColumns = 10;
     zelle.m_nCode = 234;

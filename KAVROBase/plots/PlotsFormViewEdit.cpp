@@ -465,6 +465,7 @@ void CPlotsFormView::RegisterCommands()
     });
     OnUpdateCommand(ID_CROSS_TABLE_OBSERVATORY_PLOTS, [](CCmdUI& ui) { ui.Enable(false); });
     RegisterPlotsCommands();
+    RegisterAnalysisCommands();
     exchange::RegisterPlotsCommands(*this);
     // The others only while the form holds no changes; otherwise as their handlers say.
     std::vector<kit::StateRow> unmodified;
@@ -554,34 +555,43 @@ void CPlotsFormView::FillUi(CUiTables& ui)
         {"List &missing entries", 33119},
         {"&List length of field values", 33465},
         sep,
-        {"Records in [Species] per plot", 32894},
-        {"Records in [Species] per species name", 32914},
-        {"Check degree of cover: state of input", 32917},
-        {"Frequencies of life &cycle duration (observatory)", 33499},
-        {"Frequencies of life cycle &duration (plot)", 33503},
-        {"Frequencies of life &forms (observatory)", 33654},
-        {"Cover of life forms (observatory)", 33656},
-        {"Dominant families per observatory (species richness)", 33450},
-        {"Dominant families per observatory (cover)", 33451},
-        {"Number of items per observatory and year (dialog)", 33490},
-        {"Number of items per observatory and year (batch)", 33491},
+        {"Frequencies of life &cycle duration (observatory)", 33499,
+         "List frequencies of annual and perennial species per observatory"},
+        {"Frequencies of life cycle &duration (plot)", 33503, "List frequencies of annual and perennial species per plot"},
+        {"Frequencies of life &forms (observatory)", 33654,
+         "List frequencies of species with specific life form per observatory"},
+        {"Cover of life forms (observatory)", 33656, "List of life forms (means of a whole observatory) "},
     };
     std::vector<E> crossTables = {
-        {"Species name versus two fields", 32895},
-        {"Cross table species / plots", 32897},
-        {"Plots versus two fields", 32898},
-        {"Create cross table", 33251},
-        {"Cross table: indices per observatory (dialog)", 33364},
-        {"Cross table: indices per observatory (batch)", 33444},
-        {"Cross table observatory plots", 33432},
+        {"Create cross table", 33251, "Create a cross table out of the data in the current filter\nCreate cross table"},
+        {"Cross table species / plots", 32897, "Show a tableau of presence about a selected species over plots"},
+        {"Cross table: indices per observatory (dialog)", 33364,
+         "Cross table hectares / years / sizes / index (species richness, shannon, evenness, simpson)"},
+        {"Cross table: indices per observatory (batch)", 33444,
+         "Cross tables of diversity indices per observatory as requested in a control file"},
+        {"Observatory grid", 33352, "Show an attribute of the plots of an observatory in its grid of 100 hectares"},
+        {"Cross table observatory plots", ID_CROSS_TABLE_OBSERVATORY_PLOTS},
     };
     std::vector<E> analyses = {
-        {"&Show plots\tCtrl F12", 33513},
-        {"Observatory grid", 33352},
+        {"Dominant families per observatory (species richness)", 33450},
+        {"Dominant families per observatory (cover)", 33451},
+        {"Number of items per observatory and year (dialog)", 33490,
+         "Count families, genera, species or releves per observatory and year"},
+        {"Number of items per observatory and year (batch)", 33491,
+         "Count items per observatory and year as requested in a control file"},
         sep,
+        {"Records in [Species] per plot", 32894, "Count the species records of selected plots and gives a view-tableau"},
+        {"Records in [Species] per species name", 32914,
+         "Count the records in [Species] for each species and give a view-tableau"},
+        {"Species name versus two fields", 32895, "For a selected species name show the dependence between two fields"},
+        {"Plots versus two fields", 32898, "Show a coordinate system of the plotset with two fields as axis"},
+        {"&Show plots\tCtrl F12", 33513},
         {"Show in Google Earth (current plot) \tCtrl Shift G", 33634, "Show the current plot in Google Earth"},
         {"Show in Google Earth (current filter) \tCtrl G", 33636,
          "Show all plots of the current filter in Google Earth"},
+        sep,
+        {"Check degree of cover: state of input", 32917,
+         "Check records in table [Species] with respect of existence of degree of cover entries"},
     };
     std::vector<E> specials = {
         {"Create observatory", 33341, "Create all plot numbers of an observatory for simulation purposes"},
