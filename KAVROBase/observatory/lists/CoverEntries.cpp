@@ -81,7 +81,7 @@ void CheckDegreeOfCoverInput(CPlotsFormView& view)
     hint.m_nRows = row;
     hint.m_nColumns = 5;
     hint.m_nCode = 321;
-    ShowResult(hint, &view, view.GetDocument());
+    CPlotsFormView::ShowInAnalysesView(hint, &view, view.GetDocument());
 }
 
 } // namespace observatory::lists

@@ -169,7 +169,7 @@ void OnDominantFamilies(CPlotsFormView& view, bool cover)
     hint.m_nCode = 321;
     hint.m_pTableau = &result;
     if (preview)
-        ShowResult(hint, &view, view.GetDocument());
+        CPlotsFormView::ShowInAnalysesView(hint, &view, view.GetDocument());
     else
         CCommonFunctions::WriteTableauToFile(result, hint.m_nRows, hint.m_nColumns, fileName, QStringLiteral(";"), false, true);
 }

@@ -14,11 +14,11 @@
 #include "reference/LifeForms.h"
 #include "tableau/Tableau.h"
 
-#include <QLocale>
 #include <QMap>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <set>
 
@@ -123,8 +123,8 @@ bool CoverPlotSizes(bool hundred, bool thousand, bool other, const QString& othe
         return true;
     for (const QString& piece : typed.split(u';')) {
         bool ok = false;
-        const double value = QLocale::c().toDouble(piece.trimmed(), &ok);
-        if (!ok) {
+        const double value = piece.trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(value)) {
             error = QStringLiteral("The plot size '") + piece.trimmed()
                     + QStringLiteral("' isn't a number.\nPlease, type the sizes in square meters, separated by ';'.");
             sizes.clear();

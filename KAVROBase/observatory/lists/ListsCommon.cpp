@@ -2,7 +2,6 @@
 #include "ObservatoryLists.h"
 
 #include "analyse/CellMap.h"
-#include "analyse/SendResult.h"
 #include "app/KAVROBaseApp.h"
 #include "plots/PlotsFormView.h"
 #include "speciesanalyses/AnalysisCommon.h"
@@ -71,52 +70,6 @@ CTableau& ResultTable(CPlotsFormView& view)
     return *table;
 }
 
-void FillTableFromCells(CTableau& table, CZelle& hint, const CellMap& cells, int layout,
-                        const std::vector<int>& edges, bool titleFirst)
-{
-    ui::WaitCursor wait;
-    table.RemoveAllCells();
-    int lastRow = 0, lastColumn = 0;
-    for (const auto& [position, text] : cells.Cells()) {
-        const int r = position.first - (titleFirst ? 1 : 0);
-        const int c = position.second;
-        CRectL rect;
-        int align = 0;
-        if (r == -1) {
-            rect = CRectL{0, 0, 1500, 16};
-        } else {
-            const auto edge = [&](int column) { return column >= 0 && column < int(edges.size()) ? edges[size_t(column)] : 0; };
-            rect.left = c == 0 ? 0 : edge(c - 1);
-            rect.right = edge(c);
-            rect.top = 16 * r + 16;
-            rect.bottom = 16 * r + 32;
-            align = c >= 1 ? 2 : 0;
-        }
-        table.SetCellText(r, c, text);
-        table.SetCellRect(r, c, rect);
-        table.SetCellLong(r, c, align);
-        table.SetCellColour(r, c, 0xFFFFFF);
-        lastRow = std::max(lastRow, r);
-        lastColumn = std::max(lastColumn, c);
-    }
-    hint.m_nRows = lastRow + 1;
-    hint.m_nColumns = lastColumn + 1;
-    hint.m_pTableau = &table;
-    hint.m_nCode = layout;
-    if (layout == 124) {
-        hint.m_nLayoutOne = 0;
-        hint.m_nLayoutTwo = 0;
-        hint.m_strResultTitle = QStringLiteral("Plots");
-        hint.m_strXCaption = table.GetCellText(-1, 0);
-        hint.m_strYCaption = table.GetCellText(-1, 1);
-    }
-}
-
-void ShowResult(CZelle& hint, CView* sender, CDocument* document)
-{
-    SendResultToAnalyseView(&hint, document, sender);
-}
-
 void DeliverTable(CTableau& table, int rows, int columns, bool preview, const QString& fileName,
                   CView* sender, CDocument* document, bool silent)
 {
@@ -126,7 +79,7 @@ void DeliverTable(CTableau& table, int rows, int columns, bool preview, const QS
         hint.m_nRows = rows;
         hint.m_nColumns = columns;
         hint.m_nCode = 321;
-        ShowResult(hint, sender, document);
+        CPlotsFormView::ShowInAnalysesView(hint, sender, document);
         return;
     }
     CCommonFunctions::WriteTableauToFile(table, rows, columns, fileName, QStringLiteral(";"), silent, true);

@@ -43,15 +43,7 @@ QString AskResultFile(const QString& section, const QString& defaultName);
 // The plots view's result table (emptied by the caller as the command says).
 CTableau& ResultTable(CPlotsFormView& view);
 
-// Lays the cell map out in the table (emptied first): title cells (row -1) 1500 wide and
-// 16 high, data rows 16 high below them between the column edges, column 0 aligned left
-// and the others right, all white; the hint gets table, rows, columns and layout (with
-// the scatter defaults for 124). With titleFirst the map's row 0 is the title row.
-void FillTableFromCells(CTableau& table, CZelle& hint, const CellMap& cells, int layout,
-                        const std::vector<int>& edges, bool titleFirst);
-
-// The result to the analysis view (the hint filled) or to the file (';', title row).
-void ShowResult(CZelle& hint, CView* sender, CDocument* document);
+// A table to the analysis view (layout 321) or to the file (';', title row).
 void DeliverTable(CTableau& table, int rows, int columns, bool preview, const QString& fileName,
                   CView* sender, CDocument* document, bool silent = false);
 

@@ -24,6 +24,9 @@ class CZelle;
 
 namespace observatory::lists {
 
+// Gives the plots form view the handlers of these commands.
+void RegisterPlotsViewCommands(CPlotsFormView& view);
+
 // Runs a command; a database failure ends it with the engine's message.
 void Guarded(const std::function<void()>& command);
 

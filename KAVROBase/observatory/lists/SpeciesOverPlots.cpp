@@ -197,8 +197,8 @@ void OnCrossTableSpeciesPlots(CPlotsFormView& view)
         edges.push_back(edges.back() + width);
     CTableau& table = ResultTable(view);
     CZelle hint;
-    FillTableFromCells(table, hint, cells, 321, edges, false);
-    ShowResult(hint, &view, view.GetDocument());
+    CPlotsFormView::FillTableauFromCellMap(table, hint, cells, 321, edges, false);
+    CPlotsFormView::ShowInAnalysesView(hint, &view, view.GetDocument());
 }
 
 void OnCreateCrossTable(CPlotsFormView& view)
@@ -208,7 +208,7 @@ void OnCreateCrossTable(CPlotsFormView& view)
     if (!CreateCrossTable(1, filter, dao::CurrentDatabasePath(), ResultTable(view), hint, false))
         return;
     if (hint.m_bShowResult)
-        ShowResult(hint, &view, view.GetDocument());
+        CPlotsFormView::ShowInAnalysesView(hint, &view, view.GetDocument());
 }
 
 } // namespace observatory::lists

@@ -156,9 +156,9 @@ void CountRecords(CPlotsFormView& view, const Variant& v)
     }
     CTableau& table = ResultTable(view);
     CZelle hint;
-    FillTableFromCells(table, hint, cells, 321, v.perPlot ? std::vector<int>{100, 200} : std::vector<int>{200, 300}, false);
+    CPlotsFormView::FillTableauFromCellMap(table, hint, cells, 321, v.perPlot ? std::vector<int>{100, 200} : std::vector<int>{200, 300}, false);
     if (preview)
-        ShowResult(hint, &view, view.GetDocument());
+        CPlotsFormView::ShowInAnalysesView(hint, &view, view.GetDocument());
     else
         CCommonFunctions::WriteTableauToFile(table, hint.m_nRows, hint.m_nColumns, fileName, QStringLiteral(";"), v.perPlot, true);
 }

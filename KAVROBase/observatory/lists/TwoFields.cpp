@@ -127,9 +127,9 @@ void OnPlotsVersusTwoFields(CPlotsFormView& view)
     }
     CTableau& table = ResultTable(view);
     CZelle hint;
-    FillTableFromCells(table, hint, cells, 124, {100, 200, 300}, false);
+    CPlotsFormView::FillTableauFromCellMap(table, hint, cells, 124, {100, 200, 300}, false);
     if (preview)
-        ShowResult(hint, &view, view.GetDocument());
+        CPlotsFormView::ShowInAnalysesView(hint, &view, view.GetDocument());
     else
         CCommonFunctions::WriteTableauToFile(table, hint.m_nRows, hint.m_nColumns, fileName, QStringLiteral(";"), false, true);
 }
@@ -302,7 +302,7 @@ void SpeciesNameVersusTwoFields(CPlotsFormView& view)
     hint.m_strResultTitle = label;
     hint.m_strXCaption = captionX;
     hint.m_strYCaption = captionY;
-    ShowResult(hint, &view, view.GetDocument());
+    CPlotsFormView::ShowInAnalysesView(hint, &view, view.GetDocument());
 }
 
 } // namespace observatory::lists
