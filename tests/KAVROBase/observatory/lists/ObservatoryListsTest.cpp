@@ -74,6 +74,22 @@ TEST_F(ListsTest, LifeCycleFrequenciesPerPlotFollowTheFilterAndSort)
         EXPECT_EQ((rows[size_t(i) + 2].mid(0, 4) + rows[size_t(i) + 2].mid(6)).join('|'), expected[i]);
 }
 
+TEST_F(ListsTest, ThePlotsListOffersTheLifeCycleListsOnItsOwnSet)
+{
+    Filter("[KavObs]='12'");
+    ASSERT_TRUE(main->SendCommand(32789));
+    shelltest::Flush();
+    ASSERT_TRUE(main->GetActiveView()->inherits("CPlotsListView"));
+    EXPECT_TRUE(Enabled(33499));
+    AnswerInfo(true);
+    ASSERT_TRUE(main->SendCommand(33503));
+    shelltest::Flush();
+    const std::vector<QStringList> rows = ShownRows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ((rows[2].mid(0, 4) + rows[2].mid(6)).join('|'), "R1|12|Rooisand|100.05|1|1|0|0");
+    EXPECT_EQ((rows[3].mid(0, 4) + rows[3].mid(6)).join('|'), "R2|12|Rooisand|100|1|1|0|0");
+}
+
 // One observatory per life-form code, each with one plot and one species of that code.
 struct CodeCase {
     const char* code;
