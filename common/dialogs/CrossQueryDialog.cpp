@@ -93,10 +93,7 @@ void CCrossQueryDialog::ToControls()
 
 void CCrossQueryDialog::EnableInput()
 {
-    const bool file = m_pInputFromFile->isChecked();
-    m_pSpeciesList->setEnabled(!file);
-    m_pFileName->setEnabled(file);
-    m_pBrowse->setEnabled(file);
+    dlg::EnableFileInput(m_pInputFromFile->isChecked(), m_pSpeciesList, m_pFileName, m_pBrowse);
 }
 
 void CCrossQueryDialog::OnInputFromFile()
@@ -109,11 +106,7 @@ void CCrossQueryDialog::OnInputFromFile()
 
 void CCrossQueryDialog::OnBrowse()
 {
-    ui::FileRequest request;
-    request.save = false;
-    request.fileName = QStringLiteral("*.txt");
-    request.defaultSuffix = QStringLiteral("txt");
-    const QString path = ui::host().ChooseFile(request);
+    const QString path = dlg::BrowseTextFile();
     if (path.isEmpty())
         return;
     m_strFileName = path;

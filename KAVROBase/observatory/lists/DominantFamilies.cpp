@@ -94,11 +94,8 @@ void OnDominantFamilies(CPlotsFormView& view, bool cover)
     const bool preview = dlg.m_bPreview != 0;
     profile.WriteString(section, QStringLiteral("Preview"), TrueFalse(preview));
     QString fileName;
-    if (!preview) {
-        fileName = AskResultFile(section, QString::fromLatin1(v.fileName));
-        if (fileName.isEmpty())
-            return;
-    }
+    if (!AskFileUnlessPreview(preview, section, QString::fromLatin1(v.fileName), fileName))
+        return;
 
     ui::WaitCursor wait;
     const QStringList observatories = ObservatoriesOfEntry(entry);
@@ -168,10 +165,7 @@ void OnDominantFamilies(CPlotsFormView& view, bool cover)
     hint.m_nRows = row + 1;
     hint.m_nCode = 321;
     hint.m_pTableau = &result;
-    if (preview)
-        CPlotsFormView::ShowInAnalysesView(hint, &view, view.GetDocument());
-    else
-        CCommonFunctions::WriteTableauToFile(result, hint.m_nRows, hint.m_nColumns, fileName, QStringLiteral(";"), false, true);
+    ShowOrWrite(hint, preview, fileName, &view, view.GetDocument(), false);
 }
 
 } // namespace observatory::lists

@@ -177,11 +177,8 @@ bool AskObservatories(const QString& section, const QString& caption, const QStr
         ui::Message(QStringLiteral("'Nothing' is not a valid entry!"));
     }
     options.preview = dlg.m_bPreview != 0;
-    if (!options.preview) {
-        options.fileName = AskResultFile(section, defaultFile);
-        if (options.fileName.isEmpty())
-            return false;
-    }
+    if (!AskFileUnlessPreview(options.preview, section, defaultFile, options.fileName))
+        return false;
     ui::WaitCursor wait;
     options.observatories = ObservatoriesOfEntry(entry);
     return true;
@@ -270,11 +267,8 @@ void ListAnnualsPerennialsPerPlot(CPlotsSet& set, CView* sender, CDocument* docu
     const bool preview = dlg.m_bPreview != 0;
     profile.WriteString(section, QStringLiteral("Preview"), TrueFalse(preview));
     QString fileName;
-    if (!preview) {
-        fileName = AskResultFile(section, QStringLiteral("Annuals_and_perennuals_per_plot.txt"));
-        if (fileName.isEmpty())
-            return;
-    }
+    if (!AskFileUnlessPreview(preview, section, QStringLiteral("Annuals_and_perennuals_per_plot.txt"), fileName))
+        return;
     ui::WaitCursor wait;
     CPlotsSet plots;
     plots.m_strFilter = set.m_strFilter;

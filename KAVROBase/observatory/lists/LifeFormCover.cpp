@@ -194,11 +194,8 @@ void ListLifeFormCoverPerObservatory(CPlotsSet&, CView* sender, CDocument* docum
     const bool preview = dlg.m_bPreview != 0;
     const bool keep = dlg.m_bCheckFour != 0;
     QString fileName;
-    if (!preview) {
-        fileName = AskResultFile(kSection, QStringLiteral("Lifeforms_Cover_per_observatory.txt"));
-        if (fileName.isEmpty())
-            return;
-    }
+    if (!AskFileUnlessPreview(preview, kSection, QStringLiteral("Lifeforms_Cover_per_observatory.txt"), fileName))
+        return;
 
     ui::WaitCursor wait;
     const QStringList observatories = ObservatoriesOfEntry(entry);

@@ -8,13 +8,13 @@
 
 #include "dao/Recordset.h"
 #include "dao/StructureInfo.h"
-#include "dao/TableDef.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Ansi.h"
 #include "platform/Host.h"
 #include "platform/Profile.h"
 #include "tableau/Tableau.h"
 #include "tableau/Zelle.h"
+#include "schema/WorkNamesSet.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,6 +63,28 @@ QString AskResultFile(const QString& section, const QString& defaultName)
     }
 }
 
+bool AskFileUnlessPreview(bool preview, const QString& section, const QString& defaultName, QString& fileName)
+{
+    if (preview)
+        return true;
+    fileName = AskResultFile(section, defaultName);
+    return !fileName.isEmpty();
+}
+
+bool WorkNamesPickList(CTableau& names, int& count)
+{
+    count = 0;
+    CWorkNamesSet workNames;
+    workNames.m_strSort = QStringLiteral("[SpeciesName]");
+    workNames.Open();
+    for (; !workNames.IsEOF(); workNames.MoveNext())
+        names.SetCellText(count++, 0, workNames.m_SpeciesName);
+    workNames.Close();
+    if (count == 0)
+        ui::Message(QStringLiteral("There are no species names!"));
+    return count > 0;
+}
+
 CTableau& ResultTable(CPlotsFormView& view)
 {
     CTableau* table = view.ResultTableau();
@@ -70,19 +92,24 @@ CTableau& ResultTable(CPlotsFormView& view)
     return *table;
 }
 
+void ShowOrWrite(CZelle& hint, bool preview, const QString& fileName, CView* sender, CDocument* document, bool silent)
+{
+    if (preview)
+        CPlotsFormView::ShowInAnalysesView(hint, sender, document);
+    else
+        CCommonFunctions::WriteTableauToFile(*hint.m_pTableau, hint.m_nRows, hint.m_nColumns, fileName,
+                                             QStringLiteral(";"), silent, true);
+}
+
 void DeliverTable(CTableau& table, int rows, int columns, bool preview, const QString& fileName,
                   CView* sender, CDocument* document, bool silent)
 {
-    if (preview) {
-        CZelle hint;
-        hint.m_pTableau = &table;
-        hint.m_nRows = rows;
-        hint.m_nColumns = columns;
-        hint.m_nCode = 321;
-        CPlotsFormView::ShowInAnalysesView(hint, sender, document);
-        return;
-    }
-    CCommonFunctions::WriteTableauToFile(table, rows, columns, fileName, QStringLiteral(";"), silent, true);
+    CZelle hint;
+    hint.m_pTableau = &table;
+    hint.m_nRows = rows;
+    hint.m_nColumns = columns;
+    hint.m_nCode = 321;
+    ShowOrWrite(hint, preview, fileName, sender, document, silent);
 }
 
 ListFileResult ReadListFile(const QString& path, int maxLength, const std::function<void(const QString&)>& line)
@@ -110,90 +137,6 @@ ListFileResult ReadListFile(const QString& path, int maxLength, const std::funct
             return ListFileResult::Missing;
         line(text);
     }
-}
-
-WorkDatabase::WorkDatabase(const QString& path, int numberBefore, int numberAfter)
-    : m_path(path), m_numberBefore(numberBefore), m_numberAfter(numberAfter)
-{
-}
-
-QString WorkDatabase::PathOf(const QString& stem, bool besideDatabase)
-{
-    const QString name = stem + QStringLiteral(".sqlite");
-    if (besideDatabase)
-        return QFileInfo(dao::CurrentDatabasePath()).dir().filePath(name);
-    return QDir(QDir::tempPath()).filePath(name);
-}
-
-bool WorkDatabase::Remove(QString& error) const
-{
-    const QFileInfo info(m_path);
-    if (!info.exists() && !info.isSymLink())
-        return true;
-    QFile file(m_path);
-    if (file.remove())
-        return true;
-    error = file.errorString();
-    return false;
-}
-
-QString WorkDatabase::Message(int number, const QString& error, bool stop) const
-{
-    return QStringLiteral("Error %1: A working file could not be removed.\n").arg(number)
-           + QStringLiteral("The system error message says:\n") + error + QStringLiteral("\n")
-           + QStringLiteral("Check if there is a file with the name:\n\n") + m_path + QStringLiteral("\n\n")
-           + QStringLiteral("If such a file exits try to remove or rename it.")
-           + (stop ? QStringLiteral("The run will be stoped") : QString());
-}
-
-bool WorkDatabase::Start()
-{
-    QString error;
-    if (!Remove(error)) {
-        ui::Message(Message(m_numberBefore, error, true));
-        return false;
-    }
-    m_started = true;
-    m_db.Create(m_path);
-    return true;
-}
-
-void WorkDatabase::CreateTable(const QString& name, const std::vector<Field>& fields)
-{
-    dao::TableDef def(m_db);
-    def.Create(name);
-    short position = 0;
-    for (const Field& f : fields) {
-        dao::FieldInfo info;
-        info.name = QString::fromUtf8(f.name);
-        info.type = f.type;
-        info.size = f.type == dao::dbText ? f.size : f.type == dao::dbInteger ? 2 : f.type == dao::dbLong ? 4 : 8;
-        info.attributes = f.type == dao::dbText ? dao::dbVariableField : dao::dbFixedField;
-        info.allowZeroLength = f.allowZeroLength;
-        info.required = f.required;
-        const QString value = QString::fromUtf8(f.defaultValue);
-        info.defaultValue = f.type == dao::dbText ? QStringLiteral("\"") + value + u'"' : value;
-        info.ordinalPosition = position++;
-        def.CreateField(info);
-    }
-    def.Append();
-}
-
-WorkDatabase::~WorkDatabase()
-{
-    if (!m_started)
-        return;
-    try {
-        if (m_db.IsOpen())
-            m_db.Close();
-    } catch (const dao::Error&) {
-        // Closing a work file loses nothing; its removal below says what is left.
-    }
-    if (m_keep)
-        return;
-    QString error;
-    if (!Remove(error))
-        ui::Message(Message(m_numberAfter, error, false));
 }
 
 double Scalar(dao::Database& db, const QString& sql)

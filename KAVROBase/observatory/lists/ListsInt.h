@@ -3,6 +3,7 @@
 // and the work databases.
 #pragma once
 
+#include "analyse/WorkDatabase.h"
 #include "speciesanalyses/lists/ListsInt.h"
 
 #include "dao/Database.h"
@@ -39,10 +40,19 @@ QStringList ObservatoriesOfEntry(const QString& entry);
 // The output file of a run without preview (ChooseExportFileName, asked again while the
 // answer is empty); empty after Cancel.
 QString AskResultFile(const QString& section, const QString& defaultName);
+// Without preview the output file into fileName; false after Cancel.
+bool AskFileUnlessPreview(bool preview, const QString& section, const QString& defaultName, QString& fileName);
+
+// The species pick list of the dialogs: the work names in name order, column 0. False
+// after "There are no species names!" when there is none.
+bool WorkNamesPickList(CTableau& names, int& count);
 
 // The plots view's result table (emptied by the caller as the command says).
 CTableau& ResultTable(CPlotsFormView& view);
 
+// The result of the hint to the analysis view, or its table to the file (';', title row).
+void ShowOrWrite(CZelle& hint, bool preview, const QString& fileName, CView* sender, CDocument* document,
+                 bool silent = false);
 // A table to the analysis view (layout 321) or to the file (';', title row).
 void DeliverTable(CTableau& table, int rows, int columns, bool preview, const QString& fileName,
                   CView* sender, CDocument* document, bool silent = false);
@@ -53,46 +63,7 @@ void DeliverTable(CTableau& table, int rows, int columns, bool preview, const QS
 enum class ListFileResult { Read, Missing, LineTooLong };
 ListFileResult ReadListFile(const QString& path, int maxLength, const std::function<void(const QString&)>& line);
 
-// A work database of one run: a leftover at the path is removed first, the file is
-// removed again when the object goes unless Keep() was called. The messages of a failed
-// removal carry the numbers given.
-class WorkDatabase {
-public:
-    WorkDatabase(const QString& path, int numberBefore, int numberAfter);
-    ~WorkDatabase();
-    WorkDatabase(const WorkDatabase&) = delete;
-    WorkDatabase& operator=(const WorkDatabase&) = delete;
-
-    // Removes a leftover and creates the file; false after the message.
-    bool Start();
-    // A field of a work table: type, size of a text, required, zero length, default.
-    struct Field {
-        const char* name;
-        short type;
-        int size;
-        bool required;
-        bool allowZeroLength;
-        const char* defaultValue;
-    };
-    void CreateTable(const QString& name, const std::vector<Field>& fields);
-    dao::Database& Db() { return m_db; }
-    QString Path() const { return m_path; }
-    void Keep() { m_keep = true; }
-
-    // The path of a work file: the temporary folder, or beside the database when kept.
-    static QString PathOf(const QString& stem, bool besideDatabase);
-
-private:
-    bool Remove(QString& error) const;
-    QString Message(int number, const QString& error, bool stop) const;
-
-    QString m_path;
-    int m_numberBefore;
-    int m_numberAfter;
-    dao::Database m_db;
-    bool m_started = false;
-    bool m_keep = false;
-};
+using ::WorkDatabase;
 
 // The first column of the first row as a number; 0 without a row or for Null.
 double Scalar(dao::Database& db, const QString& sql);

@@ -114,19 +114,8 @@ void OnCrossTableSpeciesPlots(CPlotsFormView& view)
     const QString section = QStringLiteral("Select");
     CTableau names;
     int nameCount = 0;
-    {
-        CWorkNamesSet workNames;
-        workNames.m_strSort = QStringLiteral("[SpeciesName]");
-        workNames.Open();
-        if (workNames.IsEOF()) {
-            workNames.Close();
-            ui::Message(QStringLiteral("There are no species names!"));
-            return;
-        }
-        for (; !workNames.IsEOF(); workNames.MoveNext())
-            names.SetCellText(nameCount++, 0, workNames.m_SpeciesName);
-        workNames.Close();
-    }
+    if (!WorkNamesPickList(names, nameCount))
+        return;
     Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
     CDialogSelect dlg;
     dlg.m_strCaption = QStringLiteral("Cross table");

@@ -132,11 +132,8 @@ void CountRecords(CPlotsFormView& view, const Variant& v)
     const bool preview = dlg.m_bPreview != 0;
     profile.WriteString(section, QStringLiteral("Preview"), TrueFalse(preview));
     QString fileName;
-    if (!preview) {
-        fileName = AskResultFile(section, QString::fromLatin1(v.fileName));
-        if (fileName.isEmpty())
-            return;
-    }
+    if (!AskFileUnlessPreview(preview, section, QString::fromLatin1(v.fileName), fileName))
+        return;
     ui::WaitCursor wait;
     CSpeciesSet species;
     species.m_strFilter = speciesFilter;
@@ -157,10 +154,7 @@ void CountRecords(CPlotsFormView& view, const Variant& v)
     CTableau& table = ResultTable(view);
     CZelle hint;
     CPlotsFormView::FillTableauFromCellMap(table, hint, cells, 321, v.perPlot ? std::vector<int>{100, 200} : std::vector<int>{200, 300}, false);
-    if (preview)
-        CPlotsFormView::ShowInAnalysesView(hint, &view, view.GetDocument());
-    else
-        CCommonFunctions::WriteTableauToFile(table, hint.m_nRows, hint.m_nColumns, fileName, QStringLiteral(";"), v.perPlot, true);
+    ShowOrWrite(hint, preview, fileName, &view, view.GetDocument(), v.perPlot);
 }
 
 } // namespace

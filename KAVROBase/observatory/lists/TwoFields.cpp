@@ -104,11 +104,8 @@ void OnPlotsVersusTwoFields(CPlotsFormView& view)
     const bool preview = dlg.m_bPreview != 0;
     profile.WriteString(section, QStringLiteral("Preview"), TrueFalse(preview));
     QString fileName;
-    if (!preview) {
-        fileName = AskResultFile(section, QStringLiteral("PlotsVersusTwoFields.txt"));
-        if (fileName.isEmpty())
-            return;
-    }
+    if (!AskFileUnlessPreview(preview, section, QStringLiteral("PlotsVersusTwoFields.txt"), fileName))
+        return;
     const auto fieldOf = [&](const QString& caption) {
         const int row = catalog.FindRowWithText(caption, 0, rows - 1);
         return row < 0 ? QString() : catalog.GetCellText(row, 1);
@@ -128,10 +125,7 @@ void OnPlotsVersusTwoFields(CPlotsFormView& view)
     CTableau& table = ResultTable(view);
     CZelle hint;
     CPlotsFormView::FillTableauFromCellMap(table, hint, cells, 124, {100, 200, 300}, false);
-    if (preview)
-        CPlotsFormView::ShowInAnalysesView(hint, &view, view.GetDocument());
-    else
-        CCommonFunctions::WriteTableauToFile(table, hint.m_nRows, hint.m_nColumns, fileName, QStringLiteral(";"), false, true);
+    ShowOrWrite(hint, preview, fileName, &view, view.GetDocument(), false);
 }
 
 void SpeciesNameVersusTwoFields(CPlotsFormView& view)
@@ -141,19 +135,8 @@ void SpeciesNameVersusTwoFields(CPlotsFormView& view)
     table.RemoveAllCells();
     CTableau names;
     int nameCount = 0;
-    {
-        CWorkNamesSet workNames;
-        workNames.m_strSort = QStringLiteral("[SpeciesName]");
-        workNames.Open();
-        if (workNames.IsEOF()) {
-            workNames.Close();
-            ui::Message(QStringLiteral("There are no species names!"));
-            return;
-        }
-        for (; !workNames.IsEOF(); workNames.MoveNext())
-            names.SetCellText(nameCount++, 0, workNames.m_SpeciesName);
-        workNames.Close();
-    }
+    if (!WorkNamesPickList(names, nameCount))
+        return;
     CTableau catalog;
     const int fieldCount = CDBStructureFunctions::FieldCatalogPlots(catalog, 1) + 1;
     Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
