@@ -64,4 +64,9 @@ void CPlotsFormView::ShowInAnalysesView(CZelle& hint, CView* sender, CDocument* 
 void CPlotsFormView::RegisterAnalysisCommands()
 {
     // Commands without a handler here stay disabled.
+    OnCommand(33364, [this] { OnIndicesPerObservatoryDialog(); });
+    OnCommand(33444, [this] { OnIndicesPerObservatoryBatch(); });
+    OnCommand(33352, [this] { OnObservatoryGrid(); });
+    OnCommand(33490, [this] { OnNumberOfItemsDialog(); });
+    OnCommand(33491, [this] { OnNumberOfItemsBatch(); });
 }

@@ -151,7 +151,7 @@ TEST_F(AnalysisOutputTest, MenusHoldTheAnalysisCommandsInOrderAndGreyThemWhileTh
     }();
     EXPECT_EQ(prompt, "List of life forms (means of a whole observatory) ");
 
-    const std::vector<int> built = {};
+    const std::vector<int> built = {33364, 33444, 33352, 33490, 33491};
     for (int id : built)
         EXPECT_TRUE(Enabled(id)) << id;
     EXPECT_FALSE(Enabled(33432));

@@ -2,6 +2,8 @@
 
 #include "analyse/AnalyseView.h"
 
+#include "framework/MDIChildWnd.h"
+
 #include "dao/Database.h"
 #include "dao/Recordset.h"
 #include "platform/Ansi.h"
@@ -236,6 +238,13 @@ std::vector<QStringList> ObservatoryTest::ShownRows() const
         if (auto* a = dynamic_cast<CAnalyseView*>(v))
             return a->m_pTableau ? TableRows(*a->m_pTableau, a->m_nRows, a->m_nColumns) : std::vector<QStringList>{};
     return {};
+}
+
+void ObservatoryTest::BackToPlots()
+{
+    if (CMDIChildWnd* frame = view->GetParentFrame())
+        frame->ActivateFrame();
+    shelltest::Flush();
 }
 
 int ObservatoryTest::AnalyseViews() const

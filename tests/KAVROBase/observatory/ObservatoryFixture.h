@@ -17,7 +17,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <ostream>
 #include <vector>
+
+// Readable texts in the failure reports.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace observatorytest {
 
@@ -75,6 +82,8 @@ protected:
     // The analysis view's copy of the last result, rows -1 .. rows-1 (empty when none).
     std::vector<QStringList> ShownRows() const;
     int AnalyseViews() const;
+    // Makes the plots form the active view again (a result activates the analysis view).
+    void BackToPlots();
     bool Enabled(int command) { return main->CommandState(command).m_bEnabled; }
 
     test::TestDatabase db;

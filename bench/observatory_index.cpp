@@ -1,0 +1,135 @@
+// The diversity-index cross tables per observatory (species richness of every hectare
+// and year, with the all-years column, the all-hectares row and the statistics) against
+// plain SQLite doing the same aggregation in one grouped statement, on 100 observatories
+// x 100 hectares (one 100 m² plot each) x 10 years x 5 species records (500,000).
+// KAVRO_BENCH_OBSERVATORIES sets how many observatories' tables are made (default 100);
+// the database always holds all of them. Prints "ratio <name> <value>".
+#include "BenchSupport.h"
+
+#include "analyse/CellMap.h"
+#include "analyse/Statistics.h"
+#include "dao/Database.h"
+#include "plots/PlotsFormView.h"
+#include "schema/PlotsSet.h"
+#include "schema/SpeciesSet.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kObservatories = 100;
+constexpr int kHectares = 100;
+constexpr int kYears = 10;
+constexpr int kNames = 300;
+constexpr int kPerPlotYear = 5;
+const int kTables = bench::EnvInt("KAVRO_BENCH_OBSERVATORIES", kObservatories);
+
+QString ObservatoryId(int o) { return QString::asprintf("%d", o + 1); }
+QString PlotNumber(int o, int h) { return QString::asprintf("O%03d-%03d", o + 1, h); }
+QString Year(int y) { return QString::number(2001 + y); }
+
+// Per hectare and year, per hectare over all years, per year over all hectares and over
+// everything, of the first kTables observatories.
+const char* const kPlainIndex =
+    "WITH r AS (SELECT p.KavObs AS o, p.KavHa AS h, substr(s.Date,1,4) AS y, s.SpeciesName AS n FROM Species s "
+    "JOIN Plots p ON p.PlotNumber=s.PlotNumber WHERE p.PlotSize=100 AND CAST(p.KavObs AS INTEGER)<=?1) "
+    "SELECT o, h, y, COUNT(DISTINCT n) FROM r GROUP BY o, h, y UNION ALL "
+    "SELECT o, h, NULL, COUNT(DISTINCT n) FROM r GROUP BY o, h UNION ALL "
+    "SELECT o, NULL, y, COUNT(DISTINCT n) FROM r GROUP BY o, y UNION ALL "
+    "SELECT o, NULL, NULL, COUNT(DISTINCT n) FROM r GROUP BY o";
+
+struct Fixture : bench::StructureDatabase {
+    QStringList hectares;
+    QStringList years;
+    dao::Database session;   // the open document's connection, as in the program
+
+    Fixture()
+    {
+        for (int h = 0; h < kHectares; ++h)
+            hectares << QString::number(h);
+        for (int y = 0; y < kYears; ++y)
+            years << Year(y);
+        Fill([](sqlite3* db) {
+            dao::detail::Statement obs(db, "INSERT INTO Observatories(ObservatoryID,ObservatoryName) VALUES(?,?)");
+            for (int o = 0; o < kObservatories; ++o)
+                bench::Insert(obs, {ObservatoryId(o), QString::asprintf("Observatory %d", o + 1)});
+            dao::detail::Statement name(db, "INSERT INTO WorkNames(SpeciesName) VALUES(?)");
+            for (int n = 0; n < kNames; ++n)
+                bench::Insert(name, {QString::asprintf("Genus%02d ep%03d", n / 10, n)});
+            dao::detail::Statement plot(db,
+                                        "INSERT INTO Plots(PlotNumber,KavObs,KavHa,KavRank,PlotSize) VALUES(?,?,?,?,100)");
+            dao::detail::Statement rel(db, "INSERT INTO Releves(PlotNumber,Date,ReleveNumber) VALUES(?,?,?)");
+            dao::detail::Statement sp(db, "INSERT INTO Species(PlotNumber,Date,SpeciesName,Birdview) VALUES(?,?,?,?)");
+            for (int o = 0; o < kObservatories; ++o) {
+                for (int h = 0; h < kHectares; ++h) {
+                    bench::Insert(plot, {PlotNumber(o, h), ObservatoryId(o), h, h % 20 + 1});
+                    for (int y = 0; y < kYears; ++y) {
+                        const QString date = Year(y) + QStringLiteral("0615");
+                        bench::Insert(rel, {PlotNumber(o, h), date, PlotNumber(o, h) + '.' + date});
+                        for (int k = 0; k < kPerPlotYear; ++k) {
+                            const int n = (o * 31 + h * 17 + y * 7 + k * 53) % kNames;
+                            bench::Insert(sp, {PlotNumber(o, h), date, QString::asprintf("Genus%02d ep%03d", n / 10, n),
+                                               double((n * 13 + k) % 60) + 0.5});
+                        }
+                    }
+                }
+            }
+        });
+        Analyze();
+        session.Open(path);
+        std::fprintf(stderr, "filled %lld ms (%d species records, %d tables)\n", Elapsed(),
+                     kObservatories * kHectares * kYears * kPerPlotYear, kTables);
+        OpenPlain(true);
+    }
+};
+
+Fixture& F()
+{
+    static Fixture f;
+    return f;
+}
+
+void BM_IndexTable_Observatory(benchmark::State& state)
+{
+    for (auto _ : state) {
+        size_t cells = 0;
+        for (int o = 0; o < kTables; ++o) {
+            CPlotsSet plots;
+            CSpeciesSet species;
+            CellMap raw, result;
+            if (!ComputeObservatoryIndex(ObservatoryId(o), false, QStringLiteral("Species (richness, total)"),
+                                         F().hectares, F().years, plots, &species, raw, QStringLiteral("100"))) {
+                state.SkipWithError("index table not complete");
+                break;
+            }
+            CPlotsFormView::AddIndexStatistics(raw, result);
+            cells += result.Size();
+        }
+        benchmark::DoNotOptimize(cells);
+    }
+}
+
+void BM_IndexTable_Sqlite(benchmark::State& state)
+{
+    for (auto _ : state) {
+        dao::detail::Statement st(F().plain, kPlainIndex);
+        sqlite3_bind_int(st.Handle(), 1, kTables);
+        long rows = 0;
+        while (st.Step())
+            ++rows;
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::RegisterBenchmark("IndexTable_Observatory", BM_IndexTable_Observatory)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("IndexTable_Sqlite", BM_IndexTable_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+    return bench::RunBenchmarks(
+        argc, argv, bench::App::Widgets, [] { F(); },   // the database is built before any timing
+        [](const bench::RatioReporter& r) { r.PrintPairs({"IndexTable"}, "Observatory"); });
+}
