@@ -9,7 +9,6 @@
 #include "dialogs/DialogForLists.h"
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogOneEditField.h"
-#include "framework/MDIChildWnd.h"
 #include "schema/PlotsSet.h"
 
 #include <QFile>
@@ -61,9 +60,7 @@ protected:
     // Runs a command of the plots form, which comes to the front first.
     bool Run(int command)
     {
-        if (view->GetParentFrame())
-            view->GetParentFrame()->ActivateFrame();
-        shelltest::Flush();
+        BackToPlots();
         const bool ran = main->SendCommand(command);
         shelltest::Flush();
         return ran;
