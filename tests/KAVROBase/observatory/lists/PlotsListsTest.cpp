@@ -227,6 +227,13 @@ TEST_F(PlotsListsTest, SpeciesRecordsPerPlotFollowTheSpeciesFilter)
     ASSERT_TRUE(Run(32894));
     EXPECT_EQ(Joined(ShownRows()), (Rows{"Number of species per plot|", "Plot number|Number of species", "A0|3", "B0|5",
                                          "C0|1", "D0|1", "Sum|10", "Mean|2.50", "Minimum|1", "Maximum|5"}));
+    // A filter the engine refuses ends the command with the engine's message.
+    doc->m_SpeciesSet.m_strFilter = "[NoSuchField]=1";
+    host->ClearMessages();
+    ASSERT_TRUE(Run(32894));
+    ASSERT_EQ(host->Texts().size(), 1);
+    EXPECT_EQ(host->Messages().back().icon, ui::Icon::Warning);
+    doc->m_SpeciesSet.m_strFilter.clear();
 }
 
 TEST_F(PlotsListsTest, SpeciesRecordsPerNameCountAnEmptyNameAsNullOrEmpty)
