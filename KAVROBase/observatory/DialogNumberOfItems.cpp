@@ -1,6 +1,6 @@
 #include "DialogNumberOfItems.h"
 
-#include "speciesanalyses/DialogPlacement.h"
+#include "DialogLayout.h"
 
 #include "dialogs/Help.h"
 
@@ -8,18 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace observatory::layout;
+using speciesanalyses::place::DialogFont;
+
 namespace {
-
-using namespace speciesanalyses::place;
-
-int X(int dlu) { return dlu * 3 / 2; }
-int Y(int dlu) { return dlu * 13 / 8; }
-
-template <class W>
-W* AtDlu(QWidget* parent, int id, int x, int y, int w, int h)
-{
-    return At<W>(parent, id, X(x), Y(y), X(x + w), Y(y + h));
-}
 
 const char* const kPairText = "The function determines all species names in [Species] which belong to the pair "
                               "(ObsID,Year). ";
@@ -106,17 +98,8 @@ CDialogNumberOfItems::CDialogNumberOfItems(QWidget* parent)
     setWindowTitle(QStringLiteral("Dialog"));
     setFont(DialogFont());
     setFixedSize(X(385), Y(246));
-    auto* ok = AtDlu<QPushButton>(this, 1, 328, 7, 50, 14);
-    ok->setText(QStringLiteral("OK"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* cancel = AtDlu<QPushButton>(this, 2, 328, 24, 50, 14);
-    cancel->setText(QStringLiteral("Cancel"));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    m_pHelp = AtDlu<QPushButton>(this, 9, 328, 41, 50, 14);
-    m_pHelp->setText(QStringLiteral("Help"));
-    connect(m_pHelp, &QPushButton::clicked, this,
-            [] { dlg::ShowHelpTopic(QStringLiteral("number_items_obs_year.htm")); });
+    m_pHelp = ButtonColumn(this, 328, QStringLiteral("number_items_obs_year.htm"),
+                          [](const QString& t) { dlg::ShowHelpTopic(t); });
     m_pHeading = AtDlu<QLabel>(this, 2245, 7, 9, 308, 40);
     m_pHeading2 = AtDlu<QLabel>(this, 2246, 7, 55, 205, 68);
     m_pDescription = AtDlu<QLabel>(this, 1725, 215, 127, 163, 113);

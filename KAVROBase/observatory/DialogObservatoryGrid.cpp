@@ -1,6 +1,6 @@
 #include "DialogObservatoryGrid.h"
 
-#include "speciesanalyses/DialogPlacement.h"
+#include "DialogLayout.h"
 
 #include "dao/Database.h"
 #include "dao/Recordset.h"
@@ -12,20 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-using namespace speciesanalyses::place;
-
-int X(int dlu) { return dlu * 3 / 2; }
-int Y(int dlu) { return dlu * 13 / 8; }
-
-template <class W>
-W* AtDlu(QWidget* parent, int id, int x, int y, int w, int h)
-{
-    return At<W>(parent, id, X(x), Y(y), X(x + w), Y(y + h));
-}
-
-} // namespace
+using namespace observatory::layout;
+using speciesanalyses::place::DialogFont;
 
 const char* const CDialogObservatoryGrid::kAttributes[7] = {
     "Plot number", "Hectare", "Rank", "Altitude", "Exposition", "Inclination", "Number of species",
@@ -37,16 +25,8 @@ CDialogObservatoryGrid::CDialogObservatoryGrid(QWidget* parent)
     setWindowTitle(QStringLiteral("Dialog"));
     setFont(DialogFont());
     setFixedSize(X(300), Y(221));
-    auto* ok = AtDlu<QPushButton>(this, 1, 243, 7, 50, 14);
-    ok->setText(QStringLiteral("OK"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* cancel = AtDlu<QPushButton>(this, 2, 243, 24, 50, 14);
-    cancel->setText(QStringLiteral("Cancel"));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    m_pHelp = AtDlu<QPushButton>(this, 9, 243, 41, 50, 14);
-    m_pHelp->setText(QStringLiteral("Help"));
-    connect(m_pHelp, &QPushButton::clicked, this, [] { dlg::ShowHelpTopic(QStringLiteral("ObservatoryGrid.htm")); });
+    m_pHelp = ButtonColumn(this, 243, QStringLiteral("ObservatoryGrid.htm"),
+                          [](const QString& t) { dlg::ShowHelpTopic(t); });
     m_pHeading = AtDlu<QLabel>(this, 2245, 7, 9, 231, 58);
     m_pHeading2 = AtDlu<QLabel>(this, 2246, 7, 69, 286, 38);
     m_pInfo = AtDlu<QLabel>(this, 1098, 80, 183, 213, 31);

@@ -19,12 +19,6 @@ const QString kSection = QStringLiteral("SpeciesCountHectares");
 
 enum Keyword { kObsId, kHecIds, kSubUnits, kYears, kPlotSize, kKindOfData, kFileName };
 
-QString MissingKeyword(int number, const char* keyword)
-{
-    return QStringLiteral("Message %1: The keyword '").arg(number) + QString::fromLatin1(keyword)
-           + QStringLiteral("' can't be found.\nPlease, check your file.");
-}
-
 speciesanalyses::BatchSpec IndexBatchSpec()
 {
     speciesanalyses::BatchSpec spec;

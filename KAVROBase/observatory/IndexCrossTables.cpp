@@ -322,6 +322,11 @@ void CPlotsFormView::IndicesPerObservatory(const QString& observatory, bool hect
 
     CellMap result;
     const IndexGroup group = GroupOfKind(kindOfData);
+    // The counting kinds need a year; without one the computation would end without a word.
+    if (years.isEmpty() && group == IndexGroup::Count) {
+        ui::Message(QStringLiteral("Message 741258: No entries matching the criteria."));
+        return;
+    }
     auto compute = [&](bool identified, CellMap& cells, const QString& sizeText) {
         CPlotsSet plots;
         CSpeciesSet species;

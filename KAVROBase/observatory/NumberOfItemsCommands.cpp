@@ -20,12 +20,6 @@ namespace {
 
 const QString kSection = QStringLiteral("NumberOfItemsPerObs");
 
-QString MissingKeyword(int number, const char* keyword)
-{
-    return QStringLiteral("Message %1: The keyword '").arg(number) + QString::fromLatin1(keyword)
-           + QStringLiteral("' can't be found.\nPlease, check your file.");
-}
-
 speciesanalyses::BatchSpec ItemsBatchSpec()
 {
     speciesanalyses::BatchSpec spec;

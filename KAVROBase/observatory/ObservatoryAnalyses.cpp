@@ -1,9 +1,6 @@
 #include "ObservatoryAnalyses.h"
 
-#include "app/KAVROBaseApp.h"
-
 #include "functions/CommonFunctions.h"
-#include "platform/Profile.h"
 #include "tableau/Tableau.h"
 
 namespace observatory {
@@ -66,9 +63,10 @@ IndexGroup GroupOfKind(const QString& kind)
     return IndexGroup::Unknown;
 }
 
-Profile ProgramProfile()
+QString MissingKeyword(int number, const char* keyword)
 {
-    return Profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    return QStringLiteral("Message %1: The keyword '").arg(number) + QString::fromLatin1(keyword)
+           + QStringLiteral("' can't be found.\nPlease, check your file.");
 }
 
 QString TrueFalse(bool value)

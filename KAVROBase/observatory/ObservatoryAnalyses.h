@@ -1,5 +1,6 @@
 // What the observatory analyses of the plots form share: the range lists of their
-// dialogs and control files, the kinds of data of the index cross tables, the profile.
+// dialogs and control files, the kinds of data of the index cross tables, the batch
+// messages.
 #pragma once
 
 #include <QString>
@@ -7,8 +8,6 @@
 
 #include <utility>
 #include <vector>
-
-class Profile;
 
 namespace observatory {
 
@@ -21,7 +20,9 @@ extern const char* const kIndexKinds[26];
 enum class IndexGroup { Count, Cover, Index, Unknown };
 IndexGroup GroupOfKind(const QString& kind);
 
-Profile ProgramProfile();
+// "Message <number>: The keyword '<keyword>' can't be found. ..." of the batch commands.
+QString MissingKeyword(int number, const char* keyword);
+
 QString TrueFalse(bool value);
 
 } // namespace observatory

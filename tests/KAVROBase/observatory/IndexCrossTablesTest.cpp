@@ -129,6 +129,15 @@ TEST_F(IndexCrossTablesTest, HectareRangesAreNumbersAndYearsFollowTheirList)
     rows = Run({.hectares = "10:12;55", .years = "2021", .size = "1000", .kind = "Species (richness, total)"});
     ASSERT_EQ(rows.size(), 7u);   // title, header, hectare 55, all hectares, 3 statistics
     EXPECT_EQ(rows[2], (QStringList{"55", "-", "-", " 20x 50", "-1", "0", "-1.0000", "-1.0000", "-1.0000"}));
+
+    // A year range without records gives no year column; a counting kind then says so.
+    host->ClearMessages();
+    Ask({.hectares = "0", .years = "1990:1995", .kind = "Species (richness, total)"});
+    BackToPlots();
+    ASSERT_TRUE(main->SendCommand(33364));
+    EXPECT_EQ(host->Texts(), QStringList{"Message 741258: No entries matching the criteria."});
+    rows = Run({.hectares = "0", .years = "1990:1995", .kind = "Simpson index cover based"});
+    EXPECT_EQ(rows[1], (QStringList{"Hectare", "Rank", "Plot number", "Size", "mean", "min", "max"}));
 }
 
 TEST_F(IndexCrossTablesTest, IdentificationRateAndZValueCombineTwoCounts)
