@@ -3,6 +3,7 @@
 // moves through the plots and the menu, toolbar and keys of the plots window.
 #include "PlotsFormView.h"
 #include "exchange/PlotsExchange.h"
+#include "observatory/lists/ObservatoryLists.h"
 
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
@@ -467,6 +468,7 @@ void CPlotsFormView::RegisterCommands()
     RegisterPlotsCommands();
     RegisterAnalysisCommands();
     exchange::RegisterPlotsCommands(*this);
+    observatory::lists::RegisterPlotsViewCommands(*this);
     // The others only while the form holds no changes; otherwise as their handlers say.
     std::vector<kit::StateRow> unmodified;
     for (int id : kUnmodifiedCommands)

@@ -8,6 +8,7 @@
 #include "frames/MainFrame.h"
 #include "listview/ListViewFunctions.h"
 #include "listview/ListViewFunctionsBB.h"
+#include "observatory/lists/ObservatoryLists.h"
 #include "views/LinkedRecords.h"
 
 #include "dao/Error.h"
@@ -238,6 +239,9 @@ void CPlotsListView::RegisterPlotsCommands()
     OnCommand(33119, [this] { ListMissingEntries(this, GetDocument(), m_list.m_pSet); });
     OnCommand(33465, [this] { ListLengthOfFieldEntries(m_list.m_pSet, GetDocument(), this); });
     OnCommand(32913, [this] { CreateFileForFilter(this, GetDocument(), m_list.m_pSet); });
+    for (auto [id, list] : {std::pair{33499, &observatory::lists::ListAnnualsPerennialsPerObservatory},
+                            std::pair{33503, &observatory::lists::ListAnnualsPerennialsPerPlot}})
+        OnCommand(id, [this, set, list] { if (CPlotsSet* p = set()) observatory::lists::Guarded([&] { list(*p, this, GetDocument()); }); });
     auto googleEarth = [this, set](bool all, bool ask) {
         CPlotsSet* plots = set();
         if (!plots || !plots->IsOpen() || plots->GetRecordCount() == 0)

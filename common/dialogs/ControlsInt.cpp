@@ -1,6 +1,8 @@
 // Controls of the shared dialogs.
 #include "dialogs/ControlsInt.h"
 
+#include "platform/Host.h"
+
 #include <QDialog>
 #include <QKeyEvent>
 
@@ -44,6 +46,22 @@ QPlainTextEdit* MakePathEdit(QWidget* parent, int id)
     const int line = edit->fontMetrics().lineSpacing();
     edit->setFixedHeight(2 * line + 12);
     return edit;
+}
+
+void EnableFileInput(bool fromFile, QWidget* list, QWidget* path, QWidget* browse)
+{
+    list->setEnabled(!fromFile);
+    path->setEnabled(fromFile);
+    browse->setEnabled(fromFile);
+}
+
+QString BrowseTextFile()
+{
+    ui::FileRequest request;
+    request.save = false;
+    request.fileName = QStringLiteral("*.txt");
+    request.defaultSuffix = QStringLiteral("txt");
+    return ui::host().ChooseFile(request);
 }
 
 } // namespace dlg

@@ -51,4 +51,11 @@ inline QCheckBox* MakeCheck(QWidget* parent, int id, const QString& text = QStri
 // OK, as in a single-line field.
 QPlainTextEdit* MakePathEdit(QWidget* parent, int id);
 
+// "Input from file": the species list is enabled exactly when it is off, the path field
+// and "Browse" exactly when it is on.
+void EnableFileInput(bool fromFile, QWidget* list, QWidget* path, QWidget* browse);
+// "Browse" for a species file: an existing "*.txt" chosen through the host; empty after
+// Cancel.
+QString BrowseTextFile();
+
 } // namespace dlg

@@ -105,10 +105,7 @@ void CDialogSelect::ToControls()
 
 void CDialogSelect::EnableInput()
 {
-    const bool file = m_pInputFromFile->isChecked();
-    m_pSpeciesList->setEnabled(!file);
-    m_pFileName->setEnabled(file);
-    m_pBrowse->setEnabled(file);
+    dlg::EnableFileInput(m_pInputFromFile->isChecked(), m_pSpeciesList, m_pFileName, m_pBrowse);
 }
 
 void CDialogSelect::OnInputFromFile()
@@ -122,11 +119,7 @@ void CDialogSelect::OnInputFromFile()
 void CDialogSelect::OnBrowse()
 {
     m_strFileName = m_pFileName->text();
-    ui::FileRequest request;
-    request.save = false;
-    request.fileName = QStringLiteral("*.txt");
-    request.defaultSuffix = QStringLiteral("txt");
-    const QString path = ui::host().ChooseFile(request);
+    const QString path = dlg::BrowseTextFile();
     if (path.isEmpty())
         return;
     m_strFileName = path;

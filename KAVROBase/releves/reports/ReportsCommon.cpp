@@ -158,78 +158,15 @@ double Number(const dao::Recordset& set, const char* field)
 
 // --- the work database ---
 
-WorkDatabase::WorkDatabase(const QString& stem, int numberBefore, int numberAfter)
-    : m_path(PathOf(stem)), m_numberBefore(numberBefore), m_numberAfter(numberAfter)
-{
-}
-
-QString WorkDatabase::PathOf(const QString& stem)
-{
-    return QDir(QDir::tempPath()).filePath(stem + QStringLiteral(".sqlite"));
-}
-
-bool WorkDatabase::Remove(QString& error)
-{
-    const QFileInfo info(m_path);
-    if (!info.exists() && !info.isSymLink())
-        return true;
-    QFile file(m_path);
-    if (file.remove())
-        return true;
-    error = file.errorString().left(255);
-    return false;
-}
-
-QString WorkDatabase::Message(int number, const QString& error, bool stop) const
-{
-    return QStringLiteral("Error %1: A working file could not be removed.\n").arg(number)
-           + QStringLiteral("The system error message says:\n") + error + QStringLiteral("\n")
-           + QStringLiteral("Check if there is a file with the name:\n\n") + m_path + QStringLiteral("\n\n")
-           + QStringLiteral("If such a file exits try to remove or rename it.")
-           + (stop ? QStringLiteral("The run will be stoped") : QString());
-}
-
 bool WorkDatabase::Start(const std::vector<WorkColumn>& columns)
 {
-    QString error;
-    if (!Remove(error)) {
-        ui::Message(Message(m_numberBefore, error, true));
+    if (!::WorkDatabase::Start())
         return false;
-    }
-    m_started = true;
-    m_db.Create(m_path);
-    dao::TableDef def(m_db);
-    def.Create(QStringLiteral("List"));
-    short position = 0;
-    for (const WorkColumn& c : columns) {
-        dao::FieldInfo f;
-        f.name = QString::fromLatin1(c.name);
-        f.type = c.type;
-        f.size = c.type == dao::dbText ? 255 : c.type == dao::dbInteger ? 2 : c.type == dao::dbLong ? 4 : 8;
-        f.attributes = c.type == dao::dbText ? dao::dbVariableField : dao::dbFixedField;
-        f.allowZeroLength = c.type == dao::dbText;
-        const QString value = QString::fromLatin1(c.defaultValue);
-        f.defaultValue = c.type == dao::dbText ? QStringLiteral("\"") + value + u'"' : value;
-        f.ordinalPosition = position++;
-        def.CreateField(f);
-    }
-    def.Append();
+    std::vector<Field> fields;
+    for (const WorkColumn& c : columns)
+        fields.push_back({c.name, c.type, 255, false, c.type == dao::dbText, c.defaultValue});
+    CreateTable(QStringLiteral("List"), fields);
     return true;
-}
-
-WorkDatabase::~WorkDatabase()
-{
-    if (!m_started)
-        return;
-    try {
-        if (m_db.IsOpen())
-            m_db.Close();
-    } catch (const dao::Error&) {
-        // Closing a work file loses nothing; its removal below says what is left.
-    }
-    QString error;
-    if (!Remove(error))
-        ui::Message(Message(m_numberAfter, error, false));
 }
 
 void ShowReportFailure(const QString& title, const dao::Error& e)

@@ -3,6 +3,7 @@
 // view's filter, the plot-size classes of the nested plots, and the work database.
 #pragma once
 
+#include "analyse/WorkDatabase.h"
 #include "dao/Database.h"
 #include "dao/Error.h"
 #include "dao/Recordset.h"
@@ -101,33 +102,16 @@ struct WorkColumn {
     const char* defaultValue;
 };
 
-// The work database of one run: "<stem>.sqlite" in the temporary folder, a leftover
-// removed first, removed again when the object goes. The two message numbers are those
-// of the failed removal before and after the run.
-class WorkDatabase {
+// The work database of one run in the temporary folder with the one table [List].
+class WorkDatabase : public ::WorkDatabase {
 public:
-    WorkDatabase(const QString& stem, int numberBefore, int numberAfter);
-    ~WorkDatabase();
-    WorkDatabase(const WorkDatabase&) = delete;
-    WorkDatabase& operator=(const WorkDatabase&) = delete;
-
+    WorkDatabase(const QString& stem, int numberBefore, int numberAfter)
+        : ::WorkDatabase(PathOf(stem), numberBefore, numberAfter)
+    {
+    }
     // Removes a leftover and creates the database with the table [List]; false after the
     // message (the run ends).
     bool Start(const std::vector<WorkColumn>& columns);
-    dao::Database& Db() { return m_db; }
-    QString Path() const { return m_path; }
-
-    static QString PathOf(const QString& stem);
-
-private:
-    bool Remove(QString& error);
-    QString Message(int number, const QString& error, bool stop) const;
-
-    QString m_path;
-    int m_numberBefore;
-    int m_numberAfter;
-    dao::Database m_db;
-    bool m_started = false;
 };
 
 void ShowReportFailure(const QString& title, const dao::Error& e);

@@ -1,0 +1,123 @@
+#include "DialogSpeciesAreal.h"
+
+#include "app/KAVROBaseApp.h"
+#include "dialogs/ControlsInt.h"
+#include "dialogs/Help.h"
+#include "platform/Host.h"
+#include "platform/Profile.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kIdInfo = 1098;
+constexpr int kIdPreview = 1485;
+constexpr int kIdChecks[3] = {2217, 2218, 2219};
+} // namespace
+
+CDialogSpeciesAreal::CDialogSpeciesAreal(QWidget* parent)
+    : ui::DialogBase(parent)
+{
+    setWindowTitle(QStringLiteral("Dialog"));
+    auto* ok = dlg::MakeButton(this, ui::kIdOk, QStringLiteral("OK"), true);
+    auto* cancel = dlg::MakeButton(this, ui::kIdCancel, QStringLiteral("Cancel"));
+    m_btnHelp = dlg::MakeButton(this, dlg::kIdResourceHelp, QStringLiteral("Help"));
+    m_pInfo = dlg::MakeStatic(this, kIdInfo, QStringLiteral("Infotext"));
+    m_pInfo->setWordWrap(true);
+    m_pInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pInfo->setMinimumSize(410, 125);
+    m_btnPreview = dlg::MakeCheck(this, kIdPreview, QStringLiteral("Preview"));
+    const char* texts[3] = {"Checkbox One", "Checkbox Two", "Checkbox Three"};
+    for (int i = 0; i < 3; ++i)
+        m_btnCheck[i] = dlg::MakeCheck(this, kIdChecks[i], QString::fromLatin1(texts[i]));
+
+    connect(ok, &QPushButton::clicked, this, &CDialogSpeciesAreal::accept);
+    connect(cancel, &QPushButton::clicked, this, &CDialogSpeciesAreal::reject);
+    connect(m_btnHelp, &QPushButton::clicked, this, [] { dlg::ShowHelpTopic(QString()); });
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(m_pInfo, 0, 0);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addWidget(m_btnHelp);
+    buttons->addSpacing(8);
+    buttons->addWidget(m_btnPreview);
+    buttons->addStretch(1);
+    grid->addLayout(buttons, 0, 1);
+    for (int i = 0; i < 3; ++i)
+        grid->addWidget(m_btnCheck[i], 1 + i, 0, 1, 2);
+    grid->setRowStretch(0, 1);
+}
+
+CDialogSpeciesAreal::~CDialogSpeciesAreal() = default;
+
+void CDialogSpeciesAreal::OnInitDialog()
+{
+    setWindowTitle(m_strCaption);
+    const bool shown[4] = {m_bShowPreview, m_bShowCheckOne, m_bShowCheckTwo, m_bShowCheckThree};
+    const QString labels[4] = {m_strPreviewLabel, m_strCheckOneLabel, m_strCheckTwoLabel, m_strCheckThreeLabel};
+    QCheckBox* boxes[4] = {m_btnPreview, m_btnCheck[0], m_btnCheck[1], m_btnCheck[2]};
+    for (int i = 0; i < 4; ++i) {
+        boxes[i]->setVisible(shown[i]);
+        if (shown[i])
+            boxes[i]->setText(labels[i]);
+    }
+    m_btnHelp->setVisible(m_nHelpId >= 0);
+    ToControls();
+}
+
+void CDialogSpeciesAreal::ToControls()
+{
+    m_pInfo->setText(m_strInfo);
+    m_btnPreview->setChecked(m_bPreview != 0);
+    m_btnCheck[0]->setChecked(m_bCheckOne != 0);
+    m_btnCheck[1]->setChecked(m_bCheckTwo != 0);
+    m_btnCheck[2]->setChecked(m_bCheckThree != 0);
+}
+
+bool CDialogSpeciesAreal::OnOK()
+{
+    m_bPreview = m_btnPreview->isChecked() ? 1 : 0;
+    m_bCheckOne = m_btnCheck[0]->isChecked() ? 1 : 0;
+    m_bCheckTwo = m_btnCheck[1]->isChecked() ? 1 : 0;
+    m_bCheckThree = m_btnCheck[2]->isChecked() ? 1 : 0;
+    return true;
+}
+
+bool AskSpeciesAreaOptions(bool& preview, bool& diagram, bool& squares)
+{
+    const QString section = QStringLiteral("CIndividualsSpeciesAreaRelationship");
+    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    const auto flag = [&](const char* key) {
+        return profile.GetString(section, QString::fromLatin1(key), QStringLiteral("true")) == QLatin1String("true");
+    };
+    CDialogSpeciesAreal dlg;
+    dlg.m_strCaption = QStringLiteral("Species-area relationship");
+    dlg.m_strInfo = QStringLiteral(
+        "The function lists the species-area relationship of the individuals' plots in five columns:\n"
+        "plot number, date, number of grid cells of an area, identifier of the area and number of species.\n\n"
+        "The current filter will be considered.\n\n"
+        "Do you want to go on?");
+    dlg.m_bShowPreview = true;
+    dlg.m_bPreview = flag("Preview");
+    dlg.m_bShowCheckOne = true;
+    dlg.m_strCheckOneLabel = QStringLiteral("Diagram (else table)");
+    dlg.m_bCheckOne = flag("Diagram");
+    dlg.m_bShowCheckTwo = true;
+    dlg.m_strCheckTwoLabel = QStringLiteral(
+        "Square-cut subgrids only (else compact rectangles included: 1x2,2x1,..,3x6,6x3,..,4x5,5x4,..,4x6,6x4)");
+    dlg.m_bCheckTwo = flag("Squares");
+    dlg.m_bShowCheckThree = false;
+    if (dlg.DoModal() != ui::Answer::Ok)
+        return false;
+    preview = dlg.m_bPreview != 0;
+    diagram = dlg.m_bCheckOne != 0;
+    squares = dlg.m_bCheckTwo != 0;
+    const auto text = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
+    profile.WriteString(section, QStringLiteral("Preview"), text(preview));
+    profile.WriteString(section, QStringLiteral("Diagram"), text(diagram));
+    profile.WriteString(section, QStringLiteral("Squares"), text(squares));
+    return true;
+}
