@@ -43,7 +43,10 @@ QFont DrawingFont(double sx, double sy, int height, int width)
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(std::max(1, std::abs(T(height * sy))));
     f.setWeight(QFont::Normal);
-    const double average = QFontMetricsF(f).averageCharWidth();
+    // The average width as dialog units take it: the extent of the alphabet in both
+    // cases over its 52 letters.
+    static const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const double average = QFontMetricsF(f).horizontalAdvance(alphabet) / 52.0;
     if (width > 0 && average > 0)
         f.setStretch(std::clamp(int(std::lround(100.0 * std::abs(width * sx) / average)), 1, 4000));
     return f;

@@ -9,11 +9,10 @@
 #include "IndividualsFormView.h"
 #include "IndividualsGridInt.h"
 
-#include "dialogs/DialogInfo.h"
+#include "observatory/lists/DialogSpeciesAreal.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Host.h"
 #include "platform/Num.h"
-#include "platform/Profile.h"
 #include "tableau/Zelle.h"
 
 #include <map>
@@ -24,7 +23,6 @@ using namespace indgrid;
 
 namespace {
 
-const QString kSection = QStringLiteral("CIndividualsSpeciesAreaRelationship");
 constexpr int kMaxSide = 20;
 constexpr int kRectangles[][2] = {{1, 2}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {2, 7}, {3, 6}, {4, 5}, {2, 11}, {4, 6}};
 
@@ -164,40 +162,9 @@ void CIndividualsFormView::OnListSpeciesAreaRelationship()
 {
     if (!m_pSet)
         return;
-    Profile profile;
-    auto stored = [&](const char* key) {
-        return profile.GetString(kSection, QString::fromLatin1(key), QStringLiteral("true")) == QLatin1String("true");
-    };
-    CDialogInfo dlg;
-    dlg.m_strCaption = QStringLiteral("Species-area relationship");
-    dlg.m_strInfo = QStringLiteral("The function calculates values for a species-area relationship. "
-                                   "Output is a list with five columns:\n"
-                                   "\tp\tPlot number as first part of a releve.\n"
-                                   "\td\tDate as second part of a releve.\n"
-                                   "\tn\tThe area consists of n cells\n"
-                                   "\ta\tArea-ID within the sequence of areas of n cells.\n"
-                                   "\ts\tNumber of species within the area.\n"
-                                   "The current filter will be considered.\n"
-                                   "Do you really want this now?");
-    dlg.m_bShowPreview = true;
-    dlg.m_bPreview = stored("Preview");
-    dlg.m_bShowCheckOne = true;
-    dlg.m_strCheckOne = QStringLiteral("Diagram (else table)");
-    dlg.m_bCheckOne = stored("Diagram");
-    dlg.m_bShowCheckTwo = true;
-    dlg.m_strCheckTwo = QStringLiteral("Square-cut subgrids only (else compact rectangles included: "
-                                       "1x2,2x1,..,3x6,6x3,..,4x5,5x4,..,4x6,6x4)");
-    dlg.m_bCheckTwo = stored("Squares");
-    if (dlg.DoModal() != ui::Answer::Ok)
+    bool preview = true, diagramWanted = true, squaresOnly = true;
+    if (!AskSpeciesAreaOptions(preview, diagramWanted, squaresOnly))
         return;
-    auto store = [&](const char* key, int state) {
-        profile.WriteString(kSection, QString::fromLatin1(key), state ? "true" : "false");
-    };
-    store("Preview", dlg.m_bPreview);
-    store("Diagram", dlg.m_bCheckOne);
-    store("Squares", dlg.m_bCheckTwo);
-    const bool diagramWanted = dlg.m_bCheckOne != 0;
-    const bool squaresOnly = dlg.m_bCheckTwo != 0;
 
     std::optional<ui::WaitCursor> wait(std::in_place);
     const QString filter = m_pSet->m_strFilter;

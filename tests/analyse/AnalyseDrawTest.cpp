@@ -71,7 +71,7 @@ TEST(AnalyseDrawTest, TableTextsKeepTheFontsCharacterWidthSoCaptionsFitTheirColu
     ASSERT_NE(caption, rec.texts.end()) << texts.join(',').toStdString();
     const QFontMetricsF metrics(caption->font);
     EXPECT_LE(metrics.horizontalAdvance("Abundance"), 50.0);
-    EXPECT_NEAR(metrics.averageCharWidth(), 5.0, 1.0);
+    EXPECT_NEAR(metrics.horizontalAdvance("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ") / 52.0, 5.0, 0.5);
 }
 
 TEST(AnalyseDrawTest, PagedTableOnScreenShowsHeadingAndRowsButNoTitle)

@@ -95,11 +95,15 @@ bool AskSpeciesAreaOptions(bool& preview, bool& diagram, bool& squares)
     };
     CDialogSpeciesAreal dlg;
     dlg.m_strCaption = QStringLiteral("Species-area relationship");
-    dlg.m_strInfo = QStringLiteral(
-        "The function lists the species-area relationship of the individuals' plots in five columns:\n"
-        "plot number, date, number of grid cells of an area, identifier of the area and number of species.\n\n"
-        "The current filter will be considered.\n\n"
-        "Do you want to go on?");
+    dlg.m_strInfo = QStringLiteral("The function calculates values for a species-area relationship. "
+                                   "Output is a list with five columns:\n"
+                                   "\tp\tPlot number as first part of a releve.\n"
+                                   "\td\tDate as second part of a releve.\n"
+                                   "\tn\tThe area consists of n cells\n"
+                                   "\ta\tArea-ID within the sequence of areas of n cells.\n"
+                                   "\ts\tNumber of species within the area.\n"
+                                   "The current filter will be considered.\n"
+                                   "Do you really want this now?");
     dlg.m_bShowPreview = true;
     dlg.m_bPreview = flag("Preview");
     dlg.m_bShowCheckOne = true;

@@ -8,6 +8,7 @@
 #include "analyse/AnalyseView.h"
 #include "individuals/IndividualsFormView.h"
 #include "individuals/IndividualsGridInt.h"
+#include "observatory/lists/DialogSpeciesAreal.h"
 
 #include "dialogs/DialogCrossTableDef.h"
 #include "dialogs/DialogInfo.h"
@@ -156,6 +157,17 @@ protected:
             c.m_nSelection = row;
             c.m_bPreview = preview;
             c.m_bCheckOne = checkOne;
+            return ui::Answer::Ok;
+        });
+    }
+    void SpeciesAreaOptions(int preview, int one = 0, int two = 0)
+    {
+        host->ExpectDialog("CDialogSpeciesAreal", [=](ui::DialogBase& d) {
+            auto& c = static_cast<CDialogSpeciesAreal&>(d);
+            EXPECT_TRUE(c.m_strInfo.startsWith("The function calculates values for a species-area relationship. "));
+            c.m_bPreview = preview;
+            c.m_bCheckOne = one;
+            c.m_bCheckTwo = two;
             return ui::Answer::Ok;
         });
     }
@@ -384,7 +396,7 @@ TEST_F(IndividualsGridTest, SpeciesAreaCommandHandsOverTheListOrTheCurve)
 {
     // A relevé whose plants all lie in abscissa 1: 1x1 twice and the one 1x2 window.
     Filter("[PlotNumber]='G2' AND [SpeciesName]='Betula pendula'");
-    Info(1, 0, 0);
+    SpeciesAreaOptions(1, 0, 0);
     view->OnListSpeciesAreaRelationship();
     ASSERT_NE(Analysis(), nullptr);
     EXPECT_EQ(Analysis()->CurrentLayout(), CAnalyseView::kPlacedTable);
@@ -394,16 +406,16 @@ TEST_F(IndividualsGridTest, SpeciesAreaCommandHandsOverTheListOrTheCurve)
     // Three relevés one after the other, squares only, as the curve of means: the two of
     // 2025 add one window of one species each to the size 1.
     Filter("[PlotNumber]='G1' AND [Date] IS NOT NULL");
-    Info(1, 1, 1);
+    SpeciesAreaOptions(1, 1, 1);
     view->OnListSpeciesAreaRelationship();
     EXPECT_EQ(Analysis()->CurrentLayout(), CAnalyseView::kScatterPlot);
     EXPECT_EQ(Shown(0, 2), QStringList({"1;1.166667", "4;1.750000", "9;2.000000"}));
     EXPECT_EQ(Analysis()->m_strTitle, "Species-area relationship");
     EXPECT_EQ(Analysis()->m_strTitleX, "Size of subgrid");
-    EXPECT_EQ(Profile().GetString("CIndividualsSpeciesAreaRelationship", "Squares"), "true");
+    EXPECT_EQ(Profile(CKAVROBaseApp::kProgramName).GetString("CIndividualsSpeciesAreaRelationship", "Squares"), "true");
 
     Filter("[PlotNumber]='none'");
-    Info(1);
+    SpeciesAreaOptions(1);
     view->OnListSpeciesAreaRelationship();
     EXPECT_EQ(host->LastText(), "Error 520740: No valid records!");
 }
