@@ -37,15 +37,6 @@ QString DecodeEntities(const QString& text)
     return out;
 }
 
-QString NoCaseKey(const QString& text)
-{
-    QString key = text;
-    for (QChar& c : key)
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + (u'a' - u'A'));
-    return key;
-}
-
 using num::AllDigits;
 
 bool ReadDmsText(const QString& text, bool longitude, DmsText& out)

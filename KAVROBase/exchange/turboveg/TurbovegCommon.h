@@ -4,6 +4,8 @@
 // integer columns, and the backup offered before an import writes.
 #pragma once
 
+#include "dao/NoCase.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -19,9 +21,8 @@ namespace exchange::turboveg {
 // so a decoded "&" never starts another reference ("&amp;lt;" gives "&lt;").
 QString DecodeEntities(const QString& text);
 
-// The text with A-Z folded to a-z: two keys are equal exactly when the database's
-// text comparison (NOCASE) calls the texts equal.
-QString NoCaseKey(const QString& text);
+// Keys of texts as the database's text comparison (NOCASE) compares them.
+using dao::NoCaseKey;
 
 // A co-ordinate of degrees, minutes and seconds as the exports write it: "ddmmss" (six
 // digits) or "dddmmss" (seven, for 100 degrees and more), or three numbers joined by
