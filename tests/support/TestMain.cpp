@@ -1,7 +1,8 @@
 // Test entry point: one QApplication for the whole run, on the offscreen platform. A
 // scripted host stands in for the Qt host, so a test that shows a dialog without
 // expecting it fails instead of waiting for a user, and the profile lives in a temporary
-// folder, so no test touches the user's settings.
+// folder, so no test touches the user's settings. Each run gets its own temporary folder
+// too: work files with fixed names would otherwise collide between tests run in parallel.
 #include "platform/Profile.h"
 #include "platform/ScriptedHost.h"
 #include "support/ScopedScriptedHost.h"
@@ -12,6 +13,9 @@
 
 int main(int argc, char** argv)
 {
+    QTemporaryDir tempDir;
+    if (tempDir.isValid())
+        qputenv("TMPDIR", tempDir.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                      : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
