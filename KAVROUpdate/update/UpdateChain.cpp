@@ -1,5 +1,7 @@
 #include "UpdateChain.h"
 
+#include "CatalogConformity.h"
+
 #include "steps/Steps.h"
 
 #include "dao/Database.h"
@@ -155,6 +157,11 @@ bool RunStep(const QString& path, const ChainStep& step, Progress& progress, QSt
             reason = QStringLiteral("The step stopped after its message.");
             return false;
         }
+        // What the old layouts' steps left loose is mended once, by the catalog; a field or
+        // index whose rows refuse the catalog's definition keeps its own (the check tool
+        // names it).
+        if (QLatin1StringView(step.to) == QLatin1StringView(schema::kCurrentStructure))
+            ConformToCatalog(db);
         if (!writeStructureVersion(mark, Text(step.to))) {
             db.Rollback();
             reason = QStringLiteral("The version mark could not be written.");

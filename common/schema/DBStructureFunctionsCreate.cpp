@@ -2,6 +2,7 @@
 #include "DBStructureFunctions.h"
 
 #include "Catalog.h"
+#include "CatalogDefinition.h"
 #include "FieldDefault.h"
 #include "StructureVersion.h"
 #include "TabDef.h"
@@ -19,17 +20,17 @@
 
 using namespace schema;
 
-namespace {
+namespace schema {
 
-dao::FieldInfo FieldOf(const FieldRow& row, int position)
+dao::FieldInfo FieldDefinition(const FieldRow& row, short ordinalPosition)
 {
     return CDBStructureFunctions::MakeFieldInfo(row.ColumnName(), short(row.type), row.size,
                                                 row.attributes, row.allowZeroLength != 0,
                                                 row.DefaultValue(), row.required != 0,
-                                                short(position + 1));
+                                                ordinalPosition);
 }
 
-dao::IndexInfo IndexOf(const IndexRow& row)
+dao::IndexInfo IndexDefinition(const IndexRow& row)
 {
     dao::IndexInfo ix;
     ix.name = row.Name();
@@ -43,15 +44,19 @@ dao::IndexInfo IndexOf(const IndexRow& row)
     return ix;
 }
 
+} // namespace schema
+
+namespace {
+
 void CreateTable(dao::Database& db, const TableInfo& table)
 {
     CTabDef td(db);
     td.Create(table.Name());
     for (std::size_t i = 0; i < table.fields.size(); ++i)
         if (!table.fields[i].IsComputed())
-            td.CreateField(FieldOf(table.fields[i], int(i)));
+            td.CreateField(FieldDefinition(table.fields[i], short(i + 1)));
     for (const IndexRow& ix : table.indexes)
-        td.CreateIndex(IndexOf(ix));
+        td.CreateIndex(IndexDefinition(ix));
     td.Append();
     td.Close();
 }

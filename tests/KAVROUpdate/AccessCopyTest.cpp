@@ -335,7 +335,8 @@ TEST(AccessCopy, TheWholeChainUpdatesTheCopyOfAnOldestLayoutAccessFile)
     ASSERT_EQ(r.outcome, update::ChainResult::Outcome::Done) << host->Texts().join(u'\n').toStdString();
     EXPECT_EQ(update::StoredVersionMark(copy).toStdString(), schema::kCurrentStructure);
     EXPECT_EQ(host->LastText(), "Done");
-    EXPECT_FALSE(check::CheckDatabaseStructure(copy).entries.contains("This database is not a valid"));
+    const check::StructureCheckResult checked = check::CheckDatabaseStructure(copy);
+    EXPECT_EQ(checked.errorCount, 0) << checked.entries.toStdString();
     // The same tables, fields, indexes and relations as the chain makes of the fixture
     // itself (the converter writes no defaults or required flags, so those may differ).
     const QString chained = dir.File("chained.sqlite");

@@ -6,6 +6,7 @@
 #include "support/TempDir.h"
 #include "testdb/TestDatabase.h"
 
+#include "CatalogConformity.h"
 #include "StructureCheck.h"
 #include "UpdateChain.h"
 
@@ -13,6 +14,7 @@
 #include "dao/TableDef.h"
 #include "schema/StructureVersion.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,62 +62,6 @@ QStringList Structure(const QString& path)
     return lines;
 }
 
-// What the chain still builds otherwise than a new database has it: definitions that the
-// steps before 2011 make differently from the catalog (each line as the chained file has
-// it, or "missing: " and the new database's line). A difference beyond these, or one of
-// these mended, fails the test.
-const char* const kRemaining[] = {
-    "Families index on Family primary 0 unique 1 required 0 ignore nulls 0",
-    "Fieldbooks index on Fieldbook primary 1 unique 1 required 0 ignore nulls 0",
-    "Fieldbooks.Fieldbook type 10 size 30 attributes 2 zero 0 required 0 default ''",
-    "LndscpElements.ID type 4 size 4 attributes 1 zero 0 required 0 default ''",
-    "missing: Families index on Family primary 0 unique 1 required 1 ignore nulls 0",
-    "missing: Fieldbooks index on Fieldbook primary 0 unique 1 required 1 ignore nulls 0",
-    "missing: Fieldbooks index on ID primary 1 unique 1 required 1 ignore nulls 0",
-    "missing: Fieldbooks.Fieldbook type 10 size 30 attributes 2 zero 0 required 1 default 'unknown'",
-    "missing: Fieldbooks.ID type 4 size 4 attributes 17 zero 0 required 0 default ''",
-    "missing: LndscpElements index on ID primary 1 unique 1 required 1 ignore nulls 0",
-    "missing: LndscpElements.ID type 4 size 4 attributes 17 zero 0 required 0 default ''",
-    "missing: Plots.AdministrationUnit type 10 size 25 attributes 2 zero 0 required 1 default 'unknown'",
-    "missing: Plots.Country type 10 size 30 attributes 2 zero 0 required 1 default 'unknown'",
-    "missing: Plots.Selection type 1 size 1 attributes 1 zero 0 required 1 default 'FALSE'",
-    "missing: Plots.SelectionTemp type 1 size 1 attributes 1 zero 0 required 1 default 'FALSE'",
-    "missing: Plots.TypeOfPlot type 10 size 25 attributes 2 zero 0 required 1 default 'unknown'",
-    "missing: Releves index on ReleveNumber primary 0 unique 1 required 1 ignore nulls 0",
-    "missing: Releves.Fieldbook type 10 size 30 attributes 2 zero 0 required 1 default 'unknown'",
-    "missing: ResponsiblePersons index on ID primary 1 unique 1 required 1 ignore nulls 0",
-    "missing: ResponsiblePersons.ID type 4 size 4 attributes 17 zero 0 required 0 default ''",
-    "missing: Species index on SpeciesName primary 0 unique 0 required 0 ignore nulls 0",
-    "missing: Specimens.CollectionNumber type 10 size 12 attributes 2 zero 0 required 1 default 'unspecified'",
-    "missing: SpecimensLiterature index on ID primary 1 unique 1 required 1 ignore nulls 0",
-    "missing: SpecimensLiterature.CollectionNumber type 10 size 12 attributes 2 zero 0 required 1 default 'unspecified'",
-    "missing: Substitutes index on Substitute primary 0 unique 1 required 1 ignore nulls 0",
-    "missing: Taxa index on SpeciesName primary 0 unique 1 required 1 ignore nulls 0",
-    "missing: TaxaLiterature index on ID primary 1 unique 1 required 1 ignore nulls 0",
-    "missing: TypesOfPlots index on ID primary 1 unique 1 required 1 ignore nulls 0",
-    "missing: TypesOfPlots index on TypeOfPlot primary 0 unique 1 required 1 ignore nulls 0",
-    "missing: TypesOfPlots.ID type 4 size 4 attributes 17 zero 0 required 0 default ''",
-    "missing: TypesOfPlots.TypeOfPlot type 10 size 25 attributes 2 zero 0 required 1 default 'unknown'",
-    "Plots.AdministrationUnit type 10 size 25 attributes 2 zero 1 required 0 default ''",
-    "Plots.Country type 10 size 30 attributes 2 zero 1 required 0 default ''",
-    "Plots.Selection type 1 size 1 attributes 1 zero 0 required 0 default 'FALSE'",
-    "Plots.SelectionTemp type 1 size 1 attributes 1 zero 0 required 0 default 'FALSE'",
-    "Plots.TypeOfPlot type 10 size 25 attributes 2 zero 1 required 0 default ''",
-    "Releves index on ReleveNumber primary 0 unique 1 required 0 ignore nulls 0",
-    "Releves.Fieldbook type 10 size 30 attributes 2 zero 1 required 0 default ''",
-    "Species index on CollectionNumber primary 0 unique 0 required 0 ignore nulls 0",
-    "Specimens index on CollectionNumber primary 0 unique 0 required 0 ignore nulls 0",
-    "Specimens.CollectionNumber type 10 size 12 attributes 2 zero 1 required 0 default ''",
-    "SpecimensLiterature index on CollectionNumber primary 0 unique 0 required 1 ignore nulls 0",
-    "SpecimensLiterature.CollectionNumber type 10 size 12 attributes 2 zero 1 required 0 default ''",
-    "Substitutes index on Substitute primary 0 unique 1 required 0 ignore nulls 0",
-    "Taxa index on SpeciesName primary 0 unique 1 required 0 ignore nulls 0",
-    "TaxaDistributions index on DistributionCode primary 0 unique 0 required 0 ignore nulls 0",
-    "TaxaDistributions index on SpeciesName primary 0 unique 0 required 0 ignore nulls 0",
-    "TypesOfPlots index on TypeOfPlot primary 1 unique 1 required 0 ignore nulls 0",
-    "TypesOfPlots.TypeOfPlot type 10 size 25 attributes 2 zero 1 required 0 default ''",
-};
-
 // The lines of the one structure that the other lacks.
 QStringList Differences(const QStringList& chained, const QStringList& fresh)
 {
@@ -132,8 +78,8 @@ QStringList Differences(const QStringList& chained, const QStringList& fresh)
 
 } // namespace
 
-// The whole chain on the oldest layout: every table of the catalog is there, and the
-// structure equals a new database's but for the lines listed.
+// The whole chain on the oldest layout: every table of the catalog is there, the check
+// tool finds no error, and the structure equals a new database's.
 TEST(StepsChain, RunsFromTheOldestLayoutToTheCurrentVersion)
 {
     test::ScopedScriptedHost host;
@@ -143,9 +89,105 @@ TEST(StepsChain, RunsFromTheOldestLayoutToTheCurrentVersion)
     EXPECT_EQ(update::StoredVersionMark(path).toStdString(), schema::kCurrentStructure);
     const check::StructureCheckResult result = check::CheckDatabaseStructure(path);
     EXPECT_FALSE(result.entries.contains("This database is not a valid")) << result.entries.toStdString();
+    EXPECT_EQ(result.errorCount, 0) << result.entries.toStdString();
     test::TestDatabase fresh(false);
-    QStringList remaining;
-    for (const char* line : kRemaining)
-        remaining << QString::fromUtf8(line);
-    EXPECT_LINES(Differences(Structure(path), Structure(fresh.Path())), remaining);
+    EXPECT_LINES(Differences(Structure(path), Structure(fresh.Path())), QStringList());
+}
+
+namespace {
+
+void Loosen(dao::Database& db, const char* table, const char* field)
+{
+    dao::TableDef td(db);
+    td.Open(QString::fromLatin1(table));
+    dao::FieldInfo f = td.GetFieldInfo(QString::fromLatin1(field));
+    f.allowZeroLength = true;
+    f.required = false;
+    f.defaultValue.clear();
+    td.AlterField(f.name, f);
+}
+
+// The new index first: the relations on the field need one of them.
+void ReplaceIndex(dao::Database& db, const char* table, const char* name, dao::IndexInfo ix)
+{
+    dao::TableDef td(db);
+    td.Open(QString::fromLatin1(table));
+    td.CreateIndex(ix);
+    td.DeleteIndex(QString::fromLatin1(name));
+}
+
+class CatalogConformity : public test::StepTest {};
+
+} // namespace
+
+// The catalog's definitions taken at the chain's end: loose fields, indexes of other
+// properties, a missing or plain counter and a plain index of a field the catalog does not
+// index are mended; a change the rows refuse is undone and named; a database of the
+// current structure is left exactly as it is.
+TEST_F(CatalogConformity, MendsWhatTheRowsAllowAndNamesTheRest)
+{
+    test::TestDatabase fresh(false);
+    const QStringList before = Structure(fresh.Path());
+    {
+        dao::Database db;
+        db.Open(fresh.Path());
+        EXPECT_EQ(update::ConformToCatalog(db), QStringList());
+    }
+    ASSERT_EQ(Structure(fresh.Path()), before);
+
+    const QString path = Path();
+    ASSERT_TRUE(QFile::copy(fresh.Path(), path));
+    {
+        dao::Database db;
+        db.Open(path);
+        Loosen(db, "Plots", "Country");
+        Loosen(db, "TypesOfPlots", "TypeOfPlot");
+        db.Execute("INSERT INTO [Plots] ([PlotNumber],[Country]) VALUES ('P1',NULL)");
+        db.Execute("INSERT INTO [Countries] ([Country]) VALUES ('Namibia')");
+        db.Execute("INSERT INTO [Plots] ([PlotNumber],[Country]) VALUES ('P3','Namibia')");
+        // An empty type beside "unknown": the filled default would be a duplicate key.
+        db.Execute("INSERT INTO [TypesOfPlots] ([TypeOfPlot]) SELECT 'unknown' "
+                   "WHERE NOT EXISTS (SELECT 1 FROM [TypesOfPlots] WHERE [TypeOfPlot]='unknown')");
+        db.Execute("INSERT INTO [TypesOfPlots] ([TypeOfPlot]) VALUES ('')");
+        dao::IndexInfo loose;
+        loose.name = QStringLiteral("LooseSpeciesName");
+        loose.fields = {{QStringLiteral("SpeciesName"), false}};
+        loose.unique = true;
+        ReplaceIndex(db, "Taxa", "SpeciesName", loose);
+        {
+            dao::TableDef td(db);
+            td.Open(QStringLiteral("Plots"));
+            dao::IndexInfo extra;
+            extra.name = QStringLiteral("Locality");
+            extra.fields = {{QStringLiteral("Locality"), false}};
+            td.CreateIndex(extra);
+            // A plain number in place of the counter.
+            td.Close();
+            td.Open(QStringLiteral("Countries"));
+            dao::FieldInfo id = td.GetFieldInfo(QStringLiteral("ID"));
+            id.attributes = dao::dbFixedField;
+            td.AlterField(id.name, id);
+        }
+        db.Execute("INSERT INTO [Observatories] ([ObservatoryID]) VALUES ('A')");
+        db.Execute("INSERT INTO [Observatories] ([ObservatoryID]) VALUES ('B')");
+        {
+            dao::TableDef td(db);
+            td.Open(QStringLiteral("Observatories"));
+            for (int i = td.GetIndexCount() - 1; i >= 0; --i)
+                if (td.GetIndexInfo(i).fields.front().name == QLatin1StringView("ID"))
+                    td.DeleteIndex(td.GetIndexInfo(i).name);
+            td.DeleteField(QStringLiteral("ID"));
+        }
+        EXPECT_EQ(update::ConformToCatalog(db), QStringList{"TypesOfPlots.TypeOfPlot"});
+    }
+    QStringList mended = before;
+    mended.removeIf([](const QString& l) { return l.startsWith("TypesOfPlots.TypeOfPlot "); });
+    mended << "TypesOfPlots.TypeOfPlot type 10 size 25 attributes 2 zero 1 required 0 default ''";
+    mended.sort(Qt::CaseInsensitive);
+    EXPECT_LINES(Structure(path), mended);
+    EXPECT_EQ(Rows("SELECT PlotNumber || '=' || Country FROM Plots ORDER BY PlotNumber"),
+              (QStringList{"P1=unknown", "P3=Namibia"}));
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM TypesOfPlots WHERE TypeOfPlot=''"), QStringList{"1"});
+    EXPECT_EQ(Rows("SELECT ObservatoryID || ID FROM Observatories ORDER BY ID"),
+              (QStringList{"unknown1", "A2", "B3"}));
 }

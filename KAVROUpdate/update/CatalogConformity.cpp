@@ -1,0 +1,218 @@
+#include "CatalogConformity.h"
+
+#include "dao/Database.h"
+#include "dao/Error.h"
+#include "dao/Recordset.h"
+#include "dao/TableDef.h"
+#include "schema/Catalog.h"
+#include "schema/CatalogDefinition.h"
+#include "schema/DBStructureFunctions.h"
+#include "schema/FieldDefault.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace update {
+
+namespace {
+
+bool Same(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString Bracketed(const QString& name)
+{
+    return u'[' + name + u']';
+}
+
+// Runs the change in a nested transaction; true when it held.
+bool Attempt(dao::Database& db, const std::function<void()>& change)
+{
+    db.BeginTrans();
+    try {
+        change();
+        db.CommitTrans();
+        return true;
+    } catch (const dao::Error&) {
+        db.Rollback();
+        return false;
+    }
+}
+
+std::optional<dao::FieldInfo> FieldOf(const dao::TableDef& td, const QString& name)
+{
+    for (int i = 0; i < td.GetFieldCount(); ++i) {
+        dao::FieldInfo f = td.GetFieldInfo(i);
+        if (Same(f.name, name))
+            return f;
+    }
+    return std::nullopt;
+}
+
+std::vector<dao::IndexInfo> IndexesOf(const dao::TableDef& td)
+{
+    std::vector<dao::IndexInfo> out;
+    for (int i = 0; i < td.GetIndexCount(); ++i)
+        out.push_back(td.GetIndexInfo(i));
+    return out;
+}
+
+bool IndexesField(const dao::IndexInfo& ix, const QString& field)
+{
+    return ix.fields.size() == 1 && Same(ix.fields.front().name, field);
+}
+
+bool SameProperties(const dao::IndexInfo& a, const dao::IndexInfo& b)
+{
+    return a.primary == b.primary && a.unique == b.unique && a.required == b.required
+           && a.ignoreNulls == b.ignoreNulls && a.clustered == b.clustered
+           && a.fields.front().descending == b.fields.front().descending;
+}
+
+bool IsText(const dao::FieldInfo& f)
+{
+    return f.type == dao::dbText || f.type == dao::dbMemo;
+}
+
+// Whether some row holds a value the definition refuses.
+bool HasRefusedValues(dao::Database& db, const QString& table, const dao::FieldInfo& f)
+{
+    QStringList refused;
+    if (f.required)
+        refused << Bracketed(f.name) + QStringLiteral(" IS NULL");
+    if (!f.allowZeroLength && IsText(f))
+        refused << Bracketed(f.name) + QStringLiteral("=''");
+    if (refused.isEmpty())
+        return false;
+    dao::Recordset rs(&db);
+    rs.Open(dao::dbOpenSnapshot,
+            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(Bracketed(table), refused.join(QStringLiteral(" OR "))),
+            dao::dbReadOnly);
+    return rs.GetFieldValue(0).ToLong() > 0;
+}
+
+void ConformField(dao::Database& db, dao::TableDef& td, const QString& table, const dao::FieldInfo& now,
+                  dao::FieldInfo target)
+{
+    target.name = now.name;
+    target.ordinalPosition = now.ordinalPosition;
+    const std::optional<dao::Value> data = schema::DefaultData(target);
+    if (data && !data->IsNull()) {
+        const QString literal = schema::SqlLiteral(*data);
+        if (target.required && !now.required)
+            db.Execute(QStringLiteral("UPDATE %1 SET %2=%3 WHERE %2 IS NULL")
+                           .arg(Bracketed(table), Bracketed(now.name), literal));
+        if (!target.allowZeroLength && now.allowZeroLength && IsText(now))
+            db.Execute(QStringLiteral("UPDATE %1 SET %2=%3 WHERE %2=''")
+                           .arg(Bracketed(table), Bracketed(now.name), literal));
+    }
+    if (HasRefusedValues(db, table, target))
+        throw dao::Error(target.required ? dao::kErrRequired : dao::kErrZeroLength,
+                         QStringLiteral("Values the definition refuses."));
+    td.AlterField(now.name, target);
+}
+
+void ConformFields(dao::Database& db, const schema::TableInfo& table, QStringList& kept)
+{
+    const QString name = table.Name();
+    dao::TableDef td(db);
+    td.Open(name);
+    for (std::size_t i = 0; i < table.fields.size(); ++i) {
+        const schema::FieldRow& row = table.fields[i];
+        if (row.IsComputed())
+            continue;
+        dao::FieldInfo target = schema::FieldDefinition(row, short(i));
+        const bool counter = (target.attributes & dao::dbAutoIncrField) != 0;
+        const std::optional<dao::FieldInfo> now = FieldOf(td, target.name);
+        bool held = true;
+        if (!now) {
+            // Only the counter is added: it numbers the rows there.
+            if (counter)
+                held = Attempt(db, [&] { td.CreateField(target); });
+        } else if (now->type == target.type && now->size == target.size
+                   && (now->attributes != target.attributes || now->allowZeroLength != target.allowZeroLength
+                       || now->required != target.required
+                       || (!counter && now->defaultValue != target.defaultValue))) {
+            if (counter)
+                target.defaultValue = now->defaultValue;
+            held = Attempt(db, [&] { ConformField(db, td, name, *now, target); });
+        }
+        if (!held)
+            kept << name + u'.' + target.name;
+    }
+    td.Close();
+}
+
+void ConformIndexes(dao::Database& db, const schema::TableInfo& table, QStringList& kept)
+{
+    const QString name = table.Name();
+    dao::TableDef td(db);
+    td.Open(name);
+    auto fieldPresent = [&](const QString& field) { return FieldOf(td, field).has_value(); };
+    // The primary keys last, so that a key the catalog gives another field is gone first.
+    for (const bool primaryPass : {false, true}) {
+        for (const schema::IndexRow& row : table.indexes) {
+            if (row.primary != primaryPass || row.fieldCount != 1 || !fieldPresent(row.Field()))
+                continue;
+            const dao::IndexInfo target = schema::IndexDefinition(row);
+            std::optional<dao::IndexInfo> now;
+            for (const dao::IndexInfo& ix : IndexesOf(td))
+                if (IndexesField(ix, row.Field()))
+                    now = ix;
+            if (now && SameProperties(*now, target))
+                continue;
+            bool nameTaken = false;
+            for (const dao::IndexInfo& ix : IndexesOf(td))
+                nameTaken = nameTaken || (Same(ix.name, target.name) && !(now && Same(ix.name, now->name)));
+            if (nameTaken) {
+                kept << name + u'.' + row.Field();
+                continue;
+            }
+            const bool held = Attempt(db, [&] {
+                // A unique stand-in keeps the relations on the field covered meanwhile.
+                dao::IndexInfo standIn = target;
+                standIn.name = QStringLiteral("Conforming") + row.Field();
+                standIn.primary = false;
+                const bool needsStandIn = now && (now->unique || now->primary) && target.unique;
+                if (needsStandIn)
+                    td.CreateIndex(standIn);
+                if (now)
+                    td.DeleteIndex(now->name);
+                td.CreateIndex(target);
+                if (needsStandIn)
+                    td.DeleteIndex(standIn.name);
+            });
+            if (!held)
+                kept << name + u'.' + row.Field();
+        }
+    }
+    // Plain indexes the catalog does not hold on their field.
+    for (const dao::IndexInfo& ix : IndexesOf(td)) {
+        if (ix.primary || ix.unique || ix.fields.empty())
+            continue;
+        bool catalogued = false;
+        for (const schema::IndexRow& row : table.indexes)
+            catalogued = catalogued || Same(row.Field(), ix.fields.front().name) || Same(row.Name(), ix.name);
+        if (!catalogued && !Attempt(db, [&] { td.DeleteIndex(ix.name); }))
+            kept << name + u'.' + ix.fields.front().name;
+    }
+    td.Close();
+}
+
+} // namespace
+
+QStringList ConformToCatalog(dao::Database& db)
+{
+    QStringList kept;
+    for (const schema::TableInfo* table : schema::Tables()) {
+        if (!CDBStructureFunctions::TableExists(db, table->Name()))
+            continue;
+        ConformFields(db, *table, kept);
+        ConformIndexes(db, *table, kept);
+    }
+    return kept;
+}
+
+} // namespace update
