@@ -5,6 +5,7 @@
 #include "dao/Database.h"
 #include "dao/TableDef.h"
 #include "schema/Catalog.h"
+#include "schema/CatalogDefinition.h"
 #include "schema/DBStructureFunctions.h"
 
 #include <QCoreApplication>
@@ -235,10 +236,11 @@ dao::FieldInfo CatalogField(const Table& t, const Field& f, short position)
     const schema::TableInfo* table = schema::TableCatalog(QLatin1StringView(t.catalog));
     if (table)
         for (const schema::FieldRow& row : table->fields)
-            if (row.Name() == wanted)
-                return CDBStructureFunctions::MakeFieldInfo(names.first(), short(row.type), row.size,
-                                                            row.attributes, row.allowZeroLength != 0,
-                                                            row.DefaultValue(), row.required != 0, position);
+            if (row.Name() == wanted) {
+                dao::FieldInfo f = schema::FieldDefinition(row, position);
+                f.name = names.first();
+                return f;
+            }
     ADD_FAILURE() << "no catalog field " << t.catalog << '.' << wanted.toStdString();
     return CDBStructureFunctions::MakeFieldInfo(names.first(), T, 255, dao::dbVariableField, true, QString(),
                                                 false, position);
