@@ -3,6 +3,7 @@
 
 #include "dao/Database.h"
 #include "dao/Error.h"
+#include "dao/TableDef.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Host.h"
 
@@ -66,12 +67,11 @@ QString CopyByKeySql(const QString& viewTable, const QString& linkedTable, const
         match += QStringLiteral(" AND ") + linkedTable + u'.' + second + u'=' + viewTable + u'.' + second;
         set += QStringLiteral(" AND ") + viewTable + u'.' + second + QStringLiteral(" Is Not Null");
     }
+    // The subquery gives no row (Null) only when no linked record matches.
     QString sql = QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn
-                  + QStringLiteral("=CASE WHEN EXISTS (SELECT 1 FROM ") + linkedTable + QStringLiteral(" WHERE ") + match
-                  + QStringLiteral(") THEN Nz((SELECT ") + linkedTable + u'.' + field + QStringLiteral(" FROM ")
+                  + QStringLiteral("=Nz((SELECT Nz(") + linkedTable + u'.' + field + QStringLiteral(",'') FROM ")
                   + linkedTable + QStringLiteral(" WHERE ") + match + QStringLiteral(" ORDER BY ") + linkedTable
-                  + QStringLiteral(".rowid LIMIT 1),'') ELSE ") + dao::QuoteText(missing) + QStringLiteral(" END WHERE ")
-                  + set;
+                  + QStringLiteral(".rowid LIMIT 1),") + dao::QuoteText(missing) + QStringLiteral(") WHERE ") + set;
     if (!filter.isEmpty())
         sql += QStringLiteral(" AND (") + filter + QStringLiteral(")");
     return sql;
@@ -92,10 +92,22 @@ bool CopyLinkedFieldToScratchColumn(const QString& filter, const QString& viewTa
     const QString second = key->second ? QString::fromLatin1(key->second) : QString();
     const QString keys = key->second ? first + QStringLiteral(",") + second : first;
 
-    QString sql = QStringLiteral("SELECT DISTINCT ") + keys + QStringLiteral(" FROM ") + viewTable;
+    // A text field is copied by one statement, which needs only to know that a record is
+    // there; other types walk the distinct keys. An unknown field takes the walk, which
+    // reports it.
+    bool textField = false;
+    try {
+        dao::TableDef td(*set.GetDatabase());
+        td.Open(linkedTable);
+        const short type = td.GetFieldInfo(QString(field).remove(u'[').remove(u']')).type;
+        textField = type == dao::dbText || type == dao::dbMemo;
+    } catch (const dao::Error&) {
+    }
+    QString sql = QStringLiteral("SELECT ") + (textField ? QString() : QStringLiteral("DISTINCT ")) + keys
+                  + QStringLiteral(" FROM ") + viewTable;
     if (!filter.isEmpty())
         sql += QStringLiteral(" WHERE ") + filter;
-    sql += QStringLiteral(" ORDER BY ") + keys;
+    sql += textField ? QStringLiteral(" LIMIT 1") : QStringLiteral(" ORDER BY ") + keys;
     try {
         set.Open(dao::dbOpenDynaset, sql);
     } catch (const dao::Error& e) {
@@ -115,11 +127,12 @@ bool CopyLinkedFieldToScratchColumn(const QString& filter, const QString& viewTa
     // A text field is copied by one statement: every record takes the field of the first
     // linked record (in the linked table's order) whose key equals its own, as a search per
     // key does. Other types keep the search per key, for their texts.
-    bool oneStatement = false;
+    const bool oneStatement = textField;
     try {
-        linked.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM ") + linkedTable);
-        const short type = linked.GetFieldInfo(field).type;
-        oneStatement = type == dao::dbText || type == dao::dbMemo;
+        if (!oneStatement) {
+            linked.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM ") + linkedTable);
+            linked.GetFieldInfo(field);
+        }
         for (; !oneStatement && !set.IsEOF(); set.MoveNext()) {
             Link link;
             link.first = CCommonFunctions::VariantToText(set.GetFieldValue(first));
