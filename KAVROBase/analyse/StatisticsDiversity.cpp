@@ -62,13 +62,17 @@ double DiversityIndexOfValues(const QString& indexName, const std::vector<double
 
 double DiversityIndexOfRecords(const QString& indexName, dao::Recordset& set)
 {
-    if (!FindName(indexName))
+    const DiversityName* d = FindName(indexName);
+    if (!d)
         return -1.0;
+    // Only the column of the index is read: the set need not hold the other.
+    const QString column = d->cover ? QStringLiteral("[Birdview]") : QStringLiteral("[Abundance]");
     std::vector<double> values;
     if (!(set.IsBOF() && set.IsEOF())) {
-        for (set.MoveFirst(); !set.IsEOF(); set.MoveNext())
-            values.push_back(DiversityIndexValue(indexName, set.GetFieldValue(QStringLiteral("[Birdview]")),
-                                                 set.GetFieldValue(QStringLiteral("[Abundance]"))));
+        for (set.MoveFirst(); !set.IsEOF(); set.MoveNext()) {
+            const dao::Value value = set.GetFieldValue(column);
+            values.push_back(DiversityIndexValue(indexName, value, value));
+        }
     }
     return DiversityIndexOfValues(indexName, values);
 }
