@@ -371,4 +371,43 @@ TEST_F(ObservatoryIndexReferenceTest, EveryCellMessageAndMarkAsThePerCellProcedu
     }
 }
 
+// Runs one after another, as the identification rate and the Z values make them: the marks
+// each run leaves are those of its own plots, also where the marks of the run before were
+// taken as already written.
+TEST_F(ObservatoryIndexReferenceTest, MarksOfRunsInARow)
+{
+    auto run = [](const QString& index, bool acceptedOnly, const QStringList& hectares, const QString& size) {
+        CPlotsSet plots;
+        CSpeciesSet species;
+        CellMap cells;
+        return ComputeObservatoryIndex("7", acceptedOnly, index, hectares, {"2021", "2022", "2023"}, plots, &species,
+                                       cells, size);
+    };
+    auto idsOf = [](const QString& plotCondition) {
+        dao::Database db;
+        db.Open(dao::CurrentDatabasePath());
+        dao::Recordset rs(&db);
+        rs.Open(dao::dbOpenSnapshot, QStringLiteral("SELECT [ID] FROM [Species] WHERE [PlotNumber] IN (SELECT "
+                                                    "[PlotNumber] FROM [Plots] WHERE ")
+                                         + plotCondition + QStringLiteral(") ORDER BY [ID]"));
+        QStringList ids;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            ids << rs.GetFieldValue(0).ToText();
+        return Texts(ids);
+    };
+    MarkOthers();
+    const QString a0a1 = "[PlotNumber]='A0' OR [PlotNumber]='A1'";
+    ASSERT_TRUE(run("Species (richness, total)", false, {"0", "1"}, "100"));
+    EXPECT_EQ(Texts(Marked("Species", "ID")), idsOf(a0a1));
+    EXPECT_EQ(Texts(Marked("Plots", "PlotNumber")), (std::vector<std::string>{"A0", "A1"}));
+    ASSERT_TRUE(run("Species (richness, identified)", true, {"0", "1"}, "100"));
+    EXPECT_EQ(Texts(Marked("Species", "ID")), idsOf(a0a1));
+    ASSERT_TRUE(run("Species (richness, total)", false, {"0", "1"}, "1000"));
+    EXPECT_EQ(Texts(Marked("Species", "ID")), idsOf("[PlotNumber]='B0' OR [PlotNumber]='B1'"));
+    // The index kinds leave the last hectare's records marked and the plots as they were.
+    ASSERT_TRUE(run("Shannon index cover based", false, {"2", "10"}, "100"));
+    EXPECT_EQ(Texts(Marked("Species", "ID")), idsOf("[PlotNumber]='A10'"));
+    EXPECT_EQ(Texts(Marked("Plots", "PlotNumber")), (std::vector<std::string>{"B0", "B1"}));
+}
+
 } // namespace
