@@ -348,6 +348,8 @@ TEST_F(ObservatoryIndexReferenceTest, EveryCellMessageAndMarkAsThePerCellProcedu
         {"Evenness, abundance based", "Evenness index abundance based", false, all},
         {"Simpson, abundance based, 1000 m²", "Simpson index abundance based", false, {"0", "1", "2", "10"},
          {"2021", "2022", "2023"}, "1000"},
+        {"Evenness, cover based, years that are no four digits", "Evenness index cover based", false, {"0", "1", "2"},
+         {"2023", "202", "2022"}},
         {"Evenness, cover based, no year", "Evenness index cover based", false, {"0", "1"}, {}},
         {"count without a year", "Species (richness, total)", false, {"0", "1"}, {}},
         {"cancel at the second hectare", "Species (richness, total)", false, {"10", "0", "1"},
