@@ -412,4 +412,19 @@ TEST_F(ObservatoryIndexReferenceTest, MarksOfRunsInARow)
     EXPECT_EQ(Texts(Marked("Plots", "PlotNumber")), (std::vector<std::string>{"B0", "B1"}));
 }
 
+// A hectare without a plot of the size has no relevé, also where some plot is numbered "-".
+TEST_F(ObservatoryIndexReferenceTest, HectareWithoutAPlotIsNeverSampled)
+{
+    Exec("INSERT INTO [Plots] ([PlotNumber], [KavObs], [KavHa], [KavRank], [PlotSize]) VALUES ('-', '100', 1, 2, 100)");
+    Exec("INSERT INTO [Releves] ([PlotNumber], [Date], [ReleveNumber]) VALUES ('-', '20210601', 'dash')");
+    for (const char* index : {"Species (richness, total)", "Simpson index cover based"}) {
+        CPlotsSet plots;
+        CSpeciesSet species;
+        CellMap cells;
+        ASSERT_TRUE(ComputeObservatoryIndex("7", false, index, {"55"}, {"2021"}, plots, &species, cells, "100"));
+        EXPECT_EQ(cells.Text(2, 2), "-");
+        EXPECT_EQ(cells.Text(2, 4), QString(index).startsWith("Species") ? "-1" : "-1.0000") << index;
+    }
+}
+
 } // namespace
