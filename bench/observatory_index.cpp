@@ -1,7 +1,8 @@
 // The diversity-index cross tables per observatory (species richness of every hectare
-// and year, with the all-years column, the all-hectares row and the statistics) against
-// plain SQLite doing the same aggregation in one grouped statement, on 100 observatories
-// x 100 hectares (one 100 m² plot each) x 10 years x 5 species records (500,000).
+// and year, with the all-years column, the all-hectares row and the statistics; the cover
+// of the annual species of every hectare and year) against plain SQLite doing the same
+// aggregation in one grouped statement, on 100 observatories x 100 hectares (one 100 m²
+// plot each) x 10 years x 5 species records (500,000), every third name an annual taxon.
 // KAVRO_BENCH_OBSERVATORIES sets how many observatories' tables are made (default 100);
 // the database always holds all of them. Prints "ratio <name> <value>".
 #include "BenchSupport.h"
@@ -38,6 +39,15 @@ const char* const kPlainIndex =
     "SELECT o, NULL, y, COUNT(DISTINCT n) FROM r GROUP BY o, y UNION ALL "
     "SELECT o, NULL, NULL, COUNT(DISTINCT n) FROM r GROUP BY o";
 
+// The cover of the annual species per hectare and year of the first kTables observatories.
+const char* const kPlainCover =
+    "SELECT p.KavObs, p.KavHa, substr(s.Date,1,4), SUM(s.Birdview) FROM Species s "
+    "JOIN Plots p ON p.PlotNumber=s.PlotNumber JOIN Taxa t ON t.SpeciesName=s.SpeciesName "
+    "WHERE p.PlotSize=100 AND CAST(p.KavObs AS INTEGER)<=?1 AND t.Duration IN ('annual','ann. occ. per.') "
+    "GROUP BY 1, 2, 3";
+
+QString Name(int n) { return QString::asprintf("Genus%02d ep%03d", n / 10, n); }
+
 struct Fixture : bench::StructureDatabase {
     QStringList hectares;
     QStringList years;
@@ -54,8 +64,11 @@ struct Fixture : bench::StructureDatabase {
             for (int o = 0; o < kObservatories; ++o)
                 bench::Insert(obs, {ObservatoryId(o), QString::asprintf("Observatory %d", o + 1)});
             dao::detail::Statement name(db, "INSERT INTO WorkNames(SpeciesName) VALUES(?)");
-            for (int n = 0; n < kNames; ++n)
-                bench::Insert(name, {QString::asprintf("Genus%02d ep%03d", n / 10, n)});
+            dao::detail::Statement taxon(db, "INSERT INTO Taxa(SpeciesName,Duration) VALUES(?,?)");
+            for (int n = 0; n < kNames; ++n) {
+                bench::Insert(name, {Name(n)});
+                bench::Insert(taxon, {Name(n), n % 3 == 0 ? QStringLiteral("annual") : QStringLiteral("perennial")});
+            }
             dao::detail::Statement plot(db,
                                         "INSERT INTO Plots(PlotNumber,KavObs,KavHa,KavRank,PlotSize) VALUES(?,?,?,?,100)");
             dao::detail::Statement rel(db, "INSERT INTO Releves(PlotNumber,Date,ReleveNumber) VALUES(?,?,?)");
@@ -68,8 +81,7 @@ struct Fixture : bench::StructureDatabase {
                         bench::Insert(rel, {PlotNumber(o, h), date, PlotNumber(o, h) + '.' + date});
                         for (int k = 0; k < kPerPlotYear; ++k) {
                             const int n = (o * 31 + h * 17 + y * 7 + k * 53) % kNames;
-                            bench::Insert(sp, {PlotNumber(o, h), date, QString::asprintf("Genus%02d ep%03d", n / 10, n),
-                                               double((n * 13 + k) % 60) + 0.5});
+                            bench::Insert(sp, {PlotNumber(o, h), date, Name(n), double((n * 13 + k) % 60) + 0.5});
                         }
                     }
                 }
@@ -89,7 +101,8 @@ Fixture& F()
     return f;
 }
 
-void BM_IndexTable_Observatory(benchmark::State& state)
+// The tables of one index for the first kTables observatories, with their statistics.
+void IndexTables(benchmark::State& state, const QString& index)
 {
     for (auto _ : state) {
         size_t cells = 0;
@@ -97,8 +110,8 @@ void BM_IndexTable_Observatory(benchmark::State& state)
             CPlotsSet plots;
             CSpeciesSet species;
             CellMap raw, result;
-            if (!ComputeObservatoryIndex(ObservatoryId(o), false, QStringLiteral("Species (richness, total)"),
-                                         F().hectares, F().years, plots, &species, raw, QStringLiteral("100"))) {
+            if (!ComputeObservatoryIndex(ObservatoryId(o), false, index, F().hectares, F().years, plots, &species,
+                                         raw, QStringLiteral("100"))) {
                 state.SkipWithError("index table not complete");
                 break;
             }
@@ -109,10 +122,10 @@ void BM_IndexTable_Observatory(benchmark::State& state)
     }
 }
 
-void BM_IndexTable_Sqlite(benchmark::State& state)
+void PlainStatement(benchmark::State& state, const char* sql)
 {
     for (auto _ : state) {
-        dao::detail::Statement st(F().plain, kPlainIndex);
+        dao::detail::Statement st(F().plain, sql);
         sqlite3_bind_int(st.Handle(), 1, kTables);
         long rows = 0;
         while (st.Step())
@@ -125,11 +138,19 @@ void BM_IndexTable_Sqlite(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    benchmark::RegisterBenchmark("IndexTable_Observatory", BM_IndexTable_Observatory)
+    benchmark::RegisterBenchmark("IndexTable_Observatory", IndexTables, QStringLiteral("Species (richness, total)"))
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
-    benchmark::RegisterBenchmark("IndexTable_Sqlite", BM_IndexTable_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("IndexTable_Sqlite", PlainStatement, kPlainIndex)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    benchmark::RegisterBenchmark("CoverTable_Observatory", IndexTables, QStringLiteral("Duration: annual (cover)"))
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("CoverTable_Sqlite", PlainStatement, kPlainCover)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
     return bench::RunBenchmarks(
         argc, argv, bench::App::Widgets, [] { F(); },   // the database is built before any timing
-        [](const bench::RatioReporter& r) { r.PrintPairs({"IndexTable"}, "Observatory"); });
+        [](const bench::RatioReporter& r) { r.PrintPairs({"IndexTable", "CoverTable"}, "Observatory"); });
 }

@@ -32,6 +32,7 @@ class CView;
 namespace dao {
 class Database;
 class Recordset;
+class Value;
 }
 
 // --- box and whisker ------------------------------------------------------------------
@@ -56,6 +57,11 @@ extern const char* const kBoxWhiskerLabels[8];
 // set's order); -1 for any other name (compared exactly) without reading the set.
 double DiversityIndexOfRecords(const QString& indexName, dao::Recordset& set);
 bool IsDiversityIndexName(const QString& indexName);
+// The value one record adds to the named index: its [Birdview] for the cover-based names,
+// else the leading number of its [Abundance].
+double DiversityIndexValue(const QString& indexName, const dao::Value& birdview, const dao::Value& abundance);
+// The named index over the values of the records, in their order; -1 for another name.
+double DiversityIndexOfValues(const QString& indexName, const std::vector<double>& values);
 
 // --- index groups and taxon levels ----------------------------------------------------
 

@@ -38,22 +38,17 @@ bool IsDiversityIndexName(const QString& indexName)
     return FindName(indexName) != nullptr;
 }
 
-double DiversityIndexOfRecords(const QString& indexName, dao::Recordset& set)
+double DiversityIndexValue(const QString& indexName, const dao::Value& birdview, const dao::Value& abundance)
+{
+    const DiversityName* d = FindName(indexName);
+    return d && d->cover ? birdview.ToDouble() : num::LeadingDouble(abundance.ToText());
+}
+
+double DiversityIndexOfValues(const QString& indexName, const std::vector<double>& values)
 {
     const DiversityName* d = FindName(indexName);
     if (!d)
         return -1.0;
-    std::vector<double> values;
-    if (!(set.IsBOF() && set.IsEOF())) {
-        set.MoveFirst();
-        while (!set.IsEOF()) {
-            if (d->cover)
-                values.push_back(set.GetFieldValue(QStringLiteral("[Birdview]")).ToDouble());
-            else
-                values.push_back(num::LeadingDouble(set.GetFieldValue(QStringLiteral("[Abundance]")).ToText()));
-            set.MoveNext();
-        }
-    }
     switch (d->formula) {
     case Formula::Shannon:
         return ShannonIndex(values, kShannonBaseE);
@@ -63,4 +58,21 @@ double DiversityIndexOfRecords(const QString& indexName, dao::Recordset& set)
         return EvennessIndex(values);
     }
     return -1.0;
+}
+
+double DiversityIndexOfRecords(const QString& indexName, dao::Recordset& set)
+{
+    const DiversityName* d = FindName(indexName);
+    if (!d)
+        return -1.0;
+    // Only the column of the index is read: the set need not hold the other.
+    const QString column = d->cover ? QStringLiteral("[Birdview]") : QStringLiteral("[Abundance]");
+    std::vector<double> values;
+    if (!(set.IsBOF() && set.IsEOF())) {
+        for (set.MoveFirst(); !set.IsEOF(); set.MoveNext()) {
+            const dao::Value value = set.GetFieldValue(column);
+            values.push_back(DiversityIndexValue(indexName, value, value));
+        }
+    }
+    return DiversityIndexOfValues(indexName, values);
 }

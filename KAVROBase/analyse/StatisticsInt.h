@@ -140,8 +140,10 @@ QString YearsInList(const QStringList& years);
 // read for all names in one walk.
 class TaxonLookup {
 public:
-    TaxonLookup(CTaxaSet& taxa, const QString& groupCriterion);
-    // The author epithet of the taxon found; no value when none is found.
+    // column: the field Find gives.
+    TaxonLookup(CTaxaSet& taxa, const QString& groupCriterion,
+                const QString& column = QStringLiteral("[AuthorEpithet]"));
+    // The author epithet (or column) of the taxon found; no value when none is found.
     std::optional<QString> Find(const QString& speciesName) const;
 
 private:

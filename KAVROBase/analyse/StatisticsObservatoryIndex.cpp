@@ -5,7 +5,10 @@
 #include "schema/PlotsSet.h"
 #include "schema/TaxaSet.h"
 
+#include <algorithm>
+#include <map>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -87,46 +90,16 @@ void SyntaxErrorMessage(const QString& observatory, const QString& hectare, cons
                 ui::Buttons::Ok, ui::Icon::Warning);
 }
 
-// The plots filter of a hectare, or nothing when the hectare or the size is no number.
-std::optional<QString> HectareFilter(const QString& observatory, const QString& hectare,
-                                     const QString& size)
+// The plots condition of an observatory, a hectare condition and a size clause.
+QString PlotsCondition(const QString& observatory, const QString& hectares, const QString& sizeClause)
 {
-    const std::optional<double> ha = num::ToDouble(hectare);
-    if (!ha)
-        return std::nullopt;
-    QString filter = QStringLiteral("[KavObs]=") + dao::QuoteText(observatory)
-                     + QStringLiteral(" AND [KavHa]=") + num::Format("%.17g", *ha);
-    if (!size.isEmpty()) {
-        const std::optional<double> s = num::ToDouble(size);
-        if (!s)
-            return std::nullopt;
-        filter += QStringLiteral(" AND [PlotSize]=") + num::Format("%.17g", *s);
-    }
-    return filter;
+    return QStringLiteral("[KavObs]=") + dao::QuoteText(observatory) + QStringLiteral(" AND ") + hectares
+           + sizeClause;
 }
 
-// All years of the list: one Like per year, joined by OR in one bracket.
-QString AnyYearCondition(const QStringList& years)
+QString NumberText(double value)
 {
-    QStringList parts;
-    for (const QString& y : years)
-        parts << stats::YearCondition(y);
-    return u'(' + parts.join(QStringLiteral(" OR ")) + u')';
-}
-
-int CountNames(dao::Database& readOnly, const QString& sql, bool acceptedOnly,
-               const QString& indexName, CTaxaSet& taxa)
-{
-    auto names = stats::Query(readOnly, sql);
-    if (!stats::HasRecords(*names))
-        return 0;
-    return CountSpeciesOfIndexGroup(acceptedOnly, indexName, kLevelWorkNames, *names, taxa);
-}
-
-QString AllYearsSql(const QStringList& years)
-{
-    return QStringLiteral("SELECT [SpeciesName] FROM [Species] WHERE ") + stats::Marked()
-           + QStringLiteral(" AND ") + AnyYearCondition(years) + QStringLiteral(" GROUP BY +[SpeciesName] ORDER BY +[SpeciesName]");
+    return num::Format("%.17g", value);
 }
 
 struct PlotRow {
@@ -136,6 +109,242 @@ struct PlotRow {
     short hectare = 0;
     double size = 0.0;
 };
+
+// One species record of the chosen plots in a year of the list.
+struct IndexRecord {
+    QString name;
+    bool nameNull = false;
+    dao::Value cover;
+    dao::Value abundance;
+};
+
+// The distinct names of records as a grouping by [SpeciesName] gives them: folded as the
+// column compares, null apart from the empty text; one original spelling each.
+class NameSet {
+public:
+    void Add(const IndexRecord& r)
+    {
+        m_names.emplace((r.nameNull ? u'N' : u'T') + stats::FoldCase(r.name), r.name);
+    }
+    void Add(const NameSet& other) { m_names.insert(other.m_names.begin(), other.m_names.end()); }
+    bool IsEmpty() const { return m_names.empty(); }
+    size_t Size() const { return m_names.size(); }
+    const std::map<QString, QString>& Names() const { return m_names; }
+
+private:
+    std::map<QString, QString> m_names;   // by the folded name
+};
+
+// CountSpeciesOfIndexGroup at the work-name level over distinct names.
+int CountNames(const NameSet& names, bool acceptedOnly, const QString& indexName, stats::NameCounter& counter)
+{
+    if (names.IsEmpty())
+        return 0;
+    if (!acceptedOnly && (indexName.isEmpty() || indexName == kTotalGroup))
+        return int(names.Size());
+    bool known = true;
+    const QString criterion = IndexGroupCriterion(indexName, &known);
+    const stats::TaxonLookup& taxa = counter.Lookup(criterion);
+    int count = 0;
+    for (const auto& [key, name] : names.Names()) {
+        // The walk over the grouped names passes an empty or null name over.
+        if (name.isEmpty())
+            continue;
+        if (!known)
+            ui::Message(QStringLiteral("Error 417896: Invalid species attribute."));
+        const std::optional<QString> author = taxa.Find(name);
+        if (author && (!acceptedOnly || IsAcceptedAuthor(*author)))
+            ++count;
+    }
+    return count;
+}
+
+bool AnnualDuration(const QString& duration)
+{
+    return duration == QLatin1String("annual") || duration == QLatin1String("ann. occ. per.");
+}
+
+bool PerennialDuration(const QString& duration)
+{
+    return duration == QLatin1String("perennial") || duration == QLatin1String("biennial")
+           || duration == QLatin1String("ann. or per.") || duration == QLatin1String("per. occ. ann.");
+}
+
+// The year columns of a query over the years: the start of the date for four-digit years,
+// else one flag per year.
+QString YearColumns(const QStringList& years)
+{
+    if (stats::FourDigitYears(years))
+        return QStringLiteral(",Left([Date],4)");
+    QString columns;
+    for (const QString& year : years)
+        columns += QStringLiteral(",(") + stats::YearCondition(year) + u')';
+    return columns;
+}
+
+QString YearsWhere(const QStringList& years)
+{
+    return stats::FourDigitYears(years) ? stats::YearsInList(years) : stats::YearsCondition(years);
+}
+
+// The indices of the years the record at the set's row falls in; its year columns start at first.
+void YearsOfRow(const dao::Recordset& set, int first, const QStringList& years, std::vector<int>& out)
+{
+    out.clear();
+    if (stats::FourDigitYears(years)) {
+        const QString year = set.GetFieldValue(first).ToText();
+        for (int j = 0; j < int(years.size()); ++j)
+            if (years[j] == year)
+                out.push_back(j);
+        return;
+    }
+    for (int j = 0; j < int(years.size()); ++j) {
+        const dao::Value inYear = set.GetFieldValue(first + j);
+        if (!inYear.IsEmptyOrNull() && inYear.ToDouble() != 0.0)
+            out.push_back(j);
+    }
+}
+
+// The plots of the listed hectares and their species records and relevés in the years, read
+// in one statement each. A hectare's plots are those its own filter finds.
+class HectareData {
+public:
+    // The plots of the hectares (distinct numbers), each with the text its filter writes.
+    HectareData(dao::Database& readOnly, const QString& observatory, const std::vector<double>& hectares,
+                const QStringList& numberTexts, const QString& sizeClause)
+        : m_plots(hectares.size())
+    {
+        if (hectares.empty())
+            return;
+        m_condition = PlotsCondition(observatory, QStringLiteral("[KavHa] IN (") + numberTexts.join(u',') + u')',
+                                     sizeClause);
+        auto plots = stats::Query(readOnly, QStringLiteral("SELECT [PlotNumber],[KavRank],[KavObs],[KavHa],[PlotSize] "
+                                                           "FROM [Plots] WHERE ")
+                                                + m_condition + QStringLiteral(" ORDER BY [PlotNumber]"));
+        for (; !plots->IsEOF(); plots->MoveNext()) {
+            // The engine matched the hectare as a number.
+            const dao::Value hectare = plots->GetFieldValue(3);
+            const auto kind = hectare.GetKind();
+            if (kind != dao::Value::Kind::Short && kind != dao::Value::Kind::Long && kind != dao::Value::Kind::Double)
+                continue;
+            const auto d = std::find(hectares.begin(), hectares.end(), hectare.ToDouble());
+            if (d == hectares.end())
+                continue;
+            const PlotRow p{plots->GetFieldValue(0).ToText(), plots->GetFieldValue(1).ToShort(),
+                            plots->GetFieldValue(2).ToText(), hectare.ToShort(), plots->GetFieldValue(4).ToDouble()};
+            m_plots[size_t(d - hectares.begin())].push_back(p);
+            m_hectaresOfPlot[stats::FoldCase(p.number)].push_back(int(d - hectares.begin()));
+        }
+    }
+
+    // The species records (with their covers unless kind counts names) and the relevés of
+    // the plots in the years.
+    void LoadRecords(dao::Database& readOnly, const QStringList& years, Kind kind)
+    {
+        if (m_hectaresOfPlot.isEmpty() || years.isEmpty())
+            return;
+
+        const QString ofPlots = QStringLiteral(" WHERE [PlotNumber] IN (SELECT [PlotNumber] FROM [Plots] WHERE ")
+                                + m_condition + QStringLiteral(") AND ") + YearsWhere(years);
+        std::vector<int> in;
+        // Grouped statements are read in one pass. The counts need the distinct names of a
+        // plot and year; the covers every record, in the order of the per-cell queries.
+        const bool withCovers = kind != Kind::Count;
+        const QString yearColumns = YearColumns(years);
+        auto species = stats::Query(
+            readOnly, QStringLiteral("SELECT [PlotNumber],[SpeciesName]")
+                          + (withCovers ? QStringLiteral(",[Birdview],[Abundance]") : QString()) + yearColumns
+                          + QStringLiteral(" FROM [Species]") + ofPlots
+                          + (withCovers ? QStringLiteral(" GROUP BY [ID] ORDER BY +[SpeciesName],+[ID]")
+                                        : QStringLiteral(" GROUP BY [PlotNumber]") + yearColumns
+                                              + QStringLiteral(",+[SpeciesName]")));
+        const int yearsFrom = withCovers ? 4 : 2;
+        for (; !species->IsEOF(); species->MoveNext()) {
+            const auto hectares = m_hectaresOfPlot.constFind(stats::FoldCase(species->GetFieldValue(0).ToText()));
+            if (hectares == m_hectaresOfPlot.constEnd())
+                continue;
+            YearsOfRow(*species, yearsFrom, years, in);
+            if (in.empty())
+                continue;
+            const dao::Value name = species->GetFieldValue(1);
+            IndexRecord record{name.ToText(), name.IsNull(), dao::Value(), dao::Value()};
+            if (withCovers) {
+                record.cover = species->GetFieldValue(2);
+                record.abundance = species->GetFieldValue(3);
+            }
+            for (int d : hectares.value())
+                for (int j : in)
+                    m_records[{d, j}].push_back(record);
+        }
+
+        auto releves = stats::Query(readOnly, QStringLiteral("SELECT [PlotNumber]") + yearColumns
+                                                  + QStringLiteral(" FROM [Releves]") + ofPlots
+                                                  + QStringLiteral(" GROUP BY [PlotNumber]") + yearColumns);
+        for (; !releves->IsEOF(); releves->MoveNext()) {
+            YearsOfRow(*releves, 1, years, in);
+            const QString plot = stats::FoldCase(releves->GetFieldValue(0).ToText());
+            for (int j : in)
+                m_sampled.insert({plot, j});
+        }
+    }
+
+    // The condition of the plots of all listed hectares (empty for no hectare).
+    const QString& Condition() const { return m_condition; }
+    // The plots of the distinct hectare d, in [PlotNumber] order.
+    const std::vector<PlotRow>& Plots(int d) const { return m_plots[size_t(d)]; }
+    // The species records of the plots of hectare d in year j, in [SpeciesName], [ID] order.
+    const std::vector<IndexRecord>& Records(int d, int j) const
+    {
+        static const std::vector<IndexRecord> none;
+        const auto it = m_records.find({d, j});
+        return it == m_records.end() ? none : it->second;
+    }
+    // A relevé of the plot in year j.
+    bool Sampled(const QString& plotNumber, int j) const
+    {
+        return m_sampled.count({stats::FoldCase(plotNumber), j}) > 0;
+    }
+    NameSet Names(int d, int j) const
+    {
+        NameSet names;
+        for (const IndexRecord& r : Records(d, j))
+            names.Add(r);
+        return names;
+    }
+
+private:
+    QString m_condition;
+    std::vector<std::vector<PlotRow>> m_plots;
+    QHash<QString, std::vector<int>> m_hectaresOfPlot;   // by the folded plot number
+    std::map<std::pair<int, int>, std::vector<IndexRecord>> m_records;
+    std::set<std::pair<QString, int>> m_sampled;
+};
+
+// DurationCoverOfRecords over the records of a cell, the durations read in one walk.
+double DurationCover(const QString& indexName, const std::vector<IndexRecord>& records,
+                     const stats::TaxonLookup& durations)
+{
+    const bool annual = indexName == QLatin1String("Duration: annual (cover)");
+    const bool perennial = indexName == QLatin1String("Duration: perennial (cover)");
+    double sum = 0.0;
+    if (!annual && !perennial)
+        return sum;
+    for (const IndexRecord& r : records) {
+        const QString duration = durations.Find(r.name).value_or(QStringLiteral("unknown"));
+        if (annual ? AnnualDuration(duration) : PerennialDuration(duration))
+            sum += r.cover.ToDouble();
+    }
+    return sum;
+}
+
+double DiversityIndex(const QString& indexName, const std::vector<IndexRecord>& records)
+{
+    std::vector<double> values;
+    values.reserve(records.size());
+    for (const IndexRecord& r : records)
+        values.push_back(DiversityIndexValue(indexName, r.cover, r.abundance));
+    return DiversityIndexOfValues(indexName, values);
+}
 
 } // namespace
 
@@ -198,42 +407,84 @@ bool ObservatoryIndexRows(const QString& observatory, int& row, bool acceptedOnl
     const int Y = int(years.size());
     const Kind kind = KindOf(indexName);
     const QString sizeColumn = SizeColumn(sizeText);
-    std::vector<QString> filters;
 
-    for (const QString& hectare : hectares) {
-        const std::optional<QString> filter = HectareFilter(observatory, hectare, sizeText);
-        if (!filter) {
+    // The hectare numbers up to the first hectare (or size) that is none.
+    QString sizeClause;
+    bool sizeIsNumber = true;
+    if (!sizeText.isEmpty()) {
+        const std::optional<double> s = num::ToDouble(sizeText);
+        sizeIsNumber = s.has_value();
+        if (s)
+            sizeClause = QStringLiteral(" AND [PlotSize]=") + NumberText(*s);
+    }
+    std::vector<double> distinctHectares;   // in list order
+    QStringList numbers;                    // as the filters write them
+    std::vector<int> distinct;              // of each listed hectare
+    int refused = int(hectares.size());
+    for (int i = 0; i < int(hectares.size()); ++i) {
+        const std::optional<double> ha = num::ToDouble(hectares[i]);
+        if (!ha || !sizeIsNumber) {
+            refused = i;
+            break;
+        }
+        const auto at = std::find(distinctHectares.begin(), distinctHectares.end(), *ha);
+        distinct.push_back(int(at - distinctHectares.begin()));
+        if (at == distinctHectares.end()) {
+            distinctHectares.push_back(*ha);
+            numbers << NumberText(*ha);
+        }
+    }
+    auto filterOf = [&](int i) {
+        return PlotsCondition(observatory, QStringLiteral("[KavHa]=") + NumberText(*num::ToDouble(hectares[i])),
+                              sizeClause);
+    };
+    // The marks a stopped or finished run leaves: the species records of the plots of the
+    // hectare handled last, as marking hectare by hectare leaves them.
+    auto markHectare = [&](int i) {
+        if (i < 0)
+            return;
+        stats::FilterPlots(plots, filterOf(i));
+        MarkSpeciesOfPlots(plots, false);
+    };
+
+    std::optional<HectareData> data;
+    try {
+        data.emplace(readOnly, observatory, distinctHectares, numbers, sizeClause);
+    } catch (const dao::Error& e) {
+        SyntaxErrorMessage(observatory, hectares.value(0), sizeText, e.Description());
+        return false;
+    }
+    data->LoadRecords(readOnly, years, kind);
+    stats::NameCounter counter(taxa);
+    std::optional<stats::TaxonLookup> durations;
+    if (kind == Kind::Cover)
+        durations.emplace(taxa, QString(), QStringLiteral("[Duration]"));
+
+    for (int i = 0; i < int(hectares.size()); ++i) {
+        const QString& hectare = hectares[i];
+        if (i == refused) {
+            markHectare(i - 1);
             SyntaxErrorMessage(observatory, hectare, sizeText,
                                QStringLiteral("the hectare identifier or the plot size is not a number"));
             return false;
         }
-        try {
-            stats::FilterPlots(plots, *filter);
-        } catch (const dao::Error& e) {
-            SyntaxErrorMessage(observatory, hectare, sizeText, e.Description());
-            return false;
-        }
-        filters.push_back(*filter);
-
-        // The hectare's plots; a further plot of the same size is asked about before
-        // anything is marked, so that Cancel leaves the marks as they were.
-        std::vector<PlotRow> found;
-        if (stats::HasRecords(plots)) {
-            for (plots.MoveFirst(); !plots.IsEOF(); plots.MoveNext())
-                found.push_back({plots.m_PlotNumber, plots.m_KavRank, plots.m_KavObs, plots.m_KavHa,
-                                 plots.m_PlotSize});
-        }
-        for (size_t i = 1; i < found.size(); ++i) {
-            const PlotRow& p = found[i];
+        const int d = distinct[size_t(i)];
+        // A further plot of the same size is asked about before the hectare is marked, so
+        // that Cancel leaves the marks as they were.
+        const std::vector<PlotRow>& found = data->Plots(d);
+        for (size_t k = 1; k < found.size(); ++k) {
+            const PlotRow& p = found[k];
             const QString text = QStringLiteral("Error 938933: Constellation:\n") + QStringLiteral("ObsID: ")
                                  + p.observatory + u'\n' + QStringLiteral("HecID: ")
                                  + num::Format("%d", p.hectare) + u'\n' + QStringLiteral("Size: ")
                                  + num::Format("%f", p.size) + u'\n' + QStringLiteral("isn't unique.\n")
-                                 + QStringLiteral("Plot number: ") + found[i - 1].number + u'\n'
+                                 + QStringLiteral("Plot number: ") + found[k - 1].number + u'\n'
                                  + QStringLiteral("Please check the data.\n")
                                  + QStringLiteral("[Ok] Go on.  ") + QStringLiteral("[Cancel] Stop.\n");
-            if (ui::Message(text, ui::Buttons::OkCancel) == ui::Answer::Cancel)
+            if (ui::Message(text, ui::Buttons::OkCancel) == ui::Answer::Cancel) {
+                markHectare(i - 1);
                 return false;
+            }
         }
         QString rank = QStringLiteral("-");
         QString plotNumber = QStringLiteral("-");
@@ -241,46 +492,33 @@ bool ObservatoryIndexRows(const QString& observatory, int& row, bool acceptedOnl
             rank = num::Format("%d", found.back().rank);
             plotNumber = found.back().number;
         }
-        MarkSpeciesOfPlots(plots, false);
 
         cells.Add(row, 0, hectare);
         cells.Add(row, 1, rank);
         cells.Add(row, 2, plotNumber);
         cells.Add(row, 3, sizeColumn);
         if (kind == Kind::Unknown) {
+            markHectare(i);
             ui::Message(QStringLiteral("Error 210802: Case unknown"));
             return false;
         }
+        NameSet allYears;
         for (int j = 0; j < Y; ++j) {
-            const QString& year = years[j];
-            QString sql;
-            switch (kind) {
-            case Kind::Count: sql = stats::NamesOfYearSql(year); break;
-            case Kind::Diversity:
-                sql = QStringLiteral("SELECT [SpeciesName],[Birdview],[Abundance] FROM [Species] WHERE ")
-                      + stats::MarkedOfYear(year) + QStringLiteral(" ORDER BY +[SpeciesName],+[ID]");
-                break;
-            default:
-                sql = QStringLiteral("SELECT [SpeciesName],[Birdview] FROM [Species] WHERE ")
-                      + stats::MarkedOfYear(year) + QStringLiteral(" ORDER BY +[SpeciesName],+[ID]");
-                break;
-            }
-            auto records = stats::Query(readOnly, sql);
+            const std::vector<IndexRecord>& records = data->Records(d, j);
             QString cell;
-            if (stats::HasRecords(*records)) {
-                if (kind == Kind::Count)
-                    cell = num::Format("%d", CountSpeciesOfIndexGroup(acceptedOnly, indexName,
-                                                                      kLevelWorkNames, *records, taxa));
-                else if (kind == Kind::Cover)
-                    cell = num::Format("%0.2f", DurationCoverOfRecords(indexName, *records, taxa));
-                else
-                    cell = num::Format("%0.4f", DiversityIndexOfRecords(indexName, *records));
+            if (!records.empty()) {
+                if (kind == Kind::Count) {
+                    const NameSet names = data->Names(d, j);
+                    allYears.Add(names);
+                    cell = num::Format("%d", CountNames(names, acceptedOnly, indexName, counter));
+                } else if (kind == Kind::Cover) {
+                    cell = num::Format("%0.2f", DurationCover(indexName, records, *durations));
+                } else {
+                    cell = num::Format("%0.4f", DiversityIndex(indexName, records));
+                }
             } else {
-                auto releves = stats::Query(
-                    readOnly, QStringLiteral("SELECT [ID] FROM [Releves] WHERE [PlotNumber]=")
-                                  + dao::QuoteText(plotNumber) + QStringLiteral(" AND ")
-                                  + stats::YearCondition(year));
-                const bool sampled = stats::HasRecords(*releves);
+                // Without a plot there is no relevé of it.
+                const bool sampled = !found.empty() && data->Sampled(plotNumber, j);
                 if (kind == Kind::Count)
                     cell = sampled ? QStringLiteral("0") : QStringLiteral("-1");
                 else if (!sampled)
@@ -293,46 +531,58 @@ bool ObservatoryIndexRows(const QString& observatory, int& row, bool acceptedOnl
             cells.Add(row, 4 + j, cell);
         }
         if (kind == Kind::Count) {
-            if (Y == 0)
+            if (Y == 0) {
+                markHectare(i);
                 return false;
-            cells.Add(row, 4 + Y,
-                      num::Format("%d", CountNames(readOnly, AllYearsSql(years), acceptedOnly, indexName, taxa)));
+            }
+            cells.Add(row, 4 + Y, num::Format("%d", CountNames(allYears, acceptedOnly, indexName, counter)));
         }
         ++row;
     }
-    if (kind != Kind::Count)
+    if (kind != Kind::Count) {
+        markHectare(int(hectares.size()) - 1);
         return true;
+    }
 
-    // The row over all shown hectares.
+    // The row over all shown hectares; the marks: the plots of all listed hectares and
+    // their species records.
+    const QString all = data->Condition().isEmpty() ? QStringLiteral("False") : data->Condition();
     {
         dao::Database db;
         db.Open(dao::CurrentDatabasePath());
         db.BeginTrans();
         try {
+            stats::FilterPlots(plots, all);
+            MarkSpeciesOfPlots(plots, false);
             db.Execute(QStringLiteral("UPDATE [Plots] SET [SelectionTemp]=False WHERE "
                                       "[SelectionTemp]<>False OR [SelectionTemp] Is Null"));
-            for (const QString& filter : filters)
-                db.Execute(QStringLiteral("UPDATE [Plots] SET [SelectionTemp]=True WHERE ") + filter);
+            if (!data->Condition().isEmpty())
+                db.Execute(QStringLiteral("UPDATE [Plots] SET [SelectionTemp]=True WHERE ") + data->Condition());
             db.CommitTrans();
         } catch (...) {
             db.Rollback();
             throw;
         }
+        // The species marks are those of the plots condition still: the plots' own marks
+        // are not part of it.
+        stats::SetWrittenMarks(db, all);
     }
     stats::FilterPlots(plots, QStringLiteral("[SelectionTemp]=true"));
-    MarkSpeciesOfPlots(plots, false);
     cells.Add(row, 0, QStringLiteral("all shown hectares"));
     cells.Add(row, 3, sizeColumn);
-    for (int j = 0; j < Y; ++j)
-        cells.Add(row, 4 + j,
-                  num::Format("%d", CountNames(readOnly, stats::NamesOfYearSql(years[j]), acceptedOnly,
-                                               indexName, taxa)));
+    NameSet everything;
+    for (int j = 0; j < Y; ++j) {
+        NameSet names;
+        for (int d = 0; d < int(distinctHectares.size()); ++d)
+            names.Add(data->Names(d, j));
+        everything.Add(names);
+        cells.Add(row, 4 + j, num::Format("%d", CountNames(names, acceptedOnly, indexName, counter)));
+    }
     if (Y == 0) {
         ui::Message(QStringLiteral("Message 741258: No entries matching the criteria."));
         return false;
     }
-    cells.Add(row, 4 + Y,
-              num::Format("%d", CountNames(readOnly, AllYearsSql(years), acceptedOnly, indexName, taxa)));
+    cells.Add(row, 4 + Y, num::Format("%d", CountNames(everything, acceptedOnly, indexName, counter)));
     return true;
 }
 
@@ -350,12 +600,7 @@ double DurationCoverOfRecords(const QString& indexName, dao::Recordset& records,
         const QString duration = taxa.FindFirst(TaxonCriterion(name, QString()))
                                      ? taxa.m_Duration
                                      : QStringLiteral("unknown");
-        const bool counts =
-            annual ? (duration == QLatin1String("annual") || duration == QLatin1String("ann. occ. per."))
-                   : (duration == QLatin1String("perennial") || duration == QLatin1String("biennial")
-                      || duration == QLatin1String("ann. or per.")
-                      || duration == QLatin1String("per. occ. ann."));
-        if (counts)
+        if (annual ? AnnualDuration(duration) : PerennialDuration(duration))
             sum += records.GetFieldValue(QStringLiteral("[Birdview]")).ToDouble();
     }
     return sum;

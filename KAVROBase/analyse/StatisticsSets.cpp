@@ -42,7 +42,7 @@ QString YearsCondition(const QStringList& years)
     return u'(' + terms.join(QStringLiteral(" OR ")) + u')';
 }
 
-TaxonLookup::TaxonLookup(CTaxaSet& taxa, const QString& groupCriterion)
+TaxonLookup::TaxonLookup(CTaxaSet& taxa, const QString& groupCriterion, const QString& column)
 {
     // The criterion comes as " AND (...)"; the set's own filter and order stay.
     QString criterion = groupCriterion.trimmed();
@@ -55,7 +55,7 @@ TaxonLookup::TaxonLookup(CTaxaSet& taxa, const QString& groupCriterion)
     else
         set.m_strFilter = own.isEmpty() ? criterion : own;
     set.m_strSort = taxa.m_strSort;
-    set.Open(dao::dbOpenDynaset, QStringLiteral("SELECT [SpeciesName],[AuthorEpithet] FROM [Taxa]"),
+    set.Open(dao::dbOpenDynaset, QStringLiteral("SELECT [SpeciesName],") + column + QStringLiteral(" FROM [Taxa]"),
              dao::dbReadOnly);
     for (; !set.IsEOF(); set.MoveNext()) {
         const dao::Value name = set.GetFieldValue(0);
