@@ -15,6 +15,7 @@
 #include <array>
 #include <sqlite3.h>
 #include <climits>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -445,6 +446,188 @@ TEST_F(SetBasedStatisticsTest, RichnessOfObservatoriesEqualsMarkingEachInTurn)
         }
         EXPECT_EQ(marks(), expectedMarks);
         EXPECT_TRUE(Texts().isEmpty());
+    }
+}
+
+// The richness table of observatories from one grouped join, against the procedure of one
+// marking and one query per observatory and year: every cell and message. A name in two
+// spellings within a set (here across observatories and across years) leaves that set to
+// the engine's grouping. Within an UnwrittenMarksScope the table and the messages are the
+// same and the marks stay as they were.
+TEST_F(SetBasedStatisticsTest, RichnessOfObservatoriesFromOneJoinEqualsOneMarkingPerObservatory)
+{
+    Observatory("S3", "Three");
+    Plot("D1", "S3", 1, 1, 100);
+    Plot("D2", "S3", 2, 1, 100);
+    Plot("D3", "S3", 3, 1, 10);
+    Record("D1", "20020601", "ALLIUM CEPA", 5);   // S1 spells it "Allium cepa" in 2002
+    Record("D1", "20010601", "Poa annua", 5);
+    Record("D2", "20030601", "poa annua", 5);     // S3's all-years set holds both spellings
+    Record("D2", "19990601", "Festuca ovina", 5); // a year outside the list counts for all years
+    Record("D2", "", "Aloe vera", 5);
+    Record("D3", "20020601", "Allium ursinum", 5);
+    auto marks = [&] {
+        dao::Recordset q(&m_db);
+        q.Open(dao::dbOpenSnapshot, "SELECT [ID] FROM [Species] WHERE [SelectionTemp]=True ORDER BY [ID]");
+        QStringList ids;
+        for (; !q.IsEOF(); q.MoveNext())
+            ids << q.GetFieldValue(0).ToText();
+        return ids;
+    };
+    struct Case {
+        QStringList observatories;
+        QStringList years;
+        int status, sizeCode, presentation, attribute, level;
+    };
+    const Case cases[] = {
+        {{"S1", "S2", "S9"}, m_years, kStatusAll, 3, kPresentationTrue, 11, kLevelWorkNames},
+        {{"S3", "S2"}, m_years, kStatusAll, 0, kPresentationTrue, 11, kLevelWorkNames},
+        {{"S2", "s2", "S3"}, m_years, kStatusAll, 0, kPresentationTrue, 11, kLevelSpecies},   // named twice
+        {{"S3", "S1"}, m_years, kStatusPercentAccepted, 0, kPresentationNormalized, 18, kLevelGenera},
+        {{"S1", "S3"}, m_years, kStatusAll, 3, kPresentationTrue, 11, kLevelGenera},   // "POA ANNUA", "Poa alpina"
+        {{"S2", "S3"}, {"2001", "2002"}, kStatusAccepted, 7, kPresentationTrue, 14, kLevelWorkNames},   // size told
+        {{"S3", "S2"}, m_years, kStatusAll, 3, kPresentationTrue, 14, kLevelFamilies},
+        {{"S3", "S1"}, {"200", "2002"}, kStatusAll, 0, kPresentationTrue, 11, kLevelWorkNames},   // not four digits
+        {{"S2", "S3"}, m_years, 7, 0, kPresentationTrue, 11, kLevelWorkNames},                    // status refused
+        {{}, m_years, kStatusAll, 3, kPresentationTrue, 11, kLevelWorkNames},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.observatories.join(u',').toStdString() + " / " + c.years.join(u',').toStdString()
+                     + " status " + std::to_string(c.status) + " size " + std::to_string(c.sizeCode) + " level "
+                     + std::to_string(c.level));
+        const QString group = IndexGroupOfAttributeCode(c.attribute);
+        bool knownSize = true;
+        const QString clause = PlotSizeClause(c.sizeCode, &knownSize);
+        CellMap expected;
+        m_host->ClearMessages();
+        {
+            const int Y = int(c.years.size());
+            expected.Add(0, 0, "Observ");
+            for (int j = 0; j < Y; ++j)
+                expected.Add(0, j + 1, c.years[j]);
+            if (c.presentation == kPresentationTrue) {
+                expected.Add(0, Y + 1, "all years");
+                expected.Add(0, Y + 2, "min");
+                expected.Add(0, Y + 3, "mean");
+                expected.Add(0, Y + 4, "max");
+            }
+            CPlotsSet plots;
+            CTaxaSet taxa;
+            taxa.Open();
+            dao::Database readOnly;
+            stats::OpenReadOnly(readOnly);
+            ProgressState progress;
+            progress.maximum = 50;
+            int row = 1;
+            for (const QString& observatory : c.observatories) {
+                if (!knownSize)
+                    ui::Message("Error 266576: case unknown");
+                stats::FilterPlots(plots, stats::ObservatoryFilter(observatory, clause));
+                Exec("UPDATE [Species] SET [SelectionTemp]=False");
+                ReferenceMarkSpeciesOfEachPlot(m_db, plots);
+                ASSERT_TRUE(ReferenceRichnessRow(group, c.level, c.status, c.presentation, row, readOnly, taxa,
+                                                 c.years, expected, progress, observatory));
+            }
+            Exec("UPDATE [Species] SET [SelectionTemp]=False");
+            for (const QString& observatory : c.observatories) {
+                if (!knownSize)
+                    ui::Message("Error 266576: case unknown");
+                stats::FilterPlots(plots, stats::ObservatoryFilter(observatory, clause));
+                ReferenceMarkSpeciesOfEachPlot(m_db, plots);
+            }
+            ASSERT_TRUE(ReferenceRichnessRow(group, c.level, c.status, c.presentation, row, readOnly, taxa,
+                                             c.years, expected, progress, "all observatories"));
+        }
+        const QStringList expectedTexts = Texts();
+        const QStringList expectedMarks = marks();
+        for (bool written : {true, false}) {
+            SCOPED_TRACE(written ? "marks written" : "marks not written");
+            Exec("UPDATE [Species] SET [SelectionTemp]=False");
+            Exec("UPDATE [Species] SET [SelectionTemp]=True WHERE [PlotNumber] IN ('C2','D3')");   // marks of before
+            const QStringList before = marks();
+            std::optional<UnwrittenMarksScope> unwritten;
+            if (!written)
+                unwritten.emplace();
+            CPlotsSet plots;
+            CellMap cells;
+            m_host->ClearMessages();
+            ASSERT_TRUE(RichnessObservatoriesVersusYears(c.observatories, QString(), c.years, c.status, c.sizeCode,
+                                                         c.presentation, c.attribute, c.level, plots, cells, nullptr));
+            EXPECT_EQ(cells.Cells(), expected.Cells());
+            EXPECT_EQ(Texts(), expectedTexts);
+            EXPECT_EQ(marks(), written ? expectedMarks : before);
+        }
+    }
+}
+
+// The analyses of one observatory give the same table and messages when they read its
+// records through its plots, inside an UnwrittenMarksScope, and leave the marks as they were.
+TEST_F(SetBasedStatisticsTest, ObservatoryAnalysesWithoutWritingMarksGiveTheSameTables)
+{
+    auto marks = [&] {
+        dao::Recordset q(&m_db);
+        q.Open(dao::dbOpenSnapshot, "SELECT [ID] FROM [Species] WHERE [SelectionTemp]=True ORDER BY [ID]");
+        QStringList ids;
+        for (; !q.IsEOF(); q.MoveNext())
+            ids << q.GetFieldValue(0).ToText();
+        return ids;
+    };
+    std::vector<int> groups(15, 0);
+    groups[0] = groups[5] = groups[6] = 1;
+    std::vector<int> levels(8, 0);
+    levels[4] = levels[7] = 1;
+    const QStringList years{"2001", "200", "2003"};
+    using Run = std::function<bool(CPlotsSet&, CellMap&)>;
+    const std::pair<const char*, Run> runs[] = {
+        {"cover indices",
+         [&](CPlotsSet& plots, CellMap& cells) {
+             return CoverIndicesVersusYears("S1", "S1 One", years, groups, kStatusAccepted, 3, plots, cells, nullptr);
+         }},
+        {"richness indices",
+         [&](CPlotsSet& plots, CellMap& cells) {
+             return RichnessIndicesVersusYears("S1", "S1 One", years, groups, levels, kStatusPercentAccepted, 0,
+                                               kPresentationTrue, plots, cells, nullptr);
+         }},
+        {"richness box-and-whisker",
+         [&](CPlotsSet& plots, CellMap& cells) {
+             return RichnessIndicesBoxWhiskerVersusYears("S1", "S1 One", years, groups, levels, kStatusAll, 3, plots,
+                                                         cells, nullptr);
+         }},
+        {"no plot",
+         [&](CPlotsSet& plots, CellMap& cells) {
+             return CoverIndicesVersusYears("S9", "S9", years, groups, kStatusAll, 3, plots, cells, nullptr);
+         }},
+    };
+    for (const auto& [name, run] : runs) {
+        SCOPED_TRACE(name);
+        CellMap expected;
+        bool expectedOk = false;
+        QStringList expectedTexts, expectedMarks;
+        for (bool written : {true, false}) {
+            SCOPED_TRACE(written ? "marks written" : "marks not written");
+            Exec("UPDATE [Species] SET [SelectionTemp]=False");
+            Exec("UPDATE [Species] SET [SelectionTemp]=True WHERE [PlotNumber] IN ('A2','C2')");   // marks of before
+            const QStringList before = marks();
+            std::optional<UnwrittenMarksScope> unwritten;
+            if (!written)
+                unwritten.emplace();
+            CPlotsSet plots;
+            CellMap cells;
+            m_host->ClearMessages();
+            const bool ok = run(plots, cells);
+            if (written) {
+                expected = cells;
+                expectedOk = ok;
+                expectedTexts = Texts();
+                expectedMarks = marks();
+                EXPECT_EQ(expectedMarks == before, !ok);   // marked unless refused
+                continue;
+            }
+            EXPECT_EQ(ok, expectedOk);
+            EXPECT_EQ(cells.Cells(), expected.Cells());
+            EXPECT_EQ(Texts(), expectedTexts);
+            EXPECT_EQ(marks(), before);
+        }
     }
 }
 
