@@ -8,51 +8,114 @@
 #include "dao/StatementInt.h"
 
 #include <QHash>
+#include <algorithm>
 #include <map>
 #include <set>
+#include <sqlite3.h>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace {
+
+// The names read in one run: an id for every spelling and, for each, the rank of its key
+// in the engine's order without regard to case (the Null name apart, first).
+class NameTable {
+public:
+    // The id of the name in the statement's column.
+    int Id(sqlite3_stmt* st, int column)
+    {
+        if (sqlite3_column_type(st, column) == SQLITE_NULL) {
+            if (m_null < 0)
+                m_null = Add(QString(), QStringLiteral("N"));
+            return m_null;
+        }
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+        const std::string_view text(bytes ? bytes : "", size_t(sqlite3_column_bytes(st, column)));
+        const auto at = m_byBytes.find(text);
+        if (at != m_byBytes.end())
+            return at->second;
+        const QString spelling = QString::fromUtf8(text.data(), qsizetype(text.size()));
+        const int id = Add(spelling, u'T' + stats::FoldCase(spelling));
+        m_byBytes.emplace(std::string(text), id);
+        return id;
+    }
+    // Ranks the keys; before any RankOf.
+    void Rank()
+    {
+        std::vector<int> order(m_keyText.size());
+        for (size_t k = 0; k < order.size(); ++k)
+            order[k] = int(k);
+        std::sort(order.begin(), order.end(), [&](int a, int b) { return m_keyText[size_t(a)] < m_keyText[size_t(b)]; });
+        m_rank.assign(order.size(), 0);
+        for (size_t r = 0; r < order.size(); ++r)
+            m_rank[size_t(order[r])] = int(r);
+    }
+    int RankOf(int id) const { return m_rank[size_t(m_keyOf[size_t(id)])]; }
+    const QString& Spelling(int id) const { return m_spelling[size_t(id)]; }
+
+private:
+    int Add(const QString& spelling, const QString& key)
+    {
+        const auto known = m_keys.constFind(key);
+        int keyId = 0;
+        if (known == m_keys.constEnd()) {
+            keyId = int(m_keyText.size());
+            m_keys.insert(key, keyId);
+            m_keyText.push_back(key);
+        } else {
+            keyId = known.value();
+        }
+        m_spelling.push_back(spelling);
+        m_keyOf.push_back(keyId);
+        return int(m_spelling.size()) - 1;
+    }
+
+    struct BytesHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, int, BytesHash, std::equal_to<>> m_byBytes;
+    int m_null = -1;
+    std::vector<QString> m_spelling;   // by id
+    std::vector<int> m_keyOf;          // by id
+    QHash<QString, int> m_keys;        // by key
+    std::vector<QString> m_keyText;    // by key id
+    std::vector<int> m_rank;           // by key id
+};
 
 // The distinct names of a set of records, by the engine's comparison without regard to
 // case. A name met in two spellings makes the set ambiguous: which one the engine's
 // grouping shows is its own choice, so such a set is read by the engine.
 class NameSet {
 public:
-    // A name under its key (KeyOf).
-    void Add(const QString& key, const QString& text)
+    void Add(int id) { m_ids.push_back(id); }
+    void Add(const NameSet& other) { m_ids.insert(m_ids.end(), other.m_ids.begin(), other.m_ids.end()); }
+    // Sorts the names by key and drops repeated ones; after NameTable::Rank.
+    void Finish(const NameTable& table)
     {
-        const auto at = m_names.constFind(key);
-        if (at == m_names.constEnd())
-            m_names.insert(key, text);
-        else if (at.value() != text)
-            m_ambiguous = true;
-    }
-    // The key of a name; null: the Null name, which the engine groups apart from the empty one.
-    static QString KeyOf(const QString& text, bool null)
-    {
-        return null ? QStringLiteral("N") : u'T' + stats::FoldCase(text);
-    }
-    void Add(const NameSet& other)
-    {
-        m_ambiguous = m_ambiguous || other.m_ambiguous;
-        for (auto at = other.m_names.cbegin(); at != other.m_names.cend(); ++at)
-            Add(at.key(), at.value());
+        std::sort(m_ids.begin(), m_ids.end(), [&](int a, int b) {
+            const int ra = table.RankOf(a), rb = table.RankOf(b);
+            return ra != rb ? ra < rb : a < b;
+        });
+        m_ids.erase(std::unique(m_ids.begin(), m_ids.end()), m_ids.end());
+        for (size_t k = 1; k < m_ids.size(); ++k)
+            m_ambiguous = m_ambiguous || table.RankOf(m_ids[k]) == table.RankOf(m_ids[k - 1]);
     }
     bool Ambiguous() const { return m_ambiguous; }
     // The names in the order of their keys.
-    QStringList Names() const
+    QStringList Names(const NameTable& table) const
     {
-        QStringList keys = m_names.keys();
-        keys.sort();
         QStringList names;
-        names.reserve(keys.size());
-        for (const QString& key : keys)
-            names << m_names.value(key);
+        names.reserve(qsizetype(m_ids.size()));
+        for (int id : m_ids)
+            names << table.Spelling(id);
         return names;
     }
 
 private:
-    QHash<QString, QString> m_names;   // by key: spelling
+    std::vector<int> m_ids;
     bool m_ambiguous = false;
 };
 
@@ -67,8 +130,15 @@ struct RowNames {
             ofYears[year].Add(names);
         all.Add(other.all);
     }
+    void Finish(const NameTable& table)
+    {
+        for (auto& entry : ofYears)
+            entry.second.Finish(table);
+        all.Finish(table);
+    }
     // The lists CountRichnessRowOfNames takes; false when a set must be read by the engine.
-    bool Lists(const QStringList& years, std::map<QString, QStringList>& namesOfYears, QStringList& allNames) const
+    bool Lists(const NameTable& table, const QStringList& years, std::map<QString, QStringList>& namesOfYears,
+               QStringList& allNames) const
     {
         if (all.Ambiguous())
             return false;
@@ -78,17 +148,18 @@ struct RowNames {
                 continue;
             if (names->second.Ambiguous())
                 return false;
-            namesOfYears[year] = names->second.Names();
+            namesOfYears[year] = names->second.Names(table);
         }
-        allNames = all.Names();
+        allNames = all.Names(table);
         return true;
     }
 };
 
 // The names of the records of every observatory's plots of the size, in one grouped join:
-// by the folded identifier. Years are the first four characters of the dates.
+// by the folded identifier, each set finished. Years are the first four characters of the
+// dates.
 std::map<QString, RowNames> NamesOfObservatories(dao::Database& readOnly, const QStringList& observatories,
-                                                 const QString& sizeClause)
+                                                 const QString& sizeClause, NameTable& table)
 {
     std::map<QString, RowNames> rows;
     if (observatories.isEmpty())
@@ -96,38 +167,57 @@ std::map<QString, RowNames> NamesOfObservatories(dao::Database& readOnly, const 
     QStringList quoted;
     for (const QString& observatory : observatories)
         quoted << dao::QuoteText(observatory);
-    // Each spelling of a name apart, so that two spellings of one name are seen.
+    // Every record, not grouped: each spelling of a name is kept apart, so that two
+    // spellings of one name are seen, and the sets are made distinct here.
     dao::detail::Statement q(
         readOnly.Handle(),
         dao::TranslateSql(
             QStringLiteral("SELECT [Plots].[KavObs],substr([Species].[Date],1,4),[Species].[SpeciesName] FROM [Species] "
                            "INNER JOIN [Plots] ON [Species].[PlotNumber]=[Plots].[PlotNumber] WHERE [Plots].[KavObs] IN (")
-            + quoted.join(u',') + u')' + sizeClause
-            + QStringLiteral(" GROUP BY [Plots].[KavObs],substr([Species].[Date],1,4),"
-                             "[Species].[SpeciesName] COLLATE BINARY")));
-    QString observatory;
-    RowNames* row = nullptr;
-    QHash<QString, QString> keys;   // by spelling
-    const QString nullKey = NameSet::KeyOf(QString(), true);
+            + quoted.join(u',') + u')' + sizeClause));
+    sqlite3_stmt* st = q.Handle();
+    auto bytesOf = [st](int column) {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+        return std::string_view(bytes ? bytes : "", size_t(sqlite3_column_bytes(st, column)));
+    };
+    // The rows come by plot: the observatory and the year are looked up when they change.
+    struct Current {
+        RowNames* row = nullptr;
+        std::vector<std::pair<std::string, NameSet*>> years;   // of the row, by the year's bytes
+    };
+    std::map<std::string, Current> byObservatory;   // by the identifier's bytes
+    std::string observatory, year;
+    Current* current = nullptr;
+    NameSet* ofYear = nullptr;
     while (q.Step()) {
-        const QString text = q.Text(0);
-        if (!row || text != observatory) {
-            observatory = text;
-            row = &rows[stats::FoldCase(text)];
+        if (!current || bytesOf(0) != observatory) {
+            observatory = std::string(bytesOf(0));
+            Current& c = byObservatory[observatory];
+            if (!c.row)
+                c.row = &rows[stats::FoldCase(q.Text(0))];
+            current = &c;
+            ofYear = nullptr;
         }
-        const QString name = q.Text(2);
-        const bool null = q.IsNull(2);
-        QString nameKey = nullKey;
-        if (!null) {
-            auto key = keys.constFind(name);
-            if (key == keys.constEnd())
-                key = keys.insert(name, NameSet::KeyOf(name, false));
-            nameKey = key.value();
+        const bool noYear = sqlite3_column_type(st, 1) == SQLITE_NULL;
+        if (!noYear && (!ofYear || bytesOf(1) != year)) {
+            year = std::string(bytesOf(1));
+            ofYear = nullptr;
+            for (const auto& [bytes, names] : current->years)
+                if (bytes == year)
+                    ofYear = names;
+            if (!ofYear) {
+                ofYear = &current->row->ofYears[q.Text(1)];
+                current->years.emplace_back(year, ofYear);
+            }
         }
-        if (!q.IsNull(1))
-            row->ofYears[q.Text(1)].Add(nameKey, name);
-        row->all.Add(nameKey, name);
+        const int id = table.Id(st, 2);
+        if (!noYear)
+            ofYear->Add(id);
+        current->row->all.Add(id);
     }
+    table.Rank();
+    for (auto& entry : rows)
+        entry.second.Finish(table);
     return rows;
 }
 
@@ -173,13 +263,14 @@ bool CountRichnessOfObservatories(int& row, dao::Database& readOnly, CTaxaSet& t
     // Four-digit years: the names of every observatory and year from one grouped join;
     // other years, and a set with a name in two spellings, from the queries of each row.
     const bool setBased = stats::FourDigitYears(years);
+    NameTable table;
     const std::map<QString, RowNames> names =
-        setBased ? NamesOfObservatories(readOnly, observatories, clause) : std::map<QString, RowNames>();
+        setBased ? NamesOfObservatories(readOnly, observatories, clause, table) : std::map<QString, RowNames>();
     stats::NameCounter counter(taxa);
     auto countRow = [&](const QString& observatory, const RowNames* ofRow) {
         std::map<QString, QStringList> namesOfYears;
         QStringList allNames;
-        const bool given = ofRow && ofRow->Lists(years, namesOfYears, allNames);
+        const bool given = ofRow && ofRow->Lists(table, years, namesOfYears, allNames);
         return stats::CountRichnessRowOfNames(0, group, level, status, presentation, row, readOnly, counter,
                                               observatory, years, given ? &namesOfYears : nullptr,
                                               given ? &allNames : nullptr, cells, progress);
@@ -210,6 +301,7 @@ bool CountRichnessOfObservatories(int& row, dao::Database& readOnly, CTaxaSet& t
             withRecords << dao::QuoteText(observatory);
         }
     }
+    ofUnion.Finish(table);
     const QString last =
         observatories.isEmpty() ? QString() : stats::ObservatoryFilter(observatories.last(), clause);
     QString marked = QStringLiteral("False");
