@@ -197,6 +197,14 @@ bool CountRichnessRowOfNames(int labelMode, const QString& group, int level, int
                              const QStringList& years, const std::map<QString, QStringList>* namesOfYears,
                              const QStringList* allNames, CellMap& cells, ProgressState& progress);
 
+// CountRichnessBoxWhiskerRows and CoverIndexBoxWhiskerRows over the records read already.
+bool CountRichnessBoxWhiskerRowsOf(const QString& group, int level, int status, int& row, NameCounter& counter,
+                                   const QString& observatory, const QStringList& years,
+                                   const PlotYearRecords& records, CellMap& cells, ProgressState& progress);
+bool CoverIndexBoxWhiskerRowsOf(const QString& group, int status, int& row, NameCounter& counter,
+                                const QString& observatory, const QStringList& years, const PlotYearRecords& records,
+                                CellMap& cells, ProgressState& progress);
+
 // CoverForProcessStatus and CoverOfIndexGroupWithProgress over the records of one
 // plot-year in the order of PlotYearSql.
 double CoverOfRecordsForProcessStatus(int status, const QString& group, const std::vector<CoverRecord>& records,

@@ -631,6 +631,72 @@ TEST_F(SetBasedStatisticsTest, ObservatoryAnalysesWithoutWritingMarksGiveTheSame
     }
 }
 
+// The drivers of one observatory read its records once for all rows; the rows that read
+// their own give the same cells and messages.
+TEST_F(SetBasedStatisticsTest, ObservatoryDriversReadingOnceEqualRowsReadingTheirOwn)
+{
+    const std::vector<int> groups{1, 1, 0, 0, 0, 1, 1, 0, 0, 0, 1, 0, 0, 0, 0};
+    const std::vector<int> levels{0, 0, 0, 1, 1, 0, 0, 1};
+    const QStringList years{"2001", "2002", "2003"};
+    enum Kind { kRows, kBoxWhisker, kCover };
+    for (const auto& [kind, status, presentation] :
+         {std::tuple{kRows, int(kStatusPercentAccepted), int(kPresentationTrue)},
+          std::tuple{kRows, int(kStatusAccepted), int(kPresentationNormalized)},
+          std::tuple{kBoxWhisker, int(kStatusAll), 0}, std::tuple{kCover, int(kStatusAccepted), 0}}) {
+        SCOPED_TRACE(std::to_string(kind) + " status " + std::to_string(status));
+        CellMap expected;
+        m_host->ClearMessages();
+        {
+            CPlotsSet plots;
+            ASSERT_TRUE(stats::SelectObservatory(plots, "S1", 3, true));
+            CTaxaSet taxa;
+            taxa.Open();
+            dao::Database readOnly;
+            stats::OpenReadOnly(readOnly);
+            ProgressState progress;
+            expected.Add(0, 0, "Index");
+            for (int j = 0; j < int(years.size()); ++j)
+                expected.Add(0, j + 1, years[j]);
+            if (presentation == kPresentationTrue) {
+                expected.Add(0, 4, "all years");
+                expected.Add(0, 5, "min");
+                expected.Add(0, 6, "mean");
+                expected.Add(0, 7, "max");
+            }
+            int row = 1;
+            for (const QString& group : stats::TickedIndexGroups(groups)) {
+                if (kind == kCover) {
+                    ASSERT_TRUE(CoverIndexBoxWhiskerRows(group, status, row, readOnly, taxa, "S1", years, plots,
+                                                         expected, progress));
+                    continue;
+                }
+                for (size_t l = 0; l < 8; ++l) {
+                    const int level = kLevelOfFlag[l];
+                    if (!levels[l] || (level == kLevelWorkNames && group != kTotalGroup))
+                        continue;
+                    ASSERT_TRUE(kind == kRows
+                                    ? CountRichnessRowVersusYears(1, group, level, status, presentation, row, readOnly,
+                                                                  taxa, "S1", years, expected, progress)
+                                    : CountRichnessBoxWhiskerRows(group, level, status, row, readOnly, taxa, "S1",
+                                                                  years, plots, expected, progress));
+                }
+            }
+        }
+        const QStringList expectedTexts = Texts();
+        CPlotsSet plots;
+        CellMap cells;
+        m_host->ClearMessages();
+        ASSERT_TRUE(kind == kRows ? RichnessIndicesVersusYears("S1", "S1 One", years, groups, levels, status, 3,
+                                                               presentation, plots, cells, nullptr)
+                    : kind == kBoxWhisker
+                        ? RichnessIndicesBoxWhiskerVersusYears("S1", "S1 One", years, groups, levels, status, 3, plots,
+                                                               cells, nullptr)
+                        : CoverIndicesVersusYears("S1", "S1 One", years, groups, status, 3, plots, cells, nullptr));
+        EXPECT_EQ(cells.Cells(), expected.Cells());
+        EXPECT_EQ(Texts(), expectedTexts);
+    }
+}
+
 // The marks of a plots set are set in one statement; they equal those of one update per plot,
 // whatever was marked before.
 TEST_F(SetBasedStatisticsTest, MarkingEqualsOneUpdatePerPlot)
