@@ -223,6 +223,25 @@ protected:
         m_db.CommitTrans();
     }
 
+    // The [ID] of every marked species record, ascending.
+    QStringList MarkedIds()
+    {
+        dao::Recordset q(&m_db);
+        q.Open(dao::dbOpenSnapshot, "SELECT [ID] FROM [Species] WHERE [SelectionTemp]=True ORDER BY [ID]");
+        QStringList ids;
+        for (; !q.IsEOF(); q.MoveNext())
+            ids << q.GetFieldValue(0).ToText();
+        return ids;
+    }
+    // Exactly the records of the plots (a list of quoted numbers) marked; their [ID]s.
+    QStringList MarkOnly(const char* plotNumbers)
+    {
+        Exec("UPDATE [Species] SET [SelectionTemp]=False");
+        Exec(QStringLiteral("UPDATE [Species] SET [SelectionTemp]=True WHERE [PlotNumber] IN (%1)")
+                 .arg(QLatin1String(plotNumbers)));
+        return MarkedIds();
+    }
+
     const QStringList m_years{"2001", "2002", "2003", "2004"};
 };
 
@@ -466,14 +485,6 @@ TEST_F(SetBasedStatisticsTest, RichnessOfObservatoriesFromOneJoinEqualsOneMarkin
     Record("D2", "19990601", "Festuca ovina", 5); // a year outside the list counts for all years
     Record("D2", "", "Aloe vera", 5);
     Record("D3", "20020601", "Allium ursinum", 5);
-    auto marks = [&] {
-        dao::Recordset q(&m_db);
-        q.Open(dao::dbOpenSnapshot, "SELECT [ID] FROM [Species] WHERE [SelectionTemp]=True ORDER BY [ID]");
-        QStringList ids;
-        for (; !q.IsEOF(); q.MoveNext())
-            ids << q.GetFieldValue(0).ToText();
-        return ids;
-    };
     struct Case {
         QStringList observatories;
         QStringList years;
@@ -539,12 +550,10 @@ TEST_F(SetBasedStatisticsTest, RichnessOfObservatoriesFromOneJoinEqualsOneMarkin
                                              c.years, expected, progress, "all observatories"));
         }
         const QStringList expectedTexts = Texts();
-        const QStringList expectedMarks = marks();
+        const QStringList expectedMarks = MarkedIds();
         for (bool written : {true, false}) {
             SCOPED_TRACE(written ? "marks written" : "marks not written");
-            Exec("UPDATE [Species] SET [SelectionTemp]=False");
-            Exec("UPDATE [Species] SET [SelectionTemp]=True WHERE [PlotNumber] IN ('C2','D3')");   // marks of before
-            const QStringList before = marks();
+            const QStringList before = MarkOnly("'C2','D3'");   // marks of before
             std::optional<UnwrittenMarksScope> unwritten;
             if (!written)
                 unwritten.emplace();
@@ -555,7 +564,7 @@ TEST_F(SetBasedStatisticsTest, RichnessOfObservatoriesFromOneJoinEqualsOneMarkin
                                                          c.presentation, c.attribute, c.level, plots, cells, nullptr));
             EXPECT_EQ(cells.Cells(), expected.Cells());
             EXPECT_EQ(Texts(), expectedTexts);
-            EXPECT_EQ(marks(), written ? expectedMarks : before);
+            EXPECT_EQ(MarkedIds(), written ? expectedMarks : before);
         }
     }
 }
@@ -564,14 +573,6 @@ TEST_F(SetBasedStatisticsTest, RichnessOfObservatoriesFromOneJoinEqualsOneMarkin
 // records through its plots, inside an UnwrittenMarksScope, and leave the marks as they were.
 TEST_F(SetBasedStatisticsTest, ObservatoryAnalysesWithoutWritingMarksGiveTheSameTables)
 {
-    auto marks = [&] {
-        dao::Recordset q(&m_db);
-        q.Open(dao::dbOpenSnapshot, "SELECT [ID] FROM [Species] WHERE [SelectionTemp]=True ORDER BY [ID]");
-        QStringList ids;
-        for (; !q.IsEOF(); q.MoveNext())
-            ids << q.GetFieldValue(0).ToText();
-        return ids;
-    };
     std::vector<int> groups(15, 0);
     groups[0] = groups[5] = groups[6] = 1;
     std::vector<int> levels(8, 0);
@@ -605,9 +606,7 @@ TEST_F(SetBasedStatisticsTest, ObservatoryAnalysesWithoutWritingMarksGiveTheSame
         QStringList expectedTexts, expectedMarks;
         for (bool written : {true, false}) {
             SCOPED_TRACE(written ? "marks written" : "marks not written");
-            Exec("UPDATE [Species] SET [SelectionTemp]=False");
-            Exec("UPDATE [Species] SET [SelectionTemp]=True WHERE [PlotNumber] IN ('A2','C2')");   // marks of before
-            const QStringList before = marks();
+            const QStringList before = MarkOnly("'A2','C2'");   // marks of before
             std::optional<UnwrittenMarksScope> unwritten;
             if (!written)
                 unwritten.emplace();
@@ -619,14 +618,14 @@ TEST_F(SetBasedStatisticsTest, ObservatoryAnalysesWithoutWritingMarksGiveTheSame
                 expected = cells;
                 expectedOk = ok;
                 expectedTexts = Texts();
-                expectedMarks = marks();
+                expectedMarks = MarkedIds();
                 EXPECT_EQ(expectedMarks == before, !ok);   // marked unless refused
                 continue;
             }
             EXPECT_EQ(ok, expectedOk);
             EXPECT_EQ(cells.Cells(), expected.Cells());
             EXPECT_EQ(Texts(), expectedTexts);
-            EXPECT_EQ(marks(), before);
+            EXPECT_EQ(MarkedIds(), before);
         }
     }
 }
