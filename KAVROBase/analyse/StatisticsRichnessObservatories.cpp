@@ -155,7 +155,7 @@ struct RowNames {
     }
 };
 
-// The names of the records of every observatory's plots of the size, in one grouped join:
+// The names of the records of every observatory's plots of the size, in one join:
 // by the folded identifier, each set finished. Years are the first four characters of the
 // dates.
 std::map<QString, RowNames> NamesOfObservatories(dao::Database& readOnly, const QStringList& observatories,
@@ -260,7 +260,7 @@ bool CountRichnessOfObservatories(int& row, dao::Database& readOnly, CTaxaSet& t
         if (!known)
             ui::Message(QStringLiteral("Error 266576: case unknown"));
     };
-    // Four-digit years: the names of every observatory and year from one grouped join;
+    // Four-digit years: the names of every observatory and year from one join;
     // other years, and a set with a name in two spellings, from the queries of each row.
     const bool setBased = stats::FourDigitYears(years);
     NameTable table;

@@ -468,7 +468,7 @@ TEST_F(SetBasedStatisticsTest, RichnessOfObservatoriesEqualsMarkingEachInTurn)
     }
 }
 
-// The richness table of observatories from one grouped join, against the procedure of one
+// The richness table of observatories from one join, against the procedure of one
 // marking and one query per observatory and year: every cell and message. A name in two
 // spellings within a set (here across observatories and across years) leaves that set to
 // the engine's grouping. Within an UnwrittenMarksScope the table and the messages are the
