@@ -1,7 +1,8 @@
 // The species view's analyses against plain SQLite doing the same aggregation in one
 // statement: the cross table of 2,000 species (work names) versus 5,000 relevés with
 // cover sums, and the richness of 100 observatories versus 10 years as the command runs
-// it (marking the observatories, the years of the marks, the computation). Prints
+// it (the years of the observatories' records, the computation, the marks cleared at the
+// end; the marks are not written, since no one sees them). Prints
 // "ratio <name> <value>" per pair. KAVRO_BENCH_RECORDS_PER_RELEVE sets the records of one
 // relevé (default 20).
 #include "BenchSupport.h"
@@ -105,12 +106,11 @@ void BM_CrossTable_Sqlite(benchmark::State& state)
 void BM_Richness_SpeciesAnalyses(benchmark::State& state)
 {
     for (auto _ : state) {
+        speciesanalyses::ScratchColumnsScope scratch(true, false);
+        UnwrittenMarksScope unwritten;
         dao::Database db;
         db.Open(dao::CurrentDatabasePath());
-        ClearSpeciesSelection();
-        for (const QString& o : F().observatories)
-            speciesanalyses::MarkObservatory(db, o, QString());
-        const QStringList years = speciesanalyses::YearsOfMarkedRecords(db);
+        const QStringList years = speciesanalyses::YearsOfObservatories(db, F().observatories, QString());
         CPlotsSet plots;
         CellMap cells;
         if (!RichnessObservatoriesVersusYears(F().observatories, QString(), years, kStatusAll, 0, kPresentationTrue, 11,

@@ -1,7 +1,10 @@
 // The observatory statistics against plain SQLite doing the same aggregation in one
 // statement, on 100 observatories x 100 hectares (one 100 m² plot each) x 10 years of
 // species records: the richness table of all observatories versus years and the
-// cover-index table of one observatory. Prints "ratio <name> <value>" per pair.
+// cover-index table of one observatory. Prints "ratio <name> <value>" per pair: the
+// functions as they stand, leaving their marks in [SelectionTemp] ("statistics"), and as
+// the species view's commands run them, which clear the marks when they end and so
+// write none ("commands": the selection read through the plots, the clearing timed).
 // KAVRO_BENCH_SPECIES_PER_PLOT_YEAR sets the records of one plot in one year (default 5).
 #include "BenchSupport.h"
 
@@ -113,6 +116,20 @@ void BM_Richness_Statistics(benchmark::State& state)
     }
 }
 
+void BM_RichnessCommand_Statistics(benchmark::State& state)
+{
+    for (auto _ : state) {
+        UnwrittenMarksScope unwritten;
+        CPlotsSet plots;
+        CellMap cells;
+        if (!RichnessObservatoriesVersusYears(F().observatories, QString(), F().years, kStatusAll, 3,
+                                              kPresentationTrue, 11, kLevelWorkNames, plots, cells, nullptr))
+            state.SkipWithError("richness table not complete");
+        ClearSpeciesSelection();
+        benchmark::DoNotOptimize(cells.Size());
+    }
+}
+
 void BM_Richness_Sqlite(benchmark::State& state)
 {
     for (auto _ : state)
@@ -133,6 +150,22 @@ void BM_CoverIndex_Statistics(benchmark::State& state)
     }
 }
 
+void BM_CoverIndexCommand_Statistics(benchmark::State& state)
+{
+    std::vector<int> groups(15, 0);
+    groups[0] = 1;
+    for (auto _ : state) {
+        UnwrittenMarksScope unwritten;
+        CPlotsSet plots;
+        CellMap cells;
+        if (!CoverIndicesVersusYears("S050", "S050 Observatory 50", F().years, groups, kStatusAll, 3, plots,
+                                     cells, nullptr))
+            state.SkipWithError("cover-index table not complete");
+        ClearSpeciesSelection();
+        benchmark::DoNotOptimize(cells.Size());
+    }
+}
+
 void BM_CoverIndex_Sqlite(benchmark::State& state)
 {
     for (auto _ : state)
@@ -143,6 +176,14 @@ void BM_CoverIndex_Sqlite(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    // The commands first, on a file without marks; the functions as they stand then leave
+    // theirs, and the cover index clears the richness marks in its first run.
+    benchmark::RegisterBenchmark("RichnessCommand_Statistics", BM_RichnessCommand_Statistics)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("CoverIndexCommand_Statistics", BM_CoverIndexCommand_Statistics)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
     benchmark::RegisterBenchmark("Richness_Statistics", BM_Richness_Statistics)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
@@ -153,5 +194,9 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("CoverIndex_Sqlite", BM_CoverIndex_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
     return bench::RunBenchmarks(
         argc, argv, bench::App::Widgets, [] { F(); },   // the database is built before any timing
-        [](const bench::RatioReporter& r) { r.PrintPairs({"Richness", "CoverIndex"}, "Statistics"); });
+        [](const bench::RatioReporter& r) {
+            r.PrintPairs({"Richness", "CoverIndex"}, "Statistics");
+            r.PrintPair("RichnessCommand", "commands", "RichnessCommand_Statistics", "Richness_Sqlite");
+            r.PrintPair("CoverIndexCommand", "commands", "CoverIndexCommand_Statistics", "CoverIndex_Sqlite");
+        });
 }

@@ -137,6 +137,17 @@ struct ProgressState {
 bool MarkSpeciesOfPlots(dao::Recordset& plots, bool report);
 // Clears [SelectionTemp] in all species records.
 void ClearSpeciesSelection();
+// Within the scope the analyses leave [SelectionTemp] as it is: they read the records of
+// the plots they select through those plots instead of marking them. For callers that
+// clear the marks when they are done, so that no one sees the marks of the run.
+class UnwrittenMarksScope {
+public:
+    UnwrittenMarksScope();
+    ~UnwrittenMarksScope();
+    UnwrittenMarksScope(const UnwrittenMarksScope&) = delete;
+    UnwrittenMarksScope& operator=(const UnwrittenMarksScope&) = delete;
+    static bool Active();
+};
 
 // The count of one cell: 8 all species, 9 accepted species, 10 the percentage of accepted
 // species (-1 when none is counted under 8); -1 after a stop or for another code.

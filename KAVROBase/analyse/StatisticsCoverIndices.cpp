@@ -40,9 +40,12 @@ bool CoverIndicesBoxWhiskerOfObservatory(int& row, dao::Database& readOnly, CTax
                             num::Format("max items %d", maximum));
     ProgressState progress;
     stats::StartProgress(progress, maximum, dialog.Get());
+    // Every group sums the same records: they are read once.
+    const stats::PlotYearRecords records(readOnly, plots, years);
+    stats::NameCounter counter(taxa);
     for (const QString& group : groups)
-        if (!CoverIndexBoxWhiskerRows(group, status, row, readOnly, taxa, observatory, years, plots,
-                                      cells, progress))
+        if (!stats::CoverIndexBoxWhiskerRowsOf(group, status, row, counter, observatory, years, records, cells,
+                                               progress))
             return false;
     return true;
 }
@@ -51,6 +54,16 @@ bool CoverIndexBoxWhiskerRows(const QString& group, int status, int& row, dao::D
                               CTaxaSet& taxa, const QString& observatory,
                               const QStringList& years, dao::Recordset& plots, CellMap& cells,
                               ProgressState& progress)
+{
+    const stats::PlotYearRecords records(readOnly, plots, years);
+    stats::NameCounter counter(taxa);
+    return stats::CoverIndexBoxWhiskerRowsOf(group, status, row, counter, observatory, years, records, cells,
+                                             progress);
+}
+
+bool stats::CoverIndexBoxWhiskerRowsOf(const QString& group, int status, int& row, NameCounter& counter,
+                                       const QString& observatory, const QStringList& years,
+                                       const PlotYearRecords& records, CellMap& cells, ProgressState& progress)
 {
     const QString label = IndexGroupSuffix(group);
     if (label.isEmpty()) {
@@ -64,8 +77,6 @@ bool CoverIndexBoxWhiskerRows(const QString& group, int status, int& row, dao::D
     const int Y = int(years.size());
     std::vector<std::array<double, 8>> figures(static_cast<size_t>(Y));
     std::vector<bool> valid(static_cast<size_t>(Y), false);
-    const stats::PlotYearRecords records(readOnly, plots, years);
-    stats::NameCounter counter(taxa);
     for (int j = 0; j < Y; ++j) {
         const QString textTwo = label + QStringLiteral(" year ") + years[j];
         std::vector<double> values;

@@ -191,6 +191,22 @@ private:
     std::map<QString, std::unique_ptr<TaxonLookup>> m_lookups;   // by criterion
 };
 
+// CountRichnessRowVersusYears with the names given: per year (no entry for a year without
+// records) and over all years, each as NamesOfYears and the all-years query give them; a
+// null list is queried on the marked records.
+bool CountRichnessRowOfNames(int labelMode, const QString& group, int level, int status, int presentation,
+                             int& row, dao::Database& readOnly, NameCounter& counter, const QString& observatory,
+                             const QStringList& years, const std::map<QString, QStringList>* namesOfYears,
+                             const QStringList* allNames, CellMap& cells, ProgressState& progress);
+
+// CountRichnessBoxWhiskerRows and CoverIndexBoxWhiskerRows over the records read already.
+bool CountRichnessBoxWhiskerRowsOf(const QString& group, int level, int status, int& row, NameCounter& counter,
+                                   const QString& observatory, const QStringList& years,
+                                   const PlotYearRecords& records, CellMap& cells, ProgressState& progress);
+bool CoverIndexBoxWhiskerRowsOf(const QString& group, int status, int& row, NameCounter& counter,
+                                const QString& observatory, const QStringList& years, const PlotYearRecords& records,
+                                CellMap& cells, ProgressState& progress);
+
 // CoverForProcessStatus and CoverOfIndexGroupWithProgress over the records of one
 // plot-year in the order of PlotYearSql.
 double CoverOfRecordsForProcessStatus(int status, const QString& group, const std::vector<CoverRecord>& records,

@@ -76,6 +76,17 @@ bool CountRichnessRowVersusYears(int labelMode, const QString& group, int level,
                                  const QStringList& years, CellMap& cells,
                                  ProgressState& progress)
 {
+    stats::NameCounter counter(taxa);
+    return stats::CountRichnessRowOfNames(labelMode, group, level, status, presentation, row, readOnly, counter,
+                                          observatory, years, nullptr, nullptr, cells, progress);
+}
+
+bool stats::CountRichnessRowOfNames(int labelMode, const QString& group, int level, int status, int presentation,
+                                    int& row, dao::Database& readOnly, NameCounter& counter,
+                                    const QString& observatory, const QStringList& years,
+                                    const std::map<QString, QStringList>* namesOfYears, const QStringList* allNames,
+                                    CellMap& cells, ProgressState& progress)
+{
     const QString word = TaxonLevelWord(level);
     if (word.isEmpty()) {
         ui::Message(QStringLiteral("Error 897651: Case not considered"), ui::Buttons::Ok,
@@ -113,12 +124,13 @@ bool CountRichnessRowVersusYears(int labelMode, const QString& group, int level,
     int maximum = INT_MIN;
     long long sum = 0;
     int counted = 0;
-    stats::NameCounter counter(taxa);
-    const std::map<QString, QStringList> namesOfYears = stats::NamesOfYears(readOnly, years);
+    const std::map<QString, QStringList> queried =
+        namesOfYears ? std::map<QString, QStringList>() : stats::NamesOfYears(readOnly, years);
+    const std::map<QString, QStringList>& ofYears = namesOfYears ? *namesOfYears : queried;
     for (int j = 0; j < Y; ++j) {
         const QString textTwo = indexLabel + QStringLiteral(" year ") + years[j];
-        const auto names = namesOfYears.find(years[j]);
-        if (names != namesOfYears.end()) {
+        const auto names = ofYears.find(years[j]);
+        if (names != ofYears.end()) {
             const int value =
                 counter.ForProcessStatus(status, group, level, names->second, progress, textOne, textTwo);
             values[size_t(j)] = value;
@@ -134,16 +146,17 @@ bool CountRichnessRowVersusYears(int labelMode, const QString& group, int level,
     }
 
     if (presentation == kPresentationTrue) {
-        QStringList allNames;
-        {
+        QStringList queriedAll;
+        if (!allNames) {
             auto all = stats::Query(readOnly, QStringLiteral("SELECT [SpeciesName] FROM [Species] WHERE ")
                                                   + stats::Marked() + QStringLiteral(" GROUP BY +[SpeciesName]"));
             for (; !all->IsEOF(); all->MoveNext())
-                allNames << all->GetFieldValue(0).ToText();
+                queriedAll << all->GetFieldValue(0).ToText();
         }
-        const int allYears = allNames.isEmpty()
+        const QStringList& all = allNames ? *allNames : queriedAll;
+        const int allYears = all.isEmpty()
                                  ? -1
-                                 : counter.ForProcessStatus(status, group, level, allNames, progress, textOne,
+                                 : counter.ForProcessStatus(status, group, level, all, progress, textOne,
                                                             indexLabel + QStringLiteral(" all years"));
         for (int j = 0; j < Y; ++j)
             if (values[size_t(j)])

@@ -7,6 +7,7 @@
 #include "services/StammDatenFunktionen.h"
 
 #include <array>
+#include <map>
 
 namespace {
 
@@ -102,9 +103,19 @@ bool CountRichnessIndicesOfObservatory(int& row, dao::Database& readOnly, CTaxaS
                             num::Format("max items %d", maximum));
     ProgressState progress;
     stats::StartProgress(progress, maximum, dialog.Get());
+    // Every row counts the same records: their names are read once.
+    const std::map<QString, QStringList> namesOfYears = stats::NamesOfYears(readOnly, years);
+    QStringList allNames;
+    if (presentation == kPresentationTrue) {
+        auto all = stats::Query(readOnly, QStringLiteral("SELECT [SpeciesName] FROM [Species] WHERE ") + stats::Marked()
+                                              + QStringLiteral(" GROUP BY +[SpeciesName]"));
+        for (; !all->IsEOF(); all->MoveNext())
+            allNames << all->GetFieldValue(0).ToText();
+    }
+    stats::NameCounter counter(taxa);
     return ForEachPair(pairs, [&](const QString& group, int level) {
-        return CountRichnessRowVersusYears(1, group, level, status, presentation, row, readOnly,
-                                           taxa, observatory, years, cells, progress);
+        return stats::CountRichnessRowOfNames(1, group, level, status, presentation, row, readOnly, counter,
+                                              observatory, years, &namesOfYears, &allNames, cells, progress);
     });
 }
 
@@ -126,9 +137,12 @@ bool CountRichnessBoxWhiskerOfObservatory(int& row, dao::Database& readOnly, CTa
                             num::Format("max items %d", maximum));
     ProgressState progress;
     stats::StartProgress(progress, maximum, dialog.Get());
+    // Every row counts the same records: they are read once.
+    const stats::PlotYearRecords records(readOnly, plots, years);
+    stats::NameCounter counter(taxa);
     return ForEachPair(pairs, [&](const QString& group, int level) {
-        return CountRichnessBoxWhiskerRows(group, level, status, row, readOnly, taxa, observatory,
-                                           years, plots, cells, progress);
+        return stats::CountRichnessBoxWhiskerRowsOf(group, level, status, row, counter, observatory, years, records,
+                                                    cells, progress);
     });
 }
 
@@ -136,6 +150,16 @@ bool CountRichnessBoxWhiskerRows(const QString& group, int level, int status, in
                                  dao::Database& readOnly, CTaxaSet& taxa,
                                  const QString& observatory, const QStringList& years,
                                  dao::Recordset& plots, CellMap& cells, ProgressState& progress)
+{
+    const stats::PlotYearRecords records(readOnly, plots, years);
+    stats::NameCounter counter(taxa);
+    return stats::CountRichnessBoxWhiskerRowsOf(group, level, status, row, counter, observatory, years, records, cells,
+                                                progress);
+}
+
+bool stats::CountRichnessBoxWhiskerRowsOf(const QString& group, int level, int status, int& row, NameCounter& counter,
+                                          const QString& observatory, const QStringList& years,
+                                          const PlotYearRecords& records, CellMap& cells, ProgressState& progress)
 {
     const QString word = TaxonLevelWord(level);
     if (word.isEmpty()) {
@@ -156,8 +180,6 @@ bool CountRichnessBoxWhiskerRows(const QString& group, int level, int status, in
     const int Y = int(years.size());
     std::vector<std::array<double, 8>> figures(static_cast<size_t>(Y));
     std::vector<bool> valid(static_cast<size_t>(Y), false);
-    const stats::PlotYearRecords records(readOnly, plots, years);
-    stats::NameCounter counter(taxa);
     for (int j = 0; j < Y; ++j) {
         const QString textTwo = indexLabel + QStringLiteral(" year ") + years[j];
         std::vector<double> values;

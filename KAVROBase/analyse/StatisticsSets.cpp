@@ -120,7 +120,7 @@ PlotYearRecords::PlotYearRecords(dao::Database& readOnly, dao::Recordset& plots,
         if (!yearOf.contains(years[j]))
             yearOf.insert(years[j], j);
     auto q = Query(readOnly, QStringLiteral("SELECT [PlotNumber],[SpeciesName],[Birdview]") + columns
-                                 + QStringLiteral(" FROM [Species] WHERE [SelectionTemp]=True AND ")
+                                 + QStringLiteral(" FROM [Species] WHERE ")
                                  + (fourDigits ? YearsInList(years) : YearsCondition(years))
                                  + QStringLiteral(" AND ") + Marked()
                                  + QStringLiteral(" ORDER BY +[SpeciesName],+[ID]"));

@@ -132,6 +132,8 @@ QString g_markedPlots;
 int g_markedPlotsScopes = 0;
 // The records of g_markedPlots stand for the marks without being marked.
 bool g_marksUnwritten = false;
+// Open UnwrittenMarksScope objects.
+int g_unwrittenMarksScopes = 0;
 
 const QString kClearSelection = QStringLiteral(
     "UPDATE [Species] SET [SelectionTemp]=False WHERE [SelectionTemp]<>False OR [SelectionTemp] Is Null");
@@ -186,14 +188,32 @@ void ClearSpeciesSelection()
     SetKnownMarks(db, QStringLiteral("False"));
 }
 
+UnwrittenMarksScope::UnwrittenMarksScope()
+{
+    ++g_unwrittenMarksScopes;
+}
+
+UnwrittenMarksScope::~UnwrittenMarksScope()
+{
+    --g_unwrittenMarksScopes;
+}
+
+bool UnwrittenMarksScope::Active()
+{
+    return g_unwrittenMarksScopes > 0;
+}
+
 bool MarkSpeciesOfPlots(dao::Recordset& plots, bool report)
 {
-    dao::Database db;
-    db.Open(dao::CurrentDatabasePath());
     const bool ofPlots = plots.GetDefaultSQL() == QLatin1String("[Plots]");
     const QString condition = plots.IsOpen() && !stats::HasRecords(plots) ? QStringLiteral("False")
                               : plots.m_strFilter.trimmed().isEmpty() ? QStringLiteral("True")
                                                                       : plots.m_strFilter;
+    // Marks no one will see: the plots stand for them.
+    if (ofPlots && UnwrittenMarksScope::Active() && stats::SelectWithoutMarks(condition))
+        return true;
+    dao::Database db;
+    db.Open(dao::CurrentDatabasePath());
     // The same plots marked again: the marks are those already written.
     if (ofPlots && KnownMarksOf(db) == condition) {
         stats::SetMarkedPlots(condition);

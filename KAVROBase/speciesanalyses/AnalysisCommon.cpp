@@ -55,15 +55,6 @@ QString AskOutputFile(const QString& section, const QString& key, const QString&
     return dlg.m_strFileName;
 }
 
-void MarkObservatory(dao::Database& db, const QString& observatory, const QString& sizeCondition)
-{
-    // The size clause names [PlotSize] of [Plots] only.
-    db.Execute(QStringLiteral("UPDATE [Species] SET [SelectionTemp]=True WHERE [PlotNumber] IN "
-                              "(SELECT [PlotNumber] FROM [Plots] WHERE [KavObs]=")
-                   + dao::QuoteText(observatory) + sizeCondition + QStringLiteral(")"),
-               dao::dbFailOnError);
-}
-
 namespace {
 
 QStringList YearsOf(dao::Database& db, const QString& sql)
@@ -82,10 +73,18 @@ QStringList YearsOf(dao::Database& db, const QString& sql)
 
 } // namespace
 
-QStringList YearsOfMarkedRecords(dao::Database& db)
+QStringList YearsOfObservatories(dao::Database& db, const QStringList& observatories, const QString& sizeCondition)
 {
-    return YearsOf(db, QStringLiteral("SELECT DISTINCT [Date] FROM [Species] WHERE [SelectionTemp] AND [Date]>'0' "
-                                      "ORDER BY [Date]"));
+    if (observatories.isEmpty())
+        return {};
+    QStringList quoted;
+    for (const QString& observatory : observatories)
+        quoted << dao::QuoteText(observatory);
+    // The size clause names [PlotSize] of [Plots] only.
+    return YearsOf(db, QStringLiteral("SELECT DISTINCT [Date] FROM [Species] WHERE [PlotNumber] IN "
+                                      "(SELECT [PlotNumber] FROM [Plots] WHERE [KavObs] IN (")
+                           + quoted.join(u',') + u')' + sizeCondition
+                           + QStringLiteral(") AND [Date]>'0' ORDER BY [Date]"));
 }
 
 QStringList YearsOfAllRecords(dao::Database& db)

@@ -21,11 +21,11 @@ namespace speciesanalyses {
 // Empty after Cancel.
 QString AskOutputFile(const QString& section, const QString& key, const QString& defaultName);
 
-// Marks [SelectionTemp] of the species records of the observatory's plots that meet the
-// size condition (a clause of PlotSizeClause), on the writable connection.
-void MarkObservatory(dao::Database& db, const QString& observatory, const QString& sizeCondition);
-// The distinct first four characters of the dates of the marked records, in date order.
-QStringList YearsOfMarkedRecords(dao::Database& db);
+// The years of the species records of the observatories' plots that meet the size
+// condition (a clause on [PlotSize] of [Plots], may be empty): the first four characters
+// of each [Date] above '0', in date order, each once. These are the years of the records
+// that marking the observatories would mark, read without marking them.
+QStringList YearsOfObservatories(dao::Database& db, const QStringList& observatories, const QString& sizeCondition);
 // The same over all species records.
 QStringList YearsOfAllRecords(dao::Database& db);
 

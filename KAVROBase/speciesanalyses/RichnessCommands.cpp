@@ -93,14 +93,6 @@ QString SizeCondition(int sizeCode, const char* unknownMessage)
     return clause;
 }
 
-// Clears the marks, marks the observatories and gives the years of the marked records.
-QStringList MarkAndYears(dao::Database& db, const QStringList& observatories, const QString& sizeCondition)
-{
-    ClearSpeciesSelection();
-    for (const QString& observatory : observatories)
-        MarkObservatory(db, observatory, sizeCondition);
-    return YearsOfMarkedRecords(db);
-}
 
 void NoRecordsMessage(const char* number, const QString& observatory)
 {
@@ -227,12 +219,14 @@ void OnRichnessObservatoriesDialog(CSpeciesFormView& view)
         if (fileName.isEmpty())
             return;
     }
+    // The marks are cleared when the command ends: no one sees them, so none are written.
     ScratchColumnsScope scratch(true, false);
+    UnwrittenMarksScope unwritten;
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
     const QStringList observatories = ObservatoryList(db, entry);
     const QString size = SizeCondition(dlg.m_nPlotSize, "Error 896425: case unknown");
-    const QStringList years = MarkAndYears(db, observatories, size);
+    const QStringList years = YearsOfObservatories(db, observatories, size);
     if (years.isEmpty()) {
         NoRecordsMessage("986468", observatories.isEmpty() ? QString() : observatories.last());
         return;
@@ -299,13 +293,15 @@ void OnRichnessObservatoriesBatch(CSpeciesFormView& view)
         requests.push_back(r);
     }
     const QString caption = QStringLiteral("Richness of Observatory");
+    // The marks are cleared when the command ends: no one sees them, so none are written.
     ScratchColumnsScope scratch(true, false);
+    UnwrittenMarksScope unwritten;
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
     for (const Request& r : requests) {
         const QStringList observatories = ObservatoryList(db, r.observatories);
-        const QString size = SizeCondition(r.size, "Error 896425: case unknown");
-        MarkAndYears(db, observatories, size);
+        // The years are those of all records; the size condition is only told when unknown.
+        SizeCondition(r.size, "Error 896425: case unknown");
         const QStringList years = YearsOfAllRecords(db);
         if (years.isEmpty()) {
             NoRecordsMessage("986468", observatories.isEmpty() ? QString() : observatories.last());
@@ -365,11 +361,13 @@ void OnRichnessIndicesDialog(CSpeciesFormView& view, bool boxWhisker)
         if (fileName.isEmpty())
             return;
     }
+    // The marks are cleared when the command ends: no one sees them, so none are written.
     ScratchColumnsScope scratch(true, false);
+    UnwrittenMarksScope unwritten;
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
     const QString size = SizeCondition(dlg.m_nPlotSize, boxWhisker ? "Error 754684: case unknown" : "Error 268976: case unknown");
-    const QStringList years = MarkAndYears(db, {id}, size);
+    const QStringList years = YearsOfObservatories(db, {id}, size);
     if (years.isEmpty()) {
         NoRecordsMessage(boxWhisker ? "754685" : "548963", id);
         return;
@@ -460,12 +458,14 @@ void OnRichnessIndicesBatch(CSpeciesFormView& view, bool boxWhisker)
     }
     const QString caption = boxWhisker ? QStringLiteral("Richness box plots per Observatory")
                                        : QStringLiteral("Richness per Observatory");
+    // The marks are cleared when the command ends: no one sees them, so none are written.
     ScratchColumnsScope scratch(true, false);
+    UnwrittenMarksScope unwritten;
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
     for (const Request& r : requests) {
         const QString size = SizeCondition(r.size, "Error 278976: case unknown");
-        const QStringList years = MarkAndYears(db, {r.observatory}, size);
+        const QStringList years = YearsOfObservatories(db, {r.observatory}, size);
         if (years.isEmpty()) {
             NoRecordsMessage("569874", r.observatory);
             return;
@@ -522,10 +522,12 @@ void OnCoverIndicesDialog(CSpeciesFormView& view)
         if (fileName.isEmpty())
             return;
     }
+    // The marks are cleared when the command ends: no one sees them, so none are written.
     ScratchColumnsScope scratch(true, false);
+    UnwrittenMarksScope unwritten;
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
-    const QStringList years = MarkAndYears(db, {id}, SizeCondition(dlg.m_nPlotSizeCode, "Error 268976: case unknown"));
+    const QStringList years = YearsOfObservatories(db, {id}, SizeCondition(dlg.m_nPlotSizeCode, "Error 268976: case unknown"));
     if (years.isEmpty()) {
         NoRecordsMessage("548963", id);
         return;
@@ -596,13 +598,15 @@ void OnCoverIndicesBatch(CSpeciesFormView& view)
         requests.push_back(r);
     }
     const QString caption = QStringLiteral("Cover per observatory");
+    // The marks are cleared when the command ends: no one sees them, so none are written.
     ScratchColumnsScope scratch(true, false);
+    UnwrittenMarksScope unwritten;
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
     for (const Request& r : requests) {
         const QString label = r.observatory + u' ' + CStammDatenFunktionen::ObservatoryNameOrError(r.observatory);
         const QStringList years =
-            MarkAndYears(db, {r.observatory}, SizeCondition(r.size < 1 ? -1 : r.size, "Error 278976: case unknown"));
+            YearsOfObservatories(db, {r.observatory}, SizeCondition(r.size < 1 ? -1 : r.size, "Error 278976: case unknown"));
         if (years.isEmpty()) {
             NoRecordsMessage("784521", r.observatory);
             return;

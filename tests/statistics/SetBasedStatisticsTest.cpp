@@ -15,6 +15,7 @@
 #include <array>
 #include <sqlite3.h>
 #include <climits>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -220,6 +221,25 @@ protected:
         Record("C1", "20010601", "Allium cepa", 10);
         Record("C2", "20020601", "Poa annua", 20);
         m_db.CommitTrans();
+    }
+
+    // The [ID] of every marked species record, ascending.
+    QStringList MarkedIds()
+    {
+        dao::Recordset q(&m_db);
+        q.Open(dao::dbOpenSnapshot, "SELECT [ID] FROM [Species] WHERE [SelectionTemp]=True ORDER BY [ID]");
+        QStringList ids;
+        for (; !q.IsEOF(); q.MoveNext())
+            ids << q.GetFieldValue(0).ToText();
+        return ids;
+    }
+    // Exactly the records of the plots (a list of quoted numbers) marked; their [ID]s.
+    QStringList MarkOnly(const char* plotNumbers)
+    {
+        Exec("UPDATE [Species] SET [SelectionTemp]=False");
+        Exec(QStringLiteral("UPDATE [Species] SET [SelectionTemp]=True WHERE [PlotNumber] IN (%1)")
+                 .arg(QLatin1String(plotNumbers)));
+        return MarkedIds();
     }
 
     const QStringList m_years{"2001", "2002", "2003", "2004"};
@@ -445,6 +465,234 @@ TEST_F(SetBasedStatisticsTest, RichnessOfObservatoriesEqualsMarkingEachInTurn)
         }
         EXPECT_EQ(marks(), expectedMarks);
         EXPECT_TRUE(Texts().isEmpty());
+    }
+}
+
+// The richness table of observatories from one join, against the procedure of one
+// marking and one query per observatory and year: every cell and message. A name in two
+// spellings within a set (here across observatories and across years) leaves that set to
+// the engine's grouping. Within an UnwrittenMarksScope the table and the messages are the
+// same and the marks stay as they were.
+TEST_F(SetBasedStatisticsTest, RichnessOfObservatoriesFromOneJoinEqualsOneMarkingPerObservatory)
+{
+    Observatory("S3", "Three");
+    Plot("D1", "S3", 1, 1, 100);
+    Plot("D2", "S3", 2, 1, 100);
+    Plot("D3", "S3", 3, 1, 10);
+    Record("D1", "20020601", "ALLIUM CEPA", 5);   // S1 spells it "Allium cepa" in 2002
+    Record("D1", "20010601", "Poa annua", 5);
+    Record("D2", "20030601", "poa annua", 5);     // S3's all-years set holds both spellings
+    Record("D2", "19990601", "Festuca ovina", 5); // a year outside the list counts for all years
+    Record("D2", "", "Aloe vera", 5);
+    Record("D3", "20020601", "Allium ursinum", 5);
+    struct Case {
+        QStringList observatories;
+        QStringList years;
+        int status, sizeCode, presentation, attribute, level;
+    };
+    const Case cases[] = {
+        {{"S1", "S2", "S9"}, m_years, kStatusAll, 3, kPresentationTrue, 11, kLevelWorkNames},
+        {{"S3", "S2"}, m_years, kStatusAll, 0, kPresentationTrue, 11, kLevelWorkNames},
+        {{"S2", "s2", "S3"}, m_years, kStatusAll, 0, kPresentationTrue, 11, kLevelSpecies},   // named twice
+        {{"S3", "S1"}, m_years, kStatusPercentAccepted, 0, kPresentationNormalized, 18, kLevelGenera},
+        {{"S1", "S3"}, m_years, kStatusAll, 3, kPresentationTrue, 11, kLevelGenera},   // "POA ANNUA", "Poa alpina"
+        {{"S2", "S3"}, {"2001", "2002"}, kStatusAccepted, 7, kPresentationTrue, 14, kLevelWorkNames},   // size told
+        {{"S3", "S2"}, m_years, kStatusAll, 3, kPresentationTrue, 14, kLevelFamilies},
+        {{"S3", "S1"}, {"200", "2002"}, kStatusAll, 0, kPresentationTrue, 11, kLevelWorkNames},   // not four digits
+        {{"S2", "S3"}, m_years, 7, 0, kPresentationTrue, 11, kLevelWorkNames},                    // status refused
+        {{}, m_years, kStatusAll, 3, kPresentationTrue, 11, kLevelWorkNames},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.observatories.join(u',').toStdString() + " / " + c.years.join(u',').toStdString()
+                     + " status " + std::to_string(c.status) + " size " + std::to_string(c.sizeCode) + " level "
+                     + std::to_string(c.level));
+        const QString group = IndexGroupOfAttributeCode(c.attribute);
+        bool knownSize = true;
+        const QString clause = PlotSizeClause(c.sizeCode, &knownSize);
+        CellMap expected;
+        m_host->ClearMessages();
+        {
+            const int Y = int(c.years.size());
+            expected.Add(0, 0, "Observ");
+            for (int j = 0; j < Y; ++j)
+                expected.Add(0, j + 1, c.years[j]);
+            if (c.presentation == kPresentationTrue) {
+                expected.Add(0, Y + 1, "all years");
+                expected.Add(0, Y + 2, "min");
+                expected.Add(0, Y + 3, "mean");
+                expected.Add(0, Y + 4, "max");
+            }
+            CPlotsSet plots;
+            CTaxaSet taxa;
+            taxa.Open();
+            dao::Database readOnly;
+            stats::OpenReadOnly(readOnly);
+            ProgressState progress;
+            progress.maximum = 50;
+            int row = 1;
+            for (const QString& observatory : c.observatories) {
+                if (!knownSize)
+                    ui::Message("Error 266576: case unknown");
+                stats::FilterPlots(plots, stats::ObservatoryFilter(observatory, clause));
+                Exec("UPDATE [Species] SET [SelectionTemp]=False");
+                ReferenceMarkSpeciesOfEachPlot(m_db, plots);
+                ASSERT_TRUE(ReferenceRichnessRow(group, c.level, c.status, c.presentation, row, readOnly, taxa,
+                                                 c.years, expected, progress, observatory));
+            }
+            Exec("UPDATE [Species] SET [SelectionTemp]=False");
+            for (const QString& observatory : c.observatories) {
+                if (!knownSize)
+                    ui::Message("Error 266576: case unknown");
+                stats::FilterPlots(plots, stats::ObservatoryFilter(observatory, clause));
+                ReferenceMarkSpeciesOfEachPlot(m_db, plots);
+            }
+            ASSERT_TRUE(ReferenceRichnessRow(group, c.level, c.status, c.presentation, row, readOnly, taxa,
+                                             c.years, expected, progress, "all observatories"));
+        }
+        const QStringList expectedTexts = Texts();
+        const QStringList expectedMarks = MarkedIds();
+        for (bool written : {true, false}) {
+            SCOPED_TRACE(written ? "marks written" : "marks not written");
+            const QStringList before = MarkOnly("'C2','D3'");   // marks of before
+            std::optional<UnwrittenMarksScope> unwritten;
+            if (!written)
+                unwritten.emplace();
+            CPlotsSet plots;
+            CellMap cells;
+            m_host->ClearMessages();
+            ASSERT_TRUE(RichnessObservatoriesVersusYears(c.observatories, QString(), c.years, c.status, c.sizeCode,
+                                                         c.presentation, c.attribute, c.level, plots, cells, nullptr));
+            EXPECT_EQ(cells.Cells(), expected.Cells());
+            EXPECT_EQ(Texts(), expectedTexts);
+            EXPECT_EQ(MarkedIds(), written ? expectedMarks : before);
+        }
+    }
+}
+
+// The analyses of one observatory give the same table and messages when they read its
+// records through its plots, inside an UnwrittenMarksScope, and leave the marks as they were.
+TEST_F(SetBasedStatisticsTest, ObservatoryAnalysesWithoutWritingMarksGiveTheSameTables)
+{
+    std::vector<int> groups(15, 0);
+    groups[0] = groups[5] = groups[6] = 1;
+    std::vector<int> levels(8, 0);
+    levels[4] = levels[7] = 1;
+    const QStringList years{"2001", "200", "2003"};
+    using Run = std::function<bool(CPlotsSet&, CellMap&)>;
+    const std::pair<const char*, Run> runs[] = {
+        {"cover indices",
+         [&](CPlotsSet& plots, CellMap& cells) {
+             return CoverIndicesVersusYears("S1", "S1 One", years, groups, kStatusAccepted, 3, plots, cells, nullptr);
+         }},
+        {"richness indices",
+         [&](CPlotsSet& plots, CellMap& cells) {
+             return RichnessIndicesVersusYears("S1", "S1 One", years, groups, levels, kStatusPercentAccepted, 0,
+                                               kPresentationTrue, plots, cells, nullptr);
+         }},
+        {"richness box-and-whisker",
+         [&](CPlotsSet& plots, CellMap& cells) {
+             return RichnessIndicesBoxWhiskerVersusYears("S1", "S1 One", years, groups, levels, kStatusAll, 3, plots,
+                                                         cells, nullptr);
+         }},
+        {"no plot",
+         [&](CPlotsSet& plots, CellMap& cells) {
+             return CoverIndicesVersusYears("S9", "S9", years, groups, kStatusAll, 3, plots, cells, nullptr);
+         }},
+    };
+    for (const auto& [name, run] : runs) {
+        SCOPED_TRACE(name);
+        CellMap expected;
+        bool expectedOk = false;
+        QStringList expectedTexts, expectedMarks;
+        for (bool written : {true, false}) {
+            SCOPED_TRACE(written ? "marks written" : "marks not written");
+            const QStringList before = MarkOnly("'A2','C2'");   // marks of before
+            std::optional<UnwrittenMarksScope> unwritten;
+            if (!written)
+                unwritten.emplace();
+            CPlotsSet plots;
+            CellMap cells;
+            m_host->ClearMessages();
+            const bool ok = run(plots, cells);
+            if (written) {
+                expected = cells;
+                expectedOk = ok;
+                expectedTexts = Texts();
+                expectedMarks = MarkedIds();
+                EXPECT_EQ(expectedMarks == before, !ok);   // marked unless refused
+                continue;
+            }
+            EXPECT_EQ(ok, expectedOk);
+            EXPECT_EQ(cells.Cells(), expected.Cells());
+            EXPECT_EQ(Texts(), expectedTexts);
+            EXPECT_EQ(MarkedIds(), before);
+        }
+    }
+}
+
+// The drivers of one observatory read its records once for all rows; the rows that read
+// their own give the same cells and messages.
+TEST_F(SetBasedStatisticsTest, ObservatoryDriversReadingOnceEqualRowsReadingTheirOwn)
+{
+    const std::vector<int> groups{1, 1, 0, 0, 0, 1, 1, 0, 0, 0, 1, 0, 0, 0, 0};
+    const std::vector<int> levels{0, 0, 0, 1, 1, 0, 0, 1};
+    const QStringList years{"2001", "2002", "2003"};
+    enum Kind { kRows, kBoxWhisker, kCover };
+    for (const auto& [kind, status, presentation] :
+         {std::tuple{kRows, int(kStatusPercentAccepted), int(kPresentationTrue)},
+          std::tuple{kRows, int(kStatusAccepted), int(kPresentationNormalized)},
+          std::tuple{kBoxWhisker, int(kStatusAll), 0}, std::tuple{kCover, int(kStatusAccepted), 0}}) {
+        SCOPED_TRACE(std::to_string(kind) + " status " + std::to_string(status));
+        CellMap expected;
+        m_host->ClearMessages();
+        {
+            CPlotsSet plots;
+            ASSERT_TRUE(stats::SelectObservatory(plots, "S1", 3, true));
+            CTaxaSet taxa;
+            taxa.Open();
+            dao::Database readOnly;
+            stats::OpenReadOnly(readOnly);
+            ProgressState progress;
+            expected.Add(0, 0, "Index");
+            for (int j = 0; j < int(years.size()); ++j)
+                expected.Add(0, j + 1, years[j]);
+            if (presentation == kPresentationTrue) {
+                expected.Add(0, 4, "all years");
+                expected.Add(0, 5, "min");
+                expected.Add(0, 6, "mean");
+                expected.Add(0, 7, "max");
+            }
+            int row = 1;
+            for (const QString& group : stats::TickedIndexGroups(groups)) {
+                if (kind == kCover) {
+                    ASSERT_TRUE(CoverIndexBoxWhiskerRows(group, status, row, readOnly, taxa, "S1", years, plots,
+                                                         expected, progress));
+                    continue;
+                }
+                for (size_t l = 0; l < 8; ++l) {
+                    const int level = kLevelOfFlag[l];
+                    if (!levels[l] || (level == kLevelWorkNames && group != kTotalGroup))
+                        continue;
+                    ASSERT_TRUE(kind == kRows
+                                    ? CountRichnessRowVersusYears(1, group, level, status, presentation, row, readOnly,
+                                                                  taxa, "S1", years, expected, progress)
+                                    : CountRichnessBoxWhiskerRows(group, level, status, row, readOnly, taxa, "S1",
+                                                                  years, plots, expected, progress));
+                }
+            }
+        }
+        const QStringList expectedTexts = Texts();
+        CPlotsSet plots;
+        CellMap cells;
+        m_host->ClearMessages();
+        ASSERT_TRUE(kind == kRows ? RichnessIndicesVersusYears("S1", "S1 One", years, groups, levels, status, 3,
+                                                               presentation, plots, cells, nullptr)
+                    : kind == kBoxWhisker
+                        ? RichnessIndicesBoxWhiskerVersusYears("S1", "S1 One", years, groups, levels, status, 3, plots,
+                                                               cells, nullptr)
+                        : CoverIndicesVersusYears("S1", "S1 One", years, groups, status, 3, plots, cells, nullptr));
+        EXPECT_EQ(cells.Cells(), expected.Cells());
+        EXPECT_EQ(Texts(), expectedTexts);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "speciesanalyses/DialogCoverPerObs.h"
 #include "speciesanalyses/DialogRichnessOfObs.h"
 #include "speciesanalyses/DialogRichnessPerObs.h"
+#include "speciesanalyses/AnalysisCommon.h"
 #include "speciesanalyses/SpeciesAnalyses.h"
 
 #include "analyse/AnalyseView.h"
@@ -251,6 +252,45 @@ TEST_F(SpeciesAnalysesTest, BoxWhiskerYearWithTooFewPlotsKeepsTheIndex)
     EXPECT_EQ(rows[2][0], "Work names (all)");
     EXPECT_EQ(rows[6].mid(0, 3), (QStringList{"Median", "1.0", ""}));
     EXPECT_TRUE(host->Texts().contains("Error 645831: Calculation impossible, too few items for Box and Whisker Plots."));
+}
+
+// The years of the observatories' records, read through their plots, are those the
+// marking of the observatories and the years of the marked records give.
+TEST_F(SpeciesAnalysesTest, YearsOfObservatoriesEqualThoseOfTheirMarkedRecords)
+{
+    Exec("INSERT INTO [Observatories] ([ObservatoryID]) VALUES ('O''3')");
+    Exec("INSERT INTO [Plots] ([PlotNumber],[KavObs],[KavHa],[PlotSize]) VALUES ('P4','O''3',1,100)");
+    Record("P4", "20190601", "Poa annua", 1);
+    Record("P3", "20210601", "Poa annua", 1);
+    Record("P3", "", "Poa annua", 1);
+    Record("P1", "20200601", "Poa annua", 1);
+    Record("P1", "20200715", "Poa pratensis", 1);
+    auto reference = [](dao::Database& db, const QStringList& observatories, const QString& size) {
+        Exec("UPDATE [Species] SET [SelectionTemp]=False");
+        for (const QString& observatory : observatories)
+            db.Execute(QStringLiteral("UPDATE [Species] SET [SelectionTemp]=True WHERE [PlotNumber] IN "
+                                      "(SELECT [PlotNumber] FROM [Plots] WHERE [KavObs]=")
+                       + dao::QuoteText(observatory) + size + u')');
+        QStringList years;
+        dao::Recordset rs(&db);
+        rs.Open(dao::dbOpenSnapshot, "SELECT DISTINCT [Date] FROM [Species] WHERE [SelectionTemp] AND [Date]>'0' "
+                                     "ORDER BY [Date]");
+        for (; !rs.IsEOF(); rs.MoveNext())
+            if (!years.contains(rs.GetFieldValue(0).ToText().left(4)))
+                years << rs.GetFieldValue(0).ToText().left(4);
+        return years;
+    };
+    dao::Database db;
+    db.Open(dao::CurrentDatabasePath());
+    const std::pair<QStringList, int> cases[] = {
+        {{"O1"}, 0}, {{"O1", "O2"}, 0}, {{"O2", "o1"}, 3}, {{"O1", "O2", "O'3"}, 2}, {{"O9"}, 0}, {{}, 0},
+    };
+    for (const auto& [observatories, sizeCode] : cases) {
+        SCOPED_TRACE(observatories.join(u',').toStdString() + " size " + std::to_string(sizeCode));
+        const QStringList expected = reference(db, observatories, PlotSizeClause(sizeCode));
+        EXPECT_EQ(YearsOfObservatories(db, observatories, PlotSizeClause(sizeCode)), expected);
+    }
+    EXPECT_EQ(YearsOfObservatories(db, {"O1", "O2", "O'3"}, QString()), (QStringList{"2019", "2020", "2021", "2024", "2025"}));
 }
 
 TEST_F(SpeciesAnalysesTest, CoverIndicesDialogAndBatch)
