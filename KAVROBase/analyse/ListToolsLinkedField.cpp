@@ -92,22 +92,23 @@ bool CopyLinkedFieldToScratchColumn(const QString& filter, const QString& viewTa
     const QString second = key->second ? QString::fromLatin1(key->second) : QString();
     const QString keys = key->second ? first + QStringLiteral(",") + second : first;
 
-    // A text field is copied by one statement, which needs only to know that a record is
-    // there; other types walk the distinct keys. An unknown field takes the walk, which
-    // reports it.
-    bool textField = false;
+    // A text field is copied by one statement: every record takes the field of the first
+    // linked record (in the linked table's order) whose key equals its own, as a search per
+    // key does; that needs only to know that a record is there. Other types keep the search
+    // per distinct key, for their texts. An unknown field takes the search, which reports it.
+    bool oneStatement = false;
     try {
         dao::TableDef td(*set.GetDatabase());
         td.Open(linkedTable);
-        const short type = td.GetFieldInfo(QString(field).remove(u'[').remove(u']')).type;
-        textField = type == dao::dbText || type == dao::dbMemo;
+        const short type = td.GetFieldInfo(field).type;
+        oneStatement = type == dao::dbText || type == dao::dbMemo;
     } catch (const dao::Error&) {
     }
-    QString sql = QStringLiteral("SELECT ") + (textField ? QString() : QStringLiteral("DISTINCT ")) + keys
+    QString sql = QStringLiteral("SELECT ") + (oneStatement ? QString() : QStringLiteral("DISTINCT ")) + keys
                   + QStringLiteral(" FROM ") + viewTable;
     if (!filter.isEmpty())
         sql += QStringLiteral(" WHERE ") + filter;
-    sql += textField ? QStringLiteral(" LIMIT 1") : QStringLiteral(" ORDER BY ") + keys;
+    sql += oneStatement ? QStringLiteral(" LIMIT 1") : QStringLiteral(" ORDER BY ") + keys;
     try {
         set.Open(dao::dbOpenDynaset, sql);
     } catch (const dao::Error& e) {
@@ -124,10 +125,6 @@ bool CopyLinkedFieldToScratchColumn(const QString& filter, const QString& viewTa
     std::vector<Link> links;
     dao::Recordset linked(set.GetDatabase());
     const QString missing = QStringLiteral("value not in ") + linkedTable;
-    // A text field is copied by one statement: every record takes the field of the first
-    // linked record (in the linked table's order) whose key equals its own, as a search per
-    // key does. Other types keep the search per key, for their texts.
-    const bool oneStatement = textField;
     try {
         if (!oneStatement) {
             linked.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM ") + linkedTable);

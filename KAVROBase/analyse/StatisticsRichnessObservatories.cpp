@@ -304,16 +304,13 @@ bool CountRichnessOfObservatories(int& row, dao::Database& readOnly, CTaxaSet& t
     ofUnion.Finish(table);
     const QString last =
         observatories.isEmpty() ? QString() : stats::ObservatoryFilter(observatories.last(), clause);
-    QString marked = QStringLiteral("False");
-    if (!setBased) {
-        QStringList quoted;
+    QStringList quoted;
+    if (!setBased)
         for (const QString& observatory : observatories)
             quoted << dao::QuoteText(observatory);
-        if (!quoted.isEmpty())
-            marked = QStringLiteral("[KavObs] IN (") + quoted.join(u',') + u')' + clause;
-    } else if (!withRecords.isEmpty()) {
-        marked = QStringLiteral("[KavObs] IN (") + withRecords.join(u',') + u')' + clause;
-    }
+    const QStringList& ofMarks = setBased ? withRecords : quoted;
+    const QString marked = ofMarks.isEmpty() ? QStringLiteral("False")
+                                             : QStringLiteral("[KavObs] IN (") + ofMarks.join(u',') + u')' + clause;
     if (UnwrittenMarksScope::Active()) {
         stats::SelectWithoutMarks(marked);
     } else {

@@ -41,14 +41,14 @@ bool Attempt(dao::Database& db, const std::function<void()>& change)
     }
 }
 
+// The field of that name (any letter case), or none.
 std::optional<dao::FieldInfo> FieldOf(const dao::TableDef& td, const QString& name)
 {
-    for (int i = 0; i < td.GetFieldCount(); ++i) {
-        dao::FieldInfo f = td.GetFieldInfo(i);
-        if (Same(f.name, name))
-            return f;
+    try {
+        return td.GetFieldInfo(name);
+    } catch (const dao::Error&) {
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
 std::vector<dao::IndexInfo> IndexesOf(const dao::TableDef& td)
