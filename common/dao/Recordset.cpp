@@ -50,8 +50,11 @@ void FieldExchange::Text(const char* column, QString& member)
 namespace {
 
 constexpr int kBookmarkShift = 40;
-// The largest block of keys one walk fetches in one statement.
+// The largest block of keys one walk fetches in one read transaction.
 constexpr size_t kMaxBlock = 4096;
+// Blocks of at least this many keys are read this many keys per statement (rowid IN (...));
+// smaller ones key by key.
+constexpr size_t kKeysPerStatement = 128;
 
 uint64_t NextGeneration()
 {
@@ -127,6 +130,7 @@ struct Recordset::Impl {
     QString table;
     detail::TableMeta meta;
     QString fetchSql;          // one row by rowid
+    QString chunkSql;          // the rowid and the row of kKeysPerStatement keys
     QString keyWhere;          // SQLite condition of the set (may be empty)
     QString keyOrder;          // SQLite ORDER BY list (may be empty)
     std::map<QString, QString> writeSql;   // by the signature of the written fields
@@ -445,8 +449,8 @@ struct Recordset::Impl {
             row[i] = ReadColumn(st, first + int(i), cols[i]);
     }
 
-    // Fetches the rows of keys[first ... first + n - 1] by the one-row statement, in the
-    // order of their keys, within one read transaction (the caller's when one is open).
+    // Fetches the rows of keys[first ... first + n - 1] in the order of their keys, within one
+    // read transaction (the caller's when one is open).
     void FetchBlock(size_t first, size_t n)
     {
         std::vector<std::pair<int64_t, size_t>> order(n);
@@ -460,28 +464,65 @@ struct Recordset::Impl {
         const bool ownTransaction = sqlite3_get_autocommit(Handle()) != 0;
         if (ownTransaction)
             Prepared(QStringLiteral("BEGIN"))->Step();
-        int rc = SQLITE_DONE;
-        {
-            auto lease = Prepared(fetchSql);
-            sqlite3_stmt* st = lease->Handle();
-            for (size_t i = 0; i < n && (rc == SQLITE_DONE || rc == SQLITE_ROW); ++i) {
-                sqlite3_bind_int64(st, 1, order[i].first);
-                rc = sqlite3_step(st);
-                if (rc == SQLITE_ROW) {
-                    ReadRow(st, 0, block[order[i].second]);
-                    blockFound[order[i].second] = 1;
-                }
-                const int reset = sqlite3_reset(st);
-                if (rc != SQLITE_ROW && rc != SQLITE_DONE && reset != SQLITE_OK)
-                    rc = reset;
-            }
-        }
+        const int rc = n >= kKeysPerStatement ? FetchByChunks(order) : FetchKeyByKey(order);
         if (ownTransaction && sqlite3_get_autocommit(Handle()) == 0)
             Prepared(QStringLiteral("COMMIT"))->Step();
         if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
             ForgetBlock();
             detail::ThrowLast(Handle(), rc);
         }
+    }
+
+    // The block's rows by the one-row statement; the last step's result code.
+    int FetchKeyByKey(const std::vector<std::pair<int64_t, size_t>>& order)
+    {
+        int rc = SQLITE_DONE;
+        auto lease = Prepared(fetchSql);
+        sqlite3_stmt* st = lease->Handle();
+        for (size_t i = 0; i < order.size() && (rc == SQLITE_DONE || rc == SQLITE_ROW); ++i) {
+            sqlite3_bind_int64(st, 1, order[i].first);
+            rc = sqlite3_step(st);
+            if (rc == SQLITE_ROW) {
+                ReadRow(st, 0, block[order[i].second]);
+                blockFound[order[i].second] = 1;
+            }
+            const int reset = sqlite3_reset(st);
+            if (rc != SQLITE_ROW && rc != SQLITE_DONE && reset != SQLITE_OK)
+                rc = reset;
+        }
+        return rc;
+    }
+
+    // The block's rows kKeysPerStatement keys per statement; a last short chunk repeats its
+    // last key. A key listed twice gets its row twice.
+    int FetchByChunks(const std::vector<std::pair<int64_t, size_t>>& order)
+    {
+        int rc = SQLITE_DONE;
+        auto lease = Prepared(chunkSql);
+        sqlite3_stmt* st = lease->Handle();
+        const auto begin = order.begin();
+        for (size_t at = 0; at < order.size() && rc == SQLITE_DONE; at += kKeysPerStatement) {
+            const size_t m = std::min(kKeysPerStatement, order.size() - at);
+            for (size_t j = 0; j < kKeysPerStatement; ++j)
+                sqlite3_bind_int64(st, int(j + 1), order[at + std::min(j, m - 1)].first);
+            const auto chunkBegin = begin + ptrdiff_t(at);
+            const auto chunkEnd = chunkBegin + ptrdiff_t(m);
+            auto hint = chunkBegin;
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+                const int64_t key = sqlite3_column_int64(st, 0);
+                // The rows come in the order of their keys as a rule.
+                if (hint == chunkEnd || hint->first != key)
+                    hint = std::lower_bound(chunkBegin, chunkEnd, std::make_pair(key, size_t(0)));
+                for (; hint != chunkEnd && hint->first == key; ++hint) {
+                    ReadRow(st, 1, block[hint->second]);
+                    blockFound[hint->second] = 1;
+                }
+            }
+            const int reset = sqlite3_reset(st);
+            if (rc != SQLITE_DONE && reset != SQLITE_OK)
+                rc = reset;
+        }
+        return rc;
     }
 
     static constexpr char kTaken = 2;
@@ -717,6 +758,9 @@ void Recordset::Impl::Build()
     if (keyed) {
         fetchSql = QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + Bracket(table)
                    + QStringLiteral(" WHERE rowid=?");
+        chunkSql = QStringLiteral("SELECT rowid,") + list + QStringLiteral(" FROM ") + Bracket(table)
+                   + QStringLiteral(" WHERE rowid IN (?") + QStringLiteral(",?").repeated(kKeysPerStatement - 1)
+                   + QStringLiteral(")");
         // A cached statement prepared before a change of the table's structure describes
         // the old columns until it is stepped: one step without a row prepares it again then.
         {

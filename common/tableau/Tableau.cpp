@@ -41,27 +41,30 @@ void SetVerticalPosition(QAbstractScrollArea* window, int position)
 
 QString CTableau::GetCellText(int row, int column) const
 {
-    return Lookup(m_text, row, column, QString());
+    const Cell* c = Find(row, column);
+    return c ? c->text : QString();
 }
 
 void CTableau::SetCellText(int row, int column, const QString& text)
 {
-    m_text[Key(row, column)] = text;
+    At(row, column).text = text;
 }
 
 CTableau::Colour CTableau::GetCellColour(int row, int column) const
 {
-    return Lookup(m_colour, row, column, kDefaultColour);
+    const Cell* c = Find(row, column);
+    return c ? c->colour : kDefaultColour;
 }
 
 void CTableau::SetCellColour(int row, int column, Colour colour)
 {
-    m_colour[Key(row, column)] = colour;
+    At(row, column).colour = colour;
 }
 
 CRectL CTableau::GetCellRect(int row, int column, const QAbstractScrollArea* window) const
 {
-    CRectL r = Lookup(m_rect, row, column, CRectL{});
+    const Cell* c = Find(row, column);
+    CRectL r = c ? c->rect : CRectL{};
     if (window)
         r = r.Offset(-window->horizontalScrollBar()->value(), -window->verticalScrollBar()->value());
     return r;
@@ -69,47 +72,45 @@ CRectL CTableau::GetCellRect(int row, int column, const QAbstractScrollArea* win
 
 void CTableau::SetCellRect(int row, int column, const CRectL& rect)
 {
-    m_rect[Key(row, column)] = rect;
+    At(row, column).rect = rect;
 }
 
 bool CTableau::GetCellFlag(int row, int column) const
 {
-    return Lookup(m_flag, row, column, false);
+    const Cell* c = Find(row, column);
+    return c && c->flag;
 }
 
 void CTableau::SetCellFlag(int row, int column, bool flag)
 {
-    m_flag[Key(row, column)] = flag;
+    At(row, column).flag = flag;
 }
 
 int CTableau::GetCellLong(int row, int column) const
 {
-    return Lookup(m_long, row, column, 0);
+    const Cell* c = Find(row, column);
+    return c ? c->integer : 0;
 }
 
 void CTableau::SetCellLong(int row, int column, int value)
 {
-    m_long[Key(row, column)] = value;
+    At(row, column).integer = value;
 }
 
 double CTableau::GetCellDouble(int row, int column) const
 {
-    return Lookup(m_double, row, column, 0.0);
+    const Cell* c = Find(row, column);
+    return c ? c->number : 0.0;
 }
 
 void CTableau::SetCellDouble(int row, int column, double value)
 {
-    m_double[Key(row, column)] = value;
+    At(row, column).number = value;
 }
 
 void CTableau::RemoveAllCells()
 {
-    m_text.clear();
-    m_colour.clear();
-    m_rect.clear();
-    m_flag.clear();
-    m_long.clear();
-    m_double.clear();
+    m_cells.clear();
 }
 
 int CTableau::FindRowWithText(const QString& text, int column, int lastRow) const
@@ -117,8 +118,8 @@ int CTableau::FindRowWithText(const QString& text, int column, int lastRow) cons
     if (text.isEmpty())
         return -1;
     for (int row = 0;; ++row) {
-        auto it = m_text.find(Key(row, column));
-        if (it != m_text.end() && it->second == text)
+        const Cell* c = Find(row, column);
+        if (c && c->text == text)
             return row;
         if (row >= lastRow)
             return -1;
@@ -131,8 +132,8 @@ int CTableau::CountRowsWithText(const QString& text, int column, int lastRow) co
         return -1;
     int count = 0;
     for (int row = 0;; ++row) {
-        auto it = m_text.find(Key(row, column));
-        if (it != m_text.end() && it->second == text)
+        const Cell* c = Find(row, column);
+        if (c && c->text == text)
             ++count;
         if (row >= lastRow)
             return count;

@@ -10,10 +10,9 @@
 
 #include "RectL.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
-#include <map>
-#include <utility>
 
 class QAbstractScrollArea;
 
@@ -86,23 +85,29 @@ public:
     int ZeileIstWieSichtbar(int row, int firstDataRow, int lastColumn, QAbstractScrollArea* window);
 
 private:
-    using Key = std::pair<int, int>;
-
-    template <class T>
-    static T Lookup(const std::map<Key, T>& cells, int row, int column, const T& fallback)
+    // Every kind of a cell, each at its default until set.
+    struct Cell {
+        QString text;
+        CRectL rect{};
+        double number = 0.0;
+        int integer = 0;
+        Colour colour = kDefaultColour;
+        bool flag = false;
+    };
+    static quint64 Key(int row, int column)
     {
-        auto it = cells.find(Key(row, column));
-        return it == cells.end() ? fallback : it->second;
+        return (quint64(quint32(row)) << 32) | quint32(column);
     }
+    const Cell* Find(int row, int column) const
+    {
+        const auto it = m_cells.constFind(Key(row, column));
+        return it == m_cells.constEnd() ? nullptr : &*it;
+    }
+    Cell& At(int row, int column) { return m_cells[Key(row, column)]; }
 
     int m_currentRow = 0;
     int m_currentColumn = 0;
-    std::map<Key, QString> m_text;
-    std::map<Key, Colour> m_colour;
-    std::map<Key, CRectL> m_rect;
-    std::map<Key, bool> m_flag;
-    std::map<Key, int> m_long;
-    std::map<Key, double> m_double;
+    QHash<quint64, Cell> m_cells;
 };
 
 // The first row 0 ... lastRow whose flag in column 1 is set; clears that flag and returns

@@ -82,6 +82,8 @@ TEST_F(RecordsetWalkTest, WalksShowEveryChangeMadeBetweenMoves)
             // Rows just ahead of the walk, already in its block.
             t.Db().Execute("UPDATE [Items] SET [Amount]=-1 WHERE [Code] Between 'C0110' And 'C0119'");
             t.Db().Execute("DELETE FROM [Items] WHERE [Code]='C0115'");
+            // A row of a block read by chunks of keys, and the short last chunk.
+            t.Db().Execute("DELETE FROM [Items] WHERE [Code]='C0300' OR [Code]='C0650'");
         }
         if (i == 300) {
             ItemsSet other(&t.Db());
@@ -100,7 +102,7 @@ TEST_F(RecordsetWalkTest, WalksShowEveryChangeMadeBetweenMoves)
         rs.MoveNext();
     }
     EXPECT_EQ(seen, Expected());
-    EXPECT_EQ(rs.GetRecordCount(), kRows - 1);
+    EXPECT_EQ(rs.GetRecordCount(), kRows - 3);
 
     // Backwards, with changes undone by a rollback while the rows sit in the walk's block.
     t.Db().BeginTrans();
