@@ -344,7 +344,9 @@ bool CreateCrossTable(int viewKind, QString filter, QString databasePath, CTable
     sql += QStringLiteral(" FROM [") + cellTable + QStringLiteral("]");
     if (!filter.isEmpty())
         sql += QStringLiteral(" WHERE ") + filter;
-    sql += QStringLiteral(" GROUP BY ") + rowField + QStringLiteral(",") + columnField;
+    // The unary + keeps the planner from walking the whole index of the row field and looking
+    // every record up: the groups need a sort of their own all the same.
+    sql += QStringLiteral(" GROUP BY +") + rowField + QStringLiteral(",+") + columnField;
     std::unordered_map<size_t, Cell> cells;     // by r * m + c; pairs without records absent
     try {
         work.Open(dao::dbOpenSnapshot, sql);
