@@ -2,6 +2,11 @@
 // statements, what SQLite does not hold itself: text sizes, required fields, zero-length
 // texts, the ranges of the small integer types, required indexes, and the relations with
 // the old engine's errors. Each raises "KAVRO#<number>#<description>".
+//
+// Inserts and updates are checked after the row is written: the abort undoes the whole
+// statement all the same, and SQLite need not read every column of an updated row a second
+// time, as it does after a trigger that runs before the write. Keys of primary tables whose
+// related records restrict their change are checked before it.
 #include "SchemaInt.h"
 #include "StatementInt.h"
 
@@ -130,7 +135,7 @@ void CreateTrigger(sqlite3* db, const QString& name, const QString& event, const
     QStringList whens;
     for (const Check& c : checks)
         whens << Raise(c);
-    ExecRaw(db, QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT CASE %4 END; END")
+    ExecRaw(db, QStringLiteral("CREATE TRIGGER %1 %2 ON %3 BEGIN SELECT CASE %4 END; END")
                     .arg(Ident(name), event, Ident(t.name), whens.join(QLatin1Char(' '))));
 }
 
@@ -151,7 +156,7 @@ void CreateTriggers(sqlite3* db, const Schema& s, const Table& t)
     for (const RelationInfo& r : s.relations)
         if (Enforced(r) && Same(r.foreignTable, t.name))
             insert.push_back(ParentRequired(r));
-    CreateTrigger(db, prefix + QStringLiteral("i"), QStringLiteral("INSERT"), t, insert);
+    CreateTrigger(db, prefix + QStringLiteral("i"), QStringLiteral("AFTER INSERT"), t, insert);
 
     // Update: the rules of a column whenever it is written.
     int n = 0;
@@ -159,17 +164,24 @@ void CreateTriggers(sqlite3* db, const Schema& s, const Table& t)
         std::vector<Check> update;
         FieldChecks(t, col, update);
         IndexChecks(t, col, update);
+        bool restricts = false;
         for (const RelationInfo& r : s.relations) {
             if (!Enforced(r))
                 continue;
             if (Same(r.foreignTable, t.name) && HasField(r, col.name, true))
                 update.push_back(ParentRequired(r));
             if (Same(r.table, t.name) && HasField(r, col.name, false)
-                && !(r.attributes & dbRelationUpdateCascade))
+                && !(r.attributes & dbRelationUpdateCascade)) {
                 update.push_back(ChildrenExist(r, true));
+                restricts = true;
+            }
         }
+        // A key that related records keep is checked before the write, ahead of the
+        // engine's own refusal of the change.
         CreateTrigger(db, prefix + QStringLiteral("u%1").arg(n++),
-                      QStringLiteral("UPDATE OF %1").arg(Ident(col.name)), t, update);
+                      (restricts ? QStringLiteral("BEFORE UPDATE OF %1") : QStringLiteral("AFTER UPDATE OF %1"))
+                          .arg(Ident(col.name)),
+                      t, update);
     }
 
     // Delete: records of primary tables whose relations do not cascade.
@@ -177,7 +189,7 @@ void CreateTriggers(sqlite3* db, const Schema& s, const Table& t)
     for (const RelationInfo& r : s.relations)
         if (Enforced(r) && Same(r.table, t.name) && !(r.attributes & dbRelationDeleteCascade))
             del.push_back(ChildrenExist(r, false));
-    CreateTrigger(db, prefix + QStringLiteral("d"), QStringLiteral("DELETE"), t, del);
+    CreateTrigger(db, prefix + QStringLiteral("d"), QStringLiteral("BEFORE DELETE"), t, del);
 }
 
 void RegenerateTriggers(sqlite3* db, const Schema& s, const QStringList& tables)

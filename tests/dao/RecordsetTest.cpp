@@ -339,6 +339,25 @@ TEST_F(RecordsetTest, UpdateEnforcesTheFieldRules)
     EXPECT_TRUE(sqlite3_get_autocommit(t.Db().Handle()));
 }
 
+// A statement refused at a later row leaves the rows it wrote before as they were.
+TEST_F(RecordsetTest, AStatementRefusedAtALaterRowChangesNoRow)
+{
+    Fill();
+    const QString before = t.Query("SELECT group_concat(PlotNumber || ':' || Rank) FROM Plots");
+    EXPECT_EQ(ErrorOf([&] {
+                  t.Db().Execute("UPDATE Plots SET PlotNumber = PlotNumber & IIf(Rank=5, 'much too long', 'x')");
+              }),
+              kErrFieldTooSmall);
+    EXPECT_EQ(ErrorOf([&] { t.Db().Execute("UPDATE Plots SET Rank = IIf(Rank=4, 40000, Rank + 10)"); }),
+              kErrNumericFieldOverflow);
+    EXPECT_EQ(ErrorOf([&] {
+                  t.Db().Execute("INSERT INTO Plots(PlotNumber, Rank) SELECT PlotNumber & 'n', IIf(Rank=4, 40000, Rank) "
+                                 "FROM Plots");
+              }),
+              kErrNumericFieldOverflow);
+    EXPECT_EQ(t.Query("SELECT group_concat(PlotNumber || ':' || Rank) FROM Plots"), before);
+}
+
 TEST_F(RecordsetTest, CallersSelects)
 {
     Fill();
