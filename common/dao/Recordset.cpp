@@ -140,6 +140,7 @@ struct Recordset::Impl {
     bool fallback = false;     // a keyed SELECT that may be read as rows instead
 
     std::vector<Col> cols;
+    mutable QHash<QString, int> columnOfName;   // see FindColumn; emptied with cols
     bool colsBound = false;        // the members are bound to cols
     // What the columns of a table source were described for: a requery with the same
     // source and structure keeps them and only translates its filter and sort again.
@@ -288,6 +289,7 @@ struct Recordset::Impl {
     void DescribeColumns(sqlite3_stmt* st)
     {
         cols.clear();
+        columnOfName.clear();
         const int n = sqlite3_column_count(st);
         for (int i = 0; i < n; ++i) {
             Col c;
@@ -340,7 +342,18 @@ struct Recordset::Impl {
         }
     }
 
+    // The column of a name as the caller writes it, remembered until the columns change.
     int FindColumn(const QString& rawName) const
+    {
+        const auto it = columnOfName.constFind(rawName);
+        if (it != columnOfName.constEnd())
+            return *it;
+        const int found = LookUpColumn(rawName);
+        columnOfName.insert(rawName, found);
+        return found;
+    }
+
+    int LookUpColumn(const QString& rawName) const
     {
         QString name = rawName.trimmed();
         // [Table].[Field] or Table.Field
@@ -668,6 +681,7 @@ void Recordset::Impl::Build()
     described.reset();
     colsBound = false;
     cols.clear();
+    columnOfName.clear();
     rows.clear();
     ForgetBlock();
     writeSql.clear();
@@ -933,6 +947,7 @@ void Recordset::Close()
     d.deleted.clear();
     d.rows.clear();
     d.cols.clear();
+    d.columnOfName.clear();
     d.described.reset();
     d.colsBound = false;
     d.cur.clear();
@@ -1244,34 +1259,34 @@ void Recordset::Edit()
 Value Recordset::Impl::ConvertForColumn(const Col& c, const Value& v) const
 {
     const FieldInfo& f = c.info;
-    const QString where = f.sourceTable + QLatin1Char('.') + f.sourceField;
+    const auto where = [&f] { return f.sourceTable + QLatin1Char('.') + f.sourceField; };
     if (v.IsEmptyOrNull()) {
         if (f.required)
             throw Error(kErrRequired,
                         QStringLiteral("The field '%1' cannot contain a Null value because the "
                                        "Required property for this field is set to True. Enter a "
-                                       "value in this field.").arg(where));
+                                       "value in this field.").arg(where()));
         return Value::Null();
     }
     const auto conversion = [&] {
         return Error(kErrConversion,
                      QStringLiteral("Data type conversion error: '%1' for the field '%2'.")
-                         .arg(v.ToText(), where));
+                         .arg(v.ToText(), where()));
     };
     const auto overflow = [&] {
         return Error(kErrNumericFieldOverflow,
-                     QStringLiteral("Numeric field overflow in field '%1'.").arg(where));
+                     QStringLiteral("Numeric field overflow in field '%1'.").arg(where()));
     };
     if (IsTextType(f.type)) {
         const QString text = v.ToText();
         if (text.isEmpty() && !f.allowZeroLength)
             throw Error(kErrZeroLength,
-                        QStringLiteral("Field '%1' cannot be a zero-length string.").arg(where));
+                        QStringLiteral("Field '%1' cannot be a zero-length string.").arg(where()));
         if (f.type == dbText && f.size > 0 && text.size() > f.size)
             throw Error(kErrFieldTooSmall,
                         QStringLiteral("The field '%1' is too small to accept the amount of data "
                                        "you attempted to add (%2 characters, at most %3).")
-                            .arg(where).arg(text.size()).arg(f.size));
+                            .arg(where()).arg(text.size()).arg(f.size));
         return Value(text);
     }
     double number = 0;
@@ -1329,9 +1344,12 @@ void Recordset::Impl::Write()
         values.emplace_back(i, ConvertForColumn(c, v));
     }
     sqlite3* h = Handle();
-    QString signature = editMode == dbEditAdd ? QStringLiteral("I") : QStringLiteral("U");
+    // The kind of write, then one code unit per written column.
+    QString signature;
+    signature.reserve(qsizetype(values.size()) + 1);
+    signature += editMode == dbEditAdd ? u'I' : u'U';
     for (const auto& [i, v] : values)
-        signature += QLatin1Char(',') + QString::number(i);
+        signature += QChar(char16_t(i + 1));
     if (editMode == dbEditInProgress && values.empty())
         return;
     QString& sql = writeSql[signature];
