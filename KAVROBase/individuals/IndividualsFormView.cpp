@@ -95,6 +95,17 @@ bool SenderIs(const CView* sender, std::initializer_list<const char*> classes)
     return false;
 }
 
+// The work name "new" that a new record is given: the relation to [WorkNames] needs it.
+void EnsureNewWorkName()
+{
+    CWorkNamesSet names;
+    names.Open();
+    const bool there = names.FindFirst(QStringLiteral("[SpeciesName]='new'"));
+    names.Close();
+    if (!there)
+        CSingleDateFormView::RegisterWorkName(QStringLiteral("new"), "PicklistSpecies");
+}
+
 bool OnRecord(const dao::Recordset& set)
 {
     return set.IsOpen() && !set.IsBOF() && !set.IsEOF();
@@ -427,6 +438,7 @@ void CIndividualsFormView::FillRecordFromForm(int mode)
                 plots.MoveFirst();
             m_strPlotNumber = plots.m_PlotNumber;
             put(QStringLiteral("[PlotNumber]"), m_strPlotNumber);
+            EnsureNewWorkName();
             put(QStringLiteral("[SpeciesName]"), QStringLiteral("new"));
         } else {
             ui::Message(QStringLiteral("Error 087846: not a possible case"));
@@ -652,10 +664,7 @@ void CIndividualsFormView::InitIndividualRecord(int mode, const QString& plotNum
         put("[PlotNumber]", plotNumber);
         put("[Date]", date);
         put("[ConsecutiveNumber]", dao::Value(short(0)));
-        CWorkNamesSet names;
-        names.Open();
-        if (!names.FindFirst(QStringLiteral("[SpeciesName]='new'")))
-            CSingleDateFormView::RegisterWorkName(QStringLiteral("new"), "PicklistSpecies");
+        EnsureNewWorkName();
         put("[SpeciesName]", QStringLiteral("new"));
         put("[Selection]", dao::Value(false));
     }

@@ -558,7 +558,14 @@ void CPlotsFormView::OnToggleSelection()
 void CPlotsFormView::OnSelectAll(bool value)
 {
     const QString before = m_pSet->m_strFilter;
+    const int32_t id = m_pSet->IsOpen() && !m_pSet->IsBOF() && !m_pSet->IsEOF() ? m_pSet->m_ID : 0;
     CStammDatenFunktionen::SetFlagInFilter(value, m_pSet, QStringLiteral("Selection"), true, this);
+    // A filter on [Selection] no longer holds its records once the flag changed: the service
+    // has kept them in [SelectionTemp], and the form goes on showing them through that mark.
+    if (before.contains(QLatin1String("[Selection]")) && m_pSet->m_strFilter.isEmpty() && id != 0) {
+        m_pSet->m_strFilter = QStringLiteral("[SelectionTemp]=TRUE");
+        ReturnToRecord(id);
+    }
     if (m_pSet->m_strFilter != before) {
         if (m_pSet->m_strFilter.isEmpty())
             OnNoFilter();

@@ -411,8 +411,6 @@ void CPlotsFormView::RecordFromForm(dao::Recordset& set)
 void CPlotsFormView::UpdateSpeciesCoordinates(const QString& plotNumber, double oldLat, double oldLon,
                                               double newLat, double newLon)
 {
-    if (oldLat == newLat && oldLon == newLon)
-        return;
     CSpeciesSet species;
     species.m_strFilter = QStringLiteral("[PlotNumber]=") + dao::QuoteText(plotNumber);
     try {
@@ -435,7 +433,7 @@ void CPlotsFormView::UpdateSpeciesCoordinates(const QString& plotNumber, double 
             const bool empty = species.GetFieldValue(QStringLiteral("[Latitude]")).IsEmptyOrNull()
                                || species.GetFieldValue(QStringLiteral("[Longitude]")).IsEmptyOrNull()
                                || (lat == 0.0 && lon == 0.0);
-            if (!atOldCentre && !empty)
+            if ((!atOldCentre && !empty) || (lat == newLat && lon == newLon))
                 continue;
             id = species.m_ID;
             species.Edit();

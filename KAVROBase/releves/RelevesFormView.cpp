@@ -572,7 +572,7 @@ void CRelevesFormView::ShowRecord()
     m_strReleveNumber = m_pSet->m_ReleveNumber;
     m_strNotes = m_pSet->m_Notes;
     m_strPhoto = m_pSet->m_Photo;
-    m_dNumericOrder = m_pSet->m_NumericOrder;
+    m_dNumericOrder = m_pSet->m_NumericOrder < -1000000.0 ? 0.0 : m_pSet->m_NumericOrder;
     m_dDiskPastureMetre = m_pSet->m_DiskPastureMetre < 0 ? 0.0 : m_pSet->m_DiskPastureMetre;
     m_strResponsiblePerson = m_pSet->m_ResponsiblePerson;
     m_strFieldbook = m_pSet->m_Fieldbook;

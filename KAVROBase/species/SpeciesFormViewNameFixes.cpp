@@ -208,7 +208,7 @@ void CSpeciesFormView::OnShowNameEqualsFieldName()
         db.BeginTrans();
         try {
             db.Execute("UPDATE [Species] SET [SelectionTemp]=FALSE" + WhereOf(f));
-            db.Execute(QStringLiteral("UPDATE [Species] SET [SelectionTemp]=true WHERE [SpeciesName] LIKE [FieldName]"));
+            db.Execute(QStringLiteral("UPDATE [Species] SET [SelectionTemp]=true WHERE [SpeciesName]=[FieldName]"));
             db.CommitTrans();
         } catch (const dao::Error& e) {
             db.Rollback();

@@ -92,8 +92,9 @@ void RegisterSpeciesCommands(CSpeciesFormView& view)
         // Offered while the shown record holds no unsaved changes.
         view.OnUpdateCommand(row.id, [v](CCmdUI& state) { state.Enable(!v->IsFormModified()); });
     }
-    // The cover translation pattern is offered always.
-    view.OnUpdateCommand(ID_COVER_TRANSLATION_PATTERN, [](CCmdUI& state) { state.Enable(true); });
+    // The sPlot list and the cover translation pattern are offered always.
+    for (const int id : {ID_LIST_SPLOT, ID_COVER_TRANSLATION_PATTERN})
+        view.OnUpdateCommand(id, [](CCmdUI& state) { state.Enable(true); });
 }
 
 void AddSpeciesAnalysisMenus(std::vector<CMenuEntry>& menu)

@@ -79,6 +79,7 @@ QStringList SpeciesLocationPieces(const QString& filter);
 struct ImportCounts {
     int inserted = 0, updated = 0;
     bool stopped = false;
+    bool keywordsRead = false;   // the keyword row was accepted
 };
 // Runs the rows of an open source into the database in one transaction; the counts, or
 // stopped after the message of the row that stopped it (then nothing is kept and the

@@ -4,7 +4,8 @@
 // relevés and work names are made on the way; values go into SQL as quoted literals, so
 // apostrophes stay as typed. The whole file is one transaction after an offered backup:
 // a row that stops it leaves the database as it was. "ImportProtocol.txt" in the
-// database folder lists the updated keys and the totals of what was stored.
+// database folder lists the updated keys and the totals of what was stored; a file whose
+// keyword row stops the import writes none.
 //
 // The known plots, relevés and work names are read once and kept in memory, so a row
 // costs one look-up of its species record and one write.
@@ -125,6 +126,7 @@ ImportCounts ImportSpeciesRows(int kind, int columnCount, CCommonFunctions::Impo
                     ui::Message(QString::fromLatin1(missing) + QStringLiteral("Please, check your import file."));
                     throw Stop{};
                 }
+                counts.keywordsRead = true;
                 ++state.rowIndex;
                 continue;
             }
@@ -201,12 +203,12 @@ ImportCounts ImportSpeciesRows(int kind, int columnCount, CCommonFunctions::Impo
     } catch (const Stop&) {
         if (db.IsOpen())
             db.Rollback();
-        counts = ImportCounts{0, 0, true};
+        counts = ImportCounts{0, 0, true, counts.keywordsRead};
     } catch (const dao::Error& e) {
         if (db.IsOpen())
             db.Rollback();
         ui::Message(QStringLiteral("Error 357886: The import has been stopped; nothing was changed.\n") + e.Description());
-        counts = ImportCounts{0, 0, true};
+        counts = ImportCounts{0, 0, true, counts.keywordsRead};
     }
     if (counts.stopped)
         protocol.truncate(protocolStart);
@@ -254,6 +256,9 @@ void OnImportSpecies(CSpeciesFormView& view, int kind)
     }
     const QString summary = QStringLiteral("Done\n") + CountText(counts.inserted, true) + u'\n'
                             + CountText(counts.updated, false);
+    // A stop at the keyword row comes before the protocol: an earlier one stays as it is.
+    if (counts.stopped && !counts.keywordsRead)
+        return;
     if (counts.stopped)
         protocol += QStringLiteral("The import has been stopped; nothing was changed.\n");
     else

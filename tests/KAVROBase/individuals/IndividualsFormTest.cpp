@@ -428,6 +428,46 @@ TEST_F(IndividualsImportTest, ABadValueOrAMissingKeyWritesNothing)
     EXPECT_EQ(host->LastText(), "Error 549378: " + path + "-File does not exist!");
 }
 
+// A new database, relations included: the record made for the empty table is one that
+// the relations accept, when the views open and when a plots hint finds the table empty.
+class IndividualsNewDatabaseTest : public shelltest::ShellTest {
+protected:
+    test::TestDatabase db;
+};
+
+TEST_F(IndividualsNewDatabaseTest, TheViewsOpenOnTheirNewRecordAndMakeItAgainAfterAPlotSave)
+{
+    Exec("INSERT INTO [Plots] ([PlotNumber]) VALUES ('P1')");
+    Start(false);
+    ASSERT_TRUE(main->SendCommand(33100));
+    shelltest::Flush();
+    EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join("|").toStdString();
+    auto* form = dynamic_cast<CIndividualsFormView*>(main->GetActiveView());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->SpeciesName(), "new");
+    EXPECT_EQ(Count("Individuals", "[PlotNumber]='P1' AND [SpeciesName]='new'"), 1);
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='new' AND [PicklistSpecies]=True"), 1);
+
+    // The table and the work name gone meanwhile; a plot saved with a new number.
+    Exec("DELETE FROM [Individuals]");
+    Exec("DELETE FROM [WorkNames] WHERE [SpeciesName]='new'");
+    ASSERT_TRUE(main->SendCommand(32980));
+    shelltest::Flush();
+    auto* plots = dynamic_cast<CPlotsFormView*>(main->GetActiveView());
+    ASSERT_NE(plots, nullptr);
+    ASSERT_TRUE(plots->PlotsSet()->FindFirst("[PlotNumber]='P1'"));
+    plots->ShowRecord(plots->PlotsSet());
+    auto* number = qobject_cast<QLineEdit*>(plots->GetDlgItem(CPlotsFormView::IDC_PLOT_NUMBER));
+    ASSERT_NE(number, nullptr);
+    number->setText("P2");
+    emit number->textEdited("P2");
+    host->ClearMessages();
+    ASSERT_TRUE(plots->OnSaveRecord());
+    shelltest::Flush();
+    EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join("|").toStdString();
+    EXPECT_EQ(Count("Individuals", "[PlotNumber]='P2' AND [SpeciesName]='new'"), 1);
+}
+
 // The plots form's Individuals button opens the view on the plot's individuals.
 TEST_F(IndividualsTest, ThePlotsFormsIndividualsButtonOpensTheView)
 {

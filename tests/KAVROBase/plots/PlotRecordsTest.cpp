@@ -127,6 +127,26 @@ TEST_F(PlotsFormTest, SaveMovesOnlySpeciesRecordsAtTheFormerCentreOrWithoutPosit
     EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join("|").toStdString();
 }
 
+TEST_F(PlotsFormTest, SaveWithTheCentreUnchangedStillGivesItToSpeciesRecordsWithoutPosition)
+{
+    const struct {
+        const char* stored;
+        double lat, lon;   // after the save
+    } cases[] = {{"NULL, NULL", 10.1, -0.5}, {"0, 0", 10.1, -0.5}, {"10.1, -0.5", 10.1, -0.5}, {"11, 12", 11, 12}};
+    for (const auto& c : cases)
+        Exec(QStringLiteral("INSERT INTO [Species] ([PlotNumber], [Date], [SpeciesName], [FieldName], [Latitude], "
+                            "[Longitude]) VALUES ('P1', '20240601', 'Poa', '%1', %1)")
+                 .arg(QLatin1String(c.stored)));
+    Type(CPlotsFormView::IDC_LOCALITY, "Namib");
+    ASSERT_TRUE(view->OnSaveRecord());
+    for (const auto& c : cases) {
+        const QString where = QStringLiteral(" FROM [Species] WHERE [FieldName]='%1'").arg(QLatin1String(c.stored));
+        EXPECT_EQ(Real("SELECT [Latitude]" + where), c.lat) << c.stored;
+        EXPECT_EQ(Real("SELECT [Longitude]" + where), c.lon) << c.stored;
+    }
+    EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join("|").toStdString();
+}
+
 TEST_F(PlotsFormTest, SaveRefusesACoordinateOutOfRangeThatWasNeverLeft)
 {
     Type(view->CoordinateGroup(CPlotsFormView::kCentreLat).decimalId, "91");

@@ -268,11 +268,19 @@ TEST_F(PlotsCommandsTest, SelectionFilterAndArrangementCommands)
     Run(32960);
     EXPECT_EQ(Count("Plots", "[Selection]<>0"), 2);
     EXPECT_EQ(view->PlotsSet()->GetRecordCount(), 2);
-    // Deselecting through a filter on [Selection] leaves no filter (the service drops it).
-    Filter("[Selection]=TRUE");
-    Run(32961);
-    EXPECT_EQ(Count("Plots", "[Selection]<>0"), 0);
-    EXPECT_TRUE(view->PlotsSet()->m_strFilter.isEmpty());
+    // Selecting or deselecting through a filter on [Selection] goes on showing the same
+    // plots through [SelectionTemp], and says so.
+    for (const bool select : {true, false}) {
+        Filter("[Selection]=TRUE");
+        GoTo("P2");
+        Run(select ? 32960 : 32961);
+        EXPECT_EQ(Count("Plots", "[Selection]<>0"), select ? 2 : 0) << select;
+        EXPECT_EQ(view->PlotsSet()->m_strFilter, "[SelectionTemp]=TRUE") << select;
+        EXPECT_EQ(view->PlotsSet()->GetRecordCount(), 2) << select;
+        EXPECT_EQ(view->PlotsSet()->m_PlotNumber, "P2") << select;
+        EXPECT_EQ(Count("Plots", "[SelectionTemp]<>0"), 2) << select;
+        EXPECT_EQ(view->HeaderBar().filterInfo->text(), "Standard: Plots.SelectionTemp=true") << select;
+    }
     // No filter keeps the shown plots marked and says so on a yellow ground.
     Filter("[PlotNumber] IN ('P1','P2')");
     Exec("UPDATE [Plots] SET [SelectionTemp]=0, [SelectionTemp_2]=0");

@@ -58,6 +58,20 @@ TEST_F(RelevesFormTest, NumericalArrangementWritesTheNumbersAndSortsByThem)
     EXPECT_TRUE(host->Messages().empty());
 }
 
+TEST_F(RelevesFormTest, TheNumericalOrderBelowMinusOneMillionShowsAsZero)
+{
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {{"-2000000", "0"}, {"-1000000.5", "0"}, {"-1000000", "-1e+06"}, {"2.5", "2.5"}};
+    for (const auto& c : cases) {
+        Exec(QStringLiteral("UPDATE [Releves] SET [NumericOrder]=%1 WHERE [PlotNumber]='P2'").arg(QLatin1String(c.stored)));
+        view->RelevesSet()->Requery();
+        GoTo("P2", "20240601");
+        EXPECT_EQ(view->HeaderBar().numericalOrder->text(), QLatin1String(c.shown)) << c.stored;
+    }
+}
+
 TEST_F(RelevesFormTest, ThePlotFieldsOfTheHeaderGroupTheSizeAndTrimTheNumbers)
 {
     Exec("UPDATE [Plots] SET [PlotSize]=12345.5, [Inclination]=45, [Exposition]=202.5 WHERE [PlotNumber]='P1'");

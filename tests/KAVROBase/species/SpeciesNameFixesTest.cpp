@@ -85,14 +85,29 @@ TEST_F(SpeciesTest, InvalidNamesAndNamesEqualToTheirFieldNamesAreShownByTheirTem
     EXPECT_EQ(host->Texts().last(), "There are several invalid species names.\n"
                                     "All the records you see, have invalid species names.\nDone");
 
-    // A field name that is a pattern of the name, and one that differs in case only.
+    // The field name is compared with the name as a text: letter case aside, wildcards and
+    // brackets are characters like any other.
+    const struct {
+        const char* name;
+        const char* fieldName;
+        bool marked;
+    } cases[] = {
+        {"Acacia erioloba", "Acacia*", false},      {"Poa annua", "Poa ann?a", false},
+        {"Stipa capensis", "Stipa [c]apensis", false}, {"Poa bulbosa", "poa BULBOSA", true},
+        {"Poa pratensis", "Poa pratensis", true},   {"Zygophyllum simplex", "Zygophyllum", false},
+    };
     Exec("UPDATE [Species] SET [FieldName]='x'");
-    Exec("UPDATE [Species] SET [FieldName]='Acacia*' WHERE [SpeciesName]='Acacia erioloba'");
-    Exec("UPDATE [Species] SET [FieldName]='poa BULBOSA' WHERE [SpeciesName]='Poa bulbosa'");
+    for (const auto& c : cases)
+        Exec(QStringLiteral("UPDATE [Species] SET [FieldName]='%1' WHERE [SpeciesName]='%2'")
+                 .arg(QLatin1String(c.fieldName), QLatin1String(c.name)));
     view->SpeciesSet()->m_strFilter = "[PlotNumber]='P1' OR [PlotNumber]='P2'";
     view->SpeciesSet()->Requery();
     ASSERT_TRUE(main->SendCommand(CSpeciesFormView::ID_NAME_EQUALS_FIELD_NAME));
     EXPECT_EQ(view->SpeciesSet()->m_strFilter, "([PlotNumber]='P1' OR [PlotNumber]='P2') AND SelectionTemp");
+    for (const auto& c : cases)
+        EXPECT_EQ(Count("Species", QStringLiteral("[SelectionTemp]=True AND [SpeciesName]='%1'").arg(QLatin1String(c.name))),
+                  c.marked ? 1 : 0)
+            << c.fieldName;
     EXPECT_EQ(view->SpeciesSet()->GetRecordCount(), 2);
     EXPECT_TRUE(view->HeaderBar().filterInfo->text().startsWith(
         "Specials: Species.Species name=Species.Field name AND "));

@@ -33,11 +33,14 @@ QString Pattern()
 TEST_F(ExportDialogsTest, CoverPatternReadsEveryEditAtOkInOneRewrite)
 {
     Exec("INSERT INTO [CoverTranslation] ([CoverValueOriginal],[CoverValueToUse]) VALUES (5,3),(0.12345,1)");
-    // The exports wait for unsaved changes; the pattern is offered always.
+    // The exports and lists wait for unsaved changes; the pattern and the sPlot list are
+    // offered always.
     view->SetModified(true);
     EXPECT_FALSE(Enabled(ID_EXPORT_CORNELL));
     EXPECT_FALSE(Enabled(ID_IMPORT_EXCEL));
+    EXPECT_FALSE(Enabled(ID_LIST_DOUBLETS));
     EXPECT_TRUE(Enabled(ID_COVER_TRANSLATION_PATTERN));
+    EXPECT_TRUE(Enabled(ID_LIST_SPLOT));
     view->SetModified(false);
     EXPECT_TRUE(Enabled(ID_EXPORT_CORNELL));
     host->ExpectDialog("CDialogCoverTransPattern", [](ui::DialogBase& d) {

@@ -99,17 +99,25 @@ TEST_F(SpeciesImportTest, AStopLeavesTheDatabaseAsItWas)
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='A b'"), 0);
     EXPECT_EQ(Bytes(Protocol()), QByteArray("Plot number; Date; Species name\r\n"
                                             "The import has been stopped; nothing was changed.\r\n"));
-    // A missing required keyword, in the Part's order.
+    // A missing required keyword, in this order; a stop at the keyword row writes no
+    // protocol, so that of the run before stays.
+    const QByteArray earlier = Bytes(Protocol());
     const std::pair<const char*, const char*> cases[] = {
         {"Date;Species name\n", "Message 357884: The keyword 'Plot number' can't be found.\nPlease, check your import file."},
         {"Plot number;Species name\n", "Message 641684: The keyword Date can't be found.\nPlease, check your import file."},
         {"Plot number;Date\n", "Message 646571: The keyword Species name can't be found.\nPlease, check your import file."},
+        {"Plot number;Date;Species name;No such field\nX1;2024;A b;1\n", nullptr},
     };
     for (const auto& [content, message] : cases) {
         host->ClearMessages();
         Run(ID_IMPORT_CSV, Text(content));
-        EXPECT_EQ(host->Texts(), QStringList{QString::fromLatin1(message)});
+        if (message)
+            EXPECT_EQ(host->Texts(), QStringList{QString::fromLatin1(message)});
+        else
+            EXPECT_EQ(host->Texts().size(), 1) << host->Texts().join(u'|').toStdString();
+        EXPECT_EQ(Bytes(Protocol()), earlier) << content;
     }
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='A b'"), 0);
 }
 
 TEST_F(SpeciesImportTest, TheBackupIsMadeWhenTickedAndAnEmptyViewIsNoImpossibleCase)

@@ -1,0 +1,23 @@
+// Every view of the Views menu opens on a new database, relations included, without a
+// message: the records the views make for their empty tables are ones the relations accept.
+#include "ShellFixture.h"
+
+#include "app/ViewCommands.h"
+#include "testdb/TestDatabase.h"
+
+using NewDatabaseViewsTest = shelltest::ShellTest;
+
+TEST_F(NewDatabaseViewsTest, EveryViewOpensWithoutAMessage)
+{
+    for (const ViewCommand& command : kViewCommands) {
+        SCOPED_TRACE(command.text);
+        test::TestDatabase db;
+        Start(false);
+        host->ClearMessages();
+        ASSERT_TRUE(main->SendCommand(command.id));
+        shelltest::Flush();
+        EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join(u'|').toStdString();
+        EXPECT_NE(main->GetActiveView(), nullptr);
+        Stop();
+    }
+}
