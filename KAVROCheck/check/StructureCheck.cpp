@@ -8,6 +8,8 @@
 #include "schema/TabDef.h"
 #include "tableau/Tableau.h"
 
+#include <sqlite3.h>
+
 namespace check {
 
 namespace {
@@ -51,6 +53,154 @@ QString PropertyLine(const char* property, const QString& actual, const QString&
 {
     return QStringLiteral("\tProperty '") + QLatin1StringView(property) + QLatin1StringView(is)
            + actual + QStringLiteral("' but should be '") + expected + QStringLiteral("'\n");
+}
+
+// --- The file's own SQLite objects, which other SQLite tools can change behind the
+// structure tables' back. SQLite's own objects (sqlite_*) are not looked at as tables.
+
+// Runs a query with text parameters; each row's columns as texts.
+std::vector<QStringList> Query(sqlite3* db, const char* sql, const QStringList& parameters = {})
+{
+    std::vector<QStringList> rows;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return rows;
+    }
+    for (int i = 0; i < parameters.size(); ++i) {
+        const QByteArray utf8 = parameters[i].toUtf8();
+        sqlite3_bind_text(st, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        QStringList row;
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
+        rows.push_back(row);
+    }
+    sqlite3_finalize(st);
+    return rows;
+}
+
+bool FileHasTable(dao::Database& db, const QString& table)
+{
+    return !Query(db.Handle(),
+                  "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?1 COLLATE NOCASE"
+                  " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+                  {table})
+                .empty();
+}
+
+bool FileHasColumn(dao::Database& db, const QString& table, const QString& column)
+{
+    return !Query(db.Handle(), "SELECT 1 FROM pragma_table_info(?1) WHERE name=?2 COLLATE NOCASE",
+                  {table, column})
+                .empty();
+}
+
+// The file's indexes of a table whose first column is the field, with their uniqueness; the
+// table's integer primary key (its row number) counts as a unique index named after it.
+std::vector<std::pair<QString, bool>> FileIndexesOn(dao::Database& db, const QString& table,
+                                                    const QString& field)
+{
+    std::vector<std::pair<QString, bool>> found;
+    for (const QStringList& r : Query(db.Handle(),
+                                      "SELECT l.name, l.\"unique\" FROM pragma_index_list(?1) l"
+                                      " WHERE (SELECT i.name FROM pragma_index_info(l.name) i"
+                                      " ORDER BY i.seqno LIMIT 1) = ?2 COLLATE NOCASE",
+                                      {table, field})) {
+        QString name = r.value(0);
+        const QString own = QStringLiteral("kavro_ix_") + table + u'.';
+        if (name.startsWith(own, Qt::CaseInsensitive))
+            name = name.mid(own.size());
+        found.emplace_back(name, r.value(1) == QLatin1StringView("1"));
+    }
+    const auto keys = Query(db.Handle(), "SELECT name, type FROM pragma_table_info(?1) WHERE pk > 0",
+                            {table});
+    if (keys.size() == 1 && SameField(keys.front().value(0), field)
+        && keys.front().value(1).compare(QLatin1StringView("INTEGER"), Qt::CaseInsensitive) == 0)
+        found.emplace_back(keys.front().value(0), true);
+    return found;
+}
+
+// Whether the file enforces the relation: a foreign key of the foreign table on the
+// primary table's field with the relation's cascades, and triggers of the foreign table
+// that look for the record of the primary table on insert and on update.
+bool FileEnforcesRelation(dao::Database& db, const schema::RelationInfo& relation,
+                          const schema::RelationFieldInfo& pair)
+{
+    const QString update = (relation.attributes & dao::dbRelationUpdateCascade)
+                               ? QStringLiteral("CASCADE") : QString();
+    const QString remove = (relation.attributes & dao::dbRelationDeleteCascade)
+                               ? QStringLiteral("CASCADE") : QString();
+    bool keyFound = false;
+    for (const QStringList& r : Query(db.Handle(),
+                                      "SELECT \"table\", \"from\", \"to\", on_update, on_delete"
+                                      " FROM pragma_foreign_key_list(?1)",
+                                      {relation.foreignTable})) {
+        const auto cascades = [](const QString& action, const QString& wanted) {
+            const bool cascade = action.compare(QLatin1StringView("CASCADE"), Qt::CaseInsensitive) == 0;
+            return cascade == !wanted.isEmpty();
+        };
+        if (SameField(r.value(0), relation.table) && SameField(r.value(1), pair.foreignName)
+            && SameField(r.value(2), pair.name) && cascades(r.value(3), update)
+            && cascades(r.value(4), remove)) {
+            keyFound = true;
+            break;
+        }
+    }
+    if (!keyFound)
+        return false;
+    const QString primary = u'"' + QString(relation.table).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    const QString value = QStringLiteral("NEW.\"") + QString(pair.foreignName).replace(u'"', QStringLiteral("\"\""))
+                          + u'"';
+    bool onInsert = false;
+    bool onUpdate = false;
+    for (const QStringList& r : Query(db.Handle(),
+                                      "SELECT sql FROM sqlite_master WHERE type='trigger'"
+                                      " AND tbl_name=?1 COLLATE NOCASE",
+                                      {relation.foreignTable})) {
+        const QString& sql = r.value(0);
+        if (!sql.contains(primary, Qt::CaseInsensitive) || !sql.contains(value, Qt::CaseInsensitive))
+            continue;
+        const QString head = sql.left(sql.indexOf(QLatin1StringView(" BEGIN "), 0, Qt::CaseInsensitive));
+        onInsert = onInsert || head.contains(QLatin1StringView(" INSERT "), Qt::CaseInsensitive);
+        onUpdate = onUpdate || head.contains(QLatin1StringView(" UPDATE "), Qt::CaseInsensitive);
+    }
+    return onInsert && onUpdate;
+}
+
+// The file's objects of a catalog field: its column, and the index of the catalog row k
+// when the structure tables' index agreed with the catalog.
+void compareFileField(dao::TableDef& tableDef, const QString& field, const CTableau* indexCatalog,
+                      int row, int& errorCount, QString& log)
+{
+    dao::Database& db = tableDef.GetDatabase();
+    const QString table = tableDef.GetName();
+    if (!FileHasColumn(db, table, field)) {
+        log += entry::MissingField(table, field,
+                                   QStringLiteral("The table of the database file has no column "
+                                                  "of this name."));
+        ++errorCount;
+        return;
+    }
+    if (!indexCatalog)
+        return;
+    const bool unique = indexCatalog->GetCellFlag(row, 5) || indexCatalog->GetCellFlag(row, 4);
+    const auto indexes = FileIndexesOn(db, table, field);
+    if (indexes.empty()) {
+        log += entry::MissingIndex(table, field);
+        ++errorCount;
+        return;
+    }
+    for (const auto& ix : indexes)
+        if (ix.second == unique)
+            return;
+    log += entry::Index(table, indexes.front().first, field,
+                        QStringLiteral("\tProperty 'Unique values' is '")
+                            + IndexFlagText(indexes.front().second)
+                            + QStringLiteral("' but should be '") + IndexFlagText(unique)
+                            + QStringLiteral("'\n"));
+    ++errorCount;
 }
 
 } // namespace
@@ -98,7 +248,7 @@ bool checkTablesPresent(dao::Database& db, QStringList& tableList, int& errorCou
     CDBStructureFunctions::AllTableNames(tableList);
     bool allThere = true;
     for (const QString& name : tableList) {
-        if (CDBStructureFunctions::TableExists(db, name))
+        if (CDBStructureFunctions::TableExists(db, name) && FileHasTable(db, name))
             continue;
         log += entry::MissingTable(name);
         ++errorCount;
@@ -145,6 +295,12 @@ bool compareRelations(dao::Database& db, std::vector<schema::RelationInfo>& rela
         if (match->attributes != want.attributes) {
             ++errorCount;
             log += entry::RelationAttributes(match->name, match->attributes, want.attributes);
+        } else if (!(want.attributes & dao::dbRelationDontEnforce)
+                   && !FileEnforcesRelation(db, want, pair)) {
+            // Described, but the file's foreign key or trigger is gone.
+            ++errorCount;
+            log += entry::MissingRelation(want.name, want.table, want.foreignTable, pair.name,
+                                          pair.foreignName);
         }
         if (int(match->fields.size()) != want.numberOfFields) {
             ++errorCount;
@@ -165,25 +321,36 @@ bool compareTableFields(dao::TableDef& tableDef, int& errorCount, QString& log)
     bool result = true;
     for (int r = 0; r < fieldRows; ++r) {
         const QString name = fields.GetCellText(r, 1);
+        const QString bare = name.mid(1, name.size() - 2);
         QString comparison;
+        bool described = true;
         try {
             const dao::FieldInfo info = tableDef.GetFieldInfo(name);
             comparison = compareFieldProperties(fields, r, info, errorCount);
         } catch (const dao::Error& e) {
-            log += entry::MissingField(table, name.mid(1, name.size() - 2), e.Description());
+            log += entry::MissingField(table, bare, e.Description());
             ++errorCount;
+            described = false;
         }
         if (!comparison.isEmpty() && comparison != name) {
             log += entry::Field(table, comparison);
             ++errorCount;
         }
+        int indexRow = -1;
         for (int k = 0; k < indexRows; ++k) {
             if (Bracketed(indexes.GetCellText(k, 1)) != name)
                 continue;
+            const int beforeIndex = errorCount;
             result = compareFieldIndex(tableDef, indexes.GetCellText(k, 1), indexes, k,
                                        errorCount, log);
+            if (errorCount == beforeIndex)
+                indexRow = k;
             break;
         }
+        // What the structure tables describe as the catalog wants it must be in the file too.
+        if (described)
+            compareFileField(tableDef, bare, indexRow >= 0 ? &indexes : nullptr, indexRow,
+                             errorCount, log);
     }
     return result;
 }

@@ -3,6 +3,14 @@
 // of the check log (CheckLog.h) to one text and adds to one error count. The database is
 // opened exclusively and read only: a check changes nothing in the file.
 //
+// Other SQLite tools can change the file behind the structure tables' back, so the file's
+// own objects are compared with the catalog too: its tables, the columns of the fields, the
+// index of each field of the index catalog with its uniqueness, and for each enforced
+// relation the foreign key (with its cascades) and the trigger that look for the primary
+// record. What is missing there gets the entry of a missing table, field, index or relation
+// (an index of other uniqueness its 'Unique values' line), where the structure tables
+// showed no difference for it already. SQLite's own tables (sqlite_*) are not looked at.
+//
 // Names compare exactly, but for the fields of indexes and relations: the layer's field
 // names are unique without regard to case, so these match a field without regard to case,
 // and a field whose stored name differs from the catalog's in case only is reported once,

@@ -153,7 +153,8 @@ QString CUpdatePanelFormView::PrepareChosenFile(const QString& chosen, QString& 
         return chosen;
     const QString target = update::CopyTargetFor(chosen);
     QString error;
-    if (!update::CopyAccessDatabase(chosen, target, error)) {
+    QString unread;
+    if (!update::CopyAccessDatabase(chosen, target, error, &unread)) {
         ui::Message(QStringLiteral("The Access database\n'") + QDir::toNativeSeparators(chosen)
                     + QStringLiteral("'\ncannot be copied into a KAVROBase database:\n") + error);
         return QString();
@@ -161,6 +162,10 @@ QString CUpdatePanelFormView::PrepareChosenFile(const QString& chosen, QString& 
     note = QStringLiteral("The Access database was copied into\n'")
            + QDir::toNativeSeparators(target) + QStringLiteral("'.\nThe copy is updated; the "
                                                                "Access file stays as it is.\n\n");
+    if (!unread.isEmpty()) {
+        ui::Message(unread);
+        note += unread + u'\n';
+    }
     return target;
 }
 

@@ -75,7 +75,8 @@ QString Literal(const QVariant& v, const AccessColumn& c, const dao::FieldInfo& 
         return d.isValid() ? dao::QuoteText(d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
                            : QStringLiteral("NULL");
     }
-    case Type::Binary: {
+    case Type::Binary:
+    case Type::OleObject: {
         const QByteArray bytes = v.toByteArray();
         return QStringLiteral("X'") + QString::fromLatin1(bytes.toHex()) + u'\'';
     }
@@ -88,12 +89,23 @@ QString Bracketed(const QString& name)
     return u'[' + name + u']';
 }
 
-void CopyTable(AccessDatabase& access, dao::Database& db, const QString& table)
+// Copies one table; each field with values the reader could not read adds a line to
+// `unread`.
+void CopyTable(AccessDatabase& access, dao::Database& db, const QString& table,
+               QStringList& unread)
 {
     QVector<AccessColumn> columns;
     QVector<AccessRow> rows;
     if (!access.ReadTable(table, columns, rows))
         throw dao::Error(dao::kErrGeneric, access.ErrorText());
+    const QVector<int> lost = access.UnreadValues();
+    for (int i = 0; i < lost.size() && i < columns.size(); ++i) {
+        if (lost[i] > 0)
+            unread << QStringLiteral("Table [%1], field [%2]: %3 %4")
+                          .arg(table, columns[i].name)
+                          .arg(lost[i])
+                          .arg(lost[i] == 1 ? QStringLiteral("value") : QStringLiteral("values"));
+    }
     QVector<AccessIndex> indexes;
     if (!access.Indexes(table, indexes))
         throw dao::Error(dao::kErrGeneric, access.ErrorText());
@@ -135,6 +147,13 @@ void CopyTable(AccessDatabase& access, dao::Database& db, const QString& table)
 
 } // namespace
 
+QString UnreadNotice(const QStringList& fields)
+{
+    return QStringLiteral("Not every value of the Access database could be read. These fields "
+                          "hold values that are empty (Null) in the copy:\n")
+           + fields.join(u'\n') + u'\n';
+}
+
 bool IsAccessFile(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -151,8 +170,12 @@ QString CopyTargetFor(const QString& accessPath)
     return target;
 }
 
-bool CopyAccessDatabase(const QString& accessPath, const QString& target, QString& error)
+bool CopyAccessDatabase(const QString& accessPath, const QString& target, QString& error,
+                        QString* notice)
 {
+    if (notice)
+        notice->clear();
+    QStringList unread;
     AccessDatabase access;
     if (!access.Open(accessPath)) {
         error = access.ErrorText();
@@ -170,7 +193,7 @@ bool CopyAccessDatabase(const QString& accessPath, const QString& target, QStrin
         db.Create(work);
         db.BeginTrans();
         for (const QString& table : access.TableNames())
-            CopyTable(access, db, table);
+            CopyTable(access, db, table, unread);
         QVector<AccessRelation> relations;
         if (!access.Relations(relations))
             throw dao::Error(dao::kErrGeneric, access.ErrorText());
@@ -201,6 +224,8 @@ bool CopyAccessDatabase(const QString& accessPath, const QString& target, QStrin
         error = QStringLiteral("The file %1 cannot be written.").arg(target);
         return false;
     }
+    if (notice && !unread.isEmpty())
+        *notice = UnreadNotice(unread);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace update {
 
@@ -14,7 +15,12 @@ bool IsAccessFile(const QString& path);
 // free "<name>_<n>.sqlite" when that exists.
 QString CopyTargetFor(const QString& accessPath);
 // Copies the Access file into a new database at target (which must not exist). False with
-// the reason when anything fails; then no target file is left.
-bool CopyAccessDatabase(const QString& accessPath, const QString& target, QString& error);
+// the reason when anything fails; then no target file is left. Values the reader cannot
+// read are Null in the copy; the copy then succeeds with a notice (UnreadNotice) that names
+// each table and field concerned with the number of such values, and an empty one else.
+bool CopyAccessDatabase(const QString& accessPath, const QString& target, QString& error,
+                        QString* notice = nullptr);
+// The notice of values not taken over, one line "Table [T], field [F]: n values" each.
+QString UnreadNotice(const QStringList& fields);
 
 } // namespace update

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <mdbtools.h>
 #include <algorithm>
+#include <cstring>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -68,9 +70,77 @@ QDateTime AccessDatabase::DateTimeFromDays(double days)
 
 namespace {
 
-// The value of a bound column of the row just fetched.
-QVariant ValueOf(MdbHandle* mdb, MdbColumn* col, const char* bound, int length)
+// Windows-1252 bytes 0x80 to 0x9F; the five the code page leaves undefined map to the
+// control characters of the same number, as Windows maps them.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+QString FromCp1252(const char* bytes, qsizetype size)
 {
+    QString text(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        text[i] = QChar(b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : char16_t(b));
+    }
+    return text;
+}
+
+// A Replication ID's 16 bytes (three little-endian groups, then eight bytes as stored) in
+// the form {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}.
+QString GuidText(const unsigned char* b)
+{
+    const auto hex = [](const unsigned char* p, std::initializer_list<int> order) {
+        QString out;
+        for (int i : order)
+            out += QStringLiteral("%1").arg(p[i], 2, 16, QLatin1Char('0'));
+        return out;
+    };
+    return (u'{' + hex(b, {3, 2, 1, 0}) + u'-' + hex(b, {5, 4}) + u'-' + hex(b, {7, 6}) + u'-'
+            + hex(b, {8, 9}) + u'-' + hex(b, {10, 11, 12, 13, 14, 15}) + u'}')
+        .toUpper();
+}
+
+// The whole stored value of a long-value column (OLE object or memo) of the row just
+// fetched, read through its chain of pages into the column's bound buffer (of `capacity`
+// bytes) chunk by chunk. False when the value's pages cannot be read in full.
+bool ReadLongValue(MdbHandle* mdb, MdbColumn* col, size_t capacity, QByteArray& value)
+{
+    value.clear();
+    const int start = col->cur_value_start;
+    if (!col->bind_ptr || col->cur_value_len < MDB_MEMO_OVERHEAD || start < 0
+        || start + MDB_MEMO_OVERHEAD > static_cast<int>(mdb->fmt->pg_size))
+        return false;
+    unsigned char header[MDB_MEMO_OVERHEAD];
+    memcpy(header, mdb->pg_buf + start, MDB_MEMO_OVERHEAD);
+    const qint64 length = qint64(mdb_get_int32(header, 0) & 0x3fffffff);
+    // A chunk is at most one page; an inline value longer than the buffer is not read.
+    if (capacity < size_t(mdb->fmt->pg_size))
+        return false;
+    size_t chunk = mdb_ole_read(mdb, col, header, capacity);
+    while (chunk > 0 && chunk <= capacity) {
+        value.append(static_cast<const char*>(col->bind_ptr), qsizetype(chunk));
+        if (value.size() >= length)
+            break;
+        chunk = mdb_ole_read_next(mdb, col, header);
+    }
+    if (value.size() != length) {
+        value.clear();
+        return false;
+    }
+    return true;
+}
+
+// The value of a bound column of the row just fetched. `lost` tells that the file holds a
+// value there that could not be read (the result is then Null). The bound buffer holds
+// `capacity` bytes.
+QVariant ValueOf(MdbHandle* mdb, MdbColumn* col, const char* bound, int length, size_t capacity,
+                 bool& lost)
+{
+    lost = false;
     if (col->col_type == MDB_BOOL)
         return QVariant(bound[0] == '1');
     if (col->cur_value_len <= 0)
@@ -80,6 +150,10 @@ QVariant ValueOf(MdbHandle* mdb, MdbColumn* col, const char* bound, int length)
     const auto fits = [&](int size) {
         return start >= 0 && size > 0 && start + size <= static_cast<int>(mdb->fmt->pg_size);
     };
+    const auto none = [&lost]() {
+        lost = true;
+        return QVariant();
+    };
     const QByteArray text(bound, length);
     switch (col->col_type) {
     case MDB_BYTE:
@@ -87,11 +161,15 @@ QVariant ValueOf(MdbHandle* mdb, MdbColumn* col, const char* bound, int length)
     case MDB_LONGINT:
         return QVariant(text.toInt());
     case MDB_FLOAT:
-        return fits(4) ? QVariant(mdb_get_single(mdb->pg_buf, start)) : QVariant();
+        return fits(4) ? QVariant(mdb_get_single(mdb->pg_buf, start)) : none();
     case MDB_DOUBLE:
-        return fits(8) ? QVariant(mdb_get_double(mdb->pg_buf, start)) : QVariant();
-    case MDB_DATETIME:
-        return fits(8) ? QVariant(AccessDatabase::DateTimeFromDays(mdb_get_double(mdb->pg_buf, start))) : QVariant();
+        return fits(8) ? QVariant(mdb_get_double(mdb->pg_buf, start)) : none();
+    case MDB_DATETIME: {
+        if (!fits(8))
+            return none();
+        const QDateTime d = AccessDatabase::DateTimeFromDays(mdb_get_double(mdb->pg_buf, start));
+        return d.isValid() ? QVariant(d) : none();
+    }
     case MDB_MONEY:
     case MDB_NUMERIC: {
         // libmdb writes these digit by digit; a decimal comma would come from a locale.
@@ -99,20 +177,39 @@ QVariant ValueOf(MdbHandle* mdb, MdbColumn* col, const char* bound, int length)
         number.replace(',', '.');
         bool ok = false;
         const double value = number.toDouble(&ok);
-        return ok ? QVariant(value) : QVariant();
+        return ok ? QVariant(value) : none();
     }
     case MDB_TEXT:
-    case MDB_MEMO:
-    case MDB_REPID:
+        // Jet 3 texts are single bytes of code page 1252, taken as stored: libmdb's
+        // conversion turns the bytes the code page leaves undefined into '?'.
+        if (IS_JET3(mdb))
+            return fits(col->cur_value_len)
+                       ? QVariant(FromCp1252(reinterpret_cast<const char*>(mdb->pg_buf) + start,
+                                             col->cur_value_len))
+                       : none();
         return QVariant(QString::fromUtf8(text));
+    case MDB_MEMO:
+        if (IS_JET3(mdb)) {
+            QByteArray bytes;
+            return ReadLongValue(mdb, col, capacity, bytes)
+                       ? QVariant(FromCp1252(bytes.constData(), bytes.size()))
+                       : none();
+        }
+        return QVariant(QString::fromUtf8(text));
+    case MDB_REPID:
+        return fits(16) ? QVariant(GuidText(mdb->pg_buf + start)) : none();
     case MDB_BINARY:
         return fits(col->cur_value_len)
                    ? QVariant(QByteArray(reinterpret_cast<const char*>(mdb->pg_buf) + start,
                                          col->cur_value_len))
-                   : QVariant();
+                   : none();
+    case MDB_OLE: {
+        QByteArray bytes;
+        return ReadLongValue(mdb, col, capacity, bytes) ? QVariant(bytes) : none();
+    }
     default:
-        // OLE objects and unknown types are not read.
-        return QVariant();
+        // A type the reader does not know.
+        return none();
     }
 }
 
@@ -327,6 +424,7 @@ bool AccessDatabase::ReadRowsWhere(const QString& table, const QString& column,
                                    QVector<AccessRow>& rows)
 {
     m_error.clear();
+    m_unread.clear();
     columns.clear();
     rows.clear();
     auto* def = static_cast<MdbTableDef*>(OpenTableDef(table));
@@ -352,6 +450,8 @@ bool AccessDatabase::ReadRowsWhere(const QString& table, const QString& column,
     for (int i = 0; i < count; ++i)
         mdb_bind_column(def, i + 1, buffers[i].data(), &lengths[i]);
 
+    m_unread = QVector<int>(count, 0);
+    QVector<int> rowUnread;
     mdb_rewind_table(def);
     while (mdb_fetch_row(def)) {
         AccessRow row;
@@ -359,10 +459,17 @@ bool AccessDatabase::ReadRowsWhere(const QString& table, const QString& column,
         for (int i = 0; i < count; ++i) {
             auto* col = static_cast<MdbColumn*>(g_ptr_array_index(def->columns, i));
             const int length = qBound(0, lengths[i], static_cast<int>(kBindSize));
-            row.append(ValueOf(mdb, col, buffers[i].data(), length));
+            bool lost = false;
+            row.append(ValueOf(mdb, col, buffers[i].data(), length, kBindSize, lost));
+            if (lost)
+                rowUnread.append(i);
         }
-        if (filter < 0 || ValueMatches(row[filter], value))
+        if (filter < 0 || ValueMatches(row[filter], value)) {
             rows.append(std::move(row));
+            for (int i : rowUnread)
+                ++m_unread[i];
+        }
+        rowUnread.clear();
     }
     // The buffers are ours; the definition must not point at them after this.
     for (int i = 0; i < count; ++i) {
@@ -444,7 +551,8 @@ bool AccessDatabase::Relations(QVector<AccessRelation>& relations)
                 AccessRow row;
                 for (int i = 0; i < count; ++i) {
                     auto* col = static_cast<MdbColumn*>(g_ptr_array_index(d->columns, i));
-                    row.append(ValueOf(mdb, col, buffers[i].data(), qBound(0, lengths[i], 4095)));
+                    bool lost = false;
+                    row.append(ValueOf(mdb, col, buffers[i].data(), qBound(0, lengths[i], 4095), 4096, lost));
                 }
                 rows.append(row);
             }

@@ -3,9 +3,13 @@
 //
 // Values arrive as QVariant by the column's type: Boolean -> bool; Byte, Integer,
 // Long -> int; Single -> float; Double, Currency, Decimal -> double; Date/Time ->
-// QDateTime (see DateTimeFromDays); Text, Memo, Replication ID -> QString; Binary ->
-// QByteArray. OLE objects are not read (Null). A Null field is a null QVariant; libmdb
-// does not tell a zero-length text from Null, so both arrive as Null. No number passes
+// QDateTime (see DateTimeFromDays); Text, Memo -> QString (Jet 3 texts as code page 1252,
+// its five undefined bytes as the control characters of the same number); Replication ID
+// -> QString "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}"; Binary, OLE object -> QByteArray
+// (an OLE object's whole stored value). A Null field is a null QVariant; libmdb does not
+// tell a zero-length text from Null, so both arrive as Null. A value the reader cannot
+// read (a type it does not know, a date beyond the years 1 to 9999, damaged pages) also
+// arrives as Null and is counted in UnreadValues(). No number passes
 // through the C library's locale: floating-point and date values are read from the file's
 // bytes.
 //
@@ -109,6 +113,10 @@ public:
     // no daylight-saving gap moves it; invalid beyond the years 1 to 9999.
     static QDateTime DateTimeFromDays(double days);
 
+    // For each column of the last ReadTable or ReadRowsWhere, how many of the rows returned
+    // hold a value there that could not be read (and arrived as Null).
+    const QVector<int>& UnreadValues() const { return m_unread; }
+
     // Why the last call failed.
     QString ErrorText() const { return m_error; }
 
@@ -121,4 +129,5 @@ private:
     void* m_mdb = nullptr;      // MdbHandle
     QString m_path;
     QString m_error;
+    QVector<int> m_unread;
 };

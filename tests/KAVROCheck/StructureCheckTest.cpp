@@ -8,9 +8,12 @@
 #include "support/TempDir.h"
 #include "testdb/TestDatabase.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using check::CheckDatabaseStructure;
 
@@ -42,6 +45,51 @@ void ReplaceIndex(dao::Database& db, const QString& table, const QString& index,
     td.DeleteIndex(index);
     change(ix);
     td.CreateIndex(ix);
+}
+
+// Runs statements on the file as another SQLite tool (the sqlite3 shell) would, without the
+// data-access layer.
+void Sqlite(const QString& path, const QString& sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "") << "\n" << sql.toStdString();
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+// The statements that rebuild a table as a tool would that knows nothing of its foreign
+// keys: the same columns, rows, indexes and triggers, without the constraints.
+QString RebuildWithoutForeignKeys(const QString& path, const QString& table)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    QString create;
+    QStringList others;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT type, sql FROM sqlite_master WHERE tbl_name=?1 AND sql IS NOT NULL",
+                       -1, &st, nullptr);
+    const QByteArray name = table.toUtf8();
+    sqlite3_bind_text(st, 1, name.constData(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const QString type = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        const QString sql = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+        if (type == "table")
+            create = sql;
+        else
+            others << sql;
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    create.replace(QRegularExpression(",CONSTRAINT [^,]* FOREIGN KEY\\([^)]*\\) REFERENCES [^)]*\\)"
+                                      "( ON (UPDATE|DELETE) [A-Z]+)*"),
+                   QString());
+    create.replace(QStringLiteral("CREATE TABLE \"%1\"").arg(table), QStringLiteral("CREATE TABLE \"new\""));
+    return QStringLiteral("PRAGMA foreign_keys=OFF; BEGIN; %1; INSERT INTO \"new\" SELECT * FROM \"%2\";"
+                          " DROP TABLE \"%2\"; ALTER TABLE \"new\" RENAME TO \"%2\"; %3; COMMIT;")
+        .arg(create, table, others.join(QStringLiteral("; ")));
 }
 
 struct Case {
@@ -213,6 +261,73 @@ TEST(StructureCheck, EachStructureOperationGivesItsEntryAndCount)
     }
 }
 
+// What another SQLite tool changes behind the structure tables' back is found in the file
+// itself and reported as the entry of a missing table, field, index or relation.
+TEST(StructureCheck, ChangesMadeWithOtherSqliteToolsAreFoundInTheFile)
+{
+    struct FileCase {
+        const char* name;
+        std::function<QString(const QString&)> sql;
+        const char* entries;
+        int count;
+    };
+    const FileCase cases[] = {
+        {"table dropped", [](const QString&) { return QStringLiteral("DROP TABLE Colours"); },
+         "ERROR! Table: 'Colours' does not exist.\n"
+         "This database is not a valid KAVROBase-file.\n",
+         1},
+        {"unique index dropped",
+         [](const QString&) { return QStringLiteral("DROP INDEX \"kavro_ix_Taxa.SpeciesName\""); },
+         "Table: 'Taxa' Field [SpeciesName]\n\tMissing index\n\n", 1},
+        {"unique index made anew without uniqueness",
+         [](const QString&) {
+             return QStringLiteral("DROP INDEX \"kavro_ix_Taxa.SpeciesName\";"
+                                   " CREATE INDEX \"kavro_ix_Taxa.SpeciesName\" ON Taxa(SpeciesName)");
+         },
+         "Table 'Taxa' Index 'SpeciesName' Field [SpeciesName]\n"
+         "\tProperty 'Unique values' is 'FALSE' but should be 'TRUE'\n\n",
+         1},
+        {"column renamed",
+         [](const QString&) { return QStringLiteral("ALTER TABLE Plots RENAME COLUMN Locality TO Place"); },
+         "Table: Plots Field: [Locality]\n"
+         "\tERROR 171789: A field of this name does not exist or it is deficient.\n\n"
+         "\tDetailed database error message:\n"
+         "\tThe table of the database file has no column of this name.\n\n",
+         1},
+        {"foreign key gone in a rebuild",
+         [](const QString& path) { return RebuildWithoutForeignKeys(path, "Genera"); },
+         "- RELATION 'FamiliesToGenera'\n"
+         "\ta relation is missing:\n"
+         "\tprimary table [Families]\n"
+         "\tforeign table [Genera]\n"
+         "\tprimary field [Family]\n"
+         "\tforeign field [Family]\n",
+         1},
+        {"insert trigger dropped",
+         [](const QString&) { return QStringLiteral("DROP TRIGGER \"kavro_tr_Families.i\""); },
+         "- RELATION 'OrdersToFamilies'\n"
+         "\ta relation is missing:\n"
+         "\tprimary table [Orders]\n"
+         "\tforeign table [Families]\n"
+         "\tprimary field [Order]\n"
+         "\tforeign field [Order]\n",
+         1},
+        // Statistics of SQLite's planner are no part of the structure.
+        {"planner statistics", [](const QString&) { return QStringLiteral("ANALYZE"); }, "", 0},
+    };
+    for (const FileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestDatabase db(false);
+        Sqlite(db.Path(), c.sql(db.Path()));
+        const QByteArray before = Bytes(db.Path());
+        const auto result = CheckDatabaseStructure(db.Path());
+        EXPECT_EQ(result.entries.toStdString(), c.entries);
+        EXPECT_EQ(result.errorCount, c.count);
+        EXPECT_FALSE(result.aborted);
+        EXPECT_EQ(Bytes(db.Path()), before);
+    }
+}
+
 TEST(StructureCheck, ADatabaseWithoutRelationsCountsEveryMissingRelationAndComparesNoTable)
 {
     test::TestDatabase db(false, /*relations=*/false);
@@ -234,6 +349,8 @@ TEST(StructureCheck, TheCheckChangesNothingInTheFile)
         d.Open(db.Path());
         d.DeleteRelation("ColoursToTaxa2");
     }
+    // SQLite's own tables, as its planner's statistics make them, are left alone too.
+    Sqlite(db.Path(), QStringLiteral("ANALYZE; PRAGMA optimize"));
     const QByteArray before = Bytes(db.Path());
     ASSERT_FALSE(before.isEmpty());
     EXPECT_EQ(CheckDatabaseStructure(db.Path()).errorCount, 1);

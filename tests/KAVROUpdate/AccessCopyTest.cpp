@@ -24,6 +24,7 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using schema::test::Rows;
 
@@ -56,11 +57,9 @@ short ExpectedType(const QString& jetType)
     return -1;
 }
 
-// One value in a form both sides agree on; "*" for values the reader does not give.
+// One value in a form both sides agree on (OLE and binary values as base64).
 QString Canonical(const QString& jetType, const QString& text, bool isNull)
 {
-    if (jetType == u"GUID" || jetType == u"OLE" || jetType == u"BINARY")
-        return QStringLiteral("*");
     // The reader cannot tell a zero-length text from Null.
     if (isNull || ((jetType == u"TEXT" || jetType == u"MEMO") && text.isEmpty()))
         return QStringLiteral("<null>");
@@ -77,6 +76,8 @@ QString Canonical(const QString& jetType, const QString& text, bool isNull)
 
 QString JsonText(const QJsonValue& v)
 {
+    if (v.isObject())
+        return v.toObject()["bytes"].toString();
     if (v.isBool())
         return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     if (v.isDouble())
@@ -154,13 +155,22 @@ void ExpectCopyMatches(const QString& copy, const QJsonObject& json)
         dao::detail::Statement st(db.Handle(), QStringLiteral("SELECT %1 FROM \"%2\"").arg(names.join(", "), name));
         while (st.Step()) {
             QStringList canonical;
-            for (int i = 0; i < st.ColumnCount(); ++i)
-                canonical << Canonical(types[i], st.IsNull(i) ? QString() : st.Text(i), st.IsNull(i));
+            for (int i = 0; i < st.ColumnCount(); ++i) {
+                QString text;
+                if (st.ColumnType(i) != SQLITE_BLOB)
+                    text = st.IsNull(i) ? QString() : st.Text(i);
+                else
+                    text = QString::fromLatin1(
+                        QByteArray(static_cast<const char*>(sqlite3_column_blob(st.Handle(), i)),
+                                   sqlite3_column_bytes(st.Handle(), i))
+                            .toBase64());
+                canonical << Canonical(types[i], text, st.IsNull(i));
+            }
             ourRows << canonical.join(u'|');
         }
         expectedRows.sort();
         ourRows.sort();
-        EXPECT_EQ(ourRows, expectedRows);
+        EXPECT_EQ(ourRows.join(u'\n').toStdString(), expectedRows.join(u'\n').toStdString());
     }
     QStringList ourTables = db.TableNames();
     ourTables.sort(Qt::CaseInsensitive);
@@ -203,8 +213,10 @@ QByteArray Bytes(const QString& path)
 TEST(AccessCopy, RealAccessFilesComeOverWhole)
 {
     test::ScopedScriptedHost host;
-    for (const char* name : {"testV1997.mdb", "test2V1997.mdb", "indexTestV2003.mdb",
-                             "testUnicodeCompV2003.mdb", "fixedTextTestV2003.mdb",
+    // OLE objects of one page and of many, GUIDs, and Jet 3 texts with every byte.
+    for (const char* name : {"testV1997.mdb", "test2V1997.mdb", "test2V2003.mdb",
+                             "indexTestV2003.mdb", "testUnicodeCompV2003.mdb",
+                             "fixedTextTestV2003.mdb", "testIndexCodesV1997.mdb",
                              "roundtripTest.mdb"}) {
         SCOPED_TRACE(name);
         test::TempDir dir;
@@ -214,13 +226,49 @@ TEST(AccessCopy, RealAccessFilesComeOverWhole)
         const QString target = update::CopyTargetFor(mdb);
         EXPECT_EQ(QFileInfo(target).fileName(), QFileInfo(mdb).completeBaseName() + ".sqlite");
         QString error;
-        ASSERT_TRUE(update::CopyAccessDatabase(mdb, target, error)) << error.toStdString();
+        QString notice = QStringLiteral("unset");
+        ASSERT_TRUE(update::CopyAccessDatabase(mdb, target, error, &notice)) << error.toStdString();
+        EXPECT_EQ(notice, QString());   // every value came over
         EXPECT_EQ(Bytes(mdb), before);   // the Access file stays as it was
         ExpectCopyMatches(target, Json(JetFile(QString::fromLatin1(name) + ".json")));
         // Not a database of this system: the version check says so.
         EXPECT_EQ(CDBStructureFunctions::CheckDatabaseVersion(target, true), schema::kVersionUnknown);
     }
     EXPECT_TRUE(host->Messages().empty());
+}
+
+// A value the reader cannot read is Null in the copy, and the copy says where and how many:
+// here a date of 1974 in the file made a number far beyond the year 9999.
+TEST(AccessCopy, ValuesThatCannotBeReadAreNamedWithTheirCount)
+{
+    test::TempDir dir;
+    const QString mdb = dir.File("dates.mdb");
+    QByteArray bytes = Bytes(JetFile("testV1997.mdb"));
+    const double days1974 = 27293.0;   // 1974-09-21, Table1.G of the second row
+    const QByteArray stored(reinterpret_cast<const char*>(&days1974), 8);
+    ASSERT_EQ(bytes.count(stored), 1);
+    const double farAway = 1e300;
+    bytes.replace(stored, QByteArray(reinterpret_cast<const char*>(&farAway), 8));
+    QFile out(mdb);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+
+    QString error, notice;
+    ASSERT_TRUE(update::CopyAccessDatabase(mdb, dir.File("dates.sqlite"), error, &notice))
+        << error.toStdString();
+    EXPECT_EQ(notice.toStdString(),
+              "Not every value of the Access database could be read. These fields hold values "
+              "that are empty (Null) in the copy:\nTable [Table1], field [G]: 1 value\n");
+    dao::Database db;
+    db.Open(dir.File("dates.sqlite"));
+    EXPECT_EQ(Rows(db, QStringLiteral("SELECT A, G FROM Table1 ORDER BY A")),
+              QStringList({"a|1981-12-12 00:00:00", "abcdefg|<null>"}));
+    EXPECT_EQ(update::UnreadNotice({"Table [T], field [F]: 2 values", "Table [U], field [G]: 1 value"})
+                  .toStdString(),
+              "Not every value of the Access database could be read. These fields hold values "
+              "that are empty (Null) in the copy:\nTable [T], field [F]: 2 values\n"
+              "Table [U], field [G]: 1 value\n");
 }
 
 TEST(AccessCopy, AFailureLeavesNoFile)

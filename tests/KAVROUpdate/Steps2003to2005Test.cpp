@@ -27,6 +27,16 @@ TEST_F(StepTest, Step20030617FoldsSlopeAndLandscapeCodesIntoTheNotes)
     EXPECT_TRUE(plots.contains("NumericOrder 7 8"));
     EXPECT_LINES(Rows("SELECT LivPlants2ndGen, NumericOrder FROM Specimen"), {"0|0.0", "0|0.0", "0|0.0"});
     EXPECT_EQ(Fields("Photographs").size(), 11);
+    // Of the new table's fields only the plot number is required (not the marks).
+    dao::Database db;
+    db.Open(Path());
+    dao::TableDef td(db);
+    td.Open(QStringLiteral("Photographs"));
+    QStringList required;
+    for (int i = 0; i < td.GetFieldCount(); ++i)
+        if (td.GetFieldInfo(i).required)
+            required << td.GetFieldInfo(i).name;
+    EXPECT_EQ(required, QStringList({"PNR"}));
 }
 
 TEST_F(StepTest, Step20050126WritesEachPlotsOwnLandscapeCode)

@@ -1,6 +1,7 @@
 // The Access reader on real Access files against the statement of their contents that an
 // independent Jet reader wrote (the .json beside each file): every table, column type,
-// row and value, Nulls, memos, dates, non-ASCII texts and deleted rows.
+// row and value, Nulls, memos, OLE objects, GUIDs, dates, non-ASCII texts (Jet 3 texts with
+// every byte value) and deleted rows.
 #include "platform/AccessReader.h"
 #include "support/TestData.h"
 
@@ -38,11 +39,9 @@ Type TypeOfJson(const QString& t)
     return Type::Other;
 }
 
-// One value in a form both sides can be compared in; OLE objects are not read.
+// One value in a form both sides can be compared in.
 QString Canonical(Type type, const QVariant& v)
 {
-    if (type == Type::OleObject)
-        return QStringLiteral("<ole>");
     if (v.isNull())
         return QStringLiteral("<null>");
     switch (type) {
@@ -58,7 +57,7 @@ QString Canonical(Type type, const QVariant& v)
         return QString::number(v.toDouble(), 'f', 4);
     case Type::DateTime:
         return v.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-    case Type::Binary:
+    case Type::Binary: case Type::OleObject:
         return QString::fromLatin1(v.toByteArray().toBase64());
     default:
         return v.toString();
@@ -67,8 +66,6 @@ QString Canonical(Type type, const QVariant& v)
 
 QString CanonicalJson(Type type, const QJsonValue& v)
 {
-    if (type == Type::OleObject)
-        return QStringLiteral("<ole>");
     if (v.isNull())
         return QStringLiteral("<null>");
     switch (type) {
@@ -82,7 +79,7 @@ QString CanonicalJson(Type type, const QJsonValue& v)
         return QString::number(v.toDouble(), 'g', 17);
     case Type::Currency: case Type::Decimal:
         return QString::number(v.isString() ? v.toString().toDouble() : v.toDouble(), 'f', 4);
-    case Type::Binary:
+    case Type::Binary: case Type::OleObject:
         return v.toObject().value(QStringLiteral("bytes")).toString();
     default:
         return v.toString();
@@ -147,6 +144,7 @@ TEST(AccessReaderJetFiles, EveryFileThatMdbtoolsReadsComesOutAsTheIndependentRea
                 expected.sort();
             }
             EXPECT_EQ(got, expected);
+            EXPECT_EQ(db.UnreadValues(), QVector<int>(columns.size(), 0));
             compared += int(rows.size());
         }
     }

@@ -181,8 +181,8 @@ bool UpdateStep20030617(StepContext& c)
                           {"Name", dao::dbText, 110, kVariable, true, "", false, 4},
                           {"URL", dao::dbText, 255, kVariable, true, "", false, 5},
                           {"Notes", dao::dbText, 255, kVariable, true, "", false, 6},
-                          {"SelectionTemp", dao::dbBoolean, 1, kFixed, false, "FALSE", true, 7},
-                          {"Selection", dao::dbBoolean, 1, kFixed, false, "FALSE", true, 8},
+                          {"SelectionTemp", dao::dbBoolean, 1, kFixed, false, "FALSE", false, 7},
+                          {"Selection", dao::dbBoolean, 1, kFixed, false, "FALSE", false, 8},
                           {"Fieldnumber", dao::dbText, 12, kVariable, true, "", false, 9},
                           {"Photographer", dao::dbText, 255, kVariable, true, "", false, 10},
                           {"Source", dao::dbText, 255, kVariable, true, "", false, 11}});
