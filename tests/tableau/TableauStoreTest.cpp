@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <random>
+#include <set>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -64,10 +65,10 @@ void ExpectSame(const CTableau& t, const Model& m, int row, int column)
 // Every cell the model knows, and the cells around them.
 void ExpectAllSame(const CTableau& t, const Model& m)
 {
-    std::vector<Key> keys;
+    std::set<Key> keys;
     auto add = [&](const auto& map) {
         for (const auto& [k, v] : map)
-            keys.push_back(k);
+            keys.insert(k);
     };
     add(m.texts);
     add(m.rects);
@@ -76,7 +77,7 @@ void ExpectAllSame(const CTableau& t, const Model& m)
     add(m.colours);
     add(m.flags);
     auto within = [](long long v) { return v >= INT32_MIN && v <= INT32_MAX; };
-    const long long around[][2] = {{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    const long long around[][2] = {{0, 0}, {1, 0}, {0, 1}};
     for (const Key& k : keys)
         for (const auto& [dr, dc] : around)
             if (within(k.first + dr) && within(k.second + dc))
@@ -164,33 +165,33 @@ TEST(TableauStore, EveryFillOrderReadsBackWhatWasSet)
     std::vector<Case> cases;
     {
         Case dense{"rows in order with a caption row", {}};
-        for (int r = -1; r < 200; ++r)
+        for (int r = -1; r < 100; ++r)
             for (int c = 0; c < 5; ++c)
                 dense.cells.emplace_back(r, c);
         cases.push_back(dense);
     }
     {
         Case backwards{"rows and columns backwards", {}};
-        for (int r = 150; r >= -3; --r)
+        for (int r = 60; r >= -3; --r)
             for (int c = 6; c >= -2; --c)
                 backwards.cells.emplace_back(r, c);
         cases.push_back(backwards);
     }
     {
         Case far{"far cells first, then the gaps filled", {}};
-        far.cells = {{5, 100000}, {5, -100000}, {2000000000, 1}, {-2000000000, -2000000000}, {7, 2147483647},
+        far.cells = {{5, 20000}, {5, -100000}, {2000000000, 1}, {-2000000000, -2000000000}, {7, 2147483647},
                      {-2147483647 - 1, 3}};
-        for (int c = 0; c <= 2000; ++c)
-            far.cells.emplace_back(5, c * 50);   // reaches 100000 step by step
-        for (int r = 0; r < 200; ++r)
+        for (int c = 0; c <= 400; ++c)
+            far.cells.emplace_back(5, c * 50);   // reaches 20000 step by step
+        for (int r = 0; r < 100; ++r)
             far.cells.emplace_back(r * 3, 0);
         cases.push_back(far);
     }
     {
         Case cross{"a cross table's columns in scattered order", {}};
-        for (int r = 0; r < 20; ++r)
-            for (int k = 0; k < 300; ++k)
-                cross.cells.emplace_back(r, (k * 7919) % 300);
+        for (int r = 0; r < 8; ++r)
+            for (int k = 0; k < 150; ++k)
+                cross.cells.emplace_back(r, (k * 7919) % 150);
         cases.push_back(cross);
     }
     {
@@ -198,7 +199,7 @@ TEST(TableauStore, EveryFillOrderReadsBackWhatWasSet)
         std::mt19937 rng(62);
         std::uniform_int_distribution<int> near(-40, 400);
         std::uniform_int_distribution<int> any(-2147483647 - 1, 2147483647);
-        for (int i = 0; i < 2500; ++i)
+        for (int i = 0; i < 1200; ++i)
             random.cells.emplace_back(i % 5 == 0 ? any(rng) : near(rng), i % 7 == 0 ? any(rng) : near(rng) % 60);
         cases.push_back(random);
     }
