@@ -7,9 +7,85 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+
+#if !defined(__SANITIZE_ADDRESS__)
+#include <cerrno>
+#include <malloc.h>
+
+// The allocator entry points of the process, counting the usable size of every block
+// around glibc's own allocator.
+extern "C" {
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* block, size_t size);
+void* __libc_memalign(size_t alignment, size_t size);
+void __libc_free(void* block);
+}
+
+namespace {
+
+std::atomic<long long> g_heapCurrent{0};
+std::atomic<long long> g_heapPeak{0};
+
+void HeapAdd(long long bytes)
+{
+    const long long now = g_heapCurrent.fetch_add(bytes, std::memory_order_relaxed) + bytes;
+    long long peak = g_heapPeak.load(std::memory_order_relaxed);
+    while (now > peak && !g_heapPeak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
+    }
+}
+
+void* Counted(void* block)
+{
+    if (block)
+        HeapAdd((long long)malloc_usable_size(block));
+    return block;
+}
+
+} // namespace
+
+extern "C" {
+void* malloc(size_t size) { return Counted(__libc_malloc(size)); }
+void* calloc(size_t count, size_t size) { return Counted(__libc_calloc(count, size)); }
+void* memalign(size_t alignment, size_t size) { return Counted(__libc_memalign(alignment, size)); }
+void* aligned_alloc(size_t alignment, size_t size) { return Counted(__libc_memalign(alignment, size)); }
+int posix_memalign(void** out, size_t alignment, size_t size)
+{
+    if (alignment < sizeof(void*) || (alignment & (alignment - 1)) != 0)
+        return EINVAL;
+    void* block = Counted(__libc_memalign(alignment, size));
+    if (!block)
+        return ENOMEM;
+    *out = block;
+    return 0;
+}
+void free(void* block)
+{
+    if (block)
+        g_heapCurrent.fetch_sub((long long)malloc_usable_size(block), std::memory_order_relaxed);
+    __libc_free(block);
+}
+void* realloc(void* block, size_t size)
+{
+    const long long before = block ? (long long)malloc_usable_size(block) : 0;
+    void* moved = __libc_realloc(block, size);
+    if (moved) {
+        g_heapCurrent.fetch_sub(before, std::memory_order_relaxed);
+        HeapAdd((long long)malloc_usable_size(moved));
+    } else if (block && size == 0) {
+        g_heapCurrent.fetch_sub(before, std::memory_order_relaxed);   // freed
+    }
+    return moved;
+}
+}
+#endif
 
 namespace bench {
 
@@ -18,23 +94,66 @@ int EnvInt(const char* name, int fallback)
     return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
 }
 
+namespace heap {
+#if !defined(__SANITIZE_ADDRESS__)
+bool Counted() { return true; }
+long long Current() { return g_heapCurrent.load(std::memory_order_relaxed); }
+long long Peak() { return g_heapPeak.load(std::memory_order_relaxed); }
+void ResetPeak() { g_heapPeak.store(g_heapCurrent.load(std::memory_order_relaxed), std::memory_order_relaxed); }
+#else
+bool Counted() { return false; }
+long long Current() { return 0; }
+long long Peak() { return 0; }
+void ResetPeak() {}
+#endif
+} // namespace heap
+
+void RatioReporter::StartHeap()
+{
+    heap::ResetPeak();
+    m_heapBase = heap::Current();
+}
+
 void RatioReporter::ReportRuns(const std::vector<Run>& runs)
 {
+    const long long peak = heap::Peak() - m_heapBase;
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs)
-        if (r.iterations > 0 && !(m_skipFailedRuns && r.error_occurred)) {
-            const std::string name = r.benchmark_name();
-            m_seconds[name.substr(0, name.find('/'))] = r.real_accumulated_time / double(r.iterations);
+        if (r.run_type == Run::RT_Iteration && r.iterations > 0 && !(m_skipFailedRuns && r.error_occurred)) {
+            const std::string full = r.benchmark_name();
+            const std::string name = full.substr(0, full.find('/'));
+            m_seconds[name].push_back(r.real_accumulated_time / double(r.iterations));
+            m_peak[name] = std::max(m_peak[name], peak);
         }
+    StartHeap();
+}
+
+std::optional<double> RatioReporter::Seconds(const std::string& name) const
+{
+    const auto it = m_seconds.find(name);
+    if (it == m_seconds.end() || it->second.empty())
+        return std::nullopt;
+    std::vector<double> times = it->second;
+    std::sort(times.begin(), times.end());
+    const size_t n = times.size();
+    return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+}
+
+std::optional<long long> RatioReporter::PeakBytes(const std::string& name) const
+{
+    const auto it = m_peak.find(name);
+    if (!heap::Counted() || it == m_peak.end())
+        return std::nullopt;
+    return it->second;
 }
 
 std::optional<double> RatioReporter::Ratio(const std::string& ours, const std::string& base) const
 {
-    const auto a = m_seconds.find(ours);
-    const auto b = m_seconds.find(base);
-    if (a == m_seconds.end() || b == m_seconds.end() || b->second <= 0)
+    const std::optional<double> a = Seconds(ours);
+    const std::optional<double> b = Seconds(base);
+    if (!a || !b || *b <= 0)
         return std::nullopt;
-    return a->second / b->second;
+    return *a / *b;
 }
 
 void RatioReporter::PrintPair(const std::string& printed, const std::string& label, const std::string& ours,
@@ -43,9 +162,14 @@ void RatioReporter::PrintPair(const std::string& printed, const std::string& lab
     const std::optional<double> ratio = Ratio(ours, plain);
     if (!ratio)
         return;
-    std::printf("pair %s %s %.3f ms sqlite %.3f ms\n", printed.c_str(), label.c_str(), m_seconds.at(ours) * 1e3,
-                m_seconds.at(plain) * 1e3);
+    std::printf("pair %s %s %.3f ms sqlite %.3f ms\n", printed.c_str(), label.c_str(), *Seconds(ours) * 1e3,
+                *Seconds(plain) * 1e3);
     std::printf("ratio %s %.2f\n", printed.c_str(), *ratio);
+    const std::optional<long long> a = PeakBytes(ours);
+    const std::optional<long long> b = PeakBytes(plain);
+    if (a && b)
+        std::printf("memory %s %s %.1f MB sqlite %.1f MB ratio %.2f\n", printed.c_str(), label.c_str(), double(*a) / 1e6,
+                    double(*b) / 1e6, *b > 0 ? double(*a) / double(*b) : 0.0);
 }
 
 void RatioReporter::PrintPairs(std::initializer_list<const char*> names, const std::string& suffix) const
@@ -71,6 +195,7 @@ int RunBenchmarks(int argc, char** argv, App app, const std::function<void()>& p
     benchmark::Initialize(&argc, argv);
     prepare();
     RatioReporter reporter(skipFailedRuns);
+    reporter.StartHeap();
     benchmark::RunSpecifiedBenchmarks(&reporter);
     report(reporter);
     benchmark::Shutdown();
@@ -106,6 +231,69 @@ void Insert(dao::detail::Statement& st, std::initializer_list<dao::Value> values
     st.Step();
 }
 
+RowInsert::RowInsert(sqlite3* db, const char* sql) : m_db(db)
+{
+    if (sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "fill: %s: %s\n", sql, sqlite3_errmsg(db));
+        std::exit(1);
+    }
+}
+
+RowInsert::~RowInsert() { sqlite3_finalize(m_stmt); }
+
+RowInsert& RowInsert::Text(std::string_view text)
+{
+    sqlite3_bind_text(m_stmt, m_next++, text.data(), int(text.size()), SQLITE_TRANSIENT);
+    return *this;
+}
+
+RowInsert& RowInsert::Int(long long value)
+{
+    sqlite3_bind_int64(m_stmt, m_next++, value);
+    return *this;
+}
+
+RowInsert& RowInsert::Real(double value)
+{
+    sqlite3_bind_double(m_stmt, m_next++, value);
+    return *this;
+}
+
+void RowInsert::Run()
+{
+    if (sqlite3_step(m_stmt) != SQLITE_DONE) {
+        std::fprintf(stderr, "fill: %s: %s\n", sqlite3_sql(m_stmt), sqlite3_errmsg(m_db));
+        std::exit(1);
+    }
+    sqlite3_reset(m_stmt);
+    m_next = 1;
+}
+
+Code::Code(std::string_view prefix, long long number, int digits, std::string_view suffix)
+{
+    auto put = [this](std::string_view part) {
+        const size_t n = std::min(part.size(), sizeof m_text - size_t(m_size));
+        std::memcpy(m_text + m_size, part.data(), n);
+        m_size += int(n);
+    };
+    put(prefix);
+    char digitsText[24];
+    int n = 0;
+    const bool negative = number < 0;
+    unsigned long long rest = negative ? 0ULL - (unsigned long long)number : (unsigned long long)number;
+    do {
+        digitsText[n++] = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest);
+    while (n < digits && n < int(sizeof digitsText))
+        digitsText[n++] = '0';
+    if (negative)
+        put("-");
+    for (int i = n - 1; i >= 0; --i)
+        put(std::string_view(&digitsText[i], 1));
+    put(suffix);
+}
+
 StructureDatabase::StructureDatabase(ui::ScriptedHost::FailureHandler onFailure)
 {
     clock.start();
@@ -129,6 +317,7 @@ void StructureDatabase::Fill(const std::function<void(sqlite3*)>& insert)
 {
     dao::Database db;
     db.Open(path);
+    dao::detail::ExecRaw(db.Handle(), "PRAGMA cache_size=-524288");   // 512 MB
     db.BeginTrans();
     insert(db.Handle());
     db.CommitTrans();

@@ -17,6 +17,7 @@
 #include <optional>
 #include <sqlite3.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bench {
@@ -24,15 +25,34 @@ namespace bench {
 // The integer in the environment variable, or fallback when it is not set.
 int EnvInt(const char* name, int fallback);
 
-// Remembers the time per iteration of every run, by its name before any '/'.
+// The bytes the program holds on the heap (malloc and new; not SQLite's mapped file
+// pages), counted by the benchmarks' own allocator entry points. Not counted in builds
+// with the address sanitizer, which owns those entry points.
+namespace heap {
+bool Counted();
+long long Current();
+// The most held since the last ResetPeak.
+long long Peak();
+void ResetPeak();
+} // namespace heap
+
+// Remembers the time per iteration of every run, by its name before any '/' (the median
+// of the repetitions), and the peak heap above the level at which the benchmark began.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     explicit RatioReporter(bool skipFailedRuns = false) : m_skipFailedRuns(skipFailedRuns) {}
     void ReportRuns(const std::vector<Run>& runs) override;
+    // Starts the heap measure of the next benchmark.
+    void StartHeap();
 
     // Seconds of ours over seconds of base, when both ran and base took any time.
     std::optional<double> Ratio(const std::string& ours, const std::string& base) const;
-    // "pair <printed> <label> <ms> ms sqlite <ms> ms" and "ratio <printed> <ours/plain>".
+    // The median seconds per iteration of the run's repetitions.
+    std::optional<double> Seconds(const std::string& name) const;
+    // Peak heap bytes of the run above its starting level.
+    std::optional<long long> PeakBytes(const std::string& name) const;
+    // "pair <printed> <label> <ms> ms sqlite <ms> ms", "ratio <printed> <ours/plain>" and,
+    // where the heap is counted, "memory <printed> <label> <MB> MB sqlite <MB> MB ratio <x>".
     void PrintPair(const std::string& printed, const std::string& label, const std::string& ours,
                    const std::string& plain) const;
     // PrintPair for every name: <name>_<suffix> against <name>_Sqlite, labelled by the
@@ -40,7 +60,9 @@ public:
     void PrintPairs(std::initializer_list<const char*> names, const std::string& suffix) const;
 
 private:
-    std::map<std::string, double> m_seconds;
+    std::map<std::string, std::vector<double>> m_seconds;
+    std::map<std::string, long long> m_peak;
+    long long m_heapBase = 0;
     bool m_skipFailedRuns;
 };
 
@@ -65,6 +87,40 @@ std::vector<int64_t> PlainKeys(sqlite3* db, const char* sql);
 // Resets the statement, binds the values in order and runs it.
 void Insert(dao::detail::Statement& st, std::initializer_list<dao::Value> values);
 
+// The prepared insert of a fill: the values of a row are bound in order, then Run()
+// writes the row and readies the statement for the next. A failing row ends the program
+// with SQLite's message.
+class RowInsert {
+public:
+    RowInsert(sqlite3* db, const char* sql);
+    ~RowInsert();
+    RowInsert(const RowInsert&) = delete;
+    RowInsert& operator=(const RowInsert&) = delete;
+
+    RowInsert& Text(std::string_view text);
+    RowInsert& Int(long long value);
+    RowInsert& Real(double value);
+    void Run();
+
+private:
+    sqlite3* m_db;
+    sqlite3_stmt* m_stmt = nullptr;
+    int m_next = 1;
+};
+
+// A key text of the data: prefix, the number with at least the given digits (zeros in
+// front) and suffix, written without a format ("P", 7, 4 gives "P0007").
+class Code {
+public:
+    Code(std::string_view prefix, long long number, int digits = 0, std::string_view suffix = {});
+    operator std::string_view() const { return {m_text, size_t(m_size)}; }
+    QString ToQString() const { return QString::fromLatin1(m_text, m_size); }
+
+private:
+    char m_text[96];
+    int m_size = 0;
+};
+
 // A new database of the current structure in a temporary folder, made the current
 // database, with a scripted host installed and the profiles kept in the folder.
 struct StructureDatabase {
@@ -79,7 +135,8 @@ struct StructureDatabase {
     StructureDatabase(const StructureDatabase&) = delete;
     StructureDatabase& operator=(const StructureDatabase&) = delete;
 
-    // Runs insert on a connection of the system inside one transaction.
+    // Runs insert on a connection of the system inside one transaction, with a page cache
+    // that holds the tables' indexes while they grow.
     void Fill(const std::function<void(sqlite3*)>& insert);
     void Analyze();
     void OpenPlain(bool foreignKeys);

@@ -32,23 +32,24 @@ struct Fixture : bench::StructureDatabase {
     Fixture() : StructureDatabase([](const QString& what) { std::fprintf(stderr, "script: %s\n", qPrintable(what)); })
     {
         Fill([](sqlite3* db) {
-            dao::detail::Statement plot(db, "INSERT INTO Plots(PlotNumber) VALUES(?)");
-            dao::detail::Statement releve(db, "INSERT INTO Releves(PlotNumber,Date,ReleveNumber) VALUES(?,?,?)");
+            bench::RowInsert plot(db, "INSERT INTO Plots(PlotNumber) VALUES(?)");
+            bench::RowInsert releve(db, "INSERT INTO Releves(PlotNumber,Date,ReleveNumber) VALUES(?,?,?)");
             for (int p = 0; p < kPlots; ++p) {
-                bench::Insert(plot, {QString::asprintf("P%04d", p)});
-                for (int d = 0; d < kDatesPerPlot; ++d)
-                    bench::Insert(releve, {QString::asprintf("P%04d", p), QString::asprintf("2019%04d", 101 + d),
-                                           QString::asprintf("P%04d.2019%04d", p, 101 + d)});
+                plot.Text(bench::Code("P", p, 4)).Run();
+                for (int d = 0; d < kDatesPerPlot; ++d) {
+                    const bench::Code number("P", p, 4);
+                    releve.Text(number).Text(bench::Code("2019", 101 + d, 4))
+                        .Text(bench::Code(std::string(std::string_view(number)) + ".2019", 101 + d, 4)).Run();
+                }
             }
-            dao::detail::Statement name(db, "INSERT INTO WorkNames(SpeciesName) VALUES(?)");
+            bench::RowInsert name(db, "INSERT INTO WorkNames(SpeciesName) VALUES(?)");
             for (int n = 0; n < kNames; ++n)
-                bench::Insert(name, {QString::asprintf("Acacia %03d", n)});
-            dao::detail::Statement sp(db, "INSERT INTO Species(PlotNumber,Date,SpeciesName,Abundance) VALUES(?,?,?,?)");
+                name.Text(bench::Code("Acacia ", n, 3)).Run();
+            bench::RowInsert sp(db, "INSERT INTO Species(PlotNumber,Date,SpeciesName,Abundance) VALUES(?,?,?,?)");
             for (int i = 0; i < kSpecies; ++i) {
                 const int releve = (i / kNames) % (kPlots * kDatesPerPlot);
-                bench::Insert(sp, {QString::asprintf("P%04d", releve / kDatesPerPlot),
-                                   QString::asprintf("2019%04d", 101 + releve % kDatesPerPlot),
-                                   QString::asprintf("Acacia %03d", (i * 7) % kNames), QString::asprintf("%d", 1 + i % 3)});
+                sp.Text(bench::Code("P", releve / kDatesPerPlot, 4)).Text(bench::Code("2019", 101 + releve % kDatesPerPlot, 4))
+                    .Text(bench::Code("Acacia ", (i * 7LL) % kNames, 3)).Text(bench::Code("", 1 + i % 3)).Run();
             }
         });
         Analyze();

@@ -8,8 +8,8 @@
 #include "schema/SpeciesSet.h"
 #include "tableau/Tableau.h"
 
-#include <QSet>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -30,31 +30,29 @@ struct Fixture : bench::StructureDatabase {
     Fixture()
     {
         Fill([](sqlite3* db) {
-            dao::detail::Statement obs(db, "INSERT INTO Observatories(ObservatoryID,ObservatoryName) VALUES(?,?)");
+            bench::RowInsert obs(db, "INSERT INTO Observatories(ObservatoryID,ObservatoryName) VALUES(?,?)");
             for (int i = 0; i < kObservatories; ++i)
-                bench::Insert(obs, {QString::asprintf("O%02d", i), QString::asprintf("Observatory %d", i)});
-            dao::detail::Statement plot(db, "INSERT INTO Plots(PlotNumber,KavObs,PlotSize) VALUES(?,?,?)");
+                obs.Text(bench::Code("O", i, 2)).Text(bench::Code("Observatory ", i)).Run();
+            bench::RowInsert plot(db, "INSERT INTO Plots(PlotNumber,KavObs,PlotSize) VALUES(?,?,?)");
             for (int i = 0; i < kPlots; ++i)
-                bench::Insert(plot, {QString::asprintf("P%05d", i), QString::asprintf("O%02d", i % kObservatories),
-                                     QString::number(100 * (1 + i % 3))});
+                plot.Text(bench::Code("P", i, 5)).Text(bench::Code("O", i % kObservatories, 2)).Int(100 * (1 + i % 3)).Run();
             // One relevé per plot and date that a species record names.
-            dao::detail::Statement rel(db, "INSERT INTO Releves(ReleveNumber,PlotNumber,Date) VALUES(?,?,?)");
-            QSet<QString> pairs;
+            bench::RowInsert rel(db, "INSERT INTO Releves(ReleveNumber,PlotNumber,Date) VALUES(?,?,?)");
+            std::vector<bool> named(size_t(kPlots) * kDates);
             for (int i = 0; i < kPlots * kDates && i < kSpecies; ++i) {
-                const QString pair = QString::asprintf("%d/%d", i % kPlots, i % kDates);
-                if (pairs.contains(pair))
+                const size_t pair = size_t(i % kPlots) * kDates + size_t(i % kDates);
+                if (named[pair])
                     continue;
-                pairs.insert(pair);
-                bench::Insert(rel, {QString::asprintf("R%06d", i), QString::asprintf("P%05d", i % kPlots),
-                                    QString::asprintf("2019%04d", 101 + i % kDates)});
+                named[pair] = true;
+                rel.Text(bench::Code("R", i, 6)).Text(bench::Code("P", i % kPlots, 5)).Text(bench::Code("2019", 101 + i % kDates, 4)).Run();
             }
-            dao::detail::Statement name(db, "INSERT INTO WorkNames(SpeciesName) VALUES(?)");
+            bench::RowInsert name(db, "INSERT INTO WorkNames(SpeciesName) VALUES(?)");
             for (int i = 0; i < kNames; ++i)
-                bench::Insert(name, {QString::asprintf("Acacia %d", i)});
-            dao::detail::Statement sp(db, "INSERT INTO Species(PlotNumber,Date,SpeciesName) VALUES(?,?,?)");
+                name.Text(bench::Code("Acacia ", i)).Run();
+            bench::RowInsert sp(db, "INSERT INTO Species(PlotNumber,Date,SpeciesName) VALUES(?,?,?)");
             for (int i = 0; i < kSpecies; ++i)
-                bench::Insert(sp, {QString::asprintf("P%05d", i % kPlots), QString::asprintf("2019%04d", 101 + i % kDates),
-                                   QString::asprintf("Acacia %d", (i * 7919) % kNames)});
+                sp.Text(bench::Code("P", i % kPlots, 5)).Text(bench::Code("2019", 101 + i % kDates, 4))
+                    .Text(bench::Code("Acacia ", (i * 7919LL) % kNames)).Run();
         });
         Analyze();
         std::fprintf(stderr, "filled %lld ms\n", Elapsed());

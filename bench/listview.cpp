@@ -39,11 +39,11 @@ struct Fixture : bench::StructureDatabase {
     Fixture()
     {
         Fill([](sqlite3* db) {
-            dao::detail::Statement ins(db, "INSERT INTO Plots(PlotNumber,Locality,PlotSize,LatiDecimalDegreeCenterPoint) "
-                                           "VALUES(?,?,?,?)");
+            bench::RowInsert ins(db, "INSERT INTO Plots(PlotNumber,Locality,PlotSize,LatiDecimalDegreeCenterPoint) "
+                                     "VALUES(?,?,?,?)");
             for (int i = 0; i < kPlots; ++i)
-                bench::Insert(ins, {QString::asprintf("P%07d", i), QString::asprintf("Locality %d & more", i % 977),
-                                    double(i % 400), 47.0 + (i % 1000) * 1e-4});
+                ins.Text(bench::Code("P", i, 7)).Text(bench::Code("Locality ", i % 977, 0, " & more"))
+                    .Real(double(i % 400)).Real(47.0 + (i % 1000) * 1e-4).Run();
         });
         std::fprintf(stderr, "filled %d plots in %lld ms\n", kPlots, Elapsed());
         OpenPlain(false);

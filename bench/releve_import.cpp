@@ -31,9 +31,9 @@ struct Fixture : bench::StructureDatabase {
         CStammDatenFunktionen::EnsureDefaultRecords();
         const int plots = (kReleves + kDates - 1) / kDates;
         Fill([plots](sqlite3* db) {
-            dao::detail::Statement plot(db, "INSERT INTO Plots(PlotNumber) VALUES(?)");
+            bench::RowInsert plot(db, "INSERT INTO Plots(PlotNumber) VALUES(?)");
             for (int p = 0; p < plots; ++p)
-                bench::Insert(plot, {PlotNumber(p)});
+                plot.Text(bench::Code("P", p, 5)).Run();
         });
         Analyze();
         file = dir.filePath("releves.txt");

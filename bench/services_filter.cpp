@@ -27,16 +27,16 @@ struct Fixture : bench::StructureDatabase {
     {
         std::fprintf(stderr, "created %lld ms\n", Elapsed());
         Fill([](sqlite3* db) {
-            dao::detail::Statement plot(db, "INSERT INTO Plots(PlotNumber) VALUES(?)");
+            bench::RowInsert plot(db, "INSERT INTO Plots(PlotNumber) VALUES(?)");
             for (int i = 0; i < kPlots; ++i)
-                bench::Insert(plot, {QString::asprintf("P%05d", i)});
-            dao::detail::Statement name(db, "INSERT INTO WorkNames(SpeciesName) VALUES(?)");
+                plot.Text(bench::Code("P", i, 5)).Run();
+            bench::RowInsert name(db, "INSERT INTO WorkNames(SpeciesName) VALUES(?)");
             for (int i = 0; i < kNames; ++i)
-                bench::Insert(name, {QString::asprintf("Acacia %d", i)});
-            dao::detail::Statement sp(db, "INSERT INTO Species(PlotNumber,Date,SpeciesName) VALUES(?,?,?)");
+                name.Text(bench::Code("Acacia ", i)).Run();
+            bench::RowInsert sp(db, "INSERT INTO Species(PlotNumber,Date,SpeciesName) VALUES(?,?,?)");
             for (int i = 0; i < kSpecies; ++i)
-                bench::Insert(sp, {QString::asprintf("P%05d", i % kPlots), QString::asprintf("2019%04d", 101 + i % 28),
-                                   QString::asprintf("Acacia %d", (i * 7919) % kNames)});
+                sp.Text(bench::Code("P", i % kPlots, 5)).Text(bench::Code("2019", 101 + i % 28, 4))
+                    .Text(bench::Code("Acacia ", (i * 7919LL) % kNames)).Run();
         });
         std::fprintf(stderr, "filled %lld ms\n", Elapsed());
         Analyze();

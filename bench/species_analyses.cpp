@@ -16,6 +16,8 @@
 #include "tableau/Tableau.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -32,8 +34,12 @@ const char* const kPlainRichness =
     "SELECT p.KavObs, substr(s.Date,1,4), COUNT(DISTINCT s.SpeciesName) FROM Species s "
     "JOIN Plots p ON p.PlotNumber=s.PlotNumber GROUP BY p.KavObs, substr(s.Date,1,4)";
 
-QString Name(int n) { return QString::asprintf("Genus%03d ep%04d", n / 20, n); }
-QString Observatory(int o) { return QString::asprintf("S%03d", o + 1); }
+std::string NameCode(int n)
+{
+    return std::string(std::string_view(bench::Code("Genus", n / 20, 3))) + std::string(std::string_view(bench::Code(" ep", n, 4)));
+}
+bench::Code ObservatoryCode(int o) { return bench::Code("S", o + 1, 3); }
+QString Observatory(int o) { return ObservatoryCode(o).ToQString(); }
 
 struct Fixture : bench::StructureDatabase {
     QStringList observatories;
@@ -44,23 +50,27 @@ struct Fixture : bench::StructureDatabase {
         for (int o = 0; o < kObservatories; ++o)
             observatories << Observatory(o);
         Fill([](sqlite3* db) {
-            dao::detail::Statement obs(db, "INSERT INTO Observatories(ObservatoryID) VALUES(?)");
+            bench::RowInsert obs(db, "INSERT INTO Observatories(ObservatoryID) VALUES(?)");
             for (int o = 0; o < kObservatories; ++o)
-                bench::Insert(obs, {Observatory(o)});
-            dao::detail::Statement name(db, "INSERT INTO WorkNames(SpeciesName) VALUES(?)");
+                obs.Text(ObservatoryCode(o)).Run();
+            std::vector<std::string> names;
             for (int n = 0; n < kNames; ++n)
-                bench::Insert(name, {Name(n)});
-            dao::detail::Statement plot(db, "INSERT INTO Plots(PlotNumber,KavObs,KavHa,PlotSize) VALUES(?,?,?,100)");
-            dao::detail::Statement sp(db, "INSERT INTO Species(PlotNumber,Date,SpeciesName,Birdview) VALUES(?,?,?,?)");
+                names.push_back(NameCode(n));
+            bench::RowInsert name(db, "INSERT INTO WorkNames(SpeciesName) VALUES(?)");
+            for (const std::string& n : names)
+                name.Text(n).Run();
+            bench::RowInsert plot(db, "INSERT INTO Plots(PlotNumber,KavObs,KavHa,PlotSize) VALUES(?,?,?,100)");
+            bench::RowInsert sp(db, "INSERT INTO Species(PlotNumber,Date,SpeciesName,Birdview) VALUES(?,?,?,?)");
             for (int p = 0; p < kPlots; ++p) {
-                const QString number = QString::asprintf("P%04d", p);
-                bench::Insert(plot, {number, Observatory(p % kObservatories), p / kObservatories + 1});
-                for (int d = 0; d < kDates; ++d)
+                const bench::Code number("P", p, 4);
+                plot.Text(number).Text(ObservatoryCode(p % kObservatories)).Int(p / kObservatories + 1).Run();
+                for (int d = 0; d < kDates; ++d) {
+                    const bench::Code date("", 2001 + 2 * d, 4, "0615");
                     for (int k = 0; k < kPerReleve; ++k) {
                         const int n = (p * 37 + d * 11 + k * 101) % kNames;
-                        bench::Insert(sp, {number, QString::asprintf("%04d0615", 2001 + 2 * d), Name(n),
-                                           double((n + k) % 40) + 0.5});
+                        sp.Text(number).Text(date).Text(names[size_t(n)]).Real(double((n + k) % 40) + 0.5).Run();
                     }
+                }
             }
         });
         Analyze();

@@ -54,23 +54,14 @@ void CAnalyseView::ExportToFile()
         }
 
         // Every cell is followed by the separator: the texts go out with one empty column
-        // behind the last, and the heading row only when it holds a text.
-        CTableau out;
+        // behind the last, and the heading row only when it holds a text. The rows are
+        // written straight from the shown table.
         const bool rows = m_nRows > 0 && m_nColumns > 0;
         bool heading = false;
-        if (rows) {
-            for (int r = -1; r < m_nRows; ++r)
-                for (int c = 0; c < m_nColumns; ++c) {
-                    const QString text = m_pTableau->GetCellText(r, c);
-                    if (!text.isEmpty()) {
-                        out.SetCellText(r, c, text);
-                        heading = heading || r == -1;
-                    }
-                }
-        }
-        if (!CCommonFunctions::WriteTableauToFile(out, rows ? m_nRows : 0,
-                                                  rows ? m_nColumns + 1 : 0, path, ";", true,
-                                                  heading))
+        for (int c = 0; rows && c < m_nColumns && !heading; ++c)
+            heading = !m_pTableau->GetCellText(-1, c).isEmpty();
+        if (!CCommonFunctions::WriteTableauToFile(*m_pTableau, rows ? m_nRows : 0, rows ? m_nColumns : 0, path, ";",
+                                                  true, heading, true))
             return;   // the writer said why
         ui::Message("Done", ui::Buttons::Ok, ui::Icon::Information, "Export");
         return;

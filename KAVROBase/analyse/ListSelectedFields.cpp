@@ -12,6 +12,7 @@
 
 #include "dao/Database.h"
 #include "dao/Recordset.h"
+#include "dao/RecordsetForwardOnly.h"
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogSelectFile.h"
 #include "dialogs/DialogWorkInProcess.h"
@@ -219,7 +220,9 @@ void ListSelectedFields(dao::Recordset& set, CTableau& result, CDocument* docume
     try {
         db.Open(dao::CurrentDatabasePath());
         rs = std::make_unique<dao::Recordset>(&db);
-        rs->Open(dao::dbOpenDynaset, query.text);
+        // Read once from the start: the rows of a query of several tables are let go as
+        // they are listed.
+        rs->Open(dao::dbOpenDynaset, query.text, dao::dbForwardOnly);
         if (rs->IsBOF() && rs->IsEOF()) {
             rs->Close();
             db.Close();

@@ -326,9 +326,11 @@ void ReadRows(RowsRun& run)
             const Pass pass = run.mode == 1 ? Pass::List : Pass::DistinctCompare;
             for (int j = 0; j < n; ++j)
                 texts << CellText(j, pass, n - 1, set, desc);
+            // Only the distinct list compares a row with the one before.
             QString key;
-            for (const QString& t : texts)
-                key += t + "|";
+            if (run.mode == 2)
+                for (const QString& t : texts)
+                    key += t + "|";
             if (run.mode == 1 || key != previous) {
                 for (int j = 0; j < n; ++j)
                     WriteCell(run.result, desc, row, j, texts[j]);

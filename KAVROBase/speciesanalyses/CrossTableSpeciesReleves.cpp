@@ -30,6 +30,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <map>
+#include <unordered_map>
+#include <vector>
 
 namespace speciesanalyses {
 
@@ -258,33 +260,53 @@ bool BuildSpeciesRelevesTable(const QString& filter, int level, int content, boo
     }
     const int d = int(releves.size());
 
+    // The key of every name of the filter, by the name as the engine compares it.
+    QHash<QByteArray, int> keyOfFoldedName;
+    keyOfFoldedName.reserve(keyOfName.size());
+    for (auto it = keyOfName.cbegin(); it != keyOfName.cend(); ++it) {
+        const auto k = keyIndex.constFind(EngineFolded(*it));
+        if (k != keyIndex.constEnd())
+            keyOfFoldedName.insert(it.key(), *k);
+    }
+
     // The cells and the sums of every relevé, from one reading of the records.
-    std::map<std::pair<int, int>, Cell> cells;
+    std::unordered_map<quint64, Cell> cellOf;
     std::vector<Cell> sums(static_cast<size_t>(d));
     try {
         dao::Recordset rs(&db);
         rs.Open(dao::dbOpenSnapshot,
                 QStringLiteral("SELECT [PlotNumber],[Date],[SpeciesName],[Birdview],[Abundance] FROM [Species]") + Where(filter),
                 dao::dbReadOnly);
+        // The records of a relevé mostly follow each other: its index is kept for the next.
+        QString lastPlot, lastDate;
+        int lastReleve = -1;
         for (; !rs.IsEOF(); rs.MoveNext()) {
-            const auto r = releveIndex.constFind(releveKey(CCommonFunctions::VariantToText(rs.GetFieldValue(0)),
-                                                           CCommonFunctions::VariantToText(rs.GetFieldValue(1))));
-            if (r == releveIndex.constEnd())
+            const QString plot = CCommonFunctions::VariantToText(rs.GetFieldValue(0));
+            const QString date = CCommonFunctions::VariantToText(rs.GetFieldValue(1));
+            if (lastReleve < 0 || plot != lastPlot || date != lastDate) {
+                const auto r = releveIndex.constFind(releveKey(plot, date));
+                lastReleve = r == releveIndex.constEnd() ? -2 : *r;
+                lastPlot = plot;
+                lastDate = date;
+            }
+            if (lastReleve < 0)
                 continue;
-            const double cover = rs.GetFieldValue(3).IsEmptyOrNull() ? 0.0 : rs.GetFieldValue(3).ToDouble();
+            const dao::Value coverValue = rs.GetFieldValue(3);
+            const double cover = coverValue.IsEmptyOrNull() ? 0.0 : coverValue.ToDouble();
             const dao::Value abundanceValue = rs.GetFieldValue(4);
             const long long abundance =
                 abundanceValue.IsEmptyOrNull() ? 0 : static_cast<long long>(LeadingNumber(abundanceValue.ToText()));
-            Cell& sum = sums[size_t(*r)];
+            Cell& sum = sums[size_t(lastReleve)];
             ++sum.count;
             sum.cover += cover;
             sum.abundance += abundance;
             const dao::Value name = rs.GetFieldValue(2);
-            const auto key = name.IsNull() ? keyOfName.constEnd() : keyOfName.constFind(EngineFolded(name.ToText()));
-            const auto k = key == keyOfName.constEnd() ? keyIndex.constEnd() : keyIndex.constFind(EngineFolded(*key));
-            if (k == keyIndex.constEnd())
+            if (name.IsNull())
                 continue;
-            Cell& c = cells[{*r, *k}];
+            const auto k = keyOfFoldedName.constFind(EngineFolded(name.ToText()));
+            if (k == keyOfFoldedName.constEnd())
+                continue;
+            Cell& c = cellOf[(quint64(quint32(lastReleve)) << 32) | quint32(*k)];
             ++c.count;
             c.cover += cover;
             c.abundance += abundance;
@@ -294,6 +316,13 @@ bool BuildSpeciesRelevesTable(const QString& filter, int level, int content, boo
         ui::Message(QStringLiteral("Error 634548:\n") + e.Description());
         return false;
     }
+    // In the order of relevés and keys.
+    std::vector<std::pair<std::pair<int, int>, Cell>> cells;
+    cells.reserve(cellOf.size());
+    for (const auto& [at, c] : cellOf)
+        cells.push_back({{int(at >> 32), int(quint32(at))}, c});
+    std::unordered_map<quint64, Cell>().swap(cellOf);
+    std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     // Header data of the relevés and their plots: the first record of each.
     QHash<QString, QString> releveNumbers;

@@ -4,6 +4,7 @@
 // A SELECT over several tables, with grouping, DISTINCT or aggregates is read only; its rows
 // are read at open.
 #include "Recordset.h"
+#include "RecordsetForwardOnly.h"
 
 #include "ConnectionInt.h"
 #include "SchemaInt.h"
@@ -552,7 +553,10 @@ struct Recordset::Impl {
     bool Load(size_t idx, bool fresh = false)
     {
         if (!keyed) {
-            cur = rows[size_t(keys[idx])];
+            const std::vector<Value>& row = rows[size_t(keys[idx])];
+            if (row.size() != cols.size())
+                throw NoCurrentRecord();   // let go by a forward-only walk
+            cur = row;
             return true;
         }
         const size_t n = block.size();
@@ -1002,7 +1006,10 @@ void Recordset::MoveNext()
     // From a record just deleted the move goes on even when it was the last one left.
     if (d.pos >= d.Size() || (d.Count() == 0 && !d.curDeleted))
         throw NoCurrentRecord();
+    const long left = d.pos;
     d.GoTo(d.pos + 1, +1);
+    if ((d.options & dbForwardOnly) && !d.keyed && left >= 0)
+        std::vector<Value>().swap(d.rows[size_t(d.keys[size_t(left)])]);
 }
 
 void Recordset::MovePrev()

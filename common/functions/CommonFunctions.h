@@ -37,9 +37,11 @@ public:
     // 0..columnCount-1 as 8-bit text, CR LF line ends. An existing file is renamed to its
     // backup name first (after a question unless silent). False when the user cancelled
     // or the file could not be written (then said so, even when silent).
+    // The rows are written one by one from the table. With separatorAfterLast every
+    // cell, the last of a line included, is followed by the separator.
     static bool WriteTableauToFile(const CTableau& table, int rowCount, int columnCount,
                                    const QString& fileName, const QString& separator,
-                                   bool silent, bool withHeaderRow);
+                                   bool silent, bool withHeaderRow, bool separatorAfterLast = false);
     static QString QuoteCsvField(const QString& text);
     // Creates a new database file at path with one table "Data": row r of fields
     // (0..fieldCount-1) describes field r: column 0 name, 1 type code, 2 size (0: the

@@ -31,7 +31,7 @@ QByteArray CCommonFunctions::UnicodeToAnsi(const QString& text)
 
 bool CCommonFunctions::WriteTableauToFile(const CTableau& table, int rowCount, int columnCount,
                                           const QString& fileName, const QString& separator,
-                                          bool silent, bool withHeaderRow)
+                                          bool silent, bool withHeaderRow, bool separatorAfterLast)
 {
     ui::WaitCursor wait;
     if (QFileInfo::exists(fileName)) {
@@ -55,7 +55,7 @@ bool CCommonFunctions::WriteTableauToFile(const CTableau& table, int rowCount, i
             QString line;
             for (int c = 0; c < columnCount; ++c) {
                 line += QuoteCsvField(table.GetCellText(r, c));
-                if (c < columnCount - 1)
+                if (c < columnCount - 1 || separatorAfterLast)
                     line += separator;
             }
             // A lone CR of a cell stays; WriteLine turns only "\n" into the line end.

@@ -41,30 +41,30 @@ void SetVerticalPosition(QAbstractScrollArea* window, int position)
 
 QString CTableau::GetCellText(int row, int column) const
 {
-    const Cell* c = Find(row, column);
-    return c ? c->text : QString();
+    const QString* text = m_texts.Find(row, column);
+    return text ? *text : QString();
 }
 
 void CTableau::SetCellText(int row, int column, const QString& text)
 {
-    At(row, column).text = text;
+    m_texts.Set(row, column, text);
 }
 
 CTableau::Colour CTableau::GetCellColour(int row, int column) const
 {
-    const Cell* c = Find(row, column);
-    return c ? c->colour : kDefaultColour;
+    const Colour* colour = m_colours.Find(row, column);
+    return colour ? *colour : kDefaultColour;
 }
 
 void CTableau::SetCellColour(int row, int column, Colour colour)
 {
-    At(row, column).colour = colour;
+    m_colours.Set(row, column, colour);
 }
 
 CRectL CTableau::GetCellRect(int row, int column, const QAbstractScrollArea* window) const
 {
-    const Cell* c = Find(row, column);
-    CRectL r = c ? c->rect : CRectL{};
+    const CRectL* rect = m_rects.Find(row, column);
+    CRectL r = rect ? *rect : CRectL{};
     if (window)
         r = r.Offset(-window->horizontalScrollBar()->value(), -window->verticalScrollBar()->value());
     return r;
@@ -72,45 +72,50 @@ CRectL CTableau::GetCellRect(int row, int column, const QAbstractScrollArea* win
 
 void CTableau::SetCellRect(int row, int column, const CRectL& rect)
 {
-    At(row, column).rect = rect;
+    m_rects.Set(row, column, rect);
 }
 
 bool CTableau::GetCellFlag(int row, int column) const
 {
-    const Cell* c = Find(row, column);
-    return c && c->flag;
+    const std::uint8_t* flag = m_flags.Find(row, column);
+    return flag && *flag != 0;
 }
 
 void CTableau::SetCellFlag(int row, int column, bool flag)
 {
-    At(row, column).flag = flag;
+    m_flags.Set(row, column, flag ? 1 : 0);
 }
 
 int CTableau::GetCellLong(int row, int column) const
 {
-    const Cell* c = Find(row, column);
-    return c ? c->integer : 0;
+    const int* value = m_longs.Find(row, column);
+    return value ? *value : 0;
 }
 
 void CTableau::SetCellLong(int row, int column, int value)
 {
-    At(row, column).integer = value;
+    m_longs.Set(row, column, value);
 }
 
 double CTableau::GetCellDouble(int row, int column) const
 {
-    const Cell* c = Find(row, column);
-    return c ? c->number : 0.0;
+    const double* value = m_doubles.Find(row, column);
+    return value ? *value : 0.0;
 }
 
 void CTableau::SetCellDouble(int row, int column, double value)
 {
-    At(row, column).number = value;
+    m_doubles.Set(row, column, value);
 }
 
 void CTableau::RemoveAllCells()
 {
-    m_cells.clear();
+    m_texts.Clear();
+    m_rects.Clear();
+    m_doubles.Clear();
+    m_longs.Clear();
+    m_colours.Clear();
+    m_flags.Clear();
 }
 
 int CTableau::FindRowWithText(const QString& text, int column, int lastRow) const
@@ -118,8 +123,8 @@ int CTableau::FindRowWithText(const QString& text, int column, int lastRow) cons
     if (text.isEmpty())
         return -1;
     for (int row = 0;; ++row) {
-        const Cell* c = Find(row, column);
-        if (c && c->text == text)
+        const QString* t = m_texts.Find(row, column);
+        if (t && *t == text)
             return row;
         if (row >= lastRow)
             return -1;
@@ -132,8 +137,8 @@ int CTableau::CountRowsWithText(const QString& text, int column, int lastRow) co
         return -1;
     int count = 0;
     for (int row = 0;; ++row) {
-        const Cell* c = Find(row, column);
-        if (c && c->text == text)
+        const QString* t = m_texts.Find(row, column);
+        if (t && *t == text)
             ++count;
         if (row >= lastRow)
             return count;

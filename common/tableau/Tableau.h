@@ -9,8 +9,8 @@
 #pragma once
 
 #include "RectL.h"
+#include "TableauCells.h"
 
-#include <QHash>
 #include <QString>
 #include <cstdint>
 
@@ -85,29 +85,15 @@ public:
     int ZeileIstWieSichtbar(int row, int firstDataRow, int lastColumn, QAbstractScrollArea* window);
 
 private:
-    // Every kind of a cell, each at its default until set.
-    struct Cell {
-        QString text;
-        CRectL rect{};
-        double number = 0.0;
-        int integer = 0;
-        Colour colour = kDefaultColour;
-        bool flag = false;
-    };
-    static quint64 Key(int row, int column)
-    {
-        return (quint64(quint32(row)) << 32) | quint32(column);
-    }
-    const Cell* Find(int row, int column) const
-    {
-        const auto it = m_cells.constFind(Key(row, column));
-        return it == m_cells.constEnd() ? nullptr : &*it;
-    }
-    Cell& At(int row, int column) { return m_cells[Key(row, column)]; }
-
     int m_currentRow = 0;
     int m_currentColumn = 0;
-    QHash<quint64, Cell> m_cells;
+    // Each kind is stored only where it was set.
+    tableau::CellLayer<QString> m_texts;
+    tableau::CellLayer<CRectL> m_rects;
+    tableau::CellLayer<double> m_doubles;
+    tableau::CellLayer<int> m_longs;
+    tableau::CellLayer<Colour> m_colours{kDefaultColour};
+    tableau::CellLayer<std::uint8_t> m_flags;   // 0 or 1
 };
 
 // The first row 0 ... lastRow whose flag in column 1 is set; clears that flag and returns

@@ -70,6 +70,37 @@ TEST_F(ExportTest, CellsEndWithTheSeparatorAndLinesWithCrLf)
     EXPECT_TRUE(Read(second).startsWith("\"a;b\";"));
 }
 
+TEST_F(ExportTest, RowsAreWrittenStraightFromTheShownTable)
+{
+    // A heading only in a later column, texts beside the shown columns and below the shown
+    // rows, colours and rectangles on the cells: the file holds the shown texts alone.
+    CTableau& t = *view.m_pTableau;
+    t.SetCellText(-1, 2, "Heading");
+    t.SetCellText(-1, 3, "beside the heading");
+    QByteArray expected = ";;Heading;\r\n";
+    for (int r = 0; r < 300; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            if ((r + c) % 4 != 0)
+                t.SetCellText(r, c, QStringLiteral("%1.%2").arg(r).arg(c));
+            t.SetCellColour(r, c, 0x00FF00);
+            t.SetCellRect(r, c, {c * 10, r * 16, c * 10 + 10, r * 16 + 16});
+        }
+        t.SetCellText(r, 3, "beside");
+        for (int c = 0; c < 3; ++c)
+            expected += ((r + c) % 4 != 0 ? QStringLiteral("%1.%2").arg(r).arg(c).toLatin1() : QByteArray()) + ";";
+        expected += "\r\n";
+    }
+    t.SetCellText(300, 0, "below");
+    view.m_nRows = 300;
+    view.m_nColumns = 3;
+    const QString path = db.File("straight.txt");
+    ChooseFile(path);
+    view.ExportToFile();
+    EXPECT_EQ(Read(path), expected);
+    EXPECT_EQ(t.GetCellText(299, 3), "beside");   // the shown table is left as it was
+    EXPECT_EQ(host->LastText(), "Done");
+}
+
 TEST_F(ExportTest, EmptyTableGivesAnEmptyFile)
 {
     view.m_nRows = 0;

@@ -4,6 +4,7 @@
 #include "DaoFixtures.h"
 #include "dao/ConnectionInt.h"
 #include "dao/Recordset.h"
+#include "dao/RecordsetForwardOnly.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -217,4 +218,34 @@ TEST(StatementCache, LendsOneStatementPerTextAtATime)
     EXPECT_THROW(cache.Acquire(db, "SELECT 1; SELECT 2"), Error);
     cache.Clear();
     EXPECT_EQ(cache.Size(), 0u);
+}
+
+TEST_F(RecordsetWalkTest, AForwardOnlyWalkOfAJoinReadsEveryRowAndLetsThePassedOnesGo)
+{
+    // A query of two tables is held as rows: the forward-only walk reads the same rows as
+    // the ordinary one, and a move back to a row it left throws.
+    const QString join = QStringLiteral("SELECT [a].[Code], [b].[Amount] FROM [Items] AS a, [Items] AS b "
+                                        "WHERE [a].[ID]=[b].[ID] ORDER BY [a].[Code]");
+    auto walk = [&](int options, Recordset& rs) {
+        rs.Open(dbOpenDynaset, join, options);
+        rs.MoveLast();
+        EXPECT_EQ(rs.GetRecordCount(), kRows);
+        rs.MoveFirst();
+        QStringList out;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            out << rs.GetFieldValue(0).ToText() + u'=' + rs.GetFieldValue(1).ToText();
+        return out;
+    };
+    Recordset plain(&t.Db());
+    const QStringList expected = walk(0, plain);
+    EXPECT_EQ(expected, Expected());
+    Recordset once(&t.Db());
+    EXPECT_EQ(walk(dbForwardOnly, once), expected);
+    EXPECT_EQ(ErrorOf([&] { once.MoveFirst(); }), kErrNoCurrentRecord);
+    EXPECT_EQ(ErrorOf([&] { once.MoveLast(); }), kErrNoCurrentRecord);
+    // A set of one table is read by its keys; the option changes nothing there.
+    Recordset keyed(&t.Db());
+    keyed.Open(dbOpenDynaset, QStringLiteral("SELECT [Code], [Amount] FROM [Items] ORDER BY [Code]"), dbForwardOnly);
+    keyed.MoveNext();
+    EXPECT_EQ(ErrorOf([&] { keyed.MoveFirst(); }), 0);
 }

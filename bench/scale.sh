@@ -1,0 +1,28 @@
+#!/bin/sh
+# Runs the benchmarks at the size of the largest collections (or, with --default, at their
+# default sizes) from a Release build folder and prints their pair, ratio and memory lines.
+#   bench/scale.sh build/rel [--default] [more benchmark flags]
+set -e
+build=${1:?"usage: bench/scale.sh BUILD_DIR [--default] [benchmark flags]"}
+shift
+scale=1
+if [ "$1" = "--default" ]; then
+    scale=0
+    shift
+fi
+run() {
+    name=$1
+    shift
+    echo "== $name $*"
+    if [ $scale = 1 ]; then
+        env "$@" "$build/bench/bench_$name" $flags 2>&1
+    else
+        "$build/bench/bench_$name" $flags 2>&1
+    fi | grep -E '^(pair|ratio|memory|filled|created|==)' || true
+}
+flags="$*"
+run listview KAVRO_BENCH_PLOTS=2000000
+run services_filter KAVRO_BENCH_SPECIES=5000000
+run cross_table KAVRO_BENCH_SPECIES=2000000
+run list_selected_fields KAVRO_BENCH_SPECIES=2000000
+run species_analyses KAVRO_BENCH_RECORDS_PER_RELEVE=200
