@@ -145,6 +145,7 @@ void CAnalyseView::OnInitialUpdate()
     CView::OnInitialUpdate();
     SetScrollSizes(100, 100);
     m_nLayout = kNoLayout;
+    SetFrameTitle("Analyse");   // the title each result sets, from the start
 }
 
 void CAnalyseView::OnActivateView(bool activate, CView* activated, CView* deactivated)

@@ -17,6 +17,7 @@
 #include "taxa/TaxaFormView.h"
 #include "taxa/WorkNamesFormView.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -102,6 +103,40 @@ std::vector<CMenuEntry> MainMenu(bool startPanel)
     return menu;
 }
 
+// The Window menu of the record views: the MDI area's window commands, the main frame's
+// close-all and refresh, and the bar switches.
+CMenuEntry WindowMenu()
+{
+    return CMenuEntry("&Window", std::vector<CMenuEntry>{
+                                     {"&New window", 57648},
+                                     {"&Cascade", 57650},
+                                     {"Tile &horizontal", 57651},
+                                     {"Tile &vertical", 57652},
+                                     CMenuEntry::Separator(),
+                                     {"Close &all windows", 32842},
+                                     CMenuEntry::Separator(),
+                                     {"&Toolbar", 59392, "Show or hide the toolbar\nToggle toolbar"},
+                                     {"&Status bar", 59393, "Show or hide the status bar\nToggle status bar"},
+                                     {"Refresh screen\tCtrl K", 33608},
+                                 });
+}
+
+// A record view's tables replace the main frame's: its menu gets the Window menu (before
+// Help) and its keys Ctrl+K, unless they have them.
+void AddWindowCommands(CUiTables& ui)
+{
+    auto popup = [&ui](const char* text) {
+        return std::find_if(ui.menu.begin(), ui.menu.end(),
+                            [text](const CMenuEntry& e) { return e.IsPopup() && e.text == QLatin1String(text); });
+    };
+    if (popup("&Window") == ui.menu.end())
+        ui.menu.insert(popup("&Help"), WindowMenu());
+    const QKeySequence refresh(Qt::CTRL | Qt::Key_K);
+    if (std::none_of(ui.accelerators.begin(), ui.accelerators.end(),
+                     [&refresh](const CAccelerator& a) { return a.key == refresh; }))
+        ui.accelerators.push_back({refresh, 33608});
+}
+
 std::shared_ptr<const CUiTables> Make(int id)
 {
     auto ui = std::make_shared<CUiTables>();
@@ -155,6 +190,8 @@ std::shared_ptr<const CUiTables> Make(int id)
     } else if (id == 163 || id == 148) {
         CSingleDateFormView::FillUi(id == 163 ? singledate::kLowerPlants : singledate::kAnimals, *ui);
     }
+    if (id != 128 && id != 455 && id != 191 && !ui->menu.empty())
+        AddWindowCommands(*ui);
     return ui;
 }
 

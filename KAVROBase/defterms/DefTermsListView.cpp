@@ -4,6 +4,7 @@
 #include "doc/KAVROBaseDoc.h"
 #include "frames/MainFrame.h"
 #include "listview/ListViewFunctions.h"
+#include "views/RecordListKit.h"
 
 #include "dao/Error.h"
 #include "framework/MDIChildWnd.h"
@@ -38,6 +39,13 @@ CDefTermsListBase::CDefTermsListBase(bool extended)
             if (c.caption)
                 m_list.AddColumn(QString::fromLatin1(c.caption), c.width, QString::fromLatin1(c.field));
     }
+    kit::RegisterListTools(*this);
+    // The tools that read the whole set wait for the form's unsaved edits.
+    for (int id : {32913, 33119, 33465})
+        OnUpdateCommand(id, [this](CCmdUI& ui) {
+            if (GetDocument() && GetDocument()->HasUnsavedChanges(true))
+                ui.Enable(false);
+        });
     // Deleting from the list keeps the default record and the terms in use.
     OnCommand(listcmd::ID_DELETE_RECORD, [this] { DeleteRecord(); });
     OnCommand(33308, [this] {

@@ -360,7 +360,7 @@ void CMainFrame::OnOpenAll(int command)
                                                                       : lists;
     for (int id : ids)
         SendCommand(id);
-    MdiArea()->tileSubWindows();
+    SendCommand(57651);   // tile horizontally
 }
 
 QString CMainFrame::CaptionFor(const QString& databasePath)

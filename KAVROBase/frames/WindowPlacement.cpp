@@ -6,6 +6,7 @@
 #include "platform/Profile.h"
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QWidget>
 #include <QtEndian>
 
@@ -131,11 +132,30 @@ WindowPlacement GetChildPlacement(const CChildFrame& frame)
     return p;
 }
 
+namespace {
+
+// True when the frame or another shown frame of its MDI area is maximised: the area
+// maximises the frame it activates while the frame active before was maximised.
+bool AreaShowsMaximized(const CChildFrame& frame)
+{
+    if (frame.isMaximized())
+        return true;
+    if (const QMdiArea* area = frame.mdiArea())
+        for (const QMdiSubWindow* w : area->subWindowList())
+            if (w != &frame && !w->isHidden() && w->isMaximized())
+                return true;
+    return false;
+}
+
+} // namespace
+
 bool SetChildPlacement(CChildFrame& frame, const WindowPlacement& placement)
 {
     const QRect r = placement.Normal();
     if (r.width() <= 0 || r.height() <= 0)
         return false;
+    // Shown without a state of its own (5, 8), a frame keeps the area's maximised state.
+    const bool maximizedArea = AreaShowsMaximized(frame);
     if (frame.isMaximized() || frame.isMinimized())
         frame.showNormal();
     frame.setGeometry(r);
@@ -148,6 +168,13 @@ bool SetChildPlacement(CChildFrame& frame, const WindowPlacement& placement)
         break;
     case 0:
         frame.hide();
+        break;
+    case WindowPlacement::kShow:
+    case WindowPlacement::kShowNoActivate:
+        if (maximizedArea)
+            frame.showMaximized();
+        else
+            frame.show();
         break;
     default:
         frame.show();

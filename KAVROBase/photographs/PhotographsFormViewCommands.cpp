@@ -15,7 +15,6 @@
 #include "dao/Error.h"
 #include "dao/Transaction.h"
 #include "dialogs/DialogOneSpinField.h"
-#include "dialogs/Help.h"
 #include "framework/CmdTarget.h"
 #include "framework/UiTables.h"
 #include "functions/CommonFunctions.h"
@@ -35,6 +34,13 @@
 #include <map>
 
 namespace {
+
+// The view's help pages, shown as the other views show theirs.
+void ShowHelp(const QString& topic)
+{
+    if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+        app->ShowHelpTopic(topic);
+}
 
 const QString kProgram = QString::fromLatin1(CKAVROBaseApp::kProgramName);
 const QString kError = QStringLiteral("ErrorCaseError");
@@ -138,8 +144,8 @@ const std::vector<Command>& Commands()
                  SendResultToAnalyseView(&hint, v.GetDocument(), &v);
          }},
         {33308, Rule::A, [](V& v) { v.Kit().Close(); }},
-        {V::ID_HELP, Rule::Always, [](V&) { dlg::ShowHelpTopic(QStringLiteral("PhotographsFormView.htm")); }},
-        {V::ID_CONTEXT_HELP, Rule::Always, [](V& v) { dlg::ShowHelpTopic(v.ContextHelpTopic()); }},
+        {V::ID_HELP, Rule::Always, [](V&) { ShowHelp(QStringLiteral("PhotographsFormView.htm")); }},
+        {V::ID_CONTEXT_HELP, Rule::Always, [](V& v) { ShowHelp(v.ContextHelpTopic()); }},
         {V::ID_NEXT_VALUE, Rule::Always, [](V& v) { v.OnNextValue(true); }},
         {V::ID_PREVIOUS_VALUE, Rule::Always, [](V& v) { v.OnNextValue(false); }},
     };

@@ -520,8 +520,7 @@ void CPlotsFormView::ShowRecord(dao::Recordset* pSet)
                                   photos.FindFirst(QStringLiteral("[PlotNumber]=") + dao::QuoteText(m_strPlotNumber)));
             photos.Close();
         }
-        if (CMDIChildWnd* frame = GetParentFrame())
-            frame->setWindowTitle(kCaption + m_strPlotNumber);
+        ShowCaption();
         SetModified(false, false);
         ApplyColours();
     } catch (const dao::Error& e) {
@@ -613,11 +612,15 @@ void CPlotsFormView::ShowSlopePicture(int listId)
 
 void CPlotsFormView::OnActivateView(bool activate, CView* activated, CView* deactivated)
 {
-    if (activate) {
-        if (CMDIChildWnd* frame = GetParentFrame())
-            frame->setWindowTitle(kCaption + m_strPlotNumber);
-    }
+    if (activate)
+        ShowCaption();
     CFormView::OnActivateView(activate, activated, deactivated);
+}
+
+void CPlotsFormView::ShowCaption()
+{
+    if (CMDIChildWnd* frame = GetParentFrame())
+        frame->setWindowTitle(kCaption + m_strPlotNumber);
 }
 
 bool CPlotsFormView::eventFilter(QObject* watched, QEvent* event)

@@ -279,6 +279,8 @@ private:
                                   double newLat, double newLon);
     bool SoterUnitChanged();
     void ShowShortInfo(const QString& position, int releves);
+    // The frame's caption: the view's title and the plot number shown.
+    void ShowCaption();
 
     CKAVROBaseDoc* m_pDoc = nullptr;
     CPlotsSet* m_pSet = nullptr;

@@ -321,6 +321,7 @@ bool CPlotsFormView::OnSaveRecord()
         m_shownValue[c] = stored[c];
     }
     m_strShownPlotNumber = m_pSet->m_PlotNumber;
+    ShowCaption();   // a changed plot number is the record's name from now on
     UpdateSpeciesCoordinates(m_pSet->m_PlotNumber, oldLat, oldLon, m_pSet->m_LatiDecimalDegreeCenterPoint,
                              m_pSet->m_LongDecimalDegreeCenterPoint);
     SetModified(false, false);

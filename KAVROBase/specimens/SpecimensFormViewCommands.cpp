@@ -16,7 +16,6 @@
 #include "dialogs/DialogOneEditField.h"
 #include "dialogs/DialogSetTicks.h"
 #include "dialogs/DialogThreeEditFields.h"
-#include "dialogs/Help.h"
 #include "framework/CmdTarget.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/UiTables.h"
@@ -32,6 +31,13 @@
 #include <map>
 
 namespace {
+
+// The view's help pages, shown as the other views show theirs.
+void ShowHelp(const QString& topic)
+{
+    if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+        app->ShowHelpTopic(topic);
+}
 
 const QString kProgram = QString::fromLatin1(CKAVROBaseApp::kProgramName);
 
@@ -137,8 +143,9 @@ const std::vector<Command>& Commands()
          }},
         {33308, Rule::A, [](V& v) { v.Kit().Close(); }},
         {33051, Rule::Always, [](V& v) { v.Kit().SwitchToList(); }},
-        {V::ID_HELP, Rule::Always, [](V&) { dlg::ShowHelpTopic(QStringLiteral("SpecimensFormView.htm")); }},
-        {V::ID_CONTEXT_HELP, Rule::Always, [](V& v) { dlg::ShowHelpTopic(v.ContextHelpTopic()); }},
+        {V::ID_HELP, Rule::Always, [](V&) { ShowHelp(QStringLiteral("SpecimensFormView.htm")); }},
+        {V::ID_HELP_MENU, Rule::Always, [](V&) { ShowHelp(QStringLiteral("SpecimensFormView.htm")); }},
+        {V::ID_CONTEXT_HELP, Rule::Always, [](V& v) { ShowHelp(v.ContextHelpTopic()); }},
         {V::ID_NEXT_TAXON, Rule::Always, [](V& v) { v.OnNextTaxon(true); }},
         {V::ID_PREVIOUS_TAXON, Rule::Always, [](V& v) { v.OnNextTaxon(false); }},
     };
@@ -471,7 +478,7 @@ void CSpecimensFormView::FillUi(CUiTables& ui)
     for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
         if (e.text == QLatin1String("&Views") || e.text == QLatin1String("&Window"))
             ui.menu.push_back(e);
-    ui.menu.push_back(CMenuEntry("&Help", std::vector<CMenuEntry>{{"&Help F1", 33463},
+    ui.menu.push_back(CMenuEntry("&Help", std::vector<CMenuEntry>{{"&Help F1", ID_HELP_MENU},
                                                                   {"Short manual A", 33715},
                                                                   CMenuEntry::Separator(),
                                                                   {"&About KAVROBase", 57664}}));
@@ -486,7 +493,7 @@ void CSpecimensFormView::FillUi(CUiTables& ui)
         CToolbarButton::Separator(),
         {32962, "Search", "edit-find"},            {32910, "Sort", "view-sort-ascending"},
         {32885, "No filter", "edit-clear"},        {33238, "Standard filter", "view-filter"},
-        {32912, "Extended filter", "view-filter"}, {33463, "Help", "help-contents"},
+        {32912, "Extended filter", "view-filter"}, {ID_HELP_MENU, "Help", "help-contents"},
     };
     const std::pair<QKeySequence, int> keys[] = {
         {QKeySequence(Qt::CTRL | Qt::Key_Z), ID_UNDO}, {QKeySequence(Qt::Key_F7), ID_ARRANGE},

@@ -12,7 +12,7 @@
 
 namespace kit {
 
-void RegisterListViewCommands(CRecordListView& view, const ListViewRow& row)
+void RegisterListTools(CRecordListView& view)
 {
     CRecordListView* v = &view;
     view.CCmdTarget::OnCommand(32913, [v] { CreateFileForFilter(v, v->GetDocument(), v->m_list.m_pSet); });
@@ -24,6 +24,12 @@ void RegisterListViewCommands(CRecordListView& view, const ListViewRow& row)
     });
     view.CCmdTarget::OnCommand(33119, [v] { ListMissingEntries(v, v->GetDocument(), v->m_list.m_pSet); });
     view.CCmdTarget::OnCommand(33465, [v] { ListLengthOfFieldEntries(v->m_list.m_pSet, v->GetDocument(), v); });
+}
+
+void RegisterListViewCommands(CRecordListView& view, const ListViewRow& row)
+{
+    CRecordListView* v = &view;
+    RegisterListTools(view);
     const QString listClass = QString::fromLatin1(row.listClass);
     view.CCmdTarget::OnCommand(33308, [listClass] {
         if (CKAVROBaseApp* app = CKAVROBaseApp::Get())

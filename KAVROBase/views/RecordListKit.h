@@ -16,5 +16,8 @@ struct ListViewRow {
 
 // Registers the list tools, Close, Ctrl+Q and the states of the list commands on the view.
 void RegisterListViewCommands(CRecordListView& view, const ListViewRow& row);
+// The list tools alone, on the list's record set: a file for the filter (32913), the lists
+// of selected fields (33040), of missing entries (33119) and of field lengths (33465).
+void RegisterListTools(CRecordListView& view);
 
 } // namespace kit

@@ -18,6 +18,9 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const char* const kCommandId = "kavroCommandId";
@@ -26,6 +29,50 @@ int CommandOf(const QAction* action)
 {
     const QVariant v = action->property(kCommandId);
     return v.isValid() ? v.toInt() : 0;
+}
+
+// The window commands of the MDI area.
+constexpr int kWindowNew = 57648;
+constexpr int kWindowCascade = 57650;
+constexpr int kWindowTileHorizontal = 57651;
+constexpr int kWindowTileVertical = 57652;
+
+// Tiles the child frames that are neither hidden nor minimised, the active one first.
+// Horizontal: columns of frames stacked top to bottom, as many columns as the whole square
+// root of their number; vertical: rows of frames side by side likewise. The frames left
+// over go to the last columns (rows).
+void TileChildFrames(QMdiArea& area, Qt::Orientation orientation)
+{
+    // The activation history ends with the active frame.
+    std::vector<QMdiSubWindow*> frames;
+    const QList<QMdiSubWindow*> history = area.subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = history.rbegin(); it != history.rend(); ++it) {
+        auto* child = qobject_cast<CMDIChildWnd*>(*it);
+        if (!(*it)->isHidden() && !(*it)->isMinimized() && !(child && child->IsClosing()))
+            frames.push_back(*it);
+    }
+    const int n = static_cast<int>(frames.size());
+    if (n == 0)
+        return;
+    const QRect client = area.viewport()->rect();
+    const bool horizontal = orientation == Qt::Horizontal;
+    const int lines = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(n))));
+    const int across = horizontal ? client.width() : client.height();   // the lines share this
+    const int along = horizontal ? client.height() : client.width();    // a line's frames share this
+    int index = 0;
+    for (int line = 0; line < lines; ++line) {
+        const int count = n / lines + (line >= lines - n % lines ? 1 : 0);
+        const int a0 = across * line / lines;
+        const int a1 = across * (line + 1) / lines;
+        for (int k = 0; k < count; ++k, ++index) {
+            const int b0 = along * k / count;
+            const int b1 = along * (k + 1) / count;
+            QMdiSubWindow* frame = frames[static_cast<size_t>(index)];
+            if (frame->isMaximized())
+                frame->showNormal();
+            frame->setGeometry(horizontal ? QRect(a0, b0, a1 - a0, b1 - b0) : QRect(b0, a0, b1 - b0, a1 - a0));
+        }
+    }
 }
 
 } // namespace
@@ -65,6 +112,33 @@ CMDIFrameWnd::CMDIFrameWnd(QWidget* parent) : QMainWindow(parent)
         ui.SetCheck(m_statusBarShown ? 1 : 0);
     });
     OnCommand(ID_FILE_PRINT_SETUP, [] { ui::host().PageSetup(); });
+
+    // New window: a further frame of the active frame's template on the active document,
+    // maximised when the active frame is.
+    OnCommand(kWindowNew, [this] {
+        CMDIChildWnd* active = MDIGetActive();
+        CDocTemplate* templ = active ? active->GetTemplate() : nullptr;
+        CDocument* doc = active ? active->GetActiveDocument() : nullptr;
+        if (!templ || !doc)
+            return;
+        const bool maximized = active->isMaximized();
+        CMDIChildWnd* frame = templ->CreateNewFrame(*this, *doc);
+        if (!frame)
+            return;
+        templ->InitialUpdateFrame(*frame, *this);
+        if (maximized)
+            frame->showMaximized();
+        RecalcActiveView();
+    });
+    OnUpdateCommand(kWindowNew, [this](CCmdUI& ui) {
+        CMDIChildWnd* active = MDIGetActive();
+        ui.Enable(active && active->GetTemplate() && active->GetActiveDocument());
+    });
+    OnCommand(kWindowCascade, [this] { m_mdiArea->cascadeSubWindows(); });
+    OnCommand(kWindowTileHorizontal, [this] { TileChildFrames(*m_mdiArea, Qt::Horizontal); });
+    OnCommand(kWindowTileVertical, [this] { TileChildFrames(*m_mdiArea, Qt::Vertical); });
+    for (int id : {kWindowCascade, kWindowTileHorizontal, kWindowTileVertical})
+        OnUpdateCommand(id, [this](CCmdUI& ui) { ui.Enable(!ChildFrames().empty()); });
 }
 
 CMDIFrameWnd::~CMDIFrameWnd()

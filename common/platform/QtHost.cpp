@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
@@ -73,6 +74,45 @@ QMessageBox::Icon IconOf(Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// While a modal window runs: afterwards the keyboard focus goes back to the widget that
+// had it, and its window is active again. Without a window manager nothing else does
+// that, and the menu keys would reach no window until a click.
+class FocusReturn {
+public:
+    FocusReturn()
+    {
+        if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            m_focus = QApplication::focusWidget();
+            m_window = QApplication::activeWindow();
+        }
+    }
+    ~FocusReturn()
+    {
+        QWidget* window = m_focus ? m_focus->window() : m_window.data();
+        if (!window || !window->isVisible())
+            return;
+        // A modal window still open (the box came from a dialog that stays) keeps its place.
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window)
+            return;
+        window->activateWindow();
+        if (m_focus && m_focus->isVisible() && m_focus->isEnabled())
+            m_focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    FocusReturn(const FocusReturn&) = delete;
+    FocusReturn& operator=(const FocusReturn&) = delete;
+
+private:
+    QPointer<QWidget> m_focus;
+    QPointer<QWidget> m_window;
+};
+
+// A file name with a wildcard ("*.sqlite") is the dialog's filter, as the old dialogs took
+// it, and leaves the name box empty.
+bool IsPattern(const QString& fileName)
+{
+    return fileName.contains(u'*') || fileName.contains(u'?');
+}
+
 // The answer when the box is closed without a button (Esc, close box).
 Answer EscapeAnswer(Buttons buttons)
 {
@@ -95,6 +135,7 @@ QtHost::~QtHost() = default;
 Answer QtHost::Message(const QString& text, Buttons buttons, Icon icon, const QString& caption)
 {
     const QString title = caption.isEmpty() ? QCoreApplication::applicationName() : caption;
+    FocusReturn focus;
     QMessageBox box(IconOf(icon), title, text, StandardButtonsOf(buttons), Parent());
     box.setTextFormat(Qt::PlainText);     // the text as it is, never as rich text
     switch (box.exec()) {
@@ -109,6 +150,7 @@ Answer QtHost::Message(const QString& text, Buttons buttons, Icon icon, const QS
 
 Answer QtHost::RunDialog(DialogBase& dialog)
 {
+    FocusReturn focus;
     dialog.BeginRun();
     dialog.RunInit();
     dialog.exec();
@@ -117,23 +159,28 @@ Answer QtHost::RunDialog(DialogBase& dialog)
 
 QString QtHost::ChooseFile(const FileRequest& request)
 {
+    FocusReturn focus;
     QFileDialog dialog(Parent(), request.title);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!request.confirmOverwrite)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QFileInfo name(request.fileName);
+    const bool pattern = IsPattern(name.fileName());
     if (!request.filter.isEmpty())
         dialog.setNameFilter(request.filter);
+    else if (pattern)
+        dialog.setNameFilter(name.fileName());
     if (!request.defaultSuffix.isEmpty())
         dialog.setDefaultSuffix(request.defaultSuffix);
-    const QFileInfo name(request.fileName);
     if (!request.fileName.isEmpty() && name.isAbsolute()) {
         dialog.setDirectory(name.absolutePath());
-        dialog.selectFile(name.fileName());
+        if (!pattern)
+            dialog.selectFile(name.fileName());
     } else {
         if (!request.folder.isEmpty())
             dialog.setDirectory(request.folder);
-        if (!request.fileName.isEmpty())
+        if (!request.fileName.isEmpty() && !pattern)
             dialog.selectFile(request.fileName);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -143,6 +190,7 @@ QString QtHost::ChooseFile(const FileRequest& request)
 
 QString QtHost::ChooseFolder(const QString& title, const QString& start)
 {
+    FocusReturn focus;
     const QString folder = QFileDialog::getExistingDirectory(
         Parent(), title.isEmpty() ? QStringLiteral("Choose a folder") : title, start);
     return folder.isEmpty() ? QString() : QDir::toNativeSeparators(folder);
@@ -202,12 +250,14 @@ QPrinter& QtHost::Printer()
 
 bool QtHost::PageSetup()
 {
+    FocusReturn focus;
     QPageSetupDialog dialog(&Printer(), Parent());
     return dialog.exec() == QDialog::Accepted;
 }
 
 QPrinter* QtHost::ChoosePrinter(const QString& jobName)
 {
+    FocusReturn focus;
     Printer();
     m_printer->setDocName(jobName);
     QPrintDialog dialog(m_printer.get(), Parent());

@@ -2,15 +2,20 @@
 #include "TestDialogs.h"
 #include "platform/QtHost.h"
 #include "support/ScopedScriptedHost.h"
+#include "support/TempDir.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -341,4 +346,74 @@ TEST(QtHost, WaitCursorNests)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     host.EndWaitCursor();     // one too many does no harm
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(QtHost, TheFocusReturnsToItsWidgetWhenABoxOrADialogCloses)
+{
+    ui::QtHost host;
+    QWidget window;
+    auto* first = new QLineEdit(&window);
+    auto* second = new QLineEdit(&window);
+    second->move(0, 40);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    second->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), second);
+    (void)first;
+
+    PressLater([](QWidget* box) { ButtonOf(box, QMessageBox::Ok)->click(); });
+    host.Message("Text", Buttons::Ok, Icon::None, QString());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &window);
+    EXPECT_EQ(QApplication::focusWidget(), second);
+
+    CDialogValue dialog;
+    QTimer::singleShot(0, [&] { dialog.reject(); });
+    host.RunDialog(dialog);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &window);
+    EXPECT_EQ(QApplication::focusWidget(), second);
+}
+
+TEST(QtHost, AFileNameWithAWildcardIsTheDialogsFilterAndLeavesTheNameEmpty)
+{
+    ui::QtHost host;
+    test::TempDir dir;
+    struct Case {
+        QString fileName;
+        QString filter;
+        QStringList filters;   // what the dialog offers
+        QString name;          // what its name box shows
+    };
+    const Case cases[] = {
+        {"*.sqlite", QString(), {"*.sqlite"}, ""},
+        {dir.Path() + "/*.sqlite", QString(), {"*.sqlite"}, ""},
+        {"*.txt", "Text files (*.txt)", {"Text files (*.txt)"}, ""},
+        {dir.Path() + "/old.sqlite", "Databases (*.sqlite)", {"Databases (*.sqlite)"}, "old.sqlite"},
+    };
+    for (const Case& c : cases) {
+        QStringList filters;
+        QString name;
+        QString folder;
+        PressLater([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            filters = dialog->nameFilters();
+            if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit"))
+                name = edit->text();
+            folder = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        ui::FileRequest request;
+        request.save = true;
+        request.fileName = c.fileName;
+        request.filter = c.filter;
+        EXPECT_TRUE(host.ChooseFile(request).isEmpty());
+        EXPECT_EQ(filters, c.filters) << c.fileName.toStdString();
+        EXPECT_EQ(name, c.name) << c.fileName.toStdString();
+        if (QFileInfo(c.fileName).isAbsolute())
+            EXPECT_EQ(folder, QDir(dir.Path()).absolutePath()) << c.fileName.toStdString();
+    }
 }

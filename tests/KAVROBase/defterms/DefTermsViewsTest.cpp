@@ -104,3 +104,25 @@ TEST_F(DefTermsTest, TheListFollowsItsFormAndAParentTableChange)
     // The colours are among the defined terms of the views' menu.
     EXPECT_TRUE(Enabled(33657));
 }
+
+TEST_F(DefTermsTest, TheListToolsRunFromTheListAndWaitForTheFormsEdits)
+{
+    for (int command : {33085, 33254}) {   // families (plain list), landscape elements (extended)
+        CDefTermsFormBase* form = Open(command);
+        ASSERT_NE(form, nullptr) << command;
+        CRecordListView* list = ListOf(form);
+        ASSERT_NE(list, nullptr) << command;
+        list->GetParentFrame()->SetActiveView(list, true);
+        ASSERT_EQ(main->GetActiveView(), list) << command;
+        const int tools[] = {32913, 33040, 33119, 33465};
+        for (int id : tools) {
+            EXPECT_TRUE(list->HasCommandHandler(id)) << command << " " << id;
+            EXPECT_TRUE(Enabled(id)) << command << " " << id;
+        }
+        // An edit in the form: the tools that read the whole set wait, the field list does not.
+        Type(form, CDefTermsFormBase::IDC_KEY, "edited");
+        for (int id : tools)
+            EXPECT_EQ(Enabled(id), id == 33040) << command << " " << id;
+        form->OnUndo();
+    }
+}

@@ -82,6 +82,18 @@ TEST_F(PlotsFormTest, SaveChecksThePlotNumberAgainstTheOtherPlotsOnly)
     EXPECT_EQ(Count("Releves", "[PlotNumber]='P1''x'"), 3);
 }
 
+TEST_F(PlotsFormTest, TheCaptionNamesThePlotNumberSavedLast)
+{
+    const QString caption = "Plots (permanent baseline data for observation sites) ";
+    ASSERT_TRUE(main->SendCommand(CPlotsFormView::ID_NEW_RECORD));
+    EXPECT_EQ(view->GetParentFrame()->windowTitle(), caption + "new00");
+    view->OnLButtonDblClk(Edit(CPlotsFormView::IDC_PLOT_NUMBER)->mapTo(view->Page(), QPoint(3, 3)));
+    Type(CPlotsFormView::IDC_PLOT_NUMBER, "KV001");
+    EXPECT_EQ(view->GetParentFrame()->windowTitle(), caption + "new00");   // typed, not saved yet
+    ASSERT_TRUE(view->OnSaveRecord()) << host->Texts().join("|").toStdString();
+    EXPECT_EQ(view->GetParentFrame()->windowTitle(), caption + "KV001");
+}
+
 TEST_F(PlotsFormTest, SaveSendsKeyOrEditHints)
 {
     CDocTemplate* listT = app->RegisterTemplate(

@@ -185,7 +185,7 @@ TEST_F(PlotsListTest, EveryCommandOfThePlotsMenusRunsThroughTheRouting)
     };
     walk(ui->menu);
     // Commands that leave the view or the database are run by their own tests.
-    const std::set<int> leaving = {57665, 33308, 33204, 33087, 33243, 33326, 33041, 33312, 33306, 33492, 32842};
+    const std::set<int> leaving = {57665, 33308, 33204, 33087, 33243, 33326, 33041, 33312, 33306, 33492, 32842, 57648};
     int ran = 0;
     for (bool inList : {false, true}) {
         if (inList) {

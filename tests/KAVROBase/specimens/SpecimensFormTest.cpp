@@ -205,4 +205,17 @@ TEST_F(SpecimensTest, TheCitationStripShowsSavesChangesAndRemovesCitations)
     EXPECT_EQ(Shown(CSpecimensFormView::IDC_LIT_TEXT), "Flora two");
 }
 
+TEST_F(SpecimensTest, BothHelpCommandsOfTheFormOpenItsPage)
+{
+    // The menu's and the toolbar's "Help F1" and the F1 command of the form.
+    for (int command : {33463, 33660}) {
+        host->ClearMessages();
+        EXPECT_TRUE(Enabled(command)) << command;
+        EXPECT_TRUE(main->SendCommand(command)) << command;
+        ASSERT_EQ(host->Texts().size(), 1) << command;
+        EXPECT_TRUE(host->Texts()[0].startsWith("The help page \"SpecimensFormView.htm\" was not found."))
+            << host->Texts()[0].toStdString();
+    }
+}
+
 #include "SpecimensFormTest.moc"
