@@ -1,7 +1,8 @@
 // Merging a source database into a target (10,000 plots and 200,000 species records each,
-// half of them in both) through the merge tool's engine, beside plain SQLite's
-// INSERT OR IGNORE ... SELECT of the same rows through ATTACH, with a unique index on the
-// species records' key. Each run merges into a fresh copy of the target.
+// half of them in both) through the merge tool's engine, beside plain SQLite doing the same
+// comparison through ATTACH: the missing records appended, the differing fields of the
+// shared ones looked for, with an index on the species records' key. Each run merges into a
+// fresh copy of the target.
 // Prints "ratio Merge <ours/plain>".
 #include "BenchSupport.h"
 
@@ -96,6 +97,9 @@ void BM_Merge_Engine(benchmark::State& state)
     }
 }
 
+// The merge's comparison in plain SQL: the source attached, the records the target lacks
+// appended (a key found through the key index), and the shared records whose compared
+// fields differ read by one statement per table.
 void BM_Merge_Sqlite(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -104,25 +108,45 @@ void BM_Merge_Sqlite(benchmark::State& state)
         dao::Database db;
         db.Open(F().work);
         sqlite3* h = db.Handle();
-        sqlite3_exec(h, "CREATE UNIQUE INDEX SpeciesKey ON Species (PlotNumber, Date, SpeciesName)", nullptr,
-                     nullptr, nullptr);
+        sqlite3_exec(h, "CREATE INDEX SpeciesKey ON Species (PlotNumber, Date, SpeciesName)", nullptr, nullptr,
+                     nullptr);
+        // Every field but the counter and the scratch marks, as the merge compares them.
+        std::string differ = "SELECT s.rowid FROM src.Species s JOIN main.Species g ON g.PlotNumber = s.PlotNumber "
+                             "AND g.Date = s.Date AND g.SpeciesName = s.SpeciesName AND g.rowid <= " +
+                             std::to_string(F().species) + " WHERE 0";
+        {
+            dao::detail::Statement st(h, "SELECT name FROM pragma_table_info('Species') WHERE name NOT IN "
+                                         "('ID','SelectionTemp','SelectionTemp_2','TextTemp_1','TextTemp_2',"
+                                         "'Selection','NumericOrder')");
+            while (st.Step()) {
+                const std::string c = "\"" + st.Text(0).toStdString() + "\"";
+                differ += " OR s." + c + " IS NOT g." + c + " COLLATE BINARY";
+            }
+        }
         state.ResumeTiming();
         const std::string attach = "ATTACH DATABASE '" + F().source.toStdString() + "' AS src";
         sqlite3_exec(h, attach.c_str(), nullptr, nullptr, nullptr);
         sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_exec(h,
-                     "INSERT OR IGNORE INTO main.Plots (PlotNumber, Altitude, LatiDecimalDegreeCenterPoint) "
-                     "SELECT PlotNumber, Altitude, LatiDecimalDegreeCenterPoint FROM src.Plots",
+                     "INSERT INTO main.Plots (PlotNumber, Altitude, LatiDecimalDegreeCenterPoint) "
+                     "SELECT PlotNumber, Altitude, LatiDecimalDegreeCenterPoint FROM src.Plots s WHERE NOT EXISTS "
+                     "(SELECT 1 FROM main.Plots g WHERE g.PlotNumber = s.PlotNumber) ORDER BY s.rowid",
                      nullptr, nullptr, nullptr);
         sqlite3_exec(h,
-                     "INSERT OR IGNORE INTO main.Species (PlotNumber, Date, SpeciesName, Abundance) "
-                     "SELECT PlotNumber, Date, SpeciesName, Abundance FROM src.Species",
+                     "INSERT INTO main.Species (PlotNumber, Date, SpeciesName, Abundance) "
+                     "SELECT PlotNumber, Date, SpeciesName, Abundance FROM src.Species s WHERE NOT EXISTS "
+                     "(SELECT 1 FROM main.Species g WHERE g.PlotNumber = s.PlotNumber AND g.Date = s.Date AND "
+                     "g.SpeciesName = s.SpeciesName) ORDER BY s.rowid",
                      nullptr, nullptr, nullptr);
+        const long changes = sqlite3_total_changes(h);
+        const std::vector<int64_t> differing = bench::PlainKeys(h, differ.c_str());
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_exec(h, "DETACH DATABASE src", nullptr, nullptr, nullptr);
-        const long changes = sqlite3_total_changes(h);
-        if (changes < (F().plots + F().species) / 2)
-            state.SkipWithError("plain SQLite appended too few rows");
+        if (changes < (F().plots + F().species) / 2 || !differing.empty())
+            state.SkipWithError("plain SQLite appended too few rows or found differing ones");
+        state.PauseTiming();
+        db.Close();   // the layer's own work at close is not plain SQLite's
+        state.ResumeTiming();
     }
 }
 

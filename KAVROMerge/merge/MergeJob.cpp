@@ -1,6 +1,7 @@
 #include "MergeJob.h"
 
 #include "CommandSupport.h"
+#include "MergePlan.h"
 #include "QuestionDatabase.h"
 #include "WorkMarks.h"
 
@@ -75,6 +76,8 @@ JobResult Work(const MergeJob& job, const QString& sourcePath, const QString& ta
             ClearWorkMarks(source);
         target.Open(targetPath);
         question.Open(questionPath);
+        // Attached before the transactions begin and detached after they end.
+        const AttachedSource attached(target, readPath);
         Transactions trans(target, question);
         if (job.clearMarks)
             ClearWorkMarks(target);

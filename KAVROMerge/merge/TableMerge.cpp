@@ -1,5 +1,6 @@
 #include "TableMerge.h"
 
+#include "MergePlan.h"
 #include "RecordMerge.h"
 
 #include "dao/Database.h"
@@ -8,6 +9,7 @@
 
 #include <QDateTime>
 #include <cmath>
+#include <optional>
 
 namespace merge {
 
@@ -79,6 +81,80 @@ std::unique_ptr<dao::Recordset> OpenTableSet(const TableDef& def, dao::Database&
     return set;
 }
 
+namespace {
+
+bool Count(RecordOutcome outcome, const dao::Recordset& src, const RecordMerger& merger, TableCounts& counts,
+           QString& failure)
+{
+    switch (outcome) {
+    case RecordOutcome::Appended: ++counts.appended; break;
+    case RecordOutcome::Merged: ++counts.merged; break;
+    case RecordOutcome::Unchanged: ++counts.unchanged; break;
+    case RecordOutcome::Question: ++counts.questions; break;
+    case RecordOutcome::Ambiguous:
+        ++counts.questions;
+        ++counts.ambiguous;
+        break;
+    case RecordOutcome::NullKey:
+        counts.nullKeys << QStringLiteral("ID ") + src.GetFieldValue(QStringLiteral("ID")).ToText();
+        break;
+    case RecordOutcome::Failed:
+        failure = merger.Failure();
+        return false;
+    }
+    return true;
+}
+
+// Every source record merged one by one.
+bool MergeByRecord(const TableDef& def, dao::Recordset& src, dao::Recordset& dst, dao::Recordset& qst,
+                   Progress* progress, TableCounts& counts, QString& failure)
+{
+    RecordMerger merger(src, dst, qst, def.Name(), def.Keys());
+    TableProgress shown(progress, def.Name(), src.GetRecordCount());
+    for (src.MoveFirst(); !src.IsEOF(); src.MoveNext()) {
+        shown.BeforeRecord();
+        if (!Count(merger.MergeCurrent(), src, merger, counts, failure))
+            return false;
+        shown.AfterRecord();
+    }
+    return true;
+}
+
+// The planned records counted, the others merged one by one in the source's order, then
+// the planned appends. False where a record failed or the appends did: the caller undoes
+// the table and merges it by record, which names the record that fails first.
+bool MergeByPlan(const TableDef& def, const TablePlan& plan, const std::vector<FieldRule>& fields,
+                 dao::Recordset& src, dao::Recordset& dst, dao::Recordset& qst, dao::Database& goal,
+                 Progress* progress, TableCounts& counts)
+{
+    std::optional<RecordMerger> merger;
+    TableProgress shown(progress, def.Name(), src.GetRecordCount());
+    QString failure;
+    for (size_t i = 0; i < plan.kinds.size(); ++i) {
+        shown.BeforeRecord();
+        switch (plan.kinds[i]) {
+        case Planned::Same: ++counts.unchanged; break;
+        case Planned::Append: ++counts.appended; break;
+        case Planned::ByRecord:
+            src.SetAbsolutePosition(long(i));
+            if (!merger)
+                merger.emplace(src, dst, qst, def.Name(), def.Keys());
+            if (!Count(merger->MergeCurrent(), src, *merger, counts, failure))
+                return false;
+            break;
+        }
+        shown.AfterRecord();
+    }
+    try {
+        AppendPlanned(goal, fields, def.Name(), plan);
+    } catch (const dao::Error&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool MergeTable(const TableDef& def, dao::Database& source, dao::Database& goal,
                 dao::Database& question, Progress* progress, TableCounts& counts,
                 QString& failure)
@@ -91,34 +167,23 @@ bool MergeTable(const TableDef& def, dao::Database& source, dao::Database& goal,
 
     if (src->IsBOF() && src->IsEOF())
         return true;
-    RecordMerger merger(*src, *dst, *qst, def.Name(), def.Keys());
-    TableProgress shown(progress, def.Name(), src->GetRecordCount());
-    bool ok = true;
-    for (src->MoveFirst(); !src->IsEOF(); src->MoveNext()) {
-        shown.BeforeRecord();
-        const RecordOutcome outcome = merger.MergeCurrent();
-        switch (outcome) {
-        case RecordOutcome::Appended: ++counts.appended; break;
-        case RecordOutcome::Merged: ++counts.merged; break;
-        case RecordOutcome::Unchanged: ++counts.unchanged; break;
-        case RecordOutcome::Question: ++counts.questions; break;
-        case RecordOutcome::Ambiguous:
-            ++counts.questions;
-            ++counts.ambiguous;
-            break;
-        case RecordOutcome::NullKey:
-            counts.nullKeys << QStringLiteral("ID ") + src->GetFieldValue(QStringLiteral("ID")).ToText();
-            break;
-        case RecordOutcome::Failed:
-            failure = merger.Failure();
-            ok = false;
-            break;
+    const std::vector<FieldRule> fields = FieldRules(*src);
+    if (const std::optional<TablePlan> plan = PlanTable(goal, source, *src, fields, def.Name(), def.Keys())) {
+        goal.BeginTrans();
+        question.BeginTrans();
+        TableCounts planned;
+        if (MergeByPlan(def, *plan, fields, *src, *dst, *qst, goal, progress, planned)) {
+            question.CommitTrans();
+            goal.CommitTrans();
+            counts = planned;
+            return true;
         }
-        if (!ok)
-            break;
-        shown.AfterRecord();
+        question.Rollback();
+        goal.Rollback();
+        dst = OpenTableSet(def, goal);
+        qst = OpenTableSet(def, question);
     }
-    return ok;
+    return MergeByRecord(def, *src, *dst, *qst, progress, counts, failure);
 }
 
 } // namespace merge

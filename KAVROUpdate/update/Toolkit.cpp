@@ -2,6 +2,7 @@
 
 #include "dao/Database.h"
 #include "dao/Error.h"
+#include "dao/NoCase.h"
 #include "dao/Recordset.h"
 #include "functions/RechenFunktionen.h"
 #include "platform/Host.h"
@@ -258,6 +259,37 @@ void trimPlotNumbers(dao::Recordset& set)
     }
 }
 
+namespace {
+
+// The value of a text in a criterion that DecodeXmlForSql wrote: its quotes undoubled.
+QString CriterionValue(const QString& text)
+{
+    return CRechenFunktionen::DecodeXmlForSql(text).replace(QStringLiteral("''"), QStringLiteral("'"));
+}
+
+// Text columns compare without regard to the case of ASCII letters; an empty date stands
+// apart from every other.
+QString ReleveKey(const QString& plot, const std::optional<QString>& date)
+{
+    return dao::NoCaseKey(plot) + u'\x1f' + (date ? u'd' + dao::NoCaseKey(*date) : QStringLiteral("e"));
+}
+
+} // namespace
+
+QString ReleveKeyOfCriterion(const QString& plot, const QString& date)
+{
+    return ReleveKey(CriterionValue(plot),
+                     date.isEmpty() ? std::nullopt : std::optional<QString>(CriterionValue(date)));
+}
+
+QString ReleveKeyOfRecord(const dao::Value& plot, const dao::Value& date)
+{
+    if (plot.IsEmptyOrNull())
+        return QString();
+    const QString d = date.IsEmptyOrNull() ? QString() : date.ToText();
+    return ReleveKey(plot.ToText(), d.isEmpty() ? std::nullopt : std::optional<QString>(d));
+}
+
 bool CreateMissingReleves(dao::Recordset& set, dao::Database& db, Progress& progress)
 {
     bool hasPersons = false;
@@ -272,6 +304,14 @@ bool CreateMissingReleves(dao::Recordset& set, dao::Database& db, Progress& prog
     if (set.IsBOF() && set.IsEOF()) {
         releves.Close();
         return true;
+    }
+    // The relevés there are, and those made here, by the key their criterion finds them by.
+    QSet<QString> known;
+    if (!releves.IsBOF() || !releves.IsEOF()) {
+        for (; !releves.IsEOF(); releves.MoveNext())
+            known.insert(ReleveKeyOfRecord(releves.GetFieldValue(QStringLiteral("[PNR]")),
+                                           releves.GetFieldValue(QStringLiteral("[Date]"))));
+        releves.MoveFirst();
     }
     set.MoveLast();
     const long count = set.GetRecordCount();
@@ -297,13 +337,7 @@ bool CreateMissingReleves(dao::Recordset& set, dao::Database& db, Progress& prog
         }
         if (plot.isEmpty() || plot == QLatin1StringView("unspecified"))
             continue;
-        const QString sqlPlot = CRechenFunktionen::DecodeXmlForSql(plot);
-        const QString sqlDate = CRechenFunktionen::DecodeXmlForSql(date);
-        const QString criterion =
-            date.isEmpty()
-                ? QStringLiteral("[PNR]='%1' AND ([Date] IS NULL OR [Date]='')").arg(sqlPlot)
-                : QStringLiteral("[PNR]='%1' AND [Date]='%2'").arg(sqlPlot, sqlDate);
-        if (releves.FindFirst(criterion))
+        if (known.contains(ReleveKeyOfCriterion(plot, date)))
             continue;
         const QString releveNumber = CRechenFunktionen::NextFreeKey(
             releves, QStringLiteral("[ReleveNumber]"), plot + u'.' + date, 0, true, false);
@@ -314,6 +348,7 @@ bool CreateMissingReleves(dao::Recordset& set, dao::Database& db, Progress& prog
         releves.SetFieldValue(QStringLiteral("[ResponsiblePerson]"), person);
         releves.SetFieldValue(QStringLiteral("[Fieldbook]"), fieldbook);
         releves.Update();
+        known.insert(ReleveKeyOfRecord(dao::Value(plot), dao::Value(date)));
     }
     releves.Close();
     return true;

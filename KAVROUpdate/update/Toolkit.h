@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dao/StructureInfo.h"
+#include "dao/Value.h"
 
 #include <QString>
 #include <functional>
@@ -71,6 +72,14 @@ bool deleteMainProgramRegistryKey(const QString& subKey);
 
 // Removes trailing white space from [PNR] in every record of the open set.
 void trimPlotNumbers(dao::Recordset& set);
+
+// The key of a relevé by plot number and date, as the criterion "[PNR]='plot' AND
+// [Date]='date'" (or, for an empty date, "[Date] IS NULL OR [Date]=''") finds it, the
+// plot number and date given as they are written into that criterion (XML-decoded).
+QString ReleveKeyOfCriterion(const QString& plot, const QString& date);
+// The key of a relevé record by its stored values; empty for a Null plot number, which
+// no such criterion finds.
+QString ReleveKeyOfRecord(const dao::Value& plot, const dao::Value& date);
 
 // Adds a relevé for every plot number and date of the set that has none; reports the
 // record it is at below the progress text it found. True.

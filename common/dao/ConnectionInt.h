@@ -32,6 +32,10 @@ struct Connection {
     // count of changed rows it tells a reader whether rows read before may have changed.
     uint64_t undone = 0;
     uint64_t serial = 0;      // unique among the connections of the process
+    // Whether a transaction that changed rows was committed since the planner's
+    // statistics were last brought up to date; a file only read is never analysed.
+    bool committedChanges = false;
+    int64_t changesAtLastEnd = 0;   // the engine's count of changed rows at the last commit or rollback
 };
 
 // A stamp of the connection's data: equal stamps mean no row was changed, added, removed
@@ -42,6 +46,12 @@ struct DataStamp {
     bool operator==(const DataStamp&) const = default;
 };
 DataStamp StampOf(const Connection& c);
+
+// Brings the planner's statistics up to date (SQLite's PRAGMA optimize) when the connection
+// committed changes since the last time and no transaction is open.
+void OptimizeIfChanged(Connection& c);
+// A committed transaction that changed at least this many rows is a bulk change.
+inline constexpr int64_t kBulkChanges = 1000;
 
 // A stamp of the whole file: equal stamps mean that no row and no structure of the file
 // changed between them, neither through this connection nor through any other.

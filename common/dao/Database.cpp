@@ -64,7 +64,24 @@ void Configure(detail::Connection& c)
     detail::ExecRaw(c.db, QStringLiteral("PRAGMA mmap_size=") + QString::number(detail::kMmapSize));
     detail::RegisterFunctions(c.db);
     sqlite3_rollback_hook(
-        c.db, [](void* connection) { ++static_cast<detail::Connection*>(connection)->undone; }, &c);
+        c.db,
+        [](void* connection) {
+            auto* conn = static_cast<detail::Connection*>(connection);
+            ++conn->undone;
+            conn->changesAtLastEnd = sqlite3_total_changes64(conn->db);
+        },
+        &c);
+    sqlite3_commit_hook(
+        c.db,
+        [](void* connection) {
+            auto* conn = static_cast<detail::Connection*>(connection);
+            const int64_t changes = sqlite3_total_changes64(conn->db);
+            if (changes != conn->changesAtLastEnd)
+                conn->committedChanges = true;
+            conn->changesAtLastEnd = changes;
+            return 0;
+        },
+        &c);
 }
 
 detail::Connection* NewConnection(const QString& abs, bool create, bool exclusive)
@@ -126,6 +143,23 @@ FileStamp FileStampOf(Connection& c)
         (pragma[7] == 'd' ? stamp.dataVersion : stamp.schemaVersion) = v;
     }
     return stamp;
+}
+
+void OptimizeIfChanged(Connection& c)
+{
+    if (!c.db || c.readOnly || !c.committedChanges || c.transDepth > 0 || !sqlite3_get_autocommit(c.db))
+        return;
+    // A bounded sample of each index is enough for the planner to tell a key index from a
+    // name or date index, and keeps this quick on large tables.
+    try {
+        ExecRaw(c.db, QStringLiteral("PRAGMA analysis_limit=1000"));
+        ExecRaw(c.db, QStringLiteral("PRAGMA main.optimize"));   // never an attached file
+        ExecRaw(c.db, QStringLiteral("PRAGMA analysis_limit=0"));
+    } catch (const Error&) {
+        // Statistics are advice to the planner; a file that refuses them keeps working.
+    }
+    c.committedChanges = false;
+    c.changesAtLastEnd = sqlite3_total_changes64(c.db);
 }
 
 } // namespace detail
@@ -218,6 +252,7 @@ void Database::Close()
         sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
         c->transDepth = 0;
     }
+    detail::OptimizeIfChanged(*c);
     Registry().erase(c->path);
     CloseHandle(*c);
     delete c;
@@ -292,6 +327,7 @@ void Database::CommitTrans()
 {
     detail::Connection& c = Conn();
     RequireTransaction(c);
+    const int64_t changesBefore = c.changesAtLastEnd;
     if (c.transDepth == 1) {
         detail::ExecRaw(c.db, QStringLiteral("COMMIT"));
     } else {
@@ -300,6 +336,10 @@ void Database::CommitTrans()
     --c.transDepth;
     if (m_ownTrans > 0)
         --m_ownTrans;
+    // After a bulk change the planner's statistics are brought up to date at once, so the
+    // next statements (and other SQLite tools) take the key indexes.
+    if (c.transDepth == 0 && sqlite3_total_changes64(c.db) - changesBefore >= detail::kBulkChanges)
+        detail::OptimizeIfChanged(c);
 }
 
 void Database::Rollback()

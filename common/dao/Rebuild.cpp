@@ -131,7 +131,16 @@ void Recreate(sqlite3* db, const Schema& after, const Table& from, const Table& 
                         .arg(Ident(temp), targets.join(QLatin1Char(',')),
                              exprs.join(QLatin1Char(',')), Ident(from.name)));
         ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(Ident(from.name)));
-        ExecRaw(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(Ident(temp), Ident(to.name)));
+        // The triggers of related tables name the table and stay: the rename must neither
+        // rewrite nor check them while the table is away.
+        ExecRaw(db, QStringLiteral("PRAGMA legacy_alter_table=ON"));
+        try {
+            ExecRaw(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(Ident(temp), Ident(to.name)));
+        } catch (...) {
+            ExecRaw(db, QStringLiteral("PRAGMA legacy_alter_table=OFF"));
+            throw;
+        }
+        ExecRaw(db, QStringLiteral("PRAGMA legacy_alter_table=OFF"));
     }
 
     // A counter never reuses a number, also after a rebuild.
@@ -163,13 +172,12 @@ void RebuildTable(sqlite3* db, const Schema& before, const Table& from, const Ta
     const std::shared_ptr<Schema> now = ReadSchema(db);
     const Schema& after = *now;
 
-    // Triggers of related tables refer to this one; they go first and come back at the end.
+    // The table's own triggers go with it; those of related tables are made anew only where
+    // the new structure changes their text.
     QStringList retrigger{to.name};
     AddRelated(retrigger, before, from.name);
     AddRelated(retrigger, after, to.name);
     DropTriggers(db, from.name);
-    for (const QString& n : retrigger)
-        DropTriggers(db, n);
     Recreate(db, after, from, to, sources);
     RegenerateTriggers(db, after, retrigger);
 }
@@ -183,8 +191,8 @@ void RebuildTables(sqlite3* db, const Schema& before, const QStringList& tables)
         AddRelated(retrigger, before, t);
         AddRelated(retrigger, after, t);
     }
-    for (const QString& n : retrigger)
-        DropTriggers(db, n);
+    for (const QString& name : tables)
+        DropTriggers(db, name);
     for (const QString& name : tables) {
         const Table* t = after.Find(name);
         if (!t)

@@ -10,6 +10,8 @@
 #include "SchemaInt.h"
 #include "StatementInt.h"
 
+#include <QHash>
+
 namespace dao::detail {
 
 namespace {
@@ -127,24 +129,30 @@ Check ChildrenExist(const RelationInfo& r, bool update)
                            "related records.").arg(r.foreignTable)};
 }
 
-void CreateTrigger(sqlite3* db, const QString& name, const QString& event, const Table& t,
-                   const std::vector<Check>& checks)
+struct TriggerText {
+    QString name;
+    QString sql;
+    bool operator==(const TriggerText&) const = default;
+};
+
+void AddTrigger(std::vector<TriggerText>& out, const QString& name, const QString& event, const Table& t,
+                const std::vector<Check>& checks)
 {
     if (checks.empty())
         return;
     QStringList whens;
     for (const Check& c : checks)
         whens << Raise(c);
-    ExecRaw(db, QStringLiteral("CREATE TRIGGER %1 %2 ON %3 BEGIN SELECT CASE %4 END; END")
-                    .arg(Ident(name), event, Ident(t.name), whens.join(QLatin1Char(' '))));
+    out.push_back({name, QStringLiteral("CREATE TRIGGER %1 %2 ON %3 BEGIN SELECT CASE %4 END; END")
+                             .arg(Ident(name), event, Ident(t.name), whens.join(QLatin1Char(' ')))});
 }
 
 bool Same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-} // namespace
-
-void CreateTriggers(sqlite3* db, const Schema& s, const Table& t)
+// The triggers of a table, in the order they are created.
+std::vector<TriggerText> TriggerTexts(const Schema& s, const Table& t)
 {
+    std::vector<TriggerText> out;
     const QString prefix = QStringLiteral("kavro_tr_") + t.name + QLatin1Char('.');
 
     // Insert: every rule of every column, then the relations to primary tables.
@@ -156,7 +164,7 @@ void CreateTriggers(sqlite3* db, const Schema& s, const Table& t)
     for (const RelationInfo& r : s.relations)
         if (Enforced(r) && Same(r.foreignTable, t.name))
             insert.push_back(ParentRequired(r));
-    CreateTrigger(db, prefix + QStringLiteral("i"), QStringLiteral("AFTER INSERT"), t, insert);
+    AddTrigger(out, prefix + QStringLiteral("i"), QStringLiteral("AFTER INSERT"), t, insert);
 
     // Update: the rules of a column whenever it is written.
     int n = 0;
@@ -178,10 +186,10 @@ void CreateTriggers(sqlite3* db, const Schema& s, const Table& t)
         }
         // A key that related records keep is checked before the write, ahead of the
         // engine's own refusal of the change.
-        CreateTrigger(db, prefix + QStringLiteral("u%1").arg(n++),
-                      (restricts ? QStringLiteral("BEFORE UPDATE OF %1") : QStringLiteral("AFTER UPDATE OF %1"))
-                          .arg(Ident(col.name)),
-                      t, update);
+        AddTrigger(out, prefix + QStringLiteral("u%1").arg(n++),
+                   (restricts ? QStringLiteral("BEFORE UPDATE OF %1") : QStringLiteral("AFTER UPDATE OF %1"))
+                       .arg(Ident(col.name)),
+                   t, update);
     }
 
     // Delete: records of primary tables whose relations do not cascade.
@@ -189,15 +197,45 @@ void CreateTriggers(sqlite3* db, const Schema& s, const Table& t)
     for (const RelationInfo& r : s.relations)
         if (Enforced(r) && Same(r.table, t.name) && !(r.attributes & dbRelationDeleteCascade))
             del.push_back(ChildrenExist(r, false));
-    CreateTrigger(db, prefix + QStringLiteral("d"), QStringLiteral("BEFORE DELETE"), t, del);
+    AddTrigger(out, prefix + QStringLiteral("d"), QStringLiteral("BEFORE DELETE"), t, del);
+    return out;
+}
+
+} // namespace
+
+void CreateTriggers(sqlite3* db, const Schema& s, const Table& t)
+{
+    for (const TriggerText& tr : TriggerTexts(s, t))
+        ExecRaw(db, tr.sql);
 }
 
 void RegenerateTriggers(sqlite3* db, const Schema& s, const QStringList& tables)
 {
+    if (tables.isEmpty())
+        return;
+    // The generated triggers there are, by table, in the order they were made. A table whose
+    // triggers read as they would be made keeps them: each CREATE and DROP scans the whole
+    // schema, and the triggers of a table fire in the order of their making.
+    QHash<QString, std::vector<TriggerText>> present;
+    {
+        Statement st(db, QStringLiteral("SELECT tbl_name, name, sql FROM sqlite_master WHERE type='trigger'"
+                                        " AND substr(name,1,9)='kavro_tr_' ORDER BY rowid"));
+        while (st.Step())
+            present[st.Text(0).toLower()].push_back({st.Text(1), st.Text(2)});
+    }
     for (const QString& name : tables) {
-        DropTriggers(db, name);
-        if (const Table* t = s.Find(name))
-            CreateTriggers(db, s, *t);
+        const Table* t = s.Find(name);
+        const std::vector<TriggerText> wanted = t ? TriggerTexts(s, *t) : std::vector<TriggerText>();
+        const auto it = present.constFind(name.toLower());
+        const std::vector<TriggerText> none;
+        const std::vector<TriggerText>& there = it == present.constEnd() ? none : *it;
+        if (there == wanted)
+            continue;
+        for (const TriggerText& tr : there)
+            ExecRaw(db, QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(Ident(tr.name)));
+        for (const TriggerText& tr : wanted)
+            ExecRaw(db, tr.sql);
+        present.remove(name.toLower());
     }
 }
 

@@ -11,11 +11,13 @@
 #include "dao/Error.h"
 #include "dao/Recordset.h"
 #include "dao/TableDef.h"
+#include "functions/RechenFunktionen.h"
 #include "platform/Profile.h"
 #include "schema/DBStructureFunctions.h"
 #include "schema/SettingsSet.h"
 #include "schema/TabDef.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 using schema::test::Rows;
@@ -261,6 +263,37 @@ TEST_F(OldTablesTest, MissingRelevesAreAddedWithProgress)
     EXPECT_EQ(Rows(db, "SELECT PNR, Date, ReleveNumber, ResponsiblePerson, Fieldbook FROM Releves ORDER BY ID"),
               (QStringList{"P3|20050303|R3|<null>|<null>", "P'1|20050101|P'1.20050101|Ann|unknown",
                            "P2||P2.|unknown|unknown"}));
+}
+
+TEST_F(OldTablesTest, RelevesAreFoundByKeyAsTheirCriterionFindsThem)
+{
+    for (const char* values : {"'P3', '20050303'", "'A&B', '20050101'", "'P''1', NULL", "'Q', ''", "'R', 'x1'",
+                               "NULL, '20050101'"})
+        db.Execute(QStringLiteral("INSERT INTO [Releves] ([PNR], [Date]) VALUES (%1)").arg(QLatin1String(values)));
+    QSet<QString> keys;
+    {
+        dao::Recordset releves(&db);
+        releves.Open(dao::dbOpenDynaset, "SELECT * FROM [Releves]");
+        for (; !releves.IsEOF(); releves.MoveNext())
+            keys.insert(update::ReleveKeyOfRecord(releves.GetFieldValue("[PNR]"), releves.GetFieldValue("[Date]")));
+    }
+    // The criterion the relevés were looked for by, as the reference.
+    dao::Recordset releves(&db);
+    releves.Open(dao::dbOpenDynaset, "SELECT * FROM [Releves]");
+    const auto found = [&](const QString& plot, const QString& date) {
+        const QString p = CRechenFunktionen::DecodeXmlForSql(plot);
+        return releves.FindFirst(date.isEmpty() ? QStringLiteral("[PNR]='%1' AND ([Date] IS NULL OR [Date]='')").arg(p)
+                                                : QStringLiteral("[PNR]='%1' AND [Date]='%2'")
+                                                      .arg(p, CRechenFunktionen::DecodeXmlForSql(date)));
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"P3", "20050303"}, {"p3", "20050303"}, {"P3 ", "20050303"}, {"P3", ""},   {"A&amp;B", "20050101"},
+        {"A&B", "20050101"}, {"a&amp;b", "20050101"}, {"P'1", ""}, {"P&apos;1", ""}, {"Q", ""},
+        {"Q", "20050101"},  {"R", "X1"},        {"R", "x1 "},       {"R", ""},   {"S", "20050101"}};
+    for (const auto& [plot, date] : cases) {
+        SCOPED_TRACE(std::string(plot) + "/" + date);
+        EXPECT_EQ(keys.contains(update::ReleveKeyOfCriterion(plot, date)), found(plot, date));
+    }
 }
 
 TEST(MainProgramSettings, AKeyGoesWithItsSubKeys)

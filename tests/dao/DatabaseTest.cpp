@@ -222,3 +222,107 @@ TEST(DatabasePath, CurrentDatabasePath)
     EXPECT_EQ(CurrentDatabasePath(), "/tmp/x.sqlite");
     SetCurrentDatabasePath(kNoDatabase);
 }
+
+namespace {
+
+// Species records by plot, date and name, with the key index beside one-field indexes of
+// the name and the date.
+dao::test::TableSpec SpeciesRecords()
+{
+    using dao::test::MakeField;
+    using dao::test::MakeIndex;
+    IndexInfo key;
+    key.name = "Key";
+    key.fields = {{"PlotNumber", false}, {"Date", false}, {"SpeciesName", false}};
+    return {"Records",
+            {dao::test::CounterField(), MakeField("PlotNumber", dbText, 30), MakeField("Date", dbText, 8),
+             MakeField("SpeciesName", dbText, 100), MakeField("Abundance", dbText, 10)},
+            {MakeIndex("ID", true, true), MakeIndex("SpeciesName", false, false), MakeIndex("Date", false, false),
+             key}};
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString PlanOf(Database& db, const QString& sql)
+{
+    detail::Statement st(db.Handle(), "EXPLAIN QUERY PLAN " + sql);
+    QString plan;
+    while (st.Step())
+        plan += st.Text(3) + '\n';
+    return plan;
+}
+
+long StatRows(Database& db)
+{
+    detail::Statement exists(db.Handle(), "SELECT count(*) FROM sqlite_master WHERE name='sqlite_stat1'");
+    exists.Step();
+    if (exists.Int64(0) == 0)
+        return 0;
+    detail::Statement st(db.Handle(), "SELECT count(*) FROM sqlite_stat1");
+    st.Step();
+    return long(st.Int64(0));
+}
+
+} // namespace
+
+TEST(DatabaseStatistics, ABulkChangeLeavesStatisticsThatMakeKeyLookUpsTakeTheKeyIndex)
+{
+    dao::test::TestDatabase t({SpeciesRecords()});
+    Database& db = t.Db();
+    const QString lookUp = "SELECT rowid FROM Records WHERE PlotNumber='P000007' AND Date='20240601' AND "
+                           "SpeciesName='Species 3'";
+    db.BeginTrans();
+    for (int p = 0; p < 100; ++p)
+        for (int s = 0; s < 20; ++s)
+            db.Execute(QString("INSERT INTO Records (PlotNumber, Date, SpeciesName, Abundance) VALUES "
+                               "('P%1', '20240601', 'Species %2', '1')")
+                           .arg(p, 6, 10, QChar('0'))
+                           .arg(s));
+    // The planner has seen the tables it would look up in.
+    PlanOf(db, lookUp);
+    db.Execute("UPDATE Records SET Abundance='2' WHERE PlotNumber='P000001' AND Date='20240601' AND SpeciesName='x'");
+    db.CommitTrans();
+    EXPECT_GT(StatRows(db), 0);
+    EXPECT_TRUE(PlanOf(db, lookUp).contains("kavro_ix_Records.Key")) << qPrintable(PlanOf(db, lookUp));
+}
+
+TEST(DatabaseStatistics, AFileOnlyReadStaysAsItWasAndAWrittenOneGetsStatisticsAtClose)
+{
+    dao::test::TestDatabase t({SpeciesRecords()});
+    t.Exec("INSERT INTO Records (PlotNumber, Date, SpeciesName) VALUES ('P1', '20240601', 'Poa annua')");
+    const QString path = t.Path();
+    t.Db().Close();
+    {
+        // Without the statistics the structure operations left, a change of structure only.
+        Database db;
+        db.Open(path);
+        detail::ExecRaw(db.Handle(), "DROP TABLE IF EXISTS sqlite_stat1");
+    }
+    const QByteArray before = FileBytes(path);
+    {
+        // Reads, a transaction that changes nothing and one that is rolled back.
+        Database db;
+        db.Open(path);
+        EXPECT_EQ(PlanOf(db, "SELECT rowid FROM Records WHERE PlotNumber='P1' AND Date='20240601'").isEmpty(), false);
+        db.BeginTrans();
+        db.Execute("UPDATE Records SET Abundance='3' WHERE PlotNumber='none'");
+        db.CommitTrans();
+        db.BeginTrans();
+        db.Execute("DELETE FROM Records");
+        db.Rollback();
+    }
+    EXPECT_EQ(FileBytes(path), before);
+
+    Database db;
+    db.Open(path);
+    db.Execute("INSERT INTO Records (PlotNumber, Date, SpeciesName) VALUES ('P2', '20240601', 'Poa annua')");
+    PlanOf(db, "SELECT rowid FROM Records WHERE PlotNumber='P2' AND Date='20240601' AND SpeciesName='Poa annua'");
+    EXPECT_EQ(StatRows(db), 0);
+    db.Close();
+    db.Open(path);
+    EXPECT_GT(StatRows(db), 0);
+}

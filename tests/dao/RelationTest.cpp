@@ -196,3 +196,54 @@ TEST(Relations, SeveralAreCreatedInOneChangeAllOrNone)
 }
 
 } // namespace
+
+namespace {
+
+// The generated triggers of the file, each as "table|name|text", in the order they were made.
+QStringList Triggers(TestDatabase& t)
+{
+    QStringList out;
+    for (int n = 0;; ++n) {
+        const QString row = t.Query(QString("SELECT tbl_name || '|' || name || '|' || sql FROM sqlite_master WHERE "
+                                            "type='trigger' ORDER BY rowid LIMIT 1 OFFSET %1")
+                                        .arg(n));
+        if (row.isEmpty())
+            return out;
+        out << row;
+    }
+}
+
+} // namespace
+
+TEST(RelationTriggers, ARebuildRemakesOnlyTriggersWhoseTextChangesAndTheyStillHold)
+{
+    // Restricting, so the primary table's triggers name the records table.
+    TestDatabase t{{Plots(), SpeciesTable()}, {MakeRelation("Plots", "Species", "PlotNumber", "PlotNumber", 0)}};
+    t.Exec("INSERT INTO Plots(PlotNumber) VALUES('P1'),('P2')");
+    t.Exec("INSERT INTO Species(PlotNumber, SpeciesName) VALUES('P1','a')");
+    const QString plotTriggers = "SELECT group_concat(rowid) FROM sqlite_master WHERE type='trigger' AND tbl_name='Plots'";
+    const QString before = t.Query(plotTriggers);
+    ASSERT_FALSE(before.isEmpty());
+
+    TableDef td(t.Db());
+    td.Open("Species");
+    td.CreateField(MakeField("Remark", dbText, 20, dbVariableField, true));
+    td.AlterField("Remark", MakeField("Remark", dbText, 30, dbVariableField, true));   // a rebuild
+    td.DeleteField("Remark");                                                          // another
+    td.Close();
+    EXPECT_EQ(t.Query(plotTriggers), before);
+
+    // The triggers are those a file made afresh with the same structure holds.
+    TestDatabase fresh{{Plots(), SpeciesTable()}, {MakeRelation("Plots", "Species", "PlotNumber", "PlotNumber", 0)}};
+    QStringList now = Triggers(t), expected = Triggers(fresh);
+    now.sort();
+    expected.sort();
+    EXPECT_EQ(now, expected);
+
+    // And they hold: a record needs its plot, a plot with records stays.
+    EXPECT_EQ(ErrorOf([&] { t.Db().Execute("INSERT INTO Species(PlotNumber, SpeciesName) VALUES('P9','b')"); }),
+              kErrRelatedRecordRequired);
+    EXPECT_EQ(ErrorOf([&] { t.Db().Execute("DELETE FROM Plots WHERE PlotNumber='P1'"); }), kErrRelatedRecordsExist);
+    t.Db().Execute("DELETE FROM Plots WHERE PlotNumber='P2'");
+    EXPECT_EQ(t.Query("SELECT count(*) FROM Species"), "1");
+}

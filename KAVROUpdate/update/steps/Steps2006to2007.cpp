@@ -15,6 +15,8 @@
 #include "schema/DBStructureFunctions.h"
 #include "schema/TabDef.h"
 
+#include <QHash>
+
 namespace update::steps {
 
 namespace {
@@ -39,21 +41,24 @@ QString VegetationClass(const QString& old)
 // The tables whose persons and field books move to the relevés.
 constexpr const char* kPersonTables[] = {"Plots", "Habitat", "LandUse", "Species", "Individuals"};
 
-// The relevé criterion of a plot number and date, as the relevés were made.
-QString ReleveCriterion(const QString& plot, const QString& date)
-{
-    const QString p = CRechenFunktionen::DecodeXmlForSql(plot);
-    return date.isEmpty()
-               ? QStringLiteral("[PNR]='%1' AND ([Date] IS NULL OR [Date]='')").arg(p)
-               : QStringLiteral("[PNR]='%1' AND [Date]='%2'").arg(p, CRechenFunktionen::DecodeXmlForSql(date));
-}
-
 // The records whose person or field book differs from the one their relevé took over.
 QStringList DifferingPersonsAndFieldbooks(dao::Database& db, int& count)
 {
     QStringList lines;
-    dao::Recordset releves(&db);
-    releves.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [Releves]"), dao::dbReadOnly);
+    // The person and field book of the first relevé of each plot number and date, by the key
+    // its criterion finds it by.
+    QHash<QString, std::pair<QString, QString>> kept;
+    {
+        dao::Recordset releves(&db);
+        releves.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [Releves]"), dao::dbReadOnly);
+        for (; !releves.IsEOF(); releves.MoveNext()) {
+            const QString key = ReleveKeyOfRecord(releves.GetFieldValue(QStringLiteral("[PNR]")),
+                                                  releves.GetFieldValue(QStringLiteral("[Date]")));
+            if (!key.isEmpty() && !kept.contains(key))
+                kept.insert(key, {AsText(releves.GetFieldValue(QStringLiteral("[ResponsiblePerson]"))),
+                                  AsText(releves.GetFieldValue(QStringLiteral("[Fieldbook]")))});
+        }
+    }
     for (const char* table : kPersonTables) {
         bool person = false;
         bool fieldbook = false;
@@ -71,8 +76,10 @@ QStringList DifferingPersonsAndFieldbooks(dao::Database& db, int& count)
         for (; !rs.IsEOF(); rs.MoveNext()) {
             const QString plot = AsText(rs.GetFieldValue(QStringLiteral("[PNR]")));
             const QString date = AsText(rs.GetFieldValue(QStringLiteral("[Date]")));
-            if (plot.isEmpty() || plot == QLatin1StringView("unspecified")
-                || !releves.FindFirst(ReleveCriterion(plot, date)))
+            if (plot.isEmpty() || plot == QLatin1StringView("unspecified"))
+                continue;
+            const auto releve = kept.constFind(ReleveKeyOfCriterion(plot, date));
+            if (releve == kept.constEnd())
                 continue;
             QStringList differences;
             auto compare = [&](bool has, const char* field, const char* what) {
@@ -81,10 +88,10 @@ QStringList DifferingPersonsAndFieldbooks(dao::Database& db, int& count)
                 const QString column = QStringLiteral("[%1]").arg(QLatin1StringView(field));
                 const dao::Value v = rs.GetFieldValue(column);
                 const QString own = v.GetKind() == dao::Value::Kind::Text ? v.ToText() : QStringLiteral("unknown");
-                const QString kept = AsText(releves.GetFieldValue(column));
-                if (own.compare(kept, Qt::CaseInsensitive) != 0)
+                const QString& its = field[0] == 'R' ? releve->first : releve->second;
+                if (own.compare(its, Qt::CaseInsensitive) != 0)
                     differences << QStringLiteral("%1 '%2' (relevé: '%3')")
-                                       .arg(QLatin1StringView(what), own, kept);
+                                       .arg(QLatin1StringView(what), own, its);
             };
             compare(person, "ResponsiblePerson", "person");
             compare(fieldbook, "Fieldbook", "field book");
