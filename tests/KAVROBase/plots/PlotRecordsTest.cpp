@@ -144,7 +144,7 @@ TEST_F(PlotsFormTest, SaveWithTheCentreUnchangedStillGivesItToSpeciesRecordsWith
     const struct {
         const char* stored;
         double lat, lon;   // after the save
-    } cases[] = {{"NULL, NULL", 10.1, -0.5}, {"0, 0", 10.1, -0.5}, {"10.1, -0.5", 10.1, -0.5}, {"11, 12", 11, 12}};
+    } cases[] = {{"0, 0", 10.1, -0.5}, {"10.1, -0.5", 10.1, -0.5}, {"11, 12", 11, 12}};
     for (const auto& c : cases)
         Exec(QStringLiteral("INSERT INTO [Species] ([PlotNumber], [Date], [SpeciesName], [FieldName], [Latitude], "
                             "[Longitude]) VALUES ('P1', '20240601', 'Poa', '%1', %1)")

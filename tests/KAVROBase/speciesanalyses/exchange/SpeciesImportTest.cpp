@@ -16,7 +16,8 @@ namespace {
 
 class SpeciesImportTest : public SpeciesExchangeTest {
 protected:
-    void Run(int command, const QString& path, bool backup = false)
+    // An unknown keyword is reported in an information dialog of its own.
+    void Run(int command, const QString& path, bool backup = false, bool unknownKeyword = false)
     {
         host->ExpectDialog("CDialogSelectFile", [path](ui::DialogBase& d) {
             static_cast<CDialogSelectFile&>(d).m_strFileName = path;
@@ -31,6 +32,8 @@ protected:
             info.m_bCheckOne = backup ? 1 : 0;
             return ui::Answer::Ok;
         });
+        if (unknownKeyword)
+            host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
         ASSERT_TRUE(main->SendCommand(command));
     }
     QString Text(const QByteArray& content) { return dir.Write("import.txt", content); }
@@ -110,11 +113,10 @@ TEST_F(SpeciesImportTest, AStopLeavesTheDatabaseAsItWas)
     };
     for (const auto& [content, message] : cases) {
         host->ClearMessages();
-        Run(ID_IMPORT_CSV, Text(content));
-        if (message)
+        Run(ID_IMPORT_CSV, Text(content), false, !message);
+        if (message) {
             EXPECT_EQ(host->Texts(), QStringList{QString::fromLatin1(message)});
-        else
-            EXPECT_EQ(host->Texts().size(), 1) << host->Texts().join(u'|').toStdString();
+        }
         EXPECT_EQ(Bytes(Protocol()), earlier) << content;
     }
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='A b'"), 0);
