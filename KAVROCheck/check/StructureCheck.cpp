@@ -169,24 +169,25 @@ bool FileEnforcesRelation(dao::Database& db, const schema::RelationInfo& relatio
     return onInsert && onUpdate;
 }
 
-// The file's objects of a catalog field: its column, and the index of the catalog row k
-// when the structure tables' index agreed with the catalog.
-void compareFileField(dao::TableDef& tableDef, const QString& field, const CTableau* indexCatalog,
+// The file's column of a catalog field that the structure tables describe.
+void compareFileColumn(dao::TableDef& tableDef, const QString& field, int& errorCount, QString& log)
+{
+    if (FileHasColumn(tableDef.GetDatabase(), tableDef.GetName(), field))
+        return;
+    log += entry::MissingField(tableDef.GetName(), field,
+                               QStringLiteral("The table of the database file has no column of "
+                                              "this name."));
+    ++errorCount;
+}
+
+// The file's index of a field of the index catalog (row k) whose index the structure tables
+// describe as the catalog wants it.
+void compareFileIndex(dao::TableDef& tableDef, const QString& field, const CTableau& indexCatalog,
                       int row, int& errorCount, QString& log)
 {
-    dao::Database& db = tableDef.GetDatabase();
     const QString table = tableDef.GetName();
-    if (!FileHasColumn(db, table, field)) {
-        log += entry::MissingField(table, field,
-                                   QStringLiteral("The table of the database file has no column "
-                                                  "of this name."));
-        ++errorCount;
-        return;
-    }
-    if (!indexCatalog)
-        return;
-    const bool unique = indexCatalog->GetCellFlag(row, 5) || indexCatalog->GetCellFlag(row, 4);
-    const auto indexes = FileIndexesOn(db, table, field);
+    const bool unique = indexCatalog.GetCellFlag(row, 5) || indexCatalog.GetCellFlag(row, 4);
+    const auto indexes = FileIndexesOn(tableDef.GetDatabase(), table, field);
     if (indexes.empty()) {
         log += entry::MissingIndex(table, field);
         ++errorCount;
@@ -336,21 +337,19 @@ bool compareTableFields(dao::TableDef& tableDef, int& errorCount, QString& log)
             log += entry::Field(table, comparison);
             ++errorCount;
         }
-        int indexRow = -1;
+        // What the structure tables describe must be in the file too.
+        if (described)
+            compareFileColumn(tableDef, bare, errorCount, log);
         for (int k = 0; k < indexRows; ++k) {
             if (Bracketed(indexes.GetCellText(k, 1)) != name)
                 continue;
-            const int beforeIndex = errorCount;
+            const int before = errorCount;
             result = compareFieldIndex(tableDef, indexes.GetCellText(k, 1), indexes, k,
                                        errorCount, log);
-            if (errorCount == beforeIndex)
-                indexRow = k;
+            if (described && errorCount == before)
+                compareFileIndex(tableDef, indexes.GetCellText(k, 1), indexes, k, errorCount, log);
             break;
         }
-        // What the structure tables describe as the catalog wants it must be in the file too.
-        if (described)
-            compareFileField(tableDef, bare, indexRow >= 0 ? &indexes : nullptr, indexRow,
-                             errorCount, log);
     }
     return result;
 }
