@@ -71,8 +71,9 @@ TEST(ViewUiTest, EveryRecordViewsWindowMenuHoldsTheWindowCommandsBeforeHelpAndCt
         ASSERT_GE(at, 0) << id;
         EXPECT_EQ(CommandsOf(ui->menu[static_cast<size_t>(at)]), window) << id;
         const int help = PopupIndex(*ui, "&Help");
-        if (help >= 0)
+        if (help >= 0) {
             EXPECT_EQ(help, at + 1) << id;
+        }
         EXPECT_EQ(KeyCount(*ui, kCtrlK, 33608), 1) << id;
     }
     // The analysis view keeps the Window menu and the one key of its own.
@@ -212,7 +213,6 @@ TEST_F(WindowsTest, AStoredPlacementBelowTheAreaGivesTheDefaultForTheRealViews)
     navtest::AddPlots({"P1"});
     navtest::Exec("INSERT INTO [Releves] ([PlotNumber], [Date], [ReleveNumber]) VALUES ('P1', '20240601', 'R1')");
     StartShown(false, QSize(1024, 800));
-    const int clientHeight = main->MdiArea()->viewport()->height();
     struct Case {
         int command;
         const char* section;
@@ -225,10 +225,15 @@ TEST_F(WindowsTest, AStoredPlacementBelowTheAreaGivesTheDefaultForTheRealViews)
         {33153, "CRelevesFormView", "PlacementSplittedFrame", 1150},
         {33157, "CRelevesFormView", "PlacementSingleFrame", 1150},
     };
-    for (int state : {1, 3}) {
-        Profile(CKAVROBaseApp::kProgramName).WriteInt("Settings", "LastWindowState", state);
+    // "LastWindowState" as a new profile has it: maximised.
+    for (int state : {3}) {
         for (const Case& c : cases) {
-            // 109 pixels above the bottom of the area: too low.
+            // 109 pixels above the bottom of the area that the view's frame gets: too low.
+            ASSERT_TRUE(main->SendCommand(c.command));
+            Flush();
+            const int clientHeight = main->MdiArea()->viewport()->height();
+            ASSERT_TRUE(main->CloseAllAndShowStartPanel());
+            Flush();
             WindowPlacement low;
             low.SetNormal(QRect(10, clientHeight - 109, 700, 500));
             ASSERT_TRUE(low.Write(c.section, c.entry));

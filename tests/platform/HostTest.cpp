@@ -413,7 +413,8 @@ TEST(QtHost, AFileNameWithAWildcardIsTheDialogsFilterAndLeavesTheNameEmpty)
         EXPECT_TRUE(host.ChooseFile(request).isEmpty());
         EXPECT_EQ(filters, c.filters) << c.fileName.toStdString();
         EXPECT_EQ(name, c.name) << c.fileName.toStdString();
-        if (QFileInfo(c.fileName).isAbsolute())
+        if (QFileInfo(c.fileName).isAbsolute()) {
             EXPECT_EQ(folder, QDir(dir.Path()).absolutePath()) << c.fileName.toStdString();
+        }
     }
 }
