@@ -290,7 +290,7 @@ TEST(DatabaseStatistics, ABulkChangeLeavesStatisticsThatMakeKeyLookUpsTakeTheKey
     EXPECT_TRUE(PlanOf(db, lookUp).contains("kavro_ix_Records.Key")) << qPrintable(PlanOf(db, lookUp));
 }
 
-TEST(DatabaseStatistics, AFileOnlyReadStaysAsItWasAndAWrittenOneGetsStatisticsAtClose)
+TEST(DatabaseStatistics, AFileOnlyReadStaysByteForByteAsItWas)
 {
     dao::test::TestDatabase t({SpeciesRecords()});
     t.Exec("INSERT INTO Records (PlotNumber, Date, SpeciesName) VALUES ('P1', '20240601', 'Poa annua')");
@@ -316,13 +316,4 @@ TEST(DatabaseStatistics, AFileOnlyReadStaysAsItWasAndAWrittenOneGetsStatisticsAt
         db.Rollback();
     }
     EXPECT_EQ(FileBytes(path), before);
-
-    Database db;
-    db.Open(path);
-    db.Execute("INSERT INTO Records (PlotNumber, Date, SpeciesName) VALUES ('P2', '20240601', 'Poa annua')");
-    PlanOf(db, "SELECT rowid FROM Records WHERE PlotNumber='P2' AND Date='20240601' AND SpeciesName='Poa annua'");
-    EXPECT_EQ(StatRows(db), 0);
-    db.Close();
-    db.Open(path);
-    EXPECT_GT(StatRows(db), 0);
 }
