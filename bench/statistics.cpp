@@ -5,6 +5,9 @@
 // functions as they stand, leaving their marks in [SelectionTemp] ("statistics"), and as
 // the species view's commands run them, which clear the marks when they end and so
 // write none ("commands": the selection read through the plots, the clearing timed).
+// Each cover-index run starts from the marks the richness table leaves (the records of
+// every observatory's 100 m² plots); its plain side writes the same marks as the function
+// (only the observatory's records marked) before it aggregates.
 // KAVRO_BENCH_SPECIES_PER_PLOT_YEAR sets the records of one plot in one year (default 5).
 #include "BenchSupport.h"
 
@@ -37,6 +40,14 @@ const char* const kPlainCover =
     "SELECT s.PlotNumber, substr(s.Date,1,4), SUM(s.Birdview) FROM Species s "
     "JOIN Plots p ON p.PlotNumber=s.PlotNumber WHERE p.KavObs='S050' AND p.PlotSize>99.9 "
     "AND p.PlotSize<100.1 GROUP BY s.PlotNumber, substr(s.Date,1,4)";
+
+// The marks the cover index leaves: the records of the observatory's 100 m² plots.
+const char* const kPlainCoverMarks[] = {
+    "UPDATE Species SET SelectionTemp=0 WHERE SelectionTemp<>0 AND PlotNumber NOT IN (SELECT PlotNumber FROM Plots "
+    "WHERE KavObs='S050' AND PlotSize>99.9 AND PlotSize<100.1)",
+    "UPDATE Species SET SelectionTemp=-1 WHERE SelectionTemp<>-1 AND PlotNumber IN (SELECT PlotNumber FROM Plots "
+    "WHERE KavObs='S050' AND PlotSize>99.9 AND PlotSize<100.1)",
+};
 
 struct Fixture : bench::StructureDatabase {
     QStringList observatories;
@@ -104,6 +115,19 @@ void PlainRows(const char* sql)
     benchmark::DoNotOptimize(rows);
 }
 
+// The marks as the richness table of all observatories leaves them, known to the functions.
+void MarkAsRichness()
+{
+    QStringList quoted;
+    for (const QString& o : F().observatories)
+        quoted << dao::QuoteText(o);
+    CPlotsSet plots;
+    plots.m_strFilter = QStringLiteral("[KavObs] IN (") + quoted.join(u',') + u')' + PlotSizeClause(3);
+    plots.m_strSort = QStringLiteral("[PlotNumber]");
+    plots.Open();
+    MarkSpeciesOfPlots(plots, true);
+}
+
 void BM_Richness_Statistics(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -141,6 +165,9 @@ void BM_CoverIndex_Statistics(benchmark::State& state)
     std::vector<int> groups(15, 0);
     groups[0] = 1;
     for (auto _ : state) {
+        state.PauseTiming();
+        MarkAsRichness();
+        state.ResumeTiming();
         CPlotsSet plots;
         CellMap cells;
         if (!CoverIndicesVersusYears("S050", "S050 Observatory 50", F().years, groups, kStatusAll, 3, plots,
@@ -166,7 +193,23 @@ void BM_CoverIndexCommand_Statistics(benchmark::State& state)
     }
 }
 
+// The marks written as the function leaves them, in one transaction, then the aggregation.
 void BM_CoverIndex_Sqlite(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        MarkAsRichness();
+        state.ResumeTiming();
+        dao::detail::ExecRaw(F().plain, "BEGIN");
+        for (const char* sql : kPlainCoverMarks)
+            dao::detail::ExecRaw(F().plain, sql);
+        dao::detail::ExecRaw(F().plain, "COMMIT");
+        PlainRows(kPlainCover);
+    }
+}
+
+// The aggregation alone, for the commands, which write no marks.
+void BM_CoverIndexRead_Sqlite(benchmark::State& state)
 {
     for (auto _ : state)
         PlainRows(kPlainCover);
@@ -192,11 +235,14 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
     benchmark::RegisterBenchmark("CoverIndex_Sqlite", BM_CoverIndex_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("CoverIndexRead_Sqlite", BM_CoverIndexRead_Sqlite)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
     return bench::RunBenchmarks(
         argc, argv, bench::App::Widgets, [] { F(); },   // the database is built before any timing
         [](const bench::RatioReporter& r) {
             r.PrintPairs({"Richness", "CoverIndex"}, "Statistics");
             r.PrintPair("RichnessCommand", "commands", "RichnessCommand_Statistics", "Richness_Sqlite");
-            r.PrintPair("CoverIndexCommand", "commands", "CoverIndexCommand_Statistics", "CoverIndex_Sqlite");
+            r.PrintPair("CoverIndexCommand", "commands", "CoverIndexCommand_Statistics", "CoverIndexRead_Sqlite");
         });
 }

@@ -354,9 +354,10 @@ bool ComputeObservatoryIndex(const QString& observatory, bool acceptedOnly,
                              CellMap& cells, const QString& sizeText)
 {
     CTaxaSet taxa;
-    stats::FilterPlots(plots, QString());
-    if (second)
-        second->Open();
+    // The plots are read where a hectare is marked, filtered then; the second set is read
+    // by no step of the table. Neither is opened before.
+    plots.m_strFilter.clear();
+    plots.m_strSort = QStringLiteral("[PlotNumber]");
     taxa.Open();
     bool known = true;
     const QString title = Title(indexName, observatory, sizeText, &known);
@@ -567,7 +568,8 @@ bool ObservatoryIndexRows(const QString& observatory, int& row, bool acceptedOnl
         // are not part of it.
         stats::SetWrittenMarks(db, all);
     }
-    stats::FilterPlots(plots, QStringLiteral("[SelectionTemp]=true"));
+    // The set holds the plots of all hectares, which are those marked now: it is not read again.
+    plots.m_strFilter = QStringLiteral("[SelectionTemp]=true");
     cells.Add(row, 0, QStringLiteral("all shown hectares"));
     cells.Add(row, 3, sizeColumn);
     NameSet everything;

@@ -1156,7 +1156,22 @@ bool Recordset::Impl::Find(const QString& criterion, long start, int direction)
         const int64_t lo = *minIt, hi = *maxIt;
         const int64_t* k = keys.data();
         const long n = Size();
-        if (matches.size() <= 8) {
+        if (matches.size() == 1) {
+            // One key: the library's search of a range, unrolled, in either direction.
+            const int64_t m = matches.front();
+            for (long i = start; i >= 0 && i < n; i += direction) {
+                if (direction > 0)
+                    i = long(std::find(k + i, k + n, m) - k);
+                else
+                    i = long(std::find(std::make_reverse_iterator(k + i + 1), std::make_reverse_iterator(k), m).base()
+                             - k)
+                        - 1;
+                if (i >= 0 && i < n && !IsDeleted(size_t(i))) {
+                    found = i;
+                    break;
+                }
+            }
+        } else if (matches.size() <= 8) {
             // Equality tests only: they almost never hold, so the branch predicts well.
             for (long i = start; i >= 0 && i < n; i += direction) {
                 const int64_t v = k[i];

@@ -189,6 +189,50 @@ TEST_F(RecordsetTest, BookmarksStayWithTheirRecords)
     EXPECT_EQ(ErrorOf([&] { rs.SetBookmark(a30); }), kErrInvalidBookmark);
 }
 
+// A criterion that one record meets: found from the start in either direction, passed
+// over where it lies behind the start or was deleted.
+TEST_F(RecordsetTest, FindsTheOneRecordOfAKeyInEitherDirection)
+{
+    Fill();
+    Recordset rs(&t.Db());
+    rs.m_strSort = "[PlotNumber]";
+    rs.Open(dbOpenDynaset, "[Plots]");   // a10 A20 A30 B20 c05
+    struct Case {
+        const char* from;       // the current record
+        const char* find;       // First, Next, Prev or Last
+        const char* plot;
+        const char* expected;   // the current record after it; nullptr: not found
+    };
+    const Case cases[] = {
+        {"A30", "First", "a10", "a10"}, {"A30", "First", "C05", "c05"}, {"a10", "Next", "c05", "c05"},
+        {"B20", "Next", "A20", nullptr}, {"B20", "Next", "B20", nullptr}, {"B20", "Prev", "a10", "a10"},
+        {"A20", "Prev", "c05", nullptr}, {"a10", "Last", "a10", "a10"},   {"c05", "Last", "c05", "c05"},
+        {"c05", "Prev", "c05", nullptr}, {"A30", "First", "none", nullptr},
+    };
+    auto moveTo = [&](const char* plot) { ASSERT_TRUE(rs.FindFirst(QString("[PlotNumber]='%1'").arg(plot))); };
+    auto find = [&](const Case& c) {
+        const QString criterion = QString("[PlotNumber]='%1'").arg(c.plot);
+        const QString how = c.find;
+        return how == "First" ? rs.FindFirst(criterion)
+               : how == "Next" ? rs.FindNext(criterion)
+               : how == "Prev" ? rs.FindPrev(criterion)
+                               : rs.FindLast(criterion);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.find) + " " + c.plot + " from " + c.from);
+        moveTo(c.from);
+        EXPECT_EQ(find(c), c.expected != nullptr);
+        EXPECT_EQ(rs.GetFieldValue("PlotNumber").ToText(), c.expected ? c.expected : c.from);
+    }
+    // A deleted record is never found; the search goes on past it.
+    moveTo("A30");
+    rs.Delete();
+    EXPECT_FALSE(rs.FindFirst("[PlotNumber]='A30'"));
+    EXPECT_FALSE(rs.FindLast("[PlotNumber]='A30'"));
+    EXPECT_TRUE(rs.FindLast("[PlotNumber]='A20'"));
+    EXPECT_EQ(rs.GetFieldValue("PlotNumber").ToText(), "A20");
+}
+
 TEST_F(RecordsetTest, FindsInTheSetsOrder)
 {
     Fill();

@@ -85,6 +85,10 @@ ImportCounts ImportSpeciesRows(int kind, int columnCount, CCommonFunctions::Impo
         QSet<QString> plots = KeysOf(db, QStringLiteral("SELECT [PlotNumber] FROM [Plots]"));
         QSet<QString> names = KeysOf(db, QStringLiteral("SELECT [SpeciesName] FROM [WorkNames]"));
         QSet<QString> releves = KeysOf(db, QStringLiteral("SELECT [PlotNumber],[Date] FROM [Releves]"));
+        // The keys of the stored species records: a row whose key is not among them is new
+        // without a search (the search compares as the columns do, which never joins keys
+        // that differ once folded).
+        QSet<QString> records = KeysOf(db, QStringLiteral("SELECT [PlotNumber],[Date],[SpeciesName] FROM [Species]"));
         CSpeciesSet species(&db);
         CRelevesSet relevesSet(&db);
         CWorkNamesSet workNames(&db);
@@ -170,9 +174,11 @@ ImportCounts ImportSpeciesRows(int kind, int columnCount, CCommonFunctions::Impo
             const QString fieldName =
                 fieldNameColumn >= 0 && !state.values.value(fieldNameColumn).isEmpty() ? state.values.value(fieldNameColumn)
                                                                                         : name;
-            const bool found = species.FindFirst(QStringLiteral("[PlotNumber]=") + dao::QuoteText(plot)
-                                                 + QStringLiteral(" AND [Date]=") + dao::QuoteText(date)
-                                                 + QStringLiteral(" AND [SpeciesName]=") + dao::QuoteText(name));
+            const QString recordKey = (releveKey + name + u'\x1f').toCaseFolded();
+            const bool found = records.contains(recordKey)
+                               && species.FindFirst(QStringLiteral("[PlotNumber]=") + dao::QuoteText(plot)
+                                                    + QStringLiteral(" AND [Date]=") + dao::QuoteText(date)
+                                                    + QStringLiteral(" AND [SpeciesName]=") + dao::QuoteText(name));
             // An empty "Field name" cell keeps the stored field name, or gives a new record the
             // species name.
             if (fieldNameColumn >= 0 && state.values.value(fieldNameColumn).isEmpty())
@@ -196,6 +202,8 @@ ImportCounts ImportSpeciesRows(int kind, int columnCount, CCommonFunctions::Impo
                             + QStringLiteral(" cannot be stored.\nPlease, check your import file.\n") + e.Description());
                 throw Stop{};
             }
+            if (!found)
+                records.insert(recordKey);
             ++(found ? counts.updated : counts.inserted);
             ++state.rowIndex;
         }

@@ -132,3 +132,41 @@ TEST_F(SpeciesImportTest, TheBackupIsMadeWhenTickedAndAnEmptyViewIsNoImpossibleC
     const QFileInfo info(db.Path());
     EXPECT_FALSE(QDir(info.absolutePath()).entryList({info.completeBaseName() + "Backup*"}).isEmpty());
 }
+
+// A row updates the stored record whose key compares equal as the columns compare (letters
+// of either case), also a record the same file added; any other key adds a record.
+TEST_F(SpeciesImportTest, RowsFindTheirRecordsAsTheKeyColumnsCompare)
+{
+    using speciestest::Count;
+    using speciestest::TextOf;
+    Run(ID_IMPORT_CSV, Fixture("species.csv"));
+    struct Case {
+        const char* what;
+        const char* rows;
+        const char* counts;
+        const char* protocolRows;
+        long added;
+    };
+    const Case cases[] = {
+        {"letters of the other case", "p1;20240601;POA ANNUA;7\n", "No record has been inserted.\n1 record has been updated.",
+         "p1;20240601;POA ANNUA\r\n", 0},
+        {"a key twice in the file", "Z9;2024;Carex nigra;1\nz9;2024;carex NIGRA;2\n",
+         "1 new record has been inserted.\n1 record has been updated.", "z9;2024;carex NIGRA\r\n", 1},
+        {"keys that differ in one part", "P1;20240602;Poa annua;3\nP1;20240601;Poa annuus;3\nP2;20240601;Poa annua;3\n",
+         "3 new records have been inserted.\nNo record has been updated.", "", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host->ClearMessages();
+        const long before = Count("Species", "1=1");
+        Run(ID_IMPORT_CSV, Text(QByteArray("Plot number;Date;Species name;Abundance\n") + c.rows));
+        EXPECT_EQ(host->LastText(), QString("Done\n") + c.counts);
+        EXPECT_TRUE(Bytes(Protocol()).startsWith(QByteArray("Plot number; Date; Species name\r\n") + c.protocolRows
+                                                 + "Done\r\n"));
+        EXPECT_EQ(Count("Species", "1=1"), before + c.added);
+    }
+    EXPECT_EQ(TextOf("SELECT [Abundance] FROM [Species] WHERE [PlotNumber]='P1' AND [Date]='20240601' AND "
+                     "[SpeciesName]='Poa annua'"),
+              "7");
+    EXPECT_EQ(TextOf("SELECT [Abundance] FROM [Species] WHERE [PlotNumber]='Z9'"), "2");
+}
