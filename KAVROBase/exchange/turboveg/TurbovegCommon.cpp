@@ -57,7 +57,8 @@ bool ReadDmsText(const QString& text, bool longitude, DmsText& out)
     }
     body = body.trimmed();
     bool negative = false;
-    if (body.startsWith(u'-') || body.startsWith(u'+')) {
+    const bool sign = body.startsWith(u'-') || body.startsWith(u'+');
+    if (sign) {
         negative = body.startsWith(u'-');
         body.remove(0, 1);
     }
@@ -100,10 +101,10 @@ bool ReadDmsText(const QString& text, bool longitude, DmsText& out)
     }
     if (!letter.isNull())
         out.hemisphere = QString(letter);
-    else if (negative || !longitude)
+    else if (negative || (!sign && !longitude))
         out.hemisphere = QString(southOrWest);
     else
-        out.hemisphere = QStringLiteral("E");
+        out.hemisphere = longitude ? QStringLiteral("E") : QStringLiteral("N");
     return true;
 }
 

@@ -28,7 +28,8 @@ using dao::NoCaseKey;
 // seconds: "ddmmss" (six digits) or "dddmmss" (seven, for 100 degrees and more), or three
 // numbers joined by "-" ("dd-mm-ss", "ddd-mm-ss"); the hemisphere comes from a letter N,
 // S, E or W before or after the value (of the axis asked for) or a leading "-" for south
-// and west; without either a latitude is south and a longitude east. With a decimal point,
+// and west, "+" for north and east; without either a latitude is south and a longitude
+// east. With a decimal point,
 // decimal degrees ("47.44058050"): the sign or the letter gives the hemisphere, without
 // either north or east. False when the text has none of these forms.
 struct DmsText {

@@ -11,7 +11,6 @@
 
 #include "analyse/ProgressStep.h"
 #include "plots/PlotsFormView.h"
-#include "species/SpeciesFormView.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -420,13 +419,25 @@ void XmlImport::RunPasses()
     m_species.reset();
 
     if (m_wroteSpecies) {
-        CSpeciesSet written(&m_db);
-        // Only records with a layer cover: a cover of layer "0" is the total itself.
-        written.m_strFilter = QStringLiteral("[SelectionTemp]=True AND ([00000005]>0 OR [00050015]>0 OR [00150050]>0 OR "
-                                             "[00500100]>0 OR [01000200]>0 OR [02000500]>0 OR [05001000]>0 OR "
-                                             "[10002000]>0 OR [20009999]>0)");
-        written.Open();
-        CSpeciesFormView::FillCoverTotal(true, false, true, false, &written, nullptr);
+        // The cover total of the species form's fill (overwriting, the sum) in one
+        // statement: each positive layer cover added in the order of the form's sum. Only
+        // records with a layer cover: a cover of layer "0" is the total itself.
+        static const char* const kSumOrder[] = {"[00000005]", "[00050015]", "[00150050]", "[00500100]", "[01000200]",
+                                                "[02000500]", "[05001000]", "[10002000]", "[20009999]"};
+        QString sum = QStringLiteral("0.0");
+        for (const char* column : kSumOrder)
+            sum = QStringLiteral("(%1+CASE WHEN %2>0 THEN %2 ELSE 0.0 END)").arg(sum, QLatin1String(column));
+        const QString written = dao::TranslateCriterion(
+            QStringLiteral("[SelectionTemp]=True AND ([00000005]>0 OR [00050015]>0 OR [00150050]>0 OR "
+                           "[00500100]>0 OR [01000200]>0 OR [02000500]>0 OR [05001000]>0 OR "
+                           "[10002000]>0 OR [20009999]>0)"));
+        try {
+            dao::detail::ExecRaw(m_db.Handle(),
+                                 QStringLiteral("UPDATE [Species] SET [Birdview]=") + sum + QStringLiteral(" WHERE ") + written);
+        } catch (const dao::Error& e) {
+            // As the form's fill: the totals stay as they were, the import goes on.
+            ui::Message(e.Description());
+        }
     }
 }
 

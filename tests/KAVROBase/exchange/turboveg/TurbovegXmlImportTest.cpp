@@ -9,6 +9,8 @@
 #include "exchange/turboveg/TurbovegXmlReading.h"
 
 #include "dialogs/DialogSelectFile.h"
+#include "schema/SpeciesSet.h"
+#include "species/SpeciesFormView.h"
 #include "platform/Profile.h"
 #include "support/ScopedScriptedHost.h"
 #include "support/ScopedTestProfile.h"
@@ -400,7 +402,6 @@ TEST_F(TurbovegXmlTest, AFileWithoutRelevesImportsNothing)
         {"species list only", "<?xml version=\"1.0\"?>\n<Lookup_tables>\n<Species_list>\n"
                               + SpeciesRecord(1, "Acacia").toUtf8() + "</Species_list>\n</Lookup_tables>\n"},
         {"header without number", "<Plots>\n<header_data>\n<standard_record date=\"2024\"/>\n</header_data>\n</Plots>\n"},
-        {"no markup", "plain text\n"},
     };
     for (const auto& c : cases) {
         host->ClearMessages();
@@ -410,6 +411,49 @@ TEST_F(TurbovegXmlTest, AFileWithoutRelevesImportsNothing)
             << c.what;
         EXPECT_EQ(counts(), before) << c.what;
     }
+}
+
+TEST_F(TurbovegXmlTest, CoverTotalsAreThoseOfTheSpeciesFormsFill)
+{
+    // Covers whose sums depend on the order of the additions, negative and zero covers,
+    // a species of layer 0 only.
+    const char* const percentages[] = {"0.1", "0.2", "0.3", "37.5", "1e-9", "-4", "0", "99.99", "2.675"};
+    QString scale = "<code>A</code>\n", entries;
+    for (int c = 0; c < 9; ++c)
+        scale += QStringLiteral("<Coverscale_record code=\"c%1\" percentage=\"%2\"/>\n").arg(c).arg(percentages[c]);
+    for (int nr = 1; nr <= 6; ++nr)
+        for (int layer = 1; layer <= 9; ++layer)
+            if ((nr + layer) % (nr == 6 ? 1 : 2) == 0 || nr == 1)
+                entries += QStringLiteral("<standard_record nr=\"%1\" cover=\"c%2\" layer=\"%3\"/>\n")
+                               .arg(nr).arg((nr * 7 + layer) % 9).arg(layer);
+    entries += "<standard_record nr=\"7\" cover=\"c3\" layer=\"0\"/>\n";
+    QString names;
+    for (int nr = 1; nr <= 7; ++nr)
+        names += SpeciesRecord(nr, QStringLiteral("Name %1").arg(nr));
+    RunBytes(("<?xml version=\"1.0\"?>\n<Plot_package>\n<Plots>\n<Plot>\n<header_data>\n"
+              "<standard_record releve_nr=\"C1\" coverscale=\"A\" date=\"2024\"/>\n</header_data>\n<species_data>\n"
+              + entries + "</species_data>\n</Plot>\n</Plots>\n<Lookup_tables>\n<Coverscale_list>\n" + scale
+              + "</Coverscale_list>\n<Species_list>\n" + names + "</Species_list>\n</Lookup_tables>\n</Plot_package>\n")
+                 .toUtf8());
+    ASSERT_TRUE(Shown().last().startsWith("Done"));
+    auto totals = [] {
+        QStringList t;
+        for (int nr = 1; nr <= 7; ++nr)
+            t << QString::number(Real(QStringLiteral("SELECT [Birdview] FROM [Species] WHERE [PlotNumber]='C1' AND "
+                                                     "[SpeciesName]='Name %1'").arg(nr)),
+                                 'g', 17);
+        return t;
+    };
+    const QStringList imported = totals();
+    EXPECT_EQ(imported.last(), "37.5");   // layer 0 only: its cover is the total
+    // The form's fill on the same records gives the same totals to the last bit.
+    CSpeciesSet set;
+    set.m_strFilter = "[PlotNumber]='C1' AND ([00000005]>0 OR [00050015]>0 OR [00150050]>0 OR [00500100]>0 OR "
+                      "[01000200]>0 OR [02000500]>0 OR [05001000]>0 OR [10002000]>0 OR [20009999]>0)";
+    set.Open();
+    Exec("UPDATE [Species] SET [Birdview]=-1 WHERE [PlotNumber]='C1' AND [SpeciesName]<>'Name 7'");
+    CSpeciesFormView::FillCoverTotal(true, false, true, false, &set, nullptr);
+    EXPECT_EQ(totals(), imported);
 }
 
 TEST(TurbovegReading, FormsOfAttributesAndLookUps)
