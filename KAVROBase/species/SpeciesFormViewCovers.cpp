@@ -1,7 +1,7 @@
 // Cover checks and the cover total of the species form. The three checks clear the
 // temporary mark [SelectionTemp_2] and mark what they find in one transaction, then show
 // the marked records through the view's filter; FillCoverTotal rewrites [Birdview] of the
-// records of a set's filter in one transaction (the Turboveg import calls it without a view).
+// records of a set's filter in one transaction.
 #include "SpeciesFormView.h"
 
 #include "doc/KAVROBaseDoc.h"

@@ -147,7 +147,8 @@ bool ReadBatchControlFile(const QString& path, const BatchSpec& spec, BatchFile&
 
 QString BatchOutputPath(const QString& fileName)
 {
-    if (fileName.contains(u':'))
+    // A name with a drive, or an absolute path, names its place itself.
+    if (fileName.contains(u':') || fileName.startsWith(u'/'))
         return fileName;
     QString name = fileName;
     name.replace(u'\\', u'/');

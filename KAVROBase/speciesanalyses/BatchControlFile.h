@@ -49,8 +49,9 @@ bool ReadBatchControlFile(const QString& path, const BatchSpec& spec, BatchFile&
 // The ANSI message of a batch command with its number.
 QString UnicodeFileMessage(int number);
 
-// The output path of a batch request: a name with ':' unchanged, otherwise below the
-// folder of the current database, whose missing folders are created when the name has one.
+// The output path of a batch request: a name with ':' or an absolute path unchanged (no
+// folder made), otherwise below the folder of the current database, whose missing folders
+// are created when the name has one.
 QString BatchOutputPath(const QString& fileName);
 
 // The control file of a batch command asked with the file dialog, proposed from and

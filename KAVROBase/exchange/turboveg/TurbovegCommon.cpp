@@ -3,8 +3,12 @@
 #include "dao/Database.h"
 #include "dao/Recordset.h"
 #include "functions/CommonFunctions.h"
+#include "functions/RechenFunktionen.h"
+#include "plots/PlotCoordinates.h"
 #include "platform/Host.h"
 #include "platform/Num.h"
+
+#include <cmath>
 
 namespace exchange::turboveg {
 
@@ -53,13 +57,30 @@ bool ReadDmsText(const QString& text, bool longitude, DmsText& out)
     }
     body = body.trimmed();
     bool negative = false;
-    if (body.startsWith(u'-') || body.startsWith(u'+')) {
+    const bool sign = body.startsWith(u'-') || body.startsWith(u'+');
+    if (sign) {
         negative = body.startsWith(u'-');
         body.remove(0, 1);
     }
+    const QChar southOrWest = longitude ? u'W' : u'S';
     // A sign and a letter that disagree leave the hemisphere open.
-    if (negative && !letter.isNull() && letter != (longitude ? u'W' : u'S'))
+    if (negative && !letter.isNull() && letter != southOrWest)
         return false;
+    const qsizetype point = body.indexOf(u'.');
+    if (point >= 0) {
+        const QString whole = body.left(point);
+        const QString fraction = body.mid(point + 1);
+        if (!AllDigits(whole) && !whole.isEmpty())
+            return false;
+        if ((!AllDigits(fraction) && !fraction.isEmpty()) || (whole.isEmpty() && fraction.isEmpty()))
+            return false;
+        const double magnitude = body.toDouble();
+        const bool south = negative || letter == southOrWest;
+        out.decimal = south ? -magnitude : magnitude;
+        out.hemisphere = south ? QString(southOrWest) : (longitude ? QStringLiteral("E") : QStringLiteral("N"));
+        return true;
+    }
+    out.decimal.reset();
     if (body.contains(u'-')) {
         const QStringList parts = body.split(u'-');
         if (parts.size() != 3)
@@ -80,10 +101,27 @@ bool ReadDmsText(const QString& text, bool longitude, DmsText& out)
     }
     if (!letter.isNull())
         out.hemisphere = QString(letter);
-    else if (negative)
-        out.hemisphere = longitude ? QStringLiteral("W") : QStringLiteral("S");
+    else if (negative || (!sign && !longitude))
+        out.hemisphere = QString(southOrWest);
     else
         out.hemisphere = longitude ? QStringLiteral("E") : QStringLiteral("N");
+    return true;
+}
+
+bool CoordinateDegrees(const DmsText& dms, bool longitude, bool messages, double& value)
+{
+    if (!dms.decimal)
+        return CRechenFunktionen::DmsToDecimalDegrees(dms.degrees, dms.minutes, dms.seconds, 0, dms.hemisphere, value,
+                                                      messages);
+    plotcoord::CoordGroup group;
+    group.longitude = longitude;
+    if (std::fabs(*dms.decimal) > group.Bound()) {
+        if (messages)
+            ui::Message(plotcoord::OutOfRangeText(group));
+        value = 0.0;
+        return false;
+    }
+    value = *dms.decimal;
     return true;
 }
 

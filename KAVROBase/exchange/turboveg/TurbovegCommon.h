@@ -24,18 +24,27 @@ QString DecodeEntities(const QString& text);
 // Keys of texts as the database's text comparison (NOCASE) compares them.
 using dao::NoCaseKey;
 
-// A co-ordinate of degrees, minutes and seconds as the exports write it: "ddmmss" (six
-// digits) or "dddmmss" (seven, for 100 degrees and more), or three numbers joined by
-// "-" ("dd-mm-ss", "ddd-mm-ss"). The hemisphere comes from the value: a letter N, S, E or
-// W before or after it (of the axis asked for), or a leading "-" for south and west;
-// without either the value is north or east. False when the text has none of these forms.
+// A co-ordinate as the exports write it. Without a decimal point, degrees, minutes and
+// seconds: "ddmmss" (six digits) or "dddmmss" (seven, for 100 degrees and more), or three
+// numbers joined by "-" ("dd-mm-ss", "ddd-mm-ss"); the hemisphere comes from a letter N,
+// S, E or W before or after the value (of the axis asked for) or a leading "-" for south
+// and west, "+" for north and east; without either a latitude is south and a longitude
+// east. With a decimal point,
+// decimal degrees ("47.44058050"): the sign or the letter gives the hemisphere, without
+// either north or east. False when the text has none of these forms.
 struct DmsText {
     int degrees = 0;
     int minutes = 0;
     int seconds = 0;
-    QString hemisphere;   // "N", "S", "E" or "W"
+    QString hemisphere;            // "N", "S", "E" or "W"
+    std::optional<double> decimal; // the signed decimal degrees of a value with a decimal point
 };
 bool ReadDmsText(const QString& text, bool longitude, DmsText& out);
+
+// The decimal degrees of a co-ordinate read by ReadDmsText. False, with 0, for degrees,
+// minutes or seconds that the conversion refuses, and for decimal degrees beyond 90
+// (latitude) or 180 (longitude) either way; with messages on, the refusal is shown.
+bool CoordinateDegrees(const DmsText& dms, bool longitude, bool messages, double& value);
 
 // True when the number fits a 16-bit integer column.
 bool FitsShort(long long value);

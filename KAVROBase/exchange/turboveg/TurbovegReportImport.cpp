@@ -31,6 +31,7 @@
 #include "tableau/Zelle.h"
 
 #include <QDate>
+#include <QFile>
 
 #include <optional>
 #include <vector>
@@ -511,7 +512,7 @@ void ReportImport::WriteCoordinate(const QString& value, bool longitude)
         throw EndOfImport();
     }
     double degrees = 0.0;
-    CRechenFunktionen::DmsToDecimalDegrees(dms.degrees, dms.minutes, dms.seconds, 0, dms.hemisphere, degrees, true);
+    CoordinateDegrees(dms, longitude, true, degrees);
     if (longitude)
         WritePlot("[LongDecimalDegreeCenterPoint]", degrees, "202927", "202928");
     else
@@ -553,6 +554,19 @@ void ReportImport::FreeLine(const QString& line)
 
 } // namespace
 
+bool ReadTurbovegReportFile(const QString& path)
+{
+    // Lines of up to 999 characters before a line feed (998 before CR LF) are read whole.
+    AnsiReader reader(path, 1001);
+    reader.SetUnicodeCheck(AnsiReader::UnicodeCheck::None);
+    if (!reader.Open()) {
+        ui::Message(QStringLiteral("Releves-Datei fehlt!"));
+        return false;
+    }
+    ReportImport run(reader);
+    return run.Read();
+}
+
 void OnImportTurbovegReport(CPlotsFormView& view)
 {
     if (!CCommonFunctions::RequireCurrentDatabase())
@@ -572,10 +586,7 @@ void OnImportTurbovegReport(CPlotsFormView& view)
         return;
     const QString path = dlg.m_strFileName;
     profile.WriteString(section, key, path);
-    // Lines of up to 999 characters before a line feed (998 before CR LF) are read whole.
-    AnsiReader reader(path, 1001);
-    reader.SetUnicodeCheck(AnsiReader::UnicodeCheck::None);
-    if (!reader.Open()) {
+    if (!QFile(path).open(QIODevice::ReadOnly)) {
         ui::Message(QStringLiteral("Releves-Datei fehlt!"));
         return;
     }
@@ -583,8 +594,7 @@ void OnImportTurbovegReport(CPlotsFormView& view)
         return;
     {
         ui::WaitCursor wait;
-        ReportImport run(reader);
-        if (!run.Read())
+        if (!ReadTurbovegReportFile(path))
             return;
         const int32_t id = PlotsViewAccess::CurrentId(view);
         PlotsViewAccess::RefillPickLists(view);

@@ -23,6 +23,10 @@ constexpr int ID_IMPORT_TURBOVEG_REPORT = 33358;
 // The command: file choice, backup offer, reading, the refreshed plots form.
 void OnImportTurbovegReport(CPlotsFormView& view);
 
+// The reading of the report file into the current database in one transaction, without
+// the command's dialogs; true when it was committed.
+bool ReadTurbovegReportFile(const QString& path);
+
 // One species entry of a species line (its text untrimmed) into the [Species] record of
 // the relevé number, date and species, and its name into [WorkNames] when missing. The
 // sets are open dynasets of the caller. Skipped entries are no failure; false when the

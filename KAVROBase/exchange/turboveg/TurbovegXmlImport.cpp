@@ -11,10 +11,10 @@
 
 #include "analyse/ProgressStep.h"
 #include "plots/PlotsFormView.h"
-#include "species/SpeciesFormView.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
+#include "dao/StatementInt.h"
 #include "dialogs/DialogSelectFile.h"
 #include "dialogs/DialogWorkInProcess.h"
 #include "functions/CommonFunctions.h"
@@ -39,6 +39,7 @@
 #include <QHash>
 #include <QProgressBar>
 
+#include <algorithm>
 #include <array>
 
 namespace exchange {
@@ -160,8 +161,10 @@ public:
 private:
     void RunPasses();
     bool Step(const QString& text, int currentItem, double fraction);
-    // Opens the file for a pass; its lines are tested in passes 1 and 2.
-    void Pass(int pass, const std::function<void(const QString&)>& handle);
+    // Reads the file for a pass and hands over each line that `wanted` (given its bytes)
+    // does not rule out; the lines left out are those the pass would pass over.
+    void Pass(int pass, const std::function<bool(QByteArrayView)>& wanted,
+              const std::function<void(const QString&)>& handle);
     void SpeciesListLine(const QString& line);
     void CodeListLine(const QString& line, std::array<bool, 21>& on);
     void WriteMasterTerm(int master, const QString& code, const QString& description);
@@ -169,10 +172,15 @@ private:
     void HeaderLine(const QString& line);
     // The term of the first record whose [TextTemp_1] holds the code; "unknown" for an
     // empty code and a code the table lacks.
-    QString ResolveCode(dao::Recordset& set, const char* column, const QString& code);
+    QString ResolveCode(int master, const QString& code);
+    // True when the table holds a record of the plot number (and of the date, when the
+    // statement has a second parameter).
+    static bool Exists(dao::detail::Statement& query, const QString& plot, const QString* date = nullptr);
     void WriteReleve();
     bool ShortValue(const QString& text, const char* column, short& value);
     void SpeciesEntry(const QString& line);
+    // "Done", with the species whose covers of layers 3 and 4 were combined.
+    QString DoneText() const;
 
     QString m_path;
     int m_lineCount = 0;
@@ -192,6 +200,12 @@ private:
     std::unique_ptr<CObservatoriesSet> m_observatories;
     std::unique_ptr<CSpeciesSet> m_species;        // the species records of one relevé
     std::array<std::unique_ptr<dao::Recordset>, kMasterCount> m_masters;
+    // Pass 3 looks records up by their keys: a plot by its number, a relevé and a habitat
+    // record by plot number and date, through the plot number's index (the few records of
+    // a plot), whatever index the date has.
+    std::unique_ptr<dao::detail::Statement> m_plotExists, m_releveExists, m_habitatExists;
+    // The terms of the master codes met in pass 3, which changes no master table.
+    std::array<QHash<QString, QString>, kMasterCount> m_resolved;
 
     // Pass 1: the work name of each species number of the file (the first record wins).
     struct Named {
@@ -207,8 +221,19 @@ private:
     bool m_headerOn = false;
     bool m_speciesOn = false;
     QString m_speciesPlot, m_speciesDate;           // the relevé m_species holds
-    QHash<QString, dao::Bookmark> m_speciesByName;  // its records by name
+    // A species record of that relevé, and what its entries of layers 3 and 4 (which
+    // share one column) wrote in this run.
+    struct SpeciesRecord {
+        dao::Bookmark bookmark = 0;
+        unsigned sharedLayers = 0;   // bit 0: layer 3, bit 1: layer 4
+        double sharedCover = 0.0;
+        bool combined = false;
+    };
+    QHash<QString, SpeciesRecord> m_speciesByName;  // by name
     bool m_wroteSpecies = false;
+    int m_relevesRead = 0;                          // headers with a relevé number
+    bool m_noReleves = false;
+    QStringList m_combined;                         // "relevé number, date: species name"
 };
 
 const char* const kMasterColumns[kMasterCount] = {"[Country]", "[AdministrationUnit]", "[ResponsiblePerson]",
@@ -225,8 +250,13 @@ bool XmlImport::CheckFile()
         return false;
     }
     QString line;
+    QByteArrayView raw;
     for (;;) {
-        switch (reader.ReadLine(line)) {
+        XmlLineReader::Status status = reader.ReadRaw(raw);
+        // Only a line of as many bytes can reach the limit in characters.
+        if (status == XmlLineReader::Status::Line && raw.size() + 2 >= kXmlLineLimit)
+            status = reader.Decode(raw, line);
+        switch (status) {
         case XmlLineReader::Status::Line:
             ++m_lineCount;
             continue;
@@ -280,9 +310,14 @@ bool XmlImport::Run()
         m_db,
         [this] {
             RunPasses();
-            return !m_stopped;
+            // A file without any relevé is no Turboveg export this import can read.
+            m_noReleves = !m_stopped && m_relevesRead == 0;
+            return !m_stopped && !m_noReleves;
         },
         [this] {
+            m_plotExists.reset();
+            m_releveExists.reset();
+            m_habitatExists.reset();
             m_species.reset();
             m_workNames.reset();
             m_plots.reset();
@@ -295,7 +330,11 @@ bool XmlImport::Run()
         });
     m_progress.reset();
     if (done) {
-        ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
+        ui::Message(DoneText(), ui::Buttons::Ok, ui::Icon::Information);
+    } else if (m_noReleves) {
+        ui::Message(QStringLiteral("Message 329762: The file holds no relev\u00e9 that KAVROBase can read.\n"
+                                   "Nothing has been imported."),
+                    ui::Buttons::Ok, ui::Icon::Information);
     } else if (m_stopped) {
         ui::Message(QStringLiteral("Message 329761: The import has been stopped.\nNothing has been imported."),
                     ui::Buttons::Ok, ui::Icon::Information);
@@ -315,7 +354,7 @@ void XmlImport::RunPasses()
                                                     QStringLiteral("[TextTemp_1]"), false);
     m_workNames->Open();
     bool inList = false;
-    Pass(1, [&](const QString& line) {
+    Pass(1, [&](QByteArrayView raw) { return inList || raw.contains("Species_list>"); }, [&](const QString& line) {
         if (line == QLatin1String("<Species_list>"))
             inList = true;
         else if (line == QLatin1String("</Species_list>"))
@@ -339,7 +378,12 @@ void XmlImport::RunPasses()
     }
     std::array<bool, 21> on{};
     m_scaleCode.clear();
-    Pass(2, [&](const QString& line) { CodeListLine(line, on); });
+    Pass(
+        2,
+        [&](QByteArrayView raw) {
+            return raw.contains("_list>") || std::any_of(on.begin(), on.end(), [](bool b) { return b; });
+        },
+        [&](const QString& line) { CodeListLine(line, on); });
     if (m_stopped)
         return;
 
@@ -357,23 +401,48 @@ void XmlImport::RunPasses()
     for (dao::Recordset* set : std::initializer_list<dao::Recordset*>{m_plots.get(), m_releves.get(), m_structure.get(),
                                                                       m_habitats.get(), m_observatories.get()})
         set->Open();
-    Pass(3, [&](const QString& line) { ReleveLine(line); });
+    // "+" keeps the date's comparison (its collation) but not its index.
+    m_plotExists = std::make_unique<dao::detail::Statement>(
+        m_db.Handle(), QStringLiteral("SELECT 1 FROM [Plots] WHERE [PlotNumber]=?1 LIMIT 1"));
+    m_releveExists = std::make_unique<dao::detail::Statement>(
+        m_db.Handle(), QStringLiteral("SELECT 1 FROM [Releves] WHERE [PlotNumber]=?1 AND +[Date]=?2 LIMIT 1"));
+    m_habitatExists = std::make_unique<dao::detail::Statement>(
+        m_db.Handle(), QStringLiteral("SELECT 1 FROM [Habitats] WHERE [PlotNumber]=?1 AND +[Date]=?2 LIMIT 1"));
+    Pass(
+        3,
+        [&](QByteArrayView raw) {
+            return m_headerOn || raw.contains("_data>") || (m_speciesOn && raw.contains("<standard_record nr="));
+        },
+        [&](const QString& line) { ReleveLine(line); });
     if (m_stopped)
         return;
     m_species.reset();
 
     if (m_wroteSpecies) {
-        CSpeciesSet written(&m_db);
-        // Only records with a layer cover: a cover of layer "0" is the total itself.
-        written.m_strFilter = QStringLiteral("[SelectionTemp]=True AND ([00000005]>0 OR [00050015]>0 OR [00150050]>0 OR "
-                                             "[00500100]>0 OR [01000200]>0 OR [02000500]>0 OR [05001000]>0 OR "
-                                             "[10002000]>0 OR [20009999]>0)");
-        written.Open();
-        CSpeciesFormView::FillCoverTotal(true, false, true, false, &written, nullptr);
+        // The cover total of the species form's fill (overwriting, the sum) in one
+        // statement: each positive layer cover added in the order of the form's sum. Only
+        // records with a layer cover: a cover of layer "0" is the total itself.
+        static const char* const kSumOrder[] = {"[00000005]", "[00050015]", "[00150050]", "[00500100]", "[01000200]",
+                                                "[02000500]", "[05001000]", "[10002000]", "[20009999]"};
+        QString sum = QStringLiteral("0.0");
+        for (const char* column : kSumOrder)
+            sum = QStringLiteral("(%1+CASE WHEN %2>0 THEN %2 ELSE 0.0 END)").arg(sum, QLatin1String(column));
+        const QString written = dao::TranslateCriterion(
+            QStringLiteral("[SelectionTemp]=True AND ([00000005]>0 OR [00050015]>0 OR [00150050]>0 OR "
+                           "[00500100]>0 OR [01000200]>0 OR [02000500]>0 OR [05001000]>0 OR "
+                           "[10002000]>0 OR [20009999]>0)"));
+        try {
+            dao::detail::ExecRaw(m_db.Handle(),
+                                 QStringLiteral("UPDATE [Species] SET [Birdview]=") + sum + QStringLiteral(" WHERE ") + written);
+        } catch (const dao::Error& e) {
+            // As the form's fill: the totals stay as they were, the import goes on.
+            ui::Message(e.Description());
+        }
     }
 }
 
-void XmlImport::Pass(int pass, const std::function<void(const QString&)>& handle)
+void XmlImport::Pass(int pass, const std::function<bool(QByteArrayView)>& wanted,
+                     const std::function<void(const QString&)>& handle)
 {
     static const char* const kTexts[3] = {"Read species list", "Read section abbreviations and descriptions",
                                           "Read relev\u00e9 data, species and cover"};
@@ -386,10 +455,14 @@ void XmlImport::Pass(int pass, const std::function<void(const QString&)>& handle
     const double base = pass == 2 ? 0.05 : 0.0;
     const double lines = m_lineCount > 0 ? double(m_lineCount) : 1.0;
     QString line;
+    QByteArrayView raw;
     for (int number = 1;; ++number) {
-        const XmlLineReader::Status status = reader.ReadLine(line);
+        XmlLineReader::Status status = reader.ReadRaw(raw);
         if (status == XmlLineReader::Status::End)
             return;
+        const bool needed = status == XmlLineReader::Status::Line && wanted(raw);
+        if (needed)
+            status = reader.Decode(raw, line);
         // The file was tested whole before; it changed since.
         if (status != XmlLineReader::Status::Line) {
             const char* const place = pass == 1 ? "329754" : "329757";
@@ -413,7 +486,8 @@ void XmlImport::Pass(int pass, const std::function<void(const QString&)>& handle
             if (!Step(QString::fromUtf8(kTexts[2]), number, m_fraction))
                 return;
         }
-        handle(line);
+        if (needed)
+            handle(line);
     }
 }
 
@@ -528,11 +602,31 @@ void XmlImport::ReleveLine(const QString& line)
         SpeciesEntry(line);
 }
 
-QString XmlImport::ResolveCode(dao::Recordset& set, const char* column, const QString& code)
+QString XmlImport::ResolveCode(int master, const QString& code)
 {
-    if (code.isEmpty() || !FindByText(set, QStringLiteral("[TextTemp_1]"), code))
+    if (code.isEmpty())
         return kUnknown;
-    return set.GetFieldValue(QLatin1String(column)).ToText();
+    QHash<QString, QString>& resolved = m_resolved[size_t(master)];
+    const auto known = resolved.constFind(code);
+    if (known != resolved.constEnd())
+        return *known;
+    dao::Recordset& set = *m_masters[size_t(master)];
+    const QString term = FindByText(set, QStringLiteral("[TextTemp_1]"), code)
+                             ? set.GetFieldValue(QLatin1String(kMasterColumns[master])).ToText()
+                             : kUnknown;
+    resolved.insert(code, term);
+    return term;
+}
+
+bool XmlImport::Exists(dao::detail::Statement& query, const QString& plot, const QString* date)
+{
+    query.Reset();
+    query.BindText(1, plot);
+    if (date)
+        query.BindText(2, *date);
+    const bool found = query.Step();
+    query.Reset();
+    return found;
 }
 
 void XmlImport::HeaderLine(const QString& line)
@@ -551,8 +645,8 @@ void XmlImport::HeaderLine(const QString& line)
         h.covShrubs = e.Attribute(QStringLiteral("cov_shrubs"));
         h.covHerbs = e.Attribute(QStringLiteral("cov_herbs"));
         h.remarks = DecodeEntities(e.Attribute(QStringLiteral("remarks")));
-        h.country = ResolveCode(*m_masters[kCountries], kMasterColumns[kCountries], h.countryCode);
-        h.responsiblePerson = ResolveCode(*m_masters[kAuthors], kMasterColumns[kAuthors], h.authorCode);
+        h.country = ResolveCode(kCountries, h.countryCode);
+        h.responsiblePerson = ResolveCode(kAuthors, h.authorCode);
         if (h.altitude.isEmpty())
             h.altitude = QStringLiteral("-999");
         return;
@@ -567,7 +661,7 @@ void XmlImport::HeaderLine(const QString& line)
         h.longitude = value;
     } else if (key == QLatin1String("region")) {
         h.regionCode = value;
-        h.administrationUnit = ResolveCode(*m_masters[kRegions], kMasterColumns[kRegions], value);
+        h.administrationUnit = ResolveCode(kRegions, value);
     } else if (key == QLatin1String("gps_acc")) {
         h.gpsAcc = value;
     } else if (key == QLatin1String("gps_sett")) {
@@ -592,10 +686,10 @@ void XmlImport::HeaderLine(const QString& line)
         }
     } else if (key == QLatin1String("ldscape")) {
         h.ldscapeCode = value;
-        h.landscape = ResolveCode(*m_masters[kLandscapes], kMasterColumns[kLandscapes], value);
+        h.landscape = ResolveCode(kLandscapes, value);
     } else if (key == QLatin1String("l_topo")) {
         h.lTopoCode = value;
-        h.landscapeElement = ResolveCode(*m_masters[kLandscapeElements], kMasterColumns[kLandscapeElements], value);
+        h.landscapeElement = ResolveCode(kLandscapeElements, value);
     } else {
         for (const auto& [name, list] : kLookUpKeys) {
             if (key != QLatin1String(name))
@@ -627,7 +721,8 @@ void XmlImport::WriteReleve()
     const Header& h = m_header;
     if (h.releveNr.isEmpty())
         return;
-    if (!FindByText(*m_plots, QStringLiteral("[PlotNumber]"), h.releveNr)) {
+    ++m_relevesRead;
+    if (!Exists(*m_plotExists, h.releveNr)) {
         // The values the plot takes, checked before it is written.
         const double size = num::LeadingDouble(h.surfArea);
         short altitude = 0, hectare = 0, rank = 0;
@@ -642,9 +737,7 @@ void XmlImport::WriteReleve()
             DmsText dms;
             if (text.isEmpty())
                 continue;
-            if (!ReadDmsText(text, isLongitude, dms)
-                || !CRechenFunktionen::DmsToDecimalDegrees(dms.degrees, dms.minutes, dms.seconds, 0, dms.hemisphere,
-                                                           value, false)) {
+            if (!ReadDmsText(text, isLongitude, dms) || !CoordinateDegrees(dms, isLongitude, false, value)) {
                 value = 0.0;
                 notes += (notes.isEmpty() ? QString() : QStringLiteral("; "))
                          + (isLongitude ? QStringLiteral("Longitude: ") : QStringLiteral("Latitude: ")) + text;
@@ -690,9 +783,7 @@ void XmlImport::WriteReleve()
     }
     if (h.date.isEmpty())
         return;
-    const QString criterion = QStringLiteral("[PlotNumber]=") + dao::QuoteText(h.releveNr) + QStringLiteral(" AND [Date]=")
-                              + dao::QuoteText(h.date);
-    if (!m_releves->FindFirst(criterion)) {
+    if (!Exists(*m_releveExists, h.releveNr, &h.date)) {
         const QString number = h.releveNr + u'_' + h.date;
         auto write = [&](dao::Recordset& set, const char* place, const std::function<void()>& fill) {
             try {
@@ -727,7 +818,7 @@ void XmlImport::WriteReleve()
             });
     }
     CHabitatsSet& habitats = *m_habitats;
-    if (!habitats.FindFirst(criterion)) {
+    if (!Exists(*m_habitatExists, h.releveNr, &h.date)) {
         QString notes;
         const std::pair<int, const char*> parts[] = {
             {kGrowingZone, "Growing P-Zone: "}, {kErosion, "Erosion: "},        {kSurfaceCrust, "Surface crusting: "},
@@ -772,23 +863,27 @@ void XmlImport::SpeciesEntry(const QString& line)
     if (!species.IsOpen() || m_speciesPlot != h.releveNr || m_speciesDate != h.date) {
         m_speciesPlot = h.releveNr;
         m_speciesDate = h.date;
-        species.m_strFilter = QStringLiteral("[PlotNumber]=") + dao::QuoteText(h.releveNr)
-                              + QStringLiteral(" AND [Date]=") + dao::QuoteText(h.date);
+        // The records of the plot through its index; those of the date are the relevé's.
+        species.m_strFilter = QStringLiteral("[PlotNumber]=") + dao::QuoteText(h.releveNr);
         if (species.IsOpen())
             species.Requery();
         else
             species.Open();
         m_speciesByName.clear();
+        const QString date = NoCaseKey(h.date);
         for (; !species.IsEOF(); species.MoveNext()) {
+            if (NoCaseKey(species.m_Date) != date)
+                continue;
             const QString key = NoCaseKey(species.m_SpeciesName);
             if (!m_speciesByName.contains(key))
-                m_speciesByName.insert(key, species.GetBookmark());
+                m_speciesByName.insert(key, SpeciesRecord{species.GetBookmark()});
         }
     }
     const QString key = NoCaseKey(name);
-    const auto found = m_speciesByName.constFind(key);
-    if (found != m_speciesByName.constEnd()) {
-        species.SetBookmark(*found);
+    auto found = m_speciesByName.find(key);
+    const bool exists = found != m_speciesByName.end();
+    if (exists) {
+        species.SetBookmark(found->bookmark);
         species.Edit();
     } else {
         species.AddNew();
@@ -797,13 +892,46 @@ void XmlImport::SpeciesEntry(const QString& line)
         species.SetFieldValue(QStringLiteral("[SpeciesName]"), name);
         species.SetFieldValue(QStringLiteral("[FieldName]"), name);
     }
-    if (const char* column = LayerColumn(layer))
-        species.SetFieldValue(QLatin1String(column), CRechenFunktionen::TextToDouble(cover));
+    SpeciesRecord written = exists ? *found : SpeciesRecord{};
+    if (const char* column = LayerColumn(layer)) {
+        double value = CRechenFunktionen::TextToDouble(cover);
+        const unsigned shared = layer == QLatin1String("3") ? 1u : layer == QLatin1String("4") ? 2u : 0u;
+        if (shared != 0) {
+            // The other layer of the shared column was written for this species: the two
+            // covers overlap as layers do.
+            if (written.sharedLayers & (3u - shared)) {
+                const double a = written.sharedCover;
+                value = std::min(100.0, a + value - a * value / 100.0);
+                if (!written.combined)
+                    m_combined << h.releveNr + QStringLiteral(", ") + h.date + QStringLiteral(": ") + name;
+                written.combined = true;
+            }
+            written.sharedLayers |= shared;
+            written.sharedCover = value;
+        }
+        species.SetFieldValue(QLatin1String(column), value);
+    }
     species.SetFieldValue(QStringLiteral("[SelectionTemp]"), true);
     species.Update();
-    if (found == m_speciesByName.constEnd())
-        m_speciesByName.insert(key, species.GetLastModifiedBookmark());
+    if (!exists)
+        written.bookmark = species.GetLastModifiedBookmark();
+    m_speciesByName.insert(key, written);
     m_wroteSpecies = true;
+}
+
+QString XmlImport::DoneText() const
+{
+    if (m_combined.isEmpty())
+        return QStringLiteral("Done");
+    // A box of reasonable height: the first names, then their number.
+    constexpr qsizetype kShown = 30;
+    QString text = QStringLiteral("Done\nThe covers of layers 3 and 4 share one field of [Species]. For these species "
+                                  "entered in both layers of a relev\u00e9 the two covers have been combined "
+                                  "(a + b - a*b/100, at most 100):\n");
+    text += QStringList(m_combined.mid(0, kShown)).join(u'\n');
+    if (m_combined.size() > kShown)
+        text += QStringLiteral("\n... and %1 more.").arg(m_combined.size() - kShown);
+    return text;
 }
 
 } // namespace

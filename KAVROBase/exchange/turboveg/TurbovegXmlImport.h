@@ -1,12 +1,13 @@
 // Import of a Turboveg XML export into the current database: the species list becomes work
 // names, the code lists defined terms or look-up lists, every relevé a plot with a relevé,
 // three relevé-structure rows, a habitat record and its observatory, every species entry
-// a species record with its cover in the column of its layer; then the cover totals of
-// the species records written are filled from their layers.
+// a species record with its cover in the column of its layer (layers 3 and 4 share one:
+// the covers of a species in both are combined, and "Done" names those species); then the
+// cover totals of the species records written are filled from their layers.
 //
 // The file is checked whole first (lines, encoding, well-formedness), a backup is
-// offered, and the three passes run in one transaction behind a progress dialog: a stop
-// or a failure leaves the database as it was.
+// offered, and the three passes run in one transaction behind a progress dialog: a stop,
+// a failure or a file without any relevé leaves the database as it was.
 #pragma once
 
 namespace exchange {

@@ -28,7 +28,13 @@ bool XmlLineReader::Open()
     const bool marked = head.startsWith(kUtf8Mark);
     if (marked)
         head.remove(0, kUtf8Mark.size());
-    const qsizetype end = head.indexOf('\n');
+    // The declaration ends at "?>", whatever follows it on its line.
+    qsizetype end = head.indexOf("?>");
+    for (const char c : {'\n', '\r'}) {
+        const qsizetype at = head.indexOf(c);
+        if (at >= 0 && (end < 0 || at < end))
+            end = at;
+    }
     const QString first = QString::fromLatin1(end < 0 ? head : head.left(end)).trimmed();
     QString declared;
     if (first.startsWith(QLatin1String("<?xml"))) {
@@ -61,38 +67,108 @@ bool XmlLineReader::Open()
     return true;
 }
 
+bool XmlLineReader::Fill()
+{
+    constexpr qint64 kChunk = 1 << 16;
+    if (m_pos > 0) {
+        m_buffer.remove(0, m_pos);
+        m_pos = 0;
+    }
+    while (!m_atEnd && m_buffer.size() < kMaxLineBytes + 2) {
+        const qsizetype kept = m_buffer.size();
+        m_buffer.resize(kept + kChunk);
+        const qint64 n = m_file.read(m_buffer.data() + kept, kChunk);
+        m_buffer.resize(kept + std::max<qint64>(n, 0));
+        if (n <= 0)
+            m_atEnd = true;
+    }
+    return m_pos < m_buffer.size();
+}
+
 XmlLineReader::Status XmlLineReader::ReadLine(QString& line)
 {
     line.clear();
+    QByteArrayView raw;
+    const Status status = ReadRaw(raw);
+    return status == Status::Line ? Decode(raw, line) : status;
+}
+
+XmlLineReader::Status XmlLineReader::Decode(QByteArrayView raw, QString& line)
+{
+    line = m_decoder.decode(raw);
+    // No encoding gives more characters than bytes.
+    if (raw.size() + m_endCharacters >= kXmlLineLimit && line.size() + m_endCharacters >= kXmlLineLimit) {
+        line.clear();
+        return Status::TooLong;
+    }
+    line = std::move(line).trimmed();
+    return Status::Line;
+}
+
+XmlLineReader::Status XmlLineReader::ReadRaw(QByteArrayView& raw)
+{
+    raw = QByteArrayView();
     if (!m_file.isOpen()) {
         m_error = QStringLiteral("The file is not open.");
         return Status::Failed;
     }
-    if (m_file.atEnd())
+    // Every line that can be read whole lies in the buffer, with the byte after its end.
+    if (m_buffer.size() - m_pos < kMaxLineBytes + 2 && !Fill()) {
+        if (m_file.error() != QFileDevice::NoError) {
+            m_error = m_file.errorString();
+            return Status::Failed;
+        }
         return Status::End;
-    QByteArray bytes(kMaxLineBytes + 1, Qt::Uninitialized);
-    const qint64 n = m_file.readLine(bytes.data(), bytes.size());
-    if (n < 0) {
-        m_error = m_file.errorString();
-        return Status::Failed;
     }
-    bytes.truncate(n);
-    const bool whole = bytes.endsWith('\n') || m_file.atEnd();
     if (m_first) {
         m_first = false;
-        if (bytes.startsWith(kUtf8Mark) && m_encodingName == QLatin1String("UTF-8"))
-            bytes.remove(0, kUtf8Mark.size());
+        if (m_encodingName == QLatin1String("UTF-8") && QByteArrayView(m_buffer).sliced(m_pos).startsWith(kUtf8Mark))
+            m_pos += kUtf8Mark.size();
     }
+    const char* const data = m_buffer.constData();
+    const qsizetype size = m_buffer.size();
+    const qsizetype limit = std::min(size, m_pos + kMaxLineBytes + 1);
+    qsizetype end = -1;       // where the line's bytes end
+    qsizetype next = -1;      // where the next line starts
+    int endCharacters = 1;    // what the line end counts towards the limit
+    for (qsizetype i = m_pos; i < limit; ++i) {
+        const char c = data[i];
+        if (c == '\n') {
+            end = i;
+            next = i + 1;
+            break;
+        }
+        if (c == '\r') {
+            const bool crlf = i + 1 < size && data[i + 1] == '\n';
+            end = i;
+            next = i + (crlf ? 2 : 1);
+            endCharacters = crlf ? 2 : 1;
+            break;
+        }
+        if (c == '>') {
+            // Blanks or tabs, then "<": the next element starts a line of its own.
+            qsizetype j = i + 1;
+            while (j < size && (data[j] == ' ' || data[j] == '\t'))
+                ++j;
+            if (j < size && data[j] == '<') {
+                end = i + 1;
+                next = j;
+                break;
+            }
+        }
+    }
+    if (end < 0 && limit == size && m_atEnd && size - m_pos <= kMaxLineBytes) {
+        end = size;   // the last line, without a line end
+        next = size;
+    }
+    const QByteArrayView bytes(data + m_pos, (end < 0 ? limit : end) - m_pos);
     if ((!bytes.isEmpty() && uchar(bytes[0]) == 0xFF) || bytes.contains('\0'))
         return Status::Unicode;
-    if (!whole)
+    if (end < 0)
         return Status::TooLong;
-    const QString text = m_decoder.decode(bytes);
-    // A last line without its line feed counts as if it had one.
-    const qsizetype characters = text.size() + (text.endsWith(u'\n') ? 0 : 1);
-    if (characters >= kXmlLineLimit)
-        return Status::TooLong;
-    line = text.trimmed();
+    m_pos = next;
+    m_endCharacters = endCharacters;
+    raw = bytes;
     return Status::Line;
 }
 

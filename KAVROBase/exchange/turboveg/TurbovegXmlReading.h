@@ -12,13 +12,16 @@
 
 namespace exchange::turboveg {
 
-// The longest line: a line that with its line feed has this many characters or more is
-// refused (a carriage return counts).
+// The longest line: a line that with its line end has this many characters or more is
+// refused (the carriage return of CR LF counts).
 constexpr int kXmlLineLimit = 2000;
 
 // One line at a time, decoded in the encoding that the file declares: "Windows-1252" (and
 // "ISO-8859-1", which such files mean) as Windows-1252, "UTF-8" as UTF-8; a file with the
 // UTF-8 byte-order mark, or without a declaration, as UTF-8. The mark is skipped.
+// A line ends at LF, CR LF or a lone CR, and also between two elements: where a ">" is
+// followed, after blanks or tabs only, by a "<", so files written without line breaks
+// read as one element a line.
 class XmlLineReader {
 public:
     enum class Status {
@@ -36,12 +39,24 @@ public:
     bool Open();
     // The trimmed line (blanks, tabs, carriage returns and the line feed removed).
     Status ReadLine(QString& line);
+    // The same in two steps, for callers that look only at some lines: the bytes of the
+    // next line as they stand in the file (valid until the next call), then, for a line
+    // that matters, its trimmed text (TooLong when it reaches the limit).
+    Status ReadRaw(QByteArrayView& raw);
+    Status Decode(QByteArrayView raw, QString& line);
     QString ErrorString() const { return m_error; }
     // The encoding the lines are read in ("UTF-8", "Windows-1252", ...).
     QString EncodingName() const { return m_encodingName; }
 
 private:
+    // Reads more of the file behind the bytes not yet delivered; false at its end.
+    bool Fill();
+
     QFile m_file;
+    QByteArray m_buffer;   // bytes read, from m_pos on not yet delivered
+    qsizetype m_pos = 0;
+    bool m_atEnd = false;
+    int m_endCharacters = 1;   // what the end of the last line counts towards the limit
     QStringDecoder m_decoder;
     QString m_encodingName;
     QString m_error;

@@ -146,4 +146,10 @@ TEST(BatchOutputPathTest, RelativeNamesGoBelowTheDatabaseFolder)
     EXPECT_EQ(BatchOutputPath("res\\out.csv"), folder + "/res/out.csv");
     EXPECT_TRUE(QFileInfo(folder + "/res").isDir());
     EXPECT_EQ(BatchOutputPath("D:\\x.csv"), "D:\\x.csv");
+    // An absolute path stays where it points; nothing is made below the database folder.
+    const QString absolute = folder + "/elsewhere/out.csv";
+    EXPECT_EQ(BatchOutputPath(absolute), absolute);
+    EXPECT_EQ(BatchOutputPath("/data/out/x.csv"), "/data/out/x.csv");
+    EXPECT_FALSE(QFileInfo::exists(folder + "/data"));
+    EXPECT_FALSE(QFileInfo::exists(folder + "/elsewhere"));
 }

@@ -118,7 +118,7 @@ TEST_F(TurbovegReportTest, EveryKindOfLineGoesToItsRecord)
     const QString r2 = "FROM [Plots] WHERE [PlotNumber]='R2'";
     EXPECT_EQ(TextOf("SELECT [Date] " + r2), "20050314");
     EXPECT_EQ(Real("SELECT [PlotLength] " + r2), 20);
-    EXPECT_NEAR(Real("SELECT [LatiDecimalDegreeCenterPoint] " + r2), 28 + 55 / 60.0, 1e-9);
+    EXPECT_NEAR(Real("SELECT [LatiDecimalDegreeCenterPoint] " + r2), -(28 + 55 / 60.0), 1e-9);   // no sign: south
     EXPECT_NEAR(Real("SELECT [LongDecimalDegreeCenterPoint] " + r2), 123 + 45 / 60.0 + 12 / 3600.0, 1e-9);
     EXPECT_EQ(Real("SELECT [Exposition] " + r2), 0.1);
     EXPECT_EQ(TextOf("SELECT [Locality] " + r2), "L\u00fcderitz");
@@ -160,6 +160,16 @@ TEST_F(TurbovegReportTest, ARunThatEndsEarlyLeavesNothing)
     RunLines({marker + "N2", "Remark : " + QString(989, u'y')});
     EXPECT_EQ(Shown().last(), "Done");
     EXPECT_EQ(TextOf("SELECT [Notes] FROM [Releves] WHERE [ReleveNumber]='N2'"), "Remark: " + QString(989, u'y'));
+    // Decimal degrees keep their sign; beyond the range they are refused with a message.
+    host->ClearMessages();
+    RunLines({marker + "N5", "Latitude : -25.50333", "Longitude : 28.5"});
+    EXPECT_EQ(Shown(), QStringList{"Done"});
+    EXPECT_NEAR(Real("SELECT [LatiDecimalDegreeCenterPoint] FROM [Plots] WHERE [PlotNumber]='N5'"), -25.50333, 1e-9);
+    EXPECT_NEAR(Real("SELECT [LongDecimalDegreeCenterPoint] FROM [Plots] WHERE [PlotNumber]='N5'"), 28.5, 1e-9);
+    host->ClearMessages();
+    RunLines({marker + "N6", "Latitude : 95.5"});
+    EXPECT_EQ(Shown(), (QStringList{"Input is not a valid value between -90.0 and 90.0.\n", "Done"}));
+    EXPECT_EQ(Real("SELECT [LatiDecimalDegreeCenterPoint] FROM [Plots] WHERE [PlotNumber]='N6'"), 0);
     // An altitude beyond the 16-bit column is refused with a message, not cut.
     host->ClearMessages();
     RunLines({marker + "N4", "Altitude (m) : 40000"});

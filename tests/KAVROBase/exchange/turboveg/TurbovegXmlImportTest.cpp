@@ -9,6 +9,8 @@
 #include "exchange/turboveg/TurbovegXmlReading.h"
 
 #include "dialogs/DialogSelectFile.h"
+#include "schema/SpeciesSet.h"
+#include "species/SpeciesFormView.h"
 #include "platform/Profile.h"
 #include "support/ScopedScriptedHost.h"
 #include "support/ScopedTestProfile.h"
@@ -45,11 +47,13 @@ protected:
     QString caption, preset;
 };
 
-// A file of the species list only, as UTF-8 text.
+// A file of one relevé without species and the species list, as UTF-8 text.
 QByteArray SpeciesListFile(const QString& names, const QString& declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
 {
-    return (declaration + "\n<Plot_package>\n<Lookup_tables>\n<Species_list>\n" + names
-            + "</Species_list>\n</Lookup_tables>\n</Plot_package>\n")
+    return (declaration
+            + "\n<Plot_package>\n<Plots>\n<Plot>\n<header_data>\n<standard_record releve_nr=\"L1\" date=\"2024\"/>\n"
+              "</header_data>\n</Plot>\n</Plots>\n<Lookup_tables>\n<Species_list>\n"
+            + names + "</Species_list>\n</Lookup_tables>\n</Plot_package>\n")
         .toUtf8();
 }
 
@@ -191,7 +195,9 @@ TEST_F(TurbovegXmlTest, TheFormsOfTheReading)
                            "of the field (-32768 to 32767).\nThe plot keeps the default value.",
                            "Message 533849: The value '70000' of [KavRank] of relev\u00e9 'F2' lies outside the range "
                            "of the field (-32768 to 32767).\nThe plot keeps the default value.",
-                           "Done"}));
+                           "Done\nThe covers of layers 3 and 4 share one field of [Species]. For these species entered "
+                           "in both layers of a relev\u00e9 the two covers have been combined (a + b - a*b/100, at most "
+                           "100):\nF1, 20240101: Acacia &lt; test"}));
     // F1: a hectare without "." and empty and stale codes give "unknown"; 99 minutes are
     // refused with a note; the 1000th district is found.
     const QString f1 = "FROM [Plots] WHERE [PlotNumber]='F1'";
@@ -205,13 +211,13 @@ TEST_F(TurbovegXmlTest, TheFormsOfTheReading)
     EXPECT_EQ(TextOf("SELECT [Locality] " + f1), "District 1000");
     EXPECT_EQ(Real("SELECT [PlotLength] " + f1), 10);
     EXPECT_EQ(Real("SELECT [Altitude] " + f1), -999);
-    // The later of two entries in layers 3 and 4; without a scale the first scale that
-    // lists the code; the name decoded once.
+    // Entries in layers 3 and 4 combined (10 + 11 - 10*11/100); without a scale the first
+    // scale that lists the code; the name decoded once.
     const QString s1 = "FROM [Species] WHERE [PlotNumber]='F1' AND [SpeciesName]='Acacia &lt; test'";
-    EXPECT_EQ(Real("SELECT [02000500] " + s1), 11);
-    EXPECT_EQ(Real("SELECT [Birdview] " + s1), 11);
+    EXPECT_NEAR(Real("SELECT [02000500] " + s1), 19.9, 1e-9);
+    EXPECT_NEAR(Real("SELECT [Birdview] " + s1), 19.9, 1e-9);
     // F2: the identifier before ".", values out of the 16-bit range refused, the scale of
-    // the relevé, a latitude without sign in the north.
+    // the relevé, a latitude without sign or letter in the south.
     const QString f2 = "FROM [Plots] WHERE [PlotNumber]='F2'";
     EXPECT_EQ(TextOf("SELECT [KavObs] " + f2), "12");
     EXPECT_EQ(Real("SELECT [KavHa] " + f2), 34);
@@ -219,7 +225,7 @@ TEST_F(TurbovegXmlTest, TheFormsOfTheReading)
     EXPECT_EQ(Real("SELECT [Altitude] " + f2), -999);
     EXPECT_EQ(Real("SELECT [PlotLength] " + f2), 0);
     EXPECT_EQ(TextOf("SELECT [Country] " + f2), "Namibia");
-    EXPECT_NEAR(Real("SELECT [LatiDecimalDegreeCenterPoint] " + f2), 28 + 45 / 60.0 + 12 / 3600.0, 1e-9);
+    EXPECT_NEAR(Real("SELECT [LatiDecimalDegreeCenterPoint] " + f2), -(28 + 45 / 60.0 + 12 / 3600.0), 1e-9);
     EXPECT_EQ(Real("SELECT [00000005] FROM [Species] WHERE [PlotNumber]='F2'"), 20);
     EXPECT_EQ(Count("Observatories", "[ObservatoryID]='12'"), 1);
     // F3: its header marker has text behind it, so it is no header.
@@ -288,11 +294,6 @@ TEST_F(TurbovegXmlTest, RefusedFilesLeaveNothing)
                              + "\n"));
     EXPECT_EQ(Shown(), QStringList{"Done"});
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Boscia'"), 1);
-    // An empty file imports nothing and ends with "Done"; the default records are there.
-    host->ClearMessages();
-    RunBytes(QByteArray());
-    EXPECT_EQ(Shown(), QStringList{"Done"});
-    EXPECT_EQ(Count("Observatories", "[ObservatoryID]='unknown'"), 1);
     // Cancel in the file dialog changes nothing, not even the stored path.
     Profile().WriteString("Import", "ImportTurbovegXML", "before");
     host->ExpectDialogCancel("CDialogSelectFile");
@@ -328,6 +329,131 @@ TEST_F(TurbovegXmlTest, AStoppedRunImportsNothing)
         EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Acacia'"), 0) << ticks;
         EXPECT_EQ(Count("Plots", "[PlotNumber]='S1'"), 0) << ticks;
     }
+}
+
+TEST_F(TurbovegXmlTest, EveryLineEndAndOneLineFilesImport)
+{
+    // The shape of real exports: decimal degrees in the predefined header fields, a species
+    // in layers 3 and 4 of one relevé.
+    const QStringList lines = {
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<Plot_package>", "<Plots>", "<Plot>", "<header_data>",
+        "<standard_record releve_nr=\"%1\" coverscale=\"A\" date=\"20240101\"/>",
+        "<udf_record ispredefined=\"true\" name=\"latitude\" type=\"N\" len=\"13\" dec=\"8\" value=\"47.44058050\"/>",
+        "<udf_record ispredefined=\"true\" name=\"longitude\" type=\"N\" len=\"13\" dec=\"8\" value=\"-8.25000000\"/>",
+        "</header_data>", "<species_data>", "<species>", "<standard_record nr=\"1\" cover=\"x\" layer=\"3\"/>",
+        "</species>", "<species>", "<standard_record nr=\"1\" cover=\"y\" layer=\"4\"/>", "</species>",
+        "<standard_record nr=\"2\" cover=\"y\" layer=\"4\"/>", "</species_data>", "</Plot>", "</Plots>",
+        "<Lookup_tables>", "<Coverscale_list>", "<code>A</code>",
+        "<Coverscale_record code=\"x\" percentage=\"40\"/>", "<Coverscale_record code=\"y\" percentage=\"75\"/>",
+        "</Coverscale_list>", "<Species_list>", "<species_record nr=\"1\" code=\"A\" name=\"Acacia\" author=\"x\"/>",
+        "<species_record nr=\"2\" code=\"B\" name=\"Boscia\" author=\"x\"/>", "</Species_list>", "</Lookup_tables>",
+        "</Plot_package>"};
+    const struct {
+        const char* plot;
+        const char* separator;
+    } cases[] = {{"LF", "\n"}, {"CRLF", "\r\n"}, {"CR", "\r"}, {"ONELINE", ""}, {"BLANKS", " \t "}};
+    for (const auto& c : cases) {
+        host->ClearMessages();
+        RunBytes(lines.join(QLatin1String(c.separator)).arg(QLatin1String(c.plot)).toUtf8());
+        EXPECT_EQ(Shown(), QStringList{QStringLiteral(
+                               "Done\nThe covers of layers 3 and 4 share one field of [Species]. For these species "
+                               "entered in both layers of a relev\u00e9 the two covers have been combined (a + b - "
+                               "a*b/100, at most 100):\n%1, 20240101: Acacia")
+                                           .arg(QLatin1String(c.plot))})
+            << c.plot;
+        const QString plot = QStringLiteral("FROM [Plots] WHERE [PlotNumber]='%1'").arg(QLatin1String(c.plot));
+        EXPECT_NEAR(Real("SELECT [LatiDecimalDegreeCenterPoint] " + plot), 47.4405805, 1e-9) << c.plot;
+        EXPECT_NEAR(Real("SELECT [LongDecimalDegreeCenterPoint] " + plot), -8.25, 1e-9) << c.plot;
+        EXPECT_EQ(TextOf("SELECT [NotesGeneral] " + plot), "") << c.plot;
+        const QString species = QStringLiteral("FROM [Species] WHERE [PlotNumber]='%1' AND [SpeciesName]=")
+                                    .arg(QLatin1String(c.plot));
+        EXPECT_NEAR(Real("SELECT [02000500] " + species + "'Acacia'"), 85, 1e-9) << c.plot;   // 40 + 75 - 30
+        EXPECT_NEAR(Real("SELECT [Birdview] " + species + "'Acacia'"), 85, 1e-9) << c.plot;
+        EXPECT_EQ(Real("SELECT [02000500] " + species + "'Boscia'"), 75) << c.plot;
+    }
+    // The same file again writes the same covers: only entries of one run are combined.
+    host->ClearMessages();
+    host->QueueAnswer(ui::Answer::No);
+    RunBytes(lines.join(u'\n').arg(QLatin1String("LF")).toUtf8());
+    EXPECT_NEAR(Real("SELECT [02000500] FROM [Species] WHERE [PlotNumber]='LF' AND [SpeciesName]='Acacia'"), 85, 1e-9);
+    // Full covers in both layers stay at 100.
+    host->ClearMessages();
+    host->QueueAnswer(ui::Answer::No);
+    RunBytes(lines.join(u'\n').arg(QLatin1String("FULL")).replace("percentage=\"40\"", "percentage=\"100\"")
+                 .replace("percentage=\"75\"", "percentage=\"100\"").toUtf8());
+    EXPECT_EQ(Real("SELECT [02000500] FROM [Species] WHERE [PlotNumber]='FULL' AND [SpeciesName]='Acacia'"), 100);
+}
+
+TEST_F(TurbovegXmlTest, AFileWithoutRelevesImportsNothing)
+{
+    const char* const tables[] = {"WorkNames", "Plots", "Releves", "Observatories", "Countries", "Species", "Habitats"};
+    auto counts = [&] {
+        std::vector<long> n;
+        for (const char* t : tables)
+            n.push_back(Count(t));
+        return n;
+    };
+    const std::vector<long> before = counts();
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"species list only", "<?xml version=\"1.0\"?>\n<Lookup_tables>\n<Species_list>\n"
+                              + SpeciesRecord(1, "Acacia").toUtf8() + "</Species_list>\n</Lookup_tables>\n"},
+        {"header without number", "<Plots>\n<header_data>\n<standard_record date=\"2024\"/>\n</header_data>\n</Plots>\n"},
+    };
+    for (const auto& c : cases) {
+        host->ClearMessages();
+        RunBytes(c.bytes);
+        EXPECT_EQ(Shown(), QStringList{"Message 329762: The file holds no relev\u00e9 that KAVROBase can read.\n"
+                                       "Nothing has been imported."})
+            << c.what;
+        EXPECT_EQ(counts(), before) << c.what;
+    }
+}
+
+TEST_F(TurbovegXmlTest, CoverTotalsAreThoseOfTheSpeciesFormsFill)
+{
+    // Covers whose sums depend on the order of the additions, negative and zero covers,
+    // a species of layer 0 only.
+    const char* const percentages[] = {"0.1", "0.2", "0.3", "37.5", "1e-9", "-4", "0", "99.99", "2.675"};
+    QString scale = "<code>A</code>\n", entries;
+    for (int c = 0; c < 9; ++c)
+        scale += QStringLiteral("<Coverscale_record code=\"c%1\" percentage=\"%2\"/>\n").arg(c).arg(percentages[c]);
+    for (int nr = 1; nr <= 6; ++nr)
+        for (int layer = 1; layer <= 9; ++layer)
+            if ((nr + layer) % (nr == 6 ? 1 : 2) == 0 || nr == 1)
+                entries += QStringLiteral("<standard_record nr=\"%1\" cover=\"c%2\" layer=\"%3\"/>\n")
+                               .arg(nr).arg((nr * 7 + layer) % 9).arg(layer);
+    entries += "<standard_record nr=\"7\" cover=\"c3\" layer=\"0\"/>\n";
+    QString names;
+    for (int nr = 1; nr <= 7; ++nr)
+        names += SpeciesRecord(nr, QStringLiteral("Name %1").arg(nr));
+    RunBytes(("<?xml version=\"1.0\"?>\n<Plot_package>\n<Plots>\n<Plot>\n<header_data>\n"
+              "<standard_record releve_nr=\"C1\" coverscale=\"A\" date=\"2024\"/>\n</header_data>\n<species_data>\n"
+              + entries + "</species_data>\n</Plot>\n</Plots>\n<Lookup_tables>\n<Coverscale_list>\n" + scale
+              + "</Coverscale_list>\n<Species_list>\n" + names + "</Species_list>\n</Lookup_tables>\n</Plot_package>\n")
+                 .toUtf8());
+    ASSERT_TRUE(Shown().last().startsWith("Done"));
+    auto totals = [] {
+        QStringList t;
+        for (int nr = 1; nr <= 7; ++nr)
+            t << QString::number(Real(QStringLiteral("SELECT [Birdview] FROM [Species] WHERE [PlotNumber]='C1' AND "
+                                                     "[SpeciesName]='Name %1'").arg(nr)),
+                                 'g', 17);
+        return t;
+    };
+    const QStringList imported = totals();
+    EXPECT_EQ(imported.last(), "37.5");   // layer 0 only: its cover is the total
+    // The form's fill on the same records gives the same totals to the last bit.
+    CSpeciesSet set;
+    set.m_strFilter = "[PlotNumber]='C1' AND ([00000005]>0 OR [00050015]>0 OR [00150050]>0 OR [00500100]>0 OR "
+                      "[01000200]>0 OR [02000500]>0 OR [05001000]>0 OR [10002000]>0 OR [20009999]>0)";
+    set.Open();
+    Exec("UPDATE [Species] SET [Birdview]=-1 WHERE [PlotNumber]='C1' AND [SpeciesName]<>'Name 7'");
+    CSpeciesFormView::FillCoverTotal(true, false, true, false, &set, nullptr);
+    EXPECT_EQ(totals(), imported);
 }
 
 TEST(TurbovegReading, FormsOfAttributesAndLookUps)
@@ -374,11 +500,14 @@ TEST(TurbovegReading, EntitiesAndCoordinates)
         int d, m, s;
         const char* hemisphere;
     } cases[] = {
-        {"284512", false, true, 28, 45, 12, "N"},   {"284512S", false, true, 28, 45, 12, "S"},
+        {"284512", false, true, 28, 45, 12, "S"},   {"25-30-12", false, true, 25, 30, 12, "S"},
+        {"284512N", false, true, 28, 45, 12, "N"},  {"+284512", false, true, 28, 45, 12, "N"},
+        {"284512S", false, true, 28, 45, 12, "S"},  {"1234512", true, true, 123, 45, 12, "E"},
         {"-284512", false, true, 28, 45, 12, "S"},  {"S284512", false, true, 28, 45, 12, "S"},
         {"1234512", true, true, 123, 45, 12, "E"},  {"0171512W", true, true, 17, 15, 12, "W"},
         {"-25-30-12", false, true, 25, 30, 12, "S"}, {"123-45-12E", true, true, 123, 45, 12, "E"},
-        {"2230", false, false, 0, 0, 0, ""},        {"28.7533", false, false, 0, 0, 0, ""},
+        {"2230", false, false, 0, 0, 0, ""},        {"28.75.33", false, false, 0, 0, 0, ""},
+        {"28-75.5-1", false, false, 0, 0, 0, ""},   {".", false, false, 0, 0, 0, ""},
         {"-284512N", false, false, 0, 0, 0, ""},    {"284512E", false, false, 0, 0, 0, ""},
     };
     for (const auto& c : cases) {
@@ -390,5 +519,38 @@ TEST(TurbovegReading, EntitiesAndCoordinates)
         EXPECT_EQ(dms.minutes, c.m) << c.text;
         EXPECT_EQ(dms.seconds, c.s) << c.text;
         EXPECT_EQ(dms.hemisphere, QLatin1String(c.hemisphere)) << c.text;
+        EXPECT_FALSE(dms.decimal.has_value()) << c.text;
     }
+    // With a decimal point: decimal degrees, the sign or letter the hemisphere, within the
+    // plots form's range.
+    test::ScopedScriptedHost host;
+    const struct {
+        const char* text;
+        bool longitude;
+        bool read, inRange;
+        double value;
+    } decimals[] = {
+        {"47.44058050", false, true, true, 47.4405805}, {"-25.5", false, true, true, -25.5},
+        {"25.5S", false, true, true, -25.5},             {"W17.25", true, true, true, -17.25},
+        {"179.9", true, true, true, 179.9},              {"-90.0", false, true, true, -90},
+        {"90.5", false, true, false, 0},                 {"-180.01", true, true, false, 0},
+        {"28.", false, true, true, 28},                  {"-25.5N", false, false, false, 0},
+        {"25.5E", false, false, false, 0},               {"4x.5", false, false, false, 0},
+    };
+    for (const auto& c : decimals) {
+        DmsText dms;
+        ASSERT_EQ(ReadDmsText(QString::fromLatin1(c.text), c.longitude, dms), c.read) << c.text;
+        if (!c.read)
+            continue;
+        ASSERT_TRUE(dms.decimal.has_value()) << c.text;
+        double value = -1;
+        EXPECT_EQ(CoordinateDegrees(dms, c.longitude, false, value), c.inRange) << c.text;
+        EXPECT_NEAR(value, c.value, 1e-12) << c.text;
+    }
+    EXPECT_TRUE(host->Texts().isEmpty());
+    DmsText beyond;
+    ASSERT_TRUE(ReadDmsText("90.5", false, beyond));
+    double value = 1;
+    EXPECT_FALSE(CoordinateDegrees(beyond, false, true, value));
+    EXPECT_EQ(host->Texts(), QStringList{"Input is not a valid value between -90.0 and 90.0.\n"});
 }
