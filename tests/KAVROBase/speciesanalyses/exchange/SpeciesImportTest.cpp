@@ -7,6 +7,7 @@
 #include "dialogs/DialogSelectFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 using namespace exchangetest32;
@@ -104,7 +105,12 @@ TEST_F(SpeciesImportTest, AStopLeavesTheDatabaseAsItWas)
                                             "The import has been stopped; nothing was changed.\r\n"));
     // A missing required keyword, in this order; a stop at the keyword row writes no
     // protocol, so that of the run before stays.
-    const QByteArray earlier = Bytes(Protocol());
+    const QByteArray earlier = "Plot number; Date; Species name\r\nP1;20240601;Poa annua\r\n";
+    {
+        QFile file(Protocol());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    }
     const std::pair<const char*, const char*> cases[] = {
         {"Date;Species name\n", "Message 357884: The keyword 'Plot number' can't be found.\nPlease, check your import file."},
         {"Plot number;Species name\n", "Message 641684: The keyword Date can't be found.\nPlease, check your import file."},
