@@ -5,8 +5,6 @@
 #include "platform/Host.h"
 #include "platform/Profile.h"
 
-#include <QCoreApplication>
-#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWidget>
@@ -190,11 +188,6 @@ bool RestoreChildFramePlacement(CChildFrame& frame, bool split, const QString& v
 {
     const int lastState = Profile(CKAVROBaseApp::kProgramName).GetInt("Settings", "LastWindowState",
                                                                      WindowPlacement::kMaximized);
-    // The new view's menu bar and toolbar have just replaced the old ones; the area gets
-    // its size from the main window's layout, settled here before it is measured.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    if (QWidget* main = frame.mdiArea() ? frame.mdiArea()->window() : nullptr; main && main->layout())
-        main->layout()->activate();
     if (auto stored = WindowPlacement::Read(
             viewClassName, split ? "PlacementSplittedFrame" : "PlacementSingleFrame")) {
         WindowPlacement p = *stored;
