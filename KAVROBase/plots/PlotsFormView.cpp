@@ -258,6 +258,14 @@ void CPlotsFormView::BuildHeader()
             combo->view()->setMinimumWidth(220);
         }
     }
+    // A number field holds both ends of its range whole, the key fields an ordinary
+    // relevé number and a plot number of their full length.
+    Page()->WidenNumberFields();
+    const std::pair<int, const char*> samples[] = {
+        {IDC_RELEVE_NUMBER, "KV001.20240315"}, {IDC_PLOT_NUMBER, "KV001-A-0001"}, {IDC_PNRALT, "KV001-A-0001"}};
+    for (auto [id, sample] : samples)
+        if (QWidget* c = GetDlgItem(id))
+            c->setMinimumWidth(std::max(c->minimumWidth(), CFormPage::FieldWidth(c, QString::fromLatin1(sample))));
     // Close rows and columns: the form shows many small fields side by side.
     for (QGridLayout* grid : Page()->findChildren<QGridLayout*>())
         grid->setHorizontalSpacing(4);

@@ -1,6 +1,8 @@
 // The plots form as the Plots command opens it, rendered at its default size: every
-// control of its table lies inside the form, none covers another, no caption is cut.
+// control of its table lies inside the form, none covers another, no caption or field
+// text is cut.
 #include "PlotsFormFixture.h"
+#include "support/TextFit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -81,6 +83,8 @@ TEST_F(PlotsFormTest, RenderedAtItsDefaultSizeEveryControlFitsAndNoCaptionIsCut)
             EXPECT_LE(Needed(l), l->width()) << l->text().toStdString();
         }
     }
+    // Fields as well as captions: every text the form shows now, whole at the form's font.
+    EXPECT_EQ(test::CutTexts(page), QStringList());
     const FormViewHeaderBar& bar = view->HeaderBar();
     for (QWidget* w : std::initializer_list<QWidget*>{bar.plots, bar.releves, bar.species, bar.individuals,
                                                       bar.habitats, bar.landUses, bar.lowerPlants, bar.animals,
