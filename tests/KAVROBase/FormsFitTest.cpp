@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <cstdlib>
 
 namespace {
@@ -112,10 +113,19 @@ TEST_F(FormsFitTest, SplitFramesShowTheirFormWholeWhereTheWindowHasRoom)
         ASSERT_TRUE(frame->IsSplit());
         auto* form = qobject_cast<CFormView*>(frame->Splitter()->widget(0));
         ASSERT_NE(form, nullptr);
-        EXPECT_FALSE(form->ScrollArea()->horizontalScrollBar()->isVisible());
-        EXPECT_LE(form->Page()->width(), form->ScrollArea()->viewport()->width());
-        // The list beside it keeps a useful part of the window.
-        EXPECT_GE(frame->Splitter()->widget(1)->width(), 240);
+        // The list beside it keeps a useful part of the window; a form that leaves it that
+        // part shows whole, a wider one takes the rest and scrolls.
+        const QList<int> sizes = frame->Splitter()->sizes();
+        const int room = sizes.value(0) + sizes.value(1);
+        EXPECT_GE(sizes.value(1), 240);
+        EXPECT_GE(sizes.value(0), 760);
+        const int bar = form->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, form);
+        if (std::max(form->Page()->sizeHint().width(), form->Page()->minimumWidth()) + bar <= room - 240) {
+            EXPECT_FALSE(form->ScrollArea()->horizontalScrollBar()->isVisible());
+            EXPECT_LE(form->Page()->width(), form->ScrollArea()->viewport()->width());
+        } else {
+            EXPECT_EQ(sizes.value(0), room - 240);
+        }
         const QStringList cut = CutIn(frame);
         EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
         if (const char* shots = std::getenv("KAVRO_SHOTS"))
