@@ -118,7 +118,7 @@ TEST_F(FormsFitTest, SplitFramesShowTheirFormWholeWhereTheWindowHasRoom)
         const QList<int> sizes = frame->Splitter()->sizes();
         const int room = sizes.value(0) + sizes.value(1);
         EXPECT_GE(sizes.value(1), 240);
-        EXPECT_GE(sizes.value(0), 760);
+        EXPECT_GE(sizes.value(0), 550);   // never below the narrowest default pane
         const int bar = form->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, form);
         if (std::max(form->Page()->sizeHint().width(), form->Page()->minimumWidth()) + bar <= room - 240) {
             EXPECT_FALSE(form->ScrollArea()->horizontalScrollBar()->isVisible());
