@@ -70,7 +70,8 @@ TEST_F(RelevesOpenTest, OpensOnTheRelevéOfThePlotsViewAndDrawsItsGridsInsideThe
         placed.emplace_back(l->text(), r);
     }
     // The fields show their texts whole as well as the captions.
-    EXPECT_EQ(test::CutTexts(page), QStringList());
+    const QStringList cut = test::CutTexts(page);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
     for (size_t i = 0; i < placed.size(); ++i)
         for (size_t j = i + 1; j < placed.size(); ++j)
             EXPECT_FALSE(placed[i].second.intersects(placed[j].second))
