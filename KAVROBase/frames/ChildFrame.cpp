@@ -4,12 +4,14 @@
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
 #include "framework/DocTemplate.h"
+#include "framework/FormView.h"
 #include "framework/View.h"
 #include "platform/Host.h"
 #include "platform/Profile.h"
 
 #include <QCloseEvent>
 #include <QSplitter>
+#include <QStyle>
 #include <algorithm>
 #include <map>
 
@@ -41,12 +43,26 @@ const SplitRow kSplitRows[] = {
     {Tpl::DefTermsExtForm, Tpl::DefTermsExtList, -1, 550, "CDefTermsExtListView"},
 };
 
+// The width a form view needs to show its page without scrolling sideways; 0 for other views.
+int FormWidth(QWidget* view)
+{
+    auto* form = qobject_cast<CFormView*>(view);
+    QWidget* page = form ? form->Page() : nullptr;
+    if (!page)
+        return 0;
+    const int pageWidth = std::max(page->sizeHint().width(), page->minimumWidth());
+    const int bar = form->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, form);
+    return std::max(form->minimumSizeHint().width(), pageWidth + bar);
+}
+
 // A splitter that gives its left pane a width in pixels whenever it is resized, until the
 // user moves the handle: sizes set before the splitter has a size of its own would be
-// scaled to its first size.
+// scaled to its first size. The default width widens to the form's own width while the
+// list beside it keeps a useful width.
 class PaneSplitter : public QSplitter {
 public:
-    PaneSplitter(int leftWidth, QWidget* parent) : QSplitter(Qt::Horizontal, parent), m_leftWidth(leftWidth)
+    PaneSplitter(int leftWidth, bool fitForm, QWidget* parent)
+        : QSplitter(Qt::Horizontal, parent), m_leftWidth(leftWidth), m_fitForm(fitForm)
     {
         connect(this, &QSplitter::splitterMoved, this, [this] { m_leftWidth = 0; });
     }
@@ -58,12 +74,17 @@ protected:
         if (m_leftWidth <= 0 || count() < 2 || width() <= 0)
             return;
         const int room = width() - handleWidth();
-        const int left = std::min(m_leftWidth, std::max(1, room - 1));
+        int wanted = m_leftWidth;
+        if (m_fitForm)
+            wanted = std::max(wanted, std::min(FormWidth(widget(0)), room - kListWidth));
+        const int left = std::min(wanted, std::max(1, room - 1));
         setSizes({left, std::max(1, room - left)});
     }
 
 private:
+    static constexpr int kListWidth = 240;
     int m_leftWidth;
+    bool m_fitForm;
 };
 
 const SplitRow* SplitRowOf(Tpl slot)
@@ -119,10 +140,11 @@ bool CChildFrame::OnCreateClient(CCreateContext& context)
 
     int width = row->width;
     const QString section = QString::fromLatin1(kTemplateRows[static_cast<int>(slot)].viewClass);
-    if (auto stored = WindowPlacement::Read(section, "PlacementSplittedView"))
+    const auto stored = WindowPlacement::Read(section, "PlacementSplittedView");
+    if (stored)
         width = stored->right;
 
-    auto* splitter = new PaneSplitter(width, this);
+    auto* splitter = new PaneSplitter(width, !stored, this);
     CView* left = CreateView(context, splitter);
     CView* right = left ? CreateView(context, splitter, listFactory) : nullptr;
     if (!left || !right) {

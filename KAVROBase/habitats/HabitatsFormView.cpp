@@ -27,6 +27,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 using namespace habitats;
 
@@ -199,6 +200,10 @@ CHabitatsFormView::CHabitatsFormView() : CFieldFormView(kRow, TableColumns())
     RegisterOwnCommands();
     if (QWidget* patch = GetDlgItem(IDC_ANALYSIS_PATCH))
         patch->setAutoFillBackground(true);
+    // The colour fields show their default term whole.
+    for (int id : {2074, 2075, 2076})
+        if (QWidget* w = GetDlgItem(id))
+            w->setMinimumWidth(std::max(w->minimumWidth(), CFormPage::FieldWidth(w, QStringLiteral("unknown"))));
 }
 
 dao::Recordset& CHabitatsFormView::DocumentSet(CKAVROBaseDoc& doc)

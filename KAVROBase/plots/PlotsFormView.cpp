@@ -203,7 +203,7 @@ std::vector<CtrlRow> CPlotsFormView::ControlTable()
         Picture(IDC_PICTURE_EXPOSITION, 32, 32, same),
         Edit(IDC_INCLINATION, "Inclination [\u00b0]", &m_dInclination, DoubleRange(-1, 16000)),
         Picture(IDC_PICTURE_INCLINATION, 32, 32, same),
-        Edit(IDC_INCLINATION_PERCENT, "[%]", &m_dInclinationPercent, DoubleRange(-1.74550649282176, 16000), same),
+        Edit(IDC_INCLINATION_PERCENT, "[%]", &m_dInclinationPercent, DoubleRange(-1.74550649282176, 16000), same | wide),
         DropList(IDC_SLOPE_COMPLEXITY, "Slope complexity", &m_strSlopeComplexity),
         Picture(IDC_PICTURE_COMPLEXITY, 32, 32, same),
         DropList(IDC_SLOPE_SHAPE, "Slope shape", &m_strSlopeShape),
@@ -254,10 +254,19 @@ void CPlotsFormView::BuildHeader()
         if (auto* combo = qobject_cast<QComboBox*>(c)) {
             // Long terms open wider in the list; the box keeps the form's width.
             combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-            combo->setMinimumContentsLength(10);
+            const bool slope = row.id == IDC_SLOPE_COMPLEXITY || row.id == IDC_SLOPE_SHAPE || row.id == IDC_SLOPE_POSITION;
+            combo->setMinimumContentsLength(slope ? 14 : 10);   // the slope terms of two words
             combo->view()->setMinimumWidth(220);
         }
     }
+    // A number field holds both ends of its range whole, the key fields an ordinary
+    // relevé number and a plot number of their full length.
+    Page()->WidenNumberFields();
+    const std::pair<int, const char*> samples[] = {
+        {IDC_RELEVE_NUMBER, "KV001.20240315"}, {IDC_PLOT_NUMBER, "KV001-A-0001"}, {IDC_PNRALT, "KV001-A-0001"}};
+    for (auto [id, sample] : samples)
+        if (QWidget* c = GetDlgItem(id))
+            c->setMinimumWidth(std::max(c->minimumWidth(), CFormPage::FieldWidth(c, QString::fromLatin1(sample))));
     // Close rows and columns: the form shows many small fields side by side.
     for (QGridLayout* grid : Page()->findChildren<QGridLayout*>())
         grid->setHorizontalSpacing(4);

@@ -61,16 +61,17 @@ QRect DluRect(int x, int y, int w, int h, bool header = true)
 struct Place {
     int id, x, y, w, h;
 };
-// The controls of dialog 311: (left, top, width, height) in dialog units.
+// The controls of dialog 311: (left, top, width, height) in dialog units; the fields of
+// the observatory and the inclination widened to hold their values at the form's font.
 constexpr Place kPlaces[] = {
     {RV::IDC_PLOT_NUMBER, 11, 64, 54, 13}, {RV::IDC_DATE, 66, 64, 50, 13},
     {RV::IDC_RELEVE_NUMBER, 117, 64, 90, 13}, {RV::IDC_RESPONSIBLE_PERSON, 208, 64, 95, 13},
     {RV::IDC_FIELDBOOK, 304, 64, 136, 13}, {RV::IDC_COUNTRY, 10, 94, 63, 12},
     {RV::IDC_ADMINISTRATION_UNIT, 100, 94, 97, 13}, {RV::IDC_LOCALITY, 197, 94, 150, 13},
-    {RV::IDC_OBSERVATORY, 49, 107, 23, 12}, {RV::IDC_OBSERVATORY_NAME, 75, 107, 260, 12},
+    {RV::IDC_OBSERVATORY, 49, 107, 40, 12}, {RV::IDC_OBSERVATORY_NAME, 92, 107, 243, 12},
     {RV::IDC_HECTARE, 9, 128, 39, 12}, {RV::IDC_PLOT_SIZE, 54, 128, 43, 12},
     {RV::IDC_ALTITUDE, 100, 128, 36, 12}, {RV::IDC_EXPOSITION, 142, 128, 39, 12},
-    {RV::IDC_INCLINATION_DEGREE, 193, 128, 20, 12}, {RV::IDC_INCLINATION_PERCENT, 229, 128, 20, 12},
+    {RV::IDC_INCLINATION_DEGREE, 193, 128, 26, 12}, {RV::IDC_INCLINATION_PERCENT, 222, 128, 28, 12},
     {RV::IDC_NOTES, 9, 141, 318, 43}, {RV::IDC_IMAGE_BUTTON, 330, 186, 17, 12},
     {RV::IDC_IMAGE_FILE, 348, 186, 222, 12}, {RV::IDC_PLANT_FORMATION, 100, 199, 169, 13},
     {RV::IDC_SPEC_VEG_PATTERN, 100, 213, 169, 13}, {RV::IDC_SPECIES_IDENTIFIED, 351, 213, 25, 12},

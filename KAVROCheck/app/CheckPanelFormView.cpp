@@ -114,12 +114,12 @@ void CCheckPanelFormView::ShowButton(int id, bool show)
 void CCheckPanelFormView::ShowInfo()
 {
     m_info->setText(m_strInfo);
+    // The static is as high as its text; a text longer than its place moves the mail
+    // button down, and the page is as high as what it shows.
     const int needed = m_info->heightForWidth(kInfoRect.width());
-    const int height = std::max(kInfoRect.height(), needed);
-    m_info->setGeometry(kInfoRect.x(), kInfoRect.y(), kInfoRect.width(), height);
-    const int shift = height - kInfoRect.height();
-    m_mailLog->setGeometry(kMailRect.translated(0, shift));
-    m_page->setFixedSize(X(kFormWidth), Y(kFormHeight) + shift);
+    m_info->setGeometry(kInfoRect.x(), kInfoRect.y(), kInfoRect.width(), std::max(needed, 1));
+    m_mailLog->setGeometry(kMailRect.translated(0, std::max(0, needed - kInfoRect.height())));
+    toolpanel::FitPageHeight(m_page, kFormWidth);
 }
 
 void CCheckPanelFormView::PlaceMainWindow(int height)

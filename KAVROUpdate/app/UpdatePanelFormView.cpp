@@ -98,11 +98,11 @@ void CUpdatePanelFormView::OnInitialUpdate()
 void CUpdatePanelFormView::ShowInfo()
 {
     m_info->setText(m_strInfo);
-    // A long text (progress, information) lets the static grow downwards.
-    const int needed = m_info->heightForWidth(kInfoRect.width());
-    const int height = std::max(kInfoRect.height(), needed);
-    m_info->setGeometry(kInfoRect.x(), kInfoRect.y(), kInfoRect.width(), height);
-    m_page->setFixedSize(X(kFormWidth), Y(kFormHeight) + height - kInfoRect.height());
+    // The static is as high as its text: a long text (progress, information) lets it grow
+    // downwards and the page scroll.
+    const int height = m_info->heightForWidth(kInfoRect.width());
+    m_info->setGeometry(kInfoRect.x(), kInfoRect.y(), kInfoRect.width(), std::max(height, 1));
+    toolpanel::FitPageHeight(m_page, kFormWidth);
 }
 
 bool CUpdatePanelFormView::IsOlderVersion(const QString& version)

@@ -11,7 +11,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <type_traits>
 
 namespace {
@@ -277,6 +280,55 @@ QLabel* CFormPage::LabelOf(int id) const
 {
     auto it = m_labels.find(id);
     return it == m_labels.end() ? nullptr : it->second;
+}
+
+int CFormPage::FieldWidth(const QWidget* field, const QString& text)
+{
+    const QFontMetrics fm = field->fontMetrics();
+    const int textWidth = fm.horizontalAdvance(text) + 1;   // and one pixel for the cursor
+    const QRect probe(0, 0, 1000, field->height());
+    if (auto* combo = qobject_cast<const QComboBox*>(field)) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(combo);
+        opt.rect = probe;
+        opt.editable = combo->isEditable();
+        opt.frame = combo->hasFrame();
+        const QRect r = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+        return textWidth + 4 + probe.width() - r.width();
+    }
+    auto* edit = qobject_cast<const QLineEdit*>(field);
+    if (!edit)
+        return textWidth;
+    QStyleOptionFrame opt;
+    opt.initFrom(edit);
+    opt.rect = probe;
+    opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    opt.features = QStyleOptionFrame::None;
+    const QRect r = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit);
+    const QMargins m = edit->textMargins();
+    // The line edit keeps two pixels free on either side of its text.
+    return textWidth + 4 + m.left() + m.right() + probe.width() - r.width();
+}
+
+void CFormPage::WidenNumberFields()
+{
+    for (const CtrlRow& row : m_rows) {
+        if (row.kind != CtrlKind::Edit
+            || (row.limit.kind != CtrlLimit::Kind::Int && row.limit.kind != CtrlLimit::Kind::Double))
+            continue;
+        QWidget* w = Control(row.id);
+        if (!w)
+            continue;
+        int need = 0;
+        for (double end : {row.limit.minVal, row.limit.maxVal})
+            need = std::max(need, FieldWidth(w, QString::number(end, 'g', 15)));
+        if (w->minimumWidth() < need)
+            w->setMinimumWidth(need);
+        if (w->maximumWidth() < need)
+            w->setMaximumWidth(need);
+    }
 }
 
 void CFormPage::EnableControl(int id, bool enable)

@@ -154,6 +154,12 @@ public:
     // The label beside a control (null for kinds that carry their own text).
     QLabel* LabelOf(int id) const;
 
+    // The width a one-line field (edit, combo box) needs to show text whole at its font.
+    static int FieldWidth(const QWidget* field, const QString& text);
+    // Number fields at least as wide as the texts of their range's ends; a maximum width
+    // set before gives way.
+    void WidenNumberFields();
+
     void EnableControl(int id, bool enable);
     void ShowControl(int id, bool show);
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace toolpanel {
 
@@ -40,6 +41,15 @@ void FinishPage(CView& view, QScrollArea* scroll, QWidget* page)
     auto* layout = new QVBoxLayout(&view);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
+}
+
+void FitPageHeight(QWidget* page, int widthDu)
+{
+    int bottom = 0;
+    for (const QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(page))
+            bottom = std::max(bottom, w->geometry().bottom() + 1);
+    page->setFixedSize(X(widthDu), bottom + Y(7));
 }
 
 QPushButton* MakeButton(CView& view, QWidget* page, int id, const QString& text, const QRect& rect)

@@ -24,6 +24,9 @@ long LeadingNumber(const QString& text);
 // dialog units, its font. FinishPage puts the page into the area and the area into the view.
 QWidget* MakePage(CView& view, QScrollArea*& scroll, int widthDu, int heightDu);
 void FinishPage(CView& view, QScrollArea* scroll, QWidget* page);
+// The page of the form's width, as high as its visible controls reach and a margin below
+// them: the scroll bar appears only where a control is out of sight.
+void FitPageHeight(QWidget* page, int widthDu);
 
 // A button of the page that sends its command to the main window, or runs it on the view
 // while there is none.

@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QUrl>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -133,13 +135,24 @@ TEST_F(CheckPanelTest, StartsWithOnePanelInTheSmallWindow)
     EXPECT_EQ(MenuTitles(main->menuBar()), (QStringList{"&File", "&View", "&Help"}));
     EXPECT_EQ(main->MenuAction(CMainFrame::ID_OPEN_AND_TEST), nullptr);
 
-    // Every control lies inside the form and shows its caption whole.
+    // Every control shows its caption whole; those shown lie inside the form, which is as
+    // high as they reach (the log and mail buttons come with a check's result).
     const QWidget* page = panel->InfoStatic()->parentWidget();
     for (int id : {33114, 33200, 2005, 1180, 1188}) {
         QPushButton* b = panel->Button(id);
-        EXPECT_TRUE(page->rect().contains(b->geometry())) << id;
+        if (b->isVisibleTo(page)) {
+            EXPECT_TRUE(page->rect().contains(b->geometry())) << id;
+        }
         EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width()) << id;
     }
+    // At the window's default size the three buttons and the info fit: no scroll bar.
+    main->show();
+    Flush();
+    auto* scroll = panel->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_LE(page->height(), scroll->viewport()->height());
 }
 
 TEST_F(CheckPanelTest, OpeningTestsTheStructureVersion)

@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
@@ -113,6 +115,14 @@ TEST_F(PanelTest, StartsWithOnePanelInTheSmallWindow)
         EXPECT_TRUE(page->rect().contains(b->geometry())) << id;
         EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width()) << id;
     }
+    // At the window's default size the three buttons and the info fit: no scroll bar.
+    main->show();
+    Flush();
+    auto* scroll = panel->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_LE(page->height(), scroll->viewport()->height());
 }
 
 TEST_F(PanelTest, OpeningGivesTheVerdictOfTheVersion)

@@ -1,12 +1,15 @@
 // The plots form as the Plots command opens it, rendered at its default size: every
-// control of its table lies inside the form, none covers another, no caption is cut.
+// control of its table lies inside the form, none covers another, no caption or field
+// text is cut.
 #include "PlotsFormFixture.h"
+#include "support/TextFit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -81,6 +84,12 @@ TEST_F(PlotsFormTest, RenderedAtItsDefaultSizeEveryControlFitsAndNoCaptionIsCut)
             EXPECT_LE(Needed(l), l->width()) << l->text().toStdString();
         }
     }
+    // The edit fields as well as the captions show their texts whole at the form's font.
+    QStringList cut;
+    for (const QLineEdit* e : page->findChildren<QLineEdit*>())
+        if (e->isVisible() && !test::CutOwnText(e).isEmpty())
+            cut << test::CutOwnText(e);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
     const FormViewHeaderBar& bar = view->HeaderBar();
     for (QWidget* w : std::initializer_list<QWidget*>{bar.plots, bar.releves, bar.species, bar.individuals,
                                                       bar.habitats, bar.landUses, bar.lowerPlants, bar.animals,

@@ -2,6 +2,7 @@
 // shows a plot: it starts on that plot's relevé; rendered at its default size every
 // control and every grid lies inside the form, the grids below the controls.
 #include "RelevesFormFixture.h"
+#include "support/TextFit.h"
 
 #include "plots/PlotsFormView.h"
 
@@ -68,6 +69,9 @@ TEST_F(RelevesOpenTest, OpensOnTheRelevéOfThePlotsViewAndDrawsItsGridsInsideThe
         EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
         placed.emplace_back(l->text(), r);
     }
+    // The fields show their texts whole as well as the captions.
+    const QStringList cut = test::CutTexts(page);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
     for (size_t i = 0; i < placed.size(); ++i)
         for (size_t j = i + 1; j < placed.size(); ++j)
             EXPECT_FALSE(placed[i].second.intersects(placed[j].second))
