@@ -29,8 +29,8 @@ void FillAnalyseTableFromCellMap(const CellMap& map, const std::vector<int>* bou
             const int left = column > 0 ? edge(column - 1) : 0;
             const int right = column >= 0 ? edge(column) : 0;
             table.SetCellRect(row, column,
-                              CRectL(left, row * kCellMapRowHeight, right,
-                                     row * kCellMapRowHeight + kCellMapRowHeight));
+                              CRectL{left, row * kCellMapRowHeight, right,
+                                     row * kCellMapRowHeight + kCellMapRowHeight});
             table.SetCellLong(row, column, column == 0 ? 0 : 2);
         }
         lastRow = std::max(lastRow, row);

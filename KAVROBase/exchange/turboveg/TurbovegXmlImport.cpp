@@ -809,13 +809,16 @@ void XmlImport::WriteReleve()
             {"533845", "Total Cover", &h.covTotal}, {"533846", "shrubs", &h.covShrubs},
             {"533847", "Herbaceous", &h.covHerbs}};
         CReleveStructureSet& structure = *m_structure;
-        for (const auto& [place, vegetationClass, value] : rows)
-            write(structure, place, [&] {
+        for (const auto& row : rows) {
+            const char* vegetationClass = std::get<1>(row);
+            const QString* value = std::get<2>(row);
+            write(structure, std::get<0>(row), [&] {
                 structure.SetFieldValue(QStringLiteral("[ReleveNumber]"), number);
                 structure.SetFieldValue(QStringLiteral("[VegetationClass]"), QString::fromLatin1(vegetationClass));
                 structure.SetFieldValue(QStringLiteral("[LayerCode]"), QStringLiteral("Birdview"));
                 structure.SetFieldValue(QStringLiteral("[Value]"), *value);
             });
+        }
     }
     CHabitatsSet& habitats = *m_habitats;
     if (!Exists(*m_habitatExists, h.releveNr, &h.date)) {
