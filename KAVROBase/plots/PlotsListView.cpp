@@ -241,7 +241,7 @@ void CPlotsListView::RegisterPlotsCommands()
     OnCommand(32913, [this] { CreateFileForFilter(this, GetDocument(), m_list.m_pSet); });
     for (auto [id, list] : {std::pair{33499, &observatory::lists::ListAnnualsPerennialsPerObservatory},
                             std::pair{33503, &observatory::lists::ListAnnualsPerennialsPerPlot}})
-        OnCommand(id, [this, set, list] { if (CPlotsSet* p = set()) observatory::lists::Guarded([&] { list(*p, this, GetDocument()); }); });
+        OnCommand(id, [this, set, list = list] { if (CPlotsSet* p = set()) observatory::lists::Guarded([&] { list(*p, this, GetDocument()); }); });
     auto googleEarth = [this, set](bool all, bool ask) {
         CPlotsSet* plots = set();
         if (!plots || !plots->IsOpen() || plots->GetRecordCount() == 0)

@@ -357,7 +357,7 @@ void CSpeciesFormView::RegisterCheckCommands()
         {ID_SIMULATE_SPECIES_RECORDS, [this] { OnSimulateSpeciesRecords(); }},
     };
     for (const auto& [id, run] : commands)
-        OnCommand(id, [this, run] {
+        OnCommand(id, [this, run = run] {
             if (!m_pSet || !m_pSet->IsOpen())
                 return;
             try {
