@@ -119,7 +119,8 @@ void BM_Merge_Sqlite(benchmark::State& state)
                                          "('ID','SelectionTemp','SelectionTemp_2','TextTemp_1','TextTemp_2',"
                                          "'Selection','NumericOrder')");
             while (st.Step()) {
-                const std::string c = "\"" + st.Text(0).toStdString() + "\"";
+                std::string c(1, '"');
+                c.append(st.Text(0).toStdString()).push_back('"');
                 differ += " OR s." + c + " IS NOT g." + c + " COLLATE BINARY";
             }
         }
