@@ -271,6 +271,17 @@ AnsiReader::Status AnsiReader::ReadLine(QString& line)
     if (length + ending >= m_limit)
         return Status::TooLong;
     line = m_utf8 ? QString::fromUtf8(bytes) : Ansi::Decode(bytes);
+    if (m_utf8) {
+        // Each malformed byte decodes to a replacement character of its own, which the
+        // count of lead bytes above did not see.
+        qsizetype characters = 0;
+        for (const QChar c : std::as_const(line))
+            characters += !c.isLowSurrogate();
+        if (characters + ending >= m_limit) {
+            line.clear();
+            return Status::TooLong;
+        }
+    }
     return Status::Line;
 }
 

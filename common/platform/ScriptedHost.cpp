@@ -145,6 +145,8 @@ Answer ScriptedHost::Message(const QString& text, Buttons buttons, Icon icon, co
         else
             Fail(QStringLiteral("queued answer %1 is no button of %2 message: %3")
                      .arg(ToString(queued), ToString(buttons), text));
+    } else if (m_unqueued && IsAnswerOf(buttons, *m_unqueued)) {
+        answer = *m_unqueued;
     }
     m_messages.push_back(MessageRecord{text, buttons, icon, caption, answer});
     return answer;

@@ -81,6 +81,8 @@ public:
     void QueueFile(const QString& path);        // empty: cancel
     void QueueFolder(const QString& path);      // empty: cancel
     void CancelAfter(int ticks);
+    // With no answer queued, a message that offers this button gets it (others their default).
+    void SetUnqueuedAnswer(Answer answer) { m_unqueued = answer; }
     void SetShellResult(bool ok) { m_shellResult = ok; }
     void SetModalLoops(bool on) { m_modalLoops = on; }
     void CancelNextPrint() { m_cancelNextPrint = true; }
@@ -131,6 +133,7 @@ private:
     void RunModalLoop() const;
 
     std::deque<Answer> m_answers;
+    std::optional<Answer> m_unqueued;
     std::map<QString, std::deque<Filler>> m_fillers;
     std::deque<QString> m_fileAnswers;
     std::deque<QString> m_folderAnswers;

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         static_cast<CDialogSelectFile&>(d).m_strFileName = path;
         return ui::Answer::Ok;
     });
-    run.Host().QueueAnswer(ui::Answer::No);   // the backup question: no backup
+    // No backup; any other box (a refusal of the file) is answered with its own button.
+    run.Host().SetUnqueuedAnswer(ui::Answer::No);
     exchange::OnImportTurbovegXml();
     if (!fuzz::EndedWithDone(run.Host()))
         run.RequireUnchanged();

@@ -186,6 +186,15 @@ TEST(AnsiReader, TakesUtf8FilesAsUtf8AndOthersAsWindows1252)
     EXPECT_EQ(r[0].status, AnsiReader::Status::Line);
     EXPECT_EQ(r[0].line, QString(998, QChar(0xE4)));
     EXPECT_EQ(r[1].status, AnsiReader::Status::TooLong);
+
+    // Stray continuation bytes after the mark decode to one replacement character each.
+    const std::vector<Read> stray =
+        ReadAll(dir.Write("s.txt", "\xef\xbb\xbf" + QByteArray(998, '\x89') + "\n" + QByteArray(999, '\x89') + "\n"));
+    ASSERT_EQ(stray.size(), 2u);
+    EXPECT_EQ(stray[0].status, AnsiReader::Status::Line);
+    EXPECT_EQ(stray[0].line, QString(998, QChar(0xFFFD)));
+    EXPECT_EQ(stray[1].status, AnsiReader::Status::TooLong);
+    EXPECT_TRUE(stray[1].line.isEmpty());
 }
 
 TEST(AnsiWriter, WritesCrLfOrLfAndAppends)
