@@ -5,7 +5,7 @@
 // "ratio <name> <value>" per pair.
 #include "BenchSupport.h"
 
-#include "analyse/ListTools.h"
+#include "analyse/listtools/ListTools.h"
 #include "dialogs/DialogCrossTableDef.h"
 #include "schema/DBStructureFunctions.h"
 #include "tableau/Tableau.h"

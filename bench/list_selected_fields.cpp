@@ -3,8 +3,8 @@
 // rows are read column by column. Prints "ratio <name> <value>".
 #include "BenchSupport.h"
 
-#include "analyse/DialogTupleOfFields.h"
-#include "analyse/ListSelectedFields.h"
+#include "analyse/listtools/DialogTupleOfFields.h"
+#include "analyse/listtools/ListSelectedFields.h"
 #include "schema/SpeciesSet.h"
 #include "tableau/Tableau.h"
 

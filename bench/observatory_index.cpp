@@ -7,8 +7,8 @@
 // the database always holds all of them. Prints "ratio <name> <value>".
 #include "BenchSupport.h"
 
-#include "analyse/CellMap.h"
-#include "analyse/Statistics.h"
+#include "analyse/statistics/CellMap.h"
+#include "analyse/statistics/Statistics.h"
 #include "dao/Database.h"
 #include "plots/PlotsFormView.h"
 #include "schema/PlotsSet.h"

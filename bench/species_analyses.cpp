@@ -7,8 +7,8 @@
 // relevé (default 20).
 #include "BenchSupport.h"
 
-#include "analyse/CellMap.h"
-#include "analyse/Statistics.h"
+#include "analyse/statistics/CellMap.h"
+#include "analyse/statistics/Statistics.h"
 #include "dao/Database.h"
 #include "schema/PlotsSet.h"
 #include "speciesanalyses/AnalysisCommon.h"

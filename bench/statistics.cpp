@@ -11,7 +11,7 @@
 // KAVRO_BENCH_SPECIES_PER_PLOT_YEAR sets the records of one plot in one year (default 5).
 #include "BenchSupport.h"
 
-#include "analyse/Statistics.h"
+#include "analyse/statistics/Statistics.h"
 #include "dao/Database.h"
 #include "schema/PlotsSet.h"
 

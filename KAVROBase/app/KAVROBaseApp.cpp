@@ -1,7 +1,7 @@
 #include "KAVROBaseApp.h"
 
 #include "AboutDlg.h"
-#include "analyse/AnalyseView.h"
+#include "analyse/view/AnalyseView.h"
 #include "defterms/DefTermsExtFormView.h"
 #include "defterms/DefTermsFormView.h"
 #include "defterms/DefTermsListView.h"

@@ -3,7 +3,7 @@
 #include "ViewCommands.h"
 #include "framework/UiTables.h"
 
-#include "analyse/AnalyseView.h"
+#include "analyse/view/AnalyseView.h"
 #include "defterms/DefTermsFormView.h"
 #include "habitats/HabitatsUi.h"
 #include "individuals/IndividualsFormView.h"

@@ -4,7 +4,7 @@
 
 #include "WebSpeciesList.h"
 
-#include "analyse/SendResult.h"
+#include "analyse/view/SendResult.h"
 #include "plots/PlotsFormView.h"
 
 #include "dao/Database.h"

@@ -1,8 +1,8 @@
 #include "FieldFormView.h"
 
-#include "analyse/ListTools.h"
+#include "analyse/listtools/ListTools.h"
 #include "views/RecordViewKit.h"
-#include "analyse/SendResult.h"
+#include "analyse/view/SendResult.h"
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctions.h"

@@ -3,8 +3,8 @@
 #include "IndividualsFormView.h"
 #include "IndividualsGridInt.h"
 
-#include "analyse/ListSelectedFields.h"
-#include "analyse/SendResult.h"
+#include "analyse/listtools/ListSelectedFields.h"
+#include "analyse/view/SendResult.h"
 
 #include "dao/Error.h"
 #include "functions/CommonFunctions.h"

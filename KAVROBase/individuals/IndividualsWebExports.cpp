@@ -9,7 +9,7 @@
 #include "IndividualsFormView.h"
 #include "IndividualsGridInt.h"
 
-#include "analyse/Statistics.h"
+#include "analyse/statistics/Statistics.h"
 
 #include "dialogs/DialogInfo.h"
 #include "functions/CommonFunctions.h"

@@ -4,8 +4,8 @@
 #include "views/RecordViewKit.h"
 #include "SingleDateTools.h"
 
-#include "analyse/ListTools.h"
-#include "analyse/SendResult.h"
+#include "analyse/listtools/ListTools.h"
+#include "analyse/view/SendResult.h"
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctions.h"

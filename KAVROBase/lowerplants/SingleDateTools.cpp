@@ -13,7 +13,7 @@
 #include "dialogs/DialogOneEditField.h"
 #include "dialogs/DialogOnePassWord.h"
 #include "dialogs/DialogTwoComboBoxes.h"
-#include "analyse/SendResult.h"
+#include "analyse/view/SendResult.h"
 #include "frames/MainFrame.h"
 #include "functions/CommonFunctions.h"
 #include "functions/RechenFunktionen.h"

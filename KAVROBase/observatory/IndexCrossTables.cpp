@@ -7,8 +7,8 @@
 #include "plots/PlotsFormView.h"
 #include "speciesanalyses/BatchControlFile.h"
 
-#include "analyse/CellMap.h"
-#include "analyse/Statistics.h"
+#include "analyse/statistics/CellMap.h"
+#include "analyse/statistics/Statistics.h"
 
 #include "dao/Database.h"
 #include "dao/Recordset.h"

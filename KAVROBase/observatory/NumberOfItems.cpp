@@ -10,7 +10,7 @@
 #include "plots/PlotsFormView.h"
 #include "speciesanalyses/AnalysisCommon.h"
 
-#include "analyse/CellMap.h"
+#include "analyse/statistics/CellMap.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"

@@ -5,9 +5,9 @@
 
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
-#include "analyse/ListSelectedFields.h"
-#include "analyse/ListTools.h"
-#include "analyse/SendResult.h"
+#include "analyse/listtools/ListSelectedFields.h"
+#include "analyse/listtools/ListTools.h"
+#include "analyse/view/SendResult.h"
 #include "photographs/tools/PhotoTools.h"
 #include "views/RecordNavigation.h"
 

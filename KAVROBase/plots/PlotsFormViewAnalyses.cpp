@@ -3,8 +3,8 @@
 // engines live in KAVROBase/observatory/).
 #include "PlotsFormView.h"
 
-#include "analyse/CellMap.h"
-#include "analyse/SendResult.h"
+#include "analyse/statistics/CellMap.h"
+#include "analyse/view/SendResult.h"
 
 #include "platform/Host.h"
 #include "tableau/Tableau.h"

@@ -1,8 +1,8 @@
 #include "PlotsListView.h"
 
 #include "PlotsFormView.h"
-#include "analyse/ListSelectedFields.h"
-#include "analyse/ListTools.h"
+#include "analyse/listtools/ListSelectedFields.h"
+#include "analyse/listtools/ListTools.h"
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
 #include "frames/MainFrame.h"

@@ -3,8 +3,8 @@
 // kit), the filters, the link buttons and the command states of menu 312.
 #include "RelevesFormView.h"
 
-#include "analyse/ListSelectedFields.h"
-#include "analyse/ListTools.h"
+#include "analyse/listtools/ListSelectedFields.h"
+#include "analyse/listtools/ListTools.h"
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctions.h"

@@ -2,7 +2,7 @@
 // its header bar.
 #include "SpeciesFormView.h"
 
-#include "analyse/SendResult.h"
+#include "analyse/view/SendResult.h"
 #include "app/KAVROBaseApp.h"
 #include "frames/MainFrame.h"
 #include "framework/DocTemplate.h"

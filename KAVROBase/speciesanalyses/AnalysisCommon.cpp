@@ -1,7 +1,7 @@
 #include "AnalysisCommon.h"
 
-#include "analyse/SendResult.h"
-#include "analyse/Statistics.h"
+#include "analyse/view/SendResult.h"
+#include "analyse/statistics/Statistics.h"
 #include "species/SpeciesFormView.h"
 
 #include "dao/Database.h"

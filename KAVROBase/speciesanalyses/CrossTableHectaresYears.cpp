@@ -7,7 +7,7 @@
 #include "AnalysisCommon.h"
 #include "SpeciesAnalyses.h"
 
-#include "analyse/ListSelectedFields.h"
+#include "analyse/listtools/ListSelectedFields.h"
 #include "species/SpeciesFormView.h"
 
 #include "dao/Database.h"

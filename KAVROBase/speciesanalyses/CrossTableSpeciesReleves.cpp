@@ -9,7 +9,7 @@
 #include "DialogCTSpeciesReleves.h"
 #include "SpeciesAnalyses.h"
 
-#include "analyse/Statistics.h"
+#include "analyse/statistics/Statistics.h"
 #include "species/SpeciesFormView.h"
 
 #include "dao/Database.h"

@@ -10,8 +10,8 @@
 #include "DialogRichnessPerObs.h"
 #include "SpeciesAnalyses.h"
 
-#include "analyse/CellMap.h"
-#include "analyse/Statistics.h"
+#include "analyse/statistics/CellMap.h"
+#include "analyse/statistics/Statistics.h"
 #include "species/SpeciesFormView.h"
 
 #include "dao/Database.h"

@@ -5,7 +5,7 @@
 
 #include "speciesanalyses/exchange/SpeciesExchange.h"
 
-#include "analyse/ListTools.h"
+#include "analyse/listtools/ListTools.h"
 #include "lists/SpeciesLists.h"
 #include "species/SpeciesFormView.h"
 

@@ -6,8 +6,8 @@
 // the file reads the same in the ANSI code page and as UTF-8.
 #include "TaxaFormView.h"
 
-#include "analyse/ListTools.h"
-#include "analyse/SendResult.h"
+#include "analyse/listtools/ListTools.h"
+#include "analyse/view/SendResult.h"
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
 #include "frames/MainFrame.h"

@@ -1,7 +1,7 @@
 #include "RecordListKit.h"
 
-#include "analyse/ListSelectedFields.h"
-#include "analyse/ListTools.h"
+#include "analyse/listtools/ListSelectedFields.h"
+#include "analyse/listtools/ListTools.h"
 #include "app/KAVROBaseApp.h"
 #include "frames/MainFrame.h"
 #include "listview/RecordListView.h"

@@ -2,7 +2,7 @@
 // carries a condition on another table to the view's table by the view's link rows.
 #include "RecordViewKit.h"
 
-#include "analyse/ListTools.h"
+#include "analyse/listtools/ListTools.h"
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
 

@@ -1,6 +1,6 @@
 // Copy field contents over the records of a filter.
 #include "ListToolsFixture.h"
-#include "analyse/ListTools.h"
+#include "analyse/listtools/ListTools.h"
 #include "dialogs/DialogCopyContent.h"
 #include "schema/DBStructureFunctions.h"
 #include "schema/ObservatoriesSet.h"

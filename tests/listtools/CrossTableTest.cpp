@@ -1,6 +1,6 @@
 // Cross tables of the species view and the relevés view.
 #include "ListToolsFixture.h"
-#include "analyse/ListTools.h"
+#include "analyse/listtools/ListTools.h"
 #include "dialogs/DialogCrossTableDef.h"
 #include "schema/DBStructureFunctions.h"
 #include "tableau/Tableau.h"

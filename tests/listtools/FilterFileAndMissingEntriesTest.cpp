@@ -1,6 +1,6 @@
 // The filter file and the list of missing entries, which reads it.
 #include "ListToolsFixture.h"
-#include "analyse/ListTools.h"
+#include "analyse/listtools/ListTools.h"
 #include "dialogs/DialogCreateFile.h"
 #include "dialogs/DialogSelectFile.h"
 #include "schema/PlotsSet.h"

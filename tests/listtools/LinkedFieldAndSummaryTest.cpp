@@ -1,6 +1,6 @@
 // The linked-field copy into scratch columns and the summary rows of a cross table.
 #include "ListToolsFixture.h"
-#include "analyse/ListTools.h"
+#include "analyse/listtools/ListTools.h"
 #include "tableau/Tableau.h"
 #include "functions/CommonFunctions.h"
 #include "dao/Database.h"

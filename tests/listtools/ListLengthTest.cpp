@@ -1,6 +1,6 @@
 // The lengths of the entries of a text field.
 #include "ListToolsFixture.h"
-#include "analyse/ListTools.h"
+#include "analyse/listtools/ListTools.h"
 #include "dialogs/DialogOneComboBox.h"
 #include "dialogs/DialogSelectFile.h"
 #include "schema/PlotsSet.h"

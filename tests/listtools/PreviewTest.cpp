@@ -1,7 +1,7 @@
 // Results handed to the analysis view, and the unsaved-edits guard of copy field contents.
 #include "ListToolsFixture.h"
-#include "analyse/AnalyseView.h"
-#include "analyse/ListTools.h"
+#include "analyse/view/AnalyseView.h"
+#include "analyse/listtools/ListTools.h"
 #include "dialogs/DialogCopyContent.h"
 #include "dialogs/DialogCreateFile.h"
 #include "dialogs/DialogOneComboBox.h"

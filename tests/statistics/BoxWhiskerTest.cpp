@@ -1,4 +1,4 @@
-#include "analyse/Statistics.h"
+#include "analyse/statistics/Statistics.h"
 
 #include "platform/Num.h"
 #include "support/ScopedScriptedHost.h"

@@ -1,6 +1,6 @@
 #include "StatisticsFixture.h"
 
-#include "analyse/Statistics.h"
+#include "analyse/statistics/Statistics.h"
 #include "platform/Num.h"
 #include "schema/TaxaSet.h"
 

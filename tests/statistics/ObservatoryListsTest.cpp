@@ -1,6 +1,6 @@
 #include "StatisticsFixture.h"
 
-#include "analyse/Statistics.h"
+#include "analyse/statistics/Statistics.h"
 #include "schema/PlotsSet.h"
 
 namespace stats_test {

@@ -1,6 +1,6 @@
 #include "StatisticsFixture.h"
 
-#include "analyse/Statistics.h"
+#include "analyse/statistics/Statistics.h"
 #include "schema/PlotsSet.h"
 #include "schema/TaxaSet.h"
 

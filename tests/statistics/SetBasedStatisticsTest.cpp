@@ -4,8 +4,8 @@
 // cases runs both on the same fixture and compares every cell and every message.
 #include "StatisticsFixture.h"
 
-#include "analyse/Statistics.h"
-#include "analyse/StatisticsInt.h"
+#include "analyse/statistics/Statistics.h"
+#include "analyse/statistics/StatisticsInt.h"
 #include "platform/Host.h"
 #include "platform/Num.h"
 #include "schema/PlotsSet.h"

@@ -2,7 +2,7 @@
 // helpers to put plots, species records, taxa and relevés into it.
 #pragma once
 
-#include "analyse/CellMap.h"
+#include "analyse/statistics/CellMap.h"
 #include "dao/Database.h"
 #include "dao/Recordset.h"
 #include "support/ScopedScriptedHost.h"

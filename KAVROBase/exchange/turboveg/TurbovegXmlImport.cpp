@@ -9,7 +9,7 @@
 #include "exchange/turboveg/TurbovegCommon.h"
 #include "exchange/turboveg/TurbovegXmlReading.h"
 
-#include "analyse/ProgressStep.h"
+#include "analyse/listtools/ProgressStep.h"
 #include "plots/PlotsFormView.h"
 
 #include "dao/Database.h"

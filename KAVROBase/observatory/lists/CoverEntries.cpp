@@ -4,7 +4,7 @@
 #include "ObservatoryLists.h"
 #include "ListsInt.h"
 
-#include "analyse/AnalyseView.h"
+#include "analyse/view/AnalyseView.h"
 #include "plots/PlotsFormView.h"
 
 #include "platform/Host.h"

@@ -1,7 +1,7 @@
 #include "ListsInt.h"
 #include "ObservatoryLists.h"
 
-#include "analyse/CellMap.h"
+#include "analyse/statistics/CellMap.h"
 #include "app/KAVROBaseApp.h"
 #include "plots/PlotsFormView.h"
 #include "speciesanalyses/AnalysisCommon.h"

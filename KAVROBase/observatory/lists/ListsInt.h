@@ -3,7 +3,7 @@
 // and the work databases.
 #pragma once
 
-#include "analyse/WorkDatabase.h"
+#include "analyse/listtools/WorkDatabase.h"
 #include "speciesanalyses/lists/ListsInt.h"
 
 #include "dao/Database.h"

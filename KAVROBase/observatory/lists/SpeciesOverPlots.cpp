@@ -4,8 +4,8 @@
 #include "ObservatoryLists.h"
 #include "ListsInt.h"
 
-#include "analyse/CellMap.h"
-#include "analyse/ListTools.h"
+#include "analyse/statistics/CellMap.h"
+#include "analyse/listtools/ListTools.h"
 #include "plots/PlotsFormView.h"
 
 #include "app/KAVROBaseApp.h"

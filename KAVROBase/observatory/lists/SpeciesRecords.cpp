@@ -5,7 +5,7 @@
 #include "ObservatoryLists.h"
 #include "ListsInt.h"
 
-#include "analyse/CellMap.h"
+#include "analyse/statistics/CellMap.h"
 #include "doc/KAVROBaseDoc.h"
 #include "plots/PlotsFormView.h"
 

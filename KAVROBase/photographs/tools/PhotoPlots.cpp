@@ -4,7 +4,7 @@
 #include "photographs/PhotoPaths.h"
 #include "photographs/tools/PhotoToolsInt.h"
 
-#include "analyse/Statistics.h"
+#include "analyse/statistics/Statistics.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"

@@ -1,7 +1,7 @@
 #include "releves/reports/RelevesDataSheets.h"
 #include "releves/reports/ReleveReports.h"
 
-#include "analyse/ProgressStep.h"
+#include "analyse/listtools/ProgressStep.h"
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
 #include "plots/PlotCoordinates.h"

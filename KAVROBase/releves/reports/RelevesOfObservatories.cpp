@@ -3,8 +3,8 @@
 #include "releves/reports/ReleveReports.h"
 #include "releves/reports/ReportsInt.h"
 
-#include "analyse/CellMap.h"
-#include "analyse/Statistics.h"
+#include "analyse/statistics/CellMap.h"
+#include "analyse/statistics/Statistics.h"
 #include "app/KAVROBaseApp.h"
 #include "releves/RelevesFormView.h"
 #include "speciesanalyses/AnalysisCommon.h"

@@ -1,7 +1,7 @@
 #include "releves/reports/ReleveReports.h"
 #include "releves/reports/ReportsInt.h"
 
-#include "analyse/SendResult.h"
+#include "analyse/view/SendResult.h"
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
 #include "releves/RelevesFormView.h"

@@ -3,7 +3,7 @@
 // view's filter, the plot-size classes of the nested plots, and the work database.
 #pragma once
 
-#include "analyse/WorkDatabase.h"
+#include "analyse/listtools/WorkDatabase.h"
 #include "dao/Database.h"
 #include "dao/Error.h"
 #include "dao/Recordset.h"

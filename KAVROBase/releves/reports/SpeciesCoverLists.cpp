@@ -5,7 +5,7 @@
 #include "releves/reports/ReleveReports.h"
 #include "releves/reports/ReportsInt.h"
 
-#include "analyse/ListTools.h"
+#include "analyse/listtools/ListTools.h"
 #include "doc/KAVROBaseDoc.h"
 #include "releves/RelevesFormView.h"
 

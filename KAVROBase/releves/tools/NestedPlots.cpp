@@ -7,7 +7,7 @@
 #include "releves/RelevesFormView.h"
 #include "releves/tools/RelevesToolsInt.h"
 
-#include "analyse/SendResult.h"
+#include "analyse/view/SendResult.h"
 #include "doc/KAVROBaseDoc.h"
 
 #include "dao/Database.h"

@@ -5,7 +5,7 @@
 #include "releves/RelevesFormView.h"
 #include "releves/tools/RelevesToolsInt.h"
 
-#include "analyse/FieldValues.h"
+#include "analyse/listtools/FieldValues.h"
 #include "app/KAVROBaseApp.h"
 
 #include "dao/Database.h"

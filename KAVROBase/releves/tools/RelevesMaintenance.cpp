@@ -7,7 +7,7 @@
 #include "releves/RelevesFormView.h"
 #include "releves/tools/RelevesToolsInt.h"
 
-#include "analyse/ProgressStep.h"
+#include "analyse/listtools/ProgressStep.h"
 #include "app/KAVROBaseApp.h"
 
 #include "dao/Database.h"

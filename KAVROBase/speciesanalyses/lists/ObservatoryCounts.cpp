@@ -8,8 +8,8 @@
 #include "speciesanalyses/AnalysisCommon.h"
 #include "species/SpeciesFormView.h"
 
-#include "analyse/CellMap.h"
-#include "analyse/Statistics.h"
+#include "analyse/statistics/CellMap.h"
+#include "analyse/statistics/Statistics.h"
 #include "app/KAVROBaseApp.h"
 #include "dao/Database.h"
 #include "dialogs/DialogOneEditField.h"

@@ -5,7 +5,7 @@
 #include "../ShellFixture.h"
 #include "testdb/TestDatabase.h"
 
-#include "analyse/AnalyseView.h"
+#include "analyse/view/AnalyseView.h"
 #include "individuals/IndividualsFormView.h"
 #include "individuals/IndividualsGridInt.h"
 #include "observatory/lists/DialogSpeciesAreal.h"

@@ -3,8 +3,8 @@
 
 #include "ObservatoryFixture.h"
 
-#include "analyse/AnalyseView.h"
-#include "analyse/CellMap.h"
+#include "analyse/view/AnalyseView.h"
+#include "analyse/statistics/CellMap.h"
 
 #include "framework/UiTables.h"
 #include "tableau/Tableau.h"

@@ -3,7 +3,7 @@
 
 #include "ObservatoryFixture.h"
 
-#include "analyse/CellMap.h"
+#include "analyse/statistics/CellMap.h"
 #include "dialogs/DialogSelectFile.h"
 #include "speciesanalyses/DialogCTHecYearSpecies.h"
 #include "support/TempDir.h"

@@ -7,7 +7,7 @@
 
 #include "observatory/DialogNumberOfItems.h"
 
-#include "analyse/Statistics.h"
+#include "analyse/statistics/Statistics.h"
 #include "dao/Database.h"
 #include "dao/Recordset.h"
 #include "dialogs/DialogSelectFile.h"

@@ -1,6 +1,6 @@
 #include "ObservatoryFixture.h"
 
-#include "analyse/AnalyseView.h"
+#include "analyse/view/AnalyseView.h"
 
 #include "framework/MDIChildWnd.h"
 

@@ -6,8 +6,8 @@
 
 #include "ObservatoryFixture.h"
 
-#include "analyse/Statistics.h"
-#include "analyse/StatisticsInt.h"
+#include "analyse/statistics/Statistics.h"
+#include "analyse/statistics/StatisticsInt.h"
 #include "dao/Database.h"
 #include "dao/Recordset.h"
 #include "platform/Host.h"

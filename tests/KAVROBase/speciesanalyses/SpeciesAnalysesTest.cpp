@@ -11,8 +11,8 @@
 #include "speciesanalyses/AnalysisCommon.h"
 #include "speciesanalyses/SpeciesAnalyses.h"
 
-#include "analyse/AnalyseView.h"
-#include "analyse/Statistics.h"
+#include "analyse/view/AnalyseView.h"
+#include "analyse/statistics/Statistics.h"
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogSelectFile.h"
 #include "framework/UiTables.h"

@@ -4,7 +4,7 @@
 
 #include "ListsFixture.h"
 
-#include "analyse/AnalyseView.h"
+#include "analyse/view/AnalyseView.h"
 #include "doc/KAVROBaseDoc.h"
 #include "observatory/lists/DialogSpeciesAreal.h"
 

@@ -3,7 +3,7 @@
 // must hold every value the lists write.
 #include "ReportsFixture.h"
 
-#include "analyse/AnalyseView.h"
+#include "analyse/view/AnalyseView.h"
 
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogSelectFile.h"

@@ -3,7 +3,7 @@
 // 100 species.
 #include "ReportsFixture.h"
 
-#include "analyse/AnalyseView.h"
+#include "analyse/view/AnalyseView.h"
 #include "releves/reports/RelevesDataSheets.h"
 
 #include "dialogs/DialogInfo.h"

@@ -2,7 +2,7 @@
 // parser (python3's json module), and its preview.
 #include "ExchangeFixture.h"
 
-#include "analyse/AnalyseView.h"
+#include "analyse/view/AnalyseView.h"
 #include "app/KAVROBaseApp.h"
 #include "dialogs/DialogInfo.h"
 #include "platform/Profile.h"

@@ -7,7 +7,7 @@
 
 #include "speciesanalyses/SpeciesAnalyses.h"
 
-#include "analyse/AnalyseView.h"
+#include "analyse/view/AnalyseView.h"
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogOneComboBox.h"
 #include "dialogs/DialogOneEditField.h"

@@ -1,0 +1,443 @@
+// Cross tables: the distinct values of a row field and of a column field over the filter,
+// each cell filled from the records that carry that pair of stored values.
+#include "analyse/listtools/ListTools.h"
+
+#include "analyse/listtools/FieldValues.h"
+#include "dao/Database.h"
+#include "dao/Error.h"
+#include "dialogs/DialogCrossTableDef.h"
+#include "functions/CommonFunctions.h"
+#include "functions/RechenFunktionen.h"
+#include "platform/Host.h"
+#include "platform/Num.h"
+#include "platform/Profile.h"
+#include "schema/DBStructureFunctions.h"
+#include "tableau/Tableau.h"
+#include "tableau/Zelle.h"
+
+#include <QHash>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+enum class FieldClass { None, Text, Integer, Real };
+
+QString TableOfKind(int viewKind)
+{
+    if (viewKind == 37)
+        return QStringLiteral("Animals");
+    return CDialogCrossTableDef::TableOfViewKind(viewKind);
+}
+
+bool IsCatalogTable(const QString& table)
+{
+    static const QStringList tables = {
+        QStringLiteral("Plots"),    QStringLiteral("Releves"),   QStringLiteral("Species"),
+        QStringLiteral("Individuals"), QStringLiteral("LandUses"), QStringLiteral("Habitats"),
+        QStringLiteral("Taxa"),     QStringLiteral("Specimens"), QStringLiteral("Photographs"),
+        QStringLiteral("Genera"),   QStringLiteral("LowerPlants"), QStringLiteral("Animals")};
+    return tables.contains(table);
+}
+
+FieldClass ClassOfField(const CTableau& catalog, int rows, const QString& column)
+{
+    if (column.isEmpty())
+        return FieldClass::None;
+    for (int row = 0; row < rows; ++row) {
+        if (catalog.GetCellText(row, 1) != column)
+            continue;
+        switch (CRechenFunktionen::TextToInt(catalog.GetCellText(row, 2))) {
+        case 10:
+        case 12: return FieldClass::Text;
+        case 1:
+        case 3:
+        case 4: return FieldClass::Integer;
+        case 6:
+        case 7: return FieldClass::Real;
+        default: return FieldClass::None;
+        }
+    }
+    return FieldClass::None;
+}
+
+// Letters folded as the database folds them when it compares texts (ASCII only).
+QString FoldAscii(QString text)
+{
+    for (QChar& ch : text)
+        if (ch.unicode() >= 'A' && ch.unicode() <= 'Z')
+            ch = QChar(ch.unicode() + ('a' - 'A'));
+    return text;
+}
+
+// The identity of a stored value as the cells compare it: texts as the database compares
+// them (a null and an empty text alike), numbers by their exact value.
+QString KeyOf(const dao::Value& value, FieldClass cls)
+{
+    if (cls == FieldClass::Text)
+        return QStringLiteral("t") + FoldAscii(value.IsEmptyOrNull() ? QString() : value.ToText());
+    if (value.IsEmptyOrNull())
+        return QStringLiteral("n");
+    if (cls == FieldClass::Integer)
+        return QStringLiteral("i") + QString::number(value.ToLong());
+    return QStringLiteral("r") + QString::number(value.ToDouble(), 'g', 17);
+}
+
+double AsDouble(const dao::Value& value)
+{
+    if (value.GetKind() == dao::Value::Kind::Text)
+        return num::LeadingDouble(value.ToText());
+    return value.ToDouble();
+}
+
+struct Options {
+    bool translateCover = false;
+    bool yearOnly = false;
+    bool comma = false;
+};
+
+// The text of a row, column or cell value.
+QString ValueText(const dao::Value& value, const QString& caption, const Options& o, dao::Recordset* cover)
+{
+    if (o.translateCover && cover && caption.contains(QLatin1String("Cover")))
+        return CRechenFunktionen::FormatDouble(CCommonFunctions::TranslateCoverValue(AsDouble(value), *cover), -1,
+                                               QString());
+    if (o.yearOnly && caption.contains(QLatin1String("Date")))
+        return CCommonFunctions::VariantToText(value).left(4);
+    return CCommonFunctions::VariantToText(value);
+}
+
+// The distinct values of one field: the heads in order and, per stored value, its head.
+struct Heads {
+    QStringList texts;
+    QHash<QString, std::vector<int>> byKey;   // key of a stored value -> head indexes
+};
+
+// Reads the heads; 0 on success, else the failure has been shown (1 open, 2 read, 3 none).
+int ReadHeads(dao::Recordset& work, const QString& field, const QString& table, const QString& filter,
+              FieldClass cls, const QString& caption, const Options& o, dao::Recordset* cover,
+              const char* openPrefix, const char* readPrefix, Heads& heads)
+{
+    QString sql = QStringLiteral("SELECT DISTINCT ") + field + QStringLiteral(" FROM [") + table + QStringLiteral("]");
+    if (!filter.isEmpty())
+        sql += QStringLiteral(" WHERE ") + filter;
+    sql += QStringLiteral(" ORDER BY ") + field;
+    try {
+        work.Open(dao::dbOpenDynaset, sql);
+    } catch (const dao::Error& e) {
+        work.Close();
+        ui::Message(QString::fromLatin1(openPrefix) + e.Description());
+        return 1;
+    }
+    if (work.IsEOF()) {
+        work.Close();
+        return 3;
+    }
+    try {
+        QString previous = CCommonFunctions::kErrorCase;
+        const bool collapse = o.yearOnly;
+        for (; !work.IsEOF(); work.MoveNext()) {
+            const dao::Value value = work.GetFieldValue(0);
+            const QString text = ValueText(value, caption, o, cover);
+            if (!(collapse && text == previous))
+                heads.texts << text;
+            previous = text;
+            std::vector<int>& rows = heads.byKey[KeyOf(value, cls)];
+            if (rows.empty() || rows.back() != int(heads.texts.size()) - 1)
+                rows.push_back(int(heads.texts.size()) - 1);
+        }
+    } catch (const dao::Error& e) {
+        work.Close();
+        ui::Message(QString::fromLatin1(readPrefix) + e.Description());
+        return 2;
+    }
+    work.Close();
+    return 0;
+}
+
+struct Cell {
+    int count = 0;
+    std::vector<dao::Value> values;     // of the one record when count is 1
+};
+
+void PlaceCells(CTableau& table, int rowCount, int columns)
+{
+    const CTableau::Colour white = 0xFFFFFF;
+    table.SetCellRect(-1, 0, CRectL{0, 0, 800, 18});
+    table.SetCellColour(-1, 0, white);
+    for (int r = 0; r < rowCount; ++r) {
+        const int top = 18 + 18 * r;
+        table.SetCellRect(r, 0, CRectL{0, top, 150, top + 18});
+        table.SetCellColour(r, 0, white);
+        for (int c = 1; c <= columns; ++c) {
+            const int left = 150 + 75 * (c - 1);
+            table.SetCellRect(r, c, CRectL{left, top, left + 75, top + 18});
+            table.SetCellColour(r, c, white);
+        }
+    }
+}
+
+} // namespace
+
+bool CreateCrossTable(int viewKind, QString filter, QString databasePath, CTableau& result, CZelle& hint,
+                      bool withSummary)
+{
+    const QString viewTable = TableOfKind(viewKind);
+    if (viewTable.isEmpty()) {
+        ui::Message(QStringLiteral("Message 105998: Cross table for this view is not yet considered."));
+        return false;
+    }
+    const QString section = QStringLiteral("CrossTableDef_") + viewTable;
+    CDialogCrossTableDef dialog;
+    dialog.SetViewKind(viewKind);
+    if (dialog.DoModal() != ui::Answer::Ok)
+        return false;
+
+    std::optional<ui::WaitCursor> wait;
+    wait.emplace();
+    {
+        Profile profile;
+        profile.WriteString(section, QStringLiteral("Header"), dialog.m_strHeader);
+        profile.WriteString(section, QStringLiteral("TableForRow"), dialog.m_strTable[0]);
+        profile.WriteString(section, QStringLiteral("TableForColumn"), dialog.m_strTable[1]);
+        profile.WriteString(section, QStringLiteral("TableForCell"), dialog.m_strTable[2]);
+        profile.WriteInt(section, QStringLiteral("FieldForRow"), dialog.m_nFieldIndex[0]);
+        profile.WriteInt(section, QStringLiteral("FieldForColumn"), dialog.m_nFieldIndex[1]);
+        profile.WriteInt(section, QStringLiteral("FieldForCell"), dialog.m_nFieldIndex[2]);
+        profile.WriteInt(section, QStringLiteral("Preview"), dialog.m_bPreview ? 1 : 0);
+        profile.WriteInt(section, QStringLiteral("Frequencies"), dialog.m_bFrequencies ? 1 : 0);
+        profile.WriteInt(section, QStringLiteral("PlaceholderIndex"), dialog.m_nPlaceholderIndex);
+        profile.WriteString(section, QStringLiteral("TranslateCover"),
+                            dialog.m_bTranslateCover ? QStringLiteral("true") : QStringLiteral("false"));
+        profile.WriteString(section, QStringLiteral("TranslateDate"),
+                            dialog.m_bYearOnly ? QStringLiteral("true") : QStringLiteral("false"));
+        profile.WriteString(section, QStringLiteral("DecimalComma"),
+                            dialog.m_nComma == 0 ? QStringLiteral("true") : QStringLiteral("false"));
+    }
+    const bool preview = dialog.m_bPreview != 0;
+    const bool frequencies = dialog.m_bFrequencies != 0;
+    Options options;
+    options.translateCover = dialog.m_bTranslateCover != 0;
+    options.yearOnly = dialog.m_bYearOnly != 0;
+    options.comma = dialog.m_nComma == 0;
+    const QString placeholder = dialog.m_strPlaceholder;
+
+    QString outputFile;
+    if (!preview) {
+        wait.reset();
+        const QString proposed = CCommonFunctions::FolderOfPath(databasePath) + QStringLiteral("CrossTable_") + viewTable;
+        do {
+            outputFile = CCommonFunctions::ChooseExportFileName(proposed, QStringLiteral("txt"), section,
+                                                                QStringLiteral("ExportFilename"));
+            if (outputFile == CCommonFunctions::kErrorCase)
+                return false;
+        } while (outputFile.isEmpty());
+        wait.emplace();
+    }
+
+    QString rowTable = dialog.m_strTable[0];
+    QString columnTable = dialog.m_strTable[1];
+    const QString cellTable = dialog.m_strTable[2];
+    QString rowField = dialog.m_strFieldName[0];
+    QString columnField = dialog.m_strFieldName[1];
+    const QString cellField = dialog.m_strFieldName[2];
+    const QString rowCaption = dialog.m_strFieldCaption[0];
+    const QString columnCaption = dialog.m_strFieldCaption[1];
+    const QString cellCaption = dialog.m_strFieldCaption[2];
+
+    CTableau rowCatalog;
+    CTableau columnCatalog;
+    if (!IsCatalogTable(rowTable)) {
+        ui::Message(QStringLiteral("Error 239278: No valid table"));
+        return false;
+    }
+    if (!IsCatalogTable(columnTable)) {
+        ui::Message(QStringLiteral("Error 239288: No valid table"));
+        return false;
+    }
+    const int rowCatalogRows = CDBStructureFunctions::FieldCatalogByTable(rowTable, rowCatalog, 1);
+    const int columnCatalogRows = CDBStructureFunctions::FieldCatalogByTable(columnTable, columnCatalog, 1);
+    FieldClass rowClass = ClassOfField(rowCatalog, rowCatalogRows, rowField);
+    if (rowClass == FieldClass::None) {
+        ui::Message(QStringLiteral("Error 714600: Row has no valid data type!"));
+        return false;
+    }
+    FieldClass columnClass = ClassOfField(columnCatalog, columnCatalogRows, columnField);
+    if (columnClass == FieldClass::None) {
+        ui::Message(QStringLiteral("Error 714602: Column has no valid data type!"));
+        return false;
+    }
+
+    result.RemoveAllCells();
+    result.SetCellText(-1, 0, dialog.m_strHeader);
+    result.SetCellText(0, 0, options.translateCover ? QString() : rowCaption + QStringLiteral(" \\ ") + columnCaption);
+
+    dao::Database db;
+    try {
+        db.Open(databasePath, false, false);
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+        return false;
+    }
+    dao::Recordset work(&db);
+
+    // A row or column field of a linked table is read from a scratch column of the view's table.
+    const bool linkedKinds = viewKind == 2 || viewKind == 3 || viewKind == 9 || viewKind == 36 || viewKind == 37;
+    if (linkedKinds && rowTable != viewTable) {
+        if (!CopyLinkedFieldToScratchColumn(filter, QStringLiteral("[") + viewTable + QStringLiteral("]"),
+                                            QStringLiteral("[") + rowTable + QStringLiteral("]"), rowField,
+                                            QStringLiteral("[TextTemp_1]"), work))
+            return false;
+        rowField = QStringLiteral("[TextTemp_1]");
+        rowTable = viewTable;
+        rowClass = FieldClass::Text;
+    }
+    if (linkedKinds && columnTable != viewTable) {
+        if (!CopyLinkedFieldToScratchColumn(filter, QStringLiteral("[") + viewTable + QStringLiteral("]"),
+                                            QStringLiteral("[") + columnTable + QStringLiteral("]"), columnField,
+                                            QStringLiteral("[TextTemp_2]"), work))
+            return false;
+        columnField = QStringLiteral("[TextTemp_2]");
+        columnTable = viewTable;
+        columnClass = FieldClass::Text;
+    }
+
+    std::unique_ptr<dao::Recordset> cover;
+    if (options.translateCover) {
+        cover = std::make_unique<dao::Recordset>(&db);
+        try {
+            cover->Open(dao::dbOpenDynaset,
+                        QStringLiteral("SELECT * FROM [CoverTranslation] ORDER BY [CoverValueOriginal]"));
+        } catch (const dao::Error& e) {
+            ui::Message(QStringLiteral("Error 714591:\n") + e.Description());
+            return false;
+        }
+    }
+
+    Heads rows;
+    switch (ReadHeads(work, rowField, rowTable, filter, rowClass, rowCaption, options, cover.get(),
+                      "Error 714591:\n", "Error 714597:\n", rows)) {
+    case 0: break;
+    case 3: ui::Message(QStringLiteral("Error 292738: No valid records!")); return false;
+    default: return false;
+    }
+    Heads columns;
+    switch (ReadHeads(work, columnField, columnTable, filter, columnClass, columnCaption, options, cover.get(),
+                      "Error 714592:\n", "Error 714596:\n", columns)) {
+    case 0: break;
+    case 3: ui::Message(QStringLiteral("Error 293738: No valid records!")); return false;
+    default: return false;
+    }
+    const int n = int(rows.texts.size());
+    const int m = int(columns.texts.size());
+    for (int r = 0; r < n; ++r)
+        result.SetCellText(r + 1, 0, rows.texts[r]);
+    for (int c = 0; c < m; ++c)
+        result.SetCellText(0, c + 1, columns.texts[c]);
+
+    // One grouped query gives every pair of stored values with its number of records and,
+    // for a pair of one record, the values the cell shows.
+    const bool computed = ComputedReleveFieldCaptions().contains(cellCaption);
+    QString sql = QStringLiteral("SELECT ") + rowField + QStringLiteral(",") + columnField + QStringLiteral(",COUNT(*)");
+    sql += computed ? QStringLiteral(",[ReleveNumber],[PlotNumber],[Date]") : QStringLiteral(",") + cellField;
+    sql += QStringLiteral(" FROM [") + cellTable + QStringLiteral("]");
+    if (!filter.isEmpty())
+        sql += QStringLiteral(" WHERE ") + filter;
+    // The unary + keeps the planner from walking the whole index of the row field and looking
+    // every record up: the groups need a sort of their own all the same.
+    sql += QStringLiteral(" GROUP BY +") + rowField + QStringLiteral(",+") + columnField;
+    std::unordered_map<size_t, Cell> cells;     // by r * m + c; pairs without records absent
+    try {
+        work.Open(dao::dbOpenSnapshot, sql);
+    } catch (const dao::Error& e) {
+        work.Close();
+        ui::Message(QStringLiteral("Error 714598:\n") + e.Description());
+        return false;
+    }
+    if (work.IsEOF()) {
+        work.Close();
+        ui::Message(QStringLiteral("Error 714599: No valid record!"));
+        return false;
+    }
+    try {
+        const int valueCount = computed ? 3 : 1;
+        for (; !work.IsEOF(); work.MoveNext()) {
+            const auto r = rows.byKey.constFind(KeyOf(work.GetFieldValue(0), rowClass));
+            const auto c = columns.byKey.constFind(KeyOf(work.GetFieldValue(1), columnClass));
+            if (r == rows.byKey.cend() || c == columns.byKey.cend())
+                continue;
+            const int count = work.GetFieldValue(2).ToLong();
+            for (int ri : *r) {
+                for (int ci : *c) {
+                    Cell& cell = cells[size_t(ri) * size_t(m) + size_t(ci)];
+                    cell.count += count;
+                    if (cell.count == 1) {
+                        cell.values.clear();
+                        for (int k = 0; k < valueCount; ++k)
+                            cell.values.push_back(work.GetFieldValue(3 + k));
+                    }
+                }
+            }
+        }
+    } catch (const dao::Error& e) {
+        work.Close();
+        ui::Message(QStringLiteral("Error 714594:\n") + e.Description());
+        return false;
+    }
+    work.Close();
+
+    try {
+        for (int r = 0; r < n; ++r) {
+            for (int c = 0; c < m; ++c) {
+                const auto found = cells.find(size_t(r) * size_t(m) + size_t(c));
+                static const Cell none;
+                const Cell& cell = found == cells.end() ? none : found->second;
+                QString text;
+                if (cell.count == 0) {
+                    text = placeholder;
+                } else if (frequencies) {
+                    text = num::Format("%d", cell.count);
+                } else if (cell.count > 1) {
+                    text = QStringLiteral("!") + num::Format("%d", cell.count);
+                } else if (computed) {
+                    ComputedReleveFieldValue(cellCaption, cell.values[0].ToText(), cell.values[1].ToText(),
+                                             cell.values[2].ToText(), QStringLiteral("all"), text);
+                } else {
+                    const dao::Value& value = cell.values[0];
+                    text = ValueText(value, cellCaption, options, cover.get());
+                    if (value.GetKind() != dao::Value::Kind::Text) {
+                        if (options.comma)
+                            text.replace(QLatin1Char('.'), QLatin1Char(','));
+                        else
+                            text.replace(QLatin1Char(','), QLatin1Char('.'));
+                    }
+                }
+                result.SetCellText(r + 1, c + 1, text);
+            }
+        }
+    } catch (const dao::Error& e) {
+        ui::Message(QStringLiteral("Error 714594:\n") + e.Description());
+        return false;
+    }
+    if (cover)
+        cover->Close();
+
+    int rowCount = n + 1;
+    if (withSummary) {
+        AppendCrossTableSummaryRows(result, n, m, placeholder);
+        rowCount = n + 11;
+    }
+    PlaceCells(result, rowCount, m);
+    hint.m_nRows = rowCount;
+    hint.m_nColumns = m + 1;
+    hint.m_pTableau = &result;
+    hint.m_nCode = 321;
+    hint.m_bShowResult = preview;
+
+    wait.reset();
+    if (!preview)
+        return CCommonFunctions::WriteTableauToFile(result, rowCount, m + 1, outputFile, QStringLiteral(";"), false,
+                                                    true);
+    return true;
+}

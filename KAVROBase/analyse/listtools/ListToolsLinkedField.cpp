@@ -1,0 +1,193 @@
+// The copy of a linked table's field into a scratch column of the view's table.
+#include "analyse/listtools/ListTools.h"
+
+#include "dao/Database.h"
+#include "dao/Error.h"
+#include "dao/TableDef.h"
+#include "functions/CommonFunctions.h"
+#include "platform/Host.h"
+
+#include <QStringList>
+#include <vector>
+
+namespace {
+
+struct LinkKey {
+    const char* viewTable;      // nullptr: any view table
+    const char* linkedTable;
+    const char* first;
+    const char* second;         // nullptr for a one-column key
+};
+
+const LinkKey kLinkKeys[] = {
+    {"[Species]", "[Plots]", "[PlotNumber]", nullptr},
+    {"[Species]", "[Releves]", "[PlotNumber]", "[Date]"},
+    {nullptr, "[Habitats]", "[PlotNumber]", "[Date]"},
+    {nullptr, "[LandUses]", "[PlotNumber]", "[Date]"},
+    {"[Species]", "[Taxa]", "[SpeciesName]", nullptr},
+    {"[Releves]", "[Plots]", "[PlotNumber]", nullptr},
+    {"[Taxa]", "[Genera]", "[Genus]", nullptr},
+    {"[LowerPlants]", "[Plots]", "[PlotNumber]", nullptr},
+    {"[LowerPlants]", "[Releves]", "[PlotNumber]", "[Date]"},
+    {"[Animals]", "[Plots]", "[PlotNumber]", nullptr},
+    {"[Animals]", "[Releves]", "[PlotNumber]", "[Date]"},
+};
+
+const LinkKey* FindLinkKey(const QString& viewTable, const QString& linkedTable)
+{
+    for (const LinkKey& k : kLinkKeys)
+        if ((!k.viewTable || viewTable == QLatin1String(k.viewTable)) && linkedTable == QLatin1String(k.linkedTable))
+            return &k;
+    return nullptr;
+}
+
+struct Link {
+    QString first;
+    QString second;
+    QString text;
+};
+
+QString KeyCondition(const LinkKey& key, const Link& link)
+{
+    QString condition = QString::fromLatin1(key.first) + QStringLiteral("=") + dao::QuoteText(link.first);
+    if (key.second)
+        condition += QStringLiteral(" AND ") + QString::fromLatin1(key.second) + QStringLiteral("=")
+                     + dao::QuoteText(link.second);
+    return condition;
+}
+
+// The update of every filtered record with set key values from its first linked record.
+QString CopyByKeySql(const QString& viewTable, const QString& linkedTable, const QString& field,
+                     const QString& scratchColumn, const QString& missing, const QString& first,
+                     const QString& second, const QString& filter)
+{
+    QString match = linkedTable + u'.' + first + u'=' + viewTable + u'.' + first;
+    QString set = viewTable + u'.' + first + QStringLiteral(" Is Not Null");
+    if (!second.isEmpty()) {
+        match += QStringLiteral(" AND ") + linkedTable + u'.' + second + u'=' + viewTable + u'.' + second;
+        set += QStringLiteral(" AND ") + viewTable + u'.' + second + QStringLiteral(" Is Not Null");
+    }
+    // The subquery gives no row (Null) only when no linked record matches.
+    QString sql = QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn
+                  + QStringLiteral("=Nz((SELECT Nz(") + linkedTable + u'.' + field + QStringLiteral(",'') FROM ")
+                  + linkedTable + QStringLiteral(" WHERE ") + match + QStringLiteral(" ORDER BY ") + linkedTable
+                  + QStringLiteral(".rowid LIMIT 1),") + dao::QuoteText(missing) + QStringLiteral(") WHERE ") + set;
+    if (!filter.isEmpty())
+        sql += QStringLiteral(" AND (") + filter + QStringLiteral(")");
+    return sql;
+}
+
+} // namespace
+
+bool CopyLinkedFieldToScratchColumn(const QString& filter, const QString& viewTable,
+                                    const QString& linkedTable, const QString& field,
+                                    const QString& scratchColumn, dao::Recordset& set)
+{
+    const LinkKey* key = FindLinkKey(viewTable, linkedTable);
+    if (!key) {
+        ui::Message(QStringLiteral("Error 201878: something to do!"));
+        return false;
+    }
+    const QString first = QString::fromLatin1(key->first);
+    const QString second = key->second ? QString::fromLatin1(key->second) : QString();
+    const QString keys = key->second ? first + QStringLiteral(",") + second : first;
+
+    // A text field is copied by one statement: every record takes the field of the first
+    // linked record (in the linked table's order) whose key equals its own, as a search per
+    // key does; that needs only to know that a record is there. Other types keep the search
+    // per distinct key, for their texts. An unknown field takes the search, which reports it.
+    bool oneStatement = false;
+    try {
+        dao::TableDef td(*set.GetDatabase());
+        td.Open(linkedTable);
+        const short type = td.GetFieldInfo(field).type;
+        oneStatement = type == dao::dbText || type == dao::dbMemo;
+    } catch (const dao::Error&) {
+    }
+    QString sql = QStringLiteral("SELECT ") + (oneStatement ? QString() : QStringLiteral("DISTINCT ")) + keys
+                  + QStringLiteral(" FROM ") + viewTable;
+    if (!filter.isEmpty())
+        sql += QStringLiteral(" WHERE ") + filter;
+    sql += oneStatement ? QStringLiteral(" LIMIT 1") : QStringLiteral(" ORDER BY ") + keys;
+    try {
+        set.Open(dao::dbOpenDynaset, sql);
+    } catch (const dao::Error& e) {
+        set.Close();
+        ui::Message(QStringLiteral("Error 634539:\n") + e.Description());
+        return false;
+    }
+    if (set.IsEOF()) {
+        set.Close();
+        ui::Message(QStringLiteral("Error 634540: No valid records!"));
+        return false;
+    }
+
+    std::vector<Link> links;
+    dao::Recordset linked(set.GetDatabase());
+    const QString missing = QStringLiteral("value not in ") + linkedTable;
+    try {
+        if (!oneStatement) {
+            linked.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM ") + linkedTable);
+            linked.GetFieldInfo(field);
+        }
+        for (; !oneStatement && !set.IsEOF(); set.MoveNext()) {
+            Link link;
+            link.first = CCommonFunctions::VariantToText(set.GetFieldValue(first));
+            if (key->second)
+                link.second = CCommonFunctions::VariantToText(set.GetFieldValue(second));
+            if (linked.FindFirst(KeyCondition(*key, link)))
+                link.text = CCommonFunctions::VariantToText(linked.GetFieldValue(field));
+            else
+                link.text = missing;
+            links.push_back(std::move(link));
+        }
+    } catch (const dao::Error& e) {
+        linked.Close();
+        set.Close();
+        ui::Message(QStringLiteral("Error 634541:\n") + e.Description());
+        return false;
+    }
+    linked.Close();
+    dao::Database* db = set.GetDatabase();
+    set.Close();
+    if (!oneStatement && links.empty()) {
+        ui::Message(QStringLiteral("There are no link records!"));
+        return false;
+    }
+
+    // The clearing and every update form one change: a failure leaves the column as it was.
+    try {
+        db->BeginTrans();
+        try {
+            // Every filtered record whose key values are set gets its text below; those with a
+            // missing key value are cleared here, so that each record is written once.
+            QString clear = QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn
+                            + QStringLiteral(" ='' WHERE (") + first + QStringLiteral(" Is Null");
+            if (key->second)
+                clear += QStringLiteral(" OR ") + second + QStringLiteral(" Is Null");
+            clear += QStringLiteral(")");
+            if (!filter.isEmpty())
+                clear += QStringLiteral(" AND (") + filter + QStringLiteral(")");
+            db->Execute(clear, dao::dbFailOnError);
+            if (oneStatement)
+                db->Execute(CopyByKeySql(viewTable, linkedTable, field, scratchColumn, missing, first, second, filter),
+                            dao::dbFailOnError);
+            for (const Link& link : links) {
+                QString update = QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn
+                                 + QStringLiteral("=") + dao::QuoteText(link.text) + QStringLiteral(" WHERE ")
+                                 + KeyCondition(*key, link);
+                if (!filter.isEmpty())
+                    update += QStringLiteral(" AND (") + filter + QStringLiteral(")");
+                db->Execute(update, dao::dbFailOnError);
+            }
+            db->CommitTrans();
+        } catch (...) {
+            db->Rollback();
+            throw;
+        }
+    } catch (const dao::Error& e) {
+        ui::Message(QStringLiteral("Error 634543:\n") + e.Description());
+        return false;
+    }
+    return true;
+}

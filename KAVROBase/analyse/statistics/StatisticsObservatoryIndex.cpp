@@ -1,0 +1,609 @@
+#include "analyse/statistics/StatisticsInt.h"
+
+#include "platform/Host.h"
+#include "platform/Num.h"
+#include "schema/PlotsSet.h"
+#include "schema/TaxaSet.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace {
+
+enum class Kind { Unknown, Count, Cover, Diversity };
+
+Kind KindOf(const QString& name)
+{
+    // The index groups count, and so do three names beside them.
+    for (const char* n : kObservatoryIndexGroups)
+        if (name == QLatin1String(n))
+            return Kind::Count;
+    if (name == QLatin1String("Species (richness, identified)") || name == QLatin1String("Identification rate")
+        || name == QLatin1String("Z-value index"))
+        return Kind::Count;
+    if (name == QLatin1String("Duration: annual (cover)")
+        || name == QLatin1String("Duration: perennial (cover)"))
+        return Kind::Cover;
+    if (IsDiversityIndexName(name))
+        return Kind::Diversity;
+    return Kind::Unknown;
+}
+
+QString Title(const QString& name, const QString& observatory, const QString& size, bool* known)
+{
+    *known = true;
+    const QString place = QStringLiteral(" in observatory ") + observatory + QStringLiteral(", plot size ")
+                          + size + QStringLiteral(" square meters ");
+    if (name == QLatin1String("Species (richness, total)"))
+        return QStringLiteral("Number of species") + place + QStringLiteral("(all species)");
+    if (name == QLatin1String("Species (richness, identified)"))
+        return QStringLiteral("Number of species") + place + QStringLiteral("(only identified species)");
+    if (name == QLatin1String("Identification rate"))
+        return QStringLiteral("Identification rates") + place;
+    if (name == QLatin1String("Z-value index")) {
+        QString range;
+        if (size == QLatin1String("100"))
+            range = QStringLiteral(" 100 to 1000 square meters");
+        else if (size == QLatin1String("1000"))
+            range = QStringLiteral(" 1000 square meters to 1 hectare");
+        else if (size == QLatin1String("10000"))
+            range = QStringLiteral(" 1 hectare to 1 square kilometre (cumulative)");
+        return QStringLiteral("Z-value index in observatory") + observatory + QStringLiteral(", plot size ")
+               + size + range;
+    }
+    switch (KindOf(name)) {
+    case Kind::Count:
+        return QStringLiteral("Number of species") + place + name;
+    case Kind::Cover:
+        return QStringLiteral("Cover of species") + place + name;
+    case Kind::Diversity:
+        return name + QStringLiteral(" in observatory") + observatory + QStringLiteral(", plot size ")
+               + size + QStringLiteral(" square meters ");
+    case Kind::Unknown:
+        break;
+    }
+    *known = false;
+    return QString();
+}
+
+QString SizeColumn(const QString& size)
+{
+    if (size == QLatin1String("100"))
+        return QStringLiteral(" 10x 10");
+    if (size == QLatin1String("1000"))
+        return QStringLiteral(" 20x 50");
+    if (size == QLatin1String("10000"))
+        return QStringLiteral("100x100");
+    return size;
+}
+
+void SyntaxErrorMessage(const QString& observatory, const QString& hectare, const QString& size,
+                        const QString& description)
+{
+    ui::Message(QStringLiteral("Message 645658\n") + QStringLiteral("There is a syntax error.\n")
+                    + QStringLiteral("ObservatoryID\t: ") + observatory + u'\n'
+                    + QStringLiteral("HectareID\t\t: ") + hectare + u'\n'
+                    + QStringLiteral("Plot size\t\t: ") + size + u'\n' + u'(' + description + u')'
+                    + QStringLiteral("\n\n") + QStringLiteral("The job will be terminated."),
+                ui::Buttons::Ok, ui::Icon::Warning);
+}
+
+// The plots condition of an observatory, a hectare condition and a size clause.
+QString PlotsCondition(const QString& observatory, const QString& hectares, const QString& sizeClause)
+{
+    return QStringLiteral("[KavObs]=") + dao::QuoteText(observatory) + QStringLiteral(" AND ") + hectares
+           + sizeClause;
+}
+
+QString NumberText(double value)
+{
+    return num::Format("%.17g", value);
+}
+
+struct PlotRow {
+    QString number;
+    short rank = 0;
+    QString observatory;
+    short hectare = 0;
+    double size = 0.0;
+};
+
+// One species record of the chosen plots in a year of the list.
+struct IndexRecord {
+    QString name;
+    bool nameNull = false;
+    dao::Value cover;
+    dao::Value abundance;
+};
+
+// The distinct names of records as a grouping by [SpeciesName] gives them: folded as the
+// column compares, null apart from the empty text; one original spelling each.
+class NameSet {
+public:
+    void Add(const IndexRecord& r)
+    {
+        m_names.emplace((r.nameNull ? u'N' : u'T') + stats::FoldCase(r.name), r.name);
+    }
+    void Add(const NameSet& other) { m_names.insert(other.m_names.begin(), other.m_names.end()); }
+    bool IsEmpty() const { return m_names.empty(); }
+    size_t Size() const { return m_names.size(); }
+    const std::map<QString, QString>& Names() const { return m_names; }
+
+private:
+    std::map<QString, QString> m_names;   // by the folded name
+};
+
+// CountSpeciesOfIndexGroup at the work-name level over distinct names.
+int CountNames(const NameSet& names, bool acceptedOnly, const QString& indexName, stats::NameCounter& counter)
+{
+    if (names.IsEmpty())
+        return 0;
+    if (!acceptedOnly && (indexName.isEmpty() || indexName == kTotalGroup))
+        return int(names.Size());
+    bool known = true;
+    const QString criterion = IndexGroupCriterion(indexName, &known);
+    const stats::TaxonLookup& taxa = counter.Lookup(criterion);
+    int count = 0;
+    for (const auto& [key, name] : names.Names()) {
+        // The walk over the grouped names passes an empty or null name over.
+        if (name.isEmpty())
+            continue;
+        if (!known)
+            ui::Message(QStringLiteral("Error 417896: Invalid species attribute."));
+        const std::optional<QString> author = taxa.Find(name);
+        if (author && (!acceptedOnly || IsAcceptedAuthor(*author)))
+            ++count;
+    }
+    return count;
+}
+
+bool AnnualDuration(const QString& duration)
+{
+    return duration == QLatin1String("annual") || duration == QLatin1String("ann. occ. per.");
+}
+
+bool PerennialDuration(const QString& duration)
+{
+    return duration == QLatin1String("perennial") || duration == QLatin1String("biennial")
+           || duration == QLatin1String("ann. or per.") || duration == QLatin1String("per. occ. ann.");
+}
+
+// The year columns of a query over the years: the start of the date for four-digit years,
+// else one flag per year.
+QString YearColumns(const QStringList& years)
+{
+    if (stats::FourDigitYears(years))
+        return QStringLiteral(",Left([Date],4)");
+    QString columns;
+    for (const QString& year : years)
+        columns += QStringLiteral(",(") + stats::YearCondition(year) + u')';
+    return columns;
+}
+
+QString YearsWhere(const QStringList& years)
+{
+    return stats::FourDigitYears(years) ? stats::YearsInList(years) : stats::YearsCondition(years);
+}
+
+// The indices of the years the record at the set's row falls in; its year columns start at first.
+void YearsOfRow(const dao::Recordset& set, int first, const QStringList& years, std::vector<int>& out)
+{
+    out.clear();
+    if (stats::FourDigitYears(years)) {
+        const QString year = set.GetFieldValue(first).ToText();
+        for (int j = 0; j < int(years.size()); ++j)
+            if (years[j] == year)
+                out.push_back(j);
+        return;
+    }
+    for (int j = 0; j < int(years.size()); ++j) {
+        const dao::Value inYear = set.GetFieldValue(first + j);
+        if (!inYear.IsEmptyOrNull() && inYear.ToDouble() != 0.0)
+            out.push_back(j);
+    }
+}
+
+// The plots of the listed hectares and their species records and relevés in the years, read
+// in one statement each. A hectare's plots are those its own filter finds.
+class HectareData {
+public:
+    // The plots of the hectares (distinct numbers), each with the text its filter writes.
+    HectareData(dao::Database& readOnly, const QString& observatory, const std::vector<double>& hectares,
+                const QStringList& numberTexts, const QString& sizeClause)
+        : m_plots(hectares.size())
+    {
+        if (hectares.empty())
+            return;
+        m_condition = PlotsCondition(observatory, QStringLiteral("[KavHa] IN (") + numberTexts.join(u',') + u')',
+                                     sizeClause);
+        auto plots = stats::Query(readOnly, QStringLiteral("SELECT [PlotNumber],[KavRank],[KavObs],[KavHa],[PlotSize] "
+                                                           "FROM [Plots] WHERE ")
+                                                + m_condition + QStringLiteral(" ORDER BY [PlotNumber]"));
+        for (; !plots->IsEOF(); plots->MoveNext()) {
+            // The engine matched the hectare as a number.
+            const dao::Value hectare = plots->GetFieldValue(3);
+            const auto kind = hectare.GetKind();
+            if (kind != dao::Value::Kind::Short && kind != dao::Value::Kind::Long && kind != dao::Value::Kind::Double)
+                continue;
+            const auto d = std::find(hectares.begin(), hectares.end(), hectare.ToDouble());
+            if (d == hectares.end())
+                continue;
+            const PlotRow p{plots->GetFieldValue(0).ToText(), plots->GetFieldValue(1).ToShort(),
+                            plots->GetFieldValue(2).ToText(), hectare.ToShort(), plots->GetFieldValue(4).ToDouble()};
+            m_plots[size_t(d - hectares.begin())].push_back(p);
+            m_hectaresOfPlot[stats::FoldCase(p.number)].push_back(int(d - hectares.begin()));
+        }
+    }
+
+    // The species records (with their covers unless kind counts names) and the relevés of
+    // the plots in the years.
+    void LoadRecords(dao::Database& readOnly, const QStringList& years, Kind kind)
+    {
+        if (m_hectaresOfPlot.isEmpty() || years.isEmpty())
+            return;
+
+        const QString ofPlots = QStringLiteral(" WHERE [PlotNumber] IN (SELECT [PlotNumber] FROM [Plots] WHERE ")
+                                + m_condition + QStringLiteral(") AND ") + YearsWhere(years);
+        std::vector<int> in;
+        // Grouped statements are read in one pass. The counts need the distinct names of a
+        // plot and year; the covers every record, in the order of the per-cell queries.
+        const bool withCovers = kind != Kind::Count;
+        const QString yearColumns = YearColumns(years);
+        auto species = stats::Query(
+            readOnly, QStringLiteral("SELECT [PlotNumber],[SpeciesName]")
+                          + (withCovers ? QStringLiteral(",[Birdview],[Abundance]") : QString()) + yearColumns
+                          + QStringLiteral(" FROM [Species]") + ofPlots
+                          + (withCovers ? QStringLiteral(" GROUP BY [ID] ORDER BY +[SpeciesName],+[ID]")
+                                        : QStringLiteral(" GROUP BY [PlotNumber]") + yearColumns
+                                              + QStringLiteral(",+[SpeciesName]")));
+        const int yearsFrom = withCovers ? 4 : 2;
+        for (; !species->IsEOF(); species->MoveNext()) {
+            const auto hectares = m_hectaresOfPlot.constFind(stats::FoldCase(species->GetFieldValue(0).ToText()));
+            if (hectares == m_hectaresOfPlot.constEnd())
+                continue;
+            YearsOfRow(*species, yearsFrom, years, in);
+            if (in.empty())
+                continue;
+            const dao::Value name = species->GetFieldValue(1);
+            IndexRecord record{name.ToText(), name.IsNull(), dao::Value(), dao::Value()};
+            if (withCovers) {
+                record.cover = species->GetFieldValue(2);
+                record.abundance = species->GetFieldValue(3);
+            }
+            for (int d : hectares.value())
+                for (int j : in)
+                    m_records[{d, j}].push_back(record);
+        }
+
+        auto releves = stats::Query(readOnly, QStringLiteral("SELECT [PlotNumber]") + yearColumns
+                                                  + QStringLiteral(" FROM [Releves]") + ofPlots
+                                                  + QStringLiteral(" GROUP BY [PlotNumber]") + yearColumns);
+        for (; !releves->IsEOF(); releves->MoveNext()) {
+            YearsOfRow(*releves, 1, years, in);
+            const QString plot = stats::FoldCase(releves->GetFieldValue(0).ToText());
+            for (int j : in)
+                m_sampled.insert({plot, j});
+        }
+    }
+
+    // The condition of the plots of all listed hectares (empty for no hectare).
+    const QString& Condition() const { return m_condition; }
+    // The plots of the distinct hectare d, in [PlotNumber] order.
+    const std::vector<PlotRow>& Plots(int d) const { return m_plots[size_t(d)]; }
+    // The species records of the plots of hectare d in year j, in [SpeciesName], [ID] order.
+    const std::vector<IndexRecord>& Records(int d, int j) const
+    {
+        static const std::vector<IndexRecord> none;
+        const auto it = m_records.find({d, j});
+        return it == m_records.end() ? none : it->second;
+    }
+    // A relevé of the plot in year j.
+    bool Sampled(const QString& plotNumber, int j) const
+    {
+        return m_sampled.count({stats::FoldCase(plotNumber), j}) > 0;
+    }
+    NameSet Names(int d, int j) const
+    {
+        NameSet names;
+        for (const IndexRecord& r : Records(d, j))
+            names.Add(r);
+        return names;
+    }
+
+private:
+    QString m_condition;
+    std::vector<std::vector<PlotRow>> m_plots;
+    QHash<QString, std::vector<int>> m_hectaresOfPlot;   // by the folded plot number
+    std::map<std::pair<int, int>, std::vector<IndexRecord>> m_records;
+    std::set<std::pair<QString, int>> m_sampled;
+};
+
+// DurationCoverOfRecords over the records of a cell, the durations read in one walk.
+double DurationCover(const QString& indexName, const std::vector<IndexRecord>& records,
+                     const stats::TaxonLookup& durations)
+{
+    const bool annual = indexName == QLatin1String("Duration: annual (cover)");
+    const bool perennial = indexName == QLatin1String("Duration: perennial (cover)");
+    double sum = 0.0;
+    if (!annual && !perennial)
+        return sum;
+    for (const IndexRecord& r : records) {
+        const QString duration = durations.Find(r.name).value_or(QStringLiteral("unknown"));
+        if (annual ? AnnualDuration(duration) : PerennialDuration(duration))
+            sum += r.cover.ToDouble();
+    }
+    return sum;
+}
+
+double DiversityIndex(const QString& indexName, const std::vector<IndexRecord>& records)
+{
+    std::vector<double> values;
+    values.reserve(records.size());
+    for (const IndexRecord& r : records)
+        values.push_back(DiversityIndexValue(indexName, r.cover, r.abundance));
+    return DiversityIndexOfValues(indexName, values);
+}
+
+} // namespace
+
+bool ComputeObservatoryIndex(const QString& observatory, bool acceptedOnly,
+                             const QString& indexName, const QStringList& hectares,
+                             const QStringList& years, CPlotsSet& plots, dao::Recordset* second,
+                             CellMap& cells, const QString& sizeText)
+{
+    CTaxaSet taxa;
+    // The plots are read where a hectare is marked, filtered then; the second set is read
+    // by no step of the table. Neither is opened before.
+    plots.m_strFilter.clear();
+    plots.m_strSort = QStringLiteral("[PlotNumber]");
+    taxa.Open();
+    bool known = true;
+    const QString title = Title(indexName, observatory, sizeText, &known);
+    if (!known)
+        ui::Message(QStringLiteral("Error 210289: Type not specified!"));
+    cells.Add(0, 0, title);
+
+    const int Y = int(years.size());
+    cells.Add(1, 0, QStringLiteral("Hectare"));
+    cells.Add(1, 1, QStringLiteral("Rank"));
+    cells.Add(1, 2, QStringLiteral("Plot number"));
+    cells.Add(1, 3, QStringLiteral("Size"));
+    for (int j = 0; j < Y; ++j)
+        cells.Add(1, 4 + j, years[j]);
+    QStringList tail{QStringLiteral("mean"), QStringLiteral("min"), QStringLiteral("max")};
+    if (KindOf(indexName) != Kind::Diversity)
+        tail.prepend(QStringLiteral("all shown years"));
+    for (int t = 0; t < int(tail.size()); ++t)
+        cells.Add(1, 4 + Y + t, tail[t]);
+
+    dao::Database readOnly;
+    stats::OpenReadOnly(readOnly);
+    int row = 2;
+    bool ok = false;
+    auto closeAll = [&] {
+        if (plots.IsOpen())
+            plots.Close();
+        if (second && second->IsOpen())
+            second->Close();
+    };
+    try {
+        ok = ObservatoryIndexRows(observatory, row, acceptedOnly, indexName, readOnly, taxa,
+                                  hectares, years, plots, cells, sizeText);
+    } catch (...) {
+        closeAll();
+        throw;
+    }
+    closeAll();
+    return ok;
+}
+
+bool ObservatoryIndexRows(const QString& observatory, int& row, bool acceptedOnly,
+                          const QString& indexName, dao::Database& readOnly, CTaxaSet& taxa,
+                          const QStringList& hectares, const QStringList& years,
+                          CPlotsSet& plots, CellMap& cells, const QString& sizeText)
+{
+    stats::MarkedPlotsScope marks;
+    const int Y = int(years.size());
+    const Kind kind = KindOf(indexName);
+    const QString sizeColumn = SizeColumn(sizeText);
+
+    // The hectare numbers up to the first hectare (or size) that is none.
+    QString sizeClause;
+    bool sizeIsNumber = true;
+    if (!sizeText.isEmpty()) {
+        const std::optional<double> s = num::ToDouble(sizeText);
+        sizeIsNumber = s.has_value();
+        if (s)
+            sizeClause = QStringLiteral(" AND [PlotSize]=") + NumberText(*s);
+    }
+    std::vector<double> distinctHectares;   // in list order
+    QStringList numbers;                    // as the filters write them
+    std::vector<int> distinct;              // of each listed hectare
+    int refused = int(hectares.size());
+    for (int i = 0; i < int(hectares.size()); ++i) {
+        const std::optional<double> ha = num::ToDouble(hectares[i]);
+        if (!ha || !sizeIsNumber) {
+            refused = i;
+            break;
+        }
+        const auto at = std::find(distinctHectares.begin(), distinctHectares.end(), *ha);
+        distinct.push_back(int(at - distinctHectares.begin()));
+        if (at == distinctHectares.end()) {
+            distinctHectares.push_back(*ha);
+            numbers << NumberText(*ha);
+        }
+    }
+    auto filterOf = [&](int i) {
+        return PlotsCondition(observatory, QStringLiteral("[KavHa]=") + NumberText(*num::ToDouble(hectares[i])),
+                              sizeClause);
+    };
+    // The marks a stopped or finished run leaves: the species records of the plots of the
+    // hectare handled last, as marking hectare by hectare leaves them.
+    auto markHectare = [&](int i) {
+        if (i < 0)
+            return;
+        stats::FilterPlots(plots, filterOf(i));
+        MarkSpeciesOfPlots(plots, false);
+    };
+
+    std::optional<HectareData> data;
+    try {
+        data.emplace(readOnly, observatory, distinctHectares, numbers, sizeClause);
+    } catch (const dao::Error& e) {
+        SyntaxErrorMessage(observatory, hectares.value(0), sizeText, e.Description());
+        return false;
+    }
+    data->LoadRecords(readOnly, years, kind);
+    stats::NameCounter counter(taxa);
+    std::optional<stats::TaxonLookup> durations;
+    if (kind == Kind::Cover)
+        durations.emplace(taxa, QString(), QStringLiteral("[Duration]"));
+
+    for (int i = 0; i < int(hectares.size()); ++i) {
+        const QString& hectare = hectares[i];
+        if (i == refused) {
+            markHectare(i - 1);
+            SyntaxErrorMessage(observatory, hectare, sizeText,
+                               QStringLiteral("the hectare identifier or the plot size is not a number"));
+            return false;
+        }
+        const int d = distinct[size_t(i)];
+        // A further plot of the same size is asked about before the hectare is marked, so
+        // that Cancel leaves the marks as they were.
+        const std::vector<PlotRow>& found = data->Plots(d);
+        for (size_t k = 1; k < found.size(); ++k) {
+            const PlotRow& p = found[k];
+            const QString text = QStringLiteral("Error 938933: Constellation:\n") + QStringLiteral("ObsID: ")
+                                 + p.observatory + u'\n' + QStringLiteral("HecID: ")
+                                 + num::Format("%d", p.hectare) + u'\n' + QStringLiteral("Size: ")
+                                 + num::Format("%f", p.size) + u'\n' + QStringLiteral("isn't unique.\n")
+                                 + QStringLiteral("Plot number: ") + found[k - 1].number + u'\n'
+                                 + QStringLiteral("Please check the data.\n")
+                                 + QStringLiteral("[Ok] Go on.  ") + QStringLiteral("[Cancel] Stop.\n");
+            if (ui::Message(text, ui::Buttons::OkCancel) == ui::Answer::Cancel) {
+                markHectare(i - 1);
+                return false;
+            }
+        }
+        QString rank = QStringLiteral("-");
+        QString plotNumber = QStringLiteral("-");
+        if (!found.empty()) {
+            rank = num::Format("%d", found.back().rank);
+            plotNumber = found.back().number;
+        }
+
+        cells.Add(row, 0, hectare);
+        cells.Add(row, 1, rank);
+        cells.Add(row, 2, plotNumber);
+        cells.Add(row, 3, sizeColumn);
+        if (kind == Kind::Unknown) {
+            markHectare(i);
+            ui::Message(QStringLiteral("Error 210802: Case unknown"));
+            return false;
+        }
+        NameSet allYears;
+        for (int j = 0; j < Y; ++j) {
+            const std::vector<IndexRecord>& records = data->Records(d, j);
+            QString cell;
+            if (!records.empty()) {
+                if (kind == Kind::Count) {
+                    const NameSet names = data->Names(d, j);
+                    allYears.Add(names);
+                    cell = num::Format("%d", CountNames(names, acceptedOnly, indexName, counter));
+                } else if (kind == Kind::Cover) {
+                    cell = num::Format("%0.2f", DurationCover(indexName, records, *durations));
+                } else {
+                    cell = num::Format("%0.4f", DiversityIndex(indexName, records));
+                }
+            } else {
+                // Without a plot there is no relevé of it.
+                const bool sampled = !found.empty() && data->Sampled(plotNumber, j);
+                if (kind == Kind::Count)
+                    cell = sampled ? QStringLiteral("0") : QStringLiteral("-1");
+                else if (!sampled)
+                    cell = QStringLiteral("-1.0000");
+                else if (indexName.startsWith(QLatin1String("Evenness")))
+                    cell = QStringLiteral("1.0000");
+                else
+                    cell = QStringLiteral("0.0000");
+            }
+            cells.Add(row, 4 + j, cell);
+        }
+        if (kind == Kind::Count) {
+            if (Y == 0) {
+                markHectare(i);
+                return false;
+            }
+            cells.Add(row, 4 + Y, num::Format("%d", CountNames(allYears, acceptedOnly, indexName, counter)));
+        }
+        ++row;
+    }
+    if (kind != Kind::Count) {
+        markHectare(int(hectares.size()) - 1);
+        return true;
+    }
+
+    // The row over all shown hectares; the marks: the plots of all listed hectares and
+    // their species records.
+    const QString all = data->Condition().isEmpty() ? QStringLiteral("False") : data->Condition();
+    {
+        dao::Database db;
+        db.Open(dao::CurrentDatabasePath());
+        db.BeginTrans();
+        try {
+            stats::FilterPlots(plots, all);
+            MarkSpeciesOfPlots(plots, false);
+            db.Execute(QStringLiteral("UPDATE [Plots] SET [SelectionTemp]=False WHERE "
+                                      "[SelectionTemp]<>False OR [SelectionTemp] Is Null"));
+            if (!data->Condition().isEmpty())
+                db.Execute(QStringLiteral("UPDATE [Plots] SET [SelectionTemp]=True WHERE ") + data->Condition());
+            db.CommitTrans();
+        } catch (...) {
+            db.Rollback();
+            throw;
+        }
+        // The species marks are those of the plots condition still: the plots' own marks
+        // are not part of it.
+        stats::SetWrittenMarks(db, all);
+    }
+    // The set holds the plots of all hectares, which are those marked now: it is not read again.
+    plots.m_strFilter = QStringLiteral("[SelectionTemp]=true");
+    cells.Add(row, 0, QStringLiteral("all shown hectares"));
+    cells.Add(row, 3, sizeColumn);
+    NameSet everything;
+    for (int j = 0; j < Y; ++j) {
+        NameSet names;
+        for (int d = 0; d < int(distinctHectares.size()); ++d)
+            names.Add(data->Names(d, j));
+        everything.Add(names);
+        cells.Add(row, 4 + j, num::Format("%d", CountNames(names, acceptedOnly, indexName, counter)));
+    }
+    if (Y == 0) {
+        ui::Message(QStringLiteral("Message 741258: No entries matching the criteria."));
+        return false;
+    }
+    cells.Add(row, 4 + Y, num::Format("%d", CountNames(everything, acceptedOnly, indexName, counter)));
+    return true;
+}
+
+double DurationCoverOfRecords(const QString& indexName, dao::Recordset& records, CTaxaSet& taxa)
+{
+    const bool annual = indexName == QLatin1String("Duration: annual (cover)");
+    const bool perennial = indexName == QLatin1String("Duration: perennial (cover)");
+    if (!annual && !perennial)
+        return 0.0;
+    double sum = 0.0;
+    if (!stats::HasRecords(records))
+        return sum;
+    for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
+        const QString name = records.GetFieldValue(QStringLiteral("[SpeciesName]")).ToText();
+        const QString duration = taxa.FindFirst(TaxonCriterion(name, QString()))
+                                     ? taxa.m_Duration
+                                     : QStringLiteral("unknown");
+        if (annual ? AnnualDuration(duration) : PerennialDuration(duration))
+            sum += records.GetFieldValue(QStringLiteral("[Birdview]")).ToDouble();
+    }
+    return sum;
+}

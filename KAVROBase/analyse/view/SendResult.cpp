@@ -1,0 +1,45 @@
+#include "analyse/view/SendResult.h"
+
+#include "analyse/view/AnalyseView.h"
+
+#include "app/KAVROBaseApp.h"
+#include "frames/MainFrame.h"
+#include "tableau/Zelle.h"
+
+#include "framework/DocTemplate.h"
+#include "framework/Document.h"
+#include "framework/MDIChildWnd.h"
+
+namespace {
+
+CView* FirstAnalyseView(const CDocument* document)
+{
+    return CMDIFrameWnd::FindView(
+        document, [](const CView* v) { return qobject_cast<const CAnalyseView*>(v) != nullptr; });
+}
+
+} // namespace
+
+void SendResultToAnalyseView(CZelle* hint, CDocument* document, CView* sender)
+{
+    if (!document)
+        return;
+    CView* view = FirstAnalyseView(document);
+    if (!view) {
+        CKAVROBaseApp* app = CKAVROBaseApp::Get();
+        CDocTemplate* templ = app ? app->Template(Tpl::Analyse) : nullptr;
+        CMainFrame* main = app ? app->MainFrame() : nullptr;
+        if (!templ || !main)
+            return;
+        CMDIChildWnd* frame = templ->CreateNewFrame(*main, *document);
+        if (!frame)
+            return;
+        templ->InitialUpdateFrame(*frame, *main, true);
+        view = FirstAnalyseView(document);
+        if (!view)
+            return;
+    }
+    if (CMDIChildWnd* frame = view->GetParentFrame())
+        frame->ActivateFrame();
+    document->UpdateAllViews(sender, CH_CALL, hint);
+}
