@@ -7,7 +7,8 @@
 // write none ("commands": the selection read through the plots, the clearing timed).
 // Each cover-index run starts from the marks the richness table leaves (the records of
 // every observatory's 100 m² plots); its plain side writes the same marks as the function
-// (only the observatory's records marked) before it aggregates.
+// (only the observatory's records marked) before it aggregates, and the richness table's
+// plain side writes the marks of its plots; the commands' plain sides clear the marks.
 // KAVRO_BENCH_SPECIES_PER_PLOT_YEAR sets the records of one plot in one year (default 5).
 #include "BenchSupport.h"
 
@@ -40,6 +41,13 @@ const char* const kPlainCover =
     "SELECT s.PlotNumber, substr(s.Date,1,4), SUM(s.Birdview) FROM Species s "
     "JOIN Plots p ON p.PlotNumber=s.PlotNumber WHERE p.KavObs='S050' AND p.PlotSize>99.9 "
     "AND p.PlotSize<100.1 GROUP BY s.PlotNumber, substr(s.Date,1,4)";
+
+// The marks the richness table leaves: the records of every observatory's 100 m² plots.
+const char* const kPlainRichnessMarks =
+    "UPDATE Species SET SelectionTemp=-1 WHERE SelectionTemp<>-1 AND PlotNumber IN (SELECT PlotNumber FROM Plots "
+    "WHERE KavObs IS NOT NULL AND PlotSize>99.9 AND PlotSize<100.1)";
+// The commands' clearing at their end.
+const char* const kPlainClearMarks = "UPDATE Species SET SelectionTemp=0 WHERE SelectionTemp<>0 OR SelectionTemp IS NULL";
 
 // The marks the cover index leaves: the records of the observatory's 100 m² plots.
 const char* const kPlainCoverMarks[] = {
@@ -154,10 +162,36 @@ void BM_RichnessCommand_Statistics(benchmark::State& state)
     }
 }
 
+void PlainInTransaction(const char* sql)
+{
+    dao::detail::ExecRaw(F().plain, "BEGIN");
+    dao::detail::ExecRaw(F().plain, sql);
+    dao::detail::ExecRaw(F().plain, "COMMIT");
+}
+
+// From a file without marks, as the function meets it: the marks written, then the counts.
 void BM_Richness_Sqlite(benchmark::State& state)
 {
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        dao::detail::ExecRaw(F().plain, kPlainClearMarks);
+        state.ResumeTiming();
+        PlainInTransaction(kPlainRichnessMarks);
         PlainRows(kPlainRichness);
+    }
+}
+
+// From a file without marks, as the commands meet it: the counts, then the clearing the
+// commands end with.
+void BM_RichnessCommand_Sqlite(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        dao::detail::ExecRaw(F().plain, kPlainClearMarks);
+        state.ResumeTiming();
+        PlainRows(kPlainRichness);
+        PlainInTransaction(kPlainClearMarks);
+    }
 }
 
 void BM_CoverIndex_Statistics(benchmark::State& state)
@@ -208,11 +242,16 @@ void BM_CoverIndex_Sqlite(benchmark::State& state)
     }
 }
 
-// The aggregation alone, for the commands, which write no marks.
-void BM_CoverIndexRead_Sqlite(benchmark::State& state)
+// The aggregation and the clearing, for the commands, which write no marks.
+void BM_CoverIndexCommand_Sqlite(benchmark::State& state)
 {
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        dao::detail::ExecRaw(F().plain, kPlainClearMarks);
+        state.ResumeTiming();
         PlainRows(kPlainCover);
+        PlainInTransaction(kPlainClearMarks);
+    }
 }
 
 } // namespace
@@ -235,14 +274,17 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
     benchmark::RegisterBenchmark("CoverIndex_Sqlite", BM_CoverIndex_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("CoverIndexRead_Sqlite", BM_CoverIndexRead_Sqlite)
+    benchmark::RegisterBenchmark("RichnessCommand_Sqlite", BM_RichnessCommand_Sqlite)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    benchmark::RegisterBenchmark("CoverIndexCommand_Sqlite", BM_CoverIndexCommand_Sqlite)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
     return bench::RunBenchmarks(
         argc, argv, bench::App::Widgets, [] { F(); },   // the database is built before any timing
         [](const bench::RatioReporter& r) {
             r.PrintPairs({"Richness", "CoverIndex"}, "Statistics");
-            r.PrintPair("RichnessCommand", "commands", "RichnessCommand_Statistics", "Richness_Sqlite");
-            r.PrintPair("CoverIndexCommand", "commands", "CoverIndexCommand_Statistics", "CoverIndexRead_Sqlite");
+            for (const char* name : {"RichnessCommand", "CoverIndexCommand"})
+                r.PrintPair(name, "commands", std::string(name) + "_Statistics", std::string(name) + "_Sqlite");
         });
 }
