@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <unistd.h>
 
 #if !defined(__SANITIZE_ADDRESS__)
 #include <cerrno>
@@ -107,6 +108,11 @@ long long Peak() { return 0; }
 void ResetPeak() {}
 #endif
 } // namespace heap
+
+RatioReporter::RatioReporter(bool skipFailedRuns)
+    : benchmark::ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular), m_skipFailedRuns(skipFailedRuns)
+{
+}
 
 void RatioReporter::StartHeap()
 {

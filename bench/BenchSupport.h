@@ -40,7 +40,8 @@ void ResetPeak();
 // of the repetitions), and the peak heap above the level at which the benchmark began.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    explicit RatioReporter(bool skipFailedRuns = false) : m_skipFailedRuns(skipFailedRuns) {}
+    // In colour only on a terminal, so that piped lines start with their words.
+    explicit RatioReporter(bool skipFailedRuns = false);
     void ReportRuns(const std::vector<Run>& runs) override;
     // Starts the heap measure of the next benchmark.
     void StartHeap();

@@ -14,14 +14,12 @@
 
 #include <QFile>
 #include <cstdio>
+#include <string>
 
 namespace {
 
 const int kReleves = bench::EnvInt("KAVRO_BENCH_RELEVES", 50000);
 constexpr int kDates = 5;
-
-QString PlotNumber(int p) { return QString::asprintf("P%05d", p); }
-QString Date(int d) { return QString::asprintf("%04d0615", 2001 + d); }
 
 struct Fixture : bench::StructureDatabase {
     QString file;
@@ -40,9 +38,12 @@ struct Fixture : bench::StructureDatabase {
         QFile f(file);
         f.open(QIODevice::WriteOnly);
         f.write("Plot number;Date;Releve number;Notes\r\n");
+        std::string line;
         for (int i = 0; i < kReleves; ++i) {
-            const QString p = PlotNumber(i / kDates), d = Date(i % kDates);
-            f.write((p + u';' + d + u';' + p + u'.' + d + QStringLiteral(";imported\r\n")).toLatin1());
+            const bench::Code p("P", i / kDates, 5), d("", 2001 + i % kDates, 4, "0615");
+            line.assign(std::string_view(p)).append(";").append(std::string_view(d)).append(";");
+            line.append(std::string_view(p)).append(".").append(std::string_view(d)).append(";imported\r\n");
+            f.write(line.data(), qint64(line.size()));
         }
         f.close();
         std::fprintf(stderr, "filled %lld ms (%d plots, %d relevé rows)\n", Elapsed(), plots, kReleves);

@@ -13,12 +13,14 @@ fi
 run() {
     name=$1
     shift
-    echo "== $name $*"
+    load=$(cut -d' ' -f1-3 /proc/loadavg)
     if [ $scale = 1 ]; then
-        env "$@" "$build/bench/bench_$name" $flags 2>&1
+        echo "== $name $* (load $load)"
     else
-        "$build/bench/bench_$name" $flags 2>&1
-    fi | grep -E '^(pair|ratio|memory|filled|created|==)' || true
+        echo "== $name at its default size (load $load)"
+        set --
+    fi
+    env "$@" "$build/bench/bench_$name" $flags 2>&1 | grep -E '^(pair|ratio|memory|filled|created)' || true
 }
 flags="$*"
 run listview KAVRO_BENCH_PLOTS=2000000

@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -22,9 +23,15 @@ constexpr int kDates = 5;
 const int kRecords = bench::EnvInt("KAVRO_BENCH_IMPORT_RECORDS", 200000);
 const int kPerReleve = std::max(1, kRecords / (kPlots * kDates));
 
-QString Plot(int p) { return QString::asprintf("P%04d", p); }
-QString Date(int d) { return QString::asprintf("%04d0615", 2001 + d); }
-QString Name(int n) { return QString::asprintf("Genus%02d ep%03d", n % 50, n); }
+bench::Code PlotCode(int p) { return bench::Code("P", p, 4); }
+bench::Code DateCode(int d) { return bench::Code("", 2001 + d, 4, "0615"); }
+std::string NameCode(int n)
+{
+    return std::string(std::string_view(bench::Code("Genus", n % 50, 2))) + std::string(std::string_view(bench::Code(" ep", n, 3)));
+}
+QString Plot(int p) { return PlotCode(p).ToQString(); }
+QString Date(int d) { return DateCode(d).ToQString(); }
+QString Name(int n) { return QString::fromStdString(NameCode(n)); }
 
 struct Row {
     QString plot, date, name;
@@ -48,16 +55,18 @@ struct Fixture : bench::StructureDatabase {
     Fixture()
     {
         Fill([](sqlite3* db) {
-            dao::detail::Statement plot(db, "INSERT INTO Plots(PlotNumber) VALUES(?)");
-            dao::detail::Statement releve(db, "INSERT INTO Releves(PlotNumber,Date,ReleveNumber) VALUES(?,?,?)");
+            bench::RowInsert plot(db, "INSERT INTO Plots(PlotNumber) VALUES(?)");
+            bench::RowInsert releve(db, "INSERT INTO Releves(PlotNumber,Date,ReleveNumber) VALUES(?,?,?)");
             for (int p = 0; p < kPlots; ++p) {
-                bench::Insert(plot, {Plot(p)});
+                const bench::Code number = PlotCode(p);
+                const std::string prefix = std::string(std::string_view(number)) + '.';
+                plot.Text(number).Run();
                 for (int d = 0; d < kDates; ++d)
-                    bench::Insert(releve, {Plot(p), Date(d), Plot(p) + "." + Date(d)});
+                    releve.Text(number).Text(DateCode(d)).Text(bench::Code(prefix, 2001 + d, 4, "0615")).Run();
             }
-            dao::detail::Statement name(db, "INSERT INTO WorkNames(SpeciesName) VALUES(?)");
+            bench::RowInsert name(db, "INSERT INTO WorkNames(SpeciesName) VALUES(?)");
             for (int n = 0; n < 1000 * kPerReleve; ++n)
-                bench::Insert(name, {Name(n)});
+                name.Text(NameCode(n)).Run();
         });
         Analyze();
         filled = path + ".filled";

@@ -17,6 +17,8 @@
 #include "schema/PlotsSet.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -27,8 +29,7 @@ constexpr int kNames = 300;
 const int kPerPlotYear = bench::EnvInt("KAVRO_BENCH_SPECIES_PER_PLOT_YEAR", 5);
 const char* const kLifeForms[] = {"Pnan", "Cnan", "H", "G", "T"};
 
-QString ObservatoryId(int o) { return QString::asprintf("S%03d", o + 1); }
-QString PlotNumber(int o, int h) { return QString::asprintf("S%03d-%03d", o + 1, h + 1); }
+bench::Code ObservatoryCode(int o) { return bench::Code("S", o + 1, 3); }
 QString Year(int y) { return QString::number(2001 + y); }
 
 // The per-year richness of every observatory's 100 m² plots.
@@ -65,36 +66,39 @@ struct Fixture : bench::StructureDatabase {
     Fixture()
     {
         for (int o = 0; o < kObservatories; ++o)
-            observatories << ObservatoryId(o);
+            observatories << ObservatoryCode(o).ToQString();
         for (int y = 0; y < kYears; ++y)
             years << Year(y);
         Fill([](sqlite3* db) {
-            dao::detail::Statement obs(db, "INSERT INTO Observatories(ObservatoryID,ObservatoryName) VALUES(?,?)");
+            bench::RowInsert obs(db, "INSERT INTO Observatories(ObservatoryID,ObservatoryName) VALUES(?,?)");
             for (int o = 0; o < kObservatories; ++o)
-                bench::Insert(obs, {ObservatoryId(o), QString::asprintf("Observatory %d", o + 1)});
-            dao::detail::Statement name(db, "INSERT INTO WorkNames(SpeciesName) VALUES(?)");
-            dao::detail::Statement taxon(db,
-                                         "INSERT INTO Taxa(SpeciesName,Genus,Epithet,AuthorEpithet,LifeForm) VALUES(?,?,?,?,?)");
+                obs.Text(ObservatoryCode(o)).Text(bench::Code("Observatory ", o + 1)).Run();
+            std::vector<std::string> names;
+            bench::RowInsert name(db, "INSERT INTO WorkNames(SpeciesName) VALUES(?)");
+            bench::RowInsert taxon(db, "INSERT INTO Taxa(SpeciesName,Genus,Epithet,AuthorEpithet,LifeForm) VALUES(?,?,?,?,?)");
             for (int n = 0; n < kNames; ++n) {
-                const QString genus = QString::asprintf("Genus%02d", n / 10);
-                const QString epithet = QString::asprintf("ep%03d", n);
-                bench::Insert(name, {genus + ' ' + epithet});
-                bench::Insert(taxon, {genus + ' ' + epithet, genus, epithet,
-                                      n % 7 ? QStringLiteral("L.") : QStringLiteral("Pseudo-Species"),
-                                      QString::fromLatin1(kLifeForms[n % 5])});
+                const bench::Code genus("Genus", n / 10, 2);
+                const bench::Code epithet("ep", n, 3);
+                names.push_back(std::string(std::string_view(genus)) + ' ' + std::string(std::string_view(epithet)));
+                name.Text(names.back()).Run();
+                taxon.Text(names.back()).Text(genus).Text(epithet).Text(n % 7 ? "L." : "Pseudo-Species")
+                    .Text(kLifeForms[n % 5]).Run();
             }
-            dao::detail::Statement plot(db,
-                                        "INSERT INTO Plots(PlotNumber,KavObs,KavHa,KavRank,PlotSize) VALUES(?,?,?,?,100)");
-            dao::detail::Statement sp(db, "INSERT INTO Species(PlotNumber,Date,SpeciesName,Birdview) VALUES(?,?,?,?)");
+            bench::RowInsert plot(db, "INSERT INTO Plots(PlotNumber,KavObs,KavHa,KavRank,PlotSize) VALUES(?,?,?,?,100)");
+            bench::RowInsert sp(db, "INSERT INTO Species(PlotNumber,Date,SpeciesName,Birdview) VALUES(?,?,?,?)");
             for (int o = 0; o < kObservatories; ++o) {
+                const bench::Code observatory = ObservatoryCode(o);
                 for (int h = 0; h < kHectares; ++h) {
-                    bench::Insert(plot, {PlotNumber(o, h), ObservatoryId(o), h + 1, h % 20 + 1});
+                    const bench::Code number("", h + 1, 3);
+                    const std::string plotNumber = std::string(std::string_view(observatory)) + '-' +
+                                                   std::string(std::string_view(number));
+                    plot.Text(plotNumber).Text(observatory).Int(h + 1).Int(h % 20 + 1).Run();
                     for (int y = 0; y < kYears; ++y) {
+                        const bench::Code date("", 2001 + y, 4, "0615");
                         for (int k = 0; k < kPerPlotYear; ++k) {
                             const int n = (o * 31 + h * 17 + y * 7 + k * 53) % kNames;
-                            bench::Insert(sp, {PlotNumber(o, h), Year(y) + QStringLiteral("0615"),
-                                               QString::asprintf("Genus%02d ep%03d", n / 10, n),
-                                               double((n * 13 + k) % 60) + 0.5});
+                            sp.Text(plotNumber).Text(date).Text(names[size_t(n)]).Real(double((n * 13 + k) % 60) + 0.5)
+                                .Run();
                         }
                     }
                 }

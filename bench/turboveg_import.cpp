@@ -9,8 +9,8 @@
 #include "dialogs/DialogSelectFile.h"
 
 #include <QFile>
-#include <QStringEncoder>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -20,10 +20,79 @@ constexpr int kNames = 500;
 const char* const kCovers[] = {"r", "+", "1", "2", "3"};
 const double kPercent[] = {1, 2, 5, 15, 37.5};
 
-QString Name(int n) { return QString::asprintf("Species %03d", n); }
-QString Plot(int r) { return QString::asprintf("TV%05d", r); }
+const char* const kPercentText[] = {"1", "2", "5", "15", "37.5"};
+
+bench::Code NameCode(int n) { return bench::Code("Species ", n, 3); }
+bench::Code PlotCode(int r) { return bench::Code("TV", r, 5); }
+QString Name(int n) { return NameCode(n).ToQString(); }
+QString Plot(int r) { return PlotCode(r).ToQString(); }
 int SpeciesOf(int r, int k) { return (r * 7 + k * 13) % kNames; }   // 30 different names per relevé
 int LayerOf(int r, int k) { return 1 + (r + k) % 9; }
+
+// The export file in Windows-1252: relevés of 30 species and the lookup tables.
+std::string ExportBytes()
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"Windows-1252\"?>\r\n<Plot_package>\r\n\t<Plots>\r\n";
+    auto put = [&text](std::string_view part) { text.append(part); };
+    for (int r = 0; r < kReleves; ++r) {
+        const bench::Code seconds("", r % 60, 2);
+        put("\t\t<Plot>\r\n\t\t\t<header_data>\r\n\t\t\t\t<standard_record releve_nr=\"");
+        put(PlotCode(r));
+        put("\" country=\"NA\" coverscale=\"02\" author=\"A1\" date=\"2005");
+        put(bench::Code("", 101 + r % 28, 4));
+        put("\" surf_area=\"100\" altitude=\"");
+        put(bench::Code("", 1000 + r % 500));
+        put("\" cov_total=\"60\" cov_shrubs=\"10\" cov_herbs=\"40\" remarks=\"Gr\xe4ser &amp; Str\xe4ucher\"/>\r\n"
+            "\t\t\t\t<udf_record ispredefined=\"true\" name=\"latitude\" type=\"C\" len=\"7\" dec=\"0\" value=\"2230");
+        put(seconds);
+        put("S\"/>\r\n\t\t\t\t<udf_record ispredefined=\"true\" name=\"longitude\" type=\"C\" len=\"8\" dec=\"0\" "
+            "value=\"01715");
+        put(seconds);
+        put("E\"/>\r\n\t\t\t\t<udf_record ispredefined=\"false\" name=\"ha\" type=\"C\" len=\"10\" dec=\"0\" value=\"S");
+        put(bench::Code("", r / 100, 0, "."));
+        put(bench::Code("", r % 100));
+        put("\"/>\r\n\t\t\t</header_data>\r\n\t\t\t<species_data>\r\n");
+        for (int k = 0; k < kSpeciesPerReleve; ++k) {
+            put("\t\t\t\t<species>\r\n\t\t\t\t\t<standard_record nr=\"");
+            put(bench::Code("", SpeciesOf(r, k) + 1));
+            put("\" cover=\"");
+            put(kCovers[k % 5]);
+            put("\" layer=\"");
+            put(bench::Code("", LayerOf(r, k)));
+            put("\"/>\r\n\t\t\t\t</species>\r\n");
+        }
+        put("\t\t\t</species_data>\r\n\t\t</Plot>\r\n");
+    }
+    put("\t</Plots>\r\n\t<Lookup_tables>\r\n\t\t<Coverscale_list>\r\n\t\t\t<Coverscale>\r\n\t\t\t\t<code>02</code>\r\n");
+    for (int c = 0; c < 5; ++c) {
+        put("\t\t\t\t<Coverscale_record code=\"");
+        put(kCovers[c]);
+        put("\" percentage=\"");
+        put(kPercentText[c]);
+        put("\"/>\r\n");
+    }
+    put("\t\t\t</Coverscale>\r\n\t\t</Coverscale_list>\r\n\t\t<Country_list>\r\n"
+        "\t\t\t<Country_record code=\"NA\" description=\"Namibia\"/>\r\n\t\t</Country_list>\r\n"
+        "\t\t<Author_list>\r\n\t\t\t<Author_record code=\"A1\" description=\"M\xfcller\"/>\r\n"
+        "\t\t</Author_list>\r\n\t\t<Species_list>\r\n");
+    for (int n = 0; n < kNames; ++n) {
+        const bench::Code number("", n + 1);
+        const bench::Code name = NameCode(n);
+        put("\t\t\t<species_record nr=\"");
+        put(number);
+        put("\" code=\"SP");
+        put(number);
+        put("\" name=\"");
+        put(name);
+        put("\" author=\"L.\" valid_nr=\"");
+        put(number);
+        put("\" valid_name=\"");
+        put(name);
+        put("\" synonym=\"false\"/>\r\n");
+    }
+    put("\t\t</Species_list>\r\n\t</Lookup_tables>\r\n</Plot_package>\r\n");
+    return text;
+}
 
 struct Fixture : bench::StructureDatabase {
     QString file;
@@ -36,54 +105,8 @@ struct Fixture : bench::StructureDatabase {
         file = dir.filePath("export.xml");
         QFile out(file);
         out.open(QIODevice::WriteOnly);
-        QStringEncoder encode("windows-1252");
-        QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"Windows-1252\"?>\r\n<Plot_package>\r\n\t<Plots>\r\n");
-        for (int r = 0; r < kReleves; ++r) {
-            text += QStringLiteral("\t\t<Plot>\r\n\t\t\t<header_data>\r\n\t\t\t\t<standard_record releve_nr=\"%1\" "
-                                   "country=\"NA\" coverscale=\"02\" author=\"A1\" date=\"2005%2\" surf_area=\"100\" "
-                                   "altitude=\"%3\" cov_total=\"60\" cov_shrubs=\"10\" cov_herbs=\"40\" "
-                                   "remarks=\"Gr\u00e4ser &amp; Str\u00e4ucher\"/>\r\n")
-                        .arg(Plot(r))
-                        .arg(QString::asprintf("%04d", 101 + r % 28))
-                        .arg(1000 + r % 500);
-            text += QStringLiteral("\t\t\t\t<udf_record ispredefined=\"true\" name=\"latitude\" type=\"C\" len=\"7\" "
-                                   "dec=\"0\" value=\"2230%1S\"/>\r\n"
-                                   "\t\t\t\t<udf_record ispredefined=\"true\" name=\"longitude\" type=\"C\" len=\"8\" "
-                                   "dec=\"0\" value=\"01715%1E\"/>\r\n"
-                                   "\t\t\t\t<udf_record ispredefined=\"false\" name=\"ha\" type=\"C\" len=\"10\" "
-                                   "dec=\"0\" value=\"S%2.%3\"/>\r\n\t\t\t</header_data>\r\n\t\t\t<species_data>\r\n")
-                        .arg(QString::asprintf("%02d", r % 60))
-                        .arg(r / 100)
-                        .arg(r % 100);
-            for (int k = 0; k < kSpeciesPerReleve; ++k)
-                text += QStringLiteral("\t\t\t\t<species>\r\n\t\t\t\t\t<standard_record nr=\"%1\" cover=\"%2\" "
-                                       "layer=\"%3\"/>\r\n\t\t\t\t</species>\r\n")
-                            .arg(SpeciesOf(r, k) + 1)
-                            .arg(QLatin1String(kCovers[k % 5]))
-                            .arg(LayerOf(r, k));
-            text += QStringLiteral("\t\t\t</species_data>\r\n\t\t</Plot>\r\n");
-            if (r % 500 == 499) {
-                out.write(encode.encode(text));
-                text.clear();
-            }
-        }
-        text += QStringLiteral("\t</Plots>\r\n\t<Lookup_tables>\r\n\t\t<Coverscale_list>\r\n\t\t\t<Coverscale>\r\n"
-                               "\t\t\t\t<code>02</code>\r\n");
-        for (int c = 0; c < 5; ++c)
-            text += QStringLiteral("\t\t\t\t<Coverscale_record code=\"%1\" percentage=\"%2\"/>\r\n")
-                        .arg(QLatin1String(kCovers[c]))
-                        .arg(kPercent[c]);
-        text += QStringLiteral("\t\t\t</Coverscale>\r\n\t\t</Coverscale_list>\r\n\t\t<Country_list>\r\n"
-                               "\t\t\t<Country_record code=\"NA\" description=\"Namibia\"/>\r\n\t\t</Country_list>\r\n"
-                               "\t\t<Author_list>\r\n\t\t\t<Author_record code=\"A1\" description=\"M\u00fcller\"/>\r\n"
-                               "\t\t</Author_list>\r\n\t\t<Species_list>\r\n");
-        for (int n = 0; n < kNames; ++n)
-            text += QStringLiteral("\t\t\t<species_record nr=\"%1\" code=\"SP%1\" name=\"%2\" author=\"L.\" "
-                                   "valid_nr=\"%1\" valid_name=\"%2\" synonym=\"false\"/>\r\n")
-                        .arg(n + 1)
-                        .arg(Name(n));
-        text += QStringLiteral("\t\t</Species_list>\r\n\t</Lookup_tables>\r\n</Plot_package>\r\n");
-        out.write(encode.encode(text));
+        const std::string text = ExportBytes();
+        out.write(text.data(), qint64(text.size()));
         out.close();
         std::fprintf(stderr, "file of %d relev\u00e9s: %lld bytes, %lld ms\n", kReleves, (long long)QFile(file).size(),
                      Elapsed());

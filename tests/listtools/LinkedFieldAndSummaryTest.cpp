@@ -154,6 +154,23 @@ TEST_F(LinkedField, TextFieldsCopiedAsThePerKeySearchCopiesThem)
     EXPECT_TRUE(host->Texts().isEmpty());
 }
 
+TEST_F(LinkedField, ACopyAgainWritesTheRecordsWhoseTextDiffers)
+{
+    // A text that differs in letter case only is written with the linked record's letters.
+    Exec({"INSERT INTO [Plots] ([PlotNumber],[Locality]) VALUES ('P1','Hill')",
+          "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[TextTemp_1]) VALUES ('P1','1','a','Hill')",
+          "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[TextTemp_1]) VALUES ('P1','1','b','HILL')",
+          "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[TextTemp_1]) VALUES ('P1','1','c',NULL)",
+          "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[TextTemp_1]) VALUES ('P9','1','d','value not in [Plots]')",
+          "CREATE TABLE [Written] ([Name] TEXT)",
+          "CREATE TRIGGER [written] AFTER UPDATE OF [TextTemp_1] ON [Species] BEGIN "
+          "INSERT INTO [Written] VALUES (NEW.[SpeciesName]); END"});
+    ASSERT_TRUE(Copy("", "[Species]", "[Plots]", "[Locality]"));
+    EXPECT_EQ(Column("SELECT [TextTemp_1] FROM [Species] ORDER BY [ID]"),
+              QStringList({"Hill", "Hill", "Hill", "value not in [Plots]"}));
+    EXPECT_EQ(Column("SELECT [Name] FROM [Written] ORDER BY [Name]"), QStringList({"b", "c"}));
+}
+
 namespace {
 
 class Summary : public listtest::ListToolsTest {

@@ -5,6 +5,7 @@
 #include "analyse/listtools/FieldValues.h"
 #include "dao/Database.h"
 #include "dao/Error.h"
+#include "dao/RecordsetForwardOnly.h"
 #include "dialogs/DialogCrossTableDef.h"
 #include "functions/CommonFunctions.h"
 #include "functions/RechenFunktionen.h"
@@ -349,7 +350,8 @@ bool CreateCrossTable(int viewKind, QString filter, QString databasePath, CTable
     sql += QStringLiteral(" GROUP BY +") + rowField + QStringLiteral(",+") + columnField;
     std::unordered_map<size_t, Cell> cells;     // by r * m + c; pairs without records absent
     try {
-        work.Open(dao::dbOpenSnapshot, sql);
+        // Read once from the start: each group is let go when its cells have taken it.
+        work.Open(dao::dbOpenSnapshot, sql, dao::dbForwardOnly);
     } catch (const dao::Error& e) {
         work.Close();
         ui::Message(QStringLiteral("Error 714598:\n") + e.Description());

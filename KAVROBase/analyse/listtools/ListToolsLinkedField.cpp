@@ -68,10 +68,13 @@ QString CopyByKeySql(const QString& viewTable, const QString& linkedTable, const
         set += QStringLiteral(" AND ") + viewTable + u'.' + second + QStringLiteral(" Is Not Null");
     }
     // The subquery gives no row (Null) only when no linked record matches.
-    QString sql = QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn
-                  + QStringLiteral("=Nz((SELECT Nz(") + linkedTable + u'.' + field + QStringLiteral(",'') FROM ")
-                  + linkedTable + QStringLiteral(" WHERE ") + match + QStringLiteral(" ORDER BY ") + linkedTable
-                  + QStringLiteral(".rowid LIMIT 1),") + dao::QuoteText(missing) + QStringLiteral(") WHERE ") + set;
+    const QString value = QStringLiteral("Nz((SELECT Nz(") + linkedTable + u'.' + field + QStringLiteral(",'') FROM ")
+                          + linkedTable + QStringLiteral(" WHERE ") + match + QStringLiteral(" ORDER BY ") + linkedTable
+                          + QStringLiteral(".rowid LIMIT 1),") + dao::QuoteText(missing) + u')';
+    // A record that holds the text already, letter for letter, is not written again.
+    QString sql = QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn + u'=' + value
+                  + QStringLiteral(" WHERE ") + set + QStringLiteral(" AND ") + viewTable + u'.' + scratchColumn
+                  + QStringLiteral(" IS NOT ") + value + QStringLiteral(" COLLATE BINARY");
     if (!filter.isEmpty())
         sql += QStringLiteral(" AND (") + filter + QStringLiteral(")");
     return sql;
