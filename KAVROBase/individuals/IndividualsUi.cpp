@@ -21,15 +21,8 @@ void CIndividualsFormView::FillUi(CUiTables& ui)
         {"&Numerical arrangement\t(Shift)F7", 33091},
         CMenuEntry::Separator(),
         {"&No filter\tShift F10", 32885},
-        {"Set a standard &filter\tF10", 33238},
-        {"Set an &extended filter\tCtrl F10", 32912},
-        {"&Recover last extended filter", 33230},
-        {"&Create a file for filter", 32913},
-        CMenuEntry::Separator(),
-        {"Searc&h\tCtrl F", 32962},
-        {"Search ne&xt\tF3", 32963},
-        {"Search pre&vious\tShift F3", 33509},
     };
+    recordui::Append(browse, recordui::FilterEntries());
     std::vector<CMenuEntry> record = {
         {"&First record\tHome", 59648},
         {"&Previous record\tArrow up", 59651},
@@ -46,11 +39,8 @@ void CIndividualsFormView::FillUi(CUiTables& ui)
         {"&Delete record\tCtrl Del", 32809},
         {"Delete &all shown records\tCtrl Shift Del", 33017},
         CMenuEntry::Separator(),
-        {"Select / unselect\tCtrl Space", 33148},
-        {"S&elect records\tF8", 32960},
-        {"Deselect &records\tF9", 32961},
-        {"Random selection\tCtrl F8", 33165},
     };
+    recordui::Append(record, recordui::SelectionEntries());
     std::vector<CMenuEntry> edit = {
         {"&Save\tCtrl S", 32807},
         {"&Undo\tCtrl U", 32812},

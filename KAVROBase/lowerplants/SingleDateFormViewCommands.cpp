@@ -290,15 +290,8 @@ void CSingleDateFormView::FillUi(const singledate::TableRow& row, CUiTables& ui)
         {"&Arrange records in a numerical order\t(Shift)F7", ID_ARRANGE},
         CMenuEntry::Separator(),
         {"&No filter \tShift F10", 32885},
-        {"Set a standard &filter\tF10", 33238},
-        {"Set an &extended filter\tCtrl F10", 32912},
-        {"&Recover last extended filter", 33230},
-        {"&Create a file for filter", 32913},
-        CMenuEntry::Separator(),
-        {"Searc&h\tCtrl F", 32962},
-        {"Search ne&xt\tF3", 32963},
-        {"Search pre&vious\tShift F3", 33509},
     };
+    recordui::Append(browse, recordui::FilterEntries());
     std::vector<CMenuEntry> record = recordui::RecordMoveEntries();
     recordui::Append(record, {
         {"Ne&w record\tCtrl N", ID_NEW},
@@ -308,11 +301,8 @@ void CSingleDateFormView::FillUi(const singledate::TableRow& row, CUiTables& ui)
         {"&Delete record\tCtrl Del", ID_DELETE},
         {"Delete &all shown records\tCtrl Shift Del", ID_DELETE_ALL},
         CMenuEntry::Separator(),
-        {"Select / unselect\tCtrl Space", 33148},
-        {"S&elect records\tF8", 32960},
-        {"Deselect &records\tF9", 32961},
-        {"Random selection\tCtrl F8", 33165},
     });
+    recordui::Append(record, recordui::SelectionEntries());
     std::vector<CMenuEntry> edit = {
         {"&Save\tCtrl S", ID_SAVE},
         {"&Undo\tCtrl U", ID_UNDO},

@@ -527,11 +527,8 @@ void CPhotographsFormView::FillUi(CUiTables& ui)
         {"Delete &all shown records\tCtrl Shift Del", 33017},
         {"Delete all shown photographs", 33110},
         CMenuEntry::Separator(),
-        {"Select / unselect\tCtrl Space", ID_SELECT_UNSELECT},
-        {"S&elect records\tF8", 32960},
-        {"Deselect &records\tF9", 32961},
-        {"Random selection\tCtrl F8", 33165},
     };
+    recordui::Append(record, recordui::SelectionEntries(ID_SELECT_UNSELECT));
     std::vector<CMenuEntry> edit = {
         {"&Save\tCtrl S", ID_SAVE},
         {"&Undo\tCtrl U", ID_UNDO},

@@ -381,15 +381,8 @@ void CSpecimensFormView::FillUi(CUiTables& ui)
         {"Numerical &arrangement\t(Shift)F7", ID_ARRANGE},
         CMenuEntry::Separator(),
         {"&No filter \tShift F10", 32885},
-        {"Set a standard &filter\tF10", 33238},
-        {"Set an &extended filter\tCtrl F10", 32912},
-        {"&Recover last extended filter", 33230},
-        {"&Create a file for filter", 32913},
-        CMenuEntry::Separator(),
-        {"Searc&h\tCtrl F", 32962},
-        {"Search ne&xt\tF3", 32963},
-        {"Search pre&vious\tShift F3", 33509},
     };
+    recordui::Append(browse, recordui::FilterEntries());
     std::vector<CMenuEntry> record = {
         {"&First record\tHome", 59648},
         {"&Previous record\tArrow up", 59651},

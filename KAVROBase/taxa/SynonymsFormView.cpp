@@ -716,18 +716,15 @@ void CSynonymsFormView::RecordTaxonFilter(const QString& acceptedName)
 void CSynonymsFormView::FillUi(CUiTables& ui)
 {
     std::vector<CMenuEntry> record = recordui::RecordMoveEntries();
-    record.insert(record.end(), {
+    recordui::Append(record, {
         {"Ne&w record\tCtrl N", ID_NEW},
         {"&Copy Record\tCtrl D", ID_COPY},
         CMenuEntry::Separator(),
         {"&Delete Record\tCtrl Del", ID_DELETE},
         {"Delete &all shown records\tCtrl Shift Del", ID_DELETE_ALL},
         CMenuEntry::Separator(),
-        {"Select / unselect\tCtrl Space", 33149},
-        {"S&elect records\tF8", 32960},
-        {"Deselect &records\tF9", 32961},
-        {"Random selection\tCtrl F8", 33165},
     });
+    recordui::Append(record, recordui::SelectionEntries(33149));
     std::vector<CMenuEntry> edit = {
         {"&Save\tCtrl S", ID_SAVE},
         {"&Undo\tCtrl U", ID_UNDO},

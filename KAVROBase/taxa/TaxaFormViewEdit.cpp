@@ -434,11 +434,8 @@ void CTaxaFormView::FillUi(CUiTables& ui)
         {"Delete &all shown records\tCtrl Shift Del", ID_DELETE_ALL,
          "Delete all shown records in the current filter after confirmation\nDelete all shown records"},
         CMenuEntry::Separator(),
-        {"Select / unselect\tCtrl Space", ID_TOGGLE_MENU},
-        {"S&elect records\tF8", 32960},
-        {"Deselect &records\tF9", 32961},
-        {"Random selection\tCtrl F8", 33165},
     });
+    recordui::Append(record, recordui::SelectionEntries(ID_TOGGLE_MENU));
     std::vector<CMenuEntry> edit = {
         {"&Save\tCtrl S", ID_SAVE, "Save the active record\nSave record"},
         {"&Undo\tCtrl U", ID_UNDO, "Undo the last actions on the record\nUndo"},

@@ -501,10 +501,9 @@ void CWorkNamesFormView::FillUi(CUiTables& ui)
         {"&Delete record\tCtrl Del", ID_DELETE},
         {"Delete unused records\tCtrl Shift Del", ID_DELETE_UNUSED},
         CMenuEntry::Separator(),
-        {"Select / unselect\tCtrl Space", 33149},
-        {"S&elect records\tF8", 32960},
-        {"Deselect &records\tF9", 32961},
-        {"Random selection\tCtrl F8", 33165},
+    });
+    recordui::Append(record, recordui::SelectionEntries(33149));
+    recordui::Append(record, {
         CMenuEntry::Separator(),
         {"Simulate records", ID_SIMULATE},
     });

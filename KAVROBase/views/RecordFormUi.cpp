@@ -82,10 +82,18 @@ std::vector<CMenuEntry> FileMenu()
 
 std::vector<CMenuEntry> BrowseMenu(const char* extendedText)
 {
-    return {
+    std::vector<CMenuEntry> menu = {
         {"&Sort\tF11", 32910},
         CMenuEntry::Separator(),
         {"&No filter \tShift F10", 32885},
+    };
+    Append(menu, FilterEntries(extendedText));
+    return menu;
+}
+
+std::vector<CMenuEntry> FilterEntries(const char* extendedText)
+{
+    return {
         {"Set a standard &filter\tF10", 33238},
         {extendedText, 32912},
         {"&Recover last extended filter", 33230},
@@ -94,6 +102,16 @@ std::vector<CMenuEntry> BrowseMenu(const char* extendedText)
         {"Searc&h\tCtrl F", 32962},
         {"Search ne&xt\tF3", 32963},
         {"Search pre&vious\tShift F3", 33509},
+    };
+}
+
+std::vector<CMenuEntry> SelectionEntries(int toggleCommand)
+{
+    return {
+        {"Select / unselect\tCtrl Space", toggleCommand},
+        {"S&elect records\tF8", 32960},
+        {"Deselect &records\tF9", 32961},
+        {"Random selection\tCtrl F8", 33165},
     };
 }
 

@@ -33,6 +33,10 @@ void AddKeys(CUiTables& ui, std::initializer_list<KeyRow> keys);
 std::vector<CMenuEntry> FileMenu();
 // Sort, the filters and the searches; extendedText is the extended filter's entry.
 std::vector<CMenuEntry> BrowseMenu(const char* extendedText = "Set an &extended filter\tCtrl F10");
+// The filters from the standard filter on, then the searches.
+std::vector<CMenuEntry> FilterEntries(const char* extendedText = "Set an &extended filter\tCtrl F10");
+// Select / unselect, select records, deselect records, random selection.
+std::vector<CMenuEntry> SelectionEntries(int toggleCommand = 33148);
 // The moves and jumps that open the Record menu, with their separators.
 std::vector<CMenuEntry> RecordMoveEntries();
 // Set field entries, copy contents, calculate, consecutive numbers, trim, replace characters.
