@@ -277,14 +277,7 @@ void CSingleDateFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
 
 void CSingleDateFormView::FillUi(const singledate::TableRow& row, CUiTables& ui)
 {
-    std::vector<CMenuEntry> file = {
-        {"&New", 33204, "Create a new empty database in KAVROBase format\nNew database"},
-        {"&Open", 33087, "Open another database in KAVROBase format\nOpen a database"},
-        {"Save as...", 33243, "Make a backup of the current database\nSave as..."},
-        CMenuEntry::Separator(),
-        {"&Close\tCtrl F4", 33308},
-        {"E&xit", 57665},
-    };
+    const std::vector<CMenuEntry> file = recordui::FileMenu("E&xit");
     std::vector<CMenuEntry> browse = {
         {"&Sort\tF11", 32910},
         {"&Arrange records in a numerical order\t(Shift)F7", ID_ARRANGE},

@@ -597,11 +597,8 @@ void CSpeciesFormView::OnHeaderClicked(int id)
 {
     switch (id) {
     case FormViewHeaderBar::IDC_INPUT_MODE: {
-        m_bInputMode = !m_bInputMode;
-        m_header.inputMode->setChecked(m_bInputMode);
-        Profile(kProgram).WriteString("KAVROBaseInputMode", "InputMode", m_bInputMode ? "TRUE" : "FALSE");
         CZelle hint;
-        hint.m_bInputMode = m_bInputMode;
+        ToggleInputMode(m_header, m_bInputMode, kProgram, hint);
         SendHint(CH_INPUTMODE, hint);
         return;
     }
@@ -681,14 +678,7 @@ void CSpeciesFormView::RegisterCommands()
 
 void CSpeciesFormView::FillUi(CUiTables& ui)
 {
-    std::vector<CMenuEntry> file = {
-        {"&New", 33204, "Create a new empty database in KAVROBase format\nNew database"},
-        {"&Open", 33087, "Open another database in KAVROBase format\nOpen a database"},
-        {"Save as...", 33243, "Make a backup of the current database\nSave as..."},
-        CMenuEntry::Separator(),
-        {"&Close\tCtrl F4", 33308},
-        {"E&xit", 57665},
-    };
+    const std::vector<CMenuEntry> file = recordui::FileMenu("E&xit");
     std::vector<CMenuEntry> browse = {
         {"&Sort\tF11", 32910},
         {"Numerical &arrangement\t(Shift)F7", 33091},

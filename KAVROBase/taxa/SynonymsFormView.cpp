@@ -253,16 +253,12 @@ void CSynonymsFormView::SetModified(bool record, bool literature)
 
 void CSynonymsFormView::KitSetFilterLine(const QString& text)
 {
-    m_strFilterLine = text;
-    if (auto* l = qobject_cast<QLabel*>(GetDlgItem(IDC_FILTER)))
-        l->setText(text);
+    kit::ShowLine(GetDlgItem(IDC_FILTER), m_strFilterLine, text);
 }
 
 void CSynonymsFormView::KitSetSortLine(const QString& text)
 {
-    m_strSortLine = text;
-    if (auto* l = qobject_cast<QLabel*>(GetDlgItem(IDC_SORT)))
-        l->setText(text);
+    kit::ShowLine(GetDlgItem(IDC_SORT), m_strSortLine, text);
 }
 
 // --- accepted-name assistance ---

@@ -185,16 +185,12 @@ void CWorkNamesFormView::FindSpeciesName(const QString& name)
 
 void CWorkNamesFormView::KitSetFilterLine(const QString& text)
 {
-    m_strFilterLine = text;
-    if (auto* l = qobject_cast<QLabel*>(GetDlgItem(IDC_FILTER)))
-        l->setText(text);
+    kit::ShowLine(GetDlgItem(IDC_FILTER), m_strFilterLine, text);
 }
 
 void CWorkNamesFormView::KitSetSortLine(const QString& text)
 {
-    m_strSortLine = text;
-    if (auto* l = qobject_cast<QLabel*>(GetDlgItem(IDC_SORT)))
-        l->setText(text);
+    kit::ShowLine(GetDlgItem(IDC_SORT), m_strSortLine, text);
 }
 
 void CWorkNamesFormView::OnControlEdited(int)

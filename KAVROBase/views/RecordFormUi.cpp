@@ -68,7 +68,7 @@ void AddSharedKeys(CUiTables& ui)
     });
 }
 
-std::vector<CMenuEntry> FileMenu()
+std::vector<CMenuEntry> FileMenu(const char* exitText)
 {
     return {
         {"&New", 33204, "Create a new empty database in KAVROBase format\nNew database"},
@@ -76,7 +76,7 @@ std::vector<CMenuEntry> FileMenu()
         {"Save as...", 33243, "Make a backup of the current database\nSave as..."},
         CMenuEntry::Separator(),
         {"&Close\tCtrl F4", 33308},
-        {"E&xit\tAlt F4", 57665},
+        {exitText, 57665},
     };
 }
 

@@ -30,7 +30,7 @@ void AddSharedKeys(CUiTables& ui);
 void AddKeys(CUiTables& ui, std::initializer_list<KeyRow> keys);
 
 // The file menu of a record form: new, open, save as, close and exit.
-std::vector<CMenuEntry> FileMenu();
+std::vector<CMenuEntry> FileMenu(const char* exitText = "E&xit\tAlt F4");
 // Sort, the filters and the searches; extendedText is the extended filter's entry.
 std::vector<CMenuEntry> BrowseMenu(const char* extendedText = "Set an &extended filter\tCtrl F10");
 // The filters from the standard filter on, then the searches.
