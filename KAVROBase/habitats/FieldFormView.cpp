@@ -766,44 +766,9 @@ void CFieldFormView::SendHint(int code, CZelle& hint)
 
 void CFieldFormView::OnLinkButton(int id)
 {
-    CKAVROBaseApp* app = CKAVROBaseApp::Get();
-    if (!app || !m_pDoc || id == m_row.ownLinkButton)
+    if (!m_pDoc)
         return;
-    struct Link {
-        int button;
-        Tpl slot;
-        SplitTable split;
-        dao::Recordset* set;
-        const char* viewClass;
-    };
-    const Link links[] = {
-        {FormViewHeaderBar::IDC_LINK_PLOTS, Tpl::PlotsForm, SplitTable::Plots, &m_pDoc->m_PlotsSet, "CPlotsFormView"},
-        {FormViewHeaderBar::IDC_LINK_RELEVES, Tpl::RelevesForm, SplitTable::Releves, &m_pDoc->m_RelevesSet,
-         "CRelevesFormView"},
-        {FormViewHeaderBar::IDC_LINK_SPECIES, Tpl::SpeciesForm, SplitTable::Species, &m_pDoc->m_SpeciesSet,
-         "CSpeciesFormView"},
-        {FormViewHeaderBar::IDC_LINK_INDIVIDUALS, Tpl::IndividualsForm, SplitTable::Individuals,
-         &m_pDoc->m_IndividualsSet, "CIndividualsFormView"},
-        {FormViewHeaderBar::IDC_LINK_HABITATS, Tpl::HabitatsForm, SplitTable::Habitats, &m_pDoc->m_HabitatsSet,
-         "CHabitatsFormView"},
-        {FormViewHeaderBar::IDC_LINK_LAND_USES, Tpl::LandUsesForm, SplitTable::LandUses, &m_pDoc->m_LandUsesSet,
-         "CLandUsesFormView"},
-        {FormViewHeaderBar::IDC_LINK_LOWER_PLANTS, Tpl::LowerPlantsForm, SplitTable::LowerPlants,
-         &m_pDoc->m_LowerPlantsSet, "CLowerPlantsFormView"},
-        {FormViewHeaderBar::IDC_LINK_ANIMALS, Tpl::AnimalsForm, SplitTable::Animals, &m_pDoc->m_AnimalsSet,
-         "CAnimalsFormView"},
-    };
-    for (const Link& l : links) {
-        if (l.button != id)
-            continue;
-        CDocTemplate* templ = app->Template(l.slot);
-        if (!templ)
-            return;
-        app->SetSplitFlag(l.split, true);
-        OpenLinkedRecordsView(this, m_strPlotNumber, m_strDate, QString(), *l.set, false, *templ,
-                              QString::fromLatin1(l.viewClass), m_bInputMode);
-        return;
-    }
+    OpenHeaderLink(this, *m_pDoc, id, m_row.ownLinkButton, m_strPlotNumber, m_strDate, QString(), {}, m_bInputMode);
 }
 
 // --- edits, keys and the header ---
@@ -834,11 +799,8 @@ void CFieldFormView::OnHeaderClicked(int id)
 {
     switch (id) {
     case FormViewHeaderBar::IDC_INPUT_MODE: {
-        m_bInputMode = !m_bInputMode;
-        m_header.inputMode->setChecked(m_bInputMode);
-        Profile(kProgram).WriteString("KAVROBaseInputMode", "InputMode", m_bInputMode ? "TRUE" : "FALSE");
         CZelle hint;
-        hint.m_bInputMode = m_bInputMode;
+        ToggleInputMode(m_header, m_bInputMode, kProgram, hint);
         SendHint(CH_INPUTMODE, hint);
         return;
     }

@@ -27,6 +27,8 @@ const FieldListRow kLandUsesRow = {"CLandUsesListView", "CLandUsesFormView", "CH
 
 CFieldListView::CFieldListView(const FieldListRow& row) : m_row(row)
 {
+    SetCaption(QString::fromLatin1(m_row.caption));
+    SetDoubleClickCommand(m_row.formCommand);
     m_list.AddColumn(QString(), 5, QStringLiteral("[SelectionTemp]"));
     m_list.AddColumn(QString(), 5, QStringLiteral("[SelectionTemp_2]"));
     m_list.AddColumn(QStringLiteral("PlotNo"), 100, QStringLiteral("[PlotNumber]"));
@@ -67,19 +69,9 @@ void CFieldListView::OnInitialUpdate()
         if (!set->IsOpen()) {
             set->m_strSort = QStringLiteral("[PlotNumber],[Date],[ID]");
             set->Open();
-            for (dao::Recordset* other : std::initializer_list<dao::Recordset*>{
-                     &doc->m_PlotsSet, &doc->m_SpeciesSet, &doc->m_RelevesSet, OtherSet(*doc),
-                     &doc->m_IndividualsSet}) {
-                if (!other->IsOpen())
-                    continue;
-                if (!other->IsBOF() && !other->IsEOF()) {
-                    const QString plot = other->GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
-                    if (!plot.isEmpty())
-                        CListViewFunctions::FindNearestByPlotNumberDate(
-                            *set, plot, other->GetFieldValue(QStringLiteral("[Date]")).ToText());
-                }
-                break;
-            }
+            // Start near the plot and date another view shows.
+            CListViewFunctions::StartNearOpenSet(*set, {&doc->m_PlotsSet, &doc->m_SpeciesSet, &doc->m_RelevesSet,
+                                                 OtherSet(*doc), &doc->m_IndividualsSet});
         }
         if (set->IsBOF() && set->IsEOF())
             ui::Message(QString::fromLatin1(m_row.emptyMessage));
@@ -99,29 +91,7 @@ void CFieldListView::OnInitialUpdate()
 
 void CFieldListView::OnUpdate(CView* sender, int hint, CZelle* pHint)
 {
-    if (!sender || !pHint || !m_list.m_pSet || !m_list.m_pSet->IsOpen())
-        return;
-    try {
-        listhints::ReactToHint(m_rules, this, m_list, sender, hint, pHint);
-    } catch (const dao::Error& e) {
-        ui::Message(e.Description());
-    }
-}
-
-void CFieldListView::OnActivateView(bool activate, CView* activated, CView* deactivated)
-{
-    if (activate)
-        if (CMDIChildWnd* frame = GetParentFrame())
-            frame->setWindowTitle(QString::fromLatin1(m_row.caption));
-    CRecordListView::OnActivateView(activate, activated, deactivated);
-}
-
-void CFieldListView::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
-        if (CMainFrame* main = app->MainFrame())
-            main->SendCommand(m_row.formCommand);
-    CRecordListView::mouseDoubleClickEvent(event);
+    listhints::ReactWhenOpen(m_rules, this, m_list, sender, hint, pHint);
 }
 
 CHabitatsListView::CHabitatsListView() : CFieldListView(kHabitatsRow) {}

@@ -25,13 +25,11 @@ public:
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* sender, int hint, CZelle* pHint) override;
-    void OnActivateView(bool activate, CView* activated, CView* deactivated) override;
 
     const std::vector<listhints::Rule>& HintRules() const { return m_rules; }
 
 protected:
     virtual dao::Recordset* OtherSet(CKAVROBaseDoc& doc) = 0;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
     const FieldListRow& m_row;
     std::vector<listhints::Rule> m_rules;

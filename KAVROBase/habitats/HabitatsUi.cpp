@@ -3,6 +3,7 @@
 #include "app/KAVROBaseApp.h"
 
 #include "framework/UiTables.h"
+#include "views/RecordFormUi.h"
 
 namespace habitatsui {
 
@@ -24,15 +25,8 @@ void FillFieldRecordUi(CUiTables& ui, Menu menu)
         {"&Arrange plots in a numerical order\t(Shift)F7", 33091},
         CMenuEntry::Separator(),
         {"&No filter \tShift F10", 32885},
-        {"Set a standard &filter\tF10", 33238},
-        {"Set an &extended filter\tCtrl F10", 32912},
-        {"&Recover last extended filter", 33230},
-        {"&Create a file for filter", 32913},
-        CMenuEntry::Separator(),
-        {"Searc&h\tCtrl F", 32962},
-        {"Search ne&xt\tF3", 32963},
-        {"Search pre&vious\tShift F3", 33509},
     };
+    recordui::Append(browse, recordui::FilterEntries());
     std::vector<CMenuEntry> record = {
         {"&First record\tHome", 59648},
         {"&Previous record\tArrow up", 59651},
@@ -48,79 +42,44 @@ void FillFieldRecordUi(CUiTables& ui, Menu menu)
         {"&Delete record\tCtrl Del", 32809},
         {"Delete &all shown records\tCtrl Shift Del", 33017},
         CMenuEntry::Separator(),
-        {"Select / unselect\tCtrl Space", 33148},
-        {"S&elect records\tF8", 32960},
-        {"Deselect &records\tF9", 32961},
-        {"Random selection\tCtrl F8", 33165},
     };
+    recordui::Append(record, recordui::SelectionEntries());
     std::vector<CMenuEntry> edit = {
         {"&Save\tCtrl S", 32807},
         {"&Undo\tCtrl U", 32812},
         CMenuEntry::Separator(),
-        {"Set field &entries\tCtrl W", 32953},
-        {"&Copy contents", 33228},
-        {"Calculate &field entries", 33614},
-        {"Set c&onsecutive numbers", 33594},
-        {"&Trim field entries", 33089},
-        {"Re&place characters", 33501},
     };
+    recordui::Append(edit, recordui::BulkEditEntries());
     if (habitats) {
         edit.push_back(CMenuEntry::Separator());
         edit.push_back({"&Get Date from [Plots]", 33751});
         edit.push_back({"Calculate sum of clay, silt and sand (curremt record)\tCtrl 1", 33172});
         edit.push_back({"Calculate sum of clay, sile and sand (records in filter)", 33753});
     }
-    std::vector<CMenuEntry> lists = {
-        {"List &selected fields\tCtrl L", 33040},
-        {"List &missing entries", 33119},
-        {"&List length of field values", 33465},
+    std::vector<CMenuEntry> lists = recordui::ListEntries();
+    recordui::Append(lists, {
         {"Create cross table", 33251},
-    };
+    });
     ui.menu = {CMenuEntry("&File", file), CMenuEntry("&Browse", browse), CMenuEntry("&Record", record),
                CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists)};
-    for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
-        if (e.text == QLatin1String("&Views"))
-            ui.menu.push_back(e);
+    recordui::AddMainMenus(ui, {"&Views"});
     ui.menu.push_back(CMenuEntry("&Help", std::vector<CMenuEntry>{{"&Help F1", 57667},
                                                                   {"Short manual A", 33715},
                                                                   CMenuEntry::Separator(),
                                                                   {"&About KAVROBase", 57664}}));
-    ui.toolbar = {
-        {59648, "First record", "go-first"},     {59651, "Previous record", "go-previous"},
-        {59650, "Next record", "go-next"},       {59649, "Last record", "go-last"},
-        CToolbarButton::Separator(),
-        {32807, "Save", "document-save"},        {32812, "Undo", "edit-undo"},
-        {32808, "Copy record", "edit-copy"},     {32810, "New record", "document-new"},
-        {32809, "Delete record", "edit-delete"},
-        CToolbarButton::Separator(),
-        {32962, "Search", "edit-find"},          {32910, "Sort", "view-sort-ascending"},
-        {32885, "No filter", "edit-clear"},      {33238, "Standard filter", "view-filter"},
-        {32912, "Extended filter", "view-filter"},
-        {57667, "Help", "help-contents"},
-    };
-    std::vector<std::pair<QKeySequence, int>> keys = {
-        {QKeySequence(Qt::Key_Home), 59648}, {QKeySequence(Qt::Key_End), 59649},
-        {QKeySequence(Qt::Key_Down), 32824}, {QKeySequence(Qt::Key_Up), 32825},
-        {QKeySequence(Qt::Key_PageDown), 32826}, {QKeySequence(Qt::Key_PageUp), 32827},
+    recordui::AddMoveButtons(ui.toolbar);
+    recordui::AddRecordButtons(ui.toolbar, recordui::CopyOrder::CopyThenNew);
+    recordui::AddFilterButtons(ui.toolbar);
+    ui.toolbar.push_back({57667, "Help", "help-contents"});
+    recordui::AddSharedKeys(ui);
+    recordui::AddKeys(ui, {
         {QKeySequence(Qt::CTRL | Qt::Key_Down), 32816}, {QKeySequence(Qt::CTRL | Qt::Key_Up), 32823},
-        {QKeySequence(Qt::CTRL | Qt::Key_J), 33038}, {QKeySequence(Qt::CTRL | Qt::Key_F3), 33039},
-        {QKeySequence(Qt::CTRL | Qt::Key_N), 32810}, {QKeySequence(Qt::CTRL | Qt::Key_D), 32808},
-        {QKeySequence(Qt::CTRL | Qt::Key_Delete), 32809},
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), 33017},
-        {QKeySequence(Qt::CTRL | Qt::Key_S), 32807}, {QKeySequence(Qt::CTRL | Qt::Key_U), 32812},
-        {QKeySequence(Qt::CTRL | Qt::Key_Space), 33148}, {QKeySequence(Qt::Key_F8), 32960},
-        {QKeySequence(Qt::Key_F9), 32961}, {QKeySequence(Qt::CTRL | Qt::Key_F8), 33165},
-        {QKeySequence(Qt::CTRL | Qt::Key_W), 32953}, {QKeySequence(Qt::Key_F11), 32910},
-        {QKeySequence(Qt::Key_F7), 33091}, {QKeySequence(Qt::SHIFT | Qt::Key_F10), 32885},
-        {QKeySequence(Qt::Key_F10), 33238}, {QKeySequence(Qt::CTRL | Qt::Key_F10), 32912},
-        {QKeySequence(Qt::CTRL | Qt::Key_F), 32962}, {QKeySequence(Qt::Key_F3), 32963},
-        {QKeySequence(Qt::SHIFT | Qt::Key_F3), 33509}, {QKeySequence(Qt::CTRL | Qt::Key_L), 33040},
+        {QKeySequence(Qt::CTRL | Qt::Key_U), 32812}, {QKeySequence(Qt::Key_F7), 33091},
         {QKeySequence(Qt::CTRL | Qt::Key_F4), 33308}, {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051},
-    };
+    });
     if (habitats)
-        keys.push_back({QKeySequence(Qt::CTRL | Qt::Key_1), 33172});
-    for (const auto& [k, cmd] : keys)
-        ui.accelerators.push_back({k, cmd});
+        recordui::AddKeys(ui, {{QKeySequence(Qt::CTRL | Qt::Key_1), 33172}});
     ui.docString = habitats ? QStringLiteral("Habitats\nHabitats\nHabitats") : QStringLiteral("LandUses\nLandUses\nLandUses");
 }
 

@@ -4,7 +4,7 @@
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctions.h"
 #include "lowerplants/SingleDateFormView.h"
-#include "lowerplants/SingleDateTools.h"
+#include "views/ReplaceSpeciesName.h"
 #include "views/LinkedRecords.h"
 
 #include "dao/Database.h"
@@ -933,13 +933,13 @@ void CIndividualsFormView::OnReplaceSpeciesName()
     if (!m_pSet || !OnRecord(*m_pSet))
         return;
     CIndividualsSet lists;
-    const singledate::ReplaceNameRequest request{
+    const speciesname::ReplaceNameRequest request{
         "[Individuals]", m_pSet->m_strFilter, m_text[kSpeciesColumn].trimmed(), "ReplaceSpeciesNameViewIndividuals.htm",
         {"[Abscissa]", "[Ordinate]", "[ConsecutiveNumber]"},
         "Nothing has been changed: the new name would give two records of the same key constellation (Plot "
         "number,Date,Name,Abscissa,Ordinate,Consecutive number) in",
         "???", &lists};
-    if (!singledate::ReplaceSpeciesNameInFilter(request))
+    if (!speciesname::ReplaceSpeciesNameInFilter(request))
         return;
     ShowRecord();
     CZelle hint;

@@ -17,6 +17,8 @@ using listhints::Rule;
 
 CIndividualsListView::CIndividualsListView() : m_rules(HintRules())
 {
+    SetCaption(QStringLiteral("Individuals (List)"));
+    SetDoubleClickCommand(33226);
     m_list.AddColumn(QString(), 5, QStringLiteral("[SelectionTemp]"));
     m_list.AddColumn(QString(), 5, QStringLiteral("[SelectionTemp_2]"));
     m_list.AddColumn(QStringLiteral("PlotNo"), 100, QStringLiteral("[PlotNumber]"));
@@ -73,22 +75,9 @@ void CIndividualsListView::OnInitialUpdate()
         if (!set.IsOpen()) {
             set.m_strSort = QStringLiteral("[PlotNumber],[Date],[SpeciesName],[ConsecutiveNumber]");
             set.Open();
-            for (dao::Recordset* other : std::initializer_list<dao::Recordset*>{
-                     &doc->m_PlotsSet, &doc->m_HabitatsSet, &doc->m_LandUsesSet, &doc->m_RelevesSet,
-                     &doc->m_SpeciesSet}) {
-                if (!other->IsOpen())
-                    continue;
-                if (!other->IsBOF() && !other->IsEOF()) {
-                    const QString plot = other->GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
-                    const QString species = other == &doc->m_SpeciesSet
-                                                ? other->GetFieldValue(QStringLiteral("[SpeciesName]")).ToText()
-                                                : QString();
-                    if (!plot.isEmpty())
-                        CListViewFunctions::FindNearestByPlotDateSpecies(
-                            set, plot, other->GetFieldValue(QStringLiteral("[Date]")).ToText(), species);
-                }
-                break;
-            }
+            // Start near the plot and date another view shows.
+            CListViewFunctions::StartNearOpenSet(set, {&doc->m_PlotsSet, &doc->m_HabitatsSet, &doc->m_LandUsesSet,
+                                                 &doc->m_RelevesSet, &doc->m_SpeciesSet}, &doc->m_SpeciesSet);
         }
         if (set.IsBOF() && set.IsEOF())
             ui::Message(QStringLiteral("Error 392749: no record"));
@@ -102,27 +91,5 @@ void CIndividualsListView::OnInitialUpdate()
 
 void CIndividualsListView::OnUpdate(CView* sender, int hint, CZelle* pHint)
 {
-    if (!sender || !pHint || !m_list.m_pSet || !m_list.m_pSet->IsOpen())
-        return;
-    try {
-        listhints::ReactToHint(m_rules, this, m_list, sender, hint, pHint);
-    } catch (const dao::Error& e) {
-        ui::Message(e.Description());
-    }
-}
-
-void CIndividualsListView::OnActivateView(bool activate, CView* activated, CView* deactivated)
-{
-    if (activate)
-        if (CMDIChildWnd* frame = GetParentFrame())
-            frame->setWindowTitle(QStringLiteral("Individuals (List)"));
-    CRecordListView::OnActivateView(activate, activated, deactivated);
-}
-
-void CIndividualsListView::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
-        if (CMainFrame* main = app->MainFrame())
-            main->SendCommand(33226);
-    CRecordListView::mouseDoubleClickEvent(event);
+    listhints::ReactWhenOpen(m_rules, this, m_list, sender, hint, pHint);
 }

@@ -13,13 +13,11 @@ public:
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* sender, int hint, CZelle* pHint) override;
-    void OnActivateView(bool activate, CView* activated, CView* deactivated) override;
 
     static std::vector<listhints::Rule> HintRules();
 
 protected:
     dao::Recordset* ListRecordset(CKAVROBaseDoc& doc) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     std::vector<listhints::Rule> m_rules;

@@ -4,31 +4,18 @@
 #include "app/KAVROBaseApp.h"
 
 #include "framework/UiTables.h"
+#include "views/RecordFormUi.h"
 
 void CIndividualsFormView::FillUi(CUiTables& ui)
 {
-    std::vector<CMenuEntry> file = {
-        {"&New", 33204, "Create a new empty database in KAVROBase format\nNew database"},
-        {"&Open", 33087, "Open another database in KAVROBase format\nOpen a database"},
-        {"Save as...", 33243, "Make a backup of the current database\nSave as..."},
-        CMenuEntry::Separator(),
-        {"&Close\tCtrl F4", 33308},
-        {"E&xit", 57665},
-    };
+    const std::vector<CMenuEntry> file = recordui::FileMenu("E&xit");
     std::vector<CMenuEntry> browse = {
         {"&Sort\tF11", 32910},
         {"&Numerical arrangement\t(Shift)F7", 33091},
         CMenuEntry::Separator(),
         {"&No filter\tShift F10", 32885},
-        {"Set a standard &filter\tF10", 33238},
-        {"Set an &extended filter\tCtrl F10", 32912},
-        {"&Recover last extended filter", 33230},
-        {"&Create a file for filter", 32913},
-        CMenuEntry::Separator(),
-        {"Searc&h\tCtrl F", 32962},
-        {"Search ne&xt\tF3", 32963},
-        {"Search pre&vious\tShift F3", 33509},
     };
+    recordui::Append(browse, recordui::FilterEntries());
     std::vector<CMenuEntry> record = {
         {"&First record\tHome", 59648},
         {"&Previous record\tArrow up", 59651},
@@ -45,34 +32,26 @@ void CIndividualsFormView::FillUi(CUiTables& ui)
         {"&Delete record\tCtrl Del", 32809},
         {"Delete &all shown records\tCtrl Shift Del", 33017},
         CMenuEntry::Separator(),
-        {"Select / unselect\tCtrl Space", 33148},
-        {"S&elect records\tF8", 32960},
-        {"Deselect &records\tF9", 32961},
-        {"Random selection\tCtrl F8", 33165},
     };
+    recordui::Append(record, recordui::SelectionEntries());
     std::vector<CMenuEntry> edit = {
         {"&Save\tCtrl S", 32807},
         {"&Undo\tCtrl U", 32812},
         CMenuEntry::Separator(),
-        {"Set field &entries\tCtrl W", 32953},
-        {"&Copy contents", 33228},
-        {"Calculate &field entries", 33614},
-        {"Set c&onsecutive numbers", 33594},
-        {"&Trim field entries", 33089},
-        {"Re&place characters", 33501},
+    };
+    recordui::Append(edit, recordui::BulkEditEntries());
+    recordui::Append(edit, {
         {"Replace species &name\tCtrl R", 32925},
         CMenuEntry::Separator(),
         {"&Write cell numbers", 33233, "Write cell numbers (only for initial use)"},
-    };
-    std::vector<CMenuEntry> lists = {
-        {"List &selected fields\tCtrl L", 33040},
-        {"List &missing entries", 33119},
-        {"&List length of field values", 33465},
+    });
+    std::vector<CMenuEntry> lists = recordui::ListEntries();
+    recordui::Append(lists, {
         CMenuEntry::Separator(),
         {"List species-area relationship", 33430},
         {"List species richness per grid cell", 33497},
         {"List species abundances per grid cell", 33496},
-    };
+    });
     std::vector<CMenuEntry> crossTables = {
         {"Create cross table", 33251, "Create a cross table out of the data in the current filter\nCreate cross table"},
         {"Cross table: frequencies of individuals in grid", 33363,
@@ -94,49 +73,25 @@ void CIndividualsFormView::FillUi(CUiTables& ui)
                CMenuEntry("&Record", record),    CMenuEntry("&Edit", edit),
                CMenuEntry("&Lists", lists),      CMenuEntry("&Cross tables", crossTables),
                CMenuEntry("&Analyses", analyses), CMenuEntry("Im-&Export", exchange)};
-    for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
-        if (e.text == QLatin1String("&Views"))
-            ui.menu.push_back(e);
+    recordui::AddMainMenus(ui, {"&Views"});
     ui.menu.push_back(CMenuEntry("&Help", std::vector<CMenuEntry>{{"&Help\tF1", 33463},
                                                                   {"&Context help\tShift F1", 33661},
                                                                   {"Short manual A", 33715},
                                                                   CMenuEntry::Separator(),
                                                                   {"&About KAVROBase", 57664}}));
-    ui.toolbar = {
-        {59648, "First record", "go-first"},     {59651, "Previous record", "go-previous"},
-        {59650, "Next record", "go-next"},       {59649, "Last record", "go-last"},
-        CToolbarButton::Separator(),
-        {32807, "Save", "document-save"},        {32812, "Undo", "edit-undo"},
-        {32808, "Copy record", "edit-copy"},     {32810, "New record", "document-new"},
-        {32809, "Delete record", "edit-delete"},
-        CToolbarButton::Separator(),
-        {32962, "Search", "edit-find"},          {32910, "Sort", "view-sort-ascending"},
-        {32885, "No filter", "edit-clear"},      {33238, "Standard filter", "view-filter"},
-        {32912, "Extended filter", "view-filter"},
-        {33463, "Help", "help-contents"},
-    };
-    const std::pair<QKeySequence, int> keys[] = {
-        {QKeySequence(Qt::Key_Home), 59648}, {QKeySequence(Qt::Key_End), 59649},
-        {QKeySequence(Qt::Key_Down), 32824}, {QKeySequence(Qt::Key_Up), 32825},
-        {QKeySequence(Qt::Key_PageDown), 32826}, {QKeySequence(Qt::Key_PageUp), 32827},
+    recordui::AddMoveButtons(ui.toolbar);
+    recordui::AddRecordButtons(ui.toolbar, recordui::CopyOrder::CopyThenNew);
+    recordui::AddFilterButtons(ui.toolbar);
+    ui.toolbar.push_back({33463, "Help", "help-contents"});
+    recordui::AddSharedKeys(ui);
+    recordui::AddKeys(ui, {
         {QKeySequence(Qt::CTRL | Qt::Key_Down), 32816}, {QKeySequence(Qt::CTRL | Qt::Key_Up), 32823},
-        {QKeySequence(Qt::CTRL | Qt::Key_J), 33038}, {QKeySequence(Qt::CTRL | Qt::Key_F3), 33039},
-        {QKeySequence(Qt::CTRL | Qt::Key_N), 32810}, {QKeySequence(Qt::CTRL | Qt::Key_D), 32808},
-        {QKeySequence(Qt::CTRL | Qt::Key_B), 34001}, {QKeySequence(Qt::CTRL | Qt::Key_Delete), 32809},
+        {QKeySequence(Qt::CTRL | Qt::Key_B), 34001},
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), 33017},
-        {QKeySequence(Qt::CTRL | Qt::Key_S), 32807}, {QKeySequence(Qt::CTRL | Qt::Key_U), 32812},
-        {QKeySequence(Qt::CTRL | Qt::Key_Space), 33148}, {QKeySequence(Qt::Key_F8), 32960},
-        {QKeySequence(Qt::Key_F9), 32961}, {QKeySequence(Qt::CTRL | Qt::Key_F8), 33165},
-        {QKeySequence(Qt::Key_F11), 32910}, {QKeySequence(Qt::SHIFT | Qt::Key_F7), 33091},
-        {QKeySequence(Qt::Key_F7), 33090}, {QKeySequence(Qt::SHIFT | Qt::Key_F10), 32885},
-        {QKeySequence(Qt::Key_F10), 33238}, {QKeySequence(Qt::CTRL | Qt::Key_F10), 32912},
-        {QKeySequence(Qt::CTRL | Qt::Key_F), 32962}, {QKeySequence(Qt::Key_F3), 32963},
-        {QKeySequence(Qt::SHIFT | Qt::Key_F3), 33509}, {QKeySequence(Qt::CTRL | Qt::Key_W), 32953},
-        {QKeySequence(Qt::CTRL | Qt::Key_R), 32925}, {QKeySequence(Qt::CTRL | Qt::Key_L), 33040},
+        {QKeySequence(Qt::CTRL | Qt::Key_U), 32812}, {QKeySequence(Qt::SHIFT | Qt::Key_F7), 33091},
+        {QKeySequence(Qt::Key_F7), 33090}, {QKeySequence(Qt::CTRL | Qt::Key_R), 32925},
         {QKeySequence(Qt::CTRL | Qt::Key_F4), 33308}, {QKeySequence(Qt::Key_F1), 33463},
         {QKeySequence(Qt::SHIFT | Qt::Key_F1), 33661}, {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051},
-    };
-    for (const auto& [k, cmd] : keys)
-        ui.accelerators.push_back({k, cmd});
+    });
     ui.docString = QStringLiteral("Individuals\nIndividuals\nIndividuals");
 }

@@ -4,7 +4,9 @@
 #include "RecordListView.h"
 
 #include "dao/Database.h"
+#include "dao/Error.h"
 #include "framework/RecordPositioning.h"
+#include "platform/Host.h"
 #include "tableau/Zelle.h"
 
 namespace listhints {
@@ -226,6 +228,20 @@ bool ReactToHint(const std::vector<Rule>& rules, CRecordListView* view, ListStat
     }
     }
     return true;
+}
+
+void ReactWhenOpen(const std::vector<Rule>& rules, CRecordListView* view, ListState& s, CView* sender, int hint,
+                   CZelle* pHint, bool withRecord)
+{
+    if (!sender || !pHint || !s.m_pSet || !s.m_pSet->IsOpen())
+        return;
+    if (withRecord && (s.m_pSet->IsBOF() || s.m_pSet->IsEOF()))
+        return;
+    try {
+        ReactToHint(rules, view, s, sender, hint, pHint);
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+    }
 }
 
 } // namespace listhints

@@ -52,6 +52,11 @@ struct Rule {
 bool ReactToHint(const std::vector<Rule>& rules, CRecordListView* view, ListState& s, CView* sender, int hint,
                  CZelle* pHint);
 
+// ReactToHint for a list whose set is open (withRecord: and stands on a record); a database
+// failure is shown.
+void ReactWhenOpen(const std::vector<Rule>& rules, CRecordListView* view, ListState& s, CView* sender, int hint,
+                   CZelle* pHint, bool withRecord = false);
+
 // A replay of a move by one list view passes the move on to the document's other views;
 // a list that is told of it while a replay runs does not repeat it again, so two lists
 // of one table stop after one exchange.

@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 
 class CDocument;
@@ -135,6 +136,10 @@ public:
                                              const QString& date, const QString& speciesName);
     static void FindNearestByCollectionNumber(dao::Recordset& set, const QString& collectionNumber,
                                               const QString& changeDate);
+    // A list opened while other views are open starts near the plot and date of the first
+    // open set among others (with the species name of speciesSet, when that one is first).
+    static void StartNearOpenSet(dao::Recordset& set, std::initializer_list<dao::Recordset*> others,
+                                 const dao::Recordset* speciesSet = nullptr);
 
     // --- helpers shared by the topics ---
 

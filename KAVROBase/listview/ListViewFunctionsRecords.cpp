@@ -307,3 +307,26 @@ void CListViewFunctions::FindNearestByPlotDateSpecies(dao::Recordset& set, const
         return;
     FindNearestByPlotNumberDate(set, plotNumber, date);
 }
+
+void CListViewFunctions::StartNearOpenSet(dao::Recordset& set, std::initializer_list<dao::Recordset*> others,
+                                          const dao::Recordset* speciesSet)
+{
+    for (dao::Recordset* other : others) {
+        if (!other->IsOpen())
+            continue;
+        if (!other->IsBOF() && !other->IsEOF()) {
+            const QString plot = other->GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
+            if (!plot.isEmpty()) {
+                const QString date = other->GetFieldValue(QStringLiteral("[Date]")).ToText();
+                if (!speciesSet)
+                    FindNearestByPlotNumberDate(set, plot, date);
+                else
+                    FindNearestByPlotDateSpecies(
+                        set, plot, date,
+                        other == speciesSet ? other->GetFieldValue(QStringLiteral("[SpeciesName]")).ToText()
+                                            : QString());
+            }
+        }
+        break;
+    }
+}

@@ -3,7 +3,10 @@
 #include "ListViewFunctionsBB.h"
 #include "ListHints.h"
 
+#include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
+#include "frames/MainFrame.h"
+#include "framework/MDIChildWnd.h"
 #include "framework/RecordPositioning.h"
 #include "functions/CommonFunctions.h"
 #include "schema/Recordsets.h"
@@ -326,4 +329,20 @@ void CRecordListView::mousePressEvent(QMouseEvent* event)
         return;
     const QPoint p = event->position().toPoint();
     Guarded([&] { CListViewFunctions::SelectRowAtPoint(p.x(), p.y(), MoveBlocked(false, true), this, m_list); });
+}
+
+void CRecordListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (m_doubleClickCommand != 0 && (!m_doubleClickLeftOnly || event->button() == Qt::LeftButton))
+        if (CKAVROBaseApp* app = CKAVROBaseApp::Get(); app && app->MainFrame())
+            app->MainFrame()->SendCommand(m_doubleClickCommand);
+    CView::mouseDoubleClickEvent(event);
+}
+
+void CRecordListView::OnActivateView(bool activate, CView* activated, CView* deactivated)
+{
+    if (activate && !m_caption.isEmpty())
+        if (CMDIChildWnd* frame = GetParentFrame())
+            frame->setWindowTitle(m_caption);
+    CView::OnActivateView(activate, activated, deactivated);
 }

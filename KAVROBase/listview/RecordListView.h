@@ -9,6 +9,7 @@
 #include "framework/View.h"
 
 #include <QRegion>
+#include <QString>
 
 class CKAVROBaseDoc;
 class QScrollBar;
@@ -59,6 +60,8 @@ public:
     // Hints of the other views about this list's table: the list follows the record
     // named in the hint (or replays a move by a distance).
     void OnUpdate(CView* sender, int hint, CZelle* pHint) override;
+    // Activated, the list's frame takes the list's caption (when it has one).
+    void OnActivateView(bool activate, CView* activated, CView* deactivated) override;
 
 protected:
     // The document's record set this list shows.
@@ -66,11 +69,22 @@ protected:
     // Only some lists make new and copied records.
     virtual bool NewAndCopyEnabled() const { return false; }
 
+    // The frame's title while the list is active; empty: the title stays.
+    void SetCaption(QString caption) { m_caption = std::move(caption); }
+    // The main frame's command a double click sends (the table's form view); 0: none.
+    // leftButtonOnly: only a double click of the left button sends it.
+    void SetDoubleClickCommand(int command, bool leftButtonOnly = false)
+    {
+        m_doubleClickCommand = command;
+        m_doubleClickLeftOnly = leftButtonOnly;
+    }
+
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
     // Registers a command handler; a database failure in it is shown, never thrown on.
     void OnCommand(int id, Handler handler);
@@ -85,4 +99,7 @@ private:
     QRegion m_dirty;
     dao::Bookmark m_searchBookmark = 0;
     bool m_applyingScroll = false;
+    QString m_caption;
+    int m_doubleClickCommand = 0;
+    bool m_doubleClickLeftOnly = false;
 };

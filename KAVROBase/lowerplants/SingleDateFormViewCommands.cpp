@@ -14,6 +14,7 @@
 #include "framework/DataExchange.h"
 #include "framework/RecordPositioning.h"
 #include "framework/UiTables.h"
+#include "views/RecordFormUi.h"
 #include "platform/Host.h"
 #include "schema/WorkNamesSet.h"
 #include "services/StammDatenFunktionen.h"
@@ -276,37 +277,16 @@ void CSingleDateFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
 
 void CSingleDateFormView::FillUi(const singledate::TableRow& row, CUiTables& ui)
 {
-    std::vector<CMenuEntry> file = {
-        {"&New", 33204, "Create a new empty database in KAVROBase format\nNew database"},
-        {"&Open", 33087, "Open another database in KAVROBase format\nOpen a database"},
-        {"Save as...", 33243, "Make a backup of the current database\nSave as..."},
-        CMenuEntry::Separator(),
-        {"&Close\tCtrl F4", 33308},
-        {"E&xit", 57665},
-    };
+    const std::vector<CMenuEntry> file = recordui::FileMenu("E&xit");
     std::vector<CMenuEntry> browse = {
         {"&Sort\tF11", 32910},
         {"&Arrange records in a numerical order\t(Shift)F7", ID_ARRANGE},
         CMenuEntry::Separator(),
         {"&No filter \tShift F10", 32885},
-        {"Set a standard &filter\tF10", 33238},
-        {"Set an &extended filter\tCtrl F10", 32912},
-        {"&Recover last extended filter", 33230},
-        {"&Create a file for filter", 32913},
-        CMenuEntry::Separator(),
-        {"Searc&h\tCtrl F", 32962},
-        {"Search ne&xt\tF3", 32963},
-        {"Search pre&vious\tShift F3", 33509},
     };
-    std::vector<CMenuEntry> record = {
-        {"&First record\tHome", 59648},
-        {"&Previous record\tArrow up", 59651},
-        {"&Next record\tArrow down", 59650},
-        {"&Last record\tEnd", 59649},
-        CMenuEntry::Separator(),
-        {"&Jump\tCtrl J", 33038},
-        {"Repeat jump\tCtrl F3", 33039},
-        CMenuEntry::Separator(),
+    recordui::Append(browse, recordui::FilterEntries());
+    std::vector<CMenuEntry> record = recordui::RecordMoveEntries();
+    recordui::Append(record, {
         {"Ne&w record\tCtrl N", ID_NEW},
         {"Copy record (&header only)\tCtrl B", ID_COPY_HEADER},
         {"&Copy record\tCtrl D", ID_COPY},
@@ -314,11 +294,8 @@ void CSingleDateFormView::FillUi(const singledate::TableRow& row, CUiTables& ui)
         {"&Delete record\tCtrl Del", ID_DELETE},
         {"Delete &all shown records\tCtrl Shift Del", ID_DELETE_ALL},
         CMenuEntry::Separator(),
-        {"Select / unselect\tCtrl Space", 33148},
-        {"S&elect records\tF8", 32960},
-        {"Deselect &records\tF9", 32961},
-        {"Random selection\tCtrl F8", 33165},
-    };
+    });
+    recordui::Append(record, recordui::SelectionEntries());
     std::vector<CMenuEntry> edit = {
         {"&Save\tCtrl S", ID_SAVE},
         {"&Undo\tCtrl U", ID_UNDO},
@@ -341,57 +318,43 @@ void CSingleDateFormView::FillUi(const singledate::TableRow& row, CUiTables& ui)
         CMenuEntry::Separator(),
         {"&Import csv file", singledate::ID_IMPORT},
     };
-    std::vector<CMenuEntry> lists = {
-        {"List &selected fields\tCtrl L", 33040},
-        {"List &missing entries", 33119},
-        {"&List length of field values", 33465},
+    std::vector<CMenuEntry> lists = recordui::ListEntries();
+    recordui::Append(lists, {
         {"Create cross table\tCtrl T", ID_CROSS_TABLE},
-    };
+    });
     ui.menu = {CMenuEntry("&File", file), CMenuEntry("&Browse", browse), CMenuEntry("&Record", record),
                CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists)};
-    for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
-        if (e.text == QLatin1String("&Views"))
-            ui.menu.push_back(e);
+    recordui::AddMainMenus(ui, {"&Views"});
     ui.menu.push_back(CMenuEntry("&Help", std::vector<CMenuEntry>{{"&Help F1", ID_HELP_MENU},
                                                                   CMenuEntry::Separator(),
                                                                   {"&About KAVROBase", 57664}}));
-    ui.toolbar = {
-        {59648, "First record", "go-first"},      {59651, "Previous record", "go-previous"},
-        {59650, "Next record", "go-next"},        {59649, "Last record", "go-last"},
-        CToolbarButton::Separator(),
-        {ID_SAVE, "Save", "document-save"},       {ID_UNDO, "Undo", "edit-undo"},
-        {ID_NEW, "New record", "document-new"},   {ID_COPY_HEADER, "Copy record (header only)", "edit-copy"},
-        {ID_COPY, "Copy record", "edit-copy"},    {ID_DELETE, "Delete record", "edit-delete"},
-        CToolbarButton::Separator(),
-        {32962, "Search", "edit-find"},           {32910, "Sort", "view-sort-ascending"},
-        {32885, "No filter", "edit-clear"},       {33238, "Standard filter", "view-filter"},
-        {32912, "Extended filter", "view-filter"}, {32953, "Set field entries", "edit-paste"},
+    recordui::AddMoveButtons(ui.toolbar);
+    ui.toolbar.insert(ui.toolbar.end(), {
+        {ID_SAVE, "Save", "document-save"},
+        {ID_UNDO, "Undo", "edit-undo"},
+        {ID_NEW, "New record", "document-new"},
+        {ID_COPY_HEADER, "Copy record (header only)", "edit-copy"},
+        {ID_COPY, "Copy record", "edit-copy"},
+        {ID_DELETE, "Delete record", "edit-delete"},
+    });
+    recordui::AddFilterButtons(ui.toolbar);
+    ui.toolbar.insert(ui.toolbar.end(), {
+        {32953, "Set field entries", "edit-paste"},
         {ID_HELP_MENU, "Help", "help-contents"},
-    };
-    const std::pair<QKeySequence, int> keys[] = {
-        {QKeySequence(Qt::Key_F11), 32910}, {QKeySequence(Qt::SHIFT | Qt::Key_F7), ID_ARRANGE},
-        {QKeySequence(Qt::Key_F7), ID_ARRANGE}, {QKeySequence(Qt::SHIFT | Qt::Key_F10), 32885},
-        {QKeySequence(Qt::Key_F10), 33238}, {QKeySequence(Qt::CTRL | Qt::Key_F10), 32912},
-        {QKeySequence(Qt::CTRL | Qt::Key_F), 32962}, {QKeySequence(Qt::Key_F3), 32963},
-        {QKeySequence(Qt::SHIFT | Qt::Key_F3), 33509}, {QKeySequence(Qt::Key_Home), 59648},
-        {QKeySequence(Qt::Key_End), 59649}, {QKeySequence(Qt::CTRL | Qt::Key_J), 33038},
-        {QKeySequence(Qt::CTRL | Qt::Key_F3), 33039}, {QKeySequence(Qt::CTRL | Qt::Key_N), ID_NEW},
-        {QKeySequence(Qt::CTRL | Qt::Key_B), ID_COPY_HEADER}, {QKeySequence(Qt::CTRL | Qt::Key_D), ID_COPY},
-        {QKeySequence(Qt::CTRL | Qt::Key_Delete), ID_DELETE},
+    });
+    recordui::AddSharedKeys(ui);
+    recordui::AddKeys(ui, {
+        {QKeySequence(Qt::SHIFT | Qt::Key_F7), ID_ARRANGE}, {QKeySequence(Qt::Key_F7), ID_ARRANGE},
+        {QKeySequence(Qt::CTRL | Qt::Key_B), ID_COPY_HEADER},
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), ID_DELETE_ALL},
-        {QKeySequence(Qt::CTRL | Qt::Key_S), ID_SAVE}, {QKeySequence(Qt::CTRL | Qt::Key_U), ID_UNDO},
-        {QKeySequence(Qt::CTRL | Qt::Key_Space), 33148}, {QKeySequence(Qt::Key_F8), 32960},
-        {QKeySequence(Qt::Key_F9), 32961}, {QKeySequence(Qt::CTRL | Qt::Key_F8), 33165},
-        {QKeySequence(Qt::CTRL | Qt::Key_W), 32953}, {QKeySequence(Qt::CTRL | Qt::Key_R), singledate::ID_REPLACE_NAME},
-        {QKeySequence(Qt::CTRL | Qt::Key_M), singledate::ID_MERGE}, {QKeySequence(Qt::CTRL | Qt::Key_L), 33040},
+        {QKeySequence(Qt::CTRL | Qt::Key_U), ID_UNDO},
+        {QKeySequence(Qt::CTRL | Qt::Key_R), singledate::ID_REPLACE_NAME},
+        {QKeySequence(Qt::CTRL | Qt::Key_M), singledate::ID_MERGE},
         {QKeySequence(Qt::CTRL | Qt::Key_T), ID_CROSS_TABLE}, {QKeySequence(Qt::Key_F1), ID_HELP},
         {QKeySequence(Qt::SHIFT | Qt::Key_F1), ID_CONTEXT_HELP},
-        {QKeySequence(Qt::CTRL | Qt::Key_Down), ID_NEXT_VALUE}, {QKeySequence(Qt::CTRL | Qt::Key_Up), ID_PREVIOUS_VALUE},
-        {QKeySequence(Qt::Key_Down), 32824}, {QKeySequence(Qt::Key_Up), 32825},
-        {QKeySequence(Qt::Key_PageDown), 32826}, {QKeySequence(Qt::Key_PageUp), 32827},
-    };
-    for (const auto& [k, cmd] : keys)
-        ui.accelerators.push_back({k, cmd});
+        {QKeySequence(Qt::CTRL | Qt::Key_Down), ID_NEXT_VALUE},
+        {QKeySequence(Qt::CTRL | Qt::Key_Up), ID_PREVIOUS_VALUE},
+    });
     const QString stem = QString::fromLatin1(row.stem);
     ui.docString = stem + u'\n' + stem + u'\n' + stem;
 }

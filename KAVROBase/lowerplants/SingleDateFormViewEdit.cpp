@@ -584,11 +584,8 @@ void CSingleDateFormView::OnHeaderClicked(int id)
 {
     switch (id) {
     case FormViewHeaderBar::IDC_INPUT_MODE: {
-        m_bInputMode = !m_bInputMode;
-        m_header.inputMode->setChecked(m_bInputMode);
-        Profile(ProfileName()).WriteString("KAVROBaseInputMode", "InputMode", m_bInputMode ? "TRUE" : "FALSE");
         CZelle hint;
-        hint.m_bInputMode = m_bInputMode;
+        ToggleInputMode(m_header, m_bInputMode, ProfileName(), hint);
         SendHint(CH_INPUTMODE, hint);
         return;
     }
@@ -605,43 +602,10 @@ void CSingleDateFormView::OnHeaderClicked(int id)
 
 void CSingleDateFormView::OnLinkButton(int id)
 {
-    CKAVROBaseApp* app = CKAVROBaseApp::Get();
-    if (!app || !m_pDoc || id == m_row.ownButton)
+    if (!m_pDoc)
         return;
-    struct Link {
-        int button;
-        Tpl slot;
-        SplitTable split;
-        dao::Recordset* set;
-        const char* viewClass;
-        bool species;
-    };
-    const Link links[] = {
-        {FormViewHeaderBar::IDC_LINK_PLOTS, Tpl::PlotsForm, SplitTable::Plots, &m_pDoc->m_PlotsSet, "CPlotsFormView", false},
-        {FormViewHeaderBar::IDC_LINK_RELEVES, Tpl::RelevesForm, SplitTable::Releves, &m_pDoc->m_RelevesSet,
-         "CRelevesFormView", false},
-        {FormViewHeaderBar::IDC_LINK_SPECIES, Tpl::SpeciesForm, SplitTable::Species, &m_pDoc->m_SpeciesSet,
-         "CSpeciesFormView", true},
-        {FormViewHeaderBar::IDC_LINK_INDIVIDUALS, Tpl::IndividualsForm, SplitTable::Individuals,
-         &m_pDoc->m_IndividualsSet, "CIndividualsFormView", true},
-        {FormViewHeaderBar::IDC_LINK_HABITATS, Tpl::HabitatsForm, SplitTable::Habitats, &m_pDoc->m_HabitatsSet,
-         "CHabitatsFormView", false},
-        {FormViewHeaderBar::IDC_LINK_LAND_USES, Tpl::LandUsesForm, SplitTable::LandUses, &m_pDoc->m_LandUsesSet,
-         "CLandUsesFormView", false},
-        {FormViewHeaderBar::IDC_LINK_LOWER_PLANTS, Tpl::LowerPlantsForm, SplitTable::LowerPlants,
-         &m_pDoc->m_LowerPlantsSet, "CLowerPlantsFormView", true},
-        {FormViewHeaderBar::IDC_LINK_ANIMALS, Tpl::AnimalsForm, SplitTable::Animals, &m_pDoc->m_AnimalsSet,
-         "CAnimalsFormView", true},
-    };
-    for (const Link& l : links) {
-        if (l.button != id)
-            continue;
-        CDocTemplate* templ = app->Template(l.slot);
-        if (!templ)
-            return;
-        app->SetSplitFlag(l.split, true);
-        OpenLinkedRecordsView(this, m_strPlotNumber, m_strDate, l.species ? m_strSpeciesName : QString(), *l.set,
-                              l.species, *templ, QString::fromLatin1(l.viewClass), m_bInputMode);
-        return;
-    }
+    using H = FormViewHeaderBar;
+    OpenHeaderLink(this, *m_pDoc, id, m_row.ownButton, m_strPlotNumber, m_strDate, m_strSpeciesName,
+                   {H::IDC_LINK_SPECIES, H::IDC_LINK_INDIVIDUALS, H::IDC_LINK_LOWER_PLANTS, H::IDC_LINK_ANIMALS},
+                   m_bInputMode);
 }

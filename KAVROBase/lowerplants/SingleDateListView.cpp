@@ -23,6 +23,8 @@ using listhints::Rule;
 
 CSingleDateListView::CSingleDateListView(const singledate::TableRow& row) : m_row(row), m_rules(HintRules(row))
 {
+    SetCaption(QString::fromLatin1(m_row.listCaption));
+    SetDoubleClickCommand(m_row.linkTarget == linked::kLowerPlants ? 33691 : 33695);
     m_list.AddColumn(QString(), 5, QStringLiteral("[SelectionTemp]"));
     m_list.AddColumn(QString(), 5, QStringLiteral("[SelectionTemp_2]"));
     m_list.AddColumn(QStringLiteral("PlotNo"), 100, QStringLiteral("[PlotNumber]"));
@@ -92,19 +94,9 @@ void CSingleDateListView::OnInitialUpdate()
             set.m_strSort = QStringLiteral("[PlotNumber],[Date],[SpeciesName]");
             set.m_strFilter.clear();
             set.Open();
-            for (dao::Recordset* other : std::initializer_list<dao::Recordset*>{
-                     &doc->m_PlotsSet, &doc->m_HabitatsSet, &doc->m_LandUsesSet, &doc->m_RelevesSet,
-                     &doc->m_IndividualsSet}) {
-                if (!other->IsOpen())
-                    continue;
-                if (!other->IsBOF() && !other->IsEOF()) {
-                    const QString plot = other->GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
-                    if (!plot.isEmpty())
-                        CListViewFunctions::FindNearestByPlotNumberDate(
-                            set, plot, other->GetFieldValue(QStringLiteral("[Date]")).ToText());
-                }
-                break;
-            }
+            // Start near the plot and date another view shows.
+            CListViewFunctions::StartNearOpenSet(set, {&doc->m_PlotsSet, &doc->m_HabitatsSet, &doc->m_LandUsesSet,
+                                                 &doc->m_RelevesSet, &doc->m_IndividualsSet});
         }
         if (set.IsBOF() && set.IsEOF()) {
             // An empty table gets one new record, as the form view makes it.
@@ -129,27 +121,5 @@ void CSingleDateListView::OnInitialUpdate()
 
 void CSingleDateListView::OnUpdate(CView* sender, int hint, CZelle* pHint)
 {
-    if (!sender || !pHint || !m_list.m_pSet || !m_list.m_pSet->IsOpen())
-        return;
-    try {
-        listhints::ReactToHint(m_rules, this, m_list, sender, hint, pHint);
-    } catch (const dao::Error& e) {
-        ui::Message(e.Description());
-    }
-}
-
-void CSingleDateListView::OnActivateView(bool activate, CView* activated, CView* deactivated)
-{
-    if (activate)
-        if (CMDIChildWnd* frame = GetParentFrame())
-            frame->setWindowTitle(QString::fromLatin1(m_row.listCaption));
-    CRecordListView::OnActivateView(activate, activated, deactivated);
-}
-
-void CSingleDateListView::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
-        if (CMainFrame* main = app->MainFrame())
-            main->SendCommand(m_row.linkTarget == linked::kLowerPlants ? 33691 : 33695);
-    CRecordListView::mouseDoubleClickEvent(event);
+    listhints::ReactWhenOpen(m_rules, this, m_list, sender, hint, pHint);
 }

@@ -15,14 +15,12 @@ public:
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* sender, int hint, CZelle* pHint) override;
-    void OnActivateView(bool activate, CView* activated, CView* deactivated) override;
 
     // The hint rules of the list of the row's table.
     static std::vector<listhints::Rule> HintRules(const singledate::TableRow& row);
 
 protected:
     dao::Recordset* ListRecordset(CKAVROBaseDoc& doc) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     const singledate::TableRow& m_row;

@@ -17,6 +17,7 @@
 #include "dialogs/DialogOneSpinField.h"
 #include "framework/CmdTarget.h"
 #include "framework/UiTables.h"
+#include "views/RecordFormUi.h"
 #include "functions/CommonFunctions.h"
 #include "functions/RechenFunktionen.h"
 #include "platform/Host.h"
@@ -495,14 +496,7 @@ bool CPhotographsFormView::PrintNextRecords(int count)
 
 void CPhotographsFormView::FillUi(CUiTables& ui)
 {
-    std::vector<CMenuEntry> file = {
-        {"&New", 33204, "Create a new empty database in KAVROBase format\nNew database"},
-        {"&Open", 33087, "Open another database in KAVROBase format\nOpen a database"},
-        {"Save as...", 33243, "Make a backup of the current database\nSave as..."},
-        CMenuEntry::Separator(),
-        {"&Close\tCtrl F4", 33308},
-        {"E&xit\tAlt F4", 57665},
-    };
+    std::vector<CMenuEntry> file = recordui::FileMenu();
     std::vector<CMenuEntry> browse = {
         {"&Sort\tF11", 32910},
         {"Numerical &arrangement\t(Shift)F7", ID_ARRANGE},
@@ -533,21 +527,15 @@ void CPhotographsFormView::FillUi(CUiTables& ui)
         {"Delete &all shown records\tCtrl Shift Del", 33017},
         {"Delete all shown photographs", 33110},
         CMenuEntry::Separator(),
-        {"Select / unselect\tCtrl Space", ID_SELECT_UNSELECT},
-        {"S&elect records\tF8", 32960},
-        {"Deselect &records\tF9", 32961},
-        {"Random selection\tCtrl F8", 33165},
     };
+    recordui::Append(record, recordui::SelectionEntries(ID_SELECT_UNSELECT));
     std::vector<CMenuEntry> edit = {
         {"&Save\tCtrl S", ID_SAVE},
         {"&Undo\tCtrl U", ID_UNDO},
         CMenuEntry::Separator(),
-        {"Set field &entries\tCtrl W", 32953},
-        {"&Copy contents", 33228},
-        {"Calculate &field entries", 33614},
-        {"Set c&onsecutive numbers", 33594},
-        {"&Trim field entries", 33089},
-        {"Re&place characters", 33501},
+    };
+    recordui::Append(edit, recordui::BulkEditEntries());
+    recordui::Append(edit, {
         CMenuEntry::Separator(),
         {"&Make path relative", 33106},
         {"&Replace path", 33123},
@@ -555,7 +543,7 @@ void CPhotographsFormView::FillUi(CUiTables& ui)
         {"Reset &unlinked species names", 33134},
         {"&Get plot numbers from [Species]", 33612},
         {"Get species &name from [Specimens]", 33613},
-    };
+    });
     std::vector<CMenuEntry> specials = {
         {"&Print photographs collection", ID_PRINT_COLLECTION},
         {"Print &next n records of the photographs collection ", ID_PRINT_NEXT},
@@ -570,11 +558,7 @@ void CPhotographsFormView::FillUi(CUiTables& ui)
         {"&Copy photographs collection", 33347},
         {"Copy &folder tree", 33648},
     };
-    std::vector<CMenuEntry> lists = {
-        {"List &selected fields\tCtrl L", 33040},
-        {"List &missing entries", 33119},
-        {"&List length of field values", 33465},
-    };
+    std::vector<CMenuEntry> lists = recordui::ListEntries();
     std::vector<CMenuEntry> cross = {
         {"Create cross table", ID_CROSS_TABLE},
     };
@@ -582,9 +566,7 @@ void CPhotographsFormView::FillUi(CUiTables& ui)
         {"Import csv file", 33135},
     };
     ui.menu = {CMenuEntry("&File", file)};
-    for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
-        if (e.text == QLatin1String("&Views"))
-            ui.menu.push_back(e);
+    recordui::AddMainMenus(ui, {"&Views"});
     ui.menu.push_back(CMenuEntry("&Browse", browse));
     ui.menu.push_back(CMenuEntry("&Record", record));
     ui.menu.push_back(CMenuEntry("&Edit", edit));
@@ -592,47 +574,25 @@ void CPhotographsFormView::FillUi(CUiTables& ui)
     ui.menu.push_back(CMenuEntry("&Lists", lists));
     ui.menu.push_back(CMenuEntry("&Cross tables", cross));
     ui.menu.push_back(CMenuEntry("&Im-&&Export", exchange));
-    for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
-        if (e.text == QLatin1String("&Window"))
-            ui.menu.push_back(e);
+    recordui::AddMainMenus(ui, {"&Window"});
     ui.menu.push_back(CMenuEntry("&Help", std::vector<CMenuEntry>{{"&Help \tF1", ID_HELP},
                                                                   {"&Context help \tShift F1", ID_CONTEXT_HELP},
                                                                   {"&Short manual A", 33715},
                                                                   CMenuEntry::Separator(),
                                                                   {"&About KAVROBase", 57664}}));
-    ui.toolbar = {
-        {59648, "First record", "go-first"},       {59651, "Previous record", "go-previous"},
-        {59650, "Next record", "go-next"},         {59649, "Last record", "go-last"},
-        CToolbarButton::Separator(),
-        {ID_SAVE, "Save", "document-save"},        {ID_UNDO, "Undo", "edit-undo"},
-        {ID_NEW, "New record", "document-new"},    {ID_COPY, "Copy record", "edit-copy"},
-        {ID_DELETE, "Delete record", "edit-delete"},
-        CToolbarButton::Separator(),
-        {32962, "Search", "edit-find"},            {32910, "Sort", "view-sort-ascending"},
-        {32885, "No filter", "edit-clear"},        {33238, "Standard filter", "view-filter"},
-        {ID_EXTENDED_FILTER, "Extended filter", "view-filter"}, {57667, "Help", "help-contents"},
-    };
-    const std::pair<QKeySequence, int> keys[] = {
+    recordui::AddMoveButtons(ui.toolbar);
+    recordui::AddRecordButtons(ui.toolbar, recordui::CopyOrder::NewThenCopy);
+    recordui::AddFilterButtons(ui.toolbar);
+    ui.toolbar.push_back({57667, "Help", "help-contents"});
+    recordui::AddSharedKeys(ui);
+    recordui::AddKeys(ui, {
         {QKeySequence(Qt::CTRL | Qt::Key_U), ID_UNDO}, {QKeySequence(Qt::Key_F7), ID_ARRANGE_REPEAT},
-        {QKeySequence(Qt::SHIFT | Qt::Key_F7), ID_ARRANGE}, {QKeySequence(Qt::Key_PageDown), 32826},
-        {QKeySequence(Qt::Key_PageUp), 32827}, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), 33017},
-        {QKeySequence(Qt::CTRL | Qt::Key_F10), ID_EXTENDED_FILTER}, {QKeySequence(Qt::SHIFT | Qt::Key_F10), 32885},
-        {QKeySequence(Qt::Key_F10), 33238}, {QKeySequence(Qt::SHIFT | Qt::Key_F1), ID_CONTEXT_HELP},
-        {QKeySequence(Qt::Key_F1), ID_HELP}, {QKeySequence(Qt::CTRL | Qt::Key_L), 33040},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F7), ID_ARRANGE},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), 33017},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F1), ID_CONTEXT_HELP}, {QKeySequence(Qt::Key_F1), ID_HELP},
         {QKeySequence(Qt::Key_F6), 57680}, {QKeySequence(Qt::CTRL | Qt::Key_Down), ID_NEXT_VALUE},
-        {QKeySequence(Qt::CTRL | Qt::Key_Up), ID_PREVIOUS_VALUE}, {QKeySequence(Qt::Key_Down), 32824},
-        {QKeySequence(Qt::Key_Up), 32825}, {QKeySequence(Qt::SHIFT | Qt::Key_F6), 57681},
-        {QKeySequence(Qt::CTRL | Qt::Key_F8), 33165}, {QKeySequence(Qt::CTRL | Qt::Key_D), ID_COPY},
-        {QKeySequence(Qt::CTRL | Qt::Key_Delete), ID_DELETE}, {QKeySequence(Qt::Key_Home), 59648},
-        {QKeySequence(Qt::CTRL | Qt::Key_F3), 33039}, {QKeySequence(Qt::Key_End), 59649},
-        {QKeySequence(Qt::CTRL | Qt::Key_N), ID_NEW}, {QKeySequence(Qt::CTRL | Qt::Key_S), ID_SAVE},
-        {QKeySequence(Qt::CTRL | Qt::Key_F), 32962}, {QKeySequence(Qt::Key_F3), 32963},
-        {QKeySequence(Qt::SHIFT | Qt::Key_F3), 33509}, {QKeySequence(Qt::CTRL | Qt::Key_Space), ID_TOGGLE},
-        {QKeySequence(Qt::Key_F9), 32961}, {QKeySequence(Qt::CTRL | Qt::Key_W), 32953},
-        {QKeySequence(Qt::Key_F8), 32960}, {QKeySequence(Qt::Key_F11), 32910},
-        {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051}, {QKeySequence(Qt::CTRL | Qt::Key_J), 33038},
-    };
-    for (const auto& [k, cmd] : keys)
-        ui.accelerators.push_back({k, cmd});
+        {QKeySequence(Qt::CTRL | Qt::Key_Up), ID_PREVIOUS_VALUE}, {QKeySequence(Qt::SHIFT | Qt::Key_F6), 57681},
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051},
+    });
     ui.docString = QStringLiteral("Photographs\nPhotographs\nPhotographs");
 }

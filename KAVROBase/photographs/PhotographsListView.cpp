@@ -21,6 +21,8 @@ using listhints::Rule;
 
 CPhotographsListView::CPhotographsListView()
 {
+    SetCaption(QStringLiteral("Photographs (List)"));
+    SetDoubleClickCommand(33194);
     m_list.AddColumn(QString(), 5, QStringLiteral("[SelectionTemp]"));
     m_list.AddColumn(QString(), 5, QStringLiteral("[SelectionTemp_2]"));
     m_list.AddColumn(QStringLiteral("Species name"), 300, QStringLiteral("[SpeciesName]"));
@@ -121,27 +123,5 @@ void CPhotographsListView::OnInitialUpdate()
 
 void CPhotographsListView::OnUpdate(CView* sender, int hint, CZelle* pHint)
 {
-    if (!sender || !pHint || !m_list.m_pSet || !m_list.m_pSet->IsOpen())
-        return;
-    try {
-        listhints::ReactToHint(HintRules(), this, m_list, sender, hint, pHint);
-    } catch (const dao::Error& e) {
-        ui::Message(e.Description());
-    }
-}
-
-void CPhotographsListView::OnActivateView(bool activate, CView* activated, CView* deactivated)
-{
-    if (activate)
-        if (CMDIChildWnd* frame = GetParentFrame())
-            frame->setWindowTitle(QStringLiteral("Photographs (List)"));
-    CRecordListView::OnActivateView(activate, activated, deactivated);
-}
-
-void CPhotographsListView::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
-        if (CMainFrame* main = app->MainFrame())
-            main->SendCommand(33194);
-    CRecordListView::mouseDoubleClickEvent(event);
+    listhints::ReactWhenOpen(HintRules(), this, m_list, sender, hint, pHint);
 }

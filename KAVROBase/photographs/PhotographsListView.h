@@ -14,11 +14,9 @@ public:
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* sender, int hint, CZelle* pHint) override;
-    void OnActivateView(bool activate, CView* activated, CView* deactivated) override;
 
     static const std::vector<listhints::Rule>& HintRules();
 
 protected:
     dao::Recordset* ListRecordset(CKAVROBaseDoc& doc) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };

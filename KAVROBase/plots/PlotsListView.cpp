@@ -53,6 +53,8 @@ bool IsViewClass(const CView* v, const char* name)
 
 CPlotsListView::CPlotsListView()
 {
+    SetCaption(QStringLiteral("Plots (List) "));
+    SetDoubleClickCommand(32980, true);
     m_list.AddColumn(QString(), 5, QStringLiteral("[SelectionTemp]"));
     m_list.AddColumn(QString(), 5, QStringLiteral("[SelectionTemp_2]"));
     m_list.AddColumn(QStringLiteral("PlotNo"), 100, QStringLiteral("[PlotNumber]"));
@@ -153,14 +155,6 @@ void CPlotsListView::OnUpdate(CView* sender, int hint, CZelle* pHint)
     }
 }
 
-void CPlotsListView::OnActivateView(bool activate, CView* activated, CView* deactivated)
-{
-    if (activate)
-        if (CMDIChildWnd* frame = GetParentFrame())
-            frame->setWindowTitle(QStringLiteral("Plots (List) "));
-    CRecordListView::OnActivateView(activate, activated, deactivated);
-}
-
 void CPlotsListView::ActivatePlotsFormView()
 {
     CDocument* doc = GetDocument();
@@ -216,14 +210,6 @@ void CPlotsListView::OnRandomSelection()
     Refill(false);
     CListViewFunctions::Broadcast(this, m_list, CH_EDIT_MANY);
     ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
-}
-
-void CPlotsListView::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        if (CKAVROBaseApp* app = CKAVROBaseApp::Get(); app && app->MainFrame())
-            app->MainFrame()->SendCommand(32980);
-    CRecordListView::mouseDoubleClickEvent(event);
 }
 
 void CPlotsListView::RegisterPlotsCommands()

@@ -14,7 +14,6 @@ public:
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* sender, int hint, CZelle* pHint) override;
-    void OnActivateView(bool activate, CView* activated, CView* deactivated) override;
 
     // Ctrl+Q: the first plots form of the document becomes the active view of its frame.
     void ActivatePlotsFormView();
@@ -26,7 +25,6 @@ public:
 protected:
     dao::Recordset* ListRecordset(CKAVROBaseDoc& doc) override;
     bool NewAndCopyEnabled() const override { return true; }
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void RegisterPlotsCommands();

@@ -274,11 +274,8 @@ void CRelevesFormView::OnHeaderClicked(int id)
     } else if (id >= FormViewHeaderBar::IDC_LINK_PLOTS && id <= FormViewHeaderBar::IDC_LINK_ANIMALS) {
         OnLink(id);
     } else if (id == FormViewHeaderBar::IDC_INPUT_MODE) {
-        m_bInputMode = !m_bInputMode;
-        m_header.inputMode->setChecked(m_bInputMode);
-        Profile(kProgram).WriteString("KAVROBaseInputMode", "InputMode", m_bInputMode ? "TRUE" : "FALSE");
         CZelle hint;
-        hint.m_bInputMode = m_bInputMode;
+        ToggleInputMode(m_header, m_bInputMode, kProgram, hint);
         if (GetDocument())
             GetDocument()->UpdateAllViews(this, CH_INPUTMODE, &hint);
     }

@@ -42,6 +42,8 @@ bool SentBy(const CView* sender, const std::vector<const char*>& classes)
 
 CRelevesListView::CRelevesListView()
 {
+    SetCaption(QStringLiteral("Releves (List)"));
+    SetDoubleClickCommand(33157, true);
     m_list.AddColumn(QString(), 5, QStringLiteral("[SelectionTemp]"));
     m_list.AddColumn(QString(), 5, QStringLiteral("[SelectionTemp_2]"));
     m_list.AddColumn(QStringLiteral("PlotNo"), 100, QStringLiteral("[PlotNumber]"));
@@ -82,20 +84,9 @@ void CRelevesListView::OnInitialUpdate()
             set.m_strSort = Profile(QString::fromLatin1(CKAVROBaseApp::kProgramName))
                                 .GetString("SortCriterion", "SortReleves", "[PlotNumber],[Date]");
             set.Open();
-            // Start on the relevé of the plot and date another view shows.
-            for (dao::Recordset* other : std::initializer_list<dao::Recordset*>{
-                     &doc->m_PlotsSet, &doc->m_SpeciesSet, &doc->m_IndividualsSet, &doc->m_LandUsesSet,
-                     &doc->m_HabitatsSet}) {
-                if (!other->IsOpen())
-                    continue;
-                if (!other->IsBOF() && !other->IsEOF()) {
-                    const QString plot = other->GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
-                    if (!plot.isEmpty() && set.GetRecordCount() > 0)
-                        CListViewFunctions::FindNearestByPlotNumberDate(
-                            set, plot, other->GetFieldValue(QStringLiteral("[Date]")).ToText());
-                }
-                break;
-            }
+            // Start near the plot and date another view shows.
+            CListViewFunctions::StartNearOpenSet(set, {&doc->m_PlotsSet, &doc->m_SpeciesSet, &doc->m_IndividualsSet,
+                                                 &doc->m_LandUsesSet, &doc->m_HabitatsSet});
         }
         if (set.IsBOF() && set.IsEOF())
             CListViewFunctionsBB::NewOrCopyRecord(3, this, m_list);
@@ -140,20 +131,4 @@ void CRelevesListView::OnUpdate(CView* sender, int hint, CZelle* pHint)
     } catch (const dao::Error& e) {
         ui::Message(e.Description());
     }
-}
-
-void CRelevesListView::OnActivateView(bool activate, CView* activated, CView* deactivated)
-{
-    if (activate)
-        if (CMDIChildWnd* frame = GetParentFrame())
-            frame->setWindowTitle(QStringLiteral("Releves (List)"));
-    CRecordListView::OnActivateView(activate, activated, deactivated);
-}
-
-void CRelevesListView::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        if (CKAVROBaseApp* app = CKAVROBaseApp::Get(); app && app->MainFrame())
-            app->MainFrame()->SendCommand(33157);
-    CRecordListView::mouseDoubleClickEvent(event);
 }

@@ -18,6 +18,7 @@
 #include "framework/DataExchange.h"
 #include "framework/RecordPositioning.h"
 #include "framework/UiTables.h"
+#include "views/RecordFormUi.h"
 #include "functions/CommonFunctions.h"
 #include "functions/RechenFunktionen.h"
 #include "platform/Host.h"
@@ -596,11 +597,8 @@ void CSpeciesFormView::OnHeaderClicked(int id)
 {
     switch (id) {
     case FormViewHeaderBar::IDC_INPUT_MODE: {
-        m_bInputMode = !m_bInputMode;
-        m_header.inputMode->setChecked(m_bInputMode);
-        Profile(kProgram).WriteString("KAVROBaseInputMode", "InputMode", m_bInputMode ? "TRUE" : "FALSE");
         CZelle hint;
-        hint.m_bInputMode = m_bInputMode;
+        ToggleInputMode(m_header, m_bInputMode, kProgram, hint);
         SendHint(CH_INPUTMODE, hint);
         return;
     }
@@ -680,14 +678,7 @@ void CSpeciesFormView::RegisterCommands()
 
 void CSpeciesFormView::FillUi(CUiTables& ui)
 {
-    std::vector<CMenuEntry> file = {
-        {"&New", 33204, "Create a new empty database in KAVROBase format\nNew database"},
-        {"&Open", 33087, "Open another database in KAVROBase format\nOpen a database"},
-        {"Save as...", 33243, "Make a backup of the current database\nSave as..."},
-        CMenuEntry::Separator(),
-        {"&Close\tCtrl F4", 33308},
-        {"E&xit", 57665},
-    };
+    const std::vector<CMenuEntry> file = recordui::FileMenu("E&xit");
     std::vector<CMenuEntry> browse = {
         {"&Sort\tF11", 32910},
         {"Numerical &arrangement\t(Shift)F7", 33091},
@@ -728,12 +719,9 @@ void CSpeciesFormView::FillUi(CUiTables& ui)
         {"&Save\tCtrl S", ID_SAVE},
         {"&Undo\tCtrl U", ID_UNDO},
         CMenuEntry::Separator(),
-        {"Set field &entries\tCtrl W", 32953},
-        {"&Copy contents", 33228},
-        {"Calculate &field entries", 33614},
-        {"Set c&onsecutive numbers", 33594},
-        {"&Trim field entries", 33089},
-        {"Re&place characters", 33501},
+    };
+    recordui::Append(edit, recordui::BulkEditEntries());
+    recordui::Append(edit, {
         CMenuEntry::Separator(),
         {"Fill co&ver total", ID_FILL_COVER_TOTAL},
         {"&Replace species name\tCtrl R", ID_REPLACE_SPECIES_NAME},
@@ -749,12 +737,8 @@ void CSpeciesFormView::FillUi(CUiTables& ui)
         {"Insert a value e.g. 0.0&1 in the field\tCtrl 1", ID_VALUE_ONE},
         {"Insert a value e.g. 0.&5 in the field\tCtrl 2", ID_VALUE_TWO},
         {"Insert a value e.g. 0.&75 in the field\tCtrl 3", ID_VALUE_THREE},
-    };
-    std::vector<CMenuEntry> lists = {
-        {"List &selected fields\tCtrl L", 33040},
-        {"List &missing entries", 33119},
-        {"&List length of field values", 33465},
-    };
+    });
+    std::vector<CMenuEntry> lists = recordui::ListEntries();
     std::vector<CMenuEntry> specials = {
         {"Check cover &values (find inconsistencies)", ID_CHECK_COVER_VALUES},
         {"Check cover values (total lesser than &sum)", ID_CHECK_COVER_BELOW_SUM},
@@ -774,51 +758,37 @@ void CSpeciesFormView::FillUi(CUiTables& ui)
     ui.menu = {CMenuEntry("&File", file), CMenuEntry("&Browse", browse), CMenuEntry("&Record", record),
                CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists), CMenuEntry("&Specials", specials)};
     speciesanalyses::AddSpeciesAnalysisMenus(ui.menu);
-    for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
-        if (e.text == QLatin1String("&Views"))
-            ui.menu.push_back(e);
+    recordui::AddMainMenus(ui, {"&Views"});
     ui.menu.push_back(CMenuEntry("&Help", std::vector<CMenuEntry>{{"&Help \tF1", ID_HELP},
                                                                   {"&Context help \tShift F1", ID_CONTEXT_HELP},
                                                                   CMenuEntry::Separator(),
                                                                   {"&About KAVROBase", 57664}}));
-    ui.toolbar = {
-        {59648, "First record", "go-first"},      {59651, "Previous record", "go-previous"},
-        {59650, "Next record", "go-next"},        {59649, "Last record", "go-last"},
-        CToolbarButton::Separator(),
-        {ID_SAVE, "Save", "document-save"},       {ID_UNDO, "Undo", "edit-undo"},
-        {ID_NEW, "New record", "document-new"},   {ID_COPY_HEADER, "Copy record (header only)", "edit-copy"},
-        {ID_COPY, "Copy record", "edit-copy"},    {32925, "Replace species name", "edit-find-replace"},
+    recordui::AddMoveButtons(ui.toolbar);
+    ui.toolbar.insert(ui.toolbar.end(), {
+        {ID_SAVE, "Save", "document-save"},
+        {ID_UNDO, "Undo", "edit-undo"},
+        {ID_NEW, "New record", "document-new"},
+        {ID_COPY_HEADER, "Copy record (header only)", "edit-copy"},
+        {ID_COPY, "Copy record", "edit-copy"},
+        {32925, "Replace species name", "edit-find-replace"},
         {ID_DELETE, "Delete record", "edit-delete"},
-        CToolbarButton::Separator(),
-        {32962, "Search", "edit-find"},           {32910, "Sort", "view-sort-ascending"},
-        {32885, "No filter", "edit-clear"},       {33238, "Standard filter", "view-filter"},
-        {32912, "Extended filter", "view-filter"}, {32953, "Set field entries", "edit-paste"},
+    });
+    recordui::AddFilterButtons(ui.toolbar);
+    ui.toolbar.insert(ui.toolbar.end(), {
+        {32953, "Set field entries", "edit-paste"},
         {ID_HELP, "Help", "help-contents"},
-    };
-    const std::pair<QKeySequence, int> keys[] = {
-        {QKeySequence(Qt::Key_F11), 32910}, {QKeySequence(Qt::SHIFT | Qt::Key_F7), 33091},
-        {QKeySequence(Qt::Key_F7), 33090}, {QKeySequence(Qt::SHIFT | Qt::Key_F10), 32885},
-        {QKeySequence(Qt::Key_F10), 33238}, {QKeySequence(Qt::CTRL | Qt::Key_F10), 32912},
-        {QKeySequence(Qt::CTRL | Qt::Key_F), 32962}, {QKeySequence(Qt::Key_F3), 32963},
-        {QKeySequence(Qt::SHIFT | Qt::Key_F3), 33509}, {QKeySequence(Qt::Key_Home), 59648},
-        {QKeySequence(Qt::Key_End), 59649}, {QKeySequence(Qt::CTRL | Qt::Key_J), 33038},
-        {QKeySequence(Qt::CTRL | Qt::Key_F3), 33039}, {QKeySequence(Qt::CTRL | Qt::Key_N), ID_NEW},
-        {QKeySequence(Qt::CTRL | Qt::Key_B), ID_COPY_HEADER}, {QKeySequence(Qt::CTRL | Qt::Key_D), ID_COPY},
-        {QKeySequence(Qt::CTRL | Qt::Key_Delete), ID_DELETE},
+    });
+    recordui::AddSharedKeys(ui);
+    recordui::AddKeys(ui, {
+        {QKeySequence(Qt::SHIFT | Qt::Key_F7), 33091}, {QKeySequence(Qt::Key_F7), 33090},
+        {QKeySequence(Qt::CTRL | Qt::Key_B), ID_COPY_HEADER},
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), ID_DELETE_ALL},
-        {QKeySequence(Qt::CTRL | Qt::Key_S), ID_SAVE}, {QKeySequence(Qt::CTRL | Qt::Key_U), ID_UNDO},
-        {QKeySequence(Qt::CTRL | Qt::Key_Space), 33148}, {QKeySequence(Qt::Key_F8), 32960},
-        {QKeySequence(Qt::Key_F9), 32961}, {QKeySequence(Qt::CTRL | Qt::Key_F8), 33165},
-        {QKeySequence(Qt::CTRL | Qt::Key_W), 32953}, {QKeySequence(Qt::CTRL | Qt::Key_R), 32925},
+        {QKeySequence(Qt::CTRL | Qt::Key_U), ID_UNDO}, {QKeySequence(Qt::CTRL | Qt::Key_R), 32925},
         {QKeySequence(Qt::CTRL | Qt::Key_M), 33062}, {QKeySequence(Qt::CTRL | Qt::Key_1), ID_VALUE_ONE},
         {QKeySequence(Qt::CTRL | Qt::Key_2), ID_VALUE_TWO}, {QKeySequence(Qt::CTRL | Qt::Key_3), ID_VALUE_THREE},
-        {QKeySequence(Qt::CTRL | Qt::Key_L), 33040}, {QKeySequence(Qt::Key_F1), ID_HELP},
-        {QKeySequence(Qt::SHIFT | Qt::Key_F1), ID_CONTEXT_HELP}, {QKeySequence(Qt::CTRL | Qt::Key_Down), ID_NEXT_VALUE},
-        {QKeySequence(Qt::CTRL | Qt::Key_Up), ID_PREVIOUS_VALUE}, {QKeySequence(Qt::Key_Down), 32824},
-        {QKeySequence(Qt::Key_Up), 32825}, {QKeySequence(Qt::Key_PageDown), 32826},
-        {QKeySequence(Qt::Key_PageUp), 32827}, {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051},
-    };
-    for (const auto& [k, cmd] : keys)
-        ui.accelerators.push_back({k, cmd});
+        {QKeySequence(Qt::Key_F1), ID_HELP}, {QKeySequence(Qt::SHIFT | Qt::Key_F1), ID_CONTEXT_HELP},
+        {QKeySequence(Qt::CTRL | Qt::Key_Down), ID_NEXT_VALUE},
+        {QKeySequence(Qt::CTRL | Qt::Key_Up), ID_PREVIOUS_VALUE}, {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051},
+    });
     ui.docString = QStringLiteral("Species\nSpecies\nSpecies");
 }

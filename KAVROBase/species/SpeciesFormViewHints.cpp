@@ -240,40 +240,9 @@ void CSpeciesFormView::OnLinkButton(int id)
     CKAVROBaseApp* app = CKAVROBaseApp::Get();
     if (!app || !m_pDoc)
         return;
-    struct Link {
-        int button;
-        Tpl slot;
-        SplitTable split;
-        dao::Recordset* set;
-        const char* viewClass;
-        bool species;
-    };
-    const Link links[] = {
-        {FormViewHeaderBar::IDC_LINK_PLOTS, Tpl::PlotsForm, SplitTable::Plots, &m_pDoc->m_PlotsSet, "CPlotsFormView", false},
-        {FormViewHeaderBar::IDC_LINK_RELEVES, Tpl::RelevesForm, SplitTable::Releves, &m_pDoc->m_RelevesSet,
-         "CRelevesFormView", false},
-        {FormViewHeaderBar::IDC_LINK_HABITATS, Tpl::HabitatsForm, SplitTable::Habitats, &m_pDoc->m_HabitatsSet,
-         "CHabitatsFormView", false},
-        {FormViewHeaderBar::IDC_LINK_LAND_USES, Tpl::LandUsesForm, SplitTable::LandUses, &m_pDoc->m_LandUsesSet,
-         "CLandUsesFormView", false},
-        {FormViewHeaderBar::IDC_LINK_INDIVIDUALS, Tpl::IndividualsForm, SplitTable::Individuals,
-         &m_pDoc->m_IndividualsSet, "CIndividualsFormView", true},
-        {FormViewHeaderBar::IDC_LINK_LOWER_PLANTS, Tpl::LowerPlantsForm, SplitTable::LowerPlants,
-         &m_pDoc->m_LowerPlantsSet, "CLowerPlantsFormView", false},
-        {FormViewHeaderBar::IDC_LINK_ANIMALS, Tpl::AnimalsForm, SplitTable::Animals, &m_pDoc->m_AnimalsSet,
-         "CAnimalsFormView", false},
-    };
-    for (const Link& l : links) {
-        if (l.button != id)
-            continue;
-        CDocTemplate* templ = app->Template(l.slot);
-        if (!templ)
-            return;
-        app->SetSplitFlag(l.split, true);
-        OpenLinkedRecordsView(this, m_strPlotNumber, m_strDate, l.species ? m_strSpeciesName : QString(), *l.set,
-                              l.species, *templ, QString::fromLatin1(l.viewClass), m_bInputMode);
+    if (OpenHeaderLink(this, *m_pDoc, id, FormViewHeaderBar::IDC_LINK_SPECIES, m_strPlotNumber, m_strDate,
+                       m_strSpeciesName, {FormViewHeaderBar::IDC_LINK_INDIVIDUALS}, m_bInputMode))
         return;
-    }
     if (id == IDC_SPECIMENS) {
         UpdateData(true);
         const QString number = m_strCollectionNumber.trimmed();

@@ -22,6 +22,8 @@ using listhints::Rule;
 
 CSpeciesListView::CSpeciesListView()
 {
+    SetCaption(QStringLiteral("Species (List)"));
+    SetDoubleClickCommand(32981);
     m_list.AddColumn(QString(), 5, QStringLiteral("[SelectionTemp]"));
     m_list.AddColumn(QString(), 5, QStringLiteral("[SelectionTemp_2]"));
     m_list.AddColumn(QStringLiteral("PlotNo"), 100, QStringLiteral("[PlotNumber]"));
@@ -87,19 +89,9 @@ void CSpeciesListView::OnInitialUpdate()
         if (!set.IsOpen()) {
             set.m_strSort = QStringLiteral("[PlotNumber],[Date],[SpeciesName]");
             set.Open();
-            for (dao::Recordset* other : std::initializer_list<dao::Recordset*>{
-                     &doc->m_PlotsSet, &doc->m_HabitatsSet, &doc->m_LandUsesSet, &doc->m_RelevesSet,
-                     &doc->m_IndividualsSet}) {
-                if (!other->IsOpen())
-                    continue;
-                if (!other->IsBOF() && !other->IsEOF()) {
-                    const QString plot = other->GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
-                    if (!plot.isEmpty())
-                        CListViewFunctions::FindNearestByPlotNumberDate(
-                            set, plot, other->GetFieldValue(QStringLiteral("[Date]")).ToText());
-                }
-                break;
-            }
+            // Start near the plot and date another view shows.
+            CListViewFunctions::StartNearOpenSet(set, {&doc->m_PlotsSet, &doc->m_HabitatsSet, &doc->m_LandUsesSet,
+                                                 &doc->m_RelevesSet, &doc->m_IndividualsSet});
         }
         if (set.IsBOF() && set.IsEOF())
             CListViewFunctionsBB::NewOrCopyRecord(3, this, m_list);
@@ -127,14 +119,6 @@ void CSpeciesListView::OnUpdate(CView* sender, int hint, CZelle* pHint)
     } catch (const dao::Error& e) {
         ui::Message(e.Description());
     }
-}
-
-void CSpeciesListView::OnActivateView(bool activate, CView* activated, CView* deactivated)
-{
-    if (activate)
-        if (CMDIChildWnd* frame = GetParentFrame())
-            frame->setWindowTitle(QStringLiteral("Species (List)"));
-    CRecordListView::OnActivateView(activate, activated, deactivated);
 }
 
 bool CSpeciesListView::ReplaceEnabled() const
@@ -167,12 +151,4 @@ void CSpeciesListView::ReplaceSpeciesName()
     hint.m_strSpeciesName = m_strNewSpeciesName;
     if (GetDocument())
         GetDocument()->UpdateAllViews(this, CH_EDIT_ONE, &hint);
-}
-
-void CSpeciesListView::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
-        if (CMainFrame* main = app->MainFrame())
-            main->SendCommand(32981);
-    CRecordListView::mouseDoubleClickEvent(event);
 }

@@ -18,7 +18,6 @@ public:
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* sender, int hint, CZelle* pHint) override;
-    void OnActivateView(bool activate, CView* activated, CView* deactivated) override;
 
     // The hint rules of the species list.
     static const std::vector<listhints::Rule>& HintRules();
@@ -30,7 +29,6 @@ public:
 
 protected:
     dao::Recordset* ListRecordset(CKAVROBaseDoc& doc) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QString m_strNewSpeciesName;

@@ -3,13 +3,11 @@
 #include "AnalysisCommon.h"
 #include "DialogPlacement.h"
 
-#include "dialogs/Help.h"
 #include "app/KAVROBaseApp.h"
 #include "platform/Profile.h"
 #include "tableau/Tableau.h"
 
 #include <QComboBox>
-#include <QPushButton>
 
 namespace {
 
@@ -27,10 +25,8 @@ int AttributeTop(int n)
 } // namespace
 
 CDialogCoverPerObs::CDialogCoverPerObs(QWidget* parent)
-    : ui::DialogBase(parent)
+    : CObservatoryDialogBase(parent)
 {
-    setWindowTitle(QStringLiteral("Title"));
-    setFont(DialogFont());
 }
 
 CDialogCoverPerObs::~CDialogCoverPerObs() = default;
@@ -46,37 +42,7 @@ QWidget* CDialogCoverPerObs::Control(int id) const
 
 void CDialogCoverPerObs::BuildControls()
 {
-    const int c = m_nComboTop < 1 ? 100 : m_nComboTop;
-    auto* text = Label(this, m_strText, 10, 10, 367, c + 10);
-    text->setWordWrap(true);
-    auto* ok = At<QPushButton>(this, 1, 370, 10, 430, 32);
-    ok->setText(QStringLiteral("OK"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* cancel = At<QPushButton>(this, 2, 370, 35, 430, 57);
-    cancel->setText(QStringLiteral("Cancel"));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    const bool help = !m_strHelpTopic.isEmpty();
-    auto* helpButton = At<QPushButton>(this, 57670, 370, help ? 60 : 35, 430, (help ? 60 : 35) + 22);
-    helpButton->setText(QStringLiteral("Help"));
-    helpButton->setVisible(help);
-    connect(helpButton, &QPushButton::clicked, this, [this] { dlg::ShowHelpTopic(m_strHelpTopic); });
-    int t = 85;
-    if (!help)
-        t -= 25;
-    if (!m_bShowPreview)
-        t -= 25;
-    m_pPreview = Box(this, 1485, m_strPreviewLabel, 370, t, 450, 18);
-    m_pPreview->setVisible(m_bShowPreview);
-    connect(m_pPreview, &QCheckBox::clicked, this, [this] { m_bPreview = m_pPreview->isChecked(); });
-    m_pList = At<QComboBox>(this, 1041, 10, c, 180, c + 22);
-    m_pList->setEditable(true);
-    connect(m_pList, qOverload<int>(&QComboBox::activated), this, [this](int row) { SelectObservatory(row); });
-    Label(this, m_strLabelOne, 182, c + 3, 210, c + 20);
-    const bool second = !m_strLabelTwo.isEmpty();
-    QLabel* two = second ? Label(this, m_strLabelTwo, 10, c + 25, 365, c + 45) : Label(this, QString(), 10, c, 365, c + 25);
-    two->setVisible(second);
-    const int secondBottom = second ? c + 45 : c + 25;
+    const int secondBottom = BuildObservatoryControls(60);
 
     auto button = [this](int id, const char* label, int top) {
         m_buttons[id] = speciesanalyses::place::Choice(this, id, QString::fromUtf8(label), 10, top, 168);
@@ -107,24 +73,14 @@ void CDialogCoverPerObs::BuildControls()
 
 void CDialogCoverPerObs::OnInitDialog()
 {
-    setWindowTitle(m_strTitle);
     if (!m_bBuilt)
         BuildControls();
     Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
-    if (m_bShowPreview) {
-        m_bPreview = m_strPreviewLabel == QLatin1String("Backup")
-                     || profile.GetInt(m_strSection, QStringLiteral("Preview"), 1) != 0;
-        m_pPreview->setChecked(m_bPreview);
+    InitObservatoryControls(profile);
+    if (m_bShowPreview && m_strPreviewCaption == QLatin1String("Backup")) {
+        m_bPreview = 1;
+        m_pPreview->setChecked(true);
     }
-    int selection = profile.GetInt(m_strSection, QStringLiteral("Selection"), 0);
-    if (selection > m_nObservatories - 1)
-        selection = m_nObservatories - 1;
-    m_pList->clear();
-    for (int r = 0; m_pObservatories && r < m_nObservatories; ++r)
-        m_pList->addItem(m_pObservatories->GetCellText(r, 0));
-    if (m_nObservatories > 0)
-        m_pList->setCurrentIndex(0);
-    SelectObservatory(selection);
     m_buttons[1000]->setChecked(profile.GetInt(m_strSection, QStringLiteral("AllSpecies"), 1) != 0);
     m_buttons[1001]->setChecked(profile.GetInt(m_strSection, QStringLiteral("AcceptedSpecies"), 0) != 0);
     for (int i = 0; i < 4; ++i)
@@ -134,16 +90,6 @@ void CDialogCoverPerObs::OnInitDialog()
         m_bAttributes[size_t(n)] = profile.GetInt(m_strSection, QStringLiteral("CheckBoxStateIndicator%1").arg(n), 1) != 0;
         m_boxes[3000 + n]->setChecked(m_bAttributes[size_t(n)]);
     }
-}
-
-void CDialogCoverPerObs::SelectObservatory(int row)
-{
-    if (!m_pObservatories || row < 0 || row >= m_nObservatories)
-        return;
-    m_nSelection = row;
-    m_strSelectedText = m_pObservatories->GetCellText(row, 0);
-    m_strSelectedID = m_pObservatories->GetCellText(row, 1);
-    m_pList->setCurrentIndex(row);
 }
 
 void CDialogCoverPerObs::Click(int id)
@@ -168,10 +114,9 @@ void CDialogCoverPerObs::Click(int id)
 bool CDialogCoverPerObs::OnOK()
 {
     Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
-    profile.WriteInt(m_strSection, QStringLiteral("Preview"), m_bPreview ? 1 : 0);
+    SaveObservatoryControls(profile);
     for (int n = 0; n < 15; ++n)
         profile.WriteInt(m_strSection, QStringLiteral("CheckBoxStateIndicator%1").arg(n), m_bAttributes[size_t(n)] ? 1 : 0);
-    profile.WriteInt(m_strSection, QStringLiteral("Selection"), m_nSelection);
     profile.WriteInt(m_strSection, QStringLiteral("AllSpecies"), m_buttons[1000]->isChecked());
     profile.WriteInt(m_strSection, QStringLiteral("AcceptedSpecies"), m_buttons[1001]->isChecked());
     if (m_buttons[1000]->isChecked())

@@ -3,13 +3,11 @@
 #include "AnalysisCommon.h"
 #include "DialogPlacement.h"
 
-#include "dialogs/Help.h"
 #include "app/KAVROBaseApp.h"
 #include "platform/Profile.h"
 #include "tableau/Tableau.h"
 
 #include <QComboBox>
-#include <QPushButton>
 
 namespace {
 
@@ -32,10 +30,8 @@ int AttributeTop(int p)
 } // namespace
 
 CDialogRichnessPerObs::CDialogRichnessPerObs(QWidget* parent)
-    : ui::DialogBase(parent)
+    : CObservatoryDialogBase(parent)
 {
-    setWindowTitle(QStringLiteral("Title"));
-    setFont(DialogFont());
 }
 
 CDialogRichnessPerObs::~CDialogRichnessPerObs() = default;
@@ -58,33 +54,7 @@ bool CDialogRichnessPerObs::Checked(int id) const
 
 void CDialogRichnessPerObs::BuildControls()
 {
-    const int y = m_nListTop > 0 ? m_nListTop : 100;
-    auto* info = Label(this, m_strInfo, 10, 10, 367, m_nListTop > 0 ? y + 10 : 110);
-    info->setWordWrap(true);
-    auto* ok = At<QPushButton>(this, 1, 370, 10, 430, 32);
-    ok->setText(QStringLiteral("OK"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* cancel = At<QPushButton>(this, 2, 370, 35, 430, 57);
-    cancel->setText(QStringLiteral("Cancel"));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    const bool help = !m_strHelpTopic.isEmpty();
-    const int helpTop = help ? 60 : 35;
-    auto* helpButton = At<QPushButton>(this, 57670, 370, helpTop, 430, helpTop + 22);
-    helpButton->setText(QStringLiteral("Help"));
-    helpButton->setVisible(help);
-    connect(helpButton, &QPushButton::clicked, this, [this] { dlg::ShowHelpTopic(m_strHelpTopic); });
-    const int previewTop = help ? helpTop + 25 : helpTop;
-    m_pPreview = Box(this, 1485, m_strPreviewCaption, 370, previewTop, 450, 18);
-    m_pPreview->setVisible(m_bShowPreview != 0);
-    connect(m_pPreview, &QCheckBox::clicked, this, [this] { m_bPreview = m_pPreview->isChecked() ? 1 : 0; });
-    m_pList = At<QComboBox>(this, 1041, 10, y, 180, y + 22);
-    m_pList->setEditable(true);
-    Label(this, m_strLabelOne, 182, y + 3, 210, y + 20);
-    const bool second = !m_strLabelTwo.isEmpty();
-    QLabel* two = second ? Label(this, m_strLabelTwo, 10, y + 25, 365, y + 45) : Label(this, QString(), 10, y, 365, y + 25);
-    two->setVisible(second);
-    const int secondBottom = second ? y + 45 : y + 25;
+    const int secondBottom = BuildObservatoryControls(35);
 
     auto choice = [this](int id, const char* text, int top) {
         m_choices[id] = speciesanalyses::place::Choice(this, id, QString::fromUtf8(text), 10, top, 168);
@@ -132,28 +102,16 @@ void CDialogRichnessPerObs::BuildControls()
         connect(m_boxes[id], &QCheckBox::clicked, this,
                 [this, p] { m_bLevels[size_t(p)] = m_boxes[4000 + p]->isChecked() ? 1 : 0; });
     }
-    connect(m_pList, qOverload<int>(&QComboBox::activated), this, [this](int row) { SelectObservatory(row); });
     setFixedSize(460, secondBottom + 380);
     m_bBuilt = true;
 }
 
 void CDialogRichnessPerObs::OnInitDialog()
 {
-    setWindowTitle(m_strCaption);
     if (!m_bBuilt)
         BuildControls();
     Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
-    if (m_bShowPreview) {
-        m_bPreview = profile.GetInt(m_strSection, QStringLiteral("Preview"), 1);
-        m_pPreview->setChecked(m_bPreview != 0);
-    }
-    int selection = profile.GetInt(m_strSection, QStringLiteral("Selection"), 0);
-    if (selection > m_nObservatories - 1)
-        selection = m_nObservatories - 1;
-    m_pList->clear();
-    for (int r = 0; m_pObservatories && r < m_nObservatories; ++r)
-        m_pList->addItem(m_pObservatories->GetCellText(r, 0));
-    SelectObservatory(selection);
+    InitObservatoryControls(profile);
     for (int i = 0; i < 3; ++i)
         m_choices[kStatusIds[i]]->setChecked(profile.GetInt(m_strSection, QString::fromLatin1(kStatusKeys[i]), i == 0) != 0);
     for (int i = 0; i < 5; ++i) {
@@ -180,16 +138,6 @@ void CDialogRichnessPerObs::OnInitDialog()
         m_boxes[4000 + p]->setChecked(m_bLevels[size_t(p)] != 0);
     }
     UpdateWorkNames();
-}
-
-void CDialogRichnessPerObs::SelectObservatory(int row)
-{
-    if (!m_pObservatories || row < 0 || row >= m_nObservatories)
-        return;
-    m_nSelection = row;
-    m_strSelectedText = m_pObservatories->GetCellText(row, 0);
-    m_strSelectedID = m_pObservatories->GetCellText(row, 1);
-    m_pList->setCurrentIndex(row);
 }
 
 void CDialogRichnessPerObs::UpdateWorkNames()
@@ -231,12 +179,11 @@ void CDialogRichnessPerObs::Click(int id)
 bool CDialogRichnessPerObs::OnOK()
 {
     Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
-    profile.WriteInt(m_strSection, QStringLiteral("Preview"), m_bPreview);
+    SaveObservatoryControls(profile);
     for (int p = 0; p < 15; ++p)
         profile.WriteInt(m_strSection, QStringLiteral("CheckBoxStateIndicator%1").arg(p), m_bAttributes[size_t(p)]);
     for (int p = 0; p < 8; ++p)
         profile.WriteInt(m_strSection, QStringLiteral("CheckBoxStateLevel%1").arg(p), m_bLevels[size_t(p)]);
-    profile.WriteInt(m_strSection, QStringLiteral("Selection"), m_nSelection);
     for (int i = 0; i < 3; ++i)
         profile.WriteInt(m_strSection, QString::fromLatin1(kStatusKeys[i]), m_choices[kStatusIds[i]]->isChecked());
     for (int i = 0; i < 5; ++i)

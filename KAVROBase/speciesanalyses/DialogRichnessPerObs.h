@@ -4,7 +4,7 @@
 // caller's profile section.
 #pragma once
 
-#include "platform/DialogBase.h"
+#include "ObservatoryDialogBase.h"
 
 #include <QString>
 #include <array>
@@ -16,28 +16,18 @@ class QComboBox;
 class QPushButton;
 class QRadioButton;
 
-class CDialogRichnessPerObs : public ui::DialogBase {
+class CDialogRichnessPerObs : public CObservatoryDialogBase {
     Q_OBJECT
 public:
     explicit CDialogRichnessPerObs(QWidget* parent = nullptr);
     ~CDialogRichnessPerObs() override;
 
-    // Set by the caller.
-    const CTableau* m_pObservatories = nullptr;   // column 0 shown, column 1 identifier
-    int m_nObservatories = 0;
-    QString m_strCaption, m_strInfo, m_strHelpTopic, m_strSection;
-    QString m_strLabelOne, m_strLabelTwo;
-    int m_bShowPreview = 0;
-    QString m_strPreviewCaption = QStringLiteral("Preview");
-    int m_nListTop = 0;
+    // Set by the caller, besides the shared texts and the list.
     bool m_bOfferPercentAccepted = true;
     bool m_bOfferAllPlots = true;
     bool m_bOfferPresentation = true;
 
-    // Results after OK.
-    int m_nSelection = -1;
-    QString m_strSelectedText, m_strSelectedID;
-    int m_bPreview = 0;
+    // Results after OK, besides the observatory and the preview.
     std::array<int, 15> m_bAttributes{};
     std::array<int, 8> m_bLevels{};     // phyla ... work names
     int m_nStatus = 8;
@@ -45,10 +35,8 @@ public:
     int m_nPresentation = -1;
 
     // What the user does: a click on a choice or box (status 1000-1002, plot size
-    // 2001-2005, presentation 2010-2011, attributes 3000-3014, levels 4000-4007), a new
-    // observatory chosen from the list.
+    // 2001-2005, presentation 2010-2011, attributes 3000-3014, levels 4000-4007).
     void Click(int id);
-    void SelectObservatory(int row);
     QWidget* Control(int id) const;
 
 protected:
@@ -62,7 +50,5 @@ private:
 
     std::map<int, QRadioButton*> m_choices;
     std::map<int, QCheckBox*> m_boxes;
-    QComboBox* m_pList = nullptr;
-    QCheckBox* m_pPreview = nullptr;
     bool m_bBuilt = false;
 };

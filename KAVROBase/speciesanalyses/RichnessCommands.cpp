@@ -501,14 +501,14 @@ void OnCoverIndicesDialog(CSpeciesFormView& view)
     const QString section = QStringLiteral("CoverIndexObs");
     CDialogCoverPerObs dlg(&view);
     dlg.m_strSection = section;
-    dlg.m_strTitle = QStringLiteral("Cover indices per observatoty");
-    dlg.m_strText = QStringLiteral("The function determines several cover indices like cover of perennial species or "
+    dlg.m_strCaption = QStringLiteral("Cover indices per observatoty");
+    dlg.m_strInfo = QStringLiteral("The function determines several cover indices like cover of perennial species or "
                                    "phanerophytes species and presents them in a cross table "
                                    "cover index versus year for one observatory with all parameters to create box and "
                                    "whisker plots.\n\nPlease select an observatory");
     dlg.m_strHelpTopic = QStringLiteral("CoverIndicesVsYearsPerObsDialog.htm");
-    dlg.m_bShowPreview = true;
-    dlg.m_nComboTop = 80;
+    dlg.m_bShowPreview = 1;
+    dlg.m_nListTop = 80;
     dlg.m_pObservatories = &observatories;
     dlg.m_nObservatories = count;
     if (dlg.DoModal() != ui::Answer::Ok)

@@ -856,15 +856,7 @@ void CSpecimensFormView::Refresh(int32_t id, int code)
 {
     if (!m_pSet || !m_pSet->IsOpen())
         return;
-    m_pSet->Requery();
-    if (id < 0 || !m_pSet->FindFirst("[ID]=" + QString::number(id))) {
-        if (m_pSet->GetRecordCount() > 0)
-            m_pSet->MoveFirst();
-    }
-    m_strRecordCount = QString::number(m_pSet->GetRecordCount());
-    if (!m_pSet->IsBOF() && !m_pSet->IsEOF())
-        m_varBookmark = m_pSet->GetBookmark();
-    m_strFilterInfo = CStammDatenFunktionen::FilterDescription(m_pSet, 1);
+    RequeryOnId(*m_pSet, id, m_strRecordCount, m_varBookmark, m_strFilterInfo);
     ShowSpecimenRecord();
     SetModified(false, false, false);
     if (code != 0)

@@ -19,6 +19,7 @@
 #include "framework/CmdTarget.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/UiTables.h"
+#include "views/RecordFormUi.h"
 #include "platform/Host.h"
 #include "platform/PrintPreviewDialog.h"
 #include "platform/Profile.h"
@@ -380,15 +381,8 @@ void CSpecimensFormView::FillUi(CUiTables& ui)
         {"Numerical &arrangement\t(Shift)F7", ID_ARRANGE},
         CMenuEntry::Separator(),
         {"&No filter \tShift F10", 32885},
-        {"Set a standard &filter\tF10", 33238},
-        {"Set an &extended filter\tCtrl F10", 32912},
-        {"&Recover last extended filter", 33230},
-        {"&Create a file for filter", 32913},
-        CMenuEntry::Separator(),
-        {"Searc&h\tCtrl F", 32962},
-        {"Search ne&xt\tF3", 32963},
-        {"Search pre&vious\tShift F3", 33509},
     };
+    recordui::Append(browse, recordui::FilterEntries());
     std::vector<CMenuEntry> record = {
         {"&First record\tHome", 59648},
         {"&Previous record\tArrow up", 59651},
@@ -422,12 +416,9 @@ void CSpecimensFormView::FillUi(CUiTables& ui)
         {"&Save\tCtrl S", ID_SAVE},
         {"&Undo\tCtrl U", ID_UNDO},
         CMenuEntry::Separator(),
-        {"Set field &entries\tCtrl W", 32953},
-        {"&Copy contents", 33228},
-        {"Calculate &field entries", 33614},
-        {"Set c&onsecutive numbers", 33594},
-        {"&Trim field entries", 33089},
-        {"Re&place characters", 33501},
+    };
+    recordui::Append(edit, recordui::BulkEditEntries());
+    recordui::Append(edit, {
         {"Set field entr&y (literature)", ID_SET_LITERATURE},
         CMenuEntry::Separator(),
         {"Trim &zero [Collection number]", ID_TRIM_ZERO,
@@ -449,7 +440,7 @@ void CSpecimensFormView::FillUi(CUiTables& ui)
         {"Substitute &names", ID_SUBSTITUTE,
          "Substitution of records in table [Species] with the same field name\nSubstition of names in table "
          "[Species]"},
-    };
+    });
     std::vector<CMenuEntry> specials = {
         {"&Check doublets (Collection number)", ID_CHECK_DOUBLETS,
          "Check whether there are more than one records with the same collection number\nCheck doublets "
@@ -463,60 +454,42 @@ void CSpecimensFormView::FillUi(CUiTables& ui)
         {"Set ticks", ID_SET_TICKS, "Set ticks for the herbarium lables"},
         {"Set left border", ID_LEFT_BORDER, "Fit the position of the left border line of the printer output"},
     };
-    std::vector<CMenuEntry> lists = {
-        {"List &selected fields\tCtrl L", 33040},
-        {"List &missing entries", 33119},
-        {"&List length of field values", 33465},
+    std::vector<CMenuEntry> lists = recordui::ListEntries();
+    recordui::Append(lists, {
         {"Create cross table", ID_CROSS_TABLE},
-    };
+    });
     std::vector<CMenuEntry> exchange = {
         {"&Import csv file", ID_IMPORT, "Insert data from a csv-file in a defined format\nImport csv file"},
     };
     ui.menu = {CMenuEntry("&File", file),         CMenuEntry("&Browse", browse),  CMenuEntry("&Record ", record),
                CMenuEntry("&Edit", edit),         CMenuEntry("&Specials", specials), CMenuEntry("&Lists", lists),
                CMenuEntry("&Im-&&Export", exchange)};
-    for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
-        if (e.text == QLatin1String("&Views") || e.text == QLatin1String("&Window"))
-            ui.menu.push_back(e);
+    recordui::AddMainMenus(ui, {"&Views", "&Window"});
     ui.menu.push_back(CMenuEntry("&Help", std::vector<CMenuEntry>{{"&Help F1", ID_HELP_MENU},
                                                                   {"Short manual A", 33715},
                                                                   CMenuEntry::Separator(),
                                                                   {"&About KAVROBase", 57664}}));
-    ui.toolbar = {
-        {59648, "First record", "go-first"},       {59651, "Previous record", "go-previous"},
-        {59650, "Next record", "go-next"},         {59649, "Last record", "go-last"},
-        CToolbarButton::Separator(),
-        {ID_SAVE, "Save", "document-save"},        {ID_UNDO, "Undo", "edit-undo"},
-        {ID_COPY, "Copy record", "edit-copy"},     {ID_NEW, "New record", "document-new"},
+    recordui::AddMoveButtons(ui.toolbar);
+    ui.toolbar.insert(ui.toolbar.end(), {
+        {ID_SAVE, "Save", "document-save"},
+        {ID_UNDO, "Undo", "edit-undo"},
+        {ID_COPY, "Copy record", "edit-copy"},
+        {ID_NEW, "New record", "document-new"},
         {ID_SUBSTITUTE, "Substitute names", "edit-find-replace"},
         {ID_DELETE, "Delete record", "edit-delete"},
-        CToolbarButton::Separator(),
-        {32962, "Search", "edit-find"},            {32910, "Sort", "view-sort-ascending"},
-        {32885, "No filter", "edit-clear"},        {33238, "Standard filter", "view-filter"},
-        {32912, "Extended filter", "view-filter"}, {ID_HELP_MENU, "Help", "help-contents"},
-    };
-    const std::pair<QKeySequence, int> keys[] = {
+    });
+    recordui::AddFilterButtons(ui.toolbar);
+    ui.toolbar.push_back({ID_HELP_MENU, "Help", "help-contents"});
+    recordui::AddSharedKeys(ui);
+    recordui::AddKeys(ui, {
         {QKeySequence(Qt::CTRL | Qt::Key_Z), ID_UNDO}, {QKeySequence(Qt::Key_F7), ID_ARRANGE},
-        {QKeySequence(Qt::Key_PageDown), 32826}, {QKeySequence(Qt::Key_PageUp), 32827},
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), ID_DELETE_ALL},
-        {QKeySequence(Qt::CTRL | Qt::Key_F10), 32912}, {QKeySequence(Qt::SHIFT | Qt::Key_F10), 32885},
-        {QKeySequence(Qt::Key_F10), 33238}, {QKeySequence(Qt::SHIFT | Qt::Key_F1), ID_CONTEXT_HELP},
-        {QKeySequence(Qt::CTRL | Qt::Key_L), 33040}, {QKeySequence(Qt::Key_F6), 57680},
-        {QKeySequence(Qt::CTRL | Qt::Key_Down), ID_NEXT_TAXON}, {QKeySequence(Qt::CTRL | Qt::Key_Up), ID_PREVIOUS_TAXON},
-        {QKeySequence(Qt::Key_Down), 32824}, {QKeySequence(Qt::Key_Up), 32825},
-        {QKeySequence(Qt::SHIFT | Qt::Key_F6), 57681}, {QKeySequence(Qt::CTRL | Qt::Key_P), ID_PRINT_LABELS},
-        {QKeySequence(Qt::ALT | Qt::Key_P), ID_PRINT_LABELS}, {QKeySequence(Qt::CTRL | Qt::Key_F8), 33165},
-        {QKeySequence(Qt::CTRL | Qt::Key_D), ID_COPY}, {QKeySequence(Qt::CTRL | Qt::Key_Delete), ID_DELETE},
-        {QKeySequence(Qt::Key_Home), 59648}, {QKeySequence(Qt::CTRL | Qt::Key_J), 33038},
-        {QKeySequence(Qt::CTRL | Qt::Key_F3), 33039}, {QKeySequence(Qt::Key_End), 59649},
-        {QKeySequence(Qt::CTRL | Qt::Key_N), ID_NEW}, {QKeySequence(Qt::CTRL | Qt::Key_S), ID_SAVE},
-        {QKeySequence(Qt::CTRL | Qt::Key_F), 32962}, {QKeySequence(Qt::Key_F3), 32963},
-        {QKeySequence(Qt::SHIFT | Qt::Key_F3), 33509}, {QKeySequence(Qt::CTRL | Qt::Key_Space), ID_TOGGLE},
-        {QKeySequence(Qt::Key_F9), 32961}, {QKeySequence(Qt::CTRL | Qt::Key_W), 32953},
-        {QKeySequence(Qt::Key_F8), 32960}, {QKeySequence(Qt::Key_F11), 32910},
-        {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051}, {QKeySequence(Qt::CTRL | Qt::Key_I), ID_SPLIT_NAME},
-    };
-    for (const auto& [k, cmd] : keys)
-        ui.accelerators.push_back({k, cmd});
+        {QKeySequence(Qt::SHIFT | Qt::Key_F1), ID_CONTEXT_HELP}, {QKeySequence(Qt::Key_F6), 57680},
+        {QKeySequence(Qt::CTRL | Qt::Key_Down), ID_NEXT_TAXON},
+        {QKeySequence(Qt::CTRL | Qt::Key_Up), ID_PREVIOUS_TAXON}, {QKeySequence(Qt::SHIFT | Qt::Key_F6), 57681},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), ID_PRINT_LABELS},
+        {QKeySequence(Qt::ALT | Qt::Key_P), ID_PRINT_LABELS}, {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051},
+        {QKeySequence(Qt::CTRL | Qt::Key_I), ID_SPLIT_NAME},
+    });
     ui.docString = QStringLiteral("Specimens\nSpecimens\nSpecimens");
 }

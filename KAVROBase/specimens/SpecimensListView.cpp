@@ -23,6 +23,8 @@ using listhints::Rule;
 
 CSpecimensListView::CSpecimensListView()
 {
+    SetCaption(QStringLiteral("Specimens (information about collected specimens) "));
+    SetDoubleClickCommand(33023);
     m_list.AddColumn(QString(), 5, QStringLiteral("[SelectionTemp]"));
     m_list.AddColumn(QString(), 5, QStringLiteral("[SelectionTemp_2]"));
     m_list.AddColumn(QStringLiteral("Coll. number"), 100, QStringLiteral("[CollectionNumber]"));
@@ -121,20 +123,4 @@ void CSpecimensListView::OnUpdate(CView* sender, int hint, CZelle* pHint)
     } catch (const dao::Error& e) {
         ui::Message(e.Description());
     }
-}
-
-void CSpecimensListView::OnActivateView(bool activate, CView* activated, CView* deactivated)
-{
-    if (activate)
-        if (CMDIChildWnd* frame = GetParentFrame())
-            frame->setWindowTitle(QStringLiteral("Specimens (information about collected specimens) "));
-    CRecordListView::OnActivateView(activate, activated, deactivated);
-}
-
-void CSpecimensListView::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
-        if (CMainFrame* main = app->MainFrame())
-            main->SendCommand(33023);
-    CRecordListView::mouseDoubleClickEvent(event);
 }

@@ -659,16 +659,12 @@ bool CTaxaFormView::KitStepOpenList(int step)
 
 void CTaxaFormView::KitSetFilterLine(const QString& text)
 {
-    m_strFilterLine = text;
-    if (auto* l = qobject_cast<QLabel*>(GetDlgItem(IDC_FILTER)))
-        l->setText(text);
+    kit::ShowLine(GetDlgItem(IDC_FILTER), m_strFilterLine, text);
 }
 
 void CTaxaFormView::KitSetSortLine(const QString& text)
 {
-    m_strSortLine = text;
-    if (auto* l = qobject_cast<QLabel*>(GetDlgItem(IDC_SORT)))
-        l->setText(text);
+    kit::ShowLine(GetDlgItem(IDC_SORT), m_strSortLine, text);
 }
 
 // --- activation and hints ---

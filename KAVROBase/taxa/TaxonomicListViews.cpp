@@ -46,6 +46,8 @@ const TaxonomicListRow kWorkNamesRow = {
 CTaxonomicListView::CTaxonomicListView(const TaxonomicListRow& row, const std::vector<Rule>& rules)
     : m_row(row), m_rules(rules)
 {
+    SetCaption(QString::fromLatin1(m_row.caption));
+    SetDoubleClickCommand(m_row.doubleClickCommand);
     m_list.AddColumn(QString(), 5, QStringLiteral("[SelectionTemp]"));
     m_list.AddColumn(QString(), 5, QStringLiteral("[SelectionTemp_2]"));
     kit::RegisterListViewCommands(*this, {row.listClass, row.formClass, row.deleteDisabled, row.newDatabaseAlways});
@@ -93,30 +95,7 @@ void CTaxonomicListView::OnInitialUpdate()
 
 void CTaxonomicListView::OnUpdate(CView* sender, int hint, CZelle* pHint)
 {
-    if (!sender || !pHint || !m_list.m_pSet || !m_list.m_pSet->IsOpen() || m_list.m_pSet->IsBOF()
-        || m_list.m_pSet->IsEOF())
-        return;
-    try {
-        listhints::ReactToHint(m_rules, this, m_list, sender, hint, pHint);
-    } catch (const dao::Error& e) {
-        ui::Message(e.Description());
-    }
-}
-
-void CTaxonomicListView::OnActivateView(bool activate, CView* activated, CView* deactivated)
-{
-    if (activate)
-        if (CMDIChildWnd* frame = GetParentFrame())
-            frame->setWindowTitle(QString::fromLatin1(m_row.caption));
-    CRecordListView::OnActivateView(activate, activated, deactivated);
-}
-
-void CTaxonomicListView::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
-        if (CMainFrame* main = app->MainFrame())
-            main->SendCommand(m_row.doubleClickCommand);
-    CRecordListView::mouseDoubleClickEvent(event);
+    listhints::ReactWhenOpen(m_rules, this, m_list, sender, hint, pHint, true);
 }
 
 // --- taxa ---

@@ -25,11 +25,9 @@ class CTaxonomicListView : public CRecordListView {
 public:
     void OnInitialUpdate() override;
     void OnUpdate(CView* sender, int hint, CZelle* pHint) override;
-    void OnActivateView(bool activate, CView* activated, CView* deactivated) override;
 
 protected:
     CTaxonomicListView(const TaxonomicListRow& row, const std::vector<listhints::Rule>& rules);
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     const TaxonomicListRow& m_row;

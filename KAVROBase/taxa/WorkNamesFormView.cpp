@@ -1,9 +1,9 @@
 // The work-names form view: controls, display, record editing with the rename carried to
 // the records that use a name, hints and the menu of resource 161.
 #include "WorkNamesFormView.h"
+#include "views/RecordFormUi.h"
 #include "views/RecordViewKit.h"
 
-#include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
 
 #include "dao/Error.h"
@@ -185,16 +185,12 @@ void CWorkNamesFormView::FindSpeciesName(const QString& name)
 
 void CWorkNamesFormView::KitSetFilterLine(const QString& text)
 {
-    m_strFilterLine = text;
-    if (auto* l = qobject_cast<QLabel*>(GetDlgItem(IDC_FILTER)))
-        l->setText(text);
+    kit::ShowLine(GetDlgItem(IDC_FILTER), m_strFilterLine, text);
 }
 
 void CWorkNamesFormView::KitSetSortLine(const QString& text)
 {
-    m_strSortLine = text;
-    if (auto* l = qobject_cast<QLabel*>(GetDlgItem(IDC_SORT)))
-        l->setText(text);
+    kit::ShowLine(GetDlgItem(IDC_SORT), m_strSortLine, text);
 }
 
 void CWorkNamesFormView::OnControlEdited(int)
@@ -493,59 +489,27 @@ void CWorkNamesFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
 
 void CWorkNamesFormView::FillUi(CUiTables& ui)
 {
-    std::vector<CMenuEntry> file = {
-        {"&New", 33204, "Create a new empty database in KAVROBase format\nNew database"},
-        {"&Open", 33087, "Open another database in KAVROBase format\nOpen a database"},
-        {"Save as...", 33243, "Make a backup of the current database\nSave as..."},
-        CMenuEntry::Separator(),
-        {"&Close\tCtrl F4", 33308},
-        {"E&xit\tAlt F4", 57665},
-    };
-    std::vector<CMenuEntry> browse = {
-        {"&Sort\tF11", 32910},
-        CMenuEntry::Separator(),
-        {"&No filter \tShift F10", 32885},
-        {"Set a standard &filter\tF10", 33238},
-        {"Set an &extended filter\tCtrl F10", 32912},
-        {"&Recover last extended filter", 33230},
-        {"&Create a file for filter", 32913},
-        CMenuEntry::Separator(),
-        {"Searc&h\tCtrl F", 32962},
-        {"Search ne&xt\tF3", 32963},
-        {"Search pre&vious\tShift F3", 33509},
-    };
-    std::vector<CMenuEntry> record = {
-        {"&First record\tHome", 59648},
-        {"&Previous record\tArrow up", 59651},
-        {"&Next record\tArrow down", 59650},
-        {"&Last record\tEnd", 59649},
-        CMenuEntry::Separator(),
-        {"&Jump\tCtrl J", 33038},
-        {"Repeat jump\tCtrl F3", 33039},
-        CMenuEntry::Separator(),
+    std::vector<CMenuEntry> record = recordui::RecordMoveEntries();
+    recordui::Append(record, {
         {"Ne&w record\tCtrl N", ID_NEW},
         {"&Copy record\tCtrl D", ID_COPY},
         CMenuEntry::Separator(),
         {"&Delete record\tCtrl Del", ID_DELETE},
         {"Delete unused records\tCtrl Shift Del", ID_DELETE_UNUSED},
         CMenuEntry::Separator(),
-        {"Select / unselect\tCtrl Space", 33149},
-        {"S&elect records\tF8", 32960},
-        {"Deselect &records\tF9", 32961},
-        {"Random selection\tCtrl F8", 33165},
+    });
+    recordui::Append(record, recordui::SelectionEntries(33149));
+    recordui::Append(record, {
         CMenuEntry::Separator(),
         {"Simulate records", ID_SIMULATE},
-    };
+    });
     std::vector<CMenuEntry> edit = {
         {"&Save\tCtrl S", ID_SAVE},
         {"&Undo\tCtrl U", ID_UNDO},
         CMenuEntry::Separator(),
-        {"Set field &entries\tCtrl W", 32953},
-        {"&Copy contents", 33228},
-        {"Calculate &field entries", 33614},
-        {"Set c&onsecutive numbers", 33594},
-        {"&Trim field entries", 33089},
-        {"Re&place characters", 33501},
+    };
+    recordui::Append(edit, recordui::BulkEditEntries());
+    recordui::Append(edit, {
         CMenuEntry::Separator(),
         {"Replace species &name \tCtrl R", ID_REPLACE_NAME},
         {"Replace old version (wrong) by new version (correct)", ID_SUBSTITUTES},
@@ -556,54 +520,24 @@ void CWorkNamesFormView::FillUi(CUiTables& ui)
         {"Remove visibility item view [Lower plants]", ID_REMOVE_LOWER_PLANTS},
         {"Set visibility item [Animals]", ID_SET_ANIMALS},
         {"Remove visibility item [Animals]", ID_REMOVE_ANIMALS},
-    };
-    std::vector<CMenuEntry> lists = {
-        {"List &selected fields\tCtrl L", 33040},
-        {"List &missing entries", 33119},
-        {"&List length of field values", 33465},
-    };
+    });
+    std::vector<CMenuEntry> lists = recordui::ListEntries();
     std::vector<CMenuEntry> crossTables = {
         {"Create cross table", ID_CROSS_TABLE},
     };
     std::vector<CMenuEntry> exchange = {
         {"Import csv file", ID_IMPORT_CSV},
     };
-    ui.menu = {CMenuEntry("&File", file), CMenuEntry("&Browse", browse), CMenuEntry("&Record", record),
-               CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists), CMenuEntry("&Cross tables", crossTables),
+    ui.menu = {CMenuEntry("&File", recordui::FileMenu()), CMenuEntry("&Browse", recordui::BrowseMenu()),
+               CMenuEntry("&Record", record), CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists), CMenuEntry("&Cross tables", crossTables),
                CMenuEntry("&Im-&&Export", exchange)};
-    for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
-        if (e.text == QLatin1String("&Views") || e.text == QLatin1String("&Window") || e.text == QLatin1String("&Help"))
-            ui.menu.push_back(e);
-    ui.toolbar = {
-        {59648, "First record", "go-first"},  {59651, "Previous record", "go-previous"},
-        {59650, "Next record", "go-next"},    {59649, "Last record", "go-last"},
-        CToolbarButton::Separator(),
-        {ID_SAVE, "Save", "document-save"},   {ID_UNDO, "Undo", "edit-undo"},
-        {ID_NEW, "New record", "document-new"}, {ID_COPY, "Copy record", "edit-copy"},
-        {ID_DELETE, "Delete record", "edit-delete"},
-        CToolbarButton::Separator(),
-        {32962, "Search", "edit-find"},       {32910, "Sort", "view-sort-ascending"},
-        {32885, "No filter", "edit-clear"},   {33238, "Standard filter", "view-filter"},
-        {32912, "Extended filter", "view-filter"},
-    };
-    const std::pair<QKeySequence, int> keys[] = {
-        {QKeySequence(Qt::Key_F11), 32910}, {QKeySequence(Qt::SHIFT | Qt::Key_F10), 32885},
-        {QKeySequence(Qt::Key_F10), 33238}, {QKeySequence(Qt::CTRL | Qt::Key_F10), 32912},
-        {QKeySequence(Qt::CTRL | Qt::Key_F), 32962}, {QKeySequence(Qt::Key_F3), 32963},
-        {QKeySequence(Qt::SHIFT | Qt::Key_F3), 33509}, {QKeySequence(Qt::Key_Home), 59648},
-        {QKeySequence(Qt::Key_End), 59649}, {QKeySequence(Qt::CTRL | Qt::Key_J), 33038},
-        {QKeySequence(Qt::CTRL | Qt::Key_F3), 33039}, {QKeySequence(Qt::CTRL | Qt::Key_N), ID_NEW},
-        {QKeySequence(Qt::CTRL | Qt::Key_D), ID_COPY}, {QKeySequence(Qt::CTRL | Qt::Key_Delete), ID_DELETE},
-        {QKeySequence(Qt::CTRL | Qt::Key_S), ID_SAVE}, {QKeySequence(Qt::CTRL | Qt::Key_U), ID_UNDO},
-        {QKeySequence(Qt::CTRL | Qt::Key_Space), 33148}, {QKeySequence(Qt::Key_F8), 32960},
-        {QKeySequence(Qt::Key_F9), 32961}, {QKeySequence(Qt::CTRL | Qt::Key_F8), 33165},
-        {QKeySequence(Qt::CTRL | Qt::Key_W), 32953}, {QKeySequence(Qt::CTRL | Qt::Key_L), 33040},
-        {QKeySequence(Qt::Key_Down), 32824}, {QKeySequence(Qt::Key_Up), 32825},
-        {QKeySequence(Qt::Key_PageDown), 32826}, {QKeySequence(Qt::Key_PageUp), 32827},
-        {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051}, {QKeySequence(Qt::CTRL | Qt::Key_R), ID_REPLACE_NAME},
+    recordui::AddMainMenus(ui, {"&Views", "&Window", "&Help"});
+    recordui::AddStandardToolbar(ui.toolbar, recordui::CopyOrder::NewThenCopy);
+    recordui::AddSharedKeys(ui);
+    recordui::AddKeys(ui, {
+        {QKeySequence(Qt::CTRL | Qt::Key_U), ID_UNDO}, {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051},
+        {QKeySequence(Qt::CTRL | Qt::Key_R), ID_REPLACE_NAME},
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), ID_DELETE_UNUSED},
-    };
-    for (const auto& [k, cmd] : keys)
-        ui.accelerators.push_back({k, cmd});
+    });
     ui.docString = QStringLiteral("WorkNames\nWorkNames\nWorkNames");
 }

@@ -3,6 +3,8 @@
 #include "app/KAVROBaseApp.h"
 
 #include "platform/Host.h"
+#include "platform/Profile.h"
+#include "tableau/Zelle.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -133,4 +135,12 @@ void CreateFormViewHeaderBar(QWidget& parent, FormViewHeaderBar& bar, bool withG
         f.setBold(bold);
         w->setFont(f);
     }
+}
+
+void ToggleInputMode(FormViewHeaderBar& bar, bool& inputMode, const QString& profileName, CZelle& hint)
+{
+    inputMode = !inputMode;
+    bar.inputMode->setChecked(inputMode);
+    Profile(profileName).WriteString("KAVROBaseInputMode", "InputMode", inputMode ? "TRUE" : "FALSE");
+    hint.m_bInputMode = inputMode;
 }

@@ -5,7 +5,9 @@
 
 #include <functional>
 
+class CZelle;
 class QCheckBox;
+class QString;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -61,3 +63,7 @@ struct FormViewHeaderBar {
 // onClick with the control number; the check boxes do not toggle themselves.
 void CreateFormViewHeaderBar(QWidget& parent, FormViewHeaderBar& bar, bool withGoogleEarth,
                              std::function<void(int)> onClick);
+
+// The input mode check box clicked: turns the mode over, shows it and stores it in the
+// profile named; hint then carries the mode for CH_INPUTMODE to the other views.
+void ToggleInputMode(FormViewHeaderBar& bar, bool& inputMode, const QString& profileName, CZelle& hint);

@@ -1,7 +1,9 @@
 #include "LinkedRecords.h"
 
 #include "RecordNavigation.h"
+#include "FormViewHeaderBar.h"
 #include "app/KAVROBaseApp.h"
+#include "doc/KAVROBaseDoc.h"
 #include "frames/MainFrame.h"
 
 #include "dao/Error.h"
@@ -16,6 +18,7 @@
 #include "tableau/Zelle.h"
 
 #include <QMetaObject>
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -324,4 +327,46 @@ void OpenLinkedRecordsView(CView* source, const QString& plotNumber, const QStri
     if (!main->OpenOrActivateView(targetTemplate, false))
         return;
     doc->UpdateAllViews(source, CH_CALL, &hint);
+}
+
+bool OpenHeaderLink(CView* source, CKAVROBaseDoc& doc, int id, int ownButton, const QString& plotNumber,
+                    const QString& date, const QString& speciesName, std::initializer_list<int> speciesButtons,
+                    bool inputMode)
+{
+    using H = FormViewHeaderBar;
+    struct Link {
+        int button;
+        Tpl slot;
+        SplitTable split;
+        dao::Recordset* set;
+        const char* viewClass;
+    };
+    const Link links[] = {
+        {H::IDC_LINK_PLOTS, Tpl::PlotsForm, SplitTable::Plots, &doc.m_PlotsSet, "CPlotsFormView"},
+        {H::IDC_LINK_RELEVES, Tpl::RelevesForm, SplitTable::Releves, &doc.m_RelevesSet, "CRelevesFormView"},
+        {H::IDC_LINK_SPECIES, Tpl::SpeciesForm, SplitTable::Species, &doc.m_SpeciesSet, "CSpeciesFormView"},
+        {H::IDC_LINK_INDIVIDUALS, Tpl::IndividualsForm, SplitTable::Individuals, &doc.m_IndividualsSet,
+         "CIndividualsFormView"},
+        {H::IDC_LINK_HABITATS, Tpl::HabitatsForm, SplitTable::Habitats, &doc.m_HabitatsSet, "CHabitatsFormView"},
+        {H::IDC_LINK_LAND_USES, Tpl::LandUsesForm, SplitTable::LandUses, &doc.m_LandUsesSet, "CLandUsesFormView"},
+        {H::IDC_LINK_LOWER_PLANTS, Tpl::LowerPlantsForm, SplitTable::LowerPlants, &doc.m_LowerPlantsSet,
+         "CLowerPlantsFormView"},
+        {H::IDC_LINK_ANIMALS, Tpl::AnimalsForm, SplitTable::Animals, &doc.m_AnimalsSet, "CAnimalsFormView"},
+    };
+    CKAVROBaseApp* app = CKAVROBaseApp::Get();
+    for (const Link& l : links) {
+        if (l.button != id)
+            continue;
+        if (id == ownButton || !app)
+            return true;
+        CDocTemplate* templ = app->Template(l.slot);
+        if (!templ)
+            return true;
+        const bool species = std::find(speciesButtons.begin(), speciesButtons.end(), id) != speciesButtons.end();
+        app->SetSplitFlag(l.split, true);
+        OpenLinkedRecordsView(source, plotNumber, date, species ? speciesName : QString(), *l.set, species, *templ,
+                              QString::fromLatin1(l.viewClass), inputMode);
+        return true;
+    }
+    return false;
 }

@@ -7,8 +7,10 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class CDocTemplate;
+class CKAVROBaseDoc;
 class CView;
 class QObject;
 
@@ -49,6 +51,14 @@ void OpenLinkedRecordsView(CView* source, const QString& plotNumber, const QStri
                            const QString& speciesName, dao::Recordset& target,
                            bool speciesInHint, CDocTemplate& targetTemplate,
                            const QString& targetViewClass, bool inputMode);
+
+// A link button of the header bar (FormViewHeaderBar::IDC_LINK_...) clicked: its table's
+// records of the plot and date open through OpenLinkedRecordsView, with the species name
+// for the buttons of speciesButtons. Nothing opens for ownButton or a table without its
+// template. False when id is no link button.
+bool OpenHeaderLink(CView* source, CKAVROBaseDoc& doc, int id, int ownButton, const QString& plotNumber,
+                    const QString& date, const QString& speciesName, std::initializer_list<int> speciesButtons,
+                    bool inputMode);
 
 // Positions the target set on the first record of the criterion. An empty target resets
 // its stored filter to "no filter"; without input mode a set without such a record goes to

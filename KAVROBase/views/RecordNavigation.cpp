@@ -1,5 +1,7 @@
 #include "RecordNavigation.h"
 
+#include "services/StammDatenFunktionen.h"
+
 #include "dialogs/DialogOneEditField.h"
 #include "app/KAVROBaseApp.h"
 
@@ -32,6 +34,20 @@ QString Text(const dao::Recordset& set, const char* field)
 }
 
 } // namespace
+
+void RequeryOnId(dao::Recordset& set, int32_t id, QString& recordCount, dao::Bookmark& bookmark,
+                 QString& filterInfo)
+{
+    set.Requery();
+    if (id < 0 || !set.FindFirst("[ID]=" + QString::number(id))) {
+        if (set.GetRecordCount() > 0)
+            set.MoveFirst();
+    }
+    recordCount = QString::number(set.GetRecordCount());
+    if (!set.IsBOF() && !set.IsEOF())
+        bookmark = set.GetBookmark();
+    filterInfo = CStammDatenFunktionen::FilterDescription(&set, 1);
+}
 
 bool MoveRecordsetBy(int32_t n, CDocument& doc, dao::Recordset& set, dao::Bookmark& bookmark)
 {

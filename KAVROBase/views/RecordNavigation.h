@@ -39,6 +39,12 @@ enum : int {
 // unsaved changes (after its message) or the set has no record.
 bool MoveRecordsetBy(int32_t n, CDocument& doc, dao::Recordset& set, dao::Bookmark& bookmark);
 
+// After a tool changed the table: requeries the set and stands on the record of id (the
+// first record when id < 0 or gone); the count text, the bookmark and the filter text
+// follow the set.
+void RequeryOnId(dao::Recordset& set, int32_t id, QString& recordCount, dao::Bookmark& bookmark,
+                 QString& filterInfo);
+
 // The jump: with ask the distance is asked for ("Jump to a distant record") and stored
 // under the set's class name, entry "Jump"; without, the stored distance (0) is used.
 // Then the set moves and every other view gets CH_MOVE with the record's keys. False

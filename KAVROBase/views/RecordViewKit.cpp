@@ -24,10 +24,18 @@
 #include "tableau/Zelle.h"
 #include "taxa/TaxaKitRows.h"
 
+#include <QLabel>
 #include <climits>
 #include <memory>
 
 namespace kit {
+
+void ShowLine(QWidget* label, QString& stored, const QString& text)
+{
+    stored = text;
+    if (auto* l = qobject_cast<QLabel*>(label))
+        l->setText(text);
+}
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -23,6 +22,7 @@ class CKAVROBaseDoc;
 class CTableau;
 class CView;
 class CZelle;
+class QWidget;
 
 namespace kit {
 
@@ -91,6 +91,9 @@ struct LinkRow {
     const char* joinWhere = nullptr;      // "WHERE [Genera]." + C + joinWhere
     const char* joinError = nullptr;      // "Error 628671: Query failed.\n"
 };
+
+// A filter or sort line of a form: kept in stored and shown in label (a QLabel; else none).
+void ShowLine(QWidget* label, QString& stored, const QString& text);
 
 // Registers a command handler whose database failure is shown, never thrown on.
 void OnGuardedCommand(CCmdTarget& target, int id, std::function<void()> handler);

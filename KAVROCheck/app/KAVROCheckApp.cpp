@@ -6,11 +6,7 @@
 #include "KAVROCheckDoc.h"
 #include "MainFrame.h"
 
-#include "dao/Database.h"
 #include "framework/DocTemplate.h"
-#include "platform/Host.h"
-
-#include <QFileInfo>
 
 CKAVROCheckApp::CKAVROCheckApp() : CToolApp(QString::fromLatin1(kProgramName)) {}
 CKAVROCheckApp::~CKAVROCheckApp() = default;
@@ -27,19 +23,11 @@ CMainFrame* CKAVROCheckApp::MainFrame() const
 
 bool CKAVROCheckApp::InitInstance()
 {
-    EnsureProgramFolder();
-
-    auto* frame = new CMainFrame;
-    if (!frame->Create()) {
-        delete frame;
-        return false;
-    }
-    SetMainWnd(frame);
-
-    InitFontsAndPens();
-    OpenFirstPanel(*frame, CDocTemplate::Make<CKAVROCheckDoc, CChildFrame, CCheckPanelFormView>(
-        kPanelResource, UiTables(kPanelResource)), StartRectangle());
-    return true;
+    const auto panelTemplate = [] {
+        return CDocTemplate::Make<CKAVROCheckDoc, CChildFrame, CCheckPanelFormView>(kPanelResource,
+                                                                       UiTables(kPanelResource));
+    };
+    return StartTool<CMainFrame>(panelTemplate, StartRectangle());
 }
 
 void CKAVROCheckApp::OnAppAbout()
@@ -50,12 +38,5 @@ void CKAVROCheckApp::OnAppAbout()
 
 QString CKAVROCheckApp::ChooseDatabaseFile()
 {
-    const QString suffix = QString::fromLatin1(dao::kDatabaseExtension).mid(1);
-    ui::FileRequest request;
-    request.defaultSuffix = suffix;
-    request.fileName = QStringLiteral("*.") + suffix;
-    request.filter = ui::QtFilter(QStringLiteral("KAVROBase databases (*.%1)|*.%1||").arg(suffix));
-    const QString path = ui::host().ChooseFile(request);
-    // The file must exist.
-    return path.isEmpty() || !QFileInfo(path).isFile() ? QString() : path;
+    return ChooseExistingDatabase(QStringLiteral("KAVROBase databases (*.%1)|*.%1||"));
 }

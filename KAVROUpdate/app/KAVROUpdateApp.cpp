@@ -6,11 +6,7 @@
 #include "KAVROUpdateDoc.h"
 #include "MainFrame.h"
 
-#include "dao/Database.h"
 #include "framework/DocTemplate.h"
-#include "platform/Host.h"
-
-#include <QFileInfo>
 
 CKAVROUpdateApp::CKAVROUpdateApp() : CToolApp(QString::fromLatin1(kProgramName)) {}
 CKAVROUpdateApp::~CKAVROUpdateApp() = default;
@@ -27,19 +23,11 @@ CMainFrame* CKAVROUpdateApp::MainFrame() const
 
 bool CKAVROUpdateApp::InitInstance()
 {
-    EnsureProgramFolder();
-
-    auto* frame = new CMainFrame;
-    if (!frame->Create()) {
-        delete frame;
-        return false;
-    }
-    SetMainWnd(frame);
-
-    InitFontsAndPens();
-    OpenFirstPanel(*frame, CDocTemplate::Make<CKAVROUpdateDoc, CChildFrame, CUpdatePanelFormView>(
-        kPanelResource, UiTables(kPanelResource)), StartRectangle());
-    return true;
+    const auto panelTemplate = [] {
+        return CDocTemplate::Make<CKAVROUpdateDoc, CChildFrame, CUpdatePanelFormView>(kPanelResource,
+                                                                       UiTables(kPanelResource));
+    };
+    return StartTool<CMainFrame>(panelTemplate, StartRectangle());
 }
 
 void CKAVROUpdateApp::OnAppAbout()
@@ -50,15 +38,7 @@ void CKAVROUpdateApp::OnAppAbout()
 
 QString CKAVROUpdateApp::ChooseDatabaseFile()
 {
-    const QString suffix = QString::fromLatin1(dao::kDatabaseExtension).mid(1);
-    ui::FileRequest request;
-    request.defaultSuffix = suffix;
-    request.fileName = QStringLiteral("*.") + suffix;
-    request.filter = ui::QtFilter(
-        QStringLiteral("KAVROBase databases (*.%1;*.mdb)|*.%1;*.mdb|KAVROBase databases "
-                       "(*.%1)|*.%1|Access databases of KAVROBase (*.mdb)|*.mdb||")
-            .arg(suffix));
-    const QString path = ui::host().ChooseFile(request);
-    // The file must exist.
-    return path.isEmpty() || !QFileInfo(path).isFile() ? QString() : path;
+    return ChooseExistingDatabase(QStringLiteral("KAVROBase databases (*.%1;*.mdb)|*.%1;*.mdb|"
+                                                 "KAVROBase databases (*.%1)|*.%1|"
+                                                 "Access databases of KAVROBase (*.mdb)|*.mdb||"));
 }

@@ -5,10 +5,12 @@
 #include "framework/DocTemplate.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/MDIFrameWnd.h"
+#include "platform/Host.h"
 #include "platform/Profile.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 
 CToolApp::CToolApp(QString programName) : m_programName(std::move(programName)) {}
@@ -73,4 +75,16 @@ QString CToolApp::HelpFolder() const
 bool CToolApp::ShowHelp() const
 {
     return dlg::ShowHelpPage(HelpFolder(), QStringLiteral("introduction.htm"));
+}
+
+QString CToolApp::ChooseExistingDatabase(const QString& filter)
+{
+    const QString suffix = QString::fromLatin1(dao::kDatabaseExtension).mid(1);
+    ui::FileRequest request;
+    request.defaultSuffix = suffix;
+    request.fileName = QStringLiteral("*.") + suffix;
+    request.filter = ui::QtFilter(filter.arg(suffix));
+    const QString path = ui::host().ChooseFile(request);
+    // The file must exist.
+    return path.isEmpty() || !QFileInfo(path).isFile() ? QString() : path;
 }

@@ -46,6 +46,27 @@ protected:
     // The name of the program: its settings and its help file are named after it.
     explicit CToolApp(QString programName);
 
+    // The start of a tool: the program's folder, the main frame, fonts and pens, then the
+    // panel's template with its first panel and the main window at its start rectangle.
+    // False when the main frame could not be made.
+    template <class Frame, class MakePanelTemplate>
+    bool StartTool(MakePanelTemplate makePanelTemplate, const QRect& start)
+    {
+        EnsureProgramFolder();
+        auto frame = std::make_unique<Frame>();
+        if (!frame->Create())
+            return false;
+        Frame& shown = *frame;
+        SetMainWnd(frame.release());
+        InitFontsAndPens();
+        OpenFirstPanel(shown, makePanelTemplate(), start);
+        return true;
+    }
+
+    // The file dialog of the open commands: an existing file that the filter offers (%1
+    // stands for the database extension without its dot); empty when cancelled.
+    static QString ChooseExistingDatabase(const QString& filter);
+
     // The program's folder when none was set before.
     void EnsureProgramFolder();
     // Two sans-serif fonts of 14 pixels (normal, bold) and black pens of 1 and 2 pixels.
