@@ -298,16 +298,16 @@ std::optional<TablePlan> PlanTable(dao::Database& goal, const dao::Database& sou
         // Keys are found as the record merge finds them only where both files hold them in
         // the storage their type reads back from.
         const QString k = Ident(rule->name);
+        const QString column = QStringLiteral("k") + QString::number(keyColumns.size());
         const QString storage = type == dao::dbText || type == dao::dbMemo
-                                    ? QStringLiteral("typeof(%1) IN ('text','null')").arg(k)
-                                : IsInteger(type) ? QStringLiteral("typeof(%1) IN ('integer','null')").arg(k)
-                                : IsReal(type)    ? QStringLiteral("typeof(%1) IN ('integer','real','null')").arg(k)
+                                    ? QStringLiteral("typeof(%1)='text'").arg(column)
+                                : IsInteger(type) ? QStringLiteral("typeof(%1)='integer'").arg(column)
+                                : IsReal(type)    ? QStringLiteral("typeof(%1) IN ('integer','real')").arg(column)
                                                   : QString();
         const std::optional<QString> inGoal = ColumnDeclaration(db, "main", table, rule->name);
         const std::optional<QString> inSource = ColumnDeclaration(db, schema.constData(), table, rule->name);
         if (storage.isEmpty() || !inGoal || !inSource)
             return std::nullopt;
-        const QString column = QStringLiteral("k") + QString::number(keyColumns.size());
         keyColumns << column;
         goalKeys << column + u' ' + *inGoal;
         sourceKeys << column + u' ' + *inSource;
@@ -320,25 +320,29 @@ std::optional<TablePlan> PlanTable(dao::Database& goal, const dao::Database& sou
     }
     if (keys.isEmpty())
         return std::nullopt;
-    for (const QString& t : {dst, src})
-        if (Exists(db, QStringLiteral("SELECT 1 FROM %1 WHERE NOT (%2)").arg(t, exact.join(QStringLiteral(" AND ")))))
-            return std::nullopt;
 
-    // The goal's keys with the number of their records and the first of them, and the number
-    // of source records of each key; grouped as the columns compare, so that a look-up finds
-    // what a search of the table by its key fields finds.
+    // The keys of the goal's records with how many records hold each and the first of them,
+    // and those of the source's records with how many hold each: the key tables compare as
+    // the columns do, so that a look-up finds what a search of the table by its key fields
+    // finds. A record with a Null key is found by none and left out.
     const KeyTables keyTables(db);
     const QString keyList = fieldsOfKeys.join(u',');
     const QString where = notNull.join(QStringLiteral(" AND "));
+    const QString primary = keyColumns.join(u',');
     dao::detail::ExecRaw(db, QStringLiteral("CREATE TEMP TABLE %1(%2, n, id, PRIMARY KEY(%3)) WITHOUT ROWID")
-                                 .arg(kGoalKeys, goalKeys.join(u','), keyColumns.join(u',')));
-    dao::detail::ExecRaw(db, QStringLiteral("INSERT INTO temp.%1 SELECT %2, count(*), min(rowid) FROM %3 WHERE %4 "
-                                            "GROUP BY %2")
-                                 .arg(kGoalKeys, keyList, dst, where));
+                                 .arg(kGoalKeys, goalKeys.join(u','), primary));
+    dao::detail::ExecRaw(db, QStringLiteral("INSERT INTO temp.%1 SELECT %2, 1, rowid FROM %3 WHERE %4 ORDER BY rowid "
+                                            "ON CONFLICT(%5) DO UPDATE SET n=n+1")
+                                 .arg(kGoalKeys, keyList, dst, where, primary));
     dao::detail::ExecRaw(db, QStringLiteral("CREATE TEMP TABLE %1(%2, n, PRIMARY KEY(%3)) WITHOUT ROWID")
-                                 .arg(kSourceKeys, sourceKeys.join(u','), keyColumns.join(u',')));
-    dao::detail::ExecRaw(db, QStringLiteral("INSERT INTO temp.%1 SELECT %2, count(*) FROM %3 WHERE %4 GROUP BY %2")
-                                 .arg(kSourceKeys, keyList, src, where));
+                                 .arg(kSourceKeys, sourceKeys.join(u','), primary));
+    dao::detail::ExecRaw(db, QStringLiteral("INSERT INTO temp.%1 SELECT %2, 1 FROM %3 WHERE %4 "
+                                            "ON CONFLICT(%5) DO UPDATE SET n=n+1")
+                                 .arg(kSourceKeys, keyList, src, where, primary));
+    // The key tables keep the storage of the keys (their columns convert as the tables' do).
+    for (const QString& t : {kGoalKeys, kSourceKeys})
+        if (Exists(db, QStringLiteral("SELECT 1 FROM temp.%1 WHERE NOT (%2)").arg(t, exact.join(QStringLiteral(" AND ")))))
+            return std::nullopt;
 
     QStringList pairs, copied;
     QString kinds;
