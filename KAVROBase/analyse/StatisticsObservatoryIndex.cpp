@@ -356,12 +356,12 @@ bool ComputeObservatoryIndex(const QString& observatory, bool acceptedOnly,
                              const QStringList& years, CPlotsSet& plots, dao::Recordset* second,
                              CellMap& cells, const QString& sizeText)
 {
+    // The taxa are read by the look-ups of the names, each in one walk of its own: the set
+    // only names the table. The plots are read where a hectare is marked, filtered then;
+    // the second set is read by no step of the table. None is opened before.
     CTaxaSet taxa;
-    // The plots are read where a hectare is marked, filtered then; the second set is read
-    // by no step of the table. Neither is opened before.
     plots.m_strFilter.clear();
     plots.m_strSort = QStringLiteral("[PlotNumber]");
-    taxa.Open();
     bool known = true;
     const QString title = Title(indexName, observatory, sizeText, &known);
     if (!known)
