@@ -95,11 +95,9 @@ struct Fixture {
         std::mt19937 rng(42);
         db.BeginTrans();
         {
-            dao::detail::Statement ins(db.Handle(),
-                                       "INSERT INTO Plots(PlotNumber,KavObs,PlotSize) VALUES(?,?,?)");
+            bench::RowInsert ins(db.Handle(), "INSERT INTO Plots(PlotNumber,KavObs,PlotSize) VALUES(?,?,?)");
             for (int i = 0; i < kRows; ++i)
-                bench::Insert(ins, {QString::asprintf("P%07u", unsigned(rng() % 10000000)),
-                                    QString::asprintf("S%d", i % 20), double(i % 1000) / 10.0});
+                ins.Text(bench::Code("P", rng() % 10000000, 7)).Text(bench::Code("S", i % 20)).Real(double(i % 1000) / 10.0).Run();
         }
         db.CommitTrans();
         dao::detail::ExecRaw(db.Handle(), "ANALYZE");

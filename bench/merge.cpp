@@ -11,6 +11,8 @@
 #include "services/StammDatenFunktionen.h"
 
 #include <QFile>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -35,21 +37,23 @@ struct Fixture {
             dao::Database db;
             db.Open(path);
             db.BeginTrans();
-            dao::detail::Statement name(db.Handle(), "INSERT INTO WorkNames (SpeciesName) VALUES (?)");
-            for (int s = 0; s < perPlot; ++s)
-                bench::Insert(name, {dao::Value(QString("Species %1").arg(s))});
-            dao::detail::Statement plot(db.Handle(),
-                                        "INSERT INTO Plots (PlotNumber, Altitude, LatiDecimalDegreeCenterPoint) "
-                                        "VALUES (?, ?, ?)");
-            dao::detail::Statement rec(db.Handle(),
-                                       "INSERT INTO Species (PlotNumber, Date, SpeciesName, Abundance) "
-                                       "VALUES (?, ?, ?, ?)");
-            for (int p = first; p < first + plots; ++p) {
-                const QString number = QString("P%1").arg(p, 6, 10, QChar('0'));
-                bench::Insert(plot, {dao::Value(number), dao::Value(short(p % 2000)), dao::Value(-12.5 + p * 1e-4)});
-                for (int s = 0; s < perPlot; ++s)
-                    bench::Insert(rec, {dao::Value(number), dao::Value("20200601"),
-                                        dao::Value(QString("Species %1").arg(s)), dao::Value(QString::number(s % 5))});
+            {
+                std::vector<std::string> names;
+                bench::RowInsert name(db.Handle(), "INSERT INTO WorkNames (SpeciesName) VALUES (?)");
+                for (int s = 0; s < perPlot; ++s) {
+                    names.emplace_back(bench::Code("Species ", s));
+                    name.Text(names.back()).Run();
+                }
+                bench::RowInsert plot(db.Handle(), "INSERT INTO Plots (PlotNumber, Altitude, LatiDecimalDegreeCenterPoint) "
+                                                   "VALUES (?, ?, ?)");
+                bench::RowInsert rec(db.Handle(), "INSERT INTO Species (PlotNumber, Date, SpeciesName, Abundance) "
+                                                  "VALUES (?, '20200601', ?, ?)");
+                for (int p = first; p < first + plots; ++p) {
+                    const bench::Code number("P", p, 6);
+                    plot.Text(number).Int(p % 2000).Real(-12.5 + p * 1e-4).Run();
+                    for (int s = 0; s < perPlot; ++s)
+                        rec.Text(number).Text(names[size_t(s)]).Text(bench::Code("", s % 5)).Run();
+                }
             }
             db.CommitTrans();
         };

@@ -15,6 +15,8 @@
 #include "schema/SpeciesSet.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -26,7 +28,6 @@ constexpr int kPerPlotYear = 5;
 const int kTables = bench::EnvInt("KAVRO_BENCH_OBSERVATORIES", kObservatories);
 
 QString ObservatoryId(int o) { return QString::asprintf("%d", o + 1); }
-QString PlotNumber(int o, int h) { return QString::asprintf("O%03d-%03d", o + 1, h); }
 QString Year(int y) { return QString::number(2001 + y); }
 
 // Per hectare and year, per hectare over all years, per year over all hectares and over
@@ -46,8 +47,6 @@ const char* const kPlainCover =
     "WHERE p.PlotSize=100 AND CAST(p.KavObs AS INTEGER)<=?1 AND t.Duration IN ('annual','ann. occ. per.') "
     "GROUP BY 1, 2, 3";
 
-QString Name(int n) { return QString::asprintf("Genus%02d ep%03d", n / 10, n); }
-
 struct Fixture : bench::StructureDatabase {
     QStringList hectares;
     QStringList years;
@@ -60,28 +59,32 @@ struct Fixture : bench::StructureDatabase {
         for (int y = 0; y < kYears; ++y)
             years << Year(y);
         Fill([](sqlite3* db) {
-            dao::detail::Statement obs(db, "INSERT INTO Observatories(ObservatoryID,ObservatoryName) VALUES(?,?)");
+            bench::RowInsert obs(db, "INSERT INTO Observatories(ObservatoryID,ObservatoryName) VALUES(?,?)");
             for (int o = 0; o < kObservatories; ++o)
-                bench::Insert(obs, {ObservatoryId(o), QString::asprintf("Observatory %d", o + 1)});
-            dao::detail::Statement name(db, "INSERT INTO WorkNames(SpeciesName) VALUES(?)");
-            dao::detail::Statement taxon(db, "INSERT INTO Taxa(SpeciesName,Duration) VALUES(?,?)");
+                obs.Text(bench::Code("", o + 1)).Text(bench::Code("Observatory ", o + 1)).Run();
+            std::vector<std::string> names;
+            bench::RowInsert name(db, "INSERT INTO WorkNames(SpeciesName) VALUES(?)");
+            bench::RowInsert taxon(db, "INSERT INTO Taxa(SpeciesName,Duration) VALUES(?,?)");
             for (int n = 0; n < kNames; ++n) {
-                bench::Insert(name, {Name(n)});
-                bench::Insert(taxon, {Name(n), n % 3 == 0 ? QStringLiteral("annual") : QStringLiteral("perennial")});
+                names.emplace_back(bench::Code("Genus", n / 10, 2, bench::Code(" ep", n, 3)));
+                name.Text(names.back()).Run();
+                taxon.Text(names.back()).Text(n % 3 == 0 ? "annual" : "perennial").Run();
             }
-            dao::detail::Statement plot(db,
-                                        "INSERT INTO Plots(PlotNumber,KavObs,KavHa,KavRank,PlotSize) VALUES(?,?,?,?,100)");
-            dao::detail::Statement rel(db, "INSERT INTO Releves(PlotNumber,Date,ReleveNumber) VALUES(?,?,?)");
-            dao::detail::Statement sp(db, "INSERT INTO Species(PlotNumber,Date,SpeciesName,Birdview) VALUES(?,?,?,?)");
+            bench::RowInsert plot(db, "INSERT INTO Plots(PlotNumber,KavObs,KavHa,KavRank,PlotSize) VALUES(?,?,?,?,100)");
+            bench::RowInsert rel(db, "INSERT INTO Releves(PlotNumber,Date,ReleveNumber) VALUES(?,?,?)");
+            bench::RowInsert sp(db, "INSERT INTO Species(PlotNumber,Date,SpeciesName,Birdview) VALUES(?,?,?,?)");
             for (int o = 0; o < kObservatories; ++o) {
+                const bench::Code id("", o + 1);
                 for (int h = 0; h < kHectares; ++h) {
-                    bench::Insert(plot, {PlotNumber(o, h), ObservatoryId(o), h, h % 20 + 1});
+                    const bench::Code number("O", o + 1, 3, bench::Code("-", h, 3));
+                    plot.Text(number).Text(id).Int(h).Int(h % 20 + 1).Run();
+                    const std::string dotted = std::string(std::string_view(number)) + '.';
                     for (int y = 0; y < kYears; ++y) {
-                        const QString date = Year(y) + QStringLiteral("0615");
-                        bench::Insert(rel, {PlotNumber(o, h), date, PlotNumber(o, h) + '.' + date});
+                        const bench::Code date("", 2001 + y, 0, "0615");
+                        rel.Text(number).Text(date).Text(bench::Code(dotted, 2001 + y, 0, "0615")).Run();
                         for (int k = 0; k < kPerPlotYear; ++k) {
                             const int n = (o * 31 + h * 17 + y * 7 + k * 53) % kNames;
-                            bench::Insert(sp, {PlotNumber(o, h), date, Name(n), double((n * 13 + k) % 60) + 0.5});
+                            sp.Text(number).Text(date).Text(names[size_t(n)]).Real(double((n * 13 + k) % 60) + 0.5).Run();
                         }
                     }
                 }

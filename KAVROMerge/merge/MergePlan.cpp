@@ -5,12 +5,18 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
+#include <cstring>
+#include <functional>
 
 namespace merge {
 
 namespace {
 
 const QString kSchema = QStringLiteral("kavro_merge_source");
+// The keys of a table being planned, in the connection's temporary schema.
+const QString kGoalKeys = QStringLiteral("kavro_merge_goal_keys");
+const QString kSourceKeys = QStringLiteral("kavro_merge_source_keys");
 
 QString Bare(const QString& name)
 {
@@ -29,49 +35,175 @@ QString Column(const char* alias, const QString& field)
     return QString::fromLatin1(alias) + u'.' + Ident(field);
 }
 
-// The blanks that QString::trimmed() removes.
-QString Blanks()
-{
-    static const QString list = [] {
-        QStringList codes;
-        for (int c : {9, 10, 11, 12, 13, 32, 0x85, 0xA0, 0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005,
-                      0x2006, 0x2007, 0x2008, 0x2009, 0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000})
-            codes << QString::number(c);
-        return QStringLiteral("char(") + codes.join(u',') + u')';
-    }();
-    return list;
-}
-
 bool IsInteger(short type) { return type == dao::dbByte || type == dao::dbInteger || type == dao::dbLong; }
 bool IsReal(short type) { return type == dao::dbSingle || type == dao::dbDouble || type == dao::dbCurrency; }
 
-// The values that the record sets read and write back unchanged, so that copying them by
-// SQL stores what the record-by-record merge would; empty for a type it does not know.
-QString Exact(const QString& v, short type)
+// The kind of value a field's type reads and writes back unchanged, for kavro_merge_fits:
+// 'T' text, 'B' boolean, 'S' byte or integer, 'L' long, 'R' a number with a fraction, '0'
+// a type it does not know.
+char ExactKind(short type)
 {
     if (type == dao::dbText || type == dao::dbMemo)
-        return QStringLiteral("typeof(%1) IN ('text','null')").arg(v);
+        return 'T';
     if (type == dao::dbBoolean)
-        return QStringLiteral("(%1 IS NULL OR (typeof(%1)='integer' AND %1 IN (-1,0)))").arg(v);
+        return 'B';
     if (type == dao::dbByte || type == dao::dbInteger)
-        return QStringLiteral("(%1 IS NULL OR (typeof(%1)='integer' AND %1 BETWEEN -32768 AND 32767))").arg(v);
+        return 'S';
     if (type == dao::dbLong)
-        return QStringLiteral("(%1 IS NULL OR (typeof(%1)='integer' AND %1 BETWEEN -2147483648 AND 2147483647))")
-            .arg(v);
+        return 'L';
     if (IsReal(type))
-        return QStringLiteral("typeof(%1) IN ('integer','real','null')").arg(v);
-    return QString();
+        return 'R';
+    return '0';
 }
 
-// Source and goal hold the same value, which the merge keeps as it is: the same storage,
-// the same bytes, and no blanks around a text.
-QString Same(const QString& field)
+bool FitsKind(char kind, sqlite3_value* v)
 {
-    const QString s = Column("s", field);
-    const QString g = Column("g", field);
-    return QStringLiteral("(%1 IS %2 COLLATE BINARY AND typeof(%1)=typeof(%2) AND (typeof(%2)<>'text' OR "
-                          "%2=trim(%2,%3) COLLATE BINARY))")
-        .arg(s, g, Blanks());
+    const int type = sqlite3_value_type(v);
+    if (type == SQLITE_NULL)
+        return kind != '0';
+    switch (kind) {
+    case 'T': return type == SQLITE_TEXT;
+    case 'B': return type == SQLITE_INTEGER && (sqlite3_value_int64(v) == -1 || sqlite3_value_int64(v) == 0);
+    case 'S': return type == SQLITE_INTEGER && sqlite3_value_int64(v) >= -32768 && sqlite3_value_int64(v) <= 32767;
+    case 'L':
+        return type == SQLITE_INTEGER && sqlite3_value_int64(v) >= -2147483648LL
+               && sqlite3_value_int64(v) <= 2147483647LL;
+    case 'R': return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+    default: return false;
+    }
+}
+
+// kavro_merge_fits(kinds, v1, v2, ...): 1 where every value is of the kind its letter names,
+// so that copying it by SQL stores what the record sets would.
+void FitsFunc(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    const char* kinds = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const int n = sqlite3_value_bytes(argv[0]);
+    bool fits = kinds && n == argc - 1;
+    for (int i = 1; fits && i < argc; ++i)
+        fits = FitsKind(kinds[i - 1], argv[i]);
+    sqlite3_result_int(ctx, fits ? 1 : 0);
+}
+
+// The blanks that QString::trimmed() removes.
+bool IsBlank(uint32_t c)
+{
+    return (c >= 9 && c <= 13) || c == 32 || c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A)
+           || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+// The code point of the UTF-8 sequence at p (n bytes); 0xFFFFFFFF where it is not one.
+uint32_t CodePoint(const unsigned char* p, int n)
+{
+    if (n <= 0)
+        return 0xFFFFFFFF;
+    const unsigned char b = p[0];
+    int length = 0;
+    uint32_t c = 0;
+    if (b < 0x80)
+        return b;
+    if ((b & 0xE0) == 0xC0) {
+        length = 2;
+        c = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+        length = 3;
+        c = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+        length = 4;
+        c = b & 0x07;
+    } else {
+        return 0xFFFFFFFF;
+    }
+    if (n != length)
+        return 0xFFFFFFFF;
+    for (int i = 1; i < length; ++i) {
+        if ((p[i] & 0xC0) != 0x80)
+            return 0xFFFFFFFF;
+        c = (c << 6) | (p[i] & 0x3F);
+    }
+    return c;
+}
+
+// A text with a blank at its start or its end.
+bool HasOuterBlank(const unsigned char* text, int n)
+{
+    if (n == 0)
+        return false;
+    int first = 1;
+    while (first < n && first < 4 && (text[first] & 0xC0) == 0x80)
+        ++first;
+    if (IsBlank(CodePoint(text, first)))
+        return true;
+    int last = n - 1;
+    while (last > 0 && n - last < 4 && (text[last] & 0xC0) == 0x80)
+        --last;
+    return IsBlank(CodePoint(text + last, n - last));
+}
+
+// Source and goal hold the same value, which the merge keeps as it is: the same storage
+// (not a blob), the same bytes, and no blanks around a text.
+bool SameValue(sqlite3_value* s, sqlite3_value* g)
+{
+    const int type = sqlite3_value_type(s);
+    if (type != sqlite3_value_type(g))
+        return false;
+    switch (type) {
+    case SQLITE_NULL: return true;
+    case SQLITE_INTEGER: return sqlite3_value_int64(s) == sqlite3_value_int64(g);
+    case SQLITE_FLOAT: return sqlite3_value_double(s) == sqlite3_value_double(g);
+    case SQLITE_TEXT: {
+        const unsigned char* a = sqlite3_value_text(s);
+        const int n = sqlite3_value_bytes(s);
+        const unsigned char* b = sqlite3_value_text(g);
+        return n == sqlite3_value_bytes(g) && (n == 0 || std::memcmp(a, b, size_t(n)) == 0) && !HasOuterBlank(b, n);
+    }
+    default:
+        // A blob reads back converted: the record merge decides.
+        return false;
+    }
+}
+
+// kavro_merge_same(s1, g1, s2, g2, ...): 1 where every pair holds the same value.
+void SameFunc(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    bool same = argc % 2 == 0;
+    for (int i = 0; same && i + 1 < argc; i += 2)
+        same = SameValue(argv[i], argv[i + 1]);
+    sqlite3_result_int(ctx, same ? 1 : 0);
+}
+
+// Calls of the function over the arguments, at most as many in each as the connection takes,
+// joined by AND; a call's arguments start with the prefix. The group keeps pairs together.
+QString Calls(sqlite3* db, const char* function, const QStringList& args, int group,
+              const std::function<QString(int from, int to)>& prefix)
+{
+    const int limit = sqlite3_limit(db, SQLITE_LIMIT_FUNCTION_ARG, -1) - (prefix ? 1 : 0);
+    const int per = std::max(group, limit / group * group);
+    QStringList calls;
+    for (int from = 0; from < int(args.size()); from += per) {
+        const int to = std::min(int(args.size()), from + per);
+        QStringList part = args.mid(from, to - from);
+        if (prefix)
+            part.prepend(prefix(from, to));
+        calls << QString::fromLatin1(function) + u'(' + part.join(u',') + u')';
+    }
+    return calls.isEmpty() ? QStringLiteral("1") : calls.join(QStringLiteral(" AND "));
+}
+
+// The declared type and collation of a column, for a key table that compares as the
+// column does; empty where the engine does not tell them.
+std::optional<QString> ColumnDeclaration(sqlite3* db, const char* schema, const QString& table, const QString& column)
+{
+    const char* type = nullptr;
+    const char* collation = nullptr;
+    const QByteArray t = table.toUtf8();
+    const QByteArray c = column.toUtf8();
+    if (sqlite3_table_column_metadata(db, schema, t.constData(), c.constData(), &type, &collation, nullptr, nullptr,
+                                      nullptr)
+            != SQLITE_OK
+        || !collation)
+        return std::nullopt;
+    return QString::fromUtf8(type ? type : "") + QStringLiteral(" COLLATE ") + Ident(QString::fromUtf8(collation));
 }
 
 QString Table(const char* schema, const QString& table)
@@ -94,6 +226,26 @@ bool SourceAttached(dao::Database& goal, const dao::Database& source)
     return QFileInfo(st.Text(0)).canonicalFilePath() == QFileInfo(source.GetName()).canonicalFilePath();
 }
 
+// Drops the key tables of a plan when it is made or given up.
+class KeyTables {
+public:
+    explicit KeyTables(sqlite3* db) : m_db(db) { Drop(); }
+    ~KeyTables() { Drop(); }
+    KeyTables(const KeyTables&) = delete;
+    KeyTables& operator=(const KeyTables&) = delete;
+
+private:
+    void Drop()
+    {
+        for (const QString& t : {kGoalKeys, kSourceKeys})
+            try {
+                dao::detail::ExecRaw(m_db, QStringLiteral("DROP TABLE IF EXISTS temp.") + t);
+            } catch (const dao::Error&) {
+            }
+    }
+    sqlite3* m_db;
+};
+
 } // namespace
 
 AttachedSource::AttachedSource(dao::Database& goal, const QString& sourcePath) : m_goal(goal)
@@ -103,6 +255,10 @@ AttachedSource::AttachedSource(dao::Database& goal, const QString& sourcePath) :
         st.BindText(1, QFileInfo(sourcePath).absoluteFilePath());
         st.Step();
         m_attached = true;
+        sqlite3_create_function_v2(goal.Handle(), "kavro_merge_same", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                   SameFunc, nullptr, nullptr, nullptr);
+        sqlite3_create_function_v2(goal.Handle(), "kavro_merge_fits", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                   FitsFunc, nullptr, nullptr, nullptr);
     } catch (const dao::Error&) {
     }
 }
@@ -128,7 +284,8 @@ std::optional<TablePlan> PlanTable(dao::Database& goal, const dao::Database& sou
     const QString src = Table(schema.constData(), table);
     const QString dst = Table("main", table);
 
-    QStringList keyNull, match, partition, badKeys;
+    // Each key field with its column in both files, typed and collated as there.
+    QStringList keyColumns, goalKeys, sourceKeys, fieldsOfKeys, exact, notNull, nullKey, matchGoal, matchTwins;
     for (const QString& key : keys) {
         const QString bare = Bare(key);
         const FieldRule* rule = nullptr;
@@ -141,41 +298,73 @@ std::optional<TablePlan> PlanTable(dao::Database& goal, const dao::Database& sou
         // Keys are found as the record merge finds them only where both files hold them in
         // the storage their type reads back from.
         const QString k = Ident(rule->name);
-        const QString exact = type == dao::dbText || type == dao::dbMemo
-                                  ? QStringLiteral("typeof(%1) IN ('text','null')").arg(k)
-                              : IsInteger(type) ? QStringLiteral("typeof(%1) IN ('integer','null')").arg(k)
-                              : IsReal(type)    ? QStringLiteral("typeof(%1) IN ('integer','real','null')").arg(k)
-                                                : QString();
-        if (exact.isEmpty())
+        const QString column = QStringLiteral("k") + QString::number(keyColumns.size());
+        const QString storage = type == dao::dbText || type == dao::dbMemo
+                                    ? QStringLiteral("typeof(%1)='text'").arg(column)
+                                : IsInteger(type) ? QStringLiteral("typeof(%1)='integer'").arg(column)
+                                : IsReal(type)    ? QStringLiteral("typeof(%1) IN ('integer','real')").arg(column)
+                                                  : QString();
+        const std::optional<QString> inGoal = ColumnDeclaration(db, "main", table, rule->name);
+        const std::optional<QString> inSource = ColumnDeclaration(db, schema.constData(), table, rule->name);
+        if (storage.isEmpty() || !inGoal || !inSource)
             return std::nullopt;
-        badKeys << QStringLiteral("SELECT 1 FROM %1 WHERE NOT (%2)").arg(dst, exact)
-                << QStringLiteral("SELECT 1 FROM %1 WHERE NOT (%2)").arg(src, exact);
-        keyNull << Column("s", rule->name) + QStringLiteral(" IS NULL");
-        match << Column("g", rule->name) + u'=' + Column("s", rule->name);
-        partition << Column("s", rule->name);
+        keyColumns << column;
+        goalKeys << column + u' ' + *inGoal;
+        sourceKeys << column + u' ' + *inSource;
+        fieldsOfKeys << k;
+        exact << storage;
+        notNull << k + QStringLiteral(" IS NOT NULL");
+        nullKey << Column("s", rule->name) + QStringLiteral(" IS NULL");
+        matchGoal << QStringLiteral("k.") + column + u'=' + Column("s", rule->name);
+        matchTwins << QStringLiteral("t.") + column + u'=' + Column("s", rule->name);
     }
-    for (const QString& bad : badKeys)
-        if (Exists(db, bad))
+    if (keys.isEmpty())
+        return std::nullopt;
+
+    // The keys of the goal's records with how many records hold each and the first of them,
+    // and those of the source's records with how many hold each: the key tables compare as
+    // the columns do, so that a look-up finds what a search of the table by its key fields
+    // finds. A record with a Null key is found by none and left out.
+    const KeyTables keyTables(db);
+    const QString keyList = fieldsOfKeys.join(u',');
+    const QString where = notNull.join(QStringLiteral(" AND "));
+    const QString primary = keyColumns.join(u',');
+    dao::detail::ExecRaw(db, QStringLiteral("CREATE TEMP TABLE %1(%2, n, id, PRIMARY KEY(%3)) WITHOUT ROWID")
+                                 .arg(kGoalKeys, goalKeys.join(u','), primary));
+    dao::detail::ExecRaw(db, QStringLiteral("INSERT INTO temp.%1 SELECT %2, 1, rowid FROM %3 WHERE %4 ORDER BY rowid "
+                                            "ON CONFLICT(%5) DO UPDATE SET n=n+1")
+                                 .arg(kGoalKeys, keyList, dst, where, primary));
+    dao::detail::ExecRaw(db, QStringLiteral("CREATE TEMP TABLE %1(%2, n, PRIMARY KEY(%3)) WITHOUT ROWID")
+                                 .arg(kSourceKeys, sourceKeys.join(u','), primary));
+    dao::detail::ExecRaw(db, QStringLiteral("INSERT INTO temp.%1 SELECT %2, 1 FROM %3 WHERE %4 "
+                                            "ON CONFLICT(%5) DO UPDATE SET n=n+1")
+                                 .arg(kSourceKeys, keyList, src, where, primary));
+    // The key tables keep the storage of the keys (their columns convert as the tables' do).
+    for (const QString& t : {kGoalKeys, kSourceKeys})
+        if (Exists(db, QStringLiteral("SELECT 1 FROM temp.%1 WHERE NOT (%2)").arg(t, exact.join(QStringLiteral(" AND ")))))
             return std::nullopt;
 
-    QStringList same{match.join(QStringLiteral(" AND "))};
-    QStringList fits;
+    QStringList pairs, copied;
+    QString kinds;
     for (const FieldRule& f : fields) {
         if (f.compared)
-            same << Same(f.name);
+            pairs << Column("s", f.name) << Column("g", f.name);
         if (f.appended) {
-            const QString exact = Exact(Column("s", f.name), f.type);
-            fits << (exact.isEmpty() ? QStringLiteral("0") : exact);
+            copied << Column("s", f.name);
+            kinds += QLatin1Char(ExactKind(f.type));
         }
     }
-    const QString isNull = keyNull.join(QStringLiteral(" OR "));
+    const QString same = Calls(db, "kavro_merge_same", pairs, 2, {});
+    const QString fits = Calls(db, "kavro_merge_fits", copied, 1, [&](int from, int to) {
+        return u'\'' + kinds.mid(from, to - from) + u'\'';
+    });
     const QString sql =
-        QStringLiteral("SELECT s.rowid, %1, count(*) OVER (PARTITION BY %2), "
-                       "CASE WHEN %1 THEN 0 ELSE (SELECT count(*) FROM %3 AS g WHERE %4) END, "
-                       "CASE WHEN %1 THEN 0 ELSE EXISTS (SELECT 1 FROM %3 AS g WHERE %5) END, %6 "
-                       "FROM %7 AS s ORDER BY s.rowid")
-            .arg(isNull, partition.join(u','), dst, match.join(QStringLiteral(" AND ")),
-                 same.join(QStringLiteral(" AND ")), fits.isEmpty() ? QStringLiteral("1") : fits.join(QStringLiteral(" AND ")), src);
+        QStringLiteral("SELECT s.rowid, %1, coalesce(t.n,0), coalesce(k.n,0), "
+                       "CASE WHEN k.n=1 THEN %2 ELSE 0 END, CASE WHEN k.n IS NULL THEN %3 ELSE 1 END "
+                       "FROM %4 AS s LEFT JOIN temp.%5 AS t ON %6 LEFT JOIN temp.%7 AS k ON %8 "
+                       "LEFT JOIN %9 AS g ON g.rowid=k.id AND k.n=1 ORDER BY s.rowid")
+            .arg(nullKey.join(QStringLiteral(" OR ")), same, fits, src, kSourceKeys, matchTwins.join(QStringLiteral(" AND ")), kGoalKeys,
+                 matchGoal.join(QStringLiteral(" AND ")), dst);
 
     TablePlan plan;
     bool appendsByRecord = false;

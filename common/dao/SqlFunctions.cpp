@@ -4,6 +4,7 @@
 #include "LikeInt.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <sqlite3.h>
@@ -122,6 +123,15 @@ void LeftFunc(sqlite3_context* ctx, int, sqlite3_value** argv)
         return;
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
         return sqlite3_result_null(ctx);
+    // An ASCII start is its own first n characters.
+    const auto* p = reinterpret_cast<const unsigned char*>(sqlite3_value_text(argv[0]));
+    const int bytes = sqlite3_value_bytes(argv[0]);
+    const int take = int(std::min<qsizetype>(n, bytes));
+    int ascii = 0;
+    while (p && ascii < take && p[ascii] < 0x80)
+        ++ascii;
+    if (p && ascii == take)
+        return sqlite3_result_text(ctx, reinterpret_cast<const char*>(p), take, SQLITE_TRANSIENT);
     ResultText(ctx, TextArg(argv[0]).left(n));
 }
 

@@ -126,6 +126,28 @@ TEST_F(MergePlanTest, TheSetBasedMergeDoesWhatTheRecordMergeDoes)
              AddSpecies(s, "P1", "20200608", "unspecified", ", [Abundance]", ", 'C'");
              AddSpecies(s, "P1", "20200610", "unspecified");
          }},
+        {"values alike but for their storage or the blanks around them",
+         [this](const QString& s, const QString& g) {
+             const auto both = [&](const QString& plot, const QString& fields, const QString& inSource,
+                                   const QString& inGoal) {
+                 AddPlot(s, plot, fields, inSource);
+                 AddPlot(g, plot, fields, inGoal);
+             };
+             both("B1", ", [Locality]", QString::fromUtf8(", '\u00a0Ridge'"), QString::fromUtf8(", '\u00a0Ridge'"));
+             both("B2", ", [Locality]", QString::fromUtf8(", 'Ridge\u3000'"), QString::fromUtf8(", 'Ridge\u3000'"));
+             both("B3", ", [Locality]", ", 'Ridge' || char(9)", ", 'Ridge' || char(9)");
+             both("B4", ", [Locality]", QString::fromUtf8(", 'Gr\u00fcn \u00e9t\u00e9'"),
+                  QString::fromUtf8(", 'Gr\u00fcn \u00e9t\u00e9'"));
+             both("B5", ", [Locality]", ", ''", ", ''");
+             both("B6", ", [Locality]", ", ''", ", NULL");
+             both("B7", ", [Locality]", ", X'526964676520'", ", X'526964676520'");
+             both("B8", ", [Locality]", ", X'5269'", ", 'Ri'");
+             both("B9", ", [Altitude]", ", 'high'", ", 'high'");
+             both("B10", ", [Altitude]", ", 450", ", '450'");
+             both("B11", ", [LatiDecimalDegreeCenterPoint]", ", 3", ", 3.0");
+             both("B12", ", [LatiDecimalDegreeCenterPoint]", ", 0.0", ", -0.0");
+             AddPlot(s, "B13", ", [Altitude]", ", 'high'");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,4 +165,42 @@ TEST_F(MergePlanTest, TheSetBasedMergeDoesWhatTheRecordMergeDoes)
         EXPECT_EQ(planned.failure, reference.failure);
         EXPECT_EQ(Content(S), sourceBefore) << "the source database changed";
     }
+}
+
+// The set-based way takes the records it can decide alone: the same ones and those the
+// target lacks, in the source's order; the others are left to the record merge.
+TEST_F(MergePlanTest, ThePlanDecidesTheSameRecordsAndTheAppendsAlone)
+{
+    Exec(S, "DELETE FROM [Species]");
+    Exec(T, "DELETE FROM [Species]");
+    for (const QString& p : {S, T}) {
+        AddPlot(p, "P1");
+        AddSpecies(p, "P1", "20200601", "unspecified", ", [Abundance]", ", '3'");
+    }
+    AddSpecies(T, "P1", "20200602", "unspecified", ", [Abundance]", ", '3'");
+    AddSpecies(S, "P1", "20200602", "unspecified", ", [Abundance]", ", '4'");
+    AddSpecies(S, "P1", "20200603", "unspecified");
+    AddSpecies(S, "P1", "20200604", "unspecified", ", [Abundance]", ", '+'");
+    const auto plan = [&] {
+        dao::Database source, goal;
+        source.Open(S, false, true);
+        goal.Open(T);
+        const merge::AttachedSource attached(goal, S);
+        const merge::TableDef* def = merge::TableDefs({"Species"}).front();
+        std::unique_ptr<dao::Recordset> set = merge::OpenTableSet(*def, source);
+        return merge::PlanTable(goal, source, *set, merge::FieldRules(*set), def->Name(), def->Keys());
+    };
+    std::optional<merge::TablePlan> planned = plan();
+    ASSERT_TRUE(planned);
+    using merge::Planned;
+    EXPECT_EQ(planned->kinds, (std::vector<Planned>{Planned::Same, Planned::ByRecord, Planned::Append, Planned::Append}));
+    EXPECT_EQ(planned->appends, 2);
+    // A key the source holds twice (letter case aside) leaves every record the target lacks
+    // to the record merge.
+    AddSpecies(S, "p1", "20200603", "Unspecified");
+    planned = plan();
+    ASSERT_TRUE(planned);
+    EXPECT_EQ(planned->kinds, (std::vector<Planned>{Planned::Same, Planned::ByRecord, Planned::ByRecord,
+                                                    Planned::ByRecord, Planned::ByRecord}));
+    EXPECT_EQ(planned->appends, 0);
 }

@@ -173,6 +173,12 @@ TEST(Dialect, FunctionsOnAConnection)
         {"SELECT Sqr(NULL)", "<null>"},
         {"SELECT Len(12.5)", "4"},
         {"SELECT Left(12345, 2)", "12"},
+        {"SELECT Left('abc', 9)", "abc"},
+        {"SELECT Left('abc', 0)", ""},
+        {"SELECT Left('abäc', 3)", "abä"},
+        {"SELECT Left('äbc', 2)", "äb"},
+        {"SELECT Left('a🌿' || 'b', 3)", "a🌿"},
+        {"SELECT Left(2.5, 2)", "2."},
         // A malformed pattern matches nothing, not even its own text.
         {"SELECT 'a[' LIKE 'a['", "0"},
         {"SELECT '[a' LIKE '[a'", "0"},

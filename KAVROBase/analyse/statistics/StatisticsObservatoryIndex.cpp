@@ -247,17 +247,20 @@ public:
         const QString ofPlots = QStringLiteral(" WHERE [PlotNumber] IN (SELECT [PlotNumber] FROM [Plots] WHERE ")
                                 + m_condition + QStringLiteral(") AND ") + YearsWhere(years);
         std::vector<int> in;
-        // Grouped statements are read in one pass. The counts need the distinct names of a
-        // plot and year; the covers every record, in the order of the per-cell queries.
+        // The records of the plots, each read once in one pass (a statement over two tables
+        // is read as rows). The counts need the distinct names of a plot and year, which the
+        // name sets keep; the covers every record, in the order of the per-cell queries.
         const bool withCovers = kind != Kind::Count;
         const QString yearColumns = YearColumns(years);
         auto species = stats::Query(
-            readOnly, QStringLiteral("SELECT [PlotNumber],[SpeciesName]")
+            readOnly, QStringLiteral("SELECT [Species].[PlotNumber],[SpeciesName]")
                           + (withCovers ? QStringLiteral(",[Birdview],[Abundance]") : QString()) + yearColumns
-                          + QStringLiteral(" FROM [Species]") + ofPlots
-                          + (withCovers ? QStringLiteral(" GROUP BY [ID] ORDER BY +[SpeciesName],+[ID]")
-                                        : QStringLiteral(" GROUP BY [PlotNumber]") + yearColumns
-                                              + QStringLiteral(",+[SpeciesName]")));
+                          + QStringLiteral(" FROM [Species] INNER JOIN (SELECT DISTINCT [PlotNumber] AS [kavro_plot] "
+                                           "FROM [Plots] WHERE ")
+                          + m_condition
+                          + QStringLiteral(") AS [kavro_plots] ON [Species].[PlotNumber]=[kavro_plots].[kavro_plot] WHERE ")
+                          + YearsWhere(years)
+                          + (withCovers ? QStringLiteral(" ORDER BY +[SpeciesName],+[ID]") : QString()));
         const int yearsFrom = withCovers ? 4 : 2;
         for (; !species->IsEOF(); species->MoveNext()) {
             const auto hectares = m_hectaresOfPlot.constFind(stats::FoldCase(species->GetFieldValue(0).ToText()));
@@ -353,12 +356,12 @@ bool ComputeObservatoryIndex(const QString& observatory, bool acceptedOnly,
                              const QStringList& years, CPlotsSet& plots, dao::Recordset* second,
                              CellMap& cells, const QString& sizeText)
 {
+    // The taxa are read by the look-ups of the names, each in one walk of its own: the set
+    // only names the table. The plots are read where a hectare is marked, filtered then;
+    // the second set is read by no step of the table. None is opened before.
     CTaxaSet taxa;
-    // The plots are read where a hectare is marked, filtered then; the second set is read
-    // by no step of the table. Neither is opened before.
     plots.m_strFilter.clear();
     plots.m_strSort = QStringLiteral("[PlotNumber]");
-    taxa.Open();
     bool known = true;
     const QString title = Title(indexName, observatory, sizeText, &known);
     if (!known)
