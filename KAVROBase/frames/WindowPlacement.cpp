@@ -5,6 +5,7 @@
 #include "platform/Host.h"
 #include "platform/Profile.h"
 
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWidget>
@@ -198,6 +199,9 @@ bool RestoreChildFramePlacement(CChildFrame& frame, bool split, const QString& v
         } else {
             const WindowPlacement back = GetChildPlacement(frame);
             const QMdiArea* area = frame.mdiArea();
+            // The main window lays out the bars of the frame's view first.
+            if (QLayout* layout = frame.window()->layout())
+                layout->activate();
             const QSize client = area ? area->viewport()->size() : QSize();
             if (back.left >= 0 && back.left < back.right && back.left <= client.width()
                 && back.top >= 0 && back.top < back.bottom && back.top <= client.height() - 110)

@@ -100,7 +100,7 @@ CDialogNumberOfItems::CDialogNumberOfItems(QWidget* parent)
     setFixedSize(X(385), Y(246));
     m_pHelp = ButtonColumn(this, 328, QStringLiteral("number_items_obs_year.htm"),
                           [](const QString& t) { dlg::ShowHelpTopic(t); });
-    m_pHeading = AtDlu<QLabel>(this, 2245, 7, 9, 308, 40);
+    m_pHeading = AtDlu<QLabel>(this, 2245, 7, 9, 308, 45);   // its six lines at the program's font
     m_pHeading2 = AtDlu<QLabel>(this, 2246, 7, 55, 205, 68);
     m_pDescription = AtDlu<QLabel>(this, 1725, 215, 127, 163, 113);
     m_pInfo = AtDlu<QLabel>(this, 1098, 8, 188, 179, 9);

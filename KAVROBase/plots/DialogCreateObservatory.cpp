@@ -123,8 +123,9 @@ void CDialogCreateObservatory::BuildFixedControls()
     });
     Label(this, 1002, QStringLiteral("Observatory ID"), 10, 90, 90, 122);
     Label(this, 1003, QStringLiteral("Length(north-south) [m]"), 92, 90, 207, 122);
-    Label(this, 1004, QStringLiteral("Length(west-east) [m]"), 209, 90, 324, 122);
-    Label(this, 1005, QStringLiteral("Anchor point"), 326, 90, 443, 122);
+    // The anchor point takes six pixels of the west-east length for "North-West-Corner".
+    Label(this, 1004, QStringLiteral("Length(west-east) [m]"), 209, 90, 318, 122);
+    Label(this, 1005, QStringLiteral("Anchor point"), 320, 90, 443, 122);
     Label(this, 1006, QStringLiteral("Latitude [Decimal degree]"), 445, 90, 566, 122);
     Label(this, 1007, QStringLiteral("Longitude [Decimal degree]"), 568, 90, 698, 122);
     Label(this, 1008, QStringLiteral("First plot number"), 700, 90, 790, 122);
@@ -143,8 +144,8 @@ void CDialogCreateObservatory::BuildFixedControls()
         return e;
     };
     m_pNS = edit(kIdNS, 92, 207);
-    m_pWE = edit(kIdWE, 209, 324);
-    m_pAnchor = Place<QComboBox>(this, kIdAnchor, 326, 125, 443, 145);
+    m_pWE = edit(kIdWE, 209, 318);
+    m_pAnchor = Place<QComboBox>(this, kIdAnchor, 320, 125, 443, 145);
     m_pAnchor->addItem(QStringLiteral("North-West-Corner"));
     m_pLatitude = edit(kIdLatitude, 445, 566);
     m_pLongitude = edit(kIdLongitude, 568, 698);

@@ -270,6 +270,25 @@ void CPlotsFormView::BuildHeader()
     // Close rows and columns: the form shows many small fields side by side.
     for (QGridLayout* grid : Page()->findChildren<QGridLayout*>())
         grid->setHorizontalSpacing(4);
+    // A slope list takes its picture's column as well, for its terms of two words; the
+    // picture moves one column on.
+    const std::pair<int, int> slopes[] = {{IDC_SLOPE_COMPLEXITY, IDC_PICTURE_COMPLEXITY},
+                                          {IDC_SLOPE_SHAPE, IDC_PICTURE_SHAPE},
+                                          {IDC_SLOPE_POSITION, IDC_PICTURE_POSITION}};
+    for (auto [listId, pictureId] : slopes) {
+        QWidget* list = GetDlgItem(listId);
+        QWidget* picture = GetDlgItem(pictureId);
+        auto* grid = list ? qobject_cast<QGridLayout*>(list->parentWidget()->layout()) : nullptr;
+        const int index = grid ? grid->indexOf(list) : -1;
+        if (index < 0 || !picture || grid->indexOf(picture) < 0)
+            continue;
+        int r = 0, c = 0, rows = 0, cols = 0;
+        grid->getItemPosition(index, &r, &c, &rows, &cols);
+        grid->removeWidget(list);
+        grid->removeWidget(picture);
+        grid->addWidget(list, r, c, 1, 2);
+        grid->addWidget(picture, r, c + 2);
+    }
     // Sizes of the small fields of the form.
     for (const plotcoord::CoordGroup& g : m_coords) {
         const std::pair<int, int> widths[] = {{g.decimalId, 84}, {g.letterId, 22}, {g.degreesId, 34},
@@ -409,6 +428,11 @@ void CPlotsFormView::FillCombos()
     CStammDatenFunktionen::FillComboSlopePosition(Combo(IDC_SLOPE_POSITION));
     CStammDatenFunktionen::FillComboSlopeComplexity(Combo(IDC_SLOPE_COMPLEXITY));
     CStammDatenFunktionen::FillComboSlopeShape(Combo(IDC_SLOPE_SHAPE));
+    // The slope lists' few fixed terms show whole, whichever is chosen.
+    for (int id : {IDC_SLOPE_POSITION, IDC_SLOPE_COMPLEXITY, IDC_SLOPE_SHAPE})
+        if (QComboBox* list = Combo(id))
+            for (int i = 0; i < list->count(); ++i)
+                list->setMinimumWidth(std::max(list->minimumWidth(), CFormPage::FieldWidth(list, list->itemText(i))));
     CStammDatenFunktionen::FillComboWithTerms(Combo(IDC_COUNTRY), m_termSets[kCountries].get());
     CStammDatenFunktionen::FillComboWithTerms(Combo(IDC_ADMINISTRATION_UNIT), m_termSets[kAdministrationUnits].get());
     CStammDatenFunktionen::FillComboWithTerms(Combo(IDC_TYPE_OF_PLOT), m_termSets[kTypesOfPlots].get());

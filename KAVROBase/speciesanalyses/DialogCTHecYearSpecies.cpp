@@ -85,7 +85,7 @@ CDialogCTHecYearSpecies::CDialogCTHecYearSpecies(QWidget* parent)
     connect(m_pHelp, &QPushButton::clicked, this, [this] {
         dlg::ShowHelpTopic(QString::number(m_nHelpTopic));
     });
-    m_pHeading = AtDlu<QLabel>(this, 2245, 7, 9, 268, 58);
+    m_pHeading = AtDlu<QLabel>(this, 2245, 7, 9, 268, 60);   // down to the second heading, for the font
     m_pHeading2 = AtDlu<QLabel>(this, 2246, 7, 69, 462, 38);
     for (QLabel* l : {m_pHeading, m_pHeading2}) {
         l->setWordWrap(true);

@@ -424,6 +424,10 @@ void CMDIFrameWnd::BuildUi(int idResource, const std::shared_ptr<const CUiTables
             bar->addAction(MakeCommandAction(entry.text, entry.command, entry.prompt, bar));
     }
     setMenuBar(bar);   // deletes the old bar later; no action of it is being delivered
+    // Shown at once, not on the next turn of the event loop: a frame placed now measures
+    // the MDI area at its final height.
+    if (isVisible())
+        bar->show();
 
     if (m_viewToolbar) {
         removeToolBar(m_viewToolbar);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPageSetupDialog>
@@ -44,10 +45,31 @@ private:
 
 namespace {
 
+// The program's window when none is active: its main window, else its only window.
+// Without a window manager a click's activation can arrive after the command it
+// started, so a box may open while no window is active.
+QWidget* ProgramWindow()
+{
+    QWidget* only = nullptr;
+    int count = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->windowType() != Qt::Window)
+            continue;
+        if (qobject_cast<QMainWindow*>(w))
+            return w;
+        only = w;
+        ++count;
+    }
+    return count == 1 ? only : nullptr;
+}
+
 QWidget* Parent()
 {
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::activeWindow()
-                                                                      : nullptr;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return nullptr;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return QApplication::activeModalWidget() ? nullptr : ProgramWindow();
 }
 
 QMessageBox::StandardButtons StandardButtonsOf(Buttons buttons)
@@ -84,11 +106,14 @@ public:
         if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
             m_focus = QApplication::focusWidget();
             m_window = QApplication::activeWindow();
+            m_started = true;
         }
     }
     ~FocusReturn()
     {
         QWidget* window = m_focus ? m_focus->window() : m_window.data();
+        if (!window && m_started)
+            window = ProgramWindow();
         if (!window || !window->isVisible())
             return;
         // A modal window still open (the box came from a dialog that stays) keeps its place.
@@ -104,6 +129,7 @@ public:
 private:
     QPointer<QWidget> m_focus;
     QPointer<QWidget> m_window;
+    bool m_started = false;
 };
 
 // A file name with a wildcard ("*.sqlite") is the dialog's filter, as the old dialogs took

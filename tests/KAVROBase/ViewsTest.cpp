@@ -6,6 +6,7 @@
 #include "frames/WindowPlacement.h"
 #include "framework/DataExchange.h"
 #include "platform/Profile.h"
+#include "services/StammDatenFunktionen.h"
 #include "startpanel/StartPanelFormView.h"
 #include "support/TempDir.h"
 #include "testdb/TestDatabase.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -192,6 +194,54 @@ TEST_F(ShellTest, ChildFramePlacementRestoreAndItsDefault)
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(host->Texts(), QStringList{"Error 145881: Window placement is invalid."});
     EXPECT_EQ(second->NormalGeometry(), QRect(0, 0, 1024, 600));
+}
+
+TEST_F(ShellTest, AStoredPlacementBelowTheAreaOpensTheRealViewsAtTheirDefault)
+{
+    test::TestDatabase db;
+    CStammDatenFunktionen::EnsureDefaultRecords();
+    Start(false);
+    main->resize(1000, 800);
+    main->show();
+    Profile(CKAVROBaseApp::kProgramName).WriteInt("Settings", "LastWindowState", 1);
+    auto* area = main->findChild<QMdiArea*>();
+    ASSERT_NE(area, nullptr);
+    struct Case {
+        int command;
+        const char* viewClass;
+        const char* entry;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {32980, "CPlotsFormView", "PlacementSingleFrame", QRect(0, 0, 1024, 600)},
+        {33157, "CRelevesFormView", "PlacementSingleFrame", QRect(0, 0, 1150, 600)},
+        {32780, "CPlotsFormView", "PlacementSplittedFrame", QRect(0, 0, 1024, 600)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        // The area's height while the view is open, its toolbar shown.
+        ASSERT_TRUE(main->SendCommand(c.command));
+        Flush();
+        const int client = area->viewport()->height();
+        main->MDIGetActive()->close();
+        Flush();
+        for (int top : {client - 110, client - 109}) {
+            SCOPED_TRACE(top);
+            WindowPlacement low;
+            low.SetNormal(QRect(10, top, 500, 300));
+            low.Write(c.viewClass, c.entry);
+            ASSERT_TRUE(main->SendCommand(c.command));
+            Flush();
+            auto* frame = dynamic_cast<CChildFrame*>(main->MDIGetActive());
+            ASSERT_NE(frame, nullptr);
+            EXPECT_EQ(area->viewport()->height(), client);
+            EXPECT_FALSE(frame->isMaximized());
+            EXPECT_EQ(frame->NormalGeometry(), top == client - 110 ? QRect(10, top, 500, 300) : c.expected);
+            frame->close();
+            Flush();
+        }
+    }
+    EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join('\n').toStdString();
 }
 
 TEST_F(ShellTest, ClosingWithPendingChangesAsksAndNoClearsEveryFlag)

@@ -377,6 +377,29 @@ TEST(QtHost, TheFocusReturnsToItsWidgetWhenABoxOrADialogCloses)
     EXPECT_EQ(QApplication::focusWidget(), second);
 }
 
+// Without a window manager a click's activation can arrive after the command it
+// started: the box then opens while no window is active, and afterwards the program's
+// window takes the keys again.
+TEST(QtHost, ABoxOpenedWhileNoWindowIsActiveHandsTheKeysBackToTheProgramsWindow)
+{
+    ui::QtHost host;
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    edit->setFocus();
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+
+    PressLater([](QWidget* box) { ButtonOf(box, QMessageBox::Ok)->click(); });
+    host.Message("Text", Buttons::Ok, Icon::None, QString());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &window);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+}
+
 TEST(QtHost, AFileNameWithAWildcardIsTheDialogsFilterAndLeavesTheNameEmpty)
 {
     ui::QtHost host;

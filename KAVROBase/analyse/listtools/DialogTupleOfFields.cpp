@@ -22,6 +22,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 
@@ -100,6 +102,17 @@ QPixmap SortIcon()
     return pixmap;
 }
 
+// The width a button needs for its text: the text's advance and the style's frame.
+int ButtonWidth(const QPushButton* b, int least)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.rect = QRect(0, 0, 100, 21);
+    const int frame = 100 - b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+    return std::max(least, b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width() + frame);
+}
+
 QPushButton* MakeButton(QWidget* parent, int id, const QString& text, const QFont& font)
 {
     auto* b = new QPushButton(text, parent);
@@ -173,9 +186,11 @@ CDialogTupleOfFields::CDialogTupleOfFields(QWidget* parent)
     const QFont font = SharedFont();
 
     m_pInfo = MakeStatic(this, kIdInfo, QString(), font);
-    Place(m_pInfo, 10, 10, 367, 70);
-    Place(MakeStatic(this, kIdInfo, QStringLiteral("View"), font), 10, 75, 80, 87);
-    Place(MakeStatic(this, kIdInfo, QStringLiteral("Field"), font), 170, 75, 210, 87);
+    // The text takes the room up to the buttons, and the headings their line's height:
+    // at the program's font the template's rectangles cut them.
+    Place(m_pInfo, 10, 10, 500, 70);
+    Place(MakeStatic(this, kIdInfo, QStringLiteral("View"), font), 10, 75, 80, 92);
+    Place(MakeStatic(this, kIdInfo, QStringLiteral("Field"), font), 170, 75, 210, 92);
     auto* icon = new QLabel(this);
     SetControlId(icon, -1);
     icon->setPixmap(SortIcon());
@@ -187,11 +202,11 @@ CDialogTupleOfFields::CDialogTupleOfFields(QWidget* parent)
     auto* add = MakeButton(this, kIdAddField, QStringLiteral("Add field"), font);
     auto* remove = MakeButton(this, kIdRemoveField, QStringLiteral("Remove field"), font);
     auto* help = MakeButton(this, kIdHelp, QStringLiteral("Help"), font);
-    Place(ok, 512, 10, 582, 32);
-    Place(cancel, 512, 35, 582, 57);
-    Place(add, 512, 60, 582, 82);
-    Place(remove, 512, 85, 582, 107);
-    Place(help, 512, 110, 582, 132);
+    Place(ok, 512, 10, ColumnRight(), 32);
+    Place(cancel, 512, 35, ColumnRight(), 57);
+    Place(add, 512, 60, ColumnRight(), 82);
+    Place(remove, 512, 85, ColumnRight(), 107);
+    Place(help, 512, 110, ColumnRight(), 132);
     connect(ok, &QPushButton::clicked, this, &CDialogTupleOfFields::accept);
     connect(cancel, &QPushButton::clicked, this, &CDialogTupleOfFields::reject);
     connect(add, &QPushButton::clicked, this, &CDialogTupleOfFields::OnAddField);
@@ -204,6 +219,13 @@ CDialogTupleOfFields::CDialogTupleOfFields(QWidget* parent)
     m_pJuice = MakeCheck(this, kIdJuice, QStringLiteral("JUICE"), font);
     m_pHeader = MakeCheck(this, kIdHeader, QStringLiteral("Header"), font);
     m_pJuice->hide();
+    // The column on the right is as wide as its widest text needs, at least 70 pixels.
+    for (QPushButton* b : {ok, cancel, add, remove, help})
+        m_nColumnWidth = std::max(m_nColumnWidth, ButtonWidth(b, 70));
+    for (QCheckBox* c : {m_pPreview, m_pDistinct, m_pFrequency, m_pJuice, m_pHeader})
+        m_nColumnWidth = std::max(m_nColumnWidth, c->sizeHint().width());
+    for (QPushButton* b : {ok, cancel, add, remove, help})
+        b->resize(m_nColumnWidth, b->height());
     connect(m_pPreview, &QCheckBox::clicked, this, &CDialogTupleOfFields::OnTogglePreview);
     connect(m_pDistinct, &QCheckBox::clicked, this, &CDialogTupleOfFields::OnToggleDistinct);
     connect(m_pFrequency, &QCheckBox::clicked, this, &CDialogTupleOfFields::OnToggleFrequency);
@@ -290,15 +312,15 @@ void CDialogTupleOfFields::OnInitDialog()
     m_pInfo->setText(m_strInfo);
     const QString setClass = SetClass();
     if (m_bSpeciesTable) {
-        Place(m_pJuice, 512, 188, 582, 206);
-        Place(m_pHeader, 512, 204, 582, 222);
+        Place(m_pJuice, 512, 188, ColumnRight(), 206);
+        Place(m_pHeader, 512, 204, ColumnRight(), 222);
     } else {
-        Place(m_pJuice, 512, 172, 582, 190);
-        Place(m_pHeader, 512, 188, 582, 206);
+        Place(m_pJuice, 512, 172, ColumnRight(), 190);
+        Place(m_pHeader, 512, 188, ColumnRight(), 206);
     }
-    Place(m_pPreview, 512, 140, 582, 158);
-    Place(m_pDistinct, 512, 156, 582, 174);
-    Place(m_pFrequency, 512, 172, 582, 190);
+    Place(m_pPreview, 512, 140, ColumnRight(), 158);
+    Place(m_pDistinct, 512, 156, ColumnRight(), 174);
+    Place(m_pFrequency, 512, 172, ColumnRight(), 190);
     m_pJuice->setVisible(setClass == QLatin1String("CSpeciesSet"));
     m_pHeader->show();
 
@@ -455,18 +477,27 @@ void CDialogTupleOfFields::DeleteLastRow()
     m_rows.pop_back();
 }
 
+int CDialogTupleOfFields::ColumnRight() const
+{
+    return 512 + m_nColumnWidth;
+}
+
 void CDialogTupleOfFields::PlaceBlock()
 {
     const int n = static_cast<int>(m_rows.size());
     m_nFieldCount = n;
     m_nBlockTop = n <= 3 ? 167 : 92 + 25 * n;
-    setFixedSize(kBaseWidth, RowHeight(n));
+    setFixedSize(kBaseWidth + ColumnRight() - 582, RowHeight(n));
     const int y = m_nBlockTop;
     m_pCasesLabel->setGeometry(10, y, 140, 14);
     m_pCases->setGeometry(10, y + 14, 330, 25);
-    m_pGo->setGeometry(341, y + 14, 31, 21);
-    m_pLoad->setGeometry(373, y + 14, 31, 21);
-    m_pSave->setGeometry(405, y + 14, 31, 21);
+    // Each button 31 pixels wide, or as wide as its text needs, the next one beside it.
+    int x = 341;
+    for (QPushButton* b : {m_pGo, m_pLoad, m_pSave}) {
+        const int w = ButtonWidth(b, 31);
+        b->setGeometry(x, y + 14, w, 21);
+        x += w + 1;
+    }
 }
 
 void CDialogTupleOfFields::SetRows(const std::vector<FieldRow>& rows)

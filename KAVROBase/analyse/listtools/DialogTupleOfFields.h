@@ -137,6 +137,7 @@ public:
     QString HelpTopic() const;
     // Vertical position of the predefined block.
     int BlockTop() const { return m_nBlockTop; }
+    int ColumnRight() const;
 
 protected:
     void OnInitDialog() override;
@@ -182,6 +183,7 @@ private:
     QPushButton* m_pSave = nullptr;
     std::unique_ptr<CTableau> m_pCatalog;
     int m_nBlockTop = 167;
+    int m_nColumnWidth = 70;   // the buttons and check boxes on the right: 70 or their text's need
     bool m_bBlockShown = false;
     bool m_bInit = false;
 };

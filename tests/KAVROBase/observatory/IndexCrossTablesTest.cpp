@@ -7,6 +7,7 @@
 #include "dialogs/DialogSelectFile.h"
 #include "speciesanalyses/DialogCTHecYearSpecies.h"
 #include "support/TempDir.h"
+#include "support/TextFit.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -41,6 +42,9 @@ protected:
     {
         host->ExpectDialog("CDialogCTHecYearSpecies", [r](ui::DialogBase& d) {
             auto& dlg = static_cast<CDialogCTHecYearSpecies&>(d);
+            dlg.show();   // its texts whole at the dialog's font
+            const QStringList cut = test::CutTexts(&dlg);
+            EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
             Choose(dlg.Combo(1769), r.observatory);
             Choose(dlg.Combo(2201), r.idKind);
             Choose(dlg.Combo(1707), r.size);

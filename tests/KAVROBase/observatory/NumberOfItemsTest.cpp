@@ -14,6 +14,7 @@
 #include "platform/Profile.h"
 #include "schema/TaxaSet.h"
 #include "support/TempDir.h"
+#include "support/TextFit.h"
 #include "tableau/Tableau.h"
 #include "tableau/Zelle.h"
 
@@ -180,6 +181,9 @@ TEST_F(NumberOfItemsTest, DialogShowsTheTableOrWritesTheFile)
         EXPECT_EQ(dlg.m_ObsIDs, "-1");
         EXPECT_TRUE(dlg.PreviewCheck()->isVisibleTo(&dlg));
         EXPECT_TRUE(dlg.PreviewCheck()->isChecked());
+        dlg.show();   // its texts whole at the dialog's font
+        const QStringList cut = test::CutTexts(&dlg);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
         dlg.m_ObsIDs = "  ";
         return ui::Answer::Ok;
     });

@@ -11,6 +11,7 @@
 #include "dialogs/DialogOnePassWord.h"
 #include "dialogs/DialogTwoComboBoxes.h"
 #include "functions/CommonFunctions.h"
+#include "support/TextFit.h"
 
 #include <QDir>
 #include <QFile>
@@ -450,6 +451,10 @@ TEST_F(PlotsCommandsTest, CreateObservatoryThroughItsDialog)
         d.SelectRowWE(0, d.RowList(0, 1)->findText(" 100"));
         EXPECT_EQ(d.RowList(0, 2)->count(), 100);
         d.SelectRowRank(0, 3);
+        // Shown, each caption and field holds its text, the anchor point's longest included.
+        d.show();
+        const QStringList cut = test::CutTexts(&d);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
         return ui::Answer::Ok;
     });
     Run(33341);

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -89,6 +90,18 @@ TEST_F(PlotsFormTest, RenderedAtItsDefaultSizeEveryControlFitsAndNoCaptionIsCut)
     for (const QLineEdit* e : page->findChildren<QLineEdit*>())
         if (e->isVisible() && !test::CutOwnText(e).isEmpty())
             cut << test::CutOwnText(e);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+    // The slope lists show each of their terms whole, whichever is chosen.
+    cut.clear();
+    for (int id : {CPlotsFormView::IDC_SLOPE_COMPLEXITY, CPlotsFormView::IDC_SLOPE_SHAPE,
+                   CPlotsFormView::IDC_SLOPE_POSITION}) {
+        auto* list = qobject_cast<QComboBox*>(view->GetDlgItem(id));
+        ASSERT_NE(list, nullptr) << id;
+        ASSERT_GT(list->count(), 1) << id;
+        for (int i = 0; i < list->count(); ++i)
+            if (const QString c = test::CutText(list, list->itemText(i)); !c.isEmpty())
+                cut << c;
+    }
     EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
     const FormViewHeaderBar& bar = view->HeaderBar();
     for (QWidget* w : std::initializer_list<QWidget*>{bar.plots, bar.releves, bar.species, bar.individuals,

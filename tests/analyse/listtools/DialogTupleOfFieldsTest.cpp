@@ -5,10 +5,17 @@
 #include "schema/PlotsSet.h"
 #include "schema/RelevesSet.h"
 #include "functions/CommonFunctions.h"
+#include "support/TextFit.h"
 
 namespace {
 
 using tuple_test::TupleTest;
+
+// A check box of the column on the right, at its top.
+QRect Column(const CDialogTupleOfFields& dialog, int top)
+{
+    return QRect(512, top, dialog.ColumnRight() - 512, 18);
+}
 
 TEST_F(TupleTest, FirstOpenShowsOneRowOfTheViewsOwnTable)
 {
@@ -28,13 +35,27 @@ TEST_F(TupleTest, FirstOpenShowsOneRowOfTheViewsOwnTable)
         EXPECT_FALSE(Check(id)->isChecked()) << id;
     // Species view: JUICE below Frequency, Header below JUICE, the predefined block shown.
     EXPECT_FALSE(Check(8003)->isHidden());
-    EXPECT_EQ(Check(8003)->geometry(), QRect(512, 172, 70, 18));
-    EXPECT_EQ(Check(8004)->geometry(), QRect(512, 188, 70, 18));
+    EXPECT_EQ(Check(8003)->geometry(), Column(*m_dialog, 172));
+    EXPECT_EQ(Check(8004)->geometry(), Column(*m_dialog, 188));
     EXPECT_FALSE(Control<QPushButton>(6000)->isHidden());
     EXPECT_FALSE(Control<QPushButton>(6001)->isHidden());
     EXPECT_FALSE(Control<QPushButton>(7002)->isHidden());
     EXPECT_EQ(Combo(7003)->currentText(), "Plot number");
     EXPECT_EQ(m_dialog->height(), CDialogTupleOfFields::kBaseHeight);
+}
+
+TEST_F(TupleTest, EveryCaptionShowsWholeAtTheDialogsFont)
+{
+    CSpeciesSet set;
+    m_dialog->m_strInfo = "The function delivers all records with the selected fields. These fields define the "
+                          "columns of a list. The fields can be selected with the combo boxes below. A filter "
+                          "criterion will be considered.";
+    m_dialog->m_bSpeciesTable = 1;
+    Open(set);
+    EXPECT_GE(m_dialog->ColumnRight(), 582);
+    EXPECT_EQ(m_dialog->width(), CDialogTupleOfFields::kBaseWidth + m_dialog->ColumnRight() - 582);
+    const QStringList cut = test::CutTexts(m_dialog.get());
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
 }
 
 TEST_F(TupleTest, SpeciesTableMovesJuiceAndHeaderDown)
@@ -43,8 +64,8 @@ TEST_F(TupleTest, SpeciesTableMovesJuiceAndHeaderDown)
     m_dialog->m_bSpeciesTable = 1;
     m_dialog->m_bPreviewAllowed = 1;
     Open(set);
-    EXPECT_EQ(Check(8003)->geometry(), QRect(512, 188, 70, 18));
-    EXPECT_EQ(Check(8004)->geometry(), QRect(512, 204, 70, 18));
+    EXPECT_EQ(Check(8003)->geometry(), Column(*m_dialog, 188));
+    EXPECT_EQ(Check(8004)->geometry(), Column(*m_dialog, 204));
     EXPECT_TRUE(Check(1485)->isEnabled());
 }
 
@@ -54,7 +75,7 @@ TEST_F(TupleTest, ViewWithoutCombinationsHidesTheBlockAndStoresId)
     Open(set);
     EXPECT_EQ(TableList(0)->currentText(), "Land uses");
     EXPECT_TRUE(Check(8003)->isHidden());
-    EXPECT_EQ(Check(8004)->geometry(), QRect(512, 188, 70, 18));
+    EXPECT_EQ(Check(8004)->geometry(), Column(*m_dialog, 188));
     for (int id : {6000, 6001, 7002})
         EXPECT_TRUE(Control<QPushButton>(id)->isHidden()) << id;
     EXPECT_TRUE(Combo(7003)->isHidden());
