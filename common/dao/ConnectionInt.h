@@ -76,6 +76,9 @@ void LoadSchema(Connection& c);
 void BeginTriggerDeferral(Connection& c);
 // Makes the triggers that wait while they are deferred; nothing when none wait.
 void FlushTriggers(Connection& c);
+// After a part of the transaction was rolled back: triggers made in it are gone again, so
+// every table's triggers are compared with the structure at the next flush.
+void RecheckDeferredTriggers(Connection& c);
 // Ends the deferral of the triggers, with the transaction.
 void EndTriggerDeferral(Connection& c);
 

@@ -374,6 +374,7 @@ void Database::Rollback()
         --m_ownTrans;
     // A structure change inside the rolled-back part is gone from the file too.
     detail::LoadSchema(c);
+    detail::RecheckDeferredTriggers(c);
 }
 
 QString QuoteText(const QString& text)

@@ -321,6 +321,16 @@ void FlushTriggers(Connection& c)
         FlushDeferredTriggers(c.db, *c.schema);
 }
 
+void RecheckDeferredTriggers(Connection& c)
+{
+    if (!c.triggersDeferred || !c.schema)
+        return;
+    const std::lock_guard<std::mutex> lock(g_deferredMutex);
+    if (QStringList* pending = Deferred(c.db))
+        for (const Table& t : c.schema->tables)
+            AddPending(*pending, t.name);
+}
+
 void EndTriggerDeferral(Connection& c)
 {
     if (!c.triggersDeferred)
