@@ -13,8 +13,6 @@
 #include "schema/DBStructureFunctions.h"
 #include "schema/TabDef.h"
 
-#include <functional>
-#include <initializer_list>
 #include <vector>
 
 namespace update::steps {
@@ -34,56 +32,11 @@ bool IsTextOrEmpty(const dao::Value& v)
     return v.IsEmpty() || v.IsNull() || v.GetKind() == Kind::Text;
 }
 
-// Whether a record set reads the values of a field of the type as texts.
-bool ReadsAsText(short type)
-{
-    switch (type) {
-    case dao::dbBoolean: case dao::dbByte: case dao::dbInteger: case dao::dbLong:
-    case dao::dbSingle: case dao::dbDouble: case dao::dbCurrency:
-        return false;
-    default:
-        return true;
-    }
-}
-
-// The types of the fields of the table; a field the table lacks has type 0.
-std::vector<short> FieldTypes(dao::Database& db, const char* table, std::initializer_list<const char*> fields)
-{
-    std::vector<short> types;
-    CTabDef td(db);
-    td.Open(QString::fromLatin1(table));
-    for (const char* f : fields)
-        types.push_back(CDBStructureFunctions::FieldExists(td, QString::fromLatin1(f))
-                            ? td.GetFieldInfo(QString::fromLatin1(f)).type
-                            : short(0));
-    return types;
-}
-
 // "[field] IS NULL OR length([field])=0": Null or a text of length 0, as a record set reads
 // a text field.
 QString EmptyText(const QString& column)
 {
     return QStringLiteral("(%1 IS NULL OR length(%1)=0)").arg(column);
-}
-
-// Runs the statements of a change to many records as one; where the engine refuses them, they
-// are undone and the walk over the records runs instead, which names the record it fails on
-// (or tells the values it passes over). The walk runs as well when the fields are not such
-// that the statements do the same.
-void SetBasedOrWalk(dao::Database& db, bool setBased, const std::function<void()>& statements,
-                    const std::function<void()>& walk)
-{
-    if (setBased) {
-        db.BeginTrans();
-        try {
-            statements();
-            db.CommitTrans();
-            return;
-        } catch (const dao::Error&) {
-            db.Rollback();
-        }
-    }
-    walk();
 }
 
 // Sets the field to the term in every record where it is empty; a value of another type is
