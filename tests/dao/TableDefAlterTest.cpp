@@ -59,6 +59,23 @@ TEST_F(TableDefAlterTest, DeletedFieldKeepsTheOtherValuesAndIndexedFieldsAreRefu
     EXPECT_EQ(ErrorOf([&] { t.Exec("INSERT INTO Terms(Term) VALUES(NULL)"); }), kErrRequired);
 }
 
+TEST_F(TableDefAlterTest, SeveralFieldsGoInOneRebuildOrNoneWhenOneIsRefused)
+{
+    TableDef td(t.Db());
+    td.Open("Terms");
+    td.CreateField(MakeField("Colour", dbText, 10, dbVariableField, true, "", false, 4));
+    t.Exec("UPDATE Terms SET Colour='red' WHERE Term='beta'");
+    // The indexed field is refused after the first: nothing is deleted.
+    EXPECT_EQ(ErrorOf([&] { td.DeleteFields({"Count", "Term"}); }), 3280);
+    EXPECT_EQ(ErrorOf([&] { td.DeleteFields({"Count", "Nope"}); }), kErrItemNotFound);
+    EXPECT_EQ(td.GetFieldCount(), 4);
+    td.DeleteFields({"Count", "Colour"});
+    EXPECT_EQ(td.GetFieldCount(), 2);
+    EXPECT_EQ(Column("SELECT ID || Term AS x FROM Terms ORDER BY ID"), "1alpha,2beta,3gamma");
+    EXPECT_EQ(ErrorOf([&] { t.Exec("INSERT INTO Terms(Term) VALUES('ALPHA')"); }), kErrDuplicateKey);
+    EXPECT_EQ(ErrorOf([&] { td.DeleteFields({"Term", "ID"}); }), 3280);
+}
+
 TEST_F(TableDefAlterTest, RenamedAndRedefinedFieldCarriesItsValues)
 {
     TableDef td(t.Db());

@@ -50,9 +50,11 @@ void DeleteFieldsIfExist(dao::Database& db, const QString& table, std::initializ
 {
     CTabDef td(db);
     td.Open(table);
+    QStringList present;
     for (const char* f : fields)
         if (CDBStructureFunctions::FieldExists(td, QString::fromLatin1(f)))
-            td.DeleteField(QString::fromLatin1(f));
+            present << QString::fromLatin1(f);
+    td.DeleteFields(present);
     td.Close();
 }
 

@@ -323,14 +323,11 @@ bool UpdateStep20050315(StepContext& c)
     {
         CTabDef td(db);
         td.Open(QStringLiteral("[PlotMain]"));
-        td.DeleteField(QStringLiteral("Temp"));
-        td.DeleteField(QStringLiteral("RegionCode"));
+        td.DeleteFields({QStringLiteral("Temp"), QStringLiteral("RegionCode")});
         td.DeleteIndex(QStringLiteral("WhoCode"));
-        td.DeleteField(QStringLiteral("WhoCode"));
-        td.DeleteField(QStringLiteral("FieldBookCode"));
+        td.DeleteFields({QStringLiteral("WhoCode"), QStringLiteral("FieldBookCode")});
         td.DeleteIndex(QStringLiteral("TypCode"));
-        td.DeleteField(QStringLiteral("TypeOfPlotCode"));
-        td.DeleteField(QStringLiteral("GeomMorphCode"));
+        td.DeleteFields({QStringLiteral("TypeOfPlotCode"), QStringLiteral("GeomMorphCode")});
         td.Close();
     }
 
@@ -349,8 +346,7 @@ bool UpdateStep20050315(StepContext& c)
         td.Open(u'[' + name + u']');
         if (name != QLatin1StringView("CollMain"))
             td.DeleteIndex(QStringLiteral("WhoCode"));
-        td.DeleteField(QStringLiteral("WhoCode"));
-        td.DeleteField(QStringLiteral("FieldBookCode"));
+        td.DeleteFields({QStringLiteral("WhoCode"), QStringLiteral("FieldBookCode")});
         td.Close();
     }
 
@@ -394,8 +390,7 @@ bool UpdateStep20050315(StepContext& c)
     {
         CTabDef td(db);
         td.Open(QStringLiteral("[AdministrationUnits]"));
-        td.DeleteField(QStringLiteral("RegionName"));
-        td.DeleteField(QStringLiteral("RegionCode"));
+        td.DeleteFields({QStringLiteral("RegionName"), QStringLiteral("RegionCode")});
         td.Close();
     }
     CreateIndexChecked(step, db, QStringLiteral("[AdministrationUnits]"), QStringLiteral("AdministrationUnit"),
