@@ -13,8 +13,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -35,26 +39,38 @@ struct Fixture {
         test::BuildOldestLayout(oldest);
         dao::Database db;
         db.Open(oldest);
+        // One prepared statement per table, all in one transaction.
         db.BeginTrans();
-        dao::detail::Statement name(db.Handle(), "INSERT INTO WorkNames (Name) VALUES (?)");
-        dao::detail::Statement taxon(db.Handle(), "INSERT INTO Species (SpeciesName, Family) VALUES (?, 'Poaceae')");
-        for (int s = 0; s < kPerPlot; ++s) {
-            bench::Insert(name, {dao::Value(QString("Bench species %1").arg(s))});
-            bench::Insert(taxon, {dao::Value(QString("Bench species %1").arg(s))});
+        std::vector<std::string> species;
+        for (int s = 0; s < kPerPlot; ++s)
+            species.emplace_back(bench::Code("Bench species ", s));
+        {
+            bench::RowInsert name(db.Handle(), "INSERT INTO WorkNames (Name) VALUES (?)");
+            for (const std::string& n : species)
+                name.Text(n).Run();
+            bench::RowInsert taxon(db.Handle(), "INSERT INTO Species (SpeciesName, Family) VALUES (?, 'Poaceae')");
+            for (const std::string& n : species)
+                taxon.Text(n).Run();
         }
-        dao::detail::Statement plot(db.Handle(),
-                                    "INSERT INTO PlotMain (PNR, Date, LandscapeCode, SlopePositionCode, Locality, "
-                                    "Altitude, LatiDecimalDegreeCenterPoint) VALUES (?, ?, 'savanna', 'top', ?, ?, ?)");
-        dao::detail::Statement rec(db.Handle(),
-                                   "INSERT INTO CollMain (PNR, Date, SpeciesName, Abundance) VALUES (?, ?, ?, ?)");
-        for (int p = 0; p < plots; ++p) {
-            const QString number = QString("B%1").arg(p, 6, 10, QChar('0'));
-            const QString date = QString("2003%1").arg(101 + p % 28, 4, 10, QChar('0'));
-            bench::Insert(plot, {dao::Value(number), dao::Value(date), dao::Value(QString("Locality %1").arg(p % 97)),
-                                 dao::Value(short(p % 2000)), dao::Value(-19.5 + p * 1e-4)});
-            for (int s = 0; s < kPerPlot; ++s)
-                bench::Insert(rec, {dao::Value(number), dao::Value(date), dao::Value(QString("Bench species %1").arg(s)),
-                                    dao::Value(QString::number(s % 5))});
+        {
+            bench::RowInsert plot(db.Handle(),
+                                  "INSERT INTO PlotMain (PNR, Date, LandscapeCode, SlopePositionCode, Locality, "
+                                  "Altitude, LatiDecimalDegreeCenterPoint) VALUES (?, ?, 'savanna', 'top', ?, ?, ?)");
+            for (int p = 0; p < plots; ++p) {
+                plot.Text(bench::Code("B", p, 6)).Text(bench::Code("2003", 101 + p % 28, 4))
+                    .Text(bench::Code("Locality ", p % 97)).Int(p % 2000).Real(-19.5 + p * 1e-4).Run();
+            }
+        }
+        {
+            bench::RowInsert rec(db.Handle(),
+                                 "INSERT INTO CollMain (PNR, Date, SpeciesName, Abundance) VALUES (?, ?, ?, ?)");
+            static const char* const abundance[] = {"0", "1", "2", "3", "4"};
+            for (int p = 0; p < plots; ++p) {
+                const bench::Code number("B", p, 6);
+                const bench::Code date("2003", 101 + p % 28, 4);
+                for (int s = 0; s < kPerPlot; ++s)
+                    rec.Text(number).Text(date).Text(species[size_t(s)]).Text(abundance[s % 5]).Run();
+            }
         }
         db.CommitTrans();
         db.Close();
@@ -81,6 +97,22 @@ void Exec(sqlite3* h, const char* sql)
     sqlite3_free(message);
 }
 
+// With KAVRO_BENCH_STEP_TIMES set, the time of every step of the chain goes to stderr:
+// from one progress line of the chain to the next.
+struct StepClock {
+    QElapsedTimer timer;
+    QString step;
+    void Mark(const QString& text)
+    {
+        if (!text.isEmpty() && (!text.startsWith(QLatin1String("..update from ")) || text.contains(u'\n')))
+            return;   // the backup, or a step's own progress
+        if (!step.isEmpty())
+            std::fprintf(stderr, "step %s %.1f ms\n", qPrintable(step), double(timer.nsecsElapsed()) / 1e6);
+        step = text.mid(2, text.size() - 4);
+        timer.start();
+    }
+};
+
 Fixture& F()
 {
     static Fixture f;
@@ -93,12 +125,16 @@ void BM_UpdateChain_Steps(benchmark::State& state)
         state.PauseTiming();
         F().FreshWork();
         update::Progress progress;
+        StepClock clock;
+        if (std::getenv("KAVRO_BENCH_STEP_TIMES"))
+            progress.show = [&clock](const QString& text) { clock.Mark(text); };
         state.ResumeTiming();
         const update::ChainResult r = update::runUpdateChain(F().work, progress);
         if (r.outcome != update::ChainResult::Outcome::Done) {
             state.SkipWithError(("the chain failed at " + r.failedFrom + ": " + r.reason).toStdString().c_str());
             break;
         }
+        clock.Mark(QString());
     }
 }
 

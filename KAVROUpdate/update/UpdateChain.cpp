@@ -144,6 +144,9 @@ bool RunStep(const QString& path, const ChainStep& step, Progress& progress, QSt
     }
     db.BeginTrans();
     try {
+        // A step changes the structure of a table many times over; its triggers are made
+        // before the step writes rows and at the commit.
+        db.DeferTriggers();
         CSettingsSet mark(&db);
         if (!step.createsVersionMark
             && !writeStructureVersion(mark, Text(schema::kInvalidStructure))) {

@@ -36,6 +36,9 @@ struct Connection {
     // statistics were last brought up to date; a file only read is never analysed.
     bool committedChanges = false;
     int64_t changesAtLastEnd = 0;   // the engine's count of changed rows at the last commit or rollback
+    // Inside the open transaction, the rule triggers of changed tables wait for the next
+    // write of rows or the commit (Database::DeferTriggers).
+    bool triggersDeferred = false;
 };
 
 // A stamp of the connection's data: equal stamps mean no row was changed, added, removed
@@ -69,6 +72,15 @@ FileStamp FileStampOf(Connection& c);
 void CreateMetadata(Connection& c);
 // Reads the metadata at open; throws Error(kErrNotDatabase) when the file is not ours.
 void LoadSchema(Connection& c);
+// Defers the triggers of changed tables until the next write of rows or the commit.
+void BeginTriggerDeferral(Connection& c);
+// Makes the triggers that wait while they are deferred; nothing when none wait.
+void FlushTriggers(Connection& c);
+// After a part of the transaction was rolled back: triggers made in it are gone again, so
+// every table's triggers are compared with the structure at the next flush.
+void RecheckDeferredTriggers(Connection& c);
+// Ends the deferral of the triggers, with the transaction.
+void EndTriggerDeferral(Connection& c);
 
 // Column of a table, as the record sets need it.
 struct ColumnMeta {

@@ -249,6 +249,7 @@ void Database::Close()
     if (--c->refs > 0)
         return;
     if (c->transDepth > 0 && c->db) {
+        detail::EndTriggerDeferral(*c);
         sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
         c->transDepth = 0;
     }
@@ -283,12 +284,15 @@ void Database::Execute(const QString& sql, int options)
     if (st.ColumnCount() > 0 && sqlite3_stmt_readonly(st.Handle()))
         throw Error(kErrCannotExecuteSelect, QStringLiteral("Cannot execute a select query."));
     const int depthBefore = c.transDepth;
+    if (c.triggersDeferred && !sqlite3_stmt_readonly(st.Handle()))
+        detail::FlushTriggers(c);
     try {
         while (st.Step()) {
         }
     } catch (...) {
         // Some failures (disk full, I/O) end the whole transaction.
         if (depthBefore > 0 && sqlite3_get_autocommit(c.db)) {
+            detail::EndTriggerDeferral(c);
             c.transDepth = 0;
             m_ownTrans = 0;
         }
@@ -323,13 +327,22 @@ void RequireTransaction(const detail::Connection& c)
 
 } // namespace
 
+void Database::DeferTriggers()
+{
+    detail::Connection& c = Conn();
+    RequireTransaction(c);
+    detail::BeginTriggerDeferral(c);
+}
+
 void Database::CommitTrans()
 {
     detail::Connection& c = Conn();
     RequireTransaction(c);
     const int64_t changesBefore = c.changesAtLastEnd;
     if (c.transDepth == 1) {
+        detail::FlushTriggers(c);
         detail::ExecRaw(c.db, QStringLiteral("COMMIT"));
+        detail::EndTriggerDeferral(c);
     } else {
         detail::ExecRaw(c.db, QStringLiteral("RELEASE kavro_t%1").arg(c.transDepth - 1));
     }
@@ -347,6 +360,7 @@ void Database::Rollback()
     detail::Connection& c = Conn();
     RequireTransaction(c);
     if (c.transDepth == 1) {
+        detail::EndTriggerDeferral(c);
         if (!sqlite3_get_autocommit(c.db))
             detail::ExecRaw(c.db, QStringLiteral("ROLLBACK"));
     } else {
@@ -360,6 +374,7 @@ void Database::Rollback()
         --m_ownTrans;
     // A structure change inside the rolled-back part is gone from the file too.
     detail::LoadSchema(c);
+    detail::RecheckDeferredTriggers(c);
 }
 
 QString QuoteText(const QString& text)

@@ -52,6 +52,10 @@ public:
     void BeginTrans();
     void CommitTrans();
     void Rollback();
+    // Inside a transaction, until it ends: the triggers that enforce the field rules and
+    // relations of a changed table are made once, before the next write of rows through
+    // this layer or the commit, instead of after each structure change.
+    void DeferTriggers();
 
     // Structure: tables (user tables only, in name order) and relations.
     int GetTableDefCount() const;

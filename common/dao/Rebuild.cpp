@@ -94,10 +94,16 @@ void StructureChange::Commit(const QStringList& checkTables)
 
 namespace {
 
-bool IsEmpty(sqlite3* db, const QString& table)
+// Up to this many rows, a rebuild carries the rows through a temporary table and back rather
+// than renaming the new table: SQLite parses the whole schema twice for a rename.
+constexpr qint64 kRowsCopiedTwice = 20000;
+
+// The number of rows of the table, counted up to the limit (limit + 1 when there are more).
+qint64 RowsUpTo(sqlite3* db, const QString& table, qint64 limit)
 {
-    Statement st(db, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(Ident(table)));
-    return !st.Step();
+    Statement st(db, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 LIMIT %2)")
+                         .arg(Ident(table)).arg(limit + 1));
+    return st.Step() ? st.Int64(0) : 0;
 }
 
 // Makes the SQLite table `to` from `from` under the new definition, with its indexes; the
@@ -106,27 +112,42 @@ void Recreate(sqlite3* db, const Schema& after, const Table& from, const Table& 
               const QStringList& sources)
 {
     const qint64 sequence = Sequence(db, from.name);
-    if (IsEmpty(db, from.name)) {
-        // No rows to carry over: the table is made anew under its name, which spares the
-        // rename (SQLite rewrites and checks the whole schema for it).
+    // The rows, with their rowids where the table has no counter of its own.
+    QStringList targets, exprs;
+    if (!to.Counter()) {
+        targets << QStringLiteral("rowid");
+        exprs << QStringLiteral("rowid");
+    }
+    for (int i = 0; i < int(to.columns.size()); ++i) {
+        targets << Ident(to.columns[size_t(i)].name);
+        const QString src = i < sources.size() ? sources[i] : QString();
+        exprs << (src.isEmpty() ? QStringLiteral("NULL") : src);
+    }
+    const qint64 rows = RowsUpTo(db, from.name, kRowsCopiedTwice);
+    if (rows == 0) {
+        // No rows to carry over: the table is made anew under its name.
         ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(Ident(from.name)));
         ExecRaw(db, CreateTableSql(to, to.name, after.relations));
+    } else if (rows <= kRowsCopiedTwice) {
+        // The values as they are, in columns without a type, then into the table made anew
+        // under its name.
+        const QString held = QStringLiteral("temp.kavro_rebuild_rows");
+        QStringList columns;
+        for (int i = 0; i < targets.size(); ++i)
+            columns << QStringLiteral("c%1").arg(i);
+        ExecRaw(db, QStringLiteral("DROP TABLE IF EXISTS %1").arg(held));
+        ExecRaw(db, QStringLiteral("CREATE TABLE %1(%2)").arg(held, columns.join(QLatin1Char(','))));
+        ExecRaw(db, QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3")
+                        .arg(held, exprs.join(QLatin1Char(',')), Ident(from.name)));
+        ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(Ident(from.name)));
+        ExecRaw(db, CreateTableSql(to, to.name, after.relations));
+        ExecRaw(db, QStringLiteral("INSERT INTO %1(%2) SELECT %3 FROM %4")
+                        .arg(Ident(to.name), targets.join(QLatin1Char(',')), columns.join(QLatin1Char(',')), held));
+        ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(held));
     } else {
         const QString temp = QStringLiteral("kavro_rebuild_") + to.name;
         ExecRaw(db, QStringLiteral("DROP TABLE IF EXISTS %1").arg(Ident(temp)));
         ExecRaw(db, CreateTableSql(to, temp, after.relations));
-
-        // The rows, with their rowids where the table has no counter of its own.
-        QStringList targets, exprs;
-        if (!to.Counter()) {
-            targets << QStringLiteral("rowid");
-            exprs << QStringLiteral("rowid");
-        }
-        for (int i = 0; i < int(to.columns.size()); ++i) {
-            targets << Ident(to.columns[size_t(i)].name);
-            const QString src = i < sources.size() ? sources[i] : QString();
-            exprs << (src.isEmpty() ? QStringLiteral("NULL") : src);
-        }
         ExecRaw(db, QStringLiteral("INSERT INTO %1(%2) SELECT %3 FROM %4")
                         .arg(Ident(temp), targets.join(QLatin1Char(',')),
                              exprs.join(QLatin1Char(',')), Ident(from.name)));

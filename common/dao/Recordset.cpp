@@ -1366,6 +1366,7 @@ void Recordset::Impl::Write()
         values.emplace_back(i, ConvertForColumn(c, v));
     }
     sqlite3* h = Handle();
+    detail::FlushTriggers(Conn());
     // The kind of write, then one code unit per written column.
     QString signature;
     signature.reserve(qsizetype(values.size()) + 1);
@@ -1463,6 +1464,7 @@ void Recordset::Delete()
     d.RequireUpdatable();
     d.RequireCurrent();
     d.CancelEdit();
+    detail::FlushTriggers(d.Conn());
     {
         auto st = d.Prepared(QStringLiteral("DELETE FROM ") + Bracket(d.table) + QStringLiteral(" WHERE rowid=?"));
         st->BindInt64(1, d.keys[size_t(d.pos)]);

@@ -88,6 +88,13 @@ void CreateTriggers(sqlite3* db, const Schema& s, const Table& t);
 void DropTriggers(sqlite3* db, const QString& table);
 // Drops and creates the triggers of every given table that the schema holds.
 void RegenerateTriggers(sqlite3* db, const Schema& s, const QStringList& tables);
+// While deferred, the two above only drop the triggers that are out of date and note their
+// tables; FlushDeferredTriggers makes the noted tables' triggers from the schema. A long
+// run of structure changes to one table so makes its triggers once.
+void DeferTriggers(sqlite3* db);
+void FlushDeferredTriggers(sqlite3* db, const Schema& s);
+// Ends the deferral; what is still noted is forgotten (the caller flushed or rolled back).
+void EndDeferredTriggers(sqlite3* db);
 
 // Tables related to one table (as primary or foreign table), the table itself excluded.
 QStringList RelatedTables(const Schema& s, const QString& table);

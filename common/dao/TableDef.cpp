@@ -336,40 +336,47 @@ void TableDef::CreateField(const FieldInfo& field)
 
 void TableDef::DeleteField(const QString& name)
 {
+    DeleteFields({name});
+}
+
+void TableDef::DeleteFields(const QStringList& names)
+{
     if (!m_impl->open)
         throw Error(3219, QStringLiteral("Invalid operation."));
     Table& collected = m_impl->def;
     if (m_impl->isNew) {
-        const ColumnMeta* c = collected.Find(name);
-        if (!c)
-            detail::ThrowNotFound(name);
-        collected.columns.erase(collected.columns.begin() + (c - collected.columns.data()));
+        for (const QString& name : names) {
+            const ColumnMeta* c = collected.Find(name);
+            if (!c)
+                detail::ThrowNotFound(name);
+            collected.columns.erase(collected.columns.begin() + (c - collected.columns.data()));
+        }
         return;
     }
+    if (names.isEmpty())
+        return;
     RequireCanUpdate(m_db);
     const Table old = Current(m_db, m_impl->def.name);
-    const ColumnMeta* c = old.Find(name);
-    if (!c)
-        detail::ThrowNotFound(name);
-    for (const IndexInfo& ix : old.indexes)
-        if (IndexUsesField(ix, c->name))
-            throw Error(3280, QStringLiteral("Cannot delete a field that is part of an index or "
-                                             "is needed by the system."));
-    for (const RelationInfo& r : m_db.Conn().schema->relations)
-        if (RelationUsesField(r, old.name, c->name))
-            throw Error(3303, QStringLiteral("Cannot delete or change field '%1'. It is part of "
-                                             "one or more relationships.").arg(c->name));
     Table t = old;
-    QStringList sources;
-    t.columns.clear();
-    for (const ColumnMeta& col : old.columns) {
-        if (Same(col.name, c->name))
-            continue;
-        t.columns.push_back(col);
-        sources << Ident(col.name);
+    for (const QString& name : names) {
+        const ColumnMeta* c = t.Find(name);
+        if (!c)
+            detail::ThrowNotFound(name);
+        for (const IndexInfo& ix : old.indexes)
+            if (IndexUsesField(ix, c->name))
+                throw Error(3280, QStringLiteral("Cannot delete a field that is part of an index or "
+                                                 "is needed by the system."));
+        for (const RelationInfo& r : m_db.Conn().schema->relations)
+            if (RelationUsesField(r, old.name, c->name))
+                throw Error(3303, QStringLiteral("Cannot delete or change field '%1'. It is part of "
+                                                 "one or more relationships.").arg(c->name));
+        t.columns.erase(t.columns.begin() + (c - t.columns.data()));
+        if (t.columns.empty())
+            throw Error(3264, QStringLiteral("No field defined--cannot append TableDef or Index."));
     }
-    if (t.columns.empty())
-        throw Error(3264, QStringLiteral("No field defined--cannot append TableDef or Index."));
+    QStringList sources;
+    for (const ColumnMeta& col : t.columns)
+        sources << Ident(col.name);
 
     StructureChange change(m_db.Conn());
     detail::WriteTableMeta(change.Db(), t);

@@ -37,6 +37,9 @@ public:
     // Adds a field: Null in the rows already there, its default for new records.
     void CreateField(const FieldInfo& field);
     void DeleteField(const QString& name);
+    // Deletes the fields in one table rebuild, as DeleteField one after the other would;
+    // the first field refused stops it with DeleteField's error, and nothing is deleted.
+    void DeleteFields(const QStringList& names);
     // Redefines a field (name, type, size, properties, position), keeping its values
     // where they convert; one table rebuild in a transaction.
     void AlterField(const QString& name, const FieldInfo& newDefinition);

@@ -12,6 +12,9 @@
 
 #include <QHash>
 
+#include <mutex>
+#include <unordered_map>
+
 namespace dao::detail {
 
 namespace {
@@ -201,10 +204,37 @@ std::vector<TriggerText> TriggerTexts(const Schema& s, const Table& t)
     return out;
 }
 
+// The handles whose triggers are made at the next write instead of at each structure
+// change, with the tables waiting for theirs.
+std::mutex g_deferredMutex;
+std::unordered_map<sqlite3*, QStringList> g_deferred;
+
+// The pending list of the handle while its triggers are deferred; nullptr otherwise.
+QStringList* Deferred(sqlite3* db)
+{
+    const auto it = g_deferred.find(db);
+    return it == g_deferred.end() ? nullptr : &it->second;
+}
+
+void AddPending(QStringList& pending, const QString& table)
+{
+    if (!pending.contains(table, Qt::CaseInsensitive))
+        pending << table;
+}
+
+void Regenerate(sqlite3* db, const Schema& s, const QStringList& tables, QStringList* pending);
+
 } // namespace
 
 void CreateTriggers(sqlite3* db, const Schema& s, const Table& t)
 {
+    {
+        const std::lock_guard<std::mutex> lock(g_deferredMutex);
+        if (QStringList* pending = Deferred(db)) {
+            AddPending(*pending, t.name);
+            return;
+        }
+    }
     for (const TriggerText& tr : TriggerTexts(s, t))
         ExecRaw(db, tr.sql);
 }
@@ -213,6 +243,39 @@ void RegenerateTriggers(sqlite3* db, const Schema& s, const QStringList& tables)
 {
     if (tables.isEmpty())
         return;
+    const std::lock_guard<std::mutex> lock(g_deferredMutex);
+    Regenerate(db, s, tables, Deferred(db));
+}
+
+void DeferTriggers(sqlite3* db)
+{
+    const std::lock_guard<std::mutex> lock(g_deferredMutex);
+    g_deferred.try_emplace(db);
+}
+
+void FlushDeferredTriggers(sqlite3* db, const Schema& s)
+{
+    const std::lock_guard<std::mutex> lock(g_deferredMutex);
+    QStringList* pending = Deferred(db);
+    if (!pending || pending->isEmpty())
+        return;
+    const QStringList tables = *pending;
+    Regenerate(db, s, tables, nullptr);
+    pending->clear();
+}
+
+void EndDeferredTriggers(sqlite3* db)
+{
+    const std::lock_guard<std::mutex> lock(g_deferredMutex);
+    g_deferred.erase(db);
+}
+
+namespace {
+
+// With a pending list, a table whose triggers are out of date loses them and waits in the
+// list; the triggers that read as they would be made stay.
+void Regenerate(sqlite3* db, const Schema& s, const QStringList& tables, QStringList* pending)
+{
     // The generated triggers there are, by table, in the order they were made. A table whose
     // triggers read as they would be made keeps them: each CREATE and DROP scans the whole
     // schema, and the triggers of a table fire in the order of their making.
@@ -233,10 +296,47 @@ void RegenerateTriggers(sqlite3* db, const Schema& s, const QStringList& tables)
             continue;
         for (const TriggerText& tr : there)
             ExecRaw(db, QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(Ident(tr.name)));
-        for (const TriggerText& tr : wanted)
-            ExecRaw(db, tr.sql);
+        if (pending && !wanted.empty())
+            AddPending(*pending, name);
+        else
+            for (const TriggerText& tr : wanted)
+                ExecRaw(db, tr.sql);
         present.remove(name.toLower());
     }
+}
+
+} // namespace
+
+void BeginTriggerDeferral(Connection& c)
+{
+    if (c.triggersDeferred)
+        return;
+    DeferTriggers(c.db);
+    c.triggersDeferred = true;
+}
+
+void FlushTriggers(Connection& c)
+{
+    if (c.triggersDeferred && c.schema)
+        FlushDeferredTriggers(c.db, *c.schema);
+}
+
+void RecheckDeferredTriggers(Connection& c)
+{
+    if (!c.triggersDeferred || !c.schema)
+        return;
+    const std::lock_guard<std::mutex> lock(g_deferredMutex);
+    if (QStringList* pending = Deferred(c.db))
+        for (const Table& t : c.schema->tables)
+            AddPending(*pending, t.name);
+}
+
+void EndTriggerDeferral(Connection& c)
+{
+    if (!c.triggersDeferred)
+        return;
+    EndDeferredTriggers(c.db);
+    c.triggersDeferred = false;
 }
 
 } // namespace dao::detail

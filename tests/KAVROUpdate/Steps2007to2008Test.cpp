@@ -75,6 +75,31 @@ TEST_F(StepTest, Step20080428GivesEmptyLookupsTheirTermsWithoutLosingRecords)
                                  "'unspecified'."});
 }
 
+TEST_F(StepTest, Step20080428FillsOnlyTheEmptyTraitsAndNamesTheRecordItCannotChange)
+{
+    // Records of old, written before the fields refused empty values.
+    At("20080428");
+    Exec({"DROP TRIGGER \"kavro_tr_Species.i\"",
+          "INSERT INTO Species (PNR, SpeciesName, LifeForm, GrowthForm) VALUES ('P1', 'Poa annua', '', 'tree')",
+          "INSERT INTO Species (PNR, SpeciesName, LifeForm, GrowthForm) VALUES ('P1', 'Poa alpina', 'herb', '')"});
+    ASSERT_TRUE(Run("20080428")) << reason.toStdString();
+    EXPECT_LINES(Rows("SELECT SpeciesName, LifeForm, GrowthForm FROM Species "
+                      "WHERE SpeciesName IN ('Poa annua', 'Poa alpina') ORDER BY SpeciesName"),
+                 {"Poa alpina|herb|unknown", "Poa annua|unknown|tree"});
+    TearDownFile();
+
+    // Two empty traits that a unique index keeps apart: the second record is named.
+    // Records of old, written before the fields refused empty values.
+    At("20080428");
+    Exec({"DROP TRIGGER \"kavro_tr_Species.i\"",
+          "INSERT INTO Species (PNR, SpeciesName, LifeForm, GrowthForm) VALUES ('P1', 'Poa annua', '', 'tree')",
+          "INSERT INTO Species (PNR, SpeciesName, LifeForm, GrowthForm) VALUES ('P1', 'Poa alpina', NULL, '')",
+          "CREATE UNIQUE INDEX OneLifeForm ON Species (LifeForm) WHERE SpeciesName IN ('Poa annua', 'Poa alpina')"});
+    EXPECT_FALSE(Run("20080428"));
+    EXPECT_TRUE(reason.startsWith("UpdateStep20080428: the record [ID] ") && reason.contains(" of [Species] cannot be changed"))
+        << reason.toStdString();
+}
+
 TEST_F(StepTest, Step20080606TurnsTheMicroTopographyIntoLandscapesAndMergesTheNotes)
 {
     At("20080606");

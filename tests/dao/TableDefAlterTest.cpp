@@ -59,6 +59,23 @@ TEST_F(TableDefAlterTest, DeletedFieldKeepsTheOtherValuesAndIndexedFieldsAreRefu
     EXPECT_EQ(ErrorOf([&] { t.Exec("INSERT INTO Terms(Term) VALUES(NULL)"); }), kErrRequired);
 }
 
+TEST_F(TableDefAlterTest, SeveralFieldsGoInOneRebuildOrNoneWhenOneIsRefused)
+{
+    TableDef td(t.Db());
+    td.Open("Terms");
+    td.CreateField(MakeField("Colour", dbText, 10, dbVariableField, true, "", false, 4));
+    t.Exec("UPDATE Terms SET Colour='red' WHERE Term='beta'");
+    // The indexed field is refused after the first: nothing is deleted.
+    EXPECT_EQ(ErrorOf([&] { td.DeleteFields({"Count", "Term"}); }), 3280);
+    EXPECT_EQ(ErrorOf([&] { td.DeleteFields({"Count", "Nope"}); }), kErrItemNotFound);
+    EXPECT_EQ(td.GetFieldCount(), 4);
+    td.DeleteFields({"Count", "Colour"});
+    EXPECT_EQ(td.GetFieldCount(), 2);
+    EXPECT_EQ(Column("SELECT ID || Term AS x FROM Terms ORDER BY ID"), "1alpha,2beta,3gamma");
+    EXPECT_EQ(ErrorOf([&] { t.Exec("INSERT INTO Terms(Term) VALUES('ALPHA')"); }), kErrDuplicateKey);
+    EXPECT_EQ(ErrorOf([&] { td.DeleteFields({"Term", "ID"}); }), 3280);
+}
+
 TEST_F(TableDefAlterTest, RenamedAndRedefinedFieldCarriesItsValues)
 {
     TableDef td(t.Db());
@@ -200,6 +217,45 @@ TEST_F(TableDefAlterTest, AFailedRebuildChangesNothing)
     TableDef again(t.Db());
     again.Open("Terms");
     EXPECT_EQ(again.GetFieldInfo("Term").size, 20);
+}
+
+// Deferred, the triggers are made before each write and at the commit, also where a part of
+// the transaction that made them was rolled back; the file ends with the triggers that the
+// changes make one by one.
+TEST_F(TableDefAlterTest, DeferredTriggersHoldAtEveryWriteAndEndAsMadeOneByOne)
+{
+    TestDatabase plain{{Terms()}};
+    plain.Exec("INSERT INTO Terms(Term, Count) VALUES('alpha', 1), ('beta', 2), ('gamma', 3)");
+    const QString triggers = QStringLiteral(
+        "SELECT group_concat(name || ' ' || sql, char(10)) FROM "
+        "(SELECT name, sql FROM sqlite_master WHERE type='trigger' ORDER BY rowid)");
+    for (bool deferred : {false, true}) {
+        SCOPED_TRACE(deferred ? "deferred" : "one by one");
+        Database& db = deferred ? t.Db() : plain.Db();
+        db.BeginTrans();
+        if (deferred)
+            db.DeferTriggers();
+        TableDef td(db);
+        td.Open("Terms");
+        td.CreateField(MakeField("Colour", dbText, 10, dbVariableField, false, "white", true, 4));
+        FieldInfo count = td.GetFieldInfo("Count");
+        count.type = dbInteger;
+        count.size = 2;
+        td.AlterField("Count", count);
+        EXPECT_EQ(ErrorOf([&] { db.Execute("UPDATE Terms SET Colour='much too long'"); }), kErrFieldTooSmall);
+        EXPECT_EQ(ErrorOf([&] { db.Execute("UPDATE Terms SET Count=40000"); }), 3349);
+        // A part that wrote rows, and so made the triggers the change before it needs, is
+        // rolled back.
+        td.CreateField(MakeField("Shade", dbText, 5, dbVariableField, true, "", false, 5));
+        db.BeginTrans();
+        db.Execute("INSERT INTO Terms(Term) VALUES('delta')");
+        db.Rollback();
+        db.CommitTrans();
+        td.Close();
+        EXPECT_EQ(ErrorOf([&] { db.Execute("UPDATE Terms SET Colour=NULL"); }), kErrRequired);
+    }
+    EXPECT_EQ(t.Query(triggers), plain.Query(triggers));
+    EXPECT_FALSE(t.Query(triggers).isEmpty());
 }
 
 } // namespace

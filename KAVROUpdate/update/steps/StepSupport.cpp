@@ -50,9 +50,11 @@ void DeleteFieldsIfExist(dao::Database& db, const QString& table, std::initializ
 {
     CTabDef td(db);
     td.Open(table);
+    QStringList present;
     for (const char* f : fields)
         if (CDBStructureFunctions::FieldExists(td, QString::fromLatin1(f)))
-            td.DeleteField(QString::fromLatin1(f));
+            present << QString::fromLatin1(f);
+    td.DeleteFields(present);
     td.Close();
 }
 
@@ -398,6 +400,45 @@ void ForEachRecord(const char* step, dao::Database& db, const QString& sql,
         }
     }
     rs.Close();
+}
+
+bool ReadsAsText(short type)
+{
+    switch (type) {
+    case dao::dbBoolean: case dao::dbByte: case dao::dbInteger: case dao::dbLong:
+    case dao::dbSingle: case dao::dbDouble: case dao::dbCurrency:
+        return false;
+    default:
+        return true;
+    }
+}
+
+std::vector<short> FieldTypes(dao::Database& db, const char* table, std::initializer_list<const char*> fields)
+{
+    std::vector<short> types;
+    CTabDef td(db);
+    td.Open(QString::fromLatin1(table));
+    for (const char* f : fields)
+        types.push_back(CDBStructureFunctions::FieldExists(td, QString::fromLatin1(f))
+                            ? td.GetFieldInfo(QString::fromLatin1(f)).type
+                            : short(0));
+    return types;
+}
+
+void SetBasedOrWalk(dao::Database& db, bool setBased, const std::function<void()>& statements,
+                    const std::function<void()>& walk)
+{
+    if (setBased) {
+        db.BeginTrans();
+        try {
+            statements();
+            db.CommitTrans();
+            return;
+        } catch (const dao::Error&) {
+            db.Rollback();
+        }
+    }
+    walk();
 }
 
 void Execute(dao::Database& db, std::initializer_list<const char*> statements)

@@ -125,6 +125,17 @@ bool RedefineIfPresent(const char* step, dao::Database& db, const QString& table
 void ForEachRecord(const char* step, dao::Database& db, const QString& sql,
                    const std::function<void(dao::Recordset& rs)>& visit);
 
+// Whether a record set reads the values of a field of the type as texts.
+bool ReadsAsText(short type);
+// The types of the fields of the table; a field the table lacks has type 0.
+std::vector<short> FieldTypes(dao::Database& db, const char* table, std::initializer_list<const char*> fields);
+// Runs the statements of a change to many records as one; where the engine refuses them,
+// they are undone and the walk over the records runs instead, which names the record it
+// fails on (or tells the values it passes over). Without setBased (the fields are not such
+// that the statements do what the walk does) the walk runs alone.
+void SetBasedOrWalk(dao::Database& db, bool setBased, const std::function<void()>& statements,
+                    const std::function<void()>& walk);
+
 // Runs statements in order, each failing on error.
 void Execute(dao::Database& db, std::initializer_list<const char*> statements);
 

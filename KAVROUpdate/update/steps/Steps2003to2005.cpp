@@ -54,18 +54,35 @@ struct Copy {
     const char* to;
 };
 
-// Copies the values of each pair in every record, unchanged.
+// Copies the values of each pair in every record, unchanged: by one statement where both
+// fields are texts.
 void CopyValues(const char* step, dao::Database& db, const QString& table,
                 std::initializer_list<Copy> pairs)
 {
-    ForEachRecord(step, db, QStringLiteral("SELECT * FROM [") + table + u']',
-                  [&](dao::Recordset& rs) {
-                      rs.Edit();
-                      for (const Copy& p : pairs)
-                          rs.SetFieldValue(QString::fromLatin1(p.to),
-                                           rs.GetFieldValue(QString::fromLatin1(p.from)));
-                      rs.Update();
-                  });
+    bool texts = true;
+    QStringList sets;
+    {
+        CTabDef td(db);
+        td.Open(table);
+        for (const Copy& p : pairs) {
+            const QString from = QString::fromLatin1(p.from);
+            const QString to = QString::fromLatin1(p.to);
+            texts = texts && CDBStructureFunctions::FieldExists(td, from) && CDBStructureFunctions::FieldExists(td, to)
+                    && ReadsAsText(td.GetFieldInfo(from).type) && ReadsAsText(td.GetFieldInfo(to).type);
+            sets << QStringLiteral("[%1]=[%2]").arg(to, from);
+        }
+    }
+    SetBasedOrWalk(
+        db, texts,
+        [&] { db.Execute(QStringLiteral("UPDATE [%1] SET %2").arg(table, sets.join(u',')), dao::dbFailOnError); },
+        [&] {
+            ForEachRecord(step, db, QStringLiteral("SELECT * FROM [") + table + u']', [&](dao::Recordset& rs) {
+                rs.Edit();
+                for (const Copy& p : pairs)
+                    rs.SetFieldValue(QString::fromLatin1(p.to), rs.GetFieldValue(QString::fromLatin1(p.from)));
+                rs.Update();
+            });
+        });
 }
 
 // A term table's code becomes its term: a record without a code text is deleted, a blank
@@ -306,14 +323,11 @@ bool UpdateStep20050315(StepContext& c)
     {
         CTabDef td(db);
         td.Open(QStringLiteral("[PlotMain]"));
-        td.DeleteField(QStringLiteral("Temp"));
-        td.DeleteField(QStringLiteral("RegionCode"));
+        td.DeleteFields({QStringLiteral("Temp"), QStringLiteral("RegionCode")});
         td.DeleteIndex(QStringLiteral("WhoCode"));
-        td.DeleteField(QStringLiteral("WhoCode"));
-        td.DeleteField(QStringLiteral("FieldBookCode"));
+        td.DeleteFields({QStringLiteral("WhoCode"), QStringLiteral("FieldBookCode")});
         td.DeleteIndex(QStringLiteral("TypCode"));
-        td.DeleteField(QStringLiteral("TypeOfPlotCode"));
-        td.DeleteField(QStringLiteral("GeomMorphCode"));
+        td.DeleteFields({QStringLiteral("TypeOfPlotCode"), QStringLiteral("GeomMorphCode")});
         td.Close();
     }
 
@@ -332,8 +346,7 @@ bool UpdateStep20050315(StepContext& c)
         td.Open(u'[' + name + u']');
         if (name != QLatin1StringView("CollMain"))
             td.DeleteIndex(QStringLiteral("WhoCode"));
-        td.DeleteField(QStringLiteral("WhoCode"));
-        td.DeleteField(QStringLiteral("FieldBookCode"));
+        td.DeleteFields({QStringLiteral("WhoCode"), QStringLiteral("FieldBookCode")});
         td.Close();
     }
 
@@ -377,8 +390,7 @@ bool UpdateStep20050315(StepContext& c)
     {
         CTabDef td(db);
         td.Open(QStringLiteral("[AdministrationUnits]"));
-        td.DeleteField(QStringLiteral("RegionName"));
-        td.DeleteField(QStringLiteral("RegionCode"));
+        td.DeleteFields({QStringLiteral("RegionName"), QStringLiteral("RegionCode")});
         td.Close();
     }
     CreateIndexChecked(step, db, QStringLiteral("[AdministrationUnits]"), QStringLiteral("AdministrationUnit"),

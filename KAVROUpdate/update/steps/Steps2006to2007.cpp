@@ -211,9 +211,18 @@ bool UpdateStep20070106(StepContext& c)
         CTabDef td(db);
         td.Open(name);
         CDBStructureFunctions::DeleteRelation(db, QStringLiteral("ResponsiblePersons"), name);
-        deleteFieldIfExists(td, QStringLiteral("ResponsiblePerson"));
         CDBStructureFunctions::DeleteRelation(db, QStringLiteral("Fieldbooks"), name);
-        deleteFieldIfExists(td, QStringLiteral("Fieldbook"));
+        // Both fields in one rebuild; where one is refused, each on its own.
+        QStringList fields;
+        for (const char* f : {"ResponsiblePerson", "Fieldbook"})
+            if (CDBStructureFunctions::FieldExists(td, QString::fromLatin1(f)))
+                fields << QString::fromLatin1(f);
+        try {
+            td.DeleteFields(fields);
+        } catch (const dao::Error&) {
+            for (const QString& f : fields)
+                deleteFieldIfExists(td, f);
+        }
         td.Close();
     }
     return true;

@@ -32,6 +32,13 @@ bool IsTextOrEmpty(const dao::Value& v)
     return v.IsEmpty() || v.IsNull() || v.GetKind() == Kind::Text;
 }
 
+// "[field] IS NULL OR length([field])=0": Null or a text of length 0, as a record set reads
+// a text field.
+QString EmptyText(const QString& column)
+{
+    return QStringLiteral("(%1 IS NULL OR length(%1)=0)").arg(column);
+}
+
 // Sets the field to the term in every record where it is empty; a value of another type is
 // told with the message and left. The number of records changed.
 int FillEmpty(const char* step, dao::Database& db, const char* table, const char* field, const QString& term,
@@ -41,32 +48,52 @@ int FillEmpty(const char* step, dao::Database& db, const char* table, const char
     int changed = 0;
     if (!TableHasField(db, QString::fromLatin1(table), column))
         return 0;
-    ForEachRecord(step, db, QStringLiteral("SELECT * FROM [%1]").arg(QLatin1StringView(table)),
-                  [&](dao::Recordset& rs) {
-                      const dao::Value v = rs.GetFieldValue(column);
-                      if (IsEmptyValue(v)) {
-                          rs.Edit();
-                          rs.SetFieldValue(column, term);
-                          rs.Update();
-                          ++changed;
-                      } else if (typeMessage && !IsTextOrEmpty(v)) {
-                          ui::Message(QString::fromLatin1(typeMessage));
-                      }
-                  });
+    SetBasedOrWalk(
+        db, ReadsAsText(FieldTypes(db, table, {field}).front()),
+        [&] {
+            db.Execute(QStringLiteral("UPDATE [%1] SET %2=%3 WHERE %4")
+                           .arg(QLatin1StringView(table), column, Quoted(term), EmptyText(column)),
+                       dao::dbFailOnError);
+            changed = int(db.GetRecordsAffected());
+        },
+        [&] {
+            changed = 0;
+            ForEachRecord(step, db, QStringLiteral("SELECT * FROM [%1]").arg(QLatin1StringView(table)),
+                          [&](dao::Recordset& rs) {
+                              const dao::Value v = rs.GetFieldValue(column);
+                              if (IsEmptyValue(v)) {
+                                  rs.Edit();
+                                  rs.SetFieldValue(column, term);
+                                  rs.Update();
+                                  ++changed;
+                              } else if (typeMessage && !IsTextOrEmpty(v)) {
+                                  ui::Message(QString::fromLatin1(typeMessage));
+                              }
+                          });
+        });
     return changed;
 }
 
 // Deletes the records whose plot number is empty.
 void DeleteWithoutPlotNumber(const char* step, dao::Database& db, const char* table, const char* typeMessage)
 {
-    ForEachRecord(step, db, QStringLiteral("SELECT * FROM [%1]").arg(QLatin1StringView(table)),
-                  [&](dao::Recordset& rs) {
-                      const dao::Value v = rs.GetFieldValue(QStringLiteral("[PNR]"));
-                      if (IsEmptyValue(v))
-                          rs.Delete();
-                      else if (typeMessage && !IsTextOrEmpty(v))
-                          ui::Message(QString::fromLatin1(typeMessage));
-                  });
+    SetBasedOrWalk(
+        db, ReadsAsText(FieldTypes(db, table, {"PNR"}).front()),
+        [&] {
+            db.Execute(QStringLiteral("DELETE FROM [%1] WHERE %2")
+                           .arg(QLatin1StringView(table), EmptyText(QStringLiteral("[PNR]"))),
+                       dao::dbFailOnError);
+        },
+        [&] {
+            ForEachRecord(step, db, QStringLiteral("SELECT * FROM [%1]").arg(QLatin1StringView(table)),
+                          [&](dao::Recordset& rs) {
+                              const dao::Value v = rs.GetFieldValue(QStringLiteral("[PNR]"));
+                              if (IsEmptyValue(v))
+                                  rs.Delete();
+                              else if (typeMessage && !IsTextOrEmpty(v))
+                                  ui::Message(QString::fromLatin1(typeMessage));
+                          });
+        });
 }
 
 // The tables whose records name a plot.
@@ -163,32 +190,77 @@ bool UpdateStep20080428(StepContext& c)
         return has;
     };
     const std::vector<bool> hasCode = present("Habitat", codes, 16);
-    ForEachRecord(step, db, QStringLiteral("SELECT * FROM [Habitat]"), [&](dao::Recordset& rs) {
-        bool marked[16] = {};
-        bool any = false;
-        for (int i = 0; i < 16; ++i) {
-            if (!hasCode[size_t(i)])
-                continue;
-            const QString text = AsText(rs.GetFieldValue(QString::fromLatin1(codes[i])));
-            marked[i] = text.isEmpty() || (i < 4 && text.contains(QStringLiteral("\"-")));
-            any = any || marked[i];
+    // The fields of one statement: each set where it is marked, and the records where any is.
+    struct Marks {
+        QStringList sets, any;
+        void Add(const QString& column, const QString& marked, const QString& value)
+        {
+            sets << QStringLiteral("%1=CASE WHEN %2 THEN %3 ELSE %1 END").arg(column, marked, value);
+            any << marked;
         }
-        if (!any)
-            return;
-        rs.Edit();
-        for (int i = 0; i < 16; ++i)
-            if (marked[i])
-                rs.SetFieldValue(QString::fromLatin1(codes[i]), i < 4 ? QStringLiteral("--") : QStringLiteral("unknown"));
-        rs.Update();
+        void Run(dao::Database& db, const char* table) const
+        {
+            if (!sets.isEmpty())
+                db.Execute(QStringLiteral("UPDATE [%1] SET %2 WHERE %3")
+                               .arg(QLatin1StringView(table), sets.join(u','), any.join(QStringLiteral(" OR "))),
+                           dao::dbFailOnError);
+        }
+    };
+    auto typesOf = [&](const char* table, const char* const* fields, int count, const std::vector<bool>& has) {
+        std::vector<short> types(static_cast<size_t>(count), 0);
+        CTabDef td(db);
+        td.Open(QString::fromLatin1(table));
+        for (int i = 0; i < count; ++i)
+            if (has[size_t(i)])
+                types[size_t(i)] = td.GetFieldInfo(QString::fromLatin1(fields[i])).type;
+        return types;
+    };
+    const std::vector<short> codeTypes = typesOf("Habitat", codes, 16, hasCode);
+    bool codesAsText = true;
+    Marks codeMarks;
+    for (int i = 0; i < 16; ++i) {
+        if (!hasCode[size_t(i)])
+            continue;
+        codesAsText = codesAsText && ReadsAsText(codeTypes[size_t(i)]);
+        const QString column = QString::fromLatin1(codes[i]);
+        codeMarks.Add(column,
+                      i < 4 ? QStringLiteral("(%1 OR instr(%2,'\"-')>0)").arg(EmptyText(column), column) : EmptyText(column),
+                      i < 4 ? QStringLiteral("'--'") : QStringLiteral("'unknown'"));
+    }
+    SetBasedOrWalk(db, codesAsText, [&] { codeMarks.Run(db, "Habitat"); }, [&] {
+        ForEachRecord(step, db, QStringLiteral("SELECT * FROM [Habitat]"), [&](dao::Recordset& rs) {
+            bool marked[16] = {};
+            bool any = false;
+            for (int i = 0; i < 16; ++i) {
+                if (!hasCode[size_t(i)])
+                    continue;
+                const QString text = AsText(rs.GetFieldValue(QString::fromLatin1(codes[i])));
+                marked[i] = text.isEmpty() || (i < 4 && text.contains(QStringLiteral("\"-")));
+                any = any || marked[i];
+            }
+            if (!any)
+                return;
+            rs.Edit();
+            for (int i = 0; i < 16; ++i)
+                if (marked[i])
+                    rs.SetFieldValue(QString::fromLatin1(codes[i]), i < 4 ? QStringLiteral("--") : QStringLiteral("unknown"));
+            rs.Update();
+        });
     });
-    ForEachRecord(step, db, QStringLiteral("SELECT * FROM [Geomorphology]"), [](dao::Recordset& rs) {
-        const dao::Value v = rs.GetFieldValue(QStringLiteral("[NumericOrder]"));
-        if (!v.IsEmpty() && !v.IsNull())
-            return;
-        rs.Edit();
-        rs.SetFieldValue(QStringLiteral("[NumericOrder]"), 0.0);
-        rs.Update();
-    });
+    const std::vector<short> orderType = FieldTypes(db, "Geomorphology", {"NumericOrder"});
+    SetBasedOrWalk(
+        db, orderType.front() == dao::dbDouble || orderType.front() == dao::dbSingle,
+        [&] { db.Execute(QStringLiteral("UPDATE [Geomorphology] SET [NumericOrder]=0.0 WHERE [NumericOrder] IS NULL")); },
+        [&] {
+            ForEachRecord(step, db, QStringLiteral("SELECT * FROM [Geomorphology]"), [](dao::Recordset& rs) {
+                const dao::Value v = rs.GetFieldValue(QStringLiteral("[NumericOrder]"));
+                if (!v.IsEmpty() && !v.IsNull())
+                    return;
+                rs.Edit();
+                rs.SetFieldValue(QStringLiteral("[NumericOrder]"), 0.0);
+                rs.Update();
+            });
+        });
     // The taxa and specimens leave the empty family before it is deleted, so the relations
     // delete none of them.
     AddTermIfMissing(db, "Family", "Family", "unknown");
@@ -196,13 +268,18 @@ bool UpdateStep20080428(StepContext& c)
                                    "Error 221474: invalid data type.")
                          + FillEmpty(step, db, "Specimen", "Family", QStringLiteral("unknown"),
                                      "Error 221475: invalid data type.");
-    ForEachRecord(step, db, QStringLiteral("SELECT * FROM [Family]"), [](dao::Recordset& rs) {
-        const dao::Value v = rs.GetFieldValue(QStringLiteral("[Family]"));
-        if (IsEmptyValue(v))
-            rs.Delete();
-        else if (!IsTextOrEmpty(v))
-            ui::Message(QStringLiteral("Error 221473: invalid data type."));
-    });
+    SetBasedOrWalk(
+        db, ReadsAsText(FieldTypes(db, "Family", {"Family"}).front()),
+        [&] { db.Execute(QStringLiteral("DELETE FROM [Family] WHERE ") + EmptyText(QStringLiteral("[Family]"))); },
+        [&] {
+            ForEachRecord(step, db, QStringLiteral("SELECT * FROM [Family]"), [](dao::Recordset& rs) {
+                const dao::Value v = rs.GetFieldValue(QStringLiteral("[Family]"));
+                if (IsEmptyValue(v))
+                    rs.Delete();
+                else if (!IsTextOrEmpty(v))
+                    ui::Message(QStringLiteral("Error 221473: invalid data type."));
+            });
+        });
     DeleteWithoutPlotNumber(step, db, "PlotAdditionalPoints", "Error 221479: invalid data type.");
     DeleteWithoutPlotNumber(step, db, "ReleveHeader", "Error 221477: invalid data type.");
     static const char* const traits[] = {
@@ -211,32 +288,51 @@ bool UpdateStep20080428(StepContext& c)
         "[FlowerColour]", "[ShootType]", "[ShootConsistency]", "[StemColour]", "[FruitType]",
         "[DiasporeDispersalType]", "[DiasporeSize]", "[SubStorageOrgans]", "[Duration]"};
     const std::vector<bool> hasTrait = present("Species", traits, 20);
-    ForEachRecord(step, db, QStringLiteral("SELECT * FROM [Species]"), [&](dao::Recordset& rs) {
-        bool marked[20] = {};
-        bool any = false;
-        for (int i = 0; i < 20; ++i) {
-            if (!hasTrait[size_t(i)])
-                continue;
-            const dao::Value v = rs.GetFieldValue(QString::fromLatin1(traits[i]));
-            if (v.IsEmpty() || v.IsNull())
-                marked[i] = true;
-            else if (i >= 2 && v.GetKind() == Kind::Text)
-                marked[i] = v.ToText().isEmpty();
-            else if (i >= 2)
-                ui::Message(QStringLiteral("Error 221478: invalid data type."));
-            any = any || marked[i];
+    const std::vector<short> traitTypes = typesOf("Species", traits, 20, hasTrait);
+    // The coordinates are numbers, the other traits texts, for the statement to do what the
+    // walk does.
+    bool traitsAsRead = true;
+    Marks traitMarks;
+    for (int i = 0; i < 20; ++i) {
+        if (!hasTrait[size_t(i)])
+            continue;
+        const QString column = QString::fromLatin1(traits[i]);
+        if (i < 2) {
+            traitsAsRead = traitsAsRead && (traitTypes[size_t(i)] == dao::dbDouble || traitTypes[size_t(i)] == dao::dbSingle);
+            traitMarks.Add(column, column + QStringLiteral(" IS NULL"), QStringLiteral("0.0"));
+        } else {
+            traitsAsRead = traitsAsRead && ReadsAsText(traitTypes[size_t(i)]);
+            traitMarks.Add(column, EmptyText(column), QStringLiteral("'unknown'"));
         }
-        if (!any)
-            return;
-        rs.Edit();
-        for (int i = 0; i < 20; ++i)
-            if (marked[i]) {
-                if (i < 2)
-                    rs.SetFieldValue(QString::fromLatin1(traits[i]), 0.0);
-                else
-                    rs.SetFieldValue(QString::fromLatin1(traits[i]), QStringLiteral("unknown"));
+    }
+    SetBasedOrWalk(db, traitsAsRead, [&] { traitMarks.Run(db, "Species"); }, [&] {
+        ForEachRecord(step, db, QStringLiteral("SELECT * FROM [Species]"), [&](dao::Recordset& rs) {
+            bool marked[20] = {};
+            bool any = false;
+            for (int i = 0; i < 20; ++i) {
+                if (!hasTrait[size_t(i)])
+                    continue;
+                const dao::Value v = rs.GetFieldValue(QString::fromLatin1(traits[i]));
+                if (v.IsEmpty() || v.IsNull())
+                    marked[i] = true;
+                else if (i >= 2 && v.GetKind() == Kind::Text)
+                    marked[i] = v.ToText().isEmpty();
+                else if (i >= 2)
+                    ui::Message(QStringLiteral("Error 221478: invalid data type."));
+                any = any || marked[i];
             }
-        rs.Update();
+            if (!any)
+                return;
+            rs.Edit();
+            for (int i = 0; i < 20; ++i)
+                if (marked[i]) {
+                    if (i < 2)
+                        rs.SetFieldValue(QString::fromLatin1(traits[i]), 0.0);
+                    else
+                        rs.SetFieldValue(QString::fromLatin1(traits[i]), QStringLiteral("unknown"));
+                }
+            rs.Update();
+        });
     });
     // The records of plots without a number go to "unspecified" before those plots are deleted.
     const int moved = MoveToUnspecifiedPlot(db);
@@ -250,14 +346,20 @@ bool UpdateStep20080428(StepContext& c)
         }
         td.Close();
     }
-    ForEachRecord(step, db, QStringLiteral("SELECT * FROM [Individuals]"), [](dao::Recordset& rs) {
-        const dao::Value v = rs.GetFieldValue(QStringLiteral("[CellNumber]"));
-        if (!v.IsEmpty() && !v.IsNull())
-            return;
-        rs.Edit();
-        rs.SetFieldValue(QStringLiteral("[CellNumber]"), long(0));
-        rs.Update();
-    });
+    const short cellType = FieldTypes(db, "Individuals", {"CellNumber"}).front();
+    SetBasedOrWalk(
+        db, cellType == dao::dbLong || cellType == dao::dbInteger,
+        [&] { db.Execute(QStringLiteral("UPDATE [Individuals] SET [CellNumber]=0 WHERE [CellNumber] IS NULL")); },
+        [&] {
+            ForEachRecord(step, db, QStringLiteral("SELECT * FROM [Individuals]"), [](dao::Recordset& rs) {
+                const dao::Value v = rs.GetFieldValue(QStringLiteral("[CellNumber]"));
+                if (!v.IsEmpty() && !v.IsNull())
+                    return;
+                rs.Edit();
+                rs.SetFieldValue(QStringLiteral("[CellNumber]"), long(0));
+                rs.Update();
+            });
+        });
     AddTermIfMissing(db, "Endemism", "Endemism", "unknown");
     AddTermIfMissing(db, "Endemism", "Endemism", "not endemic");
     FillEmpty(step, db, "Taxa", "Endemism", QStringLiteral("unknown"), nullptr);
