@@ -4,7 +4,8 @@
 // aggregation in one grouped statement, on 100 observatories x 100 hectares (one 100 m²
 // plot each) x 10 years x 5 species records (500,000), every third name an annual taxon.
 // KAVRO_BENCH_OBSERVATORIES sets how many observatories' tables are made (default 100);
-// the database always holds all of them. Prints "ratio <name> <value>".
+// the database always holds all of them. The plain side writes the marks the tables leave,
+// observatory by observatory, before its statement. Prints "ratio <name> <value>".
 #include "BenchSupport.h"
 
 #include "analyse/statistics/CellMap.h"
@@ -125,9 +126,34 @@ void IndexTables(benchmark::State& state, const QString& index)
     }
 }
 
-void PlainStatement(benchmark::State& state, const char* sql)
+// The marks each table leaves, written per observatory in one transaction as the tables
+// do: the species records of the observatory's 100 m² plots of every hectare (the index
+// table) or of the last one (the cover table), the previous observatory's cleared.
+void PlainMarks(const char* hectares)
+{
+    const std::string plots = std::string("SELECT PlotNumber FROM Plots WHERE KavObs=?1 AND PlotSize=100") + hectares;
+    dao::detail::Statement clear(F().plain, "UPDATE Species SET SelectionTemp=0 WHERE SelectionTemp<>0 AND PlotNumber IN ("
+                                                + QString::fromStdString(plots) + ')');
+    dao::detail::Statement mark(F().plain, "UPDATE Species SET SelectionTemp=-1 WHERE SelectionTemp<>-1 AND PlotNumber IN ("
+                                               + QString::fromStdString(plots) + ')');
+    for (int o = 0; o < kTables; ++o) {
+        dao::detail::ExecRaw(F().plain, "BEGIN");
+        const QByteArray previous = ObservatoryId((o + kTables - 1) % kTables).toUtf8();
+        const QByteArray current = ObservatoryId(o).toUtf8();
+        sqlite3_bind_text(clear.Handle(), 1, previous.constData(), int(previous.size()), SQLITE_TRANSIENT);
+        clear.Step();
+        sqlite3_reset(clear.Handle());
+        sqlite3_bind_text(mark.Handle(), 1, current.constData(), int(current.size()), SQLITE_TRANSIENT);
+        mark.Step();
+        sqlite3_reset(mark.Handle());
+        dao::detail::ExecRaw(F().plain, "COMMIT");
+    }
+}
+
+void PlainStatement(benchmark::State& state, const char* sql, const char* markedHectares)
 {
     for (auto _ : state) {
+        PlainMarks(markedHectares);
         dao::detail::Statement st(F().plain, sql);
         sqlite3_bind_int(st.Handle(), 1, kTables);
         long rows = 0;
@@ -144,13 +170,13 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("IndexTable_Observatory", IndexTables, QStringLiteral("Species (richness, total)"))
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
-    benchmark::RegisterBenchmark("IndexTable_Sqlite", PlainStatement, kPlainIndex)
+    benchmark::RegisterBenchmark("IndexTable_Sqlite", PlainStatement, kPlainIndex, "")
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
     benchmark::RegisterBenchmark("CoverTable_Observatory", IndexTables, QStringLiteral("Duration: annual (cover)"))
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
-    benchmark::RegisterBenchmark("CoverTable_Sqlite", PlainStatement, kPlainCover)
+    benchmark::RegisterBenchmark("CoverTable_Sqlite", PlainStatement, kPlainCover, " AND KavHa=99")
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
     return bench::RunBenchmarks(
