@@ -7,6 +7,7 @@
 #include "merge/DecisionTransfer.h"
 #include "tableau/Tableau.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -37,6 +39,10 @@ QRect ButtonRect(int dluY)
 constexpr int kWidth = 950;          // the template's 942 and the scroll bar
 constexpr int kTemplateHeight = 293;
 constexpr int kFirstRowY = 35;
+// The value columns of the template: the source from 327, both 300 wide, ending at 929.
+constexpr int kSourceX = 327;
+constexpr int kValuesRight = 929;
+int SourceWidth(int extra) { return 300 - (extra + 1) / 2; }
 
 QFont DialogFont(bool bold)
 {
@@ -166,6 +172,17 @@ void CDialogMergeControl::OnInitDialog()
     m_nRows = rows;
     resize(kWidth, kTemplateHeight);
     m_baseHeight = kTemplateHeight;
+    // A long field name widens its column; each value column keeps at least 200 pixels.
+    const QFontMetrics metrics(DialogFont(false));
+    m_nameWidth = kNameWidth;
+    for (int r = 0; r < rows; ++r)
+        m_nameWidth = std::max(m_nameWidth, metrics.horizontalAdvance(m_pTableau->GetCellText(r, 0)) + 6);
+    m_nameWidth = std::min(m_nameWidth, kNameWidth + 200);
+    const int extra = m_nameWidth - kNameWidth;
+    for (const auto& [id, x] : {std::pair{int(IDC_HEAD_SOURCE), kSourceX + extra},
+                                std::pair{int(IDC_HEAD_TARGET), kSourceX + extra + SourceWidth(extra) + 2}})
+        if (QWidget* head = FindControl(this, id); head && extra > 0)
+            head->move(x, head->y());
 
     const int screen = m_nScreenHeight > 0 ? m_nScreenHeight
                        : QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry().height()
@@ -247,9 +264,12 @@ void CDialogMergeControl::PlaceRow(int row, int k, bool shown)
     r.source->setGeometry(140, y, 15, kRowHeight);
     r.target->setGeometry(155, y, 15, kRowHeight);
     r.both->setGeometry(170, y, 15, kRowHeight);
-    r.name->setGeometry(195, y, 130, kRowHeight);
-    r.sourceText->setGeometry(327, y, 300, kRowHeight);
-    r.targetText->setGeometry(629, y, 300, kRowHeight);
+    const int extra = m_nameWidth - kNameWidth;
+    const int sourceX = kSourceX + extra;
+    const int targetX = sourceX + SourceWidth(extra) + 2;
+    r.name->setGeometry(195, y, m_nameWidth, kRowHeight);
+    r.sourceText->setGeometry(sourceX, y, SourceWidth(extra), kRowHeight);
+    r.targetText->setGeometry(targetX, y, kValuesRight - targetX, kRowHeight);
     const bool choice = shown && OffersChoice(row);
     r.source->setVisible(choice);
     r.target->setVisible(choice);

@@ -111,4 +111,7 @@ private:
     QScrollBar* m_scroll = nullptr;
     int m_nTop = 0;
     int m_baseHeight = 0;
+    // The field column: as wide as the longest field name, taken from the two value columns.
+    int m_nameWidth = kNameWidth;
+    static constexpr int kNameWidth = 130;
 };

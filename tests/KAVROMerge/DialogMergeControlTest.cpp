@@ -94,6 +94,32 @@ TEST_F(DialogTest, RowsOfferTheChoicesTheirTwoValuesAllow)
     EXPECT_EQ(dlg.m_aChoice, std::vector<int>({2, 2, 2, 3}));
 }
 
+// A field name longer than the template's column widens it; the value columns give the
+// room and keep their order and the dialog's width.
+TEST_F(DialogTest, TheFieldColumnShowsTheLongestNameWhole)
+{
+    Fill(m_rows, 3);
+    m_rows.SetCellText(1, 0, "LongDecimalDegreeCenterPoint");
+    Dlg dlg;
+    dlg.m_nRows = 3;
+    dlg.m_pTableau = &m_rows;
+    dlg.m_nScreenHeight = 1080;
+    Show(dlg, [](Dlg& d) {
+        const auto* name = dynamic_cast<QLabel*>(FindControl(&d, Dlg::IDC_ROW_NAME + 1));
+        const QWidget* source = FindControl(&d, Dlg::IDC_ROW_SOURCE + 1);
+        const QWidget* target = FindControl(&d, Dlg::IDC_ROW_TARGET + 1);
+        EXPECT_GE(name->contentsRect().width(), name->fontMetrics().horizontalAdvance(name->text()));
+        EXPECT_GT(source->x(), name->geometry().right());
+        EXPECT_GT(target->x(), source->geometry().right());
+        EXPECT_LE(target->geometry().right(), d.width() - 18);
+        EXPECT_GE(source->width(), 200);
+        EXPECT_EQ(FindControl(&d, Dlg::IDC_HEAD_SOURCE)->x(), source->x());
+        EXPECT_EQ(FindControl(&d, Dlg::IDC_HEAD_TARGET)->x(), target->x());
+        EXPECT_EQ(d.width(), 950);
+        return merge::kNoDecision;
+    });
+}
+
 // The window grows by a row's height per row while it fits on the screen; the rows that
 // do not fit scroll, a page at a time.
 TEST_F(DialogTest, RowsThatDoNotFitScroll)
