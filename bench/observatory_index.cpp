@@ -138,14 +138,12 @@ void PlainMarks(const char* hectares)
                                                + QString::fromStdString(plots) + ')');
     for (int o = 0; o < kTables; ++o) {
         dao::detail::ExecRaw(F().plain, "BEGIN");
-        const QByteArray previous = ObservatoryId((o + kTables - 1) % kTables).toUtf8();
-        const QByteArray current = ObservatoryId(o).toUtf8();
-        sqlite3_bind_text(clear.Handle(), 1, previous.constData(), int(previous.size()), SQLITE_TRANSIENT);
+        clear.BindText(1, ObservatoryId((o + kTables - 1) % kTables));
         clear.Step();
-        sqlite3_reset(clear.Handle());
-        sqlite3_bind_text(mark.Handle(), 1, current.constData(), int(current.size()), SQLITE_TRANSIENT);
+        clear.Reset();
+        mark.BindText(1, ObservatoryId(o));
         mark.Step();
-        sqlite3_reset(mark.Handle());
+        mark.Reset();
         dao::detail::ExecRaw(F().plain, "COMMIT");
     }
 }

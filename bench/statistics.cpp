@@ -17,6 +17,7 @@
 #include "schema/PlotsSet.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -51,12 +52,12 @@ const char* const kPlainRichnessMarks =
 const char* const kPlainClearMarks = "UPDATE Species SET SelectionTemp=0 WHERE SelectionTemp<>0 OR SelectionTemp IS NULL";
 
 // The marks the cover index leaves: the records of the observatory's 100 m² plots.
-const char* const kPlainCoverMarks[] = {
+const char* const kPlainCoverUnmark =
     "UPDATE Species SET SelectionTemp=0 WHERE SelectionTemp<>0 AND PlotNumber NOT IN (SELECT PlotNumber FROM Plots "
-    "WHERE KavObs='S050' AND PlotSize>99.9 AND PlotSize<100.1)",
+    "WHERE KavObs='S050' AND PlotSize>99.9 AND PlotSize<100.1)";
+const char* const kPlainCoverMark =
     "UPDATE Species SET SelectionTemp=-1 WHERE SelectionTemp<>-1 AND PlotNumber IN (SELECT PlotNumber FROM Plots "
-    "WHERE KavObs='S050' AND PlotSize>99.9 AND PlotSize<100.1)",
-};
+    "WHERE KavObs='S050' AND PlotSize>99.9 AND PlotSize<100.1)";
 
 struct Fixture : bench::StructureDatabase {
     QStringList observatories;
@@ -166,35 +167,40 @@ void BM_RichnessCommand_Statistics(benchmark::State& state)
     }
 }
 
-void PlainInTransaction(const char* sql)
+void PlainInTransaction(std::initializer_list<const char*> statements)
 {
     dao::detail::ExecRaw(F().plain, "BEGIN");
-    dao::detail::ExecRaw(F().plain, sql);
+    for (const char* sql : statements)
+        dao::detail::ExecRaw(F().plain, sql);
     dao::detail::ExecRaw(F().plain, "COMMIT");
+}
+
+// The file without marks, as the commands and the richness table meet it; not timed.
+void ClearPlainMarksUntimed(benchmark::State& state)
+{
+    state.PauseTiming();
+    dao::detail::ExecRaw(F().plain, kPlainClearMarks);
+    state.ResumeTiming();
 }
 
 // From a file without marks, as the function meets it: the marks written, then the counts.
 void BM_Richness_Sqlite(benchmark::State& state)
 {
     for (auto _ : state) {
-        state.PauseTiming();
-        dao::detail::ExecRaw(F().plain, kPlainClearMarks);
-        state.ResumeTiming();
-        PlainInTransaction(kPlainRichnessMarks);
+        ClearPlainMarksUntimed(state);
+        PlainInTransaction({kPlainRichnessMarks});
         PlainRows(kPlainRichness);
     }
 }
 
-// From a file without marks, as the commands meet it: the counts, then the clearing the
-// commands end with.
-void BM_RichnessCommand_Sqlite(benchmark::State& state)
+// From a file without marks, as the commands meet it: the aggregation, then the clearing
+// the commands end with (they write no marks).
+void BM_Command_Sqlite(benchmark::State& state, const char* aggregation)
 {
     for (auto _ : state) {
-        state.PauseTiming();
-        dao::detail::ExecRaw(F().plain, kPlainClearMarks);
-        state.ResumeTiming();
-        PlainRows(kPlainRichness);
-        PlainInTransaction(kPlainClearMarks);
+        ClearPlainMarksUntimed(state);
+        PlainRows(aggregation);
+        PlainInTransaction({kPlainClearMarks});
     }
 }
 
@@ -238,23 +244,8 @@ void BM_CoverIndex_Sqlite(benchmark::State& state)
         state.PauseTiming();
         MarkAsRichness();
         state.ResumeTiming();
-        dao::detail::ExecRaw(F().plain, "BEGIN");
-        for (const char* sql : kPlainCoverMarks)
-            dao::detail::ExecRaw(F().plain, sql);
-        dao::detail::ExecRaw(F().plain, "COMMIT");
+        PlainInTransaction({kPlainCoverUnmark, kPlainCoverMark});
         PlainRows(kPlainCover);
-    }
-}
-
-// The aggregation and the clearing, for the commands, which write no marks.
-void BM_CoverIndexCommand_Sqlite(benchmark::State& state)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        dao::detail::ExecRaw(F().plain, kPlainClearMarks);
-        state.ResumeTiming();
-        PlainRows(kPlainCover);
-        PlainInTransaction(kPlainClearMarks);
     }
 }
 
@@ -278,10 +269,10 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
     benchmark::RegisterBenchmark("CoverIndex_Sqlite", BM_CoverIndex_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("RichnessCommand_Sqlite", BM_RichnessCommand_Sqlite)
+    benchmark::RegisterBenchmark("RichnessCommand_Sqlite", BM_Command_Sqlite, kPlainRichness)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
-    benchmark::RegisterBenchmark("CoverIndexCommand_Sqlite", BM_CoverIndexCommand_Sqlite)
+    benchmark::RegisterBenchmark("CoverIndexCommand_Sqlite", BM_Command_Sqlite, kPlainCover)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
     return bench::RunBenchmarks(
