@@ -229,7 +229,7 @@ AnsiReader::Status AnsiReader::ReadLine(QString& line)
     // length costs no more memory than a long legal one.
     const qsizetype keep = static_cast<qsizetype>(std::max(m_limit, 2)) * 4;
     QByteArray bytes;
-    qsizetype length = 0;   // characters: bytes, or the lead bytes of UTF-8
+    qsizetype length = 0;   // bytes; the characters of UTF-8 are counted once decoded
     int ending = 1;         // a last line without a line end counts as if it had one
     bool nul = false;
     while (Fill()) {
@@ -239,12 +239,7 @@ AnsiReader::Status AnsiReader::ReadLine(QString& line)
         while (n < available && begin[n] != '\n' && begin[n] != '\r')
             ++n;
         const QByteArrayView piece(begin, n);
-        if (m_utf8) {
-            for (const char c : piece)
-                length += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        } else {
-            length += n;
-        }
+        length += n;
         nul = nul || piece.contains('\0');
         if (bytes.size() < keep)
             bytes.append(piece.first(std::min(n, keep - bytes.size())));
@@ -268,20 +263,21 @@ AnsiReader::Status AnsiReader::ReadLine(QString& line)
         return Status::Unicode;
     if (nul)
         return Status::Unicode;
-    if (length + ending >= m_limit)
-        return Status::TooLong;
-    line = m_utf8 ? QString::fromUtf8(bytes) : Ansi::Decode(bytes);
-    if (m_utf8) {
-        // Each malformed byte decodes to a replacement character of its own, which the
-        // count of lead bytes above did not see.
-        qsizetype characters = 0;
-        for (const QChar c : std::as_const(line))
-            characters += !c.isLowSurrogate();
-        if (characters + ending >= m_limit) {
-            line.clear();
+    if (!m_utf8) {
+        if (length + ending >= m_limit)
             return Status::TooLong;
-        }
+        line = Ansi::Decode(bytes);
+        return Status::Line;
     }
+    // The characters as decoded: a malformed byte is a replacement character of its own.
+    // The kept bytes reach the limit whenever the whole line does.
+    const QString decoded = QString::fromUtf8(bytes);
+    qsizetype characters = 0;
+    for (const QChar c : decoded)
+        characters += !c.isLowSurrogate();
+    if (characters + ending >= m_limit)
+        return Status::TooLong;
+    line = decoded;
     return Status::Line;
 }
 
