@@ -39,10 +39,18 @@ QRect ButtonRect(int dluY)
 constexpr int kWidth = 950;          // the template's 942 and the scroll bar
 constexpr int kTemplateHeight = 293;
 constexpr int kFirstRowY = 35;
-// The value columns of the template: the source from 327, both 300 wide, ending at 929.
-constexpr int kSourceX = 327;
-constexpr int kValuesRight = 929;
-int SourceWidth(int extra) { return 300 - (extra + 1) / 2; }
+// The value columns: the template's source from 327 and target from 629, both 300 wide;
+// a field column wider by extra pixels takes them from the two.
+struct ValueColumns {
+    int sourceX, sourceWidth, targetX, targetWidth;
+};
+ValueColumns ValueColumnsBeside(int extra)
+{
+    const int sourceX = 327 + extra;
+    const int sourceWidth = 300 - (extra + 1) / 2;
+    const int targetX = sourceX + sourceWidth + 2;
+    return {sourceX, sourceWidth, targetX, 929 - targetX};
+}
 
 QFont DialogFont(bool bold)
 {
@@ -178,11 +186,13 @@ void CDialogMergeControl::OnInitDialog()
     for (int r = 0; r < rows; ++r)
         m_nameWidth = std::max(m_nameWidth, metrics.horizontalAdvance(m_pTableau->GetCellText(r, 0)) + 6);
     m_nameWidth = std::min(m_nameWidth, kNameWidth + 200);
-    const int extra = m_nameWidth - kNameWidth;
-    for (const auto& [id, x] : {std::pair{int(IDC_HEAD_SOURCE), kSourceX + extra},
-                                std::pair{int(IDC_HEAD_TARGET), kSourceX + extra + SourceWidth(extra) + 2}})
-        if (QWidget* head = FindControl(this, id); head && extra > 0)
-            head->move(x, head->y());
+    if (m_nameWidth > kNameWidth) {
+        const ValueColumns columns = ValueColumnsBeside(m_nameWidth - kNameWidth);
+        for (const auto& [id, x] : {std::pair{int(IDC_HEAD_SOURCE), columns.sourceX},
+                                    std::pair{int(IDC_HEAD_TARGET), columns.targetX}})
+            if (QWidget* head = FindControl(this, id))
+                head->move(x, head->y());
+    }
 
     const int screen = m_nScreenHeight > 0 ? m_nScreenHeight
                        : QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry().height()
@@ -264,12 +274,10 @@ void CDialogMergeControl::PlaceRow(int row, int k, bool shown)
     r.source->setGeometry(140, y, 15, kRowHeight);
     r.target->setGeometry(155, y, 15, kRowHeight);
     r.both->setGeometry(170, y, 15, kRowHeight);
-    const int extra = m_nameWidth - kNameWidth;
-    const int sourceX = kSourceX + extra;
-    const int targetX = sourceX + SourceWidth(extra) + 2;
+    const ValueColumns columns = ValueColumnsBeside(m_nameWidth - kNameWidth);
     r.name->setGeometry(195, y, m_nameWidth, kRowHeight);
-    r.sourceText->setGeometry(sourceX, y, SourceWidth(extra), kRowHeight);
-    r.targetText->setGeometry(targetX, y, kValuesRight - targetX, kRowHeight);
+    r.sourceText->setGeometry(columns.sourceX, y, columns.sourceWidth, kRowHeight);
+    r.targetText->setGeometry(columns.targetX, y, columns.targetWidth, kRowHeight);
     const bool choice = shown && OffersChoice(row);
     r.source->setVisible(choice);
     r.target->setVisible(choice);
