@@ -88,8 +88,7 @@ void FitsFunc(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 // The blanks that QString::trimmed() removes.
 bool IsBlank(uint32_t c)
 {
-    return (c >= 9 && c <= 13) || c == 32 || c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A)
-           || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+    return QChar::isSpace(char32_t(c));
 }
 
 // The code point of the UTF-8 sequence at p (n bytes); 0xFFFFFFFF where it is not one.
