@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <optional>
@@ -51,8 +52,9 @@ void FieldExchange::Text(const char* column, QString& member)
 namespace {
 
 constexpr int kBookmarkShift = 40;
-// The largest block of keys one walk fetches in one read transaction.
-constexpr size_t kMaxBlock = 4096;
+// The largest block of keys one walk fetches in one read transaction. The rows of a block are
+// read in the order of their keys, so the larger it is, the fewer pages each key costs.
+constexpr size_t kMaxBlock = 65536;
 // Blocks of at least this many keys are read this many keys per statement (rowid IN (...));
 // smaller ones key by key.
 constexpr size_t kKeysPerStatement = 128;
@@ -103,6 +105,85 @@ bool IsTextType(short type)
 {
     return type == dbText || type == dbMemo || type == dbDate || type == dbGUID;
 }
+
+// Rows packed one after another in one buffer, each cell a kind byte and its payload (a text
+// its length and UTF-8 bytes), so that a block of rows costs no allocation per row or text.
+// Filled through the interface of Recordset::Impl::ConvertColumn.
+class PackedRows {
+public:
+    // n rows, none read yet.
+    void Reset(size_t n)
+    {
+        m_bytes.clear();
+        m_at.assign(n, kGone);
+    }
+    void Release()
+    {
+        std::vector<char>().swap(m_bytes);
+        std::vector<size_t>().swap(m_at);
+    }
+    size_t Size() const { return m_at.size(); }
+    bool Has(size_t k) const { return m_at[k] != kGone; }
+    // Row k's cells follow.
+    void Begin(size_t k) { m_at[k] = m_bytes.size(); }
+    // Row k is the row of `as`.
+    void Same(size_t k, size_t as) { m_at[k] = m_at[as]; }
+
+    void Null() { m_bytes.push_back(kNull); }
+    void operator()(short v) { Put(kShort, v); }
+    void operator()(int v) { Put(kLong, v); }
+    void operator()(double v) { Put(kDouble, v); }
+    void operator()(bool v) { Put(kBool, v); }
+    void Text(const char* utf8, int bytes)
+    {
+        if (!utf8)
+            return m_bytes.push_back(kNoText);
+        Put(kText, bytes);
+        m_bytes.insert(m_bytes.end(), utf8, utf8 + bytes);
+    }
+
+    // The cells of row k into row, as many as it holds.
+    void Unpack(size_t k, std::vector<Value>& row) const
+    {
+        const char* p = m_bytes.data() + m_at[k];
+        for (Value& v : row) {
+            switch (*p++) {
+            case kNull: v = Value::Null(); break;
+            case kShort: v = Value(Get<short>(p)); break;
+            case kLong: v = Value(Get<int>(p)); break;
+            case kDouble: v = Value(Get<double>(p)); break;
+            case kBool: v = Value(Get<bool>(p)); break;
+            case kNoText: v = Value(QString()); break;
+            default: {
+                const int bytes = Get<int>(p);
+                v = Value(QString::fromUtf8(p, bytes));
+                p += bytes;
+            }
+            }
+        }
+    }
+
+private:
+    static constexpr size_t kGone = SIZE_MAX;
+    enum : char { kNull, kShort, kLong, kDouble, kBool, kText, kNoText };
+    template <class T>
+    void Put(char kind, T v)
+    {
+        m_bytes.push_back(kind);
+        const char* b = reinterpret_cast<const char*>(&v);
+        m_bytes.insert(m_bytes.end(), b, b + sizeof v);
+    }
+    template <class T>
+    static T Get(const char*& p)
+    {
+        T v;
+        std::memcpy(&v, p, sizeof v);
+        p += sizeof v;
+        return v;
+    }
+    std::vector<char> m_bytes;
+    std::vector<size_t> m_at;   // the start of each row in m_bytes; kGone for none
+};
 
 } // namespace
 
@@ -160,11 +241,9 @@ struct Recordset::Impl {
     bool curDeleted = false;
     std::vector<Value> cur;
 
-    // The block of rows fetched last: keys[blockFirst ... blockFirst + block.size() - 1],
-    // read at blockStamp; blockFound is 0 for a record that was gone and kTaken for a row
-    // handed over to the current record.
-    std::vector<std::vector<Value>> block;
-    std::vector<char> blockFound;
+    // The block of rows fetched last: keys[blockFirst ... blockFirst + block.Size() - 1],
+    // read at blockStamp; a record that was gone has no row.
+    PackedRows block;
     size_t blockFirst = 0;
     detail::DataStamp blockStamp;
     size_t blockSize = 1;          // the size of the next block of a walk
@@ -234,50 +313,69 @@ struct Recordset::Impl {
             throw NoCurrentRecord();
     }
 
-    Value ReadColumn(sqlite3_stmt* st, int i, const Col& c) const
+    // Hands the column at i to out as the set reads it: out.Null(), out(short), out(int),
+    // out(double), out(bool) or out.Text(utf8, bytes) (utf8 null when the engine gave none).
+    template <class Out>
+    static void ConvertColumn(sqlite3_stmt* st, int i, const Col& c, Out& out)
     {
         const int storage = sqlite3_column_type(st, i);
         if (storage == SQLITE_NULL)
-            return Value::Null();
+            return out.Null();
         if (c.byStorage) {
             switch (storage) {
             case SQLITE_INTEGER: {
                 const sqlite3_int64 v = sqlite3_column_int64(st, i);
                 if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
-                    return Value(int(v));
-                return Value(double(v));
+                    return out(int(v));
+                return out(double(v));
             }
-            case SQLITE_FLOAT: return Value(sqlite3_column_double(st, i));
+            case SQLITE_FLOAT: return out(sqlite3_column_double(st, i));
             default: break;
             }
         } else {
             switch (c.info.type) {
             case dbBoolean:
                 if (storage == SQLITE_TEXT)
-                    return Value(Value(TextOf(st, i)).ToBool());
-                return Value(sqlite3_column_double(st, i) != 0.0);
+                    return out(Value(TextOf(st, i)).ToBool());
+                return out(sqlite3_column_double(st, i) != 0.0);
             case dbByte:
             case dbInteger: {
                 const sqlite3_int64 v = sqlite3_column_int64(st, i);
                 if (v >= -32768 && v <= 32767)
-                    return Value(short(v));
-                return Value(int(std::clamp<sqlite3_int64>(v, INT32_MIN, INT32_MAX)));
+                    return out(short(v));
+                return out(int(std::clamp<sqlite3_int64>(v, INT32_MIN, INT32_MAX)));
             }
             case dbLong: {
                 if (storage == SQLITE_FLOAT)
-                    return Value(sqlite3_column_double(st, i));
+                    return out(sqlite3_column_double(st, i));
                 const sqlite3_int64 v = sqlite3_column_int64(st, i);
                 if (v >= INT32_MIN && v <= INT32_MAX)
-                    return Value(int(v));
-                return Value(double(v));
+                    return out(int(v));
+                return out(double(v));
             }
             case dbSingle:
             case dbDouble:
-            case dbCurrency: return Value(sqlite3_column_double(st, i));
+            case dbCurrency: return out(sqlite3_column_double(st, i));
             default: break;
             }
         }
-        return Value(TextOf(st, i));
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+        out.Text(p, p ? sqlite3_column_bytes(st, i) : 0);
+    }
+
+    static Value ReadColumn(sqlite3_stmt* st, int i, const Col& c)
+    {
+        struct {
+            Value v;
+            void Null() { v = Value::Null(); }
+            void operator()(short x) { v = Value(x); }
+            void operator()(int x) { v = Value(x); }
+            void operator()(double x) { v = Value(x); }
+            void operator()(bool x) { v = Value(x); }
+            void Text(const char* p, int bytes) { v = Value(p ? QString::fromUtf8(p, bytes) : QString()); }
+        } out;
+        ConvertColumn(st, i, c, out);
+        return std::move(out.v);
     }
 
     static QString TextOf(sqlite3_stmt* st, int i)
@@ -451,16 +549,22 @@ struct Recordset::Impl {
 
     void ForgetBlock()
     {
-        block.clear();
-        blockFound.clear();
+        block.Reset(0);
         blockSize = 1;
     }
 
-    void ReadRow(sqlite3_stmt* st, int first, std::vector<Value>& row) const
+    // The row of the statement, its columns from first on, as row k of the block.
+    void PackRow(sqlite3_stmt* st, int first, size_t k)
     {
-        row.resize(cols.size());
+        block.Begin(k);
         for (size_t i = 0; i < cols.size(); ++i)
-            row[i] = ReadColumn(st, first + int(i), cols[i]);
+            ConvertColumn(st, first + int(i), cols[i], block);
+    }
+
+    void TakeBlockRow(size_t k)
+    {
+        cur.resize(cols.size());
+        block.Unpack(k, cur);
     }
 
     // Fetches the rows of keys[first ... first + n - 1] in the order of their keys, within one
@@ -471,8 +575,7 @@ struct Recordset::Impl {
         for (size_t i = 0; i < n; ++i)
             order[i] = {keys[first + i], i};
         std::sort(order.begin(), order.end());
-        block.resize(n);
-        blockFound.assign(n, 0);
+        block.Reset(n);
         blockFirst = first;
         blockStamp = detail::StampOf(Conn());
         const bool ownTransaction = sqlite3_get_autocommit(Handle()) != 0;
@@ -496,10 +599,8 @@ struct Recordset::Impl {
         for (size_t i = 0; i < order.size() && (rc == SQLITE_DONE || rc == SQLITE_ROW); ++i) {
             sqlite3_bind_int64(st, 1, order[i].first);
             rc = sqlite3_step(st);
-            if (rc == SQLITE_ROW) {
-                ReadRow(st, 0, block[order[i].second]);
-                blockFound[order[i].second] = 1;
-            }
+            if (rc == SQLITE_ROW)
+                PackRow(st, 0, order[i].second);
             const int reset = sqlite3_reset(st);
             if (rc != SQLITE_ROW && rc != SQLITE_DONE && reset != SQLITE_OK)
                 rc = reset;
@@ -527,23 +628,16 @@ struct Recordset::Impl {
                 // The rows come in the order of their keys as a rule.
                 if (hint == chunkEnd || hint->first != key)
                     hint = std::lower_bound(chunkBegin, chunkEnd, std::make_pair(key, size_t(0)));
-                for (; hint != chunkEnd && hint->first == key; ++hint) {
-                    ReadRow(st, 1, block[hint->second]);
-                    blockFound[hint->second] = 1;
-                }
+                if (hint != chunkEnd && hint->first == key)
+                    PackRow(st, 1, hint->second);
+                for (auto same = hint; hint != chunkEnd && hint->first == key; ++hint)
+                    block.Same(hint->second, same->second);
             }
             const int reset = sqlite3_reset(st);
             if (rc != SQLITE_DONE && reset != SQLITE_OK)
                 rc = reset;
         }
         return rc;
-    }
-
-    static constexpr char kTaken = 2;
-    void TakeBlockRow(size_t k)
-    {
-        std::swap(cur, block[k]);
-        blockFound[k] = kTaken;
     }
 
     // Loads the row at idx; false when it is gone. A walk (idx next to the block read
@@ -559,12 +653,10 @@ struct Recordset::Impl {
             cur = row;
             return true;
         }
-        const size_t n = block.size();
+        const size_t n = block.Size();
         const bool valid = n > 0 && blockStamp == detail::StampOf(Conn());
-        // A row of the block is handed over to the current record (kTaken); coming back to it
-        // reads it again.
-        if (valid && !fresh && idx >= blockFirst && idx < blockFirst + n && blockFound[idx - blockFirst] != kTaken) {
-            if (!blockFound[idx - blockFirst])
+        if (valid && !fresh && idx >= blockFirst && idx < blockFirst + n) {
+            if (!block.Has(idx - blockFirst))
                 return false;
             TakeBlockRow(idx - blockFirst);
             return true;
@@ -577,7 +669,7 @@ struct Recordset::Impl {
             const size_t first = forward ? idx : idx + 1 - std::min(blockSize, idx + 1);
             const size_t count = forward ? std::min(blockSize, size - idx) : idx + 1 - first;
             FetchBlock(first, count);
-            if (!blockFound[idx - blockFirst])
+            if (!block.Has(idx - blockFirst))
                 return false;
             TakeBlockRow(idx - blockFirst);
             return true;
@@ -588,19 +680,21 @@ struct Recordset::Impl {
         sqlite3_stmt* st = lease->Handle();
         sqlite3_bind_int64(st, 1, keys[idx]);
         const detail::DataStamp stamp = detail::StampOf(Conn());
+        block.Reset(1);
         const int rc = sqlite3_step(st);
         if (rc == SQLITE_ROW)
-            ReadRow(st, 0, cur);
+            PackRow(st, 0, 0);
         const int reset = sqlite3_reset(st);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
             ForgetBlock();
             detail::ThrowLast(Handle(), reset != SQLITE_OK ? reset : rc);
         }
-        block.assign(1, rc == SQLITE_ROW ? cur : std::vector<Value>());
-        blockFound.assign(1, rc == SQLITE_ROW);
         blockFirst = idx;
         blockStamp = stamp;
-        return rc == SQLITE_ROW;
+        if (rc != SQLITE_ROW)
+            return false;
+        TakeBlockRow(0);
+        return true;
     }
 
     void SetBOF()
@@ -850,6 +944,9 @@ void Recordset::Impl::RunKeys()
             keys.push_back(sqlite3_column_int64(h, 0));
         if (rc != SQLITE_DONE)
             detail::ThrowLast(Handle(), sqlite3_reset(h));
+        // The statement has let its sorter go: the list keeps only what it holds, which leaves
+        // the room a walk's blocks take.
+        keys.shrink_to_fit();
     } else {
         detail::Statement st(Handle(), snapshotSql);
         DescribeColumns(st.Handle());
@@ -945,6 +1042,7 @@ void Recordset::Close()
         return;
     d.editMode = dbEditNone;
     d.ForgetBlock();
+    d.block.Release();
     d.writeSql.clear();
     d.keys.clear();
     d.keys.shrink_to_fit();

@@ -249,3 +249,49 @@ TEST_F(RecordsetWalkTest, AForwardOnlyWalkOfAJoinReadsEveryRowAndLetsThePassedOn
     keyed.MoveNext();
     EXPECT_EQ(ErrorOf([&] { keyed.MoveFirst(); }), 0);
 }
+
+// The rows a walk takes from its blocks hold the values a set read as rows holds: every kind
+// of field, null and empty texts, texts beyond ASCII, values of another type than their
+// field's, and the expressions of the statement.
+TEST(RecordsetWalkValues, BlocksHoldTheValuesARowReadHolds)
+{
+    TestDatabase t{{{"Kinds",
+                     {CounterField(), MakeField("Name", dbText, 20, dbVariableField, true, "", false, 2),
+                      MakeField("Flag", dbBoolean, 1, dbFixedField, false, "", false, 3),
+                      MakeField("Small", dbInteger, 2, dbFixedField, false, "", false, 4),
+                      MakeField("Amount", dbLong, 4, dbFixedField, false, "", false, 5),
+                      MakeField("Real", dbDouble, 8, dbFixedField, false, "", false, 6),
+                      MakeField("Notes", dbMemo, 0, dbVariableField, true, "", false, 7)},
+                     {MakeIndex("ID", true, true)}}}};
+    const char* const rows[] = {
+        "NULL, NULL, NULL, NULL, NULL, NULL",
+        "'', 0, 0, 0, 0, ''",
+        "'Grüße €', -1, -32768, 2147483647, 1.5, 'x'",
+        "'a''b', 1, 32767, -2147483648, -0.25, 'line1\nline2'",
+        "'True', 'True', '12', '7', '2.5', 42",
+        "'False', 'no', 7.0, 3.75, 1e300, 3.5",
+    };
+    t.Exec("BEGIN");
+    for (int i = 0; i < 300; ++i)
+        t.Exec(QStringLiteral("INSERT INTO Kinds(Name,Flag,Small,Amount,Real,Notes) VALUES(%1)")
+                   .arg(QString::fromUtf8(rows[i % std::size(rows)])));
+    t.Exec("COMMIT");
+    const QString columns = QStringLiteral("[ID],[Name],[Flag],[Small],[Amount],[Real],[Notes],[Small]*2 AS [Twice],"
+                                           "[Name] & '!' AS [Marked]");
+    auto all = [&](const QString& sql) {
+        Recordset rs(&t.Db());
+        rs.Open(dbOpenDynaset, sql);
+        QStringList out;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            for (int i = 0; i < rs.GetFieldCount(); ++i) {
+                const Value v = rs.GetFieldValue(i);
+                out << QStringLiteral("%1:%2:%3").arg(int(v.GetKind())).arg(v.ToText().isNull()).arg(v.ToText());
+            }
+        return out;
+    };
+    // DISTINCT makes the set hold its rows as read; the other is read by keys, in blocks.
+    const QStringList asRows = all(QStringLiteral("SELECT DISTINCT ") + columns + QStringLiteral(" FROM [Kinds] ORDER BY [ID]"));
+    ASSERT_EQ(asRows.size(), 300 * 9);
+    EXPECT_EQ(all(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM [Kinds] ORDER BY [ID]")).join(u'\n').toStdString(),
+              asRows.join(u'\n').toStdString());
+}
