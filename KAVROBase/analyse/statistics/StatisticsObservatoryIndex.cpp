@@ -237,25 +237,27 @@ public:
         }
     }
 
-    // The species records (with their covers unless kind counts names) and the relevés of
-    // the plots in the years.
+    // The species records (with their covers unless kind counts names) of the plots in the
+    // years; their relevés are read when a cell without records first asks for them.
     void LoadRecords(dao::Database& readOnly, const QStringList& years, Kind kind)
     {
         if (m_hectaresOfPlot.isEmpty() || years.isEmpty())
             return;
+        m_readOnly = &readOnly;
+        m_years = years;
 
-        const QString ofPlots = QStringLiteral(" WHERE [PlotNumber] IN (SELECT [PlotNumber] FROM [Plots] WHERE ")
-                                + m_condition + QStringLiteral(") AND ") + YearsWhere(years);
         std::vector<int> in;
         // The records of the plots, each read once in one pass (a statement over two tables
         // is read as rows). The counts need the distinct names of a plot and year, which the
         // name sets keep; the covers every record, in the order of the per-cell queries.
         const bool withCovers = kind != Kind::Count;
         const QString yearColumns = YearColumns(years);
+        // The plot numbers are made distinct after a scan of the plots (+): walking the
+        // number index would look every plot of the file up.
         auto species = stats::Query(
             readOnly, QStringLiteral("SELECT [Species].[PlotNumber],[SpeciesName]")
                           + (withCovers ? QStringLiteral(",[Birdview],[Abundance]") : QString()) + yearColumns
-                          + QStringLiteral(" FROM [Species] INNER JOIN (SELECT DISTINCT [PlotNumber] AS [kavro_plot] "
+                          + QStringLiteral(" FROM [Species] INNER JOIN (SELECT DISTINCT +[PlotNumber] AS [kavro_plot] "
                                            "FROM [Plots] WHERE ")
                           + m_condition
                           + QStringLiteral(") AS [kavro_plots] ON [Species].[PlotNumber]=[kavro_plots].[kavro_plot] WHERE ")
@@ -279,16 +281,6 @@ public:
                 for (int j : in)
                     m_records[{d, j}].push_back(record);
         }
-
-        auto releves = stats::Query(readOnly, QStringLiteral("SELECT [PlotNumber]") + yearColumns
-                                                  + QStringLiteral(" FROM [Releves]") + ofPlots
-                                                  + QStringLiteral(" GROUP BY [PlotNumber]") + yearColumns);
-        for (; !releves->IsEOF(); releves->MoveNext()) {
-            YearsOfRow(*releves, 1, years, in);
-            const QString plot = stats::FoldCase(releves->GetFieldValue(0).ToText());
-            for (int j : in)
-                m_sampled.insert({plot, j});
-        }
     }
 
     // The condition of the plots of all listed hectares (empty for no hectare).
@@ -303,8 +295,10 @@ public:
         return it == m_records.end() ? none : it->second;
     }
     // A relevé of the plot in year j.
-    bool Sampled(const QString& plotNumber, int j) const
+    bool Sampled(const QString& plotNumber, int j)
     {
+        if (!m_sampledRead)
+            ReadSampled();
         return m_sampled.count({stats::FoldCase(plotNumber), j}) > 0;
     }
     NameSet Names(int d, int j) const
@@ -316,6 +310,30 @@ public:
     }
 
 private:
+    // The plot and year of every relevé of the plots in the years.
+    void ReadSampled()
+    {
+        m_sampledRead = true;
+        if (!m_readOnly)
+            return;
+        const QString yearColumns = YearColumns(m_years);
+        auto releves = stats::Query(*m_readOnly, QStringLiteral("SELECT [PlotNumber]") + yearColumns
+                                                     + QStringLiteral(" FROM [Releves] WHERE [PlotNumber] IN (SELECT "
+                                                                      "[PlotNumber] FROM [Plots] WHERE ")
+                                                     + m_condition + QStringLiteral(") AND ") + YearsWhere(m_years)
+                                                     + QStringLiteral(" GROUP BY [PlotNumber]") + yearColumns);
+        std::vector<int> in;
+        for (; !releves->IsEOF(); releves->MoveNext()) {
+            YearsOfRow(*releves, 1, m_years, in);
+            const QString plot = stats::FoldCase(releves->GetFieldValue(0).ToText());
+            for (int j : in)
+                m_sampled.insert({plot, j});
+        }
+    }
+
+    dao::Database* m_readOnly = nullptr;   // set by LoadRecords
+    QStringList m_years;
+    bool m_sampledRead = false;
     QString m_condition;
     std::vector<std::vector<PlotRow>> m_plots;
     QHash<QString, std::vector<int>> m_hectaresOfPlot;   // by the folded plot number
