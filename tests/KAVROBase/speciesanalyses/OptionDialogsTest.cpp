@@ -104,7 +104,15 @@ TEST_F(OptionDialogsTest, CrossTableOptionsExplainTheChoiceAndKeepTheSummary)
     EXPECT_EQ(dlg.m_strSummary, "species | cover&abundance | species vs. relevés | date - plot number");
     EXPECT_EQ(dlg.m_strCaptionOne, "Columns ordered by date and plot number");
     EXPECT_EQ(dlg.m_strCaptionTwo, "Rows contain species, columns relevés");
-    EXPECT_FALSE(dlg.SampleShown());   // opening shows the picture
+    EXPECT_FALSE(dlg.SampleShown());   // opening shows the picture, whole
+    {
+        auto* picture = dlg.findChild<QLabel*>(QStringLiteral("1744"));
+        ASSERT_NE(picture, nullptr);
+        ASSERT_FALSE(picture->pixmap().isNull());
+        EXPECT_GE(picture->width(), picture->pixmap().width());
+        EXPECT_GE(picture->height(), picture->pixmap().height());
+        EXPECT_LE(picture->geometry().right(), dlg.width());
+    }
     dlg.ListOne()->setCurrentIndex(0);
     dlg.ListTwo()->setCurrentIndex(0);
     dlg.UpdatePreview(true);
