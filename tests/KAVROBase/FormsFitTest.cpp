@@ -11,11 +11,13 @@
 #include "framework/FormView.h"
 #include "services/StammDatenFunktionen.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -168,5 +170,39 @@ TEST_F(FormsFitTest, FieldsHoldTheLongestValuesTheyShow)
         QWidget* field = form->GetDlgItem(c.id);
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(test::CutText(field, QString::fromLatin1(c.text)), QString());
+    }
+}
+
+TEST_F(FormsFitTest, TheHabitatsFormFitsAWindowOf1024PixelsWithoutScrollingSideways)
+{
+    FillFixture();
+    Start(false);
+    main->resize(1024, 800);
+    main->show();
+    ASSERT_TRUE(main->SendCommand(33193));
+    shelltest::Flush();
+    CChildFrame* frame = dynamic_cast<CChildFrame*>(main->MDIGetActive());
+    ASSERT_NE(frame, nullptr);
+    frame->showMaximized();
+    shelltest::Flush();
+    auto* form = qobject_cast<CFormView*>(frame->GetActiveView());
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->ScrollArea()->horizontalScrollBar()->isVisible());
+    EXPECT_LE(form->Page()->width(), form->ScrollArea()->viewport()->width());
+    // Its groups keep their order: down the first column, then down the second.
+    QStringList titles;
+    QList<QGroupBox*> groups = form->Page()->findChildren<QGroupBox*>();
+    std::sort(groups.begin(), groups.end(), [](const QGroupBox* a, const QGroupBox* b) {
+        return a->x() != b->x() ? a->x() < b->x() : a->y() < b->y();
+    });
+    for (const QGroupBox* g : groups)
+        titles << g->title();
+    EXPECT_EQ(titles, (QStringList{"General data", "Biotic soil surface [%]", "Mineral soil surface [%]", "Erosion",
+                                   "Soil profile", "Top soil (10cm)", "Colour, pH, conductivity", "Soil sample"}));
+    // Captions with a character beyond ASCII read as they are written.
+    for (const CtrlRow& row : form->Page()->Rows()) {
+        if (row.id == 2083) {
+            EXPECT_EQ(row.label, QStringLiteral("eConductivity 2.5 [µS/cm]"));
+        }
     }
 }
