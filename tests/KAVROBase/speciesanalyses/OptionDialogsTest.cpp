@@ -82,6 +82,13 @@ TEST_F(OptionDialogsTest, RichnessPerObservatoryClampsTheSelectionAndDefaultsWit
     ASSERT_TRUE(dlg.RunOk());
     EXPECT_EQ(dlg.m_nPlotSize, 3);
     EXPECT_EQ(dlg.m_bLevels[7], 0);
+    // The headings of the attribute column leave the level column free.
+    const QRect levels = dlg.Control(4000)->geometry();
+    for (QLabel* l : dlg.findChildren<QLabel*>()) {
+        if (l->x() == dlg.Control(3000)->x()) {
+            EXPECT_LT(l->geometry().right(), levels.left()) << l->text().toStdString();
+        }
+    }
 }
 
 TEST_F(OptionDialogsTest, CrossTableOptionsExplainTheChoiceAndKeepTheSummary)
