@@ -36,6 +36,19 @@ protected:
              "'KV001.20240315')");
     }
 
+    // The form of a Views command, opened maximised; null when none opens.
+    CFormView* OpenForm(int command)
+    {
+        EXPECT_TRUE(main->SendCommand(command));
+        shelltest::Flush();
+        CMDIChildWnd* frame = main->MDIGetActive();
+        if (!frame)
+            return nullptr;
+        frame->showMaximized();
+        shelltest::Flush();
+        return qobject_cast<CFormView*>(frame->GetActiveView());
+    }
+
     // What is cut in the frame of the active view: texts, and range ends of number fields.
     QStringList CutIn(CChildFrame* frame)
     {
@@ -159,13 +172,7 @@ TEST_F(FormsFitTest, FieldsHoldTheLongestValuesTheyShow)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "command " << c.command << " control " << c.id);
-        ASSERT_TRUE(main->SendCommand(c.command));
-        shelltest::Flush();
-        CChildFrame* frame = dynamic_cast<CChildFrame*>(main->MDIGetActive());
-        ASSERT_NE(frame, nullptr);
-        frame->showMaximized();
-        shelltest::Flush();
-        auto* form = qobject_cast<CFormView*>(frame->GetActiveView());
+        CFormView* form = OpenForm(c.command);
         ASSERT_NE(form, nullptr);
         QWidget* field = form->GetDlgItem(c.id);
         ASSERT_NE(field, nullptr);
@@ -179,13 +186,7 @@ TEST_F(FormsFitTest, TheHabitatsFormFitsAWindowOf1024PixelsWithoutScrollingSidew
     Start(false);
     main->resize(1024, 800);
     main->show();
-    ASSERT_TRUE(main->SendCommand(33193));
-    shelltest::Flush();
-    CChildFrame* frame = dynamic_cast<CChildFrame*>(main->MDIGetActive());
-    ASSERT_NE(frame, nullptr);
-    frame->showMaximized();
-    shelltest::Flush();
-    auto* form = qobject_cast<CFormView*>(frame->GetActiveView());
+    CFormView* form = OpenForm(33193);
     ASSERT_NE(form, nullptr);
     EXPECT_FALSE(form->ScrollArea()->horizontalScrollBar()->isVisible());
     EXPECT_LE(form->Page()->width(), form->ScrollArea()->viewport()->width());

@@ -254,11 +254,7 @@ TEST(DialogCreateFile, NoSelectionShowsNoEntryAndSortingKeepsTheChosenField)
 TEST(DialogCreateFile, ALongPathShowsItsFileNameAndWholeInTheTip)
 {
     test::ScopedScriptedHost host;
-    CTableau fields;
-    FillFields(fields);
     CDialogCreateFile d;
-    d.m_pItems = &fields;
-    d.m_nItems = 4;
     const QString path = "/home/ecologist/fieldwork/namib-2024/observatories/gobabeb/plots-and-releves/"
                          "filter-of-the-plot-numbers.txt";
     d.m_strFileName = path;
@@ -267,8 +263,10 @@ TEST(DialogCreateFile, ALongPathShowsItsFileNameAndWholeInTheTip)
     ASSERT_LT(name->width(), name->fontMetrics().horizontalAdvance(path));   // longer than the field
     EXPECT_EQ(name->toolTip(), path);
     EXPECT_EQ(name->cursorPosition(), path.size());
-    // The end, the file name, is in sight.
-    EXPECT_TRUE(name->rect().contains(name->inputMethodQuery(Qt::ImCursorRectangle).toRect()));
+    // The end, the file name, is in sight once the field is drawn.
+    (void)name->grab();
+    const int cursor = name->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    EXPECT_TRUE(cursor > 0 && cursor < name->width()) << cursor << " of " << name->width();
     name->setText("/data/out.txt");
     EXPECT_EQ(name->toolTip(), "/data/out.txt");
 }
