@@ -44,7 +44,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDatabase>
 
 const std::array<TemplateRow, kTemplateCount> kTemplateRows = {{
     {455, "CStartPanelFormView"},
@@ -257,21 +256,12 @@ void CKAVROBaseApp::CreateFontsAndPens()
         int weight;
         bool italic;
     };
-    // Heights in pixels; the face falls back to the platform's sans font, whose own
-    // widths stand for the old fixed character widths.
+    // Cell heights in pixels.
     const FontRow rows[8] = {{14, 400, false}, {14, 700, false}, {12, 700, false},
                              {14, 400, true},  {20, 400, false}, {20, 700, false},
                              {42, 400, false}, {42, 700, false}};
-    const QString sans = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    for (int i = 0; i < 8; ++i) {
-        QFont f;
-        f.setFamilies({QStringLiteral("MS Sans Serif"), sans});
-        f.setStyleHint(QFont::SansSerif);
-        f.setPixelSize(rows[i].height);
-        f.setWeight(rows[i].weight == 700 ? QFont::Bold : QFont::Normal);
-        f.setItalic(rows[i].italic);
-        m_fonts[i] = f;
-    }
+    for (int i = 0; i < 8; ++i)
+        m_fonts[i] = SharedFont(rows[i].height, rows[i].weight == 700 ? QFont::Bold : QFont::Normal, rows[i].italic);
     m_thinPen = QPen(Qt::black, 1, Qt::SolidLine);
     m_thickPen = QPen(Qt::black, 2, Qt::SolidLine);
 }

@@ -60,7 +60,8 @@ void CDialogColumnDef::Build()
     const char* heads[4] = {"column", "database table", "field", "width"};
     const int headX[4] = {8, 33, 112, 193};
     for (int i = 0; i < 4; ++i)
-        Make<QLabel>(this, 0, headX[i], 33, i == 3 ? 30 : 70, 8)->setText(QString::fromLatin1(heads[i]));
+        Make<QLabel>(this, 0, headX[i], 33, i == 3 ? 30 : headX[i + 1] - headX[i] - 1, 8)
+            ->setText(QString::fromLatin1(heads[i]));   // each head ends before the next
     for (int r = 1; r <= kRows; ++r) {
         const size_t i = size_t(r - 1);
         auto* number = Make<QLabel>(this, 0, 10, RowY(r) + 2, 14, 8);

@@ -68,7 +68,7 @@ void CDialogCornell::Build()
     m_pPreview->setText(QStringLiteral("Preview"));
     Make<QLabel>(this, 0, 9, 68, 140, 8)->setText(QStringLiteral("Header (infotext first line in the file)"));
     m_pHeader = Make<QLineEdit>(this, 1772, 8, 78, 243, 12);
-    Make<QGroupBox>(this, 0, 7, 93, 255, 40)->setTitle(QStringLiteral("Format plotnumber-date-constellation"));
+    Make<exchange::dlu::GroupFrame>(this, 0, 7, 93, 255, 40)->setTitle(QStringLiteral("Format plotnumber-date-constellation"));
     auto spin = [this](int editId, int spinId, int y) {
         auto* box = Make<StepSpin>(this, editId, 12, y, 37, 14);
         box->setAlignment(Qt::AlignCenter);
@@ -79,11 +79,11 @@ void CDialogCornell::Build()
     m_pLabelOne = Make<QLabel>(this, 1770, 51, 104, 200, 8);
     m_pFieldTwo = spin(1450, 1773, 116);
     m_pLabelTwo = Make<QLabel>(this, 1771, 51, 118, 211, 8);
-    Make<QGroupBox>(this, 0, 7, 135, 255, 43)->setTitle(QStringLiteral("Mask for plotnumber"));
+    Make<exchange::dlu::GroupFrame>(this, 0, 7, 135, 255, 43)->setTitle(QStringLiteral("Mask for plotnumber"));
     m_pIndicator = Make<QLabel>(this, 1778, 13, 145, 240, 8);
     m_pFieldFour = spin(1806, 1807, 155);
     m_pLabelFour = Make<QLabel>(this, 1808, 51, 157, 200, 8);
-    Make<QGroupBox>(this, 0, 7, 181, 255, 51)->setTitle(QStringLiteral("Format lines"));
+    Make<exchange::dlu::GroupFrame>(this, 0, 7, 181, 255, 51)->setTitle(QStringLiteral("Format lines"));
     const int radioIds[3] = {1775, 1776, 1805};
     for (int i = 0; i < 3; ++i) {
         m_pRadio[i] = Make<QRadioButton>(this, radioIds[i], 12, 189 + 8 * i, 213, 9);

@@ -200,6 +200,9 @@ CHabitatsFormView::CHabitatsFormView() : CFieldFormView(kRow, TableColumns())
     RegisterOwnCommands();
     if (QWidget* patch = GetDlgItem(IDC_ANALYSIS_PATCH))
         patch->setAutoFillBackground(true);
+    // The long caption of the coarse material wraps, so that its group keeps the form's width.
+    if (QLabel* l = Page()->LabelOf(2096))
+        l->setWordWrap(true);
     // The colour fields show their default term whole.
     for (int id : {2074, 2075, 2076})
         if (QWidget* w = GetDlgItem(id))
@@ -232,7 +235,7 @@ std::vector<CtrlRow> CHabitatsFormView::ControlTable()
                               l.caption ? QStringList() : ErosionList(), flags);
     };
     auto number = [&](size_t i, unsigned flags = 0) {
-        return ColumnRow(m_columns[kNumberBase + i], QString::fromLatin1(kNumbers[i].label), {}, flags);
+        return ColumnRow(m_columns[kNumberBase + i], QString::fromUtf8(kNumbers[i].label), {}, flags);
     };
     std::vector<CtrlRow> t = {
         Group(QStringLiteral("General data")),
@@ -263,7 +266,6 @@ std::vector<CtrlRow> CHabitatsFormView::ControlTable()
     t.push_back(Edit(IDC_STONES_SUM, "all stones", &m_strStonesSum, {}, kCtrlDisabled));
     t.push_back(number(21, same));
     t.push_back(EndGroup());
-    t.push_back(Column());
     t.push_back(Group(QStringLiteral("Erosion")));
     for (size_t i = 0; i < 7; ++i)
         t.push_back(list(i, i % 2 ? same : 0u));
@@ -276,6 +278,8 @@ std::vector<CtrlRow> CHabitatsFormView::ControlTable()
     t.push_back(text(5));
     t.push_back(text(2, same));
     t.push_back(EndGroup());
+    // Two columns of groups: the form fits a window of 1024 pixels.
+    t.push_back(Column());
     t.push_back(Group(QStringLiteral("Top soil (10cm)")));
     t.push_back(list(7));
     t.push_back(Static(IDC_HORIBA_TEXT, QString(), &m_strHoribaText, same));
@@ -295,7 +299,6 @@ std::vector<CtrlRow> CHabitatsFormView::ControlTable()
             t.push_back(ColumnRow(m_columns[GridIndex(f, m)], m == 0 ? QString::fromLatin1(kFractionLabels[f]) : QString(),
                                   {}, m ? same : 0u));
     t.push_back(EndGroup());
-    t.push_back(Column());
     t.push_back(Group(QStringLiteral("Colour, pH, conductivity")));
     t.push_back(text(9));
     t.push_back(text(10));
@@ -304,8 +307,9 @@ std::vector<CtrlRow> CHabitatsFormView::ControlTable()
     t.push_back(text(11));
     t.push_back(number(24, same));
     t.push_back(number(25, same));
+    // The long caption of the coarse material takes a row of its own.
     for (size_t i = 26; i <= 31; ++i)
-        t.push_back(number(i, (i - 26) % 2 ? same : 0u));
+        t.push_back(number(i, (i - 26) % 2 && i != 31 ? same : 0u));
     t.push_back(EndGroup());
     t.push_back(Group(QStringLiteral("Soil sample")));
     t.push_back(Static(IDC_ANALYSIS, QString(), &m_strAnalysisCaption));

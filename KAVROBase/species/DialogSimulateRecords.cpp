@@ -47,8 +47,13 @@ CDialogSimulateRecords::~CDialogSimulateRecords() = default;
 void CDialogSimulateRecords::OnInitDialog()
 {
     setWindowTitle(m_Title);
-    if (m_built)
-        return;
+    if (!m_built)
+        Build();
+    ToControls();
+}
+
+void CDialogSimulateRecords::Build()
+{
     m_built = true;
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);

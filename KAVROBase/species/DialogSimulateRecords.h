@@ -42,6 +42,7 @@ protected:
     bool OnOK() override;
 
 private:
+    void Build();
     QLabel* m_pHeading = nullptr;
     QLabel* m_pInfo = nullptr;
     QLineEdit* m_pNameCount = nullptr;

@@ -250,8 +250,7 @@ void CDialogCTSpeciesReleves::UpdatePreview(bool fromControl)
     if (!lr || !cr) {
         m_bSampleShown = false;
         m_pSample->hide();
-        m_pPicture->setPixmap(SchematicPicture());
-        m_pPicture->show();
+        ShowPicture();
         return;
     }
     const int contentIndex = int(cr - kContents);
@@ -268,12 +267,23 @@ void CDialogCTSpeciesReleves::UpdatePreview(bool fromControl)
     m_bSampleShown = fromControl;
     if (!m_bSampleShown) {
         m_pSample->hide();
-        m_pPicture->setPixmap(SchematicPicture());
-        m_pPicture->show();
+        ShowPicture();
         return;
     }
     m_pPicture->hide();
     DrawSample();
+}
+
+void CDialogCTSpeciesReleves::ShowPicture()
+{
+    // A picture control takes the size of its bitmap; the window never cuts it.
+    const QPixmap picture = SchematicPicture();
+    m_pPicture->setPixmap(picture);
+    m_pPicture->resize(picture.size());
+    const QPoint end = m_pPicture->geometry().bottomRight();
+    if (end.x() + 10 > width() || end.y() + 10 > height())
+        setFixedSize(std::max(width(), end.x() + 10), std::max(height(), end.y() + 10));
+    m_pPicture->show();
 }
 
 QStringList CDialogCTSpeciesReleves::SampleLines(const QString& level, const QString& content, bool plotNumberFirst,

@@ -75,6 +75,7 @@ private:
     // Lays the lines out as cells (mirrored when items go in rows); the sample's extent.
     QRect LayOutSample(const QStringList& lines, speciesanalyses::SampleLevel level, bool pair, int nameSpace);
     void DrawSample();
+    void ShowPicture();
 
     QComboBox* m_pListOneBox = nullptr;
     QComboBox* m_pListTwoBox = nullptr;

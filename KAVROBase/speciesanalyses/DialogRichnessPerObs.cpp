@@ -81,10 +81,11 @@ void CDialogRichnessPerObs::BuildControls()
     m_choices[2010]->setVisible(m_bOfferPresentation);
     m_choices[2011]->setVisible(m_bOfferPresentation);
 
-    Label(this, QStringLiteral("Taxon attribute"), 170, 110, 360, 128, true);
-    Label(this, QStringLiteral("Life cycle duration"), 170, 146, 360, 164, false, true);
-    Label(this, QStringLiteral("Life form"), 170, 194, 360, 212, false, true);
-    Label(this, QStringLiteral("Succulence"), 170, 322, 360, 340, false, true);
+    // The attribute column's labels end where its check boxes end, before the level column.
+    Label(this, QStringLiteral("Taxon attribute"), 170, 110, 338, 128, true);
+    Label(this, QStringLiteral("Life cycle duration"), 170, 146, 338, 164, false, true);
+    Label(this, QStringLiteral("Life form"), 170, 194, 338, 212, false, true);
+    Label(this, QStringLiteral("Succulence"), 170, 322, 338, 340, false, true);
     for (int p = 0; p < 15; ++p) {
         const QString text = p == 9 ? QStringLiteral("life forms diverse")
                                     : QString::fromLatin1(speciesanalyses::kAttributeTexts[p]);

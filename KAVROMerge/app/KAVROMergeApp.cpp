@@ -43,11 +43,8 @@ bool CKAVROMergeApp::InitInstance()
     }
     SetMainWnd(frame);
 
-    m_normalFont = QFont(QStringLiteral("MS Sans Serif"));
-    m_normalFont.setPixelSize(14);
-    m_normalFont.setWeight(QFont::Normal);
-    m_boldFont = m_normalFont;
-    m_boldFont.setWeight(QFont::Bold);
+    m_normalFont = SharedFont(14);
+    m_boldFont = SharedFont(14, QFont::Bold);
     m_thinPen = QPen(Qt::black, 1, Qt::SolidLine);
     m_thickPen = QPen(Qt::black, 2, Qt::SolidLine);
 

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -229,11 +230,29 @@ void CUpdatePanelFormView::OnUpdateDatabase()
     ShowInfo();
 }
 
+QRect CUpdatePanelFormView::InformationPlacement(const QRect& available)
+{
+    QRect r(QPoint(100, 100), QPoint(549, 899));
+    if (available.isEmpty() || available.contains(r))
+        return r;
+    if (r.bottom() > available.bottom())
+        r.moveBottom(available.bottom());
+    if (r.right() > available.right())
+        r.moveRight(available.right());
+    return r & available;
+}
+
 void CUpdatePanelFormView::OnInformation()
 {
     if (CMDIFrameWnd* main = App() ? App()->GetMainWnd() : nullptr) {
         main->setWindowState(Qt::WindowNoState);
-        main->setGeometry(QRect(QPoint(100, 100), QPoint(549, 899)));
+        // The area for the window's inside: the screen's free area less the window's frame.
+        QRect available = main->screen() ? main->screen()->availableGeometry() : QRect();
+        const QRect frame = main->frameGeometry();
+        const QRect inside = main->geometry();
+        available.adjust(inside.left() - frame.left(), inside.top() - frame.top(), inside.right() - frame.right(),
+                         inside.bottom() - frame.bottom());
+        main->setGeometry(InformationPlacement(available));
         main->showNormal();
     }
     m_strInfo = InformationText();

@@ -7,6 +7,7 @@
 
 #include "UpdateChain.h"
 
+#include <QRect>
 #include <QString>
 
 class QLabel;
@@ -45,6 +46,9 @@ public:
     static QString VersionInfoText(const QString& version, const QString& path);
     static bool IsOlderVersion(const QString& version);
     static QString InformationText();
+    // Where "Information" puts the main window: (100,100)-(550,900) where the available area
+    // holds it, else moved up (and left) into the area and then cut to it.
+    static QRect InformationPlacement(const QRect& available);
     // The database to work on for a chosen file: the file itself, or for an Access file
     // its copy beside it (note tells of the copy). Empty after a message when the copy
     // failed, or when nothing was chosen.

@@ -47,6 +47,8 @@ CDialogCreateFile::CDialogCreateFile(QWidget* parent)
     connect(m_pSort, &QCheckBox::clicked, this, &CDialogCreateFile::OnSortClicked);
     connect(m_pPreview, &QCheckBox::clicked, this, &CDialogCreateFile::OnPreviewClicked);
     connect(m_pList, &QComboBox::activated, this, &CDialogCreateFile::OnSelectionChanged);
+    // A path longer than the field shows its end, the file name; the tip shows it whole.
+    connect(m_pFileName, &QLineEdit::textChanged, m_pFileName, &QLineEdit::setToolTip);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(ok);
@@ -130,6 +132,7 @@ void CDialogCreateFile::ToControls()
 {
     m_pInfo->setText(m_strInfo);
     m_pFileName->setText(m_strFileName);
+    m_pFileName->end(false);
     m_pPreview->setChecked(m_bPreview != 0);
     m_pSort->setChecked(m_nSortByName != 0);
     FillList();
@@ -174,6 +177,7 @@ void CDialogCreateFile::OnBrowse()
         return;
     m_strFileName = path;
     m_pFileName->setText(path);
+    m_pFileName->end(false);
 }
 
 bool CDialogCreateFile::OnOK()

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <algorithm>
 
 CWinApp* CWinApp::s_pApp = nullptr;
@@ -29,6 +31,26 @@ CWinApp::~CWinApp()
     for (CDocument* d : left)
         delete d;
     s_pApp = nullptr;
+}
+
+QFont CWinApp::SharedFont(int height, QFont::Weight weight, bool italic)
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("MS Sans Serif"), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
+    f.setStyleHint(QFont::SansSerif);
+    f.setWeight(weight);
+    f.setItalic(italic);
+    if (height < 0) {
+        f.setPixelSize(-height);
+        return f;
+    }
+    // The face's cell per pixel of character height, measured at a size that keeps it exact.
+    constexpr int kProbe = 256;
+    f.setPixelSize(kProbe);
+    const QFontMetricsF fm(f);
+    const qreal cell = fm.ascent() + fm.descent();
+    f.setPixelSize(std::max(1, qRound(height * kProbe / (cell > 0 ? cell : kProbe))));
+    return f;
 }
 
 int CWinApp::Run()

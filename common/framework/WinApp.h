@@ -4,6 +4,8 @@
 
 #include "CmdTarget.h"
 
+#include <QFont>
+
 #include <memory>
 #include <vector>
 
@@ -17,6 +19,11 @@ public:
     ~CWinApp() override;
 
     static CWinApp* Get() { return s_pApp; }
+
+    // A shared "MS Sans Serif" font of the given height in the old logical sense: a positive
+    // height is the cell height (ascent and descent, internal leading included), a negative
+    // one the character height; Qt's pixel size is the character height.
+    static QFont SharedFont(int height, QFont::Weight weight = QFont::Normal, bool italic = false);
 
     // The program's set-up after the QApplication exists; false ends the program.
     virtual bool InitInstance() { return true; }

@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 
 CToolApp::CToolApp(QString programName) : m_programName(std::move(programName)) {}
 CToolApp::~CToolApp() = default;
@@ -29,14 +28,8 @@ void CToolApp::EnsureProgramFolder()
 
 void CToolApp::InitFontsAndPens()
 {
-    const QString sans = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    for (auto [font, weight] : {std::pair{&m_normalFont, QFont::Normal},
-                                std::pair{&m_boldFont, QFont::Bold}}) {
-        font->setFamilies({QStringLiteral("MS Sans Serif"), sans});
-        font->setStyleHint(QFont::SansSerif);
-        font->setPixelSize(14);
-        font->setWeight(weight);
-    }
+    m_normalFont = SharedFont(14);
+    m_boldFont = SharedFont(14, QFont::Bold);
     m_thinPen = QPen(Qt::black, 1, Qt::SolidLine);
     m_thickPen = QPen(Qt::black, 2, Qt::SolidLine);
 }

@@ -11,11 +11,13 @@
 #include "framework/FormView.h"
 #include "services/StammDatenFunktionen.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -32,6 +34,19 @@ protected:
              "VALUES ('KV001', '20240315', 'Gobabeb', 100, 1250, 45.5)");
         Exec("INSERT INTO [Releves] ([PlotNumber], [Date], [ReleveNumber]) VALUES ('KV001', '20240315', "
              "'KV001.20240315')");
+    }
+
+    // The form of a Views command, opened maximised; null when none opens.
+    CFormView* OpenForm(int command)
+    {
+        EXPECT_TRUE(main->SendCommand(command));
+        shelltest::Flush();
+        CMDIChildWnd* frame = main->MDIGetActive();
+        if (!frame)
+            return nullptr;
+        frame->showMaximized();
+        shelltest::Flush();
+        return qobject_cast<CFormView*>(frame->GetActiveView());
     }
 
     // What is cut in the frame of the active view: texts, and range ends of number fields.
@@ -157,16 +172,38 @@ TEST_F(FormsFitTest, FieldsHoldTheLongestValuesTheyShow)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "command " << c.command << " control " << c.id);
-        ASSERT_TRUE(main->SendCommand(c.command));
-        shelltest::Flush();
-        CChildFrame* frame = dynamic_cast<CChildFrame*>(main->MDIGetActive());
-        ASSERT_NE(frame, nullptr);
-        frame->showMaximized();
-        shelltest::Flush();
-        auto* form = qobject_cast<CFormView*>(frame->GetActiveView());
+        CFormView* form = OpenForm(c.command);
         ASSERT_NE(form, nullptr);
         QWidget* field = form->GetDlgItem(c.id);
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(test::CutText(field, QString::fromLatin1(c.text)), QString());
+    }
+}
+
+TEST_F(FormsFitTest, TheHabitatsFormFitsAWindowOf1024PixelsWithoutScrollingSideways)
+{
+    FillFixture();
+    Start(false);
+    main->resize(1024, 800);
+    main->show();
+    CFormView* form = OpenForm(33193);
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->ScrollArea()->horizontalScrollBar()->isVisible());
+    EXPECT_LE(form->Page()->width(), form->ScrollArea()->viewport()->width());
+    // Its groups keep their order: down the first column, then down the second.
+    QStringList titles;
+    QList<QGroupBox*> groups = form->Page()->findChildren<QGroupBox*>();
+    std::sort(groups.begin(), groups.end(), [](const QGroupBox* a, const QGroupBox* b) {
+        return a->x() != b->x() ? a->x() < b->x() : a->y() < b->y();
+    });
+    for (const QGroupBox* g : groups)
+        titles << g->title();
+    EXPECT_EQ(titles, (QStringList{"General data", "Biotic soil surface [%]", "Mineral soil surface [%]", "Erosion",
+                                   "Soil profile", "Top soil (10cm)", "Colour, pH, conductivity", "Soil sample"}));
+    // Captions with a character beyond ASCII read as they are written.
+    for (const CtrlRow& row : form->Page()->Rows()) {
+        if (row.id == 2083) {
+            EXPECT_EQ(row.label, QStringLiteral("eConductivity 2.5 [µS/cm]"));
+        }
     }
 }

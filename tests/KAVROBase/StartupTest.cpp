@@ -8,6 +8,7 @@
 #include "testdb/TestDatabase.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QMdiArea>
 
 using namespace shelltest;
@@ -54,10 +55,14 @@ TEST_F(ShellTest, StartWithoutStoredDatabaseShowsTheStartPanelAlone)
     EXPECT_EQ(app->Template(Tpl::PlotsList)->GetResourceId(), 133);
     EXPECT_TRUE(app->HelpFilePath().endsWith("KAVROBase.chm"));
     EXPECT_TRUE(app->ShortManualPath().endsWith("KAVROBaseShortManualA.chm"));
-    EXPECT_EQ(app->Font(8).pixelSize(), 42);
+    // The fonts' heights are cell heights, internal leading included.
+    const int heights[8] = {14, 14, 12, 14, 20, 20, 42, 42};
+    for (int i = 0; i < 8; ++i) {
+        const QFontMetricsF fm(app->Font(i + 1));
+        EXPECT_NEAR(fm.ascent() + fm.descent(), heights[i], 1.0) << "font " << i + 1;
+    }
     EXPECT_TRUE(app->Font(8).bold());
     EXPECT_TRUE(app->Font(4).italic());
-    EXPECT_EQ(app->Font(3).pixelSize(), 12);
     EXPECT_EQ(app->ThickPen().width(), 2);
     EXPECT_TRUE(host->Texts().isEmpty());
 }

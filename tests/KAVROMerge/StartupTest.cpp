@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QStatusBar>
 #include <gtest/gtest.h>
@@ -65,6 +66,8 @@ TEST_F(StartupTest, OnePanelMaximisedInTheWindowAtItsPlace)
     EXPECT_TRUE(app->HelpFilePath().endsWith("KAVROMerge.chm"));
     EXPECT_EQ(app->ThickPen().width(), 2);
     EXPECT_TRUE(app->BoldFont().bold());
+    const QFontMetricsF fm(app->NormalFont());   // height 14 is the cell height
+    EXPECT_NEAR(fm.ascent() + fm.descent(), 14.0, 1.0);
     EXPECT_TRUE(host->Texts().isEmpty());
 }
 

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QUrl>
@@ -220,10 +221,34 @@ TEST_F(PanelTest, InformationExplainsTheTool)
     Click(CUpdatePanelFormView::IDC_INFORMATION);
     EXPECT_TRUE(panel->InfoText().startsWith("\n\nWith the tool KAVROUpdate you can transform"));
     EXPECT_TRUE(panel->InfoText().endsWith("has the same name as the one you have chosen before.\n\nGood luck!"));
-    EXPECT_EQ(main->geometry(), QRect(100, 100, 450, 800));
+    // The Part's rectangle on a screen that holds it; on a smaller one inside its free area.
+    const QRect part(100, 100, 450, 800);
+    const QRect area = main->screen()->availableGeometry();
+    if (area.contains(part))
+        EXPECT_EQ(main->geometry(), part);
+    else
+        EXPECT_TRUE(area.contains(main->frameGeometry()));
     // The text is shown whole.
     EXPECT_GE(panel->InfoStatic()->height(),
               panel->InfoStatic()->heightForWidth(panel->InfoStatic()->width()));
+}
+
+TEST(PanelPlacementTest, InformationKeepsItsRectangleWhereTheScreenHoldsItElseMovesUpAndShrinks)
+{
+    const struct {
+        QRect available;
+        QRect placed;
+    } cases[] = {
+        {QRect(0, 0, 1600, 1000), QRect(100, 100, 450, 800)},
+        {QRect(0, 0, 1024, 900), QRect(100, 100, 450, 800)},   // holds it just
+        {QRect(0, 0, 1024, 800), QRect(100, 0, 450, 800)},     // moved up
+        {QRect(0, 24, 1024, 744), QRect(100, 24, 450, 744)},   // moved up and cut to the free area
+        {QRect(0, 0, 500, 600), QRect(50, 0, 450, 600)},       // moved left as well
+        {QRect(0, 0, 400, 600), QRect(0, 0, 400, 600)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CUpdatePanelFormView::InformationPlacement(c.available), c.placed) << c.available.width() << "x"
+                                                                                    << c.available.height();
 }
 
 TEST_F(PanelTest, TheMainFrameOpenCommandTestsTheVersion)

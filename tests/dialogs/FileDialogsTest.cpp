@@ -251,6 +251,26 @@ TEST(DialogCreateFile, NoSelectionShowsNoEntryAndSortingKeepsTheChosenField)
     EXPECT_EQ(d.m_strFileName, "/data/out.txt");
 }
 
+TEST(DialogCreateFile, ALongPathShowsItsFileNameAndWholeInTheTip)
+{
+    test::ScopedScriptedHost host;
+    CDialogCreateFile d;
+    const QString path = "/home/ecologist/fieldwork/namib-2024/observatories/gobabeb/plots-and-releves/"
+                         "filter-of-the-plot-numbers.txt";
+    d.m_strFileName = path;
+    test::Open(d);
+    auto* name = test::Control<QLineEdit>(d, 1431);
+    ASSERT_LT(name->width(), name->fontMetrics().horizontalAdvance(path));   // longer than the field
+    EXPECT_EQ(name->toolTip(), path);
+    EXPECT_EQ(name->cursorPosition(), path.size());
+    // The end, the file name, is in sight once the field is drawn.
+    (void)name->grab();
+    const int cursor = name->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    EXPECT_TRUE(cursor > 0 && cursor < name->width()) << cursor << " of " << name->width();
+    name->setText("/data/out.txt");
+    EXPECT_EQ(name->toolTip(), "/data/out.txt");
+}
+
 TEST(DialogCreateFile, PreviewInsteadOfFileDisablesTheFileNameWhileTicked)
 {
     test::ScopedScriptedHost host;

@@ -17,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -77,12 +76,7 @@ QFont SharedFont()
 {
     if (const CKAVROBaseApp* app = CKAVROBaseApp::Get())
         return app->Font(1);
-    QFont f;
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(14);
-    f.setWeight(QFont::Normal);
-    return f;
+    return CWinApp::SharedFont(14);
 }
 
 // The sort heading: a blue a above a red z, 16 x 16 pixels.

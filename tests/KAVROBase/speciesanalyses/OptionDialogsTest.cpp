@@ -82,6 +82,13 @@ TEST_F(OptionDialogsTest, RichnessPerObservatoryClampsTheSelectionAndDefaultsWit
     ASSERT_TRUE(dlg.RunOk());
     EXPECT_EQ(dlg.m_nPlotSize, 3);
     EXPECT_EQ(dlg.m_bLevels[7], 0);
+    // The headings of the attribute column leave the level column free.
+    const QRect levels = dlg.Control(4000)->geometry();
+    for (QLabel* l : dlg.findChildren<QLabel*>()) {
+        if (l->x() == dlg.Control(3000)->x()) {
+            EXPECT_LT(l->geometry().right(), levels.left()) << l->text().toStdString();
+        }
+    }
 }
 
 TEST_F(OptionDialogsTest, CrossTableOptionsExplainTheChoiceAndKeepTheSummary)
@@ -104,7 +111,15 @@ TEST_F(OptionDialogsTest, CrossTableOptionsExplainTheChoiceAndKeepTheSummary)
     EXPECT_EQ(dlg.m_strSummary, "species | cover&abundance | species vs. relevés | date - plot number");
     EXPECT_EQ(dlg.m_strCaptionOne, "Columns ordered by date and plot number");
     EXPECT_EQ(dlg.m_strCaptionTwo, "Rows contain species, columns relevés");
-    EXPECT_FALSE(dlg.SampleShown());   // opening shows the picture
+    EXPECT_FALSE(dlg.SampleShown());   // opening shows the picture, whole
+    {
+        auto* picture = dlg.findChild<QLabel*>(QStringLiteral("1744"));
+        ASSERT_NE(picture, nullptr);
+        ASSERT_FALSE(picture->pixmap().isNull());
+        EXPECT_GE(picture->width(), picture->pixmap().width());
+        EXPECT_GE(picture->height(), picture->pixmap().height());
+        EXPECT_LE(picture->geometry().right(), dlg.width());
+    }
     dlg.ListOne()->setCurrentIndex(0);
     dlg.ListTwo()->setCurrentIndex(0);
     dlg.UpdatePreview(true);

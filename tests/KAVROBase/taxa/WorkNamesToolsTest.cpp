@@ -14,6 +14,8 @@
 #include "support/TempDir.h"
 #include "tableau/Tableau.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 
 using namespace taxatest;
@@ -260,4 +262,26 @@ TEST_F(WorkNamesToolsTest, SimulatedNamesFollowTheTemplateAndSkipKnownNames)
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(host->Texts().first(), "Please, type in a meaningful integer!");
     EXPECT_GE(Count("WorkNames", QString()) - before, 3);
+}
+
+TEST_F(WorkNamesToolsTest, SimulationDialogShowsTheCallersTextsAndNumbersWhenItOpens)
+{
+    // The filler runs right after the dialog's own opening, before anything else fills it.
+    host->ExpectDialog("CDialogSimulateRecords", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogSimulateRecords&>(d);
+        auto* heading = dlg.findChild<QLabel*>(QStringLiteral("1095"));
+        auto* prompt = dlg.findChild<QLabel*>(QStringLiteral("1098"));
+        auto* entry = dlg.findChild<QLineEdit*>(QStringLiteral("1448"));
+        auto* epithets = dlg.findChild<QLineEdit*>(QStringLiteral("1449"));
+        EXPECT_TRUE(heading && prompt && entry && epithets);
+        if (heading && prompt && entry && epithets) {
+            EXPECT_FALSE(dlg.m_Heading.isEmpty());
+            EXPECT_EQ(heading->text(), dlg.m_Heading);
+            EXPECT_EQ(prompt->text(), dlg.m_Info);
+            EXPECT_EQ(entry->text(), dlg.m_NameCount);
+            EXPECT_EQ(epithets->text(), QString::number(dlg.m_EpiPerGenus));
+        }
+        return ui::Answer::Cancel;
+    });
+    ASSERT_TRUE(main->SendCommand(CWorkNamesFormView::ID_SIMULATE));
 }

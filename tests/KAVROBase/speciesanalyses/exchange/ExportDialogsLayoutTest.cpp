@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 
 #include <memory>
@@ -33,6 +34,12 @@ int Needed(const QWidget* w)
     return 0;
 }
 
+bool Overlap(const QRect& a, const QRect& b)
+{
+    const QRect both = a & b;
+    return both.width() > 2 && both.height() > 2;
+}
+
 void ExpectFits(ui::DialogBase& dlg, const char* name)
 {
     dlg.RunInit();
@@ -49,7 +56,32 @@ void ExpectFits(ui::DialogBase& dlg, const char* name)
         EXPECT_LE(Needed(w), w->width()) << name << " " << w->metaObject()->className() << " "
                                          << w->objectName().toStdString();
     }
+    // No two controls overlap by more than the rounding of dialog units (a group frame
+    // holds its controls, it overlaps none).
+    QList<QWidget*> controls;
+    for (QWidget* w : dlg.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible() && !qobject_cast<QGroupBox*>(w))
+            controls << w;
+    for (int i = 0; i < controls.size(); ++i)
+        for (int j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(Overlap(controls[i]->geometry(), controls[j]->geometry()))
+                << name << " " << controls[i]->metaObject()->className() << " " << controls[i]->objectName().toStdString()
+                << " / " << controls[j]->metaObject()->className() << " " << controls[j]->objectName().toStdString();
     dlg.hide();
+}
+
+// The row of the dialog's picture where a group's frame has its top line: the first row
+// near the group's top that is drawn across most of the group's width.
+int FrameTopLine(const QImage& picture, const QRect& group, const QColor& face)
+{
+    for (int y = group.top(); y < group.top() + 24 && y < picture.height(); ++y) {
+        int drawn = 0;
+        for (int x = group.left(); x <= group.right(); ++x)
+            drawn += picture.pixelColor(x, y) != face ? 1 : 0;
+        if (drawn > group.width() * 3 / 4)
+            return y;
+    }
+    return -1;
 }
 
 } // namespace
@@ -71,6 +103,26 @@ TEST_F(SpeciesExchangeTest, ExportDialogsFitTheirControlsAndCaptions)
     cornell.m_nFieldOne = 4;
     cornell.m_nFieldTwo = 8;
     ExpectFits(cornell, "Cornell");
+    {
+        // The buttons and fields inside a group frame lie below its top line.
+        cornell.show();
+        shelltest::Flush();
+        const QImage picture = cornell.grab().toImage();
+        const QColor face = cornell.palette().color(QPalette::Window);
+        const QList<QGroupBox*> groups = cornell.findChildren<QGroupBox*>();
+        EXPECT_EQ(groups.size(), 3);
+        for (QGroupBox* g : groups) {
+            const int line = FrameTopLine(picture, g->geometry(), face);
+            ASSERT_GE(line, 0) << g->title().toStdString();
+            for (QWidget* w : cornell.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (w == g || !w->isVisible() || !g->geometry().contains(w->geometry().center()))
+                    continue;
+                EXPECT_GT(w->y(), line) << g->title().toStdString() << " " << w->metaObject()->className() << " "
+                                        << w->objectName().toStdString();
+            }
+        }
+        cornell.hide();
+    }
     CDialogColumnDef columns;
     columns.m_strSection = "DialogColumnDefForCanoco";
     columns.m_strOfferedTables = {"Plots", "Habitats", "", "", ""};
