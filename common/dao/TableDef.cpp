@@ -477,7 +477,11 @@ void TableDef::AlterField(const QString& name, const FieldInfo& newDefinition)
         const std::shared_ptr<detail::Schema> now = detail::ReadSchema(db);
         detail::RegenerateTriggers(db, *now, retrigger);
     }
-    change.Commit(related ? retrigger : QStringList());
+    // Rows without a parent can only come from values of a related field that the change alters.
+    const bool valuesKept = !rebuild
+                            || (to.type == from.type && (to.type != dbText || to.size >= from.size)
+                                && (to.attributes & dbAutoIncrField) == (from.attributes & dbAutoIncrField));
+    change.Commit(related && !valuesKept ? retrigger : QStringList());
 }
 
 namespace {
