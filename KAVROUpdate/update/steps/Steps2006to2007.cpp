@@ -10,6 +10,7 @@
 #include "dao/Database.h"
 #include "dao/Error.h"
 #include "dao/Recordset.h"
+#include "dao/TableDef.h"
 #include "functions/RechenFunktionen.h"
 #include "platform/Host.h"
 #include "schema/DBStructureFunctions.h"
@@ -167,6 +168,30 @@ bool UpdateStep20070104(StepContext& c)
     return true;
 }
 
+namespace {
+
+// The fields that the relevés are made from, as the walk over the table reads them: the plot
+// number and date, with the person and field book where the table has them by these names;
+// all fields where it lacks one of the first two.
+QString ReleveFields(dao::Database& db, const QString& table)
+{
+    dao::TableDef td(db);
+    td.Open(table);
+    QStringList names;
+    for (int i = 0; i < td.GetFieldCount(); ++i)
+        names << td.GetFieldInfo(i).name;
+    if (!names.contains(QStringLiteral("PNR"), Qt::CaseInsensitive)
+        || !names.contains(QStringLiteral("Date"), Qt::CaseInsensitive))
+        return QStringLiteral("*");
+    QStringList fields{QStringLiteral("[PNR]"), QStringLiteral("[Date]")};
+    for (const char* f : {"ResponsiblePerson", "Fieldbook"})
+        if (names.contains(QLatin1StringView(f)))
+            fields << u'[' + QLatin1StringView(f) + u']';
+    return fields.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 bool UpdateStep20070105(StepContext& c)
 {
     static const char* const tables[] = {"Plots", "Habitat", "LandUse", "Species",
@@ -178,7 +203,7 @@ bool UpdateStep20070105(StepContext& c)
                        + QStringLiteral("]..\n") + QStringLiteral("Step: ") + QString::number(++n)
                        + QStringLiteral(" of 8 steps."));
         dao::Recordset set(&c.db);
-        set.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [") + name + u']');
+        set.Open(dao::dbOpenDynaset, QStringLiteral("SELECT %1 FROM [%2]").arg(ReleveFields(c.db, name), name));
         try {
             trimPlotNumbers(set);
             CreateMissingReleves(set, c.db, c.progress);
