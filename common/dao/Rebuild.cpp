@@ -178,6 +178,38 @@ void Recreate(sqlite3* db, const Schema& after, const Table& from, const Table& 
     CreateIndexes(db, to);
 }
 
+// Whether the stored statement of the table makes the table the definition describes, its
+// columns in the same order, as made or with columns added since (ALTER TABLE ADD COLUMN writes
+// ", " before the column's definition, ahead of the foreign keys).
+bool StoredAsDefined(const QString& sql, const Table& t, const std::vector<RelationInfo>& relations)
+{
+    const QString expected = CreateTableSql(t, t.name, relations);
+    if (sql == expected)
+        return true;
+    const QString head = QStringLiteral("CREATE TABLE %1(").arg(Ident(t.name));
+    if (!sql.startsWith(head) || !expected.startsWith(head))
+        return false;
+    qsizetype at = head.size();
+    qsizetype expectedAt = head.size();
+    for (size_t i = 0; i < t.columns.size(); ++i) {
+        if (i > 0) {
+            if (sql.mid(at, 2) == QLatin1String(", "))
+                at += 2;
+            else if (sql.mid(at, 1) == QLatin1String(","))
+                at += 1;
+            else
+                return false;
+            expectedAt += 1;
+        }
+        const QString column = ColumnDefinition(t.columns[i]);
+        if (QStringView(sql).mid(at, column.size()) != column)
+            return false;
+        at += column.size();
+        expectedAt += column.size();
+    }
+    return QStringView(sql).mid(at) == QStringView(expected).mid(expectedAt);
+}
+
 void AddRelated(QStringList& list, const Schema& s, const QString& table)
 {
     if (!list.contains(table, Qt::CaseInsensitive))
@@ -229,8 +261,7 @@ void RebuildTables(sqlite3* db, const Schema& before, const QStringList& tables)
                 continue;
             stored.Reset();
             stored.BindText(1, t->name);
-            const bool canonical = was && stored.Step()
-                                   && stored.Text(0) == CreateTableSql(*was, t->name, before.relations);
+            const bool canonical = was && stored.Step() && StoredAsDefined(stored.Text(0), *was, before.relations);
             if (canonical)
                 restated.emplace_back(t->name, CreateTableSql(*t, t->name, after.relations));
             else

@@ -249,24 +249,25 @@ TEST(RelationTriggers, ARebuildRemakesOnlyTriggersWhoseTextChangesAndTheyStillHo
 }
 
 // A relation made or removed changes only the foreign keys of the child table. Its rows,
-// indexes and stored statement are what a rebuild gives, also where a field added since the
-// last rebuild stands before others in the definition but after them in the stored table.
+// indexes and columns are what a rebuild gives, also where a field was added since the table
+// was made: at the end, or before others in the definition but after them in the stored table.
 TEST(RelationForeignKeys, TheChildTableKeepsItsRowsAndReadsAsItsDefinition)
 {
-    for (const bool fieldAddedInFront : {false, true}) {
-        SCOPED_TRACE(fieldAddedInFront ? "a field added in front" : "as made");
+    for (const short addedAt : {0, 1, 9}) {   // no field added; its ordinal position
+        SCOPED_TRACE(addedAt);
+        const bool added = addedAt > 0;
         TestDatabase t{{Plots(), SpeciesTable()}};
         t.Exec("INSERT INTO Plots(PlotNumber) VALUES('P1'),('P2'),('unspecified')");
         t.Exec("INSERT INTO Species(PlotNumber, SpeciesName) VALUES('P1','a'),('p1','b'),('P2','c')");
-        if (fieldAddedInFront) {
+        if (added) {
             TableDef td(t.Db());
             td.Open("Species");
-            td.CreateField(MakeField("Notes", dbText, 20, dbVariableField, true, QString(), false, 1));
+            td.CreateField(MakeField("Notes", dbText, 20, dbVariableField, true, QString(), false, addedAt));
             t.Exec("UPDATE Species SET Notes='n' || ID");
         }
         const auto rows = [&] {
             return t.Query("SELECT group_concat(r, ';') FROM (SELECT quote(ID) || ',' || quote(PlotNumber) || ',' || "
-                           "quote(SpeciesName)" + QString(fieldAddedInFront ? " || ',' || quote(Notes)" : "")
+                           "quote(SpeciesName)" + QString(added ? " || ',' || quote(Notes)" : "")
                            + " AS r FROM Species ORDER BY ID)");
         };
         const QString before = rows();
@@ -276,7 +277,9 @@ TEST(RelationForeignKeys, TheChildTableKeepsItsRowsAndReadsAsItsDefinition)
             EXPECT_EQ(t.Query("PRAGMA integrity_check"), "ok");
             EXPECT_EQ(t.Query("SELECT group_concat(name, ',') FROM (SELECT name FROM pragma_table_info('Species') "
                               "ORDER BY cid)"),
-                      fieldAddedInFront ? "ID,Notes,PlotNumber,SpeciesName" : "ID,PlotNumber,SpeciesName");
+                      addedAt == 1   ? "ID,Notes,PlotNumber,SpeciesName"
+                      : addedAt == 9 ? "ID,PlotNumber,SpeciesName,Notes"
+                                     : "ID,PlotNumber,SpeciesName");
             EXPECT_EQ(t.Query("SELECT count(*) FROM sqlite_master WHERE tbl_name='Species' AND type='index'"), "1");
         };
         t.Db().CreateRelation(MakeRelation("Plots", "Species", "PlotNumber", "PlotNumber"));
