@@ -216,10 +216,7 @@ void Database::DeleteRelation(const QString& name)
     sqlite3* db = change.Db();
     detail::WriteRelationsMeta(db, relations);
     if (child && !(r.attributes & dbRelationDontEnforce)) {
-        QStringList sources;
-        for (const detail::ColumnMeta& c : childTable.columns)
-            sources << Ident(c.name);
-        detail::RebuildTable(db, change.Before(), childTable, childTable, sources);
+        detail::RebuildTables(db, change.Before(), {childTable.name});
     } else {
         const std::shared_ptr<Schema> now = detail::ReadSchema(db);
         detail::RegenerateTriggers(db, *now, {r.table, r.foreignTable});

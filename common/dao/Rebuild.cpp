@@ -6,6 +6,9 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+#include <vector>
+
 namespace dao::detail {
 
 namespace {
@@ -175,6 +178,38 @@ void Recreate(sqlite3* db, const Schema& after, const Table& from, const Table& 
     CreateIndexes(db, to);
 }
 
+// Whether the stored statement of the table makes the table the definition describes, its
+// columns in the same order, as made or with columns added since (ALTER TABLE ADD COLUMN writes
+// ", " before the column's definition, ahead of the foreign keys).
+bool StoredAsDefined(const QString& sql, const Table& t, const std::vector<RelationInfo>& relations)
+{
+    const QString expected = CreateTableSql(t, t.name, relations);
+    if (sql == expected)
+        return true;
+    const QString head = QStringLiteral("CREATE TABLE %1(").arg(Ident(t.name));
+    if (!sql.startsWith(head) || !expected.startsWith(head))
+        return false;
+    qsizetype at = head.size();
+    qsizetype expectedAt = head.size();
+    for (size_t i = 0; i < t.columns.size(); ++i) {
+        if (i > 0) {
+            if (sql.mid(at, 2) == QLatin1String(", "))
+                at += 2;
+            else if (sql.mid(at, 1) == QLatin1String(","))
+                at += 1;
+            else
+                return false;
+            expectedAt += 1;
+        }
+        const QString column = ColumnDefinition(t.columns[i]);
+        if (QStringView(sql).mid(at, column.size()) != column)
+            return false;
+        at += column.size();
+        expectedAt += column.size();
+    }
+    return QStringView(sql).mid(at) == QStringView(expected).mid(expectedAt);
+}
+
 void AddRelated(QStringList& list, const Schema& s, const QString& table)
 {
     if (!list.contains(table, Qt::CaseInsensitive))
@@ -212,12 +247,51 @@ void RebuildTables(sqlite3* db, const Schema& before, const QStringList& tables)
         AddRelated(retrigger, before, t);
         AddRelated(retrigger, after, t);
     }
-    for (const QString& name : tables)
+    // Only the foreign keys of the tables change. A table stored as its definition reads
+    // (its columns as the metadata orders them) takes the new statement in place, which
+    // SQLite's file format allows without touching a row or an index; any other is rebuilt.
+    QStringList rebuild;
+    std::vector<std::pair<QString, QString>> restated;   // table, new statement
+    {
+        Statement stored(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
+        for (const QString& name : tables) {
+            const Table* t = after.Find(name);
+            const Table* was = before.Find(name);
+            if (!t)
+                continue;
+            stored.Reset();
+            stored.BindText(1, t->name);
+            const bool canonical = was && stored.Step() && StoredAsDefined(stored.Text(0), *was, before.relations);
+            if (canonical)
+                restated.emplace_back(t->name, CreateTableSql(*t, t->name, after.relations));
+            else
+                rebuild << t->name;
+        }
+    }
+    if (!restated.empty()) {
+        Statement version(db, QStringLiteral("PRAGMA schema_version"));
+        const qint64 schemaVersion = version.Step() ? version.Int64(0) : 0;
+        version.Reset();
+        ExecRaw(db, QStringLiteral("PRAGMA writable_schema=ON"));
+        try {
+            Statement st(db, QStringLiteral("UPDATE sqlite_master SET sql=? WHERE type='table' AND name=? COLLATE NOCASE"));
+            for (const auto& [name, sql] : restated) {
+                st.Reset();
+                st.BindText(1, sql);
+                st.BindText(2, name);
+                st.Step();
+            }
+            ExecRaw(db, QStringLiteral("PRAGMA schema_version=%1").arg(schemaVersion + 1));
+        } catch (...) {
+            ExecRaw(db, QStringLiteral("PRAGMA writable_schema=RESET"));
+            throw;
+        }
+        ExecRaw(db, QStringLiteral("PRAGMA writable_schema=RESET"));
+    }
+    for (const QString& name : rebuild)
         DropTriggers(db, name);
-    for (const QString& name : tables) {
+    for (const QString& name : rebuild) {
         const Table* t = after.Find(name);
-        if (!t)
-            continue;
         QStringList sources;
         for (const ColumnMeta& c : t->columns)
             sources << Ident(c.name);

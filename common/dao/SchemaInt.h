@@ -83,6 +83,10 @@ void DropIndex(sqlite3* db, const Table& t, const IndexInfo& index);
 void DropGeneratedIndexes(sqlite3* db, const QString& table);
 QString SqliteIndexName(const QString& table, const QString& index);
 
+// The field rules that the triggers enforce (size, required, zero length, range) as one
+// SQL condition over the table's stored column, true for a value they refuse; empty when
+// the field has none.
+QString FieldRulesBroken(const Table& t, const ColumnMeta& col);
 // Triggers that enforce the field rules and the relations of a table on every write.
 void CreateTriggers(sqlite3* db, const Schema& s, const Table& t);
 void DropTriggers(sqlite3* db, const QString& table);

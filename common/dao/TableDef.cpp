@@ -477,7 +477,89 @@ void TableDef::AlterField(const QString& name, const FieldInfo& newDefinition)
         const std::shared_ptr<detail::Schema> now = detail::ReadSchema(db);
         detail::RegenerateTriggers(db, *now, retrigger);
     }
-    change.Commit(related ? retrigger : QStringList());
+    // Rows without a parent can only come from values of a related field that the change alters.
+    const bool valuesKept = !rebuild
+                            || (to.type == from.type && (to.type != dbText || to.size >= from.size)
+                                && (to.attributes & dbAutoIncrField) == (from.attributes & dbAutoIncrField));
+    change.Commit(related && !valuesKept ? retrigger : QStringList());
+}
+
+namespace {
+
+// A value as an SQL literal.
+QString ValueLiteral(const Value& v)
+{
+    switch (v.GetKind()) {
+    case Value::Kind::Bool: return v.ToBool() ? QStringLiteral("-1") : QStringLiteral("0");
+    case Value::Kind::Short:
+    case Value::Kind::Long: return QString::number(v.ToLong());
+    case Value::Kind::Double: return QString::number(v.ToDouble(), 'g', 17);
+    case Value::Kind::Text: return detail::Literal(v.ToText());
+    default: return QStringLiteral("NULL");
+    }
+}
+
+bool IsNumeric(short type)
+{
+    switch (type) {
+    case dbBoolean: case dbByte: case dbInteger: case dbLong:
+    case dbCurrency: case dbSingle: case dbDouble:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool TableDef::ReplaceField(const QString& name, const FieldInfo& newDefinition, const Value& fill)
+{
+    if (!m_impl->open || m_impl->isNew)
+        throw Error(3219, QStringLiteral("Invalid operation."));
+    RequireCanUpdate(m_db);
+    const Table old = Current(m_db, m_impl->def.name);
+    const ColumnMeta* found = old.Find(name);
+    if (!found)
+        detail::ThrowNotFound(name);
+    const ColumnMeta from = *found;
+    for (const IndexInfo& ix : old.indexes)
+        if (IndexUsesField(ix, from.name))
+            return false;
+    for (const RelationInfo& r : m_db.Conn().schema->relations)
+        if (RelationUsesField(r, old.name, from.name))
+            return false;
+    Table t = old;
+    t.columns.erase(t.columns.begin() + (found - old.columns.data()));
+    if (t.columns.empty())
+        return false;
+    const ColumnMeta to = CheckedColumn(t, newDefinition);
+    if (to.attributes & dbAutoIncrField)
+        return false;
+    t.columns.push_back(to);
+    t.SortColumns();
+
+    const QString value = Ident(from.name);
+    QStringList sources;
+    for (const ColumnMeta& c : t.columns)
+        sources << (Same(c.name, to.name) ? QStringLiteral("CASE WHEN %1 IS NULL OR %1 = '' THEN %2 ELSE %1 END")
+                                                .arg(value, ValueLiteral(fill))
+                                          : Ident(c.name));
+
+    StructureChange change(m_db.Conn());
+    sqlite3* db = change.Db();
+    detail::WriteTableMeta(db, t);
+    detail::RebuildTable(db, change.Before(), old, t, sources);
+    QString broken = detail::FieldRulesBroken(t, to);
+    if (IsNumeric(to.type))
+        broken = (broken.isEmpty() ? QString() : broken + QStringLiteral(" OR "))
+                 + QStringLiteral("(%1 IS NOT NULL AND typeof(%1) NOT IN ('integer','real'))").arg(Ident(to.name));
+    if (!broken.isEmpty()) {
+        detail::Statement st(db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(Ident(t.name), broken));
+        if (st.Step())
+            return false;   // the change rolls back
+    }
+    change.Commit();
+    return true;
 }
 
 void TableDef::SetName(const QString& newName)

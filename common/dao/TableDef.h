@@ -44,6 +44,13 @@ public:
     // where they convert; one table rebuild in a transaction.
     void AlterField(const QString& name, const FieldInfo& newDefinition);
 
+    // Replaces a field by a new definition made after the other fields, as DeleteField and
+    // then CreateField would, in one table rebuild: each row keeps its value, stored under the
+    // new type, and a Null or empty one takes `fill`. False, with nothing changed, where the
+    // field is indexed or related, or a value does not convert to the new type or breaks the
+    // new field's rules.
+    bool ReplaceField(const QString& name, const FieldInfo& newDefinition, const Value& fill);
+
     int GetIndexCount() const;
     IndexInfo GetIndexInfo(int index) const;
     IndexInfo GetIndexInfo(const QString& name) const;

@@ -36,12 +36,11 @@ QString FieldLabel(const Table& t, const QString& field)
     return QStringLiteral("'%1.%2'").arg(t.name, field);
 }
 
-// The rules of one column, over NEW.
-void FieldChecks(const Table& t, const ColumnMeta& col, std::vector<Check>& out)
+// The rules of one column, over the value `v` (NEW.column in a trigger).
+void FieldChecks(const Table& t, const ColumnMeta& col, std::vector<Check>& out, const QString& v)
 {
     if (col.attributes & dbAutoIncrField)
         return;
-    const QString v = QStringLiteral("NEW.") + Ident(col.name);
     const QString label = FieldLabel(t, col.name);
     if (col.required)
         out.push_back({v + QStringLiteral(" IS NULL"), 3314,
@@ -161,7 +160,7 @@ std::vector<TriggerText> TriggerTexts(const Schema& s, const Table& t)
     // Insert: every rule of every column, then the relations to primary tables.
     std::vector<Check> insert;
     for (const ColumnMeta& col : t.columns) {
-        FieldChecks(t, col, insert);
+        FieldChecks(t, col, insert, QStringLiteral("NEW.") + Ident(col.name));
         IndexChecks(t, col, insert);
     }
     for (const RelationInfo& r : s.relations)
@@ -173,7 +172,7 @@ std::vector<TriggerText> TriggerTexts(const Schema& s, const Table& t)
     int n = 0;
     for (const ColumnMeta& col : t.columns) {
         std::vector<Check> update;
-        FieldChecks(t, col, update);
+        FieldChecks(t, col, update, QStringLiteral("NEW.") + Ident(col.name));
         IndexChecks(t, col, update);
         bool restricts = false;
         for (const RelationInfo& r : s.relations) {
@@ -225,6 +224,16 @@ void AddPending(QStringList& pending, const QString& table)
 void Regenerate(sqlite3* db, const Schema& s, const QStringList& tables, QStringList* pending);
 
 } // namespace
+
+QString FieldRulesBroken(const Table& t, const ColumnMeta& col)
+{
+    std::vector<Check> checks;
+    FieldChecks(t, col, checks, Ident(col.name));
+    QStringList conditions;
+    for (const Check& c : checks)
+        conditions << QLatin1Char('(') + c.condition + QLatin1Char(')');
+    return conditions.join(QStringLiteral(" OR "));
+}
 
 void CreateTriggers(sqlite3* db, const Schema& s, const Table& t)
 {

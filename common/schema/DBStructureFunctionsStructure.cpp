@@ -161,17 +161,38 @@ void CDBStructureFunctions::ChangeFieldDefinition(dao::Database& db, const QStri
         QString temp = QStringLiteral("Temp");
         for (int n = 1; FieldExists(td, temp); ++n)
             temp = QStringLiteral("Temp%1").arg(n);
+        // Null and empty values take the default (an empty text default gives the empty
+        // text where the field allows it).
+        const bool textual = type == dao::dbText || type == dao::dbMemo;
+        const bool emptyText = data->IsNull() && textual && allowZeroLength;
+        const QString fillEmpty = !data->IsNull() ? fill
+                                  : emptyText     ? QStringLiteral("''")
+                                                  : QStringLiteral("NULL");
+        // In one rebuild where every value fits; otherwise through a work field, which
+        // names the value that does not.
+        const dao::FieldInfo newField = MakeFieldInfo(newFieldName, type, size, attributes, allowZeroLength,
+                                                      defaultValue, required, ordinalPosition);
+        if (newFieldName.compare(temp, Qt::CaseInsensitive) != 0) {
+            db.BeginTrans();
+            bool replaced = false;
+            try {
+                replaced = td.ReplaceField(fieldName, newField, emptyText ? dao::Value(QString()) : *data);
+            } catch (const dao::Error&) {
+            }
+            if (replaced) {
+                db.CommitTrans();
+                td.Close();
+                db.CommitTrans();
+                return;
+            }
+            db.Rollback();
+        }
         dao::FieldInfo tempField = probe;
         tempField.name = temp;
         td.CreateField(tempField);
 
-        // Null and empty values take the default (an empty text default gives the empty
-        // text where the field allows it). The work field has the new definition, so every
-        // value is checked against it here, while the old field is still there.
-        const bool textual = type == dao::dbText || type == dao::dbMemo;
-        const QString fillEmpty = !data->IsNull() ? fill
-                                  : (textual && allowZeroLength) ? QStringLiteral("''")
-                                                                 : QStringLiteral("NULL");
+        // The work field has the new definition, so every value is checked against it here,
+        // while the old field is still there.
         db.Execute(QStringLiteral("UPDATE %1 SET %2 = CASE WHEN %3 IS NULL OR %3 = '' THEN %4 "
                                   "ELSE %3 END")
                        .arg(table, Bracketed(temp), old, fillEmpty));
@@ -196,8 +217,7 @@ void CDBStructureFunctions::ChangeFieldDefinition(dao::Database& db, const QStri
             break;
         }
         td.DeleteField(fieldName);
-        td.CreateField(MakeFieldInfo(newFieldName, type, size, attributes, allowZeroLength,
-                                     defaultValue, required, ordinalPosition));
+        td.CreateField(newField);
         db.Execute(QStringLiteral("UPDATE %1 SET %2 = %3")
                        .arg(table, Bracketed(newFieldName), Bracketed(temp)));
         td.DeleteField(temp);

@@ -247,3 +247,54 @@ TEST(RelationTriggers, ARebuildRemakesOnlyTriggersWhoseTextChangesAndTheyStillHo
     t.Db().Execute("DELETE FROM Plots WHERE PlotNumber='P2'");
     EXPECT_EQ(t.Query("SELECT count(*) FROM Species"), "1");
 }
+
+// A relation made or removed changes only the foreign keys of the child table. Its rows,
+// indexes and columns are what a rebuild gives, also where a field was added since the table
+// was made: at the end, or before others in the definition but after them in the stored table.
+TEST(RelationForeignKeys, TheChildTableKeepsItsRowsAndReadsAsItsDefinition)
+{
+    for (const short addedAt : {0, 1, 9}) {   // no field added; its ordinal position
+        SCOPED_TRACE(addedAt);
+        const bool added = addedAt > 0;
+        TestDatabase t{{Plots(), SpeciesTable()}};
+        t.Exec("INSERT INTO Plots(PlotNumber) VALUES('P1'),('P2'),('unspecified')");
+        t.Exec("INSERT INTO Species(PlotNumber, SpeciesName) VALUES('P1','a'),('p1','b'),('P2','c')");
+        if (added) {
+            TableDef td(t.Db());
+            td.Open("Species");
+            td.CreateField(MakeField("Notes", dbText, 20, dbVariableField, true, QString(), false, addedAt));
+            t.Exec("UPDATE Species SET Notes='n' || ID");
+        }
+        const auto rows = [&] {
+            return t.Query("SELECT group_concat(r, ';') FROM (SELECT quote(ID) || ',' || quote(PlotNumber) || ',' || "
+                           "quote(SpeciesName)" + QString(added ? " || ',' || quote(Notes)" : "")
+                           + " AS r FROM Species ORDER BY ID)");
+        };
+        const QString before = rows();
+        const auto expectTable = [&](const char* foreignKeys) {
+            EXPECT_EQ(rows(), before);
+            EXPECT_EQ(t.Query("SELECT count(*) FROM pragma_foreign_key_list('Species')"), foreignKeys);
+            EXPECT_EQ(t.Query("PRAGMA integrity_check"), "ok");
+            EXPECT_EQ(t.Query("SELECT group_concat(name, ',') FROM (SELECT name FROM pragma_table_info('Species') "
+                              "ORDER BY cid)"),
+                      addedAt == 1   ? "ID,Notes,PlotNumber,SpeciesName"
+                      : addedAt == 9 ? "ID,PlotNumber,SpeciesName,Notes"
+                                     : "ID,PlotNumber,SpeciesName");
+            EXPECT_EQ(t.Query("SELECT count(*) FROM sqlite_master WHERE tbl_name='Species' AND type='index'"), "1");
+        };
+        t.Db().CreateRelation(MakeRelation("Plots", "Species", "PlotNumber", "PlotNumber"));
+        expectTable("1");
+        EXPECT_EQ(ErrorOf([&] { t.Exec("INSERT INTO Species(PlotNumber) VALUES('P7')"); }), kErrRelatedRecordRequired);
+        t.Exec("UPDATE Plots SET PlotNumber='P9' WHERE PlotNumber='P2'");   // the foreign key cascades
+        EXPECT_EQ(t.Query("SELECT PlotNumber FROM Species WHERE SpeciesName='c'"), "P9");
+        t.Exec("UPDATE Plots SET PlotNumber='P2' WHERE PlotNumber='P9'");
+        t.Reopen();
+        expectTable("1");
+        t.Db().DeleteRelation("PlotsToSpecies");
+        expectTable("0");
+        t.Exec("INSERT INTO Species(PlotNumber) VALUES('P7')");
+        t.Exec("DELETE FROM Species WHERE PlotNumber='P7'");
+        t.Reopen();
+        expectTable("0");
+    }
+}

@@ -4,12 +4,17 @@
 #include "testdb/TestDatabase.h"
 
 #include "dao/Database.h"
+#include "dao/Recordset.h"
 #include "dao/TableDef.h"
+#include "schema/FieldDefault.h"
 #include "schema/DBStructureFunctions.h"
 #include "schema/TabDef.h"
 #include "tableau/Tableau.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 using schema::test::Rows;
 
@@ -207,4 +212,126 @@ TEST_F(ChangeFieldDefinition, AFailureInsideTheCallersTransactionLeavesTheTableA
     }
     db.CommitTrans();
     EXPECT_EQ(Values("LiteratureText"), (QStringList{"Full one", "", "<null>"}));
+}
+
+namespace {
+
+// The redefinition through the work field, step by step, as the reference.
+void RedefineThroughWorkField(dao::Database& db, const QString& table, const QString& field, const QString& newName,
+                              short type, long size, long attributes, bool allowZeroLength,
+                              const QString& defaultValue, bool required, short position)
+{
+    const dao::FieldInfo probe = CDBStructureFunctions::MakeFieldInfo("Temp", type, size, attributes, allowZeroLength,
+                                                                      defaultValue, required, 0);
+    const std::optional<dao::Value> data = schema::DefaultData(probe);
+    ASSERT_TRUE(data.has_value());
+    const bool textual = type == dao::dbText || type == dao::dbMemo;
+    const QString fill = !data->IsNull() ? schema::SqlLiteral(*data)
+                         : (textual && allowZeroLength) ? QStringLiteral("''") : QStringLiteral("NULL");
+    db.BeginTrans();
+    try {
+        dao::TableDef td(db);
+        td.Open(table);
+        td.GetFieldInfo(field);
+        td.CreateField(probe);
+        db.Execute(QStringLiteral("UPDATE [%1] SET [Temp] = CASE WHEN [%2] IS NULL OR [%2] = '' THEN %3 ELSE [%2] END")
+                       .arg(table, field, fill));
+        if (type == dao::dbBoolean || type == dao::dbByte || type == dao::dbInteger || type == dao::dbLong
+            || type == dao::dbCurrency || type == dao::dbSingle || type == dao::dbDouble) {
+            dao::Recordset bad(&db);
+            bad.Open(dao::dbOpenDynaset,
+                     QStringLiteral("SELECT [%1] FROM [%2] WHERE [Temp] IS NOT NULL AND typeof([Temp]) NOT IN "
+                                    "('integer','real')").arg(field, table),
+                     dao::dbReadOnly);
+            if (!bad.IsEOF())
+                throw dao::Error(dao::kErrConversion,
+                                 QStringLiteral("Data type conversion error: the value '%1' of '%2.%3' does not fit "
+                                                "the new definition.").arg(bad.GetFieldValue(0).ToText(), table, field));
+        }
+        td.DeleteField(field);
+        td.CreateField(CDBStructureFunctions::MakeFieldInfo(newName, type, size, attributes, allowZeroLength,
+                                                            defaultValue, required, position));
+        db.Execute(QStringLiteral("UPDATE [%1] SET [%2] = [Temp]").arg(table, newName));
+        td.DeleteField("Temp");
+        db.CommitTrans();
+    } catch (...) {
+        db.Rollback();
+        throw;
+    }
+}
+
+// What a redefinition leaves: the table's SQLite objects, its field rows and its values with their types,
+// or the failure's text.
+QStringList Outcome(dao::Database& db, const std::function<void()>& change)
+{
+    QStringList out;
+    try {
+        change();
+    } catch (const dao::Error& e) {
+        out << QStringLiteral("failed %1: %2").arg(e.Number()).arg(e.Description());
+    }
+    out << Rows(db, "SELECT type, name, sql FROM sqlite_master WHERE tbl_name='Literature' ORDER BY type, name")
+        << Rows(db, "SELECT seq, name, type, size, attributes, allow_zero_length, required, default_value, "
+                    "ordinal_position FROM kavro_fields WHERE table_name='Literature' ORDER BY seq")
+        << Rows(db, "SELECT * FROM Literature ORDER BY ID");
+    for (const QString& column : Rows(db, "SELECT name FROM pragma_table_info('Literature')"))
+        out << Rows(db, QStringLiteral("SELECT typeof(\"%1\") FROM Literature ORDER BY ID").arg(column)).join(u',');
+    return out;
+}
+
+} // namespace
+
+// The redefinition in one rebuild gives what the work field gives: the same structure, values and
+// types, and, where a value does not fit, the same failure with the table as it was.
+TEST(ChangeFieldDefinitionInOneRebuild, GivesWhatTheWorkFieldGives)
+{
+    ::test::ScopedScriptedHost host;
+    struct Case {
+        const char* values;   // LiteratureText of the four records, '|' between them; "~" for Null
+        const char* newName;
+        short type;
+        long size;
+        bool allowZeroLength;
+        const char* defaultValue;
+        bool required;
+        short position;
+    } cases[] = {
+        {"Full one||~|x", "LiteratureName", dao::dbText, 120, false, "\"--\"", true, 3},
+        {"Full one||~|x", "LiteratureText", dao::dbText, 200, true, "", false, 4},
+        {"Full one||~|x", "LiteratureText", dao::dbMemo, 0, true, "", false, 0},
+        {"Full one||~|x", "LiteratureText", dao::dbText, 4, true, "", false, 4},        // too long
+        {"Full one||~|x", "LiteratureText", dao::dbText, 50, false, "", true, 4},       // Null where required
+        {"Full one||~|x", "Temp", dao::dbText, 50, true, "", false, 4},                 // the work field's name
+        {"Full one||~|x", "LiteratureCode", dao::dbText, 50, true, "", false, 4},       // a field's name
+        {"12| 7 ||~", "Number", dao::dbLong, 4, false, "0", true, 2},
+        {"12|3.5|~|-4", "Number", dao::dbDouble, 8, false, "0.5", false, 0},
+        {"12|x|~|-4", "Number", dao::dbLong, 4, false, "0", true, 2},                   // no number
+        {"12|40000|~|-4", "Number", dao::dbInteger, 2, false, "0", true, 2},            // overflow
+        {"-1|0||~", "Flag", dao::dbBoolean, 1, false, "FALSE", true, 2},
+        {"20030101||~|x", "LiteratureText", dao::dbText, 8, false, "unknown", true, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 -> %2 %3(%4)").arg(c.values, c.newName).arg(c.type).arg(c.size).toStdString());
+        QStringList outcomes;
+        for (const bool reference : {true, false}) {
+            ::test::TestDatabase t(false);
+            dao::Database db;
+            db.Open(t.Path());
+            db.Execute("DELETE FROM [Literature]");
+            int n = 0;
+            for (const QString& v : QString::fromUtf8(c.values).split(u'|'))
+                db.Execute(QStringLiteral("INSERT INTO [Literature] ([LiteratureCode], [LiteratureText]) VALUES ('L%1', %2)")
+                               .arg(++n).arg(v == "~" ? QStringLiteral("NULL") : dao::QuoteText(v)));
+            outcomes << Outcome(db, [&] {
+                if (reference)
+                    RedefineThroughWorkField(db, "Literature", "LiteratureText", c.newName, c.type, c.size, 2,
+                                             c.allowZeroLength, c.defaultValue, c.required, c.position);
+                else
+                    CDBStructureFunctions::ChangeFieldDefinition(db, "Literature", "LiteratureText", c.newName,
+                                                                 c.type, c.size, 2, c.allowZeroLength, c.defaultValue,
+                                                                 c.required, c.position);
+            }).join(u'\n');
+        }
+        EXPECT_EQ(outcomes[1], outcomes[0]);
+    }
 }

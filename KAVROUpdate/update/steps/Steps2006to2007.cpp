@@ -10,6 +10,7 @@
 #include "dao/Database.h"
 #include "dao/Error.h"
 #include "dao/Recordset.h"
+#include "dao/TableDef.h"
 #include "functions/RechenFunktionen.h"
 #include "platform/Host.h"
 #include "schema/DBStructureFunctions.h"
@@ -36,6 +37,32 @@ QString VegetationClass(const QString& old)
         if (old == QLatin1StringView(from))
             return QString::fromLatin1(to);
     return QStringLiteral("unknown");
+}
+
+// The names of the table's fields.
+QStringList FieldNames(dao::Database& db, const QString& table)
+{
+    dao::TableDef td(db);
+    td.Open(table);
+    QStringList names;
+    for (int i = 0; i < td.GetFieldCount(); ++i)
+        names << td.GetFieldInfo(i).name;
+    return names;
+}
+
+// The fields a walk reads, for its SELECT: the needed ones and the extra ones; every field ("*")
+// where the table lacks a needed one, so that the walk fails as it would over all of them.
+QString FieldsOrAll(const QStringList& names, const QStringList& needed, const QStringList& extra)
+{
+    QStringList fields;
+    for (const QString& f : needed) {
+        if (!names.contains(f, Qt::CaseInsensitive))
+            return QStringLiteral("*");
+        fields << u'[' + f + u']';
+    }
+    for (const QString& f : extra)
+        fields << u'[' + f + u']';
+    return fields.join(QStringLiteral(", "));
 }
 
 // The tables whose persons and field books move to the relevés.
@@ -70,8 +97,15 @@ QStringList DifferingPersonsAndFieldbooks(dao::Database& db, int& count)
         }
         if (!person && !fieldbook)
             continue;
+        QStringList extra;
+        if (person)
+            extra << QStringLiteral("ResponsiblePerson");
+        if (fieldbook)
+            extra << QStringLiteral("Fieldbook");
+        const QString fields = FieldsOrAll(FieldNames(db, QString::fromLatin1(table)),
+                                           {QStringLiteral("ID"), QStringLiteral("PNR"), QStringLiteral("Date")}, extra);
         dao::Recordset rs(&db);
-        rs.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [%1]").arg(QLatin1StringView(table)),
+        rs.Open(dao::dbOpenDynaset, QStringLiteral("SELECT %1 FROM [%2]").arg(fields, QLatin1StringView(table)),
                 dao::dbReadOnly);
         for (; !rs.IsEOF(); rs.MoveNext()) {
             const QString plot = AsText(rs.GetFieldValue(QStringLiteral("[PNR]")));
@@ -167,6 +201,22 @@ bool UpdateStep20070104(StepContext& c)
     return true;
 }
 
+namespace {
+
+// The fields that the relevés are made from, as the walk over the table reads them: the plot
+// number and date, with the person and field book where the table has them by these names.
+QString ReleveFields(dao::Database& db, const QString& table)
+{
+    const QStringList names = FieldNames(db, table);
+    QStringList extra;
+    for (const char* f : {"ResponsiblePerson", "Fieldbook"})
+        if (names.contains(QLatin1StringView(f)))
+            extra << QString::fromLatin1(f);
+    return FieldsOrAll(names, {QStringLiteral("PNR"), QStringLiteral("Date")}, extra);
+}
+
+} // namespace
+
 bool UpdateStep20070105(StepContext& c)
 {
     static const char* const tables[] = {"Plots", "Habitat", "LandUse", "Species",
@@ -178,7 +228,7 @@ bool UpdateStep20070105(StepContext& c)
                        + QStringLiteral("]..\n") + QStringLiteral("Step: ") + QString::number(++n)
                        + QStringLiteral(" of 8 steps."));
         dao::Recordset set(&c.db);
-        set.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [") + name + u']');
+        set.Open(dao::dbOpenDynaset, QStringLiteral("SELECT %1 FROM [%2]").arg(ReleveFields(c.db, name), name));
         try {
             trimPlotNumbers(set);
             CreateMissingReleves(set, c.db, c.progress);
