@@ -7,6 +7,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <functional>
+
+class QDialog;
+class QVBoxLayout;
 
 namespace dlg {
 
@@ -46,6 +50,17 @@ inline QCheckBox* MakeCheck(QWidget* parent, int id, const QString& text = QStri
     SetControlId(c, id);
     return c;
 }
+
+// OK (the default), Cancel and Help of a dialog, made in this order: OK accepts the dialog,
+// Cancel rejects it, Help shows the topic that `topic` gives when it is pressed.
+struct OkCancelHelp {
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    QPushButton* help = nullptr;
+};
+OkCancelHelp MakeOkCancelHelp(QDialog* dialog, std::function<QString()> topic);
+// The three buttons one under another in a new column.
+QVBoxLayout* ButtonColumn(const OkCancelHelp& buttons);
 
 // A path field of several lines with word wrap. Tab moves on and Enter is the dialog's
 // OK, as in a single-line field.
