@@ -95,6 +95,31 @@ int BandPlace(const CTableau& grid, CellAt first, CellAt last, const QAbstractSc
     return before;
 }
 
+// A step of the current cell to (row, column) after its place was checked: in sight (1) it
+// becomes current where it is another cell (`moved`); out of sight (2, 3) the window scrolls
+// across or down by the offset of that case first. True when it was in sight.
+bool StepToCell(CTableau& grid, int place, int row, int column, bool moved, int firstDataRow,
+                int firstDataColumn, QAbstractScrollArea* window, bool across, int offset2,
+                int offset3)
+{
+    switch (place) {
+    case 1:
+        if (moved)
+            grid.SetCurrentCell(row, column, firstDataRow, firstDataColumn, window);
+        return true;
+    case 2:
+    case 3:
+        if (across)
+            SetHorizontalPosition(window, place == 2 ? offset2 : offset3);
+        else
+            SetVerticalPosition(window, place == 2 ? offset2 : offset3);
+        grid.SetCurrentCell(row, column, firstDataRow, firstDataColumn, window);
+        return false;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 QString CTableau::GetCellText(int row, int column) const
@@ -285,28 +310,16 @@ bool CTableau::MoveCurrentCellRight(int firstDataRow, int lastRow, int firstData
     const CRectL area{GetCellRect(firstDataRow, firstDataColumn).left, client.top, client.right,
                       client.bottom};
 
-    switch (SpalteIstWieSichtbar(next, firstDataRow, lastRow, firstDataColumn, window)) {
-    case 1:
-        if (next != column)
-            SetCurrentCell(row, next, firstDataRow, firstDataColumn, window);
-        return true;
-    case 2:
-        SetHorizontalPosition(window, target.right - area.right);
-        SetCurrentCell(row, next, firstDataRow, firstDataColumn, window);
-        return false;
-    case 3:
-        SetHorizontalPosition(window, target.left - area.left);
-        SetCurrentCell(row, next, firstDataRow, firstDataColumn, window);
-        return false;
-    case 4:
+    const int place = SpalteIstWieSichtbar(next, firstDataRow, lastRow, firstDataColumn, window);
+    if (place == 4) {
         if (next != lastColumn) {
             m_currentColumn = std::max(next, 0);
             MoveCurrentCellRight(firstDataRow, lastRow, firstDataColumn, lastColumn, window);
         }
         return false;
-    default:
-        return false;
     }
+    return StepToCell(*this, place, row, next, next != column, firstDataRow, firstDataColumn, window,
+                      true, target.right - area.right, target.left - area.left);
 }
 
 bool CTableau::MoveCurrentCellLeft(int firstDataRow, int lastRow, int firstDataColumn,
@@ -318,17 +331,8 @@ bool CTableau::MoveCurrentCellLeft(int firstDataRow, int lastRow, int firstDataC
     const CRectL target = GetCellRect(row, next);
     const int areaLeft = GetCellRect(0, firstDataColumn).left;
 
-    switch (SpalteIstWieSichtbar(next, firstDataRow, lastRow, firstDataColumn, window)) {
-    case 1:
-        if (next != column)
-            SetCurrentCell(row, next, firstDataRow, firstDataColumn, window);
-        return true;
-    case 2:
-    case 3:
-        SetHorizontalPosition(window, target.left - areaLeft);
-        SetCurrentCell(row, next, firstDataRow, firstDataColumn, window);
-        return false;
-    case 4:
+    const int place = SpalteIstWieSichtbar(next, firstDataRow, lastRow, firstDataColumn, window);
+    if (place == 4) {
         if (next != firstDataColumn) {
             // Not clamped to 0: with a negative first data column that would step back
             // right and recurse without end.
@@ -336,9 +340,9 @@ bool CTableau::MoveCurrentCellLeft(int firstDataRow, int lastRow, int firstDataC
             MoveCurrentCellLeft(firstDataRow, lastRow, firstDataColumn, window);
         }
         return false;
-    default:
-        return false;
     }
+    return StepToCell(*this, place, row, next, next != column, firstDataRow, firstDataColumn, window,
+                      true, target.left - areaLeft, target.left - areaLeft);
 }
 
 bool CTableau::MoveCurrentCellDown(int firstDataRow, int lastRow, int firstDataColumn,
@@ -351,28 +355,16 @@ bool CTableau::MoveCurrentCellDown(int firstDataRow, int lastRow, int firstDataC
     const CRectL client = ClientRect(window);
     const CRectL area{client.left, GetCellRect(firstDataRow, 0).top, client.right, client.bottom};
 
-    switch (ZeileIstWieSichtbar(next, firstDataRow, lastColumn, window)) {
-    case 1:
-        if (next != row)
-            SetCurrentCell(next, column, firstDataRow, firstDataColumn, window);
-        return true;
-    case 2:
-        SetVerticalPosition(window, target.top - area.top);
-        SetCurrentCell(next, column, firstDataRow, firstDataColumn, window);
-        return false;
-    case 3:
-        SetVerticalPosition(window, target.bottom - area.bottom);
-        SetCurrentCell(next, column, firstDataRow, firstDataColumn, window);
-        return false;
-    case 4:
+    const int place = ZeileIstWieSichtbar(next, firstDataRow, lastColumn, window);
+    if (place == 4) {
         if (next != lastRow) {
             m_currentRow = std::max(next, 0);
             MoveCurrentCellDown(firstDataRow, lastRow, firstDataColumn, lastColumn, window);
         }
         return false;
-    default:
-        return false;
     }
+    return StepToCell(*this, place, next, column, next != row, firstDataRow, firstDataColumn, window,
+                      false, target.top - area.top, target.bottom - area.bottom);
 }
 
 bool CTableau::MoveCurrentCellUp(int firstDataRow, int firstDataColumn, int lastColumn,
@@ -385,27 +377,15 @@ bool CTableau::MoveCurrentCellUp(int firstDataRow, int firstDataColumn, int last
     const CRectL client = ClientRect(window);
     const CRectL area{client.left, GetCellRect(firstDataRow, 0).top, client.right, client.bottom};
 
-    switch (ZeileIstWieSichtbar(next, firstDataRow, lastColumn, window)) {
-    case 1:
-        if (next != row)
-            SetCurrentCell(next, column, firstDataRow, firstDataColumn, window);
-        return true;
-    case 2:
-        SetVerticalPosition(window, target.top - area.top);
-        SetCurrentCell(next, column, firstDataRow, firstDataColumn, window);
-        return false;
-    case 3:
-        SetVerticalPosition(window, target.bottom - area.bottom);
-        SetCurrentCell(next, column, firstDataRow, firstDataColumn, window);
-        return false;
-    case 4:
+    const int place = ZeileIstWieSichtbar(next, firstDataRow, lastColumn, window);
+    if (place == 4) {
         if (next != firstDataRow) {
             // Not clamped to 0, as in the move left.
             m_currentRow = next;
             MoveCurrentCellUp(firstDataRow, firstDataColumn, lastColumn, window);
         }
         return false;
-    default:
-        return false;
     }
+    return StepToCell(*this, place, next, column, next != row, firstDataRow, firstDataColumn, window,
+                      false, target.top - area.top, target.bottom - area.bottom);
 }
