@@ -43,7 +43,6 @@ public:
 
     // The verdict of the version test for the file at the path.
     static QString VersionInfoText(const QString& version, const QString& path);
-    static bool IsOlderVersion(const QString& version);
     static QString InformationText();
     // The database to work on for a chosen file: the file itself, or for an Access file
     // its copy beside it (note tells of the copy). Empty after a message when the copy
