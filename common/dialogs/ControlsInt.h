@@ -23,6 +23,18 @@ constexpr int kIdBrowse = 1184;
 constexpr int kIdEditOne = 1448;
 constexpr int kIdEditTwo = 1450;
 
+// The text put after or before a value with a separator, and the backup box, of the copy
+// and set-entry dialogs.
+namespace appendgroup {
+constexpr int kIdAppend = 2209;
+constexpr int kIdPrepend = 2210;
+constexpr int kIdAppendSeparator = 2211;
+constexpr int kIdAppendLabel = 2212;
+constexpr int kIdPrependSeparator = 2213;
+constexpr int kIdPrependLabel = 2214;
+constexpr int kIdBackup = 2250;
+} // namespace appendgroup
+
 // A push button; not an automatic default (only the one marked default reacts to Enter).
 inline QPushButton* MakeButton(QWidget* parent, int id, const QString& text, bool isDefault = false)
 {
