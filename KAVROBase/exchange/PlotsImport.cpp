@@ -5,6 +5,7 @@
 #include "PlotsViewAccess.h"
 
 #include "plots/PlotsFormView.h"
+#include "views/ImportRows.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -40,15 +41,6 @@ constexpr LookUp kLookUps[8] = {
     {"Slope element", "CSlopeElementsSet", "[EnglishTerm]"},
 };
 
-QString CountLine(int n, const char* verb)
-{
-    if (n == 0)
-        return QStringLiteral("No record has been %1.").arg(QLatin1String(verb));
-    if (n == 1)
-        return QStringLiteral("%1 new record has been %2.").arg(n).arg(QLatin1String(verb));
-    return QStringLiteral("%1 new records have been %2.").arg(n).arg(QLatin1String(verb));
-}
-
 } // namespace
 
 void ImportPlotsFromFile(CPlotsFormView& view, int kind)
@@ -76,72 +68,56 @@ void ImportPlotsFromFile(CPlotsFormView& view, int kind)
         plots.Open();
         int plotColumn = -1;
         int lookUpColumn[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
-        while (state.ok) {
-            if (state.rowIndex == 1 && plotColumn < 0) {
-                for (int r = 0; r <= lastRow; ++r) {
-                    const QString caption = catalog.GetCellText(r, 0);
-                    if (caption == QLatin1String("Plot number"))
-                        plotColumn = state.catalogMap.value(r, -1);
+        if (!importrows::ForEachRecord(
+                kind, columnCount, state, source, catalog, lastRow, QStringLiteral("ImportFilePlots.htm"),
+                [&] {
+                    for (int r = 0; r <= lastRow; ++r) {
+                        const QString caption = catalog.GetCellText(r, 0);
+                        if (caption == QLatin1String("Plot number"))
+                            plotColumn = state.catalogMap.value(r, -1);
+                        for (int i = 0; i < 8; ++i)
+                            if (caption == QLatin1String(kLookUps[i].caption))
+                                lookUpColumn[i] = state.catalogMap.value(r, -1);
+                    }
+                    if (plotColumn < 0) {
+                        ui::Message(QStringLiteral("Message 239383: The keyword 'Plot number' can't be found.\n"
+                                                   "Please, check your import file."));
+                        return false;
+                    }
+                    return true;
+                },
+                [&] {
                     for (int i = 0; i < 8; ++i)
-                        if (caption == QLatin1String(kLookUps[i].caption))
-                            lookUpColumn[i] = state.catalogMap.value(r, -1);
-                }
-                if (plotColumn < 0) {
-                    ui::Message(QStringLiteral("Message 239383: The keyword 'Plot number' can't be found.\n"
-                                               "Please, check your import file."));
-                    stopped = true;
-                    break;
-                }
-            }
-            if (!CCommonFunctions::ReadNextImportRow(kind, columnCount, state, source)) {
-                stopped = true;
-                break;
-            }
-            if (!state.rowRead)
-                break;
-            if (state.emptyRow)
-                continue;
-            if (state.rowIndex == 0) {
-                for (int c = 0; c < columnCount && state.ok; ++c)
-                    CCommonFunctions::MatchImportKeyword(c, lastRow, state, catalog, QStringLiteral("ImportFilePlots.htm"));
-                if (!state.ok) {
-                    stopped = true;
-                    break;
-                }
-                ++state.rowIndex;
-                continue;
-            }
-            for (int i = 0; i < 8; ++i)
-                if (lookUpColumn[i] >= 0 && !state.values.value(lookUpColumn[i]).isEmpty())
-                    CStammDatenFunktionen::InsertTermIfMissing(*terms[i], QString::fromLatin1(kLookUps[i].termColumn),
-                                                               state.values.value(lookUpColumn[i]));
-            const QString plotNumber = state.values.value(plotColumn);
-            const bool found = plots.FindFirst("[PlotNumber]=" + dao::QuoteText(plotNumber));
-            if (found) {
-                plots.Edit();
-            } else {
-                plots.AddNew();
-                plots.SetFieldValue(QStringLiteral("[PlotNumber]"), dao::Value(plotNumber));
-            }
-            if (!CCommonFunctions::StoreImportValue(state, columnCount, plots) || !state.ok) {
-                plots.CancelUpdate();
-                stopped = true;
-                break;
-            }
-            try {
-                plots.Update();
-            } catch (const dao::Error& e) {
-                plots.CancelUpdate();
-                ui::Message("Message 659234: An unexpected error occurred.\nPlease, check your import file.\n" +
-                            e.Description());
-                stopped = true;
-                break;
-            }
-            if (!found)
-                plots.Requery();
-            ++(found ? updated : inserted);
-            ++state.rowIndex;
-        }
+                        if (lookUpColumn[i] >= 0 && !state.values.value(lookUpColumn[i]).isEmpty())
+                            CStammDatenFunktionen::InsertTermIfMissing(*terms[i], QString::fromLatin1(kLookUps[i].termColumn),
+                                                                       state.values.value(lookUpColumn[i]));
+                    const QString plotNumber = state.values.value(plotColumn);
+                    const bool found = plots.FindFirst("[PlotNumber]=" + dao::QuoteText(plotNumber));
+                    if (found) {
+                        plots.Edit();
+                    } else {
+                        plots.AddNew();
+                        plots.SetFieldValue(QStringLiteral("[PlotNumber]"), dao::Value(plotNumber));
+                    }
+                    if (!CCommonFunctions::StoreImportValue(state, columnCount, plots) || !state.ok) {
+                        plots.CancelUpdate();
+                        return false;
+                    }
+                    try {
+                        plots.Update();
+                    } catch (const dao::Error& e) {
+                        plots.CancelUpdate();
+                        ui::Message("Message 659234: An unexpected error occurred.\nPlease, check your import file.\n" +
+                                    e.Description());
+                        return false;
+                    }
+                    if (!found)
+                        plots.Requery();
+                    ++(found ? updated : inserted);
+                    ++state.rowIndex;
+                    return true;
+                }))
+            stopped = true;
         plots.Close();
         if (stopped)
             db.Rollback();
@@ -158,7 +134,7 @@ void ImportPlotsFromFile(CPlotsFormView& view, int kind)
     PlotsViewAccess::RefillPickLists(view);
     if (!PlotsViewAccess::Refresh(view, id, CH_COPY, "568792") || stopped)
         return;
-    ui::Message("Done\n" + CountLine(inserted, "inserted") + "\n" + CountLine(updated, "updated"), ui::Buttons::Ok,
+    ui::Message("Done\n" + importrows::CountLine(inserted, "inserted") + "\n" + importrows::CountLine(updated, "updated"), ui::Buttons::Ok,
                 ui::Icon::Information);
 }
 

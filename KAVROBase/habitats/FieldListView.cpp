@@ -64,29 +64,16 @@ void CFieldListView::OnInitialUpdate()
         return;
     dao::Recordset* set = ListRecordset(*doc);
     m_list.m_pSet = set;
-    ui::WaitCursor wait;
-    try {
-        if (!set->IsOpen()) {
+    CListViewFunctions::StartList(
+        this, m_list, false,
+        [&] {
             set->m_strSort = QStringLiteral("[PlotNumber],[Date],[ID]");
             set->Open();
             // Start near the plot and date another view shows.
             CListViewFunctions::StartNearOpenSet(*set, {&doc->m_PlotsSet, &doc->m_SpeciesSet, &doc->m_RelevesSet,
                                                  OtherSet(*doc), &doc->m_IndividualsSet});
-        }
-        if (set->IsBOF() && set->IsEOF())
-            ui::Message(QString::fromLatin1(m_row.emptyMessage));
-        if (!set->IsBOF() && !set->IsEOF()) {
-            m_list.varSelectedRow = set->GetBookmark();
-            set->MoveLast();
-            set->SetBookmark(*m_list.varSelectedRow);
-            m_list.varFirstVisibleRow = m_list.varSelectedRow;
-        }
-        m_list.m_lRecordCount = set->GetRecordCount();
-    } catch (const dao::Error& e) {
-        ui::Message(e.Description());
-        return;
-    }
-    CListViewFunctions::RefreshAfterMove(false, true, this, m_list);
+        },
+        [this] { ui::Message(QString::fromLatin1(m_row.emptyMessage)); });
 }
 
 void CFieldListView::OnUpdate(CView* sender, int hint, CZelle* pHint)

@@ -4,7 +4,7 @@
 // before anything looks it up, so every habitat and relevé written has its plot. The run
 // is one transaction: a row that stops it leaves the database as it was.
 #include "HabitatsFormView.h"
-#include "ImportRow.h"
+#include "views/ImportRows.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -61,83 +61,65 @@ void CHabitatsFormView::ImportCsv(int sourceKind)
             plots.Open();
             const long plotSize = habitats.GetFieldInfo(QStringLiteral("PlotNumber")).size;
             int plotColumn = -1, dateColumn = -1;
-            while (state.ok) {
-                if (state.rowIndex == 1 && plotColumn < 0) {
-                    for (int r = 0; r <= lastRow; ++r) {
-                        const QString caption = catalog.GetCellText(r, 0);
-                        if (caption == QLatin1String("Plot number"))
-                            plotColumn = state.catalogMap.value(r, -1);
-                        else if (caption == QLatin1String("Date"))
-                            dateColumn = state.catalogMap.value(r, -1);
-                    }
-                    if (plotColumn < 0) {
-                        ui::Message(QStringLiteral("Message 896453: The keyword 'Plot number' can't be found.\n"
-                                                   "Please, check your import file."));
-                        stopped = true;
-                        break;
-                    }
-                    if (dateColumn < 0) {
-                        ui::Message(QStringLiteral("Message 896454: The keyword 'Date' can't be found.\n"
-                                                   "Please, check your import file."));
-                        stopped = true;
-                        break;
-                    }
-                }
-                if (!CCommonFunctions::ReadNextImportRow(sourceKind, columnCount, state, source)) {
-                    stopped = true;
-                    break;
-                }
-                if (!state.rowRead)
-                    break;
-                if (state.emptyRow)
-                    continue;
-                if (state.rowIndex == 0) {
-                    for (int c = 0; c < columnCount && state.ok; ++c)
-                        CCommonFunctions::MatchImportKeyword(c, lastRow, state, catalog,
-                                                             QStringLiteral("ImportFileHabitats.htm"));
-                    if (!state.ok) {
-                        stopped = true;
-                        break;
-                    }
-                    ++state.rowIndex;
-                    continue;
-                }
-                QString plotNumber = state.values.value(plotColumn).trimmed();
-                if (plotSize > 0)
-                    plotNumber = plotNumber.left(int(plotSize));
-                const QString date = state.values.value(dateColumn).trimmed();
-                state.values[plotColumn] = plotNumber;
-                if (!CStammDatenFunktionen::InsertTermIfMissing(plots, QStringLiteral("[PlotNumber]"), plotNumber)) {
-                    stopped = true;
-                    break;
-                }
-                const QString key = "[PlotNumber]=" + dao::QuoteText(plotNumber) + " AND [Date]=" + dao::QuoteText(date);
-                if (!releves.FindFirst(key)) {
-                    const QString number = CStammDatenFunktionen::MakeReleveNumber(releves, plotNumber, date,
-                                                                                   QStringLiteral("."), false, false,
-                                                                                   false);
-                    releves.AddNew();
-                    releves.m_PlotNumber = plotNumber;
-                    releves.m_Date = date;
-                    releves.m_ReleveNumber = number;
-                    releves.m_ResponsiblePerson = QStringLiteral("unknown");
-                    releves.m_Fieldbook = QStringLiteral("unknown");
-                    releves.Update();
-                    releves.Requery();
-                }
-                const bool found = habitats.FindFirst(key);
-                if (found) {
-                    habitats.Edit();
-                } else {
-                    habitats.AddNew();
-                    habitats.m_PlotNumber = plotNumber;
-                    habitats.m_Date = date;
-                }
-                if (!fieldimport::StoreRow(state, columnCount, habitats, found, inserted, updated)) {
-                    stopped = true;
-                    break;
-                }
-            }
+            if (!importrows::ForEachRecord(
+                    sourceKind, columnCount, state, source, catalog, lastRow, QStringLiteral("ImportFileHabitats.htm"),
+                    [&] {
+                        for (int r = 0; r <= lastRow; ++r) {
+                            const QString caption = catalog.GetCellText(r, 0);
+                            if (caption == QLatin1String("Plot number"))
+                                plotColumn = state.catalogMap.value(r, -1);
+                            else if (caption == QLatin1String("Date"))
+                                dateColumn = state.catalogMap.value(r, -1);
+                        }
+                        if (plotColumn < 0) {
+                            ui::Message(QStringLiteral("Message 896453: The keyword 'Plot number' can't be found.\n"
+                                                       "Please, check your import file."));
+                            return false;
+                        }
+                        if (dateColumn < 0) {
+                            ui::Message(QStringLiteral("Message 896454: The keyword 'Date' can't be found.\n"
+                                                       "Please, check your import file."));
+                            return false;
+                        }
+                        return true;
+                    },
+                    [&] {
+                        QString plotNumber = state.values.value(plotColumn).trimmed();
+                        if (plotSize > 0)
+                            plotNumber = plotNumber.left(int(plotSize));
+                        const QString date = state.values.value(dateColumn).trimmed();
+                        state.values[plotColumn] = plotNumber;
+                        if (!CStammDatenFunktionen::InsertTermIfMissing(plots, QStringLiteral("[PlotNumber]"), plotNumber)) {
+                            return false;
+                        }
+                        const QString key = "[PlotNumber]=" + dao::QuoteText(plotNumber) + " AND [Date]=" + dao::QuoteText(date);
+                        if (!releves.FindFirst(key)) {
+                            const QString number = CStammDatenFunktionen::MakeReleveNumber(releves, plotNumber, date,
+                                                                                           QStringLiteral("."), false, false,
+                                                                                           false);
+                            releves.AddNew();
+                            releves.m_PlotNumber = plotNumber;
+                            releves.m_Date = date;
+                            releves.m_ReleveNumber = number;
+                            releves.m_ResponsiblePerson = QStringLiteral("unknown");
+                            releves.m_Fieldbook = QStringLiteral("unknown");
+                            releves.Update();
+                            releves.Requery();
+                        }
+                        const bool found = habitats.FindFirst(key);
+                        if (found) {
+                            habitats.Edit();
+                        } else {
+                            habitats.AddNew();
+                            habitats.m_PlotNumber = plotNumber;
+                            habitats.m_Date = date;
+                        }
+                        if (!importrows::StoreRow(state, columnCount, habitats, found, inserted, updated)) {
+                            return false;
+                        }
+                        return true;
+                    }))
+                stopped = true;
             if (stopped) {
                 db.Rollback();
                 inserted = updated = 0;
@@ -152,14 +134,8 @@ void CHabitatsFormView::ImportCsv(int sourceKind)
         }
     }
     source.text.reset();
-    const int32_t id = !m_pSet->IsBOF() && !m_pSet->IsEOF() ? m_pSet->GetFieldValue(QStringLiteral("[ID]")).ToLong() : -1;
-    m_pSet->Requery();
-    if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
-        ui::Message(QStringLiteral("Error 864597: Impossible case!"));
+    if (!importrows::RequeryOnRecord(*m_pSet, QStringLiteral("Error 864597: Impossible case!")))
         return;
-    }
-    if (!m_pSet->FindFirst(QStringLiteral("[ID]=") + QString::number(id)))
-        m_pSet->MoveFirst();
     m_varBookmark = m_pSet->GetBookmark();
     m_strRecordCount = QString::number(m_pSet->GetRecordCount());
     ShowRecord();

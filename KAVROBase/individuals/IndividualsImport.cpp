@@ -8,6 +8,7 @@
 
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
+#include "views/ImportRows.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -372,14 +373,8 @@ void CIndividualsFormView::OnImportCsvFile()
             imported = inserted = changed = 0;
     }
 
-    const int32_t id = !m_pSet->IsBOF() && !m_pSet->IsEOF() ? m_pSet->GetFieldValue(QStringLiteral("[ID]")).ToLong() : -1;
-    m_pSet->Requery();
-    if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
-        ui::Message(QStringLiteral("Error 292782: Impossible case!"));
+    if (!importrows::RequeryOnRecord(*m_pSet, QStringLiteral("Error 292782: Impossible case!")))
         return;
-    }
-    if (!m_pSet->FindFirst(QStringLiteral("[ID]=") + QString::number(id)))
-        m_pSet->MoveFirst();
     m_varBookmark = m_pSet->GetBookmark();
     m_pSet->MoveLast();
     m_strRecordCount = QString::number(m_pSet->GetRecordCount());

@@ -70,23 +70,16 @@ void CIndividualsListView::OnInitialUpdate()
         return;
     dao::Recordset& set = doc->m_IndividualsSet;
     m_list.m_pSet = &set;
-    ui::WaitCursor wait;
-    try {
-        if (!set.IsOpen()) {
+    CListViewFunctions::StartList(
+        this, m_list, false,
+        [&] {
             set.m_strSort = QStringLiteral("[PlotNumber],[Date],[SpeciesName],[ConsecutiveNumber]");
             set.Open();
             // Start near the plot and date another view shows.
             CListViewFunctions::StartNearOpenSet(set, {&doc->m_PlotsSet, &doc->m_HabitatsSet, &doc->m_LandUsesSet,
                                                  &doc->m_RelevesSet, &doc->m_SpeciesSet}, &doc->m_SpeciesSet);
-        }
-        if (set.IsBOF() && set.IsEOF())
-            ui::Message(QStringLiteral("Error 392749: no record"));
-        CListViewFunctions::StartOnCurrentRecord(m_list);
-    } catch (const dao::Error& e) {
-        ui::Message(e.Description());
-        return;
-    }
-    CListViewFunctions::RefreshAfterMove(false, true, this, m_list);
+        },
+        [] { ui::Message(QStringLiteral("Error 392749: no record")); });
 }
 
 void CIndividualsListView::OnUpdate(CView* sender, int hint, CZelle* pHint)

@@ -125,6 +125,27 @@ void KeepRow(CRecordListView* view, ListState& s, int extraBack)
         view->InvalidateAll();
 }
 
+std::vector<Rule> PlotDateListRules(const std::vector<const char*>& own,
+                                    const std::vector<const char*>& plotDate)
+{
+    const std::vector<const char*> plots = {"CPlotsFormView", "CPlotsListView"};
+    const std::vector<const char*> workNames = {"CWorkNamesFormView", "CWorkNamesListView"};
+    return {
+        {own, {CH_KEY, CH_EDIT_ONE}, Reaction::RefreshInPlace},
+        {own, {CH_MOVE}, Reaction::Replay},
+        {own, {CH_COPY}, Reaction::KeepRowCurrent},
+        {own, {CH_DEL}, Reaction::AfterDelete},
+        {own, {CH_FILTER, CH_SORT, CH_EDIT_MANY}, Reaction::KeepRowHint},
+        {plots, {CH_MOVE, CH_DEL, CH_COPY, CH_EDIT_ONE, CH_EDIT_MANY, CH_FILTER, CH_SORT}, Reaction::FollowKey,
+         "[PlotNumber]", HintText::PlotNumber},
+        {plots, {CH_CALL}, Reaction::CallFollowKey, "[PlotNumber]", HintText::PlotNumber},
+        {plotDate, {CH_MOVE, CH_DEL, CH_COPY, CH_FILTER, CH_SORT}, Reaction::FollowPlotDate},
+        {plotDate, {CH_CALL}, Reaction::CallFollowPlotDate},
+        {workNames, {CH_KEY, CH_COPY, CH_EDIT_ONE, CH_EDIT_MANY}, Reaction::ReRead},
+        {workNames, {CH_MOVE}, Reaction::FollowKeyNoRepaint, "[SpeciesName]", HintText::SpeciesName},
+    };
+}
+
 bool ReactToHint(const std::vector<Rule>& rules, CRecordListView* view, ListState& s, CView* sender, int hint,
                  CZelle* pHint)
 {

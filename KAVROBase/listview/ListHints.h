@@ -48,6 +48,12 @@ struct Rule {
     int extraBack = 0;                  // KeepRow reactions: rows more above the selection
 };
 
+// The rules a list of plot-and-date records (species, lower plants, animals) starts with:
+// its own views' hints, the plots followed by plot number, the views in `plotDate` by plot
+// and date, the work names re-read or followed by name.
+std::vector<Rule> PlotDateListRules(const std::vector<const char*>& own,
+                                    const std::vector<const char*>& plotDate);
+
 // Runs the first rule of the table that matches; false when none does.
 bool ReactToHint(const std::vector<Rule>& rules, CRecordListView* view, ListState& s, CView* sender, int hint,
                  CZelle* pHint);

@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 
@@ -86,6 +87,13 @@ public:
     // At a view's start: the current record, if any, becomes the selected and first
     // visible row, and the count is taken after a move to the end of the set.
     static void StartOnCurrentRecord(ListState& s);
+    // The start of a list view on its set (s.m_pSet): the default records where asked,
+    // `openClosed` where the set is still closed, `whenEmpty` on an empty set, then the
+    // current record (StartOnCurrentRecord) and the list drawn. A database error is shown
+    // and leaves the list undrawn.
+    static void StartList(CRecordListView* view, ListState& s, bool ensureDefaults,
+                          const std::function<void()>& openClosed,
+                          const std::function<void()>& whenEmpty);
     // After a resize: rows per page again, the cache refilled when it changed.
     static void RecalcRowsPerPage(CRecordListView* view, ListState& s);
 

@@ -6,6 +6,7 @@
 
 #include "framework/RecordPositioning.h"
 #include "platform/Host.h"
+#include "services/StammDatenFunktionen.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -433,6 +434,27 @@ void CListViewFunctions::StartOnCurrentRecord(ListState& s)
         s.varFirstVisibleRow = s.varSelectedRow;
     }
     s.m_lRecordCount = set.GetRecordCount();
+}
+
+void CListViewFunctions::StartList(CRecordListView* view, ListState& s, bool ensureDefaults,
+                                   const std::function<void()>& openClosed,
+                                   const std::function<void()>& whenEmpty)
+{
+    dao::Recordset& set = *s.m_pSet;
+    ui::WaitCursor wait;
+    try {
+        if (ensureDefaults)
+            CStammDatenFunktionen::EnsureDefaultRecords();
+        if (!set.IsOpen())
+            openClosed();
+        if (set.IsBOF() && set.IsEOF())
+            whenEmpty();
+        StartOnCurrentRecord(s);
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+        return;
+    }
+    RefreshAfterMove(false, true, view, s);
 }
 
 void CListViewFunctions::RefreshAfterMove(bool requery, bool repaintAll, CRecordListView* view, ListState& s)

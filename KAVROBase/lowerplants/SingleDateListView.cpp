@@ -56,28 +56,13 @@ std::vector<Rule> CSingleDateListView::HintRules(const singledate::TableRow& row
 {
     const bool lower = row.linkTarget == linked::kLowerPlants;
     const std::vector<const char*> own = {row.formClass, row.listClass};
-    const std::vector<const char*> plots = {"CPlotsFormView", "CPlotsListView"};
     std::vector<const char*> plotDate = {
         "CRelevesFormView",   "CRelevesListView",   "CSpeciesFormView",  "CSpeciesListView",
         "CIndividualsFormView", "CIndividualsListView", "CHabitatsFormView", "CHabitatsListView",
         "CLandUsesFormView",  "CLandUsesListView"};
     plotDate.push_back(lower ? "CAnimalsFormView" : "CLowerPlantsFormView");
     plotDate.push_back(lower ? "CAnimalsListView" : "CLowerPlantsListView");
-    const std::vector<const char*> workNames = {"CWorkNamesFormView", "CWorkNamesListView"};
-    return {
-        {own, {CH_KEY, CH_EDIT_ONE}, Reaction::RefreshInPlace},
-        {own, {CH_MOVE}, Reaction::Replay},
-        {own, {CH_COPY}, Reaction::KeepRowCurrent},
-        {own, {CH_DEL}, Reaction::AfterDelete},
-        {own, {CH_FILTER, CH_SORT, CH_EDIT_MANY}, Reaction::KeepRowHint},
-        {plots, {CH_MOVE, CH_DEL, CH_COPY, CH_EDIT_ONE, CH_EDIT_MANY, CH_FILTER, CH_SORT}, Reaction::FollowKey,
-         "[PlotNumber]", HintText::PlotNumber},
-        {plots, {CH_CALL}, Reaction::CallFollowKey, "[PlotNumber]", HintText::PlotNumber},
-        {plotDate, {CH_MOVE, CH_DEL, CH_COPY, CH_FILTER, CH_SORT}, Reaction::FollowPlotDate},
-        {plotDate, {CH_CALL}, Reaction::CallFollowPlotDate},
-        {workNames, {CH_KEY, CH_COPY, CH_EDIT_ONE, CH_EDIT_MANY}, Reaction::ReRead},
-        {workNames, {CH_MOVE}, Reaction::FollowKeyNoRepaint, "[SpeciesName]", HintText::SpeciesName},
-    };
+    return listhints::PlotDateListRules(own, plotDate);
 }
 
 void CSingleDateListView::OnInitialUpdate()
@@ -87,18 +72,17 @@ void CSingleDateListView::OnInitialUpdate()
         return;
     dao::Recordset& set = *ListRecordset(*doc);
     m_list.m_pSet = &set;
-    ui::WaitCursor wait;
-    try {
-        CStammDatenFunktionen::EnsureDefaultRecords();
-        if (!set.IsOpen()) {
+    CListViewFunctions::StartList(
+        this, m_list, true,
+        [&] {
             set.m_strSort = QStringLiteral("[PlotNumber],[Date],[SpeciesName]");
             set.m_strFilter.clear();
             set.Open();
             // Start near the plot and date another view shows.
             CListViewFunctions::StartNearOpenSet(set, {&doc->m_PlotsSet, &doc->m_HabitatsSet, &doc->m_LandUsesSet,
                                                  &doc->m_RelevesSet, &doc->m_IndividualsSet});
-        }
-        if (set.IsBOF() && set.IsEOF()) {
+        },
+        [&] {
             // An empty table gets one new record, as the form view makes it.
             CPlotsSet plotsSet;
             plotsSet.m_strSort = QStringLiteral("[PlotNumber]");
@@ -110,13 +94,7 @@ void CSingleDateListView::OnInitialUpdate()
             CSingleDateFormView::InitRecord(m_row, 3, plot, QString(), set, nullptr);
             set.Update();
             set.Requery();
-        }
-        CListViewFunctions::StartOnCurrentRecord(m_list);
-    } catch (const dao::Error& e) {
-        ui::Message(e.Description());
-        return;
-    }
-    CListViewFunctions::RefreshAfterMove(false, true, this, m_list);
+        });
 }
 
 void CSingleDateListView::OnUpdate(CView* sender, int hint, CZelle* pHint)

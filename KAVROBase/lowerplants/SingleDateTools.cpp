@@ -1,7 +1,7 @@
 // The doublet tools and the bulk edits of the single-date form views. The bulk changes
 // run in one transaction each: they complete or leave the table as it was.
 #include "SingleDateTools.h"
-#include "habitats/ImportRow.h"
+#include "views/ImportRows.h"
 
 #include "SingleDateFormView.h"
 #include "views/ReplaceSpeciesName.h"
@@ -292,87 +292,71 @@ struct Tools {
                 plots.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [Plots]"));
                 names.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [WorkNames]"));
                 int plotColumn = -1, dateColumn = -1, nameColumn = -1;
-                while (state.ok) {
-                    if (state.rowIndex == 1 && plotColumn < 0) {
-                        for (int r = 0; r <= lastRow; ++r) {
-                            const QString caption = catalog.GetCellText(r, 0);
-                            if (caption == QLatin1String("Plot number"))
-                                plotColumn = state.catalogMap.value(r, -1);
-                            else if (caption == QLatin1String("Date"))
-                                dateColumn = state.catalogMap.value(r, -1);
-                            else if (caption == QLatin1String("Species name"))
-                                nameColumn = state.catalogMap.value(r, -1);
-                        }
-                        const char* missing = plotColumn < 0 ? "Message 357884: The keyword 'Plot number' can't be found."
-                                              : dateColumn < 0 ? "Message 641684: The keyword Date can't be found."
-                                              : nameColumn < 0 ? "Message 646571: The keyword Species name can't be found."
-                                                               : nullptr;
-                        if (missing) {
-                            ui::Message(QString::fromLatin1(missing) + "\nPlease, check your import file.");
-                            stopped = true;
-                            break;
-                        }
-                    }
-                    if (!CCommonFunctions::ReadNextImportRow(0, columnCount, state, source)) {
-                        stopped = true;
-                        break;
-                    }
-                    if (!state.rowRead)
-                        break;
-                    if (state.emptyRow)
-                        continue;
-                    if (state.rowIndex == 0) {
-                        for (int c = 0; c < columnCount && state.ok; ++c)
-                            CCommonFunctions::MatchImportKeyword(c, lastRow, state, catalog, QString());
-                        if (!state.ok) {
-                            stopped = true;
-                            break;
-                        }
-                        ++state.rowIndex;
-                        continue;
-                    }
-                    const QString plot = state.values.value(plotColumn).trimmed();
-                    if (plot.isEmpty()) {
-                        ui::Message("Message 782468:\nIn row " + QString::number(state.rowIndex)
-                                        + " there is an empty plot number. This is not valid. Please, check the import file.",
-                                    ui::Buttons::Ok, ui::Icon::Information);
-                        stopped = true;
-                        break;
-                    }
-                    state.values[plotColumn] = plot;
-                    const QString date = state.values.value(dateColumn).trimmed();
-                    const QString name = state.values.value(nameColumn).trimmed();
-                    CStammDatenFunktionen::InsertTermIfMissing(plots, QStringLiteral("[PlotNumber]"), plot);
-                    CStammDatenFunktionen::InsertTermIfMissing(names, QStringLiteral("[SpeciesName]"), name);
-                    const QString releveKey = CCommonFunctions::PlotNumberDateCriterion(plot, date, QStringLiteral("[Date]"));
-                    if (releveKey != CCommonFunctions::kErrorCase && !releves.FindFirst(releveKey)) {
-                        const QString number = CStammDatenFunktionen::MakeReleveNumber(releves, plot, date,
-                                                                                       QStringLiteral("."), false,
-                                                                                       false, false);
-                        releves.AddNew();
-                        releves.SetFieldValue(QStringLiteral("[PlotNumber]"), dao::Value(plot));
-                        releves.SetFieldValue(QStringLiteral("[Date]"), dao::Value(date));
-                        releves.SetFieldValue(QStringLiteral("[ReleveNumber]"), dao::Value(number));
-                        releves.SetFieldValue(QStringLiteral("[ResponsiblePerson]"), dao::Value(QStringLiteral("unknown")));
-                        releves.SetFieldValue(QStringLiteral("[Fieldbook]"), dao::Value(QStringLiteral("unknown")));
-                        releves.Update();
-                        releves.Requery();
-                    }
-                    // Quotes stay in the values; the key doubles them.
-                    const bool found = records.FindFirst("[PlotNumber]=" + dao::QuoteText(plot) + " AND "
-                                                         + DateCriterion(date) + " AND [SpeciesName]="
-                                                         + dao::QuoteText(name));
-                    if (found) {
-                        records.Edit();
-                    } else {
-                        records.AddNew();
-                        records.SetFieldValue(QStringLiteral("[FieldName]"), dao::Value(name));
-                    }
-                    if (!fieldimport::StoreRow(state, columnCount, records, found, inserted, updated)) {
-                        stopped = true;
-                        break;
-                    }
-                }
+                if (!importrows::ForEachRecord(
+                        0, columnCount, state, source, catalog, lastRow, QString(),
+                        [&] {
+                            for (int r = 0; r <= lastRow; ++r) {
+                                const QString caption = catalog.GetCellText(r, 0);
+                                if (caption == QLatin1String("Plot number"))
+                                    plotColumn = state.catalogMap.value(r, -1);
+                                else if (caption == QLatin1String("Date"))
+                                    dateColumn = state.catalogMap.value(r, -1);
+                                else if (caption == QLatin1String("Species name"))
+                                    nameColumn = state.catalogMap.value(r, -1);
+                            }
+                            const char* missing = plotColumn < 0 ? "Message 357884: The keyword 'Plot number' can't be found."
+                                                  : dateColumn < 0 ? "Message 641684: The keyword Date can't be found."
+                                                  : nameColumn < 0 ? "Message 646571: The keyword Species name can't be found."
+                                                                   : nullptr;
+                            if (missing) {
+                                ui::Message(QString::fromLatin1(missing) + "\nPlease, check your import file.");
+                                return false;
+                            }
+                            return true;
+                        },
+                        [&] {
+                            const QString plot = state.values.value(plotColumn).trimmed();
+                            if (plot.isEmpty()) {
+                                ui::Message("Message 782468:\nIn row " + QString::number(state.rowIndex)
+                                                + " there is an empty plot number. This is not valid. Please, check the import file.",
+                                            ui::Buttons::Ok, ui::Icon::Information);
+                                return false;
+                            }
+                            state.values[plotColumn] = plot;
+                            const QString date = state.values.value(dateColumn).trimmed();
+                            const QString name = state.values.value(nameColumn).trimmed();
+                            CStammDatenFunktionen::InsertTermIfMissing(plots, QStringLiteral("[PlotNumber]"), plot);
+                            CStammDatenFunktionen::InsertTermIfMissing(names, QStringLiteral("[SpeciesName]"), name);
+                            const QString releveKey = CCommonFunctions::PlotNumberDateCriterion(plot, date, QStringLiteral("[Date]"));
+                            if (releveKey != CCommonFunctions::kErrorCase && !releves.FindFirst(releveKey)) {
+                                const QString number = CStammDatenFunktionen::MakeReleveNumber(releves, plot, date,
+                                                                                               QStringLiteral("."), false,
+                                                                                               false, false);
+                                releves.AddNew();
+                                releves.SetFieldValue(QStringLiteral("[PlotNumber]"), dao::Value(plot));
+                                releves.SetFieldValue(QStringLiteral("[Date]"), dao::Value(date));
+                                releves.SetFieldValue(QStringLiteral("[ReleveNumber]"), dao::Value(number));
+                                releves.SetFieldValue(QStringLiteral("[ResponsiblePerson]"), dao::Value(QStringLiteral("unknown")));
+                                releves.SetFieldValue(QStringLiteral("[Fieldbook]"), dao::Value(QStringLiteral("unknown")));
+                                releves.Update();
+                                releves.Requery();
+                            }
+                            // Quotes stay in the values; the key doubles them.
+                            const bool found = records.FindFirst("[PlotNumber]=" + dao::QuoteText(plot) + " AND "
+                                                                 + DateCriterion(date) + " AND [SpeciesName]="
+                                                                 + dao::QuoteText(name));
+                            if (found) {
+                                records.Edit();
+                            } else {
+                                records.AddNew();
+                                records.SetFieldValue(QStringLiteral("[FieldName]"), dao::Value(name));
+                            }
+                            if (!importrows::StoreRow(state, columnCount, records, found, inserted, updated)) {
+                                return false;
+                            }
+                            return true;
+                        }))
+                    stopped = true;
                 if (stopped) {
                     db.Rollback();
                     inserted = updated = 0;

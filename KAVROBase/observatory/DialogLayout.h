@@ -9,14 +9,9 @@
 
 namespace observatory::layout {
 
-inline int X(int dlu) { return dlu * 3 / 2; }
-inline int Y(int dlu) { return dlu * 13 / 8; }
-
-template <class W>
-W* AtDlu(QWidget* parent, int id, int x, int y, int w, int h)
-{
-    return speciesanalyses::place::At<W>(parent, id, X(x), Y(y), X(x + w), Y(y + h));
-}
+using speciesanalyses::place::AtDlu;
+using speciesanalyses::place::X;
+using speciesanalyses::place::Y;
 
 // OK (default), Cancel and Help one below the other from (x, 7); returns Help, which
 // opens the topic.

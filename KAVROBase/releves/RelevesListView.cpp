@@ -77,25 +77,17 @@ void CRelevesListView::OnInitialUpdate()
         return;
     CRelevesSet& set = doc->m_RelevesSet;
     m_list.m_pSet = &set;
-    ui::WaitCursor wait;
-    try {
-        CStammDatenFunktionen::EnsureDefaultRecords();
-        if (!set.IsOpen()) {
+    CListViewFunctions::StartList(
+        this, m_list, true,
+        [&] {
             set.m_strSort = Profile(QString::fromLatin1(CKAVROBaseApp::kProgramName))
                                 .GetString("SortCriterion", "SortReleves", "[PlotNumber],[Date]");
             set.Open();
             // Start near the plot and date another view shows.
             CListViewFunctions::StartNearOpenSet(set, {&doc->m_PlotsSet, &doc->m_SpeciesSet, &doc->m_IndividualsSet,
                                                  &doc->m_LandUsesSet, &doc->m_HabitatsSet});
-        }
-        if (set.IsBOF() && set.IsEOF())
-            CListViewFunctionsBB::NewOrCopyRecord(3, this, m_list);
-        CListViewFunctions::StartOnCurrentRecord(m_list);
-    } catch (const dao::Error& e) {
-        ui::Message(e.Description());
-        return;
-    }
-    CListViewFunctions::RefreshAfterMove(false, true, this, m_list);
+        },
+        [this] { CListViewFunctionsBB::NewOrCopyRecord(3, this, m_list); });
 }
 
 void CRelevesListView::OnUpdate(CView* sender, int hint, CZelle* pHint)

@@ -46,33 +46,25 @@ dao::Recordset* CSpeciesListView::ListRecordset(CKAVROBaseDoc& doc)
 const std::vector<Rule>& CSpeciesListView::HintRules()
 {
     const std::vector<const char*> own = {"CSpeciesFormView", "CSpeciesListView"};
-    const std::vector<const char*> plots = {"CPlotsFormView", "CPlotsListView"};
     const std::vector<const char*> plotDate = {
         "CRelevesFormView",   "CRelevesListView",   "CIndividualsFormView", "CIndividualsListView",
         "CHabitatsFormView",  "CHabitatsListView",  "CLandUsesFormView",    "CLandUsesListView",
         "CLowerPlantsFormView", "CLowerPlantsListView", "CAnimalsFormView", "CAnimalsListView",
         "CPhotographsFormView", "CPhotographsListView"};
-    const std::vector<const char*> workNames = {"CWorkNamesFormView", "CWorkNamesListView"};
     const std::vector<const char*> specimens = {"CSpecimensFormView", "CSpecimensListView"};
     const std::vector<const char*> taxa = {"CTaxaFormView", "CTaxaListView"};
-    static const std::vector<Rule> rules = {
-        {own, {CH_KEY, CH_EDIT_ONE}, Reaction::RefreshInPlace},
-        {own, {CH_MOVE}, Reaction::Replay},
-        {own, {CH_COPY}, Reaction::KeepRowCurrent},
-        {own, {CH_DEL}, Reaction::AfterDelete},
-        {own, {CH_FILTER, CH_SORT, CH_EDIT_MANY}, Reaction::KeepRowHint},
-        {plots, {CH_MOVE, CH_DEL, CH_COPY, CH_EDIT_ONE, CH_EDIT_MANY, CH_FILTER, CH_SORT}, Reaction::FollowKey,
-         "[PlotNumber]", HintText::PlotNumber},
-        {plots, {CH_CALL}, Reaction::CallFollowKey, "[PlotNumber]", HintText::PlotNumber},
-        {plotDate, {CH_MOVE, CH_DEL, CH_COPY, CH_FILTER, CH_SORT}, Reaction::FollowPlotDate},
-        {plotDate, {CH_CALL}, Reaction::CallFollowPlotDate},
-        {workNames, {CH_KEY, CH_COPY, CH_EDIT_ONE, CH_EDIT_MANY}, Reaction::ReRead},
-        {workNames, {CH_MOVE}, Reaction::FollowKeyNoRepaint, "[SpeciesName]", HintText::SpeciesName},
-        {specimens, {CH_CALL, CH_MOVE}, Reaction::FindExact, "[CollectionNumber]", HintText::CollectionNumber},
-        {specimens, {CH_KEY}, Reaction::ReRead},
-        {taxa, {CH_MOVE}, Reaction::FindExactNoRepaint, "[SpeciesName]", HintText::SpeciesName},
-        {{}, {CH_KEY}, Reaction::ReRead, nullptr, HintText::None, 27},
-    };
+    static const std::vector<Rule> rules = [&] {
+        std::vector<Rule> r = listhints::PlotDateListRules(own, plotDate);
+        r.insert(r.end(),
+                 {
+                     {specimens, {CH_CALL, CH_MOVE}, Reaction::FindExact, "[CollectionNumber]",
+                      HintText::CollectionNumber},
+                     {specimens, {CH_KEY}, Reaction::ReRead},
+                     {taxa, {CH_MOVE}, Reaction::FindExactNoRepaint, "[SpeciesName]", HintText::SpeciesName},
+                     {{}, {CH_KEY}, Reaction::ReRead, nullptr, HintText::None, 27},
+                 });
+        return r;
+    }();
     return rules;
 }
 
@@ -83,24 +75,16 @@ void CSpeciesListView::OnInitialUpdate()
         return;
     m_list.m_pSet = &doc->m_SpeciesSet;
     CSpeciesSet& set = doc->m_SpeciesSet;
-    ui::WaitCursor wait;
-    try {
-        CStammDatenFunktionen::EnsureDefaultRecords();
-        if (!set.IsOpen()) {
+    CListViewFunctions::StartList(
+        this, m_list, true,
+        [&] {
             set.m_strSort = QStringLiteral("[PlotNumber],[Date],[SpeciesName]");
             set.Open();
             // Start near the plot and date another view shows.
             CListViewFunctions::StartNearOpenSet(set, {&doc->m_PlotsSet, &doc->m_HabitatsSet, &doc->m_LandUsesSet,
                                                  &doc->m_RelevesSet, &doc->m_IndividualsSet});
-        }
-        if (set.IsBOF() && set.IsEOF())
-            CListViewFunctionsBB::NewOrCopyRecord(3, this, m_list);
-        CListViewFunctions::StartOnCurrentRecord(m_list);
-    } catch (const dao::Error& e) {
-        ui::Message(e.Description());
-        return;
-    }
-    CListViewFunctions::RefreshAfterMove(false, true, this, m_list);
+        },
+        [this] { CListViewFunctionsBB::NewOrCopyRecord(3, this, m_list); });
 }
 
 void CSpeciesListView::OnUpdate(CView* sender, int hint, CZelle* pHint)

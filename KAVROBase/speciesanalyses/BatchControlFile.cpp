@@ -40,6 +40,18 @@ QList<QByteArray> SplitLines(const QByteArray& bytes)
 
 } // namespace
 
+BatchSpec FileSpec(int base)
+{
+    BatchSpec spec;
+    spec.notFound = base + 11;
+    spec.badStream = base + 12;
+    spec.unicodeKeywords = base + 13;
+    spec.longKeywords = base + 14;
+    spec.unicodeRequest = base + 23;
+    spec.longRequest = base + 24;
+    return spec;
+}
+
 QString UnicodeFileMessage(int number)
 {
     return QStringLiteral("Error %1: KAVROBase expects the filter file in ANSI-Format.\n").arg(number)

@@ -24,6 +24,10 @@ struct BatchSpec {
         longRequest = 0;
 };
 
+// The message numbers of a spec that follow one base: base + 11 to base + 14 for the file
+// and its keyword row, base + 23 and base + 24 for a request row.
+BatchSpec FileSpec(int base);
+
 // One request row: the trimmed line and its cells (quotes honoured, not trimmed).
 struct BatchRequest {
     QString line;
@@ -41,6 +45,21 @@ struct BatchFile {
     // The keyword standing in a 1-based column, -1 for none.
     int KeywordAt(int position) const;
 };
+
+// The requests of a file that was read, one per row: `take(request, keyword, cell)` puts
+// each cell into the request by the keyword of its column (-1 for none).
+template <class Request, class Take>
+std::vector<Request> BatchRequests(const BatchFile& file, Take take)
+{
+    std::vector<Request> requests;
+    for (const BatchRequest& row : file.requests) {
+        Request r;
+        for (int c = 0; c < row.cells.size(); ++c)
+            take(r, file.KeywordAt(c + 1), row.cells.at(c));
+        requests.push_back(r);
+    }
+    return requests;
+}
 
 // Reads the whole file. False after the message that ends the command (file, keyword row,
 // a missing keyword, a request row: the last two followed by "Canceled").

@@ -661,13 +661,7 @@ void OnCrossTableSpeciesRelevesBatch(CSpeciesFormView& view)
         return;
     ui::WaitCursor wait;
     enum { kFilter, kLevel, kContent, kOrder, kOrientation, kAuthors, kAcceptance, kFile };
-    BatchSpec spec;
-    spec.notFound = 245311;
-    spec.badStream = 245312;
-    spec.unicodeKeywords = 245313;
-    spec.longKeywords = 245314;
-    spec.unicodeRequest = 245323;
-    spec.longRequest = 245324;
+    BatchSpec spec = FileSpec(245300);
     spec.keywords = {QStringLiteral("Filter"), QStringLiteral("Level"), QStringLiteral("CellContent"),
                      QStringLiteral("Order"), QStringLiteral("Orientation"), QStringLiteral("Authors"),
                      QStringLiteral("Acceptance"), QStringLiteral("FileName")};
@@ -682,12 +676,9 @@ void OnCrossTableSpeciesRelevesBatch(CSpeciesFormView& view)
         int level = -1, content = -1;
         bool order = true, orientation = true, authors = true, acceptance = true;
     };
-    std::vector<Request> requests;
-    for (const BatchRequest& row : file.requests) {
-        Request r;
-        for (int c = 0; c < row.cells.size(); ++c) {
-            const QString cell = row.cells.at(c);
-            switch (file.KeywordAt(c + 1)) {
+    std::vector<Request> requests =
+        BatchRequests<Request>(file, [&](Request& r, int keyword, const QString& cell) {
+            switch (keyword) {
             case kFilter: r.filter = cell; break;
             case kLevel: {
                 for (int i = 0; i < 7; ++i)
@@ -712,9 +703,7 @@ void OnCrossTableSpeciesRelevesBatch(CSpeciesFormView& view)
             case kFile: r.fileName = cell; break;
             default: ui::Message(QStringLiteral("Error 245327: No correct offset found!")); break;
             }
-        }
-        requests.push_back(r);
-    }
+        });
     ScratchColumnsScope scratch(true, false);
     for (const Request& r : requests) {
         CTableau criteria;

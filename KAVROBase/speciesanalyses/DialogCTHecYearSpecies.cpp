@@ -16,15 +16,6 @@ namespace {
 
 using namespace speciesanalyses::place;
 
-int X(int dlu) { return dlu * 3 / 2; }
-int Y(int dlu) { return dlu * 13 / 8; }
-
-template <class W>
-W* AtDlu(QWidget* parent, int id, int x, int y, int w, int h)
-{
-    return At<W>(parent, id, X(x), Y(y), X(x + w), Y(y + h));
-}
-
 const char* const kKinds[][2] = {
     {"Species (richness, total)", "number of all species (workname level)"},
     {"Species (richness, identified)", "number of all accepted species names (taxa level)"},

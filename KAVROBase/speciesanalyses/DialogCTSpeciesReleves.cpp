@@ -16,16 +16,6 @@ namespace {
 
 using namespace speciesanalyses::place;
 
-// Dialog units of the 8-point font to pixels.
-int X(int dlu) { return dlu * 3 / 2; }
-int Y(int dlu) { return dlu * 13 / 8; }
-
-template <class W>
-W* AtDlu(QWidget* parent, int id, int x, int y, int w, int h)
-{
-    return At<W>(parent, id, X(x), Y(y), X(x + w), Y(y + h));
-}
-
 struct LevelRow {
     const char* text;
     const char* info;

@@ -21,6 +21,16 @@ W* At(QWidget* parent, int id, int l, int t, int r, int b)
     return w;
 }
 
+// Dialog units of the 8-point font to pixels, and a control placed by them.
+inline int X(int dlu) { return dlu * 3 / 2; }
+inline int Y(int dlu) { return dlu * 13 / 8; }
+
+template <class W>
+W* AtDlu(QWidget* parent, int id, int x, int y, int w, int h)
+{
+    return At<W>(parent, id, X(x), Y(y), X(x + w), Y(y + h));
+}
+
 inline QFont DialogFont(bool bold = false, bool italic = false)
 {
     QFont font(QStringLiteral("Liberation Sans"));

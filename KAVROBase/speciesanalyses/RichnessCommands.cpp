@@ -164,18 +164,6 @@ std::array<int, N> FlagsInField(const QString& field, const char* const (&names)
     return flags;
 }
 
-BatchSpec FileSpec(int base)
-{
-    BatchSpec spec;
-    spec.notFound = base + 11;
-    spec.badStream = base + 12;
-    spec.unicodeKeywords = base + 13;
-    spec.longKeywords = base + 14;
-    spec.unicodeRequest = base + 23;
-    spec.longRequest = base + 24;
-    return spec;
-}
-
 QString MissingKeyword(int number, const char* keyword)
 {
     return QStringLiteral("Message %1: The keyword '").arg(number) + QString::fromLatin1(keyword)
@@ -272,12 +260,9 @@ void OnRichnessObservatoriesBatch(CSpeciesFormView& view)
         QString observatories, fileName;
         int status = -1, size = -1, presentation = -1, attribute = -1, level = -1;
     };
-    std::vector<Request> requests;
-    for (const BatchRequest& row : file.requests) {
-        Request r;
-        for (int c = 0; c < row.cells.size(); ++c) {
-            const QString cell = row.cells.at(c);
-            switch (file.KeywordAt(c + 1)) {
+    std::vector<Request> requests =
+        BatchRequests<Request>(file, [&](Request& r, int keyword, const QString& cell) {
+            switch (keyword) {
             case kObs: r.observatories = cell; break;
             case kStatus: r.status = MatchCell(cell, kStatusValues, "Error 247725: No correct process status found: "); break;
             case kSize: r.size = MatchCell(cell, kPlotValues, "Error 247726: No correct cell content found: "); break;
@@ -289,9 +274,7 @@ void OnRichnessObservatoriesBatch(CSpeciesFormView& view)
             case kFile: r.fileName = cell; break;
             default: ui::Message(QStringLiteral("Error 247728: No correct offset found!")); break;
             }
-        }
-        requests.push_back(r);
-    }
+        });
     const QString caption = QStringLiteral("Richness of Observatory");
     // The marks are cleared when the command ends: no one sees them, so none are written.
     ScratchColumnsScope scratch(true, false);
@@ -435,12 +418,9 @@ void OnRichnessIndicesBatch(CSpeciesFormView& view, bool boxWhisker)
         std::array<int, 15> attributes{};
         std::array<int, 8> levels{};
     };
-    std::vector<Request> requests;
-    for (const BatchRequest& row : file.requests) {
-        Request r;
-        for (int c = 0; c < row.cells.size(); ++c) {
-            const QString cell = row.cells.at(c);
-            switch (file.KeywordAt(c + 1)) {
+    std::vector<Request> requests =
+        BatchRequests<Request>(file, [&](Request& r, int keyword, const QString& cell) {
+            switch (keyword) {
             case kFile: r.fileName = cell; break;
             case kObs: r.observatory = cell; break;
             case kStatus: r.status = MatchCell(cell, kStatusValues, statusMessage.constData()); break;
@@ -453,9 +433,7 @@ void OnRichnessIndicesBatch(CSpeciesFormView& view, bool boxWhisker)
             case kLevels: r.levels = FlagsInField(cell, kLevelTexts); break;
             default: break;
             }
-        }
-        requests.push_back(r);
-    }
+        });
     const QString caption = boxWhisker ? QStringLiteral("Richness box plots per Observatory")
                                        : QStringLiteral("Richness per Observatory");
     // The marks are cleared when the command ends: no one sees them, so none are written.
@@ -557,11 +535,7 @@ void OnCoverIndicesBatch(CSpeciesFormView& view)
         return;
     ui::WaitCursor wait;
     enum { kFile, kObs, kStatus, kSize, kAttributes };
-    BatchSpec spec;
-    spec.notFound = 614621;
-    spec.badStream = 614622;
-    spec.unicodeKeywords = 614623;
-    spec.longKeywords = 614624;
+    BatchSpec spec = FileSpec(614610);
     spec.unicodeRequest = 614630;
     spec.longRequest = 614631;
     spec.keywords = {QStringLiteral("File name"), QStringLiteral("Observatory"), QStringLiteral("Process status"),
@@ -581,12 +555,9 @@ void OnCoverIndicesBatch(CSpeciesFormView& view)
         int status = -1, size = -1;
         std::array<int, 15> attributes{};
     };
-    std::vector<Request> requests;
-    for (const BatchRequest& row : file.requests) {
-        Request r;
-        for (int c = 0; c < row.cells.size(); ++c) {
-            const QString cell = row.cells.at(c);
-            switch (file.KeywordAt(c + 1)) {
+    std::vector<Request> requests =
+        BatchRequests<Request>(file, [&](Request& r, int keyword, const QString& cell) {
+            switch (keyword) {
             case kFile: r.fileName = cell; break;
             case kObs: r.observatory = cell; break;
             case kStatus: r.status = MatchCell(cell, statusValues, "Error 614632: No correct process status found: "); break;
@@ -594,9 +565,7 @@ void OnCoverIndicesBatch(CSpeciesFormView& view)
             case kAttributes: r.attributes = FlagsInField(cell, kAttributeTexts); break;
             default: break;
             }
-        }
-        requests.push_back(r);
-    }
+        });
     const QString caption = QStringLiteral("Cover per observatory");
     // The marks are cleared when the command ends: no one sees them, so none are written.
     ScratchColumnsScope scratch(true, false);

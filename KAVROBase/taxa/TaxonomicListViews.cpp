@@ -81,11 +81,7 @@ void CTaxonomicListView::OnInitialUpdate()
             ui::Message(QString::fromLatin1(m_row.noRecordMessage));
             return;
         }
-        m_list.varSelectedRow = set->GetBookmark();
-        set->MoveLast();
-        set->SetBookmark(*m_list.varSelectedRow);
-        m_list.varFirstVisibleRow = m_list.varSelectedRow;
-        m_list.m_lRecordCount = set->GetRecordCount();
+        CListViewFunctions::StartOnCurrentRecord(m_list);
     } catch (const dao::Error& e) {
         ui::Message(e.Description());
         return;

@@ -63,13 +63,7 @@ void CCheckPanelFormView::BuildControls()
     m_information = button(IDC_INFORMATION, QStringLiteral("Information"), Du(172, 52, 62, 38));
     m_showLog = button(IDC_SHOW_LOG, QStringLiteral("See the log file of the database check"),
                        Du(44, 92, 190, 14));
-    m_info = new QLabel(QStringLiteral("Info"), m_page);
-    SetControlId(m_info, IDC_INFO);
-    m_info->setGeometry(kInfoRect);
-    m_info->setWordWrap(true);
-    m_info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_info->setTextFormat(Qt::PlainText);
-    m_info->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_info = toolpanel::MakeInfo(m_page, IDC_INFO, kInfoRect);
     m_mailLog = button(IDC_MAIL_LOG, QString::fromLatin1(CKAVROCheckApp::kSupportAddress),
                        kMailRect);
     for (QPushButton* b : {m_open, m_check})
@@ -113,11 +107,9 @@ void CCheckPanelFormView::ShowButton(int id, bool show)
 
 void CCheckPanelFormView::ShowInfo()
 {
-    m_info->setText(m_strInfo);
-    // The static is as high as its text; a text longer than its place moves the mail
-    // button down, and the page is as high as what it shows.
-    const int needed = m_info->heightForWidth(kInfoRect.width());
-    m_info->setGeometry(kInfoRect.x(), kInfoRect.y(), kInfoRect.width(), std::max(needed, 1));
+    // A text longer than its place moves the mail button down, and the page is as high as
+    // what it shows.
+    const int needed = toolpanel::ShowInfo(m_info, m_strInfo, kInfoRect);
     m_mailLog->setGeometry(kMailRect.translated(0, std::max(0, needed - kInfoRect.height())));
     toolpanel::FitPageHeight(m_page, kFormWidth);
 }
@@ -139,16 +131,11 @@ QString CCheckPanelFormView::VersionInfoText(const QString& version)
         return QStringLiteral("The database is up-to-date. It can be scanned by KAVROCheck.");
     if (LeadingNumber(version) < 1)
         return QStringLiteral("Not a valid KAVROBase database.");
-    if (IsOlderVersion(version))
+    if (toolpanel::IsOlderVersion(version))
         return QStringLiteral("The database is of an older version.\nVersion: ") + version
                + QStringLiteral("\nPlease update database by 'KAVROUpdate' application.");
     return QStringLiteral("The database is of a newer version.\nVersion: ") + version
            + QStringLiteral("\nPlease update 'KAVROCheck'.");
-}
-
-bool CCheckPanelFormView::IsOlderVersion(const QString& version)
-{
-    return LeadingNumber(version) >= 1 && version < QLatin1StringView(schema::kCurrentStructure);
 }
 
 QString CCheckPanelFormView::ResultText(const QString& databasePath, int errorCount,

@@ -43,8 +43,6 @@ public:
 
     // The info text for the result of the version test of an opened database.
     static QString VersionInfoText(const QString& version);
-    // Whether a result of the version test names a version before the current one.
-    static bool IsOlderVersion(const QString& version);
     // The info text after a completed check; the log button's line only when the log
     // was written.
     static QString ResultText(const QString& databasePath, int errorCount, bool logWritten);

@@ -4,14 +4,9 @@
 
 #include "toolapp/ToolMainFrame.h"
 
-#include <QString>
-
 class CMainFrame : public CToolMainFrame {
     Q_OBJECT
 public:
-    CMainFrame();
-    ~CMainFrame() override;
-
     // Toolbar, status bar and menus; false when they could not be made.
     bool Create();
 

@@ -3,16 +3,7 @@
 
 #include "toolapp/ToolUiTables.h"
 
-#include <map>
-
 std::shared_ptr<const CUiTables> CKAVROCheckApp::UiTables(int idResource)
 {
-    static std::map<int, std::shared_ptr<const CUiTables>> cache;
-    auto it = cache.find(idResource);
-    if (it == cache.end())
-        it = cache.emplace(idResource, MakeToolUiTables(idResource == kPanelResource,
-                                                        idResource == kMainResource,
-                                                        QString::fromLatin1(kProgramName)))
-                 .first;
-    return it->second;
+    return ToolUiTables(idResource, kMainResource, kPanelResource, QString::fromLatin1(kProgramName));
 }

@@ -3,15 +3,6 @@
 #include "UpdatePanelFormView.h"
 #include "KAVROUpdateApp.h"
 
-#include "platform/Host.h"
-#include "schema/DBStructureFunctions.h"
-#include "schema/StructureVersion.h"
-
-#include <QFileInfo>
-
-CMainFrame::CMainFrame() = default;
-CMainFrame::~CMainFrame() = default;
-
 bool CMainFrame::Create()
 {
     if (!CreateToolFrame(CKAVROUpdateApp::kMainResource, CKAVROUpdateApp::UiTables(CKAVROUpdateApp::kMainResource),
@@ -23,21 +14,11 @@ bool CMainFrame::Create()
 
 void CMainFrame::OnOpenAndTestDatabase()
 {
-    CKAVROUpdateApp* app = CKAVROUpdateApp::Get();
-    if (!app)
-        return;
-    app->CloseAllDocuments();
-    QString note;
-    const QString path = CUpdatePanelFormView::PrepareChosenFile(CKAVROUpdateApp::ChooseDatabaseFile(), note);
-    if (path.isEmpty())
-        return;
-    app->SetDatabasePath(path);
-    setWindowTitle(QFileInfo(path).completeBaseName() + QStringLiteral("......KAVROUpdate"));
-    const QString version = CDBStructureFunctions::CheckDatabaseVersion(path, true);
-    QString text = CUpdatePanelFormView::VersionInfoText(version, path);
-    if (version == QLatin1StringView(schema::kVersionCurrent))
-        text = QStringLiteral("The database is up-to-date!");
-    else if (CUpdatePanelFormView::IsOlderVersion(version))
-        text = QStringLiteral("The database is of an older version.\nVersion: ") + version;
-    ui::Message(note + text);
+    OpenAndTestDatabase(
+        QString::fromLatin1(CKAVROUpdateApp::kProgramName),
+        [](QString& note) {
+            return CUpdatePanelFormView::PrepareChosenFile(CKAVROUpdateApp::ChooseDatabaseFile(),
+                                                           note);
+        },
+        &CUpdatePanelFormView::VersionInfoText);
 }

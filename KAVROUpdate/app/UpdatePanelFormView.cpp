@@ -66,13 +66,7 @@ void CUpdatePanelFormView::BuildControls()
     m_update = button(IDC_UPDATE_DATABASE, QStringLiteral("Update database"), Du(108, 52, 62, 38));
     m_update->setEnabled(false);
     m_information = button(IDC_INFORMATION, QStringLiteral("Information"), Du(173, 52, 62, 38));
-    m_info = new QLabel(QStringLiteral("Info"), m_page);
-    SetControlId(m_info, IDC_INFO);
-    m_info->setGeometry(kInfoRect);
-    m_info->setWordWrap(true);
-    m_info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_info->setTextFormat(Qt::PlainText);
-    m_info->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_info = toolpanel::MakeInfo(m_page, IDC_INFO, kInfoRect);
     toolpanel::FinishPage(*this, m_scroll, m_page);
 }
 
@@ -98,17 +92,9 @@ void CUpdatePanelFormView::OnInitialUpdate()
 
 void CUpdatePanelFormView::ShowInfo()
 {
-    m_info->setText(m_strInfo);
-    // The static is as high as its text: a long text (progress, information) lets it grow
-    // downwards and the page scroll.
-    const int height = m_info->heightForWidth(kInfoRect.width());
-    m_info->setGeometry(kInfoRect.x(), kInfoRect.y(), kInfoRect.width(), std::max(height, 1));
+    // A long text (progress, information) lets the static grow downwards and the page scroll.
+    toolpanel::ShowInfo(m_info, m_strInfo, kInfoRect);
     toolpanel::FitPageHeight(m_page, kFormWidth);
-}
-
-bool CUpdatePanelFormView::IsOlderVersion(const QString& version)
-{
-    return LeadingNumber(version) >= 1 && version < QLatin1StringView(schema::kCurrentStructure);
 }
 
 QString CUpdatePanelFormView::VersionInfoText(const QString& version, const QString& path)
@@ -121,7 +107,7 @@ QString CUpdatePanelFormView::VersionInfoText(const QString& version, const QStr
             text += u'\n' + update::InvalidMarkText(path);
         return text;
     }
-    if (IsOlderVersion(version))
+    if (toolpanel::IsOlderVersion(version))
         return QStringLiteral("The database is of an older version.\nVersion: ") + version
                + QStringLiteral("\nPlease update database.\nPress button and wait a little moment.");
     return QStringLiteral("The database is of a newer version.\nVersion: ") + version
@@ -191,7 +177,7 @@ void CUpdatePanelFormView::OnOpenDatabase()
         frame->setWindowTitle(path);
 
     const QString version = CDBStructureFunctions::CheckDatabaseVersion(path, true);
-    m_update->setEnabled(IsOlderVersion(version));
+    m_update->setEnabled(toolpanel::IsOlderVersion(version));
     m_strInfo = note + VersionInfoText(version, path);
     ShowInfo();
 }

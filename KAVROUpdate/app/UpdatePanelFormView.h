@@ -44,7 +44,6 @@ public:
 
     // The verdict of the version test for the file at the path.
     static QString VersionInfoText(const QString& version, const QString& path);
-    static bool IsOlderVersion(const QString& version);
     static QString InformationText();
     // Where "Information" puts the main window: (100,100)-(550,900) where the available area
     // holds it, else moved up (and left) into the area and then cut to it.

@@ -1,10 +1,12 @@
 // Controls of the shared dialogs.
 #include "dialogs/ControlsInt.h"
 
+#include "dialogs/Help.h"
 #include "platform/Host.h"
 
 #include <QDialog>
 #include <QKeyEvent>
+#include <QVBoxLayout>
 
 namespace dlg {
 
@@ -62,6 +64,28 @@ QString BrowseTextFile()
     request.fileName = QStringLiteral("*.txt");
     request.defaultSuffix = QStringLiteral("txt");
     return ui::host().ChooseFile(request);
+}
+
+OkCancelHelp MakeOkCancelHelp(QDialog* dialog, std::function<QString()> topic)
+{
+    OkCancelHelp b;
+    b.ok = MakeButton(dialog, ui::kIdOk, QStringLiteral("OK"), true);
+    b.cancel = MakeButton(dialog, ui::kIdCancel, QStringLiteral("Cancel"));
+    b.help = MakeButton(dialog, kIdHelp, QStringLiteral("Help"));
+    QObject::connect(b.ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(b.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    QObject::connect(b.help, &QPushButton::clicked, dialog,
+                     [topic = std::move(topic)] { ShowHelpTopic(topic()); });
+    return b;
+}
+
+QVBoxLayout* ButtonColumn(const OkCancelHelp& buttons)
+{
+    auto* column = new QVBoxLayout;
+    column->addWidget(buttons.ok);
+    column->addWidget(buttons.cancel);
+    column->addWidget(buttons.help);
+    return column;
 }
 
 } // namespace dlg

@@ -7,6 +7,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <functional>
+
+class QDialog;
+class QVBoxLayout;
 
 namespace dlg {
 
@@ -18,6 +22,18 @@ constexpr int kIdPreview = 1485;
 constexpr int kIdBrowse = 1184;
 constexpr int kIdEditOne = 1448;
 constexpr int kIdEditTwo = 1450;
+
+// The text put after or before a value with a separator, and the backup box, of the copy
+// and set-entry dialogs.
+namespace appendgroup {
+constexpr int kIdAppend = 2209;
+constexpr int kIdPrepend = 2210;
+constexpr int kIdAppendSeparator = 2211;
+constexpr int kIdAppendLabel = 2212;
+constexpr int kIdPrependSeparator = 2213;
+constexpr int kIdPrependLabel = 2214;
+constexpr int kIdBackup = 2250;
+} // namespace appendgroup
 
 // A push button; not an automatic default (only the one marked default reacts to Enter).
 inline QPushButton* MakeButton(QWidget* parent, int id, const QString& text, bool isDefault = false)
@@ -46,6 +62,17 @@ inline QCheckBox* MakeCheck(QWidget* parent, int id, const QString& text = QStri
     SetControlId(c, id);
     return c;
 }
+
+// OK (the default), Cancel and Help of a dialog, made in this order: OK accepts the dialog,
+// Cancel rejects it, Help shows the topic that `topic` gives when it is pressed.
+struct OkCancelHelp {
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    QPushButton* help = nullptr;
+};
+OkCancelHelp MakeOkCancelHelp(QDialog* dialog, std::function<QString()> topic);
+// The three buttons one under another in a new column.
+QVBoxLayout* ButtonColumn(const OkCancelHelp& buttons);
 
 // A path field of several lines with word wrap. Tab moves on and Enter is the dialog's
 // OK, as in a single-line field.

@@ -3,6 +3,7 @@
 
 #include "tableau/TableauSort.h"
 
+#include "platform/Ansi.h"
 #include "platform/Host.h"
 #include "platform/Num.h"
 #include "schema/DBStructureFunctions.h"
@@ -240,6 +241,30 @@ QStringList SplitCsvLine(const QString& line)
     }
     fields << (wasQuoted ? field : field.trimmed());
     return fields;
+}
+
+bool ReadCriterionHeader(AnsiReader& reader, const QString& expected, const QString& unicode,
+                         const QString& tooLong, const QString& failed, const QString& wrong)
+{
+    QString line;
+    const AnsiReader::Status status = reader.ReadLine(line);
+    if (status == AnsiReader::Status::Unicode) {
+        ui::Message(unicode);
+        return false;
+    }
+    if (status == AnsiReader::Status::TooLong) {
+        ui::Message(tooLong);
+        return false;
+    }
+    if (status == AnsiReader::Status::Failed && !failed.isEmpty()) {
+        ui::Message(failed);
+        return false;
+    }
+    if (status != AnsiReader::Status::Line || line != expected) {
+        ui::Message(wrong);
+        return false;
+    }
+    return true;
 }
 
 } // namespace dlg

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <vector>
 
+class AnsiReader;
 class CTableau;
 
 namespace dlg {
@@ -35,6 +36,12 @@ QString DecodeXmlForSql(QString text);
 // empty string is not a valid double value.", "No numeric value: '<text>' !", "Minus has
 // to be the first character in the string.", "More than one point (.) is not allowed.".
 bool ValidateRational(const QString& text, bool showMessages, double* value = nullptr);
+
+// One header line of a criterion file: true when the next line is `expected`. Otherwise
+// false after one message: `unicode` for a Unicode line, `tooLong` for one over the
+// reader's length, `failed` (when not empty) for a failed read, `wrong` for anything else.
+bool ReadCriterionHeader(AnsiReader& reader, const QString& expected, const QString& unicode,
+                         const QString& tooLong, const QString& failed, const QString& wrong);
 
 // One field a dialog offers: a stored column of a catalog.
 struct CatalogField {

@@ -42,13 +42,9 @@ CDialogCalcFieldEntries::CDialogCalcFieldEntries(QWidget* parent)
     m_pValue = new QLineEdit(this);
     SetControlId(m_pValue, dlg::kIdEditOne);
     m_pInfo = dlg::MakeStatic(this, dlg::kIdInfo);
-    auto* ok = dlg::MakeButton(this, ui::kIdOk, QStringLiteral("OK"), true);
-    auto* cancel = dlg::MakeButton(this, ui::kIdCancel, QStringLiteral("Cancel"));
-    m_pHelp = dlg::MakeButton(this, dlg::kIdHelp, QStringLiteral("Help"));
+    const dlg::OkCancelHelp okCancelHelp = dlg::MakeOkCancelHelp(this, [this] { return m_strHelpTopic; });
+    m_pHelp = okCancelHelp.help;
 
-    connect(ok, &QPushButton::clicked, this, &CDialogCalcFieldEntries::accept);
-    connect(cancel, &QPushButton::clicked, this, &CDialogCalcFieldEntries::reject);
-    connect(m_pHelp, &QPushButton::clicked, this, [this] { dlg::ShowHelpTopic(m_strHelpTopic); });
     connect(m_pSort, &QCheckBox::clicked, this, &CDialogCalcFieldEntries::OnSortClick);
     connect(m_pFields, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (m_bFilling)
@@ -76,10 +72,7 @@ CDialogCalcFieldEntries::CDialogCalcFieldEntries(QWidget* parent)
     grid->addWidget(dlg::MakeStatic(this, -1, QStringLiteral("Constant")), 2, 1);
     m_pFields->setMinimumWidth(170);
 
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(m_pHelp);
+    auto* buttons = dlg::ButtonColumn(okCancelHelp);
     buttons->addStretch(1);
 
     auto* main = new QGridLayout(this);

@@ -12,17 +12,12 @@
 #include <QVBoxLayout>
 
 namespace {
+
+using namespace dlg::appendgroup;
 constexpr int kIdFrom = 1041;
 constexpr int kIdTo = 1044;
 constexpr int kIdLabelOne = 1459;
 constexpr int kIdLabelTwo = 1461;
-constexpr int kIdAppend = 2209;
-constexpr int kIdPrepend = 2210;
-constexpr int kIdAppendSeparator = 2211;
-constexpr int kIdAppendLabel = 2212;
-constexpr int kIdPrependSeparator = 2213;
-constexpr int kIdPrependLabel = 2214;
-constexpr int kIdBackup = 2250;
 
 QComboBox* MakeSeparatorList(QWidget* parent, int id)
 {

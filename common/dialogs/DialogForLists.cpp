@@ -23,9 +23,8 @@ CDialogForLists::CDialogForLists(QWidget* parent)
     SetControlId(m_pValue, dlg::kIdEditOne);
     m_pValue->setFixedWidth(170);
     m_pNote = dlg::MakeStatic(this, -1);
-    auto* ok = dlg::MakeButton(this, ui::kIdOk, QStringLiteral("OK"), true);
-    auto* cancel = dlg::MakeButton(this, ui::kIdCancel, QStringLiteral("Cancel"));
-    m_pHelp = dlg::MakeButton(this, dlg::kIdHelp, QStringLiteral("Help"));
+    const dlg::OkCancelHelp okCancelHelp = dlg::MakeOkCancelHelp(this, [this] { return m_strHelpTopic; });
+    m_pHelp = okCancelHelp.help;
     m_pPreview = dlg::MakeCheck(this, dlg::kIdPreview);
     for (int i = 0; i < 4; ++i)
         m_pCheck[i] = dlg::MakeCheck(this, kIdChecks[i]);
@@ -33,14 +32,7 @@ CDialogForLists::CDialogForLists(QWidget* parent)
     SetControlId(m_pValueTwo, kIdValueTwo);
     m_pValueTwo->setFixedWidth(100);
 
-    connect(ok, &QPushButton::clicked, this, &CDialogForLists::accept);
-    connect(cancel, &QPushButton::clicked, this, &CDialogForLists::reject);
-    connect(m_pHelp, &QPushButton::clicked, this, [this] { dlg::ShowHelpTopic(m_strHelpTopic); });
-
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(m_pHelp);
+    auto* buttons = dlg::ButtonColumn(okCancelHelp);
     buttons->addWidget(m_pPreview);
     buttons->addStretch(1);
 

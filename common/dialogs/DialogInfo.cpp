@@ -17,22 +17,16 @@ CDialogInfo::CDialogInfo(QWidget* parent)
     : ui::DialogBase(parent)
 {
     m_pInfo = dlg::MakeStatic(this, dlg::kIdInfo);
-    m_pOk = dlg::MakeButton(this, ui::kIdOk, QStringLiteral("OK"), true);
-    m_pCancel = dlg::MakeButton(this, ui::kIdCancel, QStringLiteral("Cancel"));
-    m_pHelp = dlg::MakeButton(this, dlg::kIdHelp, QStringLiteral("Help"));
+    const dlg::OkCancelHelp okCancelHelp = dlg::MakeOkCancelHelp(this, [this] { return m_strHelpTopic; });
+    m_pOk = okCancelHelp.ok;
+    m_pCancel = okCancelHelp.cancel;
+    m_pHelp = okCancelHelp.help;
     m_pPreview = dlg::MakeCheck(this, dlg::kIdPreview);
     for (int i = 0; i < 4; ++i)
         m_pCheck[i] = dlg::MakeCheck(this, kIdCheckOne + i);
     m_pIcon = new QLabel(this);
 
-    connect(m_pOk, &QPushButton::clicked, this, &CDialogInfo::accept);
-    connect(m_pCancel, &QPushButton::clicked, this, &CDialogInfo::reject);
-    connect(m_pHelp, &QPushButton::clicked, this, [this] { dlg::ShowHelpTopic(m_strHelpTopic); });
-
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(m_pOk);
-    buttons->addWidget(m_pCancel);
-    buttons->addWidget(m_pHelp);
+    auto* buttons = dlg::ButtonColumn(okCancelHelp);
     buttons->addSpacing(8);
     buttons->addWidget(m_pPreview);
     buttons->addStretch(1);

@@ -24,9 +24,8 @@ CDialogOneComboBox::CDialogOneComboBox(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Title"));
     m_pInfo = dlg::MakeStatic(this, dlg::kIdInfo);
-    auto* ok = dlg::MakeButton(this, ui::kIdOk, QStringLiteral("OK"), true);
-    auto* cancel = dlg::MakeButton(this, ui::kIdCancel, QStringLiteral("Cancel"));
-    m_pHelp = dlg::MakeButton(this, dlg::kIdHelp, QStringLiteral("Help"));
+    const dlg::OkCancelHelp okCancelHelp = dlg::MakeOkCancelHelp(this, [this] { return m_strHelpTopic; });
+    m_pHelp = okCancelHelp.help;
     m_pPreview = dlg::MakeCheck(this, dlg::kIdPreview);
     m_pList = new QComboBox(this);
     SetControlId(m_pList, kIdList);
@@ -44,9 +43,6 @@ CDialogOneComboBox::CDialogOneComboBox(QWidget* parent)
     m_pCheckOne = dlg::MakeCheck(this, kIdCheckOne);
     m_pCheckTwo = dlg::MakeCheck(this, kIdCheckTwo);
 
-    connect(ok, &QPushButton::clicked, this, &CDialogOneComboBox::accept);
-    connect(cancel, &QPushButton::clicked, this, &CDialogOneComboBox::reject);
-    connect(m_pHelp, &QPushButton::clicked, this, [this] { dlg::ShowHelpTopic(m_strHelpTopic); });
     connect(m_pList, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_bFilling)
             OnSelectionChange();
@@ -58,10 +54,7 @@ CDialogOneComboBox::CDialogOneComboBox(QWidget* parent)
     connect(m_pEditOne, &QLineEdit::textChanged, this, [this](const QString& t) { m_strEditOne = t; });
     connect(m_pEditTwo, &QLineEdit::textChanged, this, [this](const QString& t) { m_strEditTwo = t; });
 
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(m_pHelp);
+    auto* buttons = dlg::ButtonColumn(okCancelHelp);
     buttons->addWidget(m_pPreview);
     buttons->addStretch(1);
 

@@ -60,21 +60,13 @@ CDialogOneEditField::CDialogOneEditField(QWidget* parent)
     m_pValue = new FixedWidthEdit(this);
     SetControlId(m_pValue, dlg::kIdEditOne);
     m_pNote = dlg::MakeStatic(this, -1);
-    auto* ok = dlg::MakeButton(this, ui::kIdOk, QStringLiteral("OK"), true);
-    auto* cancel = dlg::MakeButton(this, ui::kIdCancel, QStringLiteral("Cancel"));
-    m_pHelp = dlg::MakeButton(this, dlg::kIdHelp, QStringLiteral("Help"));
+    const dlg::OkCancelHelp okCancelHelp = dlg::MakeOkCancelHelp(this, [this] { return m_strHelpTopic; });
+    m_pHelp = okCancelHelp.help;
     m_pPreview = dlg::MakeCheck(this, dlg::kIdPreview, m_strPreview);
     for (int i = 0; i < 3; ++i)
         m_pCheck[i] = dlg::MakeCheck(this, kIdChecks[i]);
 
-    connect(ok, &QPushButton::clicked, this, &CDialogOneEditField::accept);
-    connect(cancel, &QPushButton::clicked, this, &CDialogOneEditField::reject);
-    connect(m_pHelp, &QPushButton::clicked, this, [this] { dlg::ShowHelpTopic(m_strHelpTopic); });
-
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(m_pHelp);
+    auto* buttons = dlg::ButtonColumn(okCancelHelp);
     buttons->addWidget(m_pPreview);
     buttons->addStretch(1);
 

@@ -39,9 +39,9 @@ CDialogOneSpinField::CDialogOneSpinField(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Title"));
     m_pInfo = dlg::MakeStatic(this, dlg::kIdInfo);
-    auto* ok = dlg::MakeButton(this, ui::kIdOk, QStringLiteral("OK"), true);
-    auto* cancel = dlg::MakeButton(this, ui::kIdCancel, QStringLiteral("Cancel"));
-    m_pHelp = dlg::MakeButton(this, dlg::kIdHelp, QStringLiteral("Help"));
+    const dlg::OkCancelHelp okCancelHelp =
+        dlg::MakeOkCancelHelp(this, [this] { return m_strHelpStem + QStringLiteral(".htm"); });
+    m_pHelp = okCancelHelp.help;
     m_pSample = dlg::MakeStatic(this, kIdSample);
     m_pFieldOne = NumberEdit(this, kIdFieldOne);
     m_pFieldTwo = NumberEdit(this, kIdFieldTwo);
@@ -66,15 +66,7 @@ CDialogOneSpinField::CDialogOneSpinField(QWidget* parent)
     m_pFieldOne->installEventFilter(this);
     connect(down, &QToolButton::clicked, this, [this] { OnSpinStep(1); });
 
-    connect(ok, &QPushButton::clicked, this, &CDialogOneSpinField::accept);
-    connect(cancel, &QPushButton::clicked, this, &CDialogOneSpinField::reject);
-    connect(m_pHelp, &QPushButton::clicked, this,
-            [this] { dlg::ShowHelpTopic(m_strHelpStem + QStringLiteral(".htm")); });
-
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(m_pHelp);
+    auto* buttons = dlg::ButtonColumn(okCancelHelp);
     buttons->addStretch(1);
 
     auto* grid = new QGridLayout(this);

@@ -28,9 +28,9 @@ CDialogRadioButtons::CDialogRadioButtons(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Title"));
     m_pInfo = dlg::MakeStatic(this, dlg::kIdInfo);
-    auto* ok = dlg::MakeButton(this, ui::kIdOk, QStringLiteral("OK"), true);
-    m_pCancel = dlg::MakeButton(this, ui::kIdCancel, QStringLiteral("Cancel"));
-    m_pHelp = dlg::MakeButton(this, dlg::kIdHelp, QStringLiteral("Help"));
+    const dlg::OkCancelHelp okCancelHelp = dlg::MakeOkCancelHelp(this, [this] { return m_strHelpTopic; });
+    m_pCancel = okCancelHelp.cancel;
+    m_pHelp = okCancelHelp.help;
     m_pPreview = dlg::MakeCheck(this, dlg::kIdPreview, QStringLiteral("Preview"));
     m_pGroupOne = dlg::MakeStatic(this, kIdGroupOne);
     m_pGroupTwo = dlg::MakeStatic(this, kIdGroupTwo);
@@ -38,9 +38,6 @@ CDialogRadioButtons::CDialogRadioButtons(QWidget* parent)
     bold.setBold(true);
     m_pGroupOne->setFont(bold);
     m_pGroupTwo->setFont(bold);
-    connect(ok, &QPushButton::clicked, this, &CDialogRadioButtons::accept);
-    connect(m_pCancel, &QPushButton::clicked, this, &CDialogRadioButtons::reject);
-    connect(m_pHelp, &QPushButton::clicked, this, [this] { dlg::ShowHelpTopic(m_strHelpTopic); });
 
     auto* choices = new QVBoxLayout;
     choices->setSpacing(0);
@@ -59,10 +56,7 @@ CDialogRadioButtons::CDialogRadioButtons(QWidget* parent)
     }
     choices->addStretch(1);
 
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(m_pCancel);
-    buttons->addWidget(m_pHelp);
+    auto* buttons = dlg::ButtonColumn(okCancelHelp);
     buttons->addWidget(m_pPreview);
     buttons->addStretch(1);
 

@@ -16,9 +16,11 @@ constexpr int kIdNameLabel = 1461;
 CDialogSelectFolder::CDialogSelectFolder(QWidget* parent)
     : ui::DialogBase(parent)
 {
-    m_pOk = dlg::MakeButton(this, ui::kIdOk, QStringLiteral("OK"), true);
-    m_pCancel = dlg::MakeButton(this, ui::kIdCancel, QStringLiteral("Cancel"));
-    m_pHelp = dlg::MakeButton(this, dlg::kIdHelp, QStringLiteral("Help"));
+    const dlg::OkCancelHelp okCancelHelp =
+        dlg::MakeOkCancelHelp(this, [this] { return m_strHelpStem + QStringLiteral(".htm"); });
+    m_pOk = okCancelHelp.ok;
+    m_pCancel = okCancelHelp.cancel;
+    m_pHelp = okCancelHelp.help;
     m_pFolderLabel = dlg::MakeStatic(this, kIdFolderLabel);
     m_pBrowse = dlg::MakeButton(this, dlg::kIdBrowse, QStringLiteral("Browse"));
     m_pFolder = dlg::MakePathEdit(this, dlg::kIdEditOne);
@@ -26,16 +28,9 @@ CDialogSelectFolder::CDialogSelectFolder(QWidget* parent)
     m_pName = dlg::MakePathEdit(this, dlg::kIdEditTwo);
     m_pInfo = dlg::MakeStatic(this, dlg::kIdInfo);
 
-    connect(m_pOk, &QPushButton::clicked, this, &CDialogSelectFolder::accept);
-    connect(m_pCancel, &QPushButton::clicked, this, &CDialogSelectFolder::reject);
-    connect(m_pHelp, &QPushButton::clicked, this,
-            [this] { dlg::ShowHelpTopic(m_strHelpStem + QStringLiteral(".htm")); });
     connect(m_pBrowse, &QPushButton::clicked, this, &CDialogSelectFolder::OnBrowse);
 
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(m_pOk);
-    buttons->addWidget(m_pCancel);
-    buttons->addWidget(m_pHelp);
+    auto* buttons = dlg::ButtonColumn(okCancelHelp);
     buttons->addStretch(1);
 
     auto* grid = new QGridLayout(this);

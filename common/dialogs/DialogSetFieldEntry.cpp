@@ -16,18 +16,13 @@
 
 namespace {
 
+using namespace dlg::appendgroup;
+
 constexpr int kIdLabelOne = 1459;
 constexpr int kIdFieldList = 1041;
 constexpr int kIdLabelTwo = 1461;
 constexpr int kIdTermList = 1044;
 constexpr int kIdFreeValue = 2206;
-constexpr int kIdAppend = 2209;
-constexpr int kIdPrepend = 2210;
-constexpr int kIdAppendSeparator = 2211;
-constexpr int kIdAppendLabel = 2212;
-constexpr int kIdPrependSeparator = 2213;
-constexpr int kIdPrependLabel = 2214;
-constexpr int kIdBackup = 2250;
 
 const char* const kSeparators[] = {"none", "space", ".", ",", ";", "_", "|", "(", ")", "'", "return"};
 

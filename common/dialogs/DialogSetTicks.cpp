@@ -12,12 +12,8 @@ CDialogSetTicks::CDialogSetTicks(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Title"));
     m_pInfo = dlg::MakeStatic(this, dlg::kIdInfo);
-    auto* ok = dlg::MakeButton(this, ui::kIdOk, QStringLiteral("OK"), true);
-    auto* cancel = dlg::MakeButton(this, ui::kIdCancel, QStringLiteral("Cancel"));
-    m_pHelp = dlg::MakeButton(this, dlg::kIdHelp, QStringLiteral("Help"));
-    connect(ok, &QPushButton::clicked, this, &CDialogSetTicks::accept);
-    connect(cancel, &QPushButton::clicked, this, &CDialogSetTicks::reject);
-    connect(m_pHelp, &QPushButton::clicked, this, [this] { dlg::ShowHelpTopic(m_strHelpTopic); });
+    const dlg::OkCancelHelp okCancelHelp = dlg::MakeOkCancelHelp(this, [this] { return m_strHelpTopic; });
+    m_pHelp = okCancelHelp.help;
 
     auto* ticks = new QVBoxLayout;
     ticks->setSpacing(0);
@@ -27,10 +23,7 @@ CDialogSetTicks::CDialogSetTicks(QWidget* parent)
     }
     ticks->addStretch(1);
 
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(m_pHelp);
+    auto* buttons = dlg::ButtonColumn(okCancelHelp);
     buttons->addStretch(1);
 
     auto* grid = new QGridLayout(this);

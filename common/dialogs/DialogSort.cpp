@@ -5,6 +5,7 @@
 #include "dao/Database.h"
 #include "dao/Recordset.h"
 #include "dialogs/ControlsInt.h"
+#include "dialogs/CriteriaInt.h"
 #include "dialogs/DialogSelectFile.h"
 #include "dialogs/Help.h"
 #include "platform/Ansi.h"
@@ -556,24 +557,14 @@ bool CDialogSort::ReadSortCriterionFile(const QString& path, const QString& ownT
     }
     const auto header = [&reader](const QString& expected, const char* unicode, const char* tooLong,
                                   const QString& wrong) {
-        QString line;
-        const AnsiReader::Status status = reader.ReadLine(line);
-        if (status == AnsiReader::Status::Unicode) {
-            ui::Message(QString::fromLatin1(unicode) + QStringLiteral(" KAVROBase expects the filter file in ANSI-Format.\n")
-                        + kAnsiAdvice);
-            return false;
-        }
-        if (status == AnsiReader::Status::TooLong) {
-            ui::Message(QString::fromLatin1(tooLong)
-                        + QStringLiteral(" The file contains lines with more than 1000 characters.\n"
-                                         "KAVROBase cannot interpret such long lines."));
-            return false;
-        }
-        if (status != AnsiReader::Status::Line || line != expected) {
-            ui::Message(wrong);
-            return false;
-        }
-        return true;
+        return dlg::ReadCriterionHeader(
+            reader, expected,
+            QString::fromLatin1(unicode) + QStringLiteral(" KAVROBase expects the filter file in ANSI-Format.\n")
+                + kAnsiAdvice,
+            QString::fromLatin1(tooLong)
+                + QStringLiteral(" The file contains lines with more than 1000 characters.\n"
+                                 "KAVROBase cannot interpret such long lines."),
+            QString(), wrong);
     };
     if (!header(kFileHeader, "Error 247751:", "Error 247752:",
                 QStringLiteral("Error 247753: The file contains no sort criterion.\n"

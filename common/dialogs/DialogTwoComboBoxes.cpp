@@ -22,14 +22,10 @@ CDialogTwoComboBoxes::CDialogTwoComboBoxes(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Title"));
     m_pInfo = dlg::MakeStatic(this, dlg::kIdInfo);
-    auto* ok = dlg::MakeButton(this, ui::kIdOk, QStringLiteral("OK"), true);
-    auto* cancel = dlg::MakeButton(this, ui::kIdCancel, QStringLiteral("Cancel"));
-    m_pHelp = dlg::MakeButton(this, dlg::kIdHelp, QStringLiteral("Help"));
+    const dlg::OkCancelHelp okCancelHelp = dlg::MakeOkCancelHelp(this, [this] { return m_strHelpTopic; });
+    m_pHelp = okCancelHelp.help;
     m_pPreview = dlg::MakeCheck(this, dlg::kIdPreview, QStringLiteral("Preview"));
     m_pIcon = dlg::MakeStatic(this, -1, QStringLiteral("a\nz"));
-    connect(ok, &QPushButton::clicked, this, &CDialogTwoComboBoxes::accept);
-    connect(cancel, &QPushButton::clicked, this, &CDialogTwoComboBoxes::reject);
-    connect(m_pHelp, &QPushButton::clicked, this, [this] { dlg::ShowHelpTopic(m_strHelpTopic); });
     connect(m_pPreview, &QCheckBox::toggled, this, [this](bool on) { m_bPreview = on ? 1 : 0; });
 
     auto* grid = new QGridLayout(this);
@@ -56,10 +52,7 @@ CDialogTwoComboBoxes::CDialogTwoComboBoxes(QWidget* parent)
             Take(k);
         });
     }
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(m_pHelp);
+    auto* buttons = dlg::ButtonColumn(okCancelHelp);
     buttons->addWidget(m_pPreview);
     buttons->addStretch(1);
     grid->addLayout(buttons, 0, 3, 4, 1);

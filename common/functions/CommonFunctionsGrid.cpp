@@ -20,6 +20,21 @@ QString BackupLabel()
 {
     return QStringLiteral("Backup in file: ") + CCommonFunctions::MakeNumberedBackupName(dao::CurrentDatabasePath());
 }
+
+// Opens the set anew on the filter; false, after a message, when no record is in it.
+bool OpenOnFilter(dao::Recordset& set, const QString& filter)
+{
+    set.m_strFilter = filter;
+    if (set.IsOpen())
+        set.Close();
+    set.Open();
+    if (set.IsBOF() && set.IsEOF()) {
+        ui::Message(QStringLiteral("No record in filter!"));
+        set.Close();
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 QString CCommonFunctions::GridCodeOfPoint(double latitude, double longitude, int letters, bool qdgc)
@@ -151,15 +166,8 @@ bool CCommonFunctions::WriteGridReferences(dao::Recordset& set, const QString& f
     ui::WaitCursor wait;
     if (backup && !CreateBackupCopy(dao::CurrentDatabasePath()))
         return false;
-    set.m_strFilter = filter;
-    if (set.IsOpen())
-        set.Close();
-    set.Open();
-    if (set.IsBOF() && set.IsEOF()) {
-        ui::Message(QStringLiteral("No record in filter!"));
-        set.Close();
+    if (!OpenOnFilter(set, filter))
         return false;
-    }
     dao::Database* db = set.GetDatabase();
     bool ask = true;
     db->BeginTrans();
@@ -230,15 +238,8 @@ bool CCommonFunctions::CalculateCoordinatesFromGrid(dao::Recordset& set, const Q
     profile.WriteInt(QStringLiteral("GridCalculation"), QStringLiteral("CentrePoint"), centre ? 1 : 0);
     if (dlg.m_bCheckTwo && !CreateBackupCopy(dao::CurrentDatabasePath()))
         return false;
-    set.m_strFilter = filter;
-    if (set.IsOpen())
-        set.Close();
-    set.Open();
-    if (set.IsBOF() && set.IsEOF()) {
-        ui::Message(QStringLiteral("No record in filter!"));
-        set.Close();
+    if (!OpenOnFilter(set, filter))
         return false;
-    }
     dao::Database* db = set.GetDatabase();
     int unreadable = 0;
     db->BeginTrans();

@@ -21,6 +21,27 @@ int LastDotOfName(const QString& name)
     const int dot = name.lastIndexOf(u'.');
     return dot >= 1 ? dot : -1;
 }
+
+// A value as text, a double written with doubleFormat; an unknown kind gets `error`.
+QString ValueText(const dao::Value& value, const char* doubleFormat, const QString& error)
+{
+    switch (value.GetKind()) {
+    case dao::Value::Kind::Short:
+    case dao::Value::Kind::Long:
+        return num::Format("%d", value.ToLong());
+    case dao::Value::Kind::Double:
+        return num::Format(doubleFormat, value.ToDouble());
+    case dao::Value::Kind::Text:
+        return value.ToText();
+    case dao::Value::Kind::Bool:
+        return value.ToBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case dao::Value::Kind::Empty:
+    case dao::Value::Kind::Null:
+        return QString();
+    }
+    ui::Message(error);
+    return QString();
+}
 } // namespace
 
 QString CCommonFunctions::FolderOfPath(const QString& path)
@@ -161,40 +182,10 @@ QString CCommonFunctions::GetTextFieldValue(const dao::Recordset& set, const QSt
 
 QString CCommonFunctions::VariantValueToText(const dao::Value& value)
 {
-    switch (value.GetKind()) {
-    case dao::Value::Kind::Short:
-    case dao::Value::Kind::Long:
-        return num::Format("%d", value.ToLong());
-    case dao::Value::Kind::Double:
-        return num::Format("%.20g", value.ToDouble());
-    case dao::Value::Kind::Text:
-        return value.ToText();
-    case dao::Value::Kind::Bool:
-        return value.ToBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case dao::Value::Kind::Empty:
-    case dao::Value::Kind::Null:
-        return QString();
-    }
-    ui::Message(QStringLiteral("Error 392894: invalid type"));
-    return QString();
+    return ValueText(value, "%.20g", QStringLiteral("Error 392894: invalid type"));
 }
 
 QString CCommonFunctions::VariantToText(const dao::Value& value)
 {
-    switch (value.GetKind()) {
-    case dao::Value::Kind::Short:
-    case dao::Value::Kind::Long:
-        return num::Format("%d", value.ToLong());
-    case dao::Value::Kind::Double:
-        return num::Format("%g", value.ToDouble());
-    case dao::Value::Kind::Text:
-        return value.ToText();
-    case dao::Value::Kind::Bool:
-        return value.ToBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case dao::Value::Kind::Empty:
-    case dao::Value::Kind::Null:
-        return QString();
-    }
-    ui::Message(QStringLiteral("Error 329789: no valid data type"));
-    return QString();
+    return ValueText(value, "%g", QStringLiteral("Error 329789: no valid data type"));
 }

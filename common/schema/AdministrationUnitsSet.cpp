@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "AdministrationUnitsSet.h"
 
-CAdministrationUnitsSet::CAdministrationUnitsSet(dao::Database* db) : dao::Recordset(db) {}
-
-CAdministrationUnitsSet::~CAdministrationUnitsSet() = default;
-
-QString CAdministrationUnitsSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CAdministrationUnitsSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[AdministrationUnits]");
-}
-
 void CAdministrationUnitsSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

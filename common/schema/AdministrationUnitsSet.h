@@ -3,29 +3,19 @@
 // The record set of the table [AdministrationUnits]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CAdministrationUnitsSet : public dao::Recordset {
+class CAdministrationUnitsSet : public schema::TableSet<CAdministrationUnitsSet>,
+    public schema::SelectionColumns {
 public:
-    explicit CAdministrationUnitsSet(dao::Database* db = nullptr);
-    ~CAdministrationUnitsSet() override;
-
     static constexpr const char* kClassName = "CAdministrationUnitsSet";
+    static constexpr const char* kTable = "[AdministrationUnits]";
     static constexpr int kFieldCount = 7;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
     QString m_AdministrationUnit;
-    bool m_SelectionTemp = false;
-    bool m_SelectionTemp_2 = false;
-    bool m_Selection = false;
     QString m_TextTemp_1;
     QString m_TextTemp_2;
 

@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "AnimalsSet.h"
 
-CAnimalsSet::CAnimalsSet(dao::Database* db) : dao::Recordset(db) {}
-
-CAnimalsSet::~CAnimalsSet() = default;
-
-QString CAnimalsSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CAnimalsSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[Animals]");
-}
-
 void CAnimalsSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

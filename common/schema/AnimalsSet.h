@@ -3,26 +3,18 @@
 // The record set of the table [Animals]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CAnimalsSet : public dao::Recordset {
+class CAnimalsSet : public schema::TableSet<CAnimalsSet>,
+    public schema::SelectionColumns {
 public:
-    explicit CAnimalsSet(dao::Database* db = nullptr);
-    ~CAnimalsSet() override;
-
     static constexpr const char* kClassName = "CAnimalsSet";
+    static constexpr const char* kTable = "[Animals]";
     static constexpr int kFieldCount = 14;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
-    bool m_Selection = false;
     double m_NumericOrder = 0.0;
     QString m_PlotNumber;
     QString m_Date;
@@ -33,8 +25,6 @@ public:
     QString m_Notes;
     QString m_TextTemp_1;
     QString m_TextTemp_2;
-    bool m_SelectionTemp = false;
-    bool m_SelectionTemp_2 = false;
 
 protected:
     void DoFieldExchange(dao::FieldExchange& fx) override;

@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "AuthorsSet.h"
 
-CAuthorsSet::CAuthorsSet(dao::Database* db) : dao::Recordset(db) {}
-
-CAuthorsSet::~CAuthorsSet() = default;
-
-QString CAuthorsSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CAuthorsSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[Authors]");
-}
-
 void CAuthorsSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

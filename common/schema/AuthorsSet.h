@@ -3,29 +3,19 @@
 // The record set of the table [Authors]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CAuthorsSet : public dao::Recordset {
+class CAuthorsSet : public schema::TableSet<CAuthorsSet>,
+    public schema::SelectionColumns {
 public:
-    explicit CAuthorsSet(dao::Database* db = nullptr);
-    ~CAuthorsSet() override;
-
     static constexpr const char* kClassName = "CAuthorsSet";
+    static constexpr const char* kTable = "[Authors]";
     static constexpr int kFieldCount = 5;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
-    bool m_Selection = false;
     QString m_Author;
-    bool m_SelectionTemp = false;
-    bool m_SelectionTemp_2 = false;
 
 protected:
     void DoFieldExchange(dao::FieldExchange& fx) override;

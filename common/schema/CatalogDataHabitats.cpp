@@ -7,7 +7,7 @@ namespace {
 
 constexpr FieldRow kHabitatsFields[] = {
     kIDFieldRow,
-    {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionFieldRow,
     {"[NumericOrder]", "Numerical order", 13, dbDouble, 8, 1, 0, "0.0", 1, 40, "F7.2"},
     kPlotNumberFieldRow,
     kDateFieldRow,
@@ -122,19 +122,19 @@ constexpr FieldRow kHabitatsFields[] = {
     {"[Potassium]", "Potassium", 13, dbDouble, 8, 1, 0, "-1.0", 1, 40, "F7.2"},
     {"[Magnesium]", "Magnesium", 13, dbDouble, 8, 1, 0, "-1.0", 1, 40, "F7.2"},
     {"[Calcium]", "Calcium", 13, dbDouble, 8, 1, 0, "-1.0", 1, 40, "F7.2"},
-    {"[SelectionTemp]", "SelectionTemp", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[SelectionTemp_2]", "SelectionTemp_2", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionTempFieldRow,
+    kSelectionTemp2FieldRow,
 };
 
 constexpr IndexRow kHabitatsIndexes[] = {
-    SingleFieldIndex("PrimaryKey", "ID", true, true, true, false),
+    kPrimaryKeyIndex,
     SingleFieldIndex("PlotNumber", "PlotNumber", false, false, false, true),
     SingleFieldIndex("Date", "Date", false, false, false, false),
 };
 
 constexpr FieldRow kLandUsesFields[] = {
     kIDFieldRow,
-    {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionFieldRow,
     {"[NumericOrder]", "Numerical order", 13, dbDouble, 8, 1, 0, "0.0", 1, 40, "F7.2"},
     kPlotNumberFieldRow,
     kDateFieldRow,
@@ -157,7 +157,7 @@ constexpr FieldRow kLandUsesFields[] = {
 };
 
 constexpr IndexRow kLandUsesIndexes[] = {
-    SingleFieldIndex("PrimaryKey", "ID", true, true, true, false),
+    kPrimaryKeyIndex,
     SingleFieldIndex("PlotNumber", "PlotNumber", false, false, false, true),
     SingleFieldIndex("Date", "Date", false, false, false, false),
 };

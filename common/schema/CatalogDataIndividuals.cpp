@@ -7,7 +7,7 @@ namespace {
 
 constexpr FieldRow kIndividualsFields[] = {
     kIDFieldRow,
-    {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionFieldRow,
     {"[NumericOrder]", "Numerical order", 13, dbDouble, 8, 1, 0, "0.0", 1, 40, "F7.2"},
     kPlotNumberFieldRow,
     kDateFieldRow,
@@ -28,8 +28,8 @@ constexpr FieldRow kIndividualsFields[] = {
     {"[LeafCount]", "Leaf count", 13, dbInteger, 2, 1, 0, "0", 1, 50, "I4"},
     {"[Sex]", "Sex", 12, dbText, 10, 2, 0, "unknown", 1, 50, "C10"},
     {"[Notes]", "Notes", 13, dbText, 255, 2, 1, "", 0, 50, "C255"},
-    {"[SelectionTemp]", "SelectionTemp", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[SelectionTemp_2]", "SelectionTemp_2", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionTempFieldRow,
+    kSelectionTemp2FieldRow,
 };
 
 constexpr IndexRow kIndividualsIndexes[] = {
@@ -43,7 +43,7 @@ constexpr IndexRow kIndividualsIndexes[] = {
 
 constexpr FieldRow kLowerPlantsFields[] = {
     kIDFieldRow,
-    {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionFieldRow,
     {"[NumericOrder]", "Numerical order", 13, dbDouble, 8, 1, 0, "0.0", 1, 40, "F7.2"},
     kPlotNumberFieldRow,
     kDateFieldRow,
@@ -55,8 +55,8 @@ constexpr FieldRow kLowerPlantsFields[] = {
     {"[Notes]", "Notes", 13, dbMemo, 0, 2, 1, "", 0, 500, "C500"},
     {"[TextTemp_1]", "TextTemp_1", 13, dbText, 255, 2, 1, "", 0, 60, ""},
     {"[TextTemp_2]", "TextTemp_2", 13, dbText, 255, 2, 1, "", 0, 60, ""},
-    {"[SelectionTemp]", "SelectionTemp", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[SelectionTemp_2]", "SelectionTemp_2", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionTempFieldRow,
+    kSelectionTemp2FieldRow,
 };
 
 constexpr IndexRow kLowerPlantsIndexes[] = {
@@ -68,7 +68,7 @@ constexpr IndexRow kLowerPlantsIndexes[] = {
 
 constexpr FieldRow kAnimalsFields[] = {
     kIDFieldRow,
-    {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionFieldRow,
     {"[NumericOrder]", "Numerical order", 13, dbDouble, 8, 1, 0, "0.0", 1, 40, "F7.2"},
     kPlotNumberFieldRow,
     kDateFieldRow,
@@ -79,8 +79,8 @@ constexpr FieldRow kAnimalsFields[] = {
     {"[Notes]", "Notes", 13, dbMemo, 0, 2, 1, "", 0, 500, "C500"},
     {"[TextTemp_1]", "TextTemp_1", 13, dbText, 255, 2, 1, "", 0, 60, ""},
     {"[TextTemp_2]", "TextTemp_2", 13, dbText, 255, 2, 1, "", 0, 60, ""},
-    {"[SelectionTemp]", "SelectionTemp", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[SelectionTemp_2]", "SelectionTemp_2", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionTempFieldRow,
+    kSelectionTemp2FieldRow,
 };
 
 constexpr IndexRow kAnimalsIndexes[] = {

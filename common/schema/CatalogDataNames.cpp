@@ -7,7 +7,7 @@ namespace {
 
 constexpr FieldRow kSynonymsFields[] = {
     kIDFieldRow,
-    {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionFieldRow,
     {"[NumericOrder]", "Numerical order", 13, dbDouble, 8, 1, 0, "0.0", 1, 40, "F7.2"},
     {"[Genus]", "Genus", 13, dbText, 50, 2, 1, "", 0, 60, "C50"},
     {"[Epithet]", "Epithet", 13, dbText, 50, 2, 1, "", 0, 60, "C12"},
@@ -20,8 +20,8 @@ constexpr FieldRow kSynonymsFields[] = {
     {"[SpeciesValidName]", "Species valid name", 12, dbText, 110, 2, 1, "", 0, 300, "C12"},
     {"[HomotypicSynonym]", "Homotypic Synonym", 12, dbBoolean, 1, 1, 0, "FALSE", 0, 20, "C12"},
     {"[Notes]", "Notes", 13, dbText, 255, 2, 1, "", 0, 50, "C4"},
-    {"[SelectionTemp]", "SelectionTemp", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[SelectionTemp_2]", "SelectionTemp_2", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionTempFieldRow,
+    kSelectionTemp2FieldRow,
 };
 
 constexpr IndexRow kSynonymsIndexes[] = {
@@ -37,7 +37,7 @@ constexpr FieldRow kSynonymsLiteratureFields[] = {
 };
 
 constexpr IndexRow kSynonymsLiteratureIndexes[] = {
-    SingleFieldIndex("PrimaryKey", "ID", true, true, true, false),
+    kPrimaryKeyIndex,
     SingleFieldIndex("LiteratureCode", "LiteratureCode", false, false, true, false),
 };
 
@@ -55,19 +55,19 @@ constexpr FieldRow kWorkNamesFields[] = {
     {"[PicklistAnimals]", "Picklist(Animals)", 13, dbBoolean, 1, 1, 0, "TRUE", 0, 40, ""},
     {"[SelectionTemp]", "SelectionTemp", 17, dbBoolean, 1, 1, 0, "FALSE", 0, 40, ""},
     {"[SelectionTemp_2]", "SelectionTemp_2", 17, dbBoolean, 1, 1, 0, "FALSE", 0, 40, ""},
-    {"[TextTemp_1]", "TextTemp_1", 13, dbText, 255, 2, 1, "a", 0, 60, ""},
-    {"[TextTemp_2]", "TextTemp_2", 13, dbText, 255, 2, 1, "a", 0, 60, ""},
+    kTextTemp1FieldRow,
+    kTextTemp2FieldRow,
 };
 
 constexpr IndexRow kWorkNamesIndexes[] = {
-    SingleFieldIndex("PrimaryKey", "ID", true, true, true, false),
+    kPrimaryKeyIndex,
     SingleFieldIndex("SpeciesName", "SpeciesName", false, true, true, false),
     SingleFieldIndex("Part_1", "Part_1", false, false, true, false),
     SingleFieldIndex("Part_2", "Part_2", false, false, true, false),
     SingleFieldIndex("Part_3", "Part_3", false, false, true, false),
     SingleFieldIndex("Part_4", "Part_4", false, false, true, false),
-    SingleFieldIndex("TextTemp_1", "TextTemp_1", false, false, true, false),
-    SingleFieldIndex("TextTemp_2", "TextTemp_2", false, false, true, false),
+    kTextTemp1Index,
+    kTextTemp2Index,
 };
 
 constexpr FieldRow kSubstitutesFields[] = {
@@ -96,16 +96,16 @@ constexpr FieldRow kSubstitutesOldFields[] = {
 
 constexpr FieldRow kGeneraFields[] = {
     kIDFieldRow,
-    {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionFieldRow,
     {"[Genus]", "Genus", 12, dbText, 50, 2, 0, "unspecified", 1, 150, "C50"},
     {"[Family]", "Family", 12, dbText, 50, 2, 0, "unknown", 1, 150, "C50"},
     {"[Description]", "Description", 13, dbMemo, 0, 2, 1, "", 0, 300, "C500"},
-    {"[SelectionTemp]", "SelectionTemp", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[SelectionTemp_2]", "SelectionTemp_2", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionTempFieldRow,
+    kSelectionTemp2FieldRow,
 };
 
 constexpr IndexRow kGeneraIndexes[] = {
-    SingleFieldIndex("PrimaryKey", "ID", true, true, true, false),
+    kPrimaryKeyIndex,
     SingleFieldIndex("Genus", "Genus", false, true, true, false),
 };
 
@@ -114,13 +114,13 @@ constexpr FieldRow kFamiliesFields[] = {
     {"[Family]", "Family", 13, dbText, 50, 2, 0, "unknown", 1, 150, "C50"},
     {"[Order]", "Order", 12, dbText, 50, 2, 0, "unknown", 1, 150, "C50"},
     {"[Description]", "Description", 13, dbMemo, 0, 2, 1, "", 0, 300, "C500"},
-    {"[SelectionTemp]", "SelectionTemp", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[SelectionTemp_2]", "SelectionTemp_2", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionTempFieldRow,
+    kSelectionTemp2FieldRow,
+    kSelectionFieldRow,
 };
 
 constexpr IndexRow kFamiliesIndexes[] = {
-    SingleFieldIndex("PrimaryKey", "ID", true, true, true, false),
+    kPrimaryKeyIndex,
     SingleFieldIndex("Family", "Family", false, true, true, false),
 };
 
@@ -129,13 +129,13 @@ constexpr FieldRow kOrdersFields[] = {
     {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 0, 60, ""},
     {"[Order]", "Order", 13, dbText, 50, 2, 0, "unknown", 1, 150, "C50"},
     {"[Class]", "Class", 12, dbText, 50, 2, 0, "unknown", 1, 150, "C50"},
-    {"[SelectionTemp]", "SelectionTemp", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[SelectionTemp_2]", "SelectionTemp_2", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionTempFieldRow,
+    kSelectionTemp2FieldRow,
     {"", "Phylum", 19, kComputedType, -1, -1, -1, "unknown", 0, 100, "C20"},
 };
 
 constexpr IndexRow kOrdersIndexes[] = {
-    SingleFieldIndex("PrimaryKey", "ID", true, true, true, false),
+    kPrimaryKeyIndex,
     SingleFieldIndex("Order", "Order", false, true, true, false),
 };
 
@@ -158,11 +158,11 @@ constexpr FieldRow kLiteratureFields[] = {
     {"[LiteratureCode]", "Literature code", 13, dbText, 25, 2, 0, "unknown", 1, 50, "C10"},
     {"[SelectionTemp]", "SelectionTemp", 17, dbBoolean, 1, 1, 0, "FALSE", 0, 60, ""},
     {"[SelectionTemp_2]", "SelectionTemp_2", 17, dbBoolean, 1, 1, 0, "FALSE", 0, 60, ""},
-    {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionFieldRow,
 };
 
 constexpr IndexRow kLiteratureIndexes[] = {
-    SingleFieldIndex("PrimaryKey", "ID", true, true, true, false),
+    kPrimaryKeyIndex,
     SingleFieldIndex("LiteratureCode", "LiteratureCode", false, true, true, false),
 };
 
@@ -172,7 +172,7 @@ constexpr FieldRow kDistributionsFields[] = {
     {"[DistributionText]", "Distribution text", 13, dbText, 50, 2, 1, "", 0, 100, "C25"},
     {"[SelectionTemp]", "SelectionTemp", 17, dbBoolean, 1, 1, 0, "FALSE", 0, 60, ""},
     {"[SelectionTemp_2]", "SelectionTemp_2", 17, dbBoolean, 1, 1, 0, "FALSE", 0, 60, ""},
-    {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionFieldRow,
 };
 
 constexpr IndexRow kDistributionsIndexes[] = {
@@ -185,7 +185,7 @@ constexpr FieldRow kEndemismFields[] = {
     {"[Endemism]", "Endemism", 12, dbText, 100, 2, 1, "unknown", 0, 40, "C12"},
     {"[SelectionTemp]", "SelectionTemp", 17, dbBoolean, 1, 1, 0, "FALSE", 0, 40, ""},
     {"[SelectionTemp_2]", "SelectionTemp_2", 17, dbBoolean, 1, 1, 0, "FALSE", 0, 40, ""},
-    {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionFieldRow,
 };
 
 constexpr IndexRow kEndemismIndexes[] = {

@@ -84,12 +84,12 @@ constexpr FieldRow kPlotAdditionalPointsFields[] = {
 };
 
 constexpr IndexRow kPlotAdditionalPointsIndexes[] = {
-    SingleFieldIndex("PrimaryKey", "ID", true, true, true, false),
+    kPrimaryKeyIndex,
 };
 
 constexpr FieldRow kObservatoriesFields[] = {
     kIDFieldRow,
-    {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionFieldRow,
     {"[SelectionTemp]", "", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
     {"[SelectionTemp_2]", "", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
     {"[ObservatoryID]", "Observatory ID", 12, dbText, 20, 2, 0, "unknown", 1, 100, "C20"},

@@ -59,7 +59,7 @@ constexpr FieldRow kReleveStructureFields[] = {
 };
 
 constexpr IndexRow kReleveStructureIndexes[] = {
-    SingleFieldIndex("PrimaryKey", "ID", true, true, true, false),
+    kPrimaryKeyIndex,
     SingleFieldIndex("ReleveNumber", "ReleveNumber", false, false, false, false),
     SingleFieldIndex("VegetationClass", "VegetationClass", false, false, false, false),
     SingleFieldIndex("LayerCode", "LayerCode", false, false, false, false),
@@ -67,7 +67,7 @@ constexpr IndexRow kReleveStructureIndexes[] = {
 
 constexpr FieldRow kSpeciesFields[] = {
     kIDFieldRow,
-    {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionFieldRow,
     {"[NumericOrder]", "Numerical order", 13, dbDouble, 8, 1, 0, "0.0", 1, 40, "F7.2"},
     kPlotNumberFieldRow,
     kDateFieldRow,
@@ -129,8 +129,8 @@ constexpr FieldRow kSpeciesFields[] = {
     {"[TextTemp_2]", "TextTemp_2", 13, dbText, 255, 2, 1, "", 0, 60, ""},
     {"[Latitude]", "Latitude center", 17, dbDouble, 8, 1, 0, "0.0", 1, 100, "F7.4"},
     {"[Longitude]", "Longitude center", 17, dbDouble, 8, 1, 0, "0.0", 1, 100, "F7.4"},
-    {"[SelectionTemp]", "SelectionTemp", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[SelectionTemp_2]", "SelectionTemp_2", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionTempFieldRow,
+    kSelectionTemp2FieldRow,
 };
 
 constexpr IndexRow kSpeciesIndexes[] = {

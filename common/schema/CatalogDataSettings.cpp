@@ -22,7 +22,7 @@ constexpr FieldRow kCoverTranslationFields[] = {
 };
 
 constexpr IndexRow kCoverTranslationIndexes[] = {
-    SingleFieldIndex("PrimaryKey", "ID", true, true, true, false),
+    kPrimaryKeyIndex,
 };
 
 constexpr FieldRow kCollectionsFields[] = {

@@ -7,7 +7,7 @@ namespace {
 
 constexpr FieldRow kSpecimensFields[] = {
     kIDFieldRow,
-    {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionFieldRow,
     {"[CollectionNumber]", "Collection number", 13, dbText, 12, 2, 0, "unspecified", 1, 60, ""},
     {"[ChangeDate]", "Date", 13, dbText, 8, 2, 1, "", 0, 60, ""},
     {"[External_FNR]", "External collection number", 13, dbText, 30, 2, 1, "", 0, 60, ""},
@@ -56,12 +56,12 @@ constexpr FieldRow kSpecimensFields[] = {
     {"[EtikettLithology]", "Label lithology", 13, dbBoolean, 1, 1, 0, "FALSE", 0, 10, ""},
     {"[EtikettPlotnumber]", "Label plot number", 13, dbBoolean, 1, 1, 0, "FALSE", 0, 10, ""},
     {"[Notes]", "Notes", 13, dbMemo, 0, 2, 1, "", 0, 500, ""},
-    {"[SelectionTemp]", "SelectionTemp", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[SelectionTemp_2]", "SelectionTemp_2", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionTempFieldRow,
+    kSelectionTemp2FieldRow,
 };
 
 constexpr IndexRow kSpecimensIndexes[] = {
-    SingleFieldIndex("PrimaryKey", "ID", true, true, true, false),
+    kPrimaryKeyIndex,
 };
 
 constexpr FieldRow kSpecimensLiteratureFields[] = {
@@ -92,7 +92,7 @@ constexpr IndexRow kSpecimensLiteratureOldIndexes[] = {
 
 constexpr FieldRow kPhotographsFields[] = {
     kIDFieldRow,
-    {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionFieldRow,
     {"[NumericOrder]", "Numerical order", 13, dbDouble, 8, 1, 0, "0.0", 1, 40, "F7.2"},
     kPlotNumberFieldRow,
     kDateFieldRow,

@@ -7,7 +7,7 @@ namespace {
 
 constexpr FieldRow kTaxaFields[] = {
     kIDFieldRow,
-    {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionFieldRow,
     {"[NumericOrder]", "Numerical order", 13, dbDouble, 8, 1, 0, "0.0", 1, 40, "F7.2"},
     {"[CfGenus]", "cf. (Genus)", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 10, ""},
     {"[Genus]", "Genus", 13, dbText, 50, 2, 1, "", 0, 120, "C50"},
@@ -77,12 +77,12 @@ constexpr FieldRow kTaxaFields[] = {
     {"[FlowerNumberSpan]", "Flower number (span)", 13, dbDouble, 8, 1, 0, "0.0", 1, 40, "F7.4"},
     {"[TextTemp_1]", "TextTemp_1", 13, dbText, 255, 2, 1, "", 0, 200, "C200"},
     {"[TextTemp_2]", "TextTemp_2", 13, dbText, 255, 2, 1, "", 0, 200, "C200"},
-    {"[SelectionTemp]", "SelectionTemp", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[SelectionTemp_2]", "SelectionTemp_2", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionTempFieldRow,
+    kSelectionTemp2FieldRow,
 };
 
 constexpr IndexRow kTaxaIndexes[] = {
-    SingleFieldIndex("PrimaryKey", "ID", true, true, true, false),
+    kPrimaryKeyIndex,
     SingleFieldIndex("SpeciesName", "SpeciesName", false, true, true, false),
 };
 

@@ -10,101 +10,101 @@ constexpr FieldRow kAdministrationUnitsFields[] = {
     {"[AdministrationUnit]", "Administration unit", 13, dbText, 25, 2, 0, "unknown", 1, 200, "C25"},
     {"[SelectionTemp]", "SelectionTemp", 17, dbBoolean, 1, 1, 0, "FALSE", 0, 40, ""},
     {"[SelectionTemp_2]", "SelectionTemp_2", 17, dbBoolean, 1, 1, 0, "FALSE", 0, 40, ""},
-    {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[TextTemp_1]", "TextTemp_1", 13, dbText, 255, 2, 1, "a", 0, 60, ""},
-    {"[TextTemp_2]", "TextTemp_2", 13, dbText, 255, 2, 1, "a", 0, 60, ""},
+    kSelectionFieldRow,
+    kTextTemp1FieldRow,
+    kTextTemp2FieldRow,
 };
 
 constexpr IndexRow kAdministrationUnitsIndexes[] = {
-    SingleFieldIndex("PrimaryKey", "ID", true, true, true, false),
+    kPrimaryKeyIndex,
     SingleFieldIndex("AdministrationUnit", "AdministrationUnit", false, true, true, false),
-    SingleFieldIndex("TextTemp_1", "TextTemp_1", false, false, true, false),
-    SingleFieldIndex("TextTemp_2", "TextTemp_2", false, false, true, false),
+    kTextTemp1Index,
+    kTextTemp2Index,
 };
 
 constexpr FieldRow kCountriesFields[] = {
     kIDFieldRow,
     {"[Country]", "Country", 14, dbText, 30, 2, 0, "unknown", 1, 50, "C12"},
-    {"[SelectionTemp]", "SelectionTemp", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[SelectionTemp_2]", "SelectionTemp_2", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[TextTemp_1]", "TextTemp_1", 13, dbText, 255, 2, 1, "a", 0, 60, ""},
-    {"[TextTemp_2]", "TextTemp_2", 13, dbText, 255, 2, 1, "a", 0, 60, ""},
+    kSelectionTempFieldRow,
+    kSelectionTemp2FieldRow,
+    kSelectionFieldRow,
+    kTextTemp1FieldRow,
+    kTextTemp2FieldRow,
 };
 
 constexpr IndexRow kCountriesIndexes[] = {
     SingleFieldIndex("ID", "ID", true, true, true, false),
     SingleFieldIndex("Country", "Country", false, true, true, false),
-    SingleFieldIndex("TextTemp_1", "TextTemp_1", false, false, true, false),
-    SingleFieldIndex("TextTemp_2", "TextTemp_2", false, false, true, false),
+    kTextTemp1Index,
+    kTextTemp2Index,
 };
 
 constexpr FieldRow kFieldbooksFields[] = {
     kIDFieldRow,
     {"[Fieldbook]", "Field book", 13, dbText, 30, 2, 0, "unknown", 1, 100, "C30"},
-    {"[SelectionTemp]", "SelectionTemp", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[SelectionTemp_2]", "SelectionTemp_2", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionTempFieldRow,
+    kSelectionTemp2FieldRow,
+    kSelectionFieldRow,
 };
 
 constexpr IndexRow kFieldbooksIndexes[] = {
-    SingleFieldIndex("PrimaryKey", "ID", true, true, true, false),
+    kPrimaryKeyIndex,
     SingleFieldIndex("Fieldbook", "Fieldbook", false, true, true, false),
 };
 
 constexpr FieldRow kResponsiblePersonsFields[] = {
     kIDFieldRow,
     {"[ResponsiblePerson]", "Responsible person", 13, dbText, 40, 2, 0, "unknown", 1, 200, "C40"},
-    {"[SelectionTemp]", "SelectionTemp", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[SelectionTemp_2]", "SelectionTemp_2", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[TextTemp_1]", "TextTemp_1", 13, dbText, 255, 2, 1, "a", 0, 60, ""},
-    {"[TextTemp_2]", "TextTemp_2", 13, dbText, 255, 2, 1, "a", 0, 60, ""},
+    kSelectionTempFieldRow,
+    kSelectionTemp2FieldRow,
+    kSelectionFieldRow,
+    kTextTemp1FieldRow,
+    kTextTemp2FieldRow,
 };
 
 constexpr IndexRow kResponsiblePersonsIndexes[] = {
-    SingleFieldIndex("PrimaryKey", "ID", true, true, true, false),
+    kPrimaryKeyIndex,
     SingleFieldIndex("ResponsiblePerson", "ResponsiblePerson", false, true, true, false),
-    SingleFieldIndex("TextTemp_1", "TextTemp_1", false, false, true, false),
-    SingleFieldIndex("TextTemp_2", "TextTemp_2", false, false, true, false),
+    kTextTemp1Index,
+    kTextTemp2Index,
 };
 
 constexpr FieldRow kTypesOfPlotsFields[] = {
     kIDFieldRow,
     {"[TypeOfPlot]", "TypeOfPlot", 13, dbText, 25, 2, 0, "unknown", 1, 75, "C25"},
-    {"[SelectionTemp]", "SelectionTemp", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[SelectionTemp_2]", "SelectionTemp_2", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionTempFieldRow,
+    kSelectionTemp2FieldRow,
+    kSelectionFieldRow,
 };
 
 constexpr IndexRow kTypesOfPlotsIndexes[] = {
-    SingleFieldIndex("PrimaryKey", "ID", true, true, true, false),
+    kPrimaryKeyIndex,
     SingleFieldIndex("TypeOfPlot", "TypeOfPlot", false, true, true, false),
 };
 
 constexpr FieldRow kPlantFormationsFields[] = {
     kIDFieldRow,
     {"[PlantFormation]", "Plant formation", 13, dbText, 60, 2, 0, "unknown", 1, 150, "C50"},
-    {"[SelectionTemp]", "SelectionTemp", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[SelectionTemp_2]", "SelectionTemp_2", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionTempFieldRow,
+    kSelectionTemp2FieldRow,
+    kSelectionFieldRow,
 };
 
 constexpr IndexRow kPlantFormationsIndexes[] = {
-    SingleFieldIndex("PrimaryKey", "ID", true, true, true, false),
+    kPrimaryKeyIndex,
     SingleFieldIndex("PlantFormation", "PlantFormation", false, true, true, false),
 };
 
 constexpr FieldRow kSpecVegPatternsFields[] = {
     kIDFieldRow,
     {"[SpecVegPattern]", "Specific vegetation pattern", 13, dbText, 60, 2, 0, "unknown", 1, 150, "C50"},
-    {"[SelectionTemp]", "SelectionTemp", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[SelectionTemp_2]", "SelectionTemp_2", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionTempFieldRow,
+    kSelectionTemp2FieldRow,
+    kSelectionFieldRow,
 };
 
 constexpr IndexRow kSpecVegPatternsIndexes[] = {
-    SingleFieldIndex("PrimaryKey", "ID", true, true, true, false),
+    kPrimaryKeyIndex,
     SingleFieldIndex("SpecVegPattern", "SpecVegPattern", false, true, true, false),
 };
 
@@ -134,15 +134,15 @@ constexpr FieldRow kLandscapesFields[] = {
     {"[ShortDescription]", "Short description", 13, dbMemo, 0, 2, 1, "", 0, 50, "C10"},
     {"[SelectionTemp]", "", 17, dbBoolean, 1, 1, 0, "FALSE", 0, 60, ""},
     {"[SelectionTemp_2]", "", 17, dbBoolean, 1, 1, 0, "FALSE", 0, 60, ""},
-    {"[TextTemp_1]", "TextTemp_1", 13, dbText, 255, 2, 1, "a", 0, 60, ""},
-    {"[TextTemp_2]", "TextTemp_2", 13, dbText, 255, 2, 1, "a", 0, 60, ""},
+    kTextTemp1FieldRow,
+    kTextTemp2FieldRow,
 };
 
 constexpr IndexRow kLandscapesIndexes[] = {
     SingleFieldIndex("ID", "ID", true, true, true, false),
     SingleFieldIndex("EnglishTerm", "EnglishTerm", false, true, true, false),
-    SingleFieldIndex("TextTemp_1", "TextTemp_1", false, false, true, false),
-    SingleFieldIndex("TextTemp_2", "TextTemp_2", false, false, true, false),
+    kTextTemp1Index,
+    kTextTemp2Index,
 };
 
 constexpr FieldRow kLndscpElementsFields[] = {
@@ -162,15 +162,15 @@ constexpr FieldRow kLndscpElementsFields[] = {
     {"[Diameter]", "Diameter required?", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
     {"[SelectionTemp]", "", 17, dbBoolean, 1, 1, 0, "FALSE", 0, 60, ""},
     {"[SelectionTemp_2]", "", 17, dbBoolean, 1, 1, 0, "FALSE", 0, 60, ""},
-    {"[TextTemp_1]", "TextTemp_1", 13, dbText, 255, 2, 1, "a", 0, 60, ""},
-    {"[TextTemp_2]", "TextTemp_2", 13, dbText, 255, 2, 1, "a", 0, 60, ""},
+    kTextTemp1FieldRow,
+    kTextTemp2FieldRow,
 };
 
 constexpr IndexRow kLndscpElementsIndexes[] = {
-    SingleFieldIndex("PrimaryKey", "ID", true, true, true, false),
+    kPrimaryKeyIndex,
     SingleFieldIndex("EnglishTerm", "EnglishTerm", false, true, true, false),
-    SingleFieldIndex("TextTemp_1", "TextTemp_1", false, false, true, false),
-    SingleFieldIndex("TextTemp_2", "TextTemp_2", false, false, true, false),
+    kTextTemp1Index,
+    kTextTemp2Index,
 };
 
 constexpr FieldRow kSmallscaleElementsFields[] = {
@@ -185,13 +185,13 @@ constexpr FieldRow kSmallscaleElementsFields[] = {
     {"[Depth]", "Depth required?", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
     {"[Diameter]", "Diameter required?", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
     {"[NumericOrder]", "Numerical order", 13, dbDouble, 8, 1, 0, "0.0", 1, 50, "C10"},
-    {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionFieldRow,
     {"[SelectionTemp]", "", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
     {"[SelectionTemp_2]", "", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
 };
 
 constexpr IndexRow kSmallscaleElementsIndexes[] = {
-    SingleFieldIndex("PrimaryKey", "ID", true, true, true, false),
+    kPrimaryKeyIndex,
     SingleFieldIndex("EnglishTerm", "EnglishTerm", false, true, true, false),
 };
 
@@ -203,13 +203,13 @@ constexpr FieldRow kSlopeElementsFields[] = {
     kSynonymsFieldRow,
     {"[ShortDescription]", "Short description", 13, dbMemo, 0, 2, 1, "", 0, 500, ""},
     {"[NumericOrder]", "Numerical order", 13, dbDouble, 8, 1, 0, "0.0", 1, 50, "C10"},
-    {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    kSelectionFieldRow,
     {"[SelectionTemp]", "", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
     {"[SelectionTemp_2]", "", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
 };
 
 constexpr IndexRow kSlopeElementsIndexes[] = {
-    SingleFieldIndex("PrimaryKey", "ID", true, true, true, false),
+    kPrimaryKeyIndex,
     SingleFieldIndex("EnglishTerm", "EnglishTerm", false, true, true, false),
 };
 

@@ -166,6 +166,25 @@ inline constexpr FieldRow kFrenchTermFieldRow{"[FrenchTerm]", "French term", kLa
 inline constexpr FieldRow kSynonymsFieldRow{"[Synonyms]", "Synonyms", kLabelPlain, dbText, 255,
                                             kVariableField, 1, "", 0, 500, "C255"};
 
+// The selection marks most tables carry, in the form most of them give them.
+inline constexpr FieldRow kSelectionFieldRow{"[Selection]", "Selection", kLabelPlain, dbBoolean, 1,
+                                             kFixedField, 0, "FALSE", 1, 60, ""};
+inline constexpr FieldRow kSelectionTempFieldRow{"[SelectionTemp]", "SelectionTemp", kLabelInternal,
+                                                 dbBoolean, 1, kFixedField, 0, "FALSE", 1, 60, ""};
+inline constexpr FieldRow kSelectionTemp2FieldRow{"[SelectionTemp_2]", "SelectionTemp_2", kLabelInternal,
+                                                  dbBoolean, 1, kFixedField, 0, "FALSE", 1, 60, ""};
+// The two scratch texts of the term tables, and their indexes.
+inline constexpr FieldRow kTextTemp1FieldRow{"[TextTemp_1]", "TextTemp_1", kLabelPlain, dbText, 255,
+                                             kVariableField, 1, "a", 0, 60, ""};
+inline constexpr FieldRow kTextTemp2FieldRow{"[TextTemp_2]", "TextTemp_2", kLabelPlain, dbText, 255,
+                                             kVariableField, 1, "a", 0, 60, ""};
+inline constexpr IndexRow kTextTemp1Index =
+    SingleFieldIndex("TextTemp_1", "TextTemp_1", false, false, true, false);
+inline constexpr IndexRow kTextTemp2Index =
+    SingleFieldIndex("TextTemp_2", "TextTemp_2", false, false, true, false);
+// The primary key on [ID] under the name most tables give it.
+inline constexpr IndexRow kPrimaryKeyIndex = SingleFieldIndex("PrimaryKey", "ID", true, true, true, false);
+
 // A text of 40 characters defaulting to "unknown".
 constexpr FieldRow UnknownTextFieldRow(const char* name, const char* caption, int labelKind)
 {

@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "ColoursSet.h"
 
-CColoursSet::CColoursSet(dao::Database* db) : dao::Recordset(db) {}
-
-CColoursSet::~CColoursSet() = default;
-
-QString CColoursSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CColoursSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[Colours]");
-}
-
 void CColoursSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

@@ -3,31 +3,21 @@
 // The record set of the table [Colours]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CColoursSet : public dao::Recordset {
+class CColoursSet : public schema::TableSet<CColoursSet>,
+    public schema::SelectionColumns {
 public:
-    explicit CColoursSet(dao::Database* db = nullptr);
-    ~CColoursSet() override;
-
     static constexpr const char* kClassName = "CColoursSet";
+    static constexpr const char* kTable = "[Colours]";
     static constexpr int kFieldCount = 7;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
-    bool m_Selection = false;
     QString m_ColourTerm;
     int32_t m_ColourRGB = 0;
     QString m_Notes;
-    bool m_SelectionTemp = false;
-    bool m_SelectionTemp_2 = false;
 
 protected:
     void DoFieldExchange(dao::FieldExchange& fx) override;

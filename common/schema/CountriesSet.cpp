@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "CountriesSet.h"
 
-CCountriesSet::CCountriesSet(dao::Database* db) : dao::Recordset(db) {}
-
-CCountriesSet::~CCountriesSet() = default;
-
-QString CCountriesSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CCountriesSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[Countries]");
-}
-
 void CCountriesSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "CoverTranslationSet.h"
 
-CCoverTranslationSet::CCoverTranslationSet(dao::Database* db) : dao::Recordset(db) {}
-
-CCoverTranslationSet::~CCoverTranslationSet() = default;
-
-QString CCoverTranslationSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CCoverTranslationSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[CoverTranslation]");
-}
-
 void CCoverTranslationSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

@@ -3,24 +3,16 @@
 // The record set of the table [CoverTranslation]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CCoverTranslationSet : public dao::Recordset {
+class CCoverTranslationSet : public schema::TableSet<CCoverTranslationSet> {
 public:
-    explicit CCoverTranslationSet(dao::Database* db = nullptr);
-    ~CCoverTranslationSet() override;
-
     static constexpr const char* kClassName = "CCoverTranslationSet";
+    static constexpr const char* kTable = "[CoverTranslation]";
     static constexpr int kFieldCount = 3;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
     double m_CoverValueOriginal = 0.0;
     double m_CoverValueToUse = 0.0;

@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "DistributionsSet.h"
 
-CDistributionsSet::CDistributionsSet(dao::Database* db) : dao::Recordset(db) {}
-
-CDistributionsSet::~CDistributionsSet() = default;
-
-QString CDistributionsSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CDistributionsSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[Distributions]");
-}
-
 void CDistributionsSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

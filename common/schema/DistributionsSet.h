@@ -3,30 +3,20 @@
 // The record set of the table [Distributions]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CDistributionsSet : public dao::Recordset {
+class CDistributionsSet : public schema::TableSet<CDistributionsSet>,
+    public schema::SelectionColumns {
 public:
-    explicit CDistributionsSet(dao::Database* db = nullptr);
-    ~CDistributionsSet() override;
-
     static constexpr const char* kClassName = "CDistributionsSet";
+    static constexpr const char* kTable = "[Distributions]";
     static constexpr int kFieldCount = 6;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
     QString m_DistributionCode;
     QString m_DistributionText;
-    bool m_SelectionTemp = false;
-    bool m_SelectionTemp_2 = false;
-    bool m_Selection = false;
 
 protected:
     void DoFieldExchange(dao::FieldExchange& fx) override;

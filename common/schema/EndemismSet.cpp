@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "EndemismSet.h"
 
-CEndemismSet::CEndemismSet(dao::Database* db) : dao::Recordset(db) {}
-
-CEndemismSet::~CEndemismSet() = default;
-
-QString CEndemismSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CEndemismSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[Endemism]");
-}
-
 void CEndemismSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "FamiliesSet.h"
 
-CFamiliesSet::CFamiliesSet(dao::Database* db) : dao::Recordset(db) {}
-
-CFamiliesSet::~CFamiliesSet() = default;
-
-QString CFamiliesSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CFamiliesSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[Families]");
-}
-
 void CFamiliesSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

@@ -3,31 +3,21 @@
 // The record set of the table [Families]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CFamiliesSet : public dao::Recordset {
+class CFamiliesSet : public schema::TableSet<CFamiliesSet>,
+    public schema::SelectionColumns {
 public:
-    explicit CFamiliesSet(dao::Database* db = nullptr);
-    ~CFamiliesSet() override;
-
     static constexpr const char* kClassName = "CFamiliesSet";
+    static constexpr const char* kTable = "[Families]";
     static constexpr int kFieldCount = 7;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
     QString m_Family;
     QString m_Order;
     QString m_Description;
-    bool m_SelectionTemp = false;
-    bool m_SelectionTemp_2 = false;
-    bool m_Selection = false;
 
 protected:
     void DoFieldExchange(dao::FieldExchange& fx) override;

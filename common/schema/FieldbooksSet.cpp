@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "FieldbooksSet.h"
 
-CFieldbooksSet::CFieldbooksSet(dao::Database* db) : dao::Recordset(db) {}
-
-CFieldbooksSet::~CFieldbooksSet() = default;
-
-QString CFieldbooksSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CFieldbooksSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[Fieldbooks]");
-}
-
 void CFieldbooksSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

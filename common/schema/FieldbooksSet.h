@@ -3,29 +3,19 @@
 // The record set of the table [Fieldbooks]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CFieldbooksSet : public dao::Recordset {
+class CFieldbooksSet : public schema::TableSet<CFieldbooksSet>,
+    public schema::SelectionColumns {
 public:
-    explicit CFieldbooksSet(dao::Database* db = nullptr);
-    ~CFieldbooksSet() override;
-
     static constexpr const char* kClassName = "CFieldbooksSet";
+    static constexpr const char* kTable = "[Fieldbooks]";
     static constexpr int kFieldCount = 5;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
     QString m_Fieldbook;
-    bool m_SelectionTemp = false;
-    bool m_SelectionTemp_2 = false;
-    bool m_Selection = false;
 
 protected:
     void DoFieldExchange(dao::FieldExchange& fx) override;

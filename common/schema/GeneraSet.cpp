@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "GeneraSet.h"
 
-CGeneraSet::CGeneraSet(dao::Database* db) : dao::Recordset(db) {}
-
-CGeneraSet::~CGeneraSet() = default;
-
-QString CGeneraSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CGeneraSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[Genera]");
-}
-
 void CGeneraSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

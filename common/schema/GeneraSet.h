@@ -3,31 +3,21 @@
 // The record set of the table [Genera]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CGeneraSet : public dao::Recordset {
+class CGeneraSet : public schema::TableSet<CGeneraSet>,
+    public schema::SelectionColumns {
 public:
-    explicit CGeneraSet(dao::Database* db = nullptr);
-    ~CGeneraSet() override;
-
     static constexpr const char* kClassName = "CGeneraSet";
+    static constexpr const char* kTable = "[Genera]";
     static constexpr int kFieldCount = 7;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
-    bool m_Selection = false;
     QString m_Genus;
     QString m_Family;
     QString m_Description;
-    bool m_SelectionTemp = false;
-    bool m_SelectionTemp_2 = false;
 
 protected:
     void DoFieldExchange(dao::FieldExchange& fx) override;

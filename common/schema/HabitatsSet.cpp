@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "HabitatsSet.h"
 
-CHabitatsSet::CHabitatsSet(dao::Database* db) : dao::Recordset(db) {}
-
-CHabitatsSet::~CHabitatsSet() = default;
-
-QString CHabitatsSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CHabitatsSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[Habitats]");
-}
-
 void CHabitatsSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

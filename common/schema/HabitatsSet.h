@@ -3,26 +3,18 @@
 // The record set of the table [Habitats]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CHabitatsSet : public dao::Recordset {
+class CHabitatsSet : public schema::TableSet<CHabitatsSet>,
+    public schema::SelectionColumns {
 public:
-    explicit CHabitatsSet(dao::Database* db = nullptr);
-    ~CHabitatsSet() override;
-
     static constexpr const char* kClassName = "CHabitatsSet";
+    static constexpr const char* kTable = "[Habitats]";
     static constexpr int kFieldCount = 118;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
-    bool m_Selection = false;
     double m_NumericOrder = 0.0;
     QString m_PlotNumber;
     QString m_Date;
@@ -137,8 +129,6 @@ public:
     double m_Potassium = 0.0;
     double m_Magnesium = 0.0;
     double m_Calcium = 0.0;
-    bool m_SelectionTemp = false;
-    bool m_SelectionTemp_2 = false;
 
 protected:
     void DoFieldExchange(dao::FieldExchange& fx) override;

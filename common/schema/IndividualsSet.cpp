@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "IndividualsSet.h"
 
-CIndividualsSet::CIndividualsSet(dao::Database* db) : dao::Recordset(db) {}
-
-CIndividualsSet::~CIndividualsSet() = default;
-
-QString CIndividualsSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CIndividualsSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[Individuals]");
-}
-
 void CIndividualsSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

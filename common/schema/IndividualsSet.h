@@ -3,26 +3,18 @@
 // The record set of the table [Individuals]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CIndividualsSet : public dao::Recordset {
+class CIndividualsSet : public schema::TableSet<CIndividualsSet>,
+    public schema::SelectionColumns {
 public:
-    explicit CIndividualsSet(dao::Database* db = nullptr);
-    ~CIndividualsSet() override;
-
     static constexpr const char* kClassName = "CIndividualsSet";
+    static constexpr const char* kTable = "[Individuals]";
     static constexpr int kFieldCount = 24;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
-    bool m_Selection = false;
     double m_NumericOrder = 0.0;
     QString m_PlotNumber;
     QString m_Date;
@@ -43,8 +35,6 @@ public:
     short m_LeafCount = 0;
     QString m_Sex;
     QString m_Notes;
-    bool m_SelectionTemp = false;
-    bool m_SelectionTemp_2 = false;
 
 protected:
     void DoFieldExchange(dao::FieldExchange& fx) override;

@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "LandUsesSet.h"
 
-CLandUsesSet::CLandUsesSet(dao::Database* db) : dao::Recordset(db) {}
-
-CLandUsesSet::~CLandUsesSet() = default;
-
-QString CLandUsesSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CLandUsesSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[LandUses]");
-}
-
 void CLandUsesSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

@@ -3,26 +3,18 @@
 // The record set of the table [LandUses]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CLandUsesSet : public dao::Recordset {
+class CLandUsesSet : public schema::TableSet<CLandUsesSet>,
+    public schema::SelectionColumns {
 public:
-    explicit CLandUsesSet(dao::Database* db = nullptr);
-    ~CLandUsesSet() override;
-
     static constexpr const char* kClassName = "CLandUsesSet";
+    static constexpr const char* kTable = "[LandUses]";
     static constexpr int kFieldCount = 21;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
-    bool m_Selection = false;
     double m_NumericOrder = 0.0;
     QString m_PlotNumber;
     QString m_Date;
@@ -39,8 +31,6 @@ public:
     QString m_TramplingEffects;
     QString m_OtherLandUseEffects;
     QString m_OtherLandUseDescription;
-    bool m_SelectionTemp = false;
-    bool m_SelectionTemp_2 = false;
     QString m_Notes;
 
 protected:

@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "LandscapesSet.h"
 
-CLandscapesSet::CLandscapesSet(dao::Database* db) : dao::Recordset(db) {}
-
-CLandscapesSet::~CLandscapesSet() = default;
-
-QString CLandscapesSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CLandscapesSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[Landscapes]");
-}
-
 void CLandscapesSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "LiteratureSet.h"
 
-CLiteratureSet::CLiteratureSet(dao::Database* db) : dao::Recordset(db) {}
-
-CLiteratureSet::~CLiteratureSet() = default;
-
-QString CLiteratureSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CLiteratureSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[Literature]");
-}
-
 void CLiteratureSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

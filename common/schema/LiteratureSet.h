@@ -3,30 +3,20 @@
 // The record set of the table [Literature]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CLiteratureSet : public dao::Recordset {
+class CLiteratureSet : public schema::TableSet<CLiteratureSet>,
+    public schema::SelectionColumns {
 public:
-    explicit CLiteratureSet(dao::Database* db = nullptr);
-    ~CLiteratureSet() override;
-
     static constexpr const char* kClassName = "CLiteratureSet";
+    static constexpr const char* kTable = "[Literature]";
     static constexpr int kFieldCount = 6;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
     QString m_LiteratureText;
     QString m_LiteratureCode;
-    bool m_SelectionTemp = false;
-    bool m_SelectionTemp_2 = false;
-    bool m_Selection = false;
 
 protected:
     void DoFieldExchange(dao::FieldExchange& fx) override;

@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "LndscpElementsSet.h"
 
-CLndscpElementsSet::CLndscpElementsSet(dao::Database* db) : dao::Recordset(db) {}
-
-CLndscpElementsSet::~CLndscpElementsSet() = default;
-
-QString CLndscpElementsSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CLndscpElementsSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[LndscpElements]");
-}
-
 void CLndscpElementsSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

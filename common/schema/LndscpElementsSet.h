@@ -3,26 +3,18 @@
 // The record set of the table [LndscpElements]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CLndscpElementsSet : public dao::Recordset {
+class CLndscpElementsSet : public schema::TableSet<CLndscpElementsSet>,
+    public schema::SelectionColumns {
 public:
-    explicit CLndscpElementsSet(dao::Database* db = nullptr);
-    ~CLndscpElementsSet() override;
-
     static constexpr const char* kClassName = "CLndscpElementsSet";
+    static constexpr const char* kTable = "[LndscpElements]";
     static constexpr int kFieldCount = 18;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
-    bool m_Selection = false;
     double m_NumericOrder = 0.0;
     QString m_Geomorphology;
     QString m_EnglishTerm;
@@ -35,8 +27,6 @@ public:
     bool m_Width = false;
     bool m_Depth = false;
     bool m_Diameter = false;
-    bool m_SelectionTemp = false;
-    bool m_SelectionTemp_2 = false;
     QString m_TextTemp_1;
     QString m_TextTemp_2;
 

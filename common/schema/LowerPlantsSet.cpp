@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "LowerPlantsSet.h"
 
-CLowerPlantsSet::CLowerPlantsSet(dao::Database* db) : dao::Recordset(db) {}
-
-CLowerPlantsSet::~CLowerPlantsSet() = default;
-
-QString CLowerPlantsSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CLowerPlantsSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[LowerPlants]");
-}
-
 void CLowerPlantsSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

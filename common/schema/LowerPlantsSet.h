@@ -3,26 +3,18 @@
 // The record set of the table [LowerPlants]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CLowerPlantsSet : public dao::Recordset {
+class CLowerPlantsSet : public schema::TableSet<CLowerPlantsSet>,
+    public schema::SelectionColumns {
 public:
-    explicit CLowerPlantsSet(dao::Database* db = nullptr);
-    ~CLowerPlantsSet() override;
-
     static constexpr const char* kClassName = "CLowerPlantsSet";
+    static constexpr const char* kTable = "[LowerPlants]";
     static constexpr int kFieldCount = 15;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
-    bool m_Selection = false;
     double m_NumericOrder = 0.0;
     QString m_PlotNumber;
     QString m_Date;
@@ -34,8 +26,6 @@ public:
     QString m_Notes;
     QString m_TextTemp_1;
     QString m_TextTemp_2;
-    bool m_SelectionTemp = false;
-    bool m_SelectionTemp_2 = false;
 
 protected:
     void DoFieldExchange(dao::FieldExchange& fx) override;

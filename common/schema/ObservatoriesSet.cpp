@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "ObservatoriesSet.h"
 
-CObservatoriesSet::CObservatoriesSet(dao::Database* db) : dao::Recordset(db) {}
-
-CObservatoriesSet::~CObservatoriesSet() = default;
-
-QString CObservatoriesSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CObservatoriesSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[Observatories]");
-}
-
 void CObservatoriesSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

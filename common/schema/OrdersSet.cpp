@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "OrdersSet.h"
 
-COrdersSet::COrdersSet(dao::Database* db) : dao::Recordset(db) {}
-
-COrdersSet::~COrdersSet() = default;
-
-QString COrdersSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString COrdersSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[Orders]");
-}
-
 void COrdersSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

@@ -3,30 +3,20 @@
 // The record set of the table [Orders]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class COrdersSet : public dao::Recordset {
+class COrdersSet : public schema::TableSet<COrdersSet>,
+    public schema::SelectionColumns {
 public:
-    explicit COrdersSet(dao::Database* db = nullptr);
-    ~COrdersSet() override;
-
     static constexpr const char* kClassName = "COrdersSet";
+    static constexpr const char* kTable = "[Orders]";
     static constexpr int kFieldCount = 6;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
-    bool m_Selection = false;
     QString m_Order;
     QString m_Class;
-    bool m_SelectionTemp = false;
-    bool m_SelectionTemp_2 = false;
 
 protected:
     void DoFieldExchange(dao::FieldExchange& fx) override;

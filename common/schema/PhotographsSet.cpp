@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "PhotographsSet.h"
 
-CPhotographsSet::CPhotographsSet(dao::Database* db) : dao::Recordset(db) {}
-
-CPhotographsSet::~CPhotographsSet() = default;
-
-QString CPhotographsSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CPhotographsSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[Photographs]");
-}
-
 void CPhotographsSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

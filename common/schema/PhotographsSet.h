@@ -3,26 +3,18 @@
 // The record set of the table [Photographs]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CPhotographsSet : public dao::Recordset {
+class CPhotographsSet : public schema::TableSet<CPhotographsSet>,
+    public schema::SelectionColumns {
 public:
-    explicit CPhotographsSet(dao::Database* db = nullptr);
-    ~CPhotographsSet() override;
-
     static constexpr const char* kClassName = "CPhotographsSet";
+    static constexpr const char* kTable = "[Photographs]";
     static constexpr int kFieldCount = 26;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
-    bool m_Selection = false;
     double m_NumericOrder = 0.0;
     QString m_PlotNumber;
     QString m_Date;
@@ -45,8 +37,6 @@ public:
     QString m_ForeignKey;
     QString m_Notes;
     QString m_Filename;
-    bool m_SelectionTemp = false;
-    bool m_SelectionTemp_2 = false;
 
 protected:
     void DoFieldExchange(dao::FieldExchange& fx) override;

@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "PlantFormationsSet.h"
 
-CPlantFormationsSet::CPlantFormationsSet(dao::Database* db) : dao::Recordset(db) {}
-
-CPlantFormationsSet::~CPlantFormationsSet() = default;
-
-QString CPlantFormationsSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CPlantFormationsSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[PlantFormations]");
-}
-
 void CPlantFormationsSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

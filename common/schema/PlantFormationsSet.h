@@ -3,29 +3,19 @@
 // The record set of the table [PlantFormations]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CPlantFormationsSet : public dao::Recordset {
+class CPlantFormationsSet : public schema::TableSet<CPlantFormationsSet>,
+    public schema::SelectionColumns {
 public:
-    explicit CPlantFormationsSet(dao::Database* db = nullptr);
-    ~CPlantFormationsSet() override;
-
     static constexpr const char* kClassName = "CPlantFormationsSet";
+    static constexpr const char* kTable = "[PlantFormations]";
     static constexpr int kFieldCount = 5;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
     QString m_PlantFormation;
-    bool m_SelectionTemp = false;
-    bool m_SelectionTemp_2 = false;
-    bool m_Selection = false;
 
 protected:
     void DoFieldExchange(dao::FieldExchange& fx) override;

@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "PlotAdditionalPointsSet.h"
 
-CPlotAdditionalPointsSet::CPlotAdditionalPointsSet(dao::Database* db) : dao::Recordset(db) {}
-
-CPlotAdditionalPointsSet::~CPlotAdditionalPointsSet() = default;
-
-QString CPlotAdditionalPointsSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CPlotAdditionalPointsSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[PlotAdditionalPoints]");
-}
-
 void CPlotAdditionalPointsSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

@@ -3,24 +3,16 @@
 // The record set of the table [PlotAdditionalPoints]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CPlotAdditionalPointsSet : public dao::Recordset {
+class CPlotAdditionalPointsSet : public schema::TableSet<CPlotAdditionalPointsSet> {
 public:
-    explicit CPlotAdditionalPointsSet(dao::Database* db = nullptr);
-    ~CPlotAdditionalPointsSet() override;
-
     static constexpr const char* kClassName = "CPlotAdditionalPointsSet";
+    static constexpr const char* kTable = "[PlotAdditionalPoints]";
     static constexpr int kFieldCount = 10;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
     QString m_PlotNumber;
     double m_LatiDecDegSecondDiagonalCorner = 0.0;

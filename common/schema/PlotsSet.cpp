@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "PlotsSet.h"
 
-CPlotsSet::CPlotsSet(dao::Database* db) : dao::Recordset(db) {}
-
-CPlotsSet::~CPlotsSet() = default;
-
-QString CPlotsSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CPlotsSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[Plots]");
-}
-
 void CPlotsSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

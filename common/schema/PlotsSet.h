@@ -3,26 +3,18 @@
 // The record set of the table [Plots]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CPlotsSet : public dao::Recordset {
+class CPlotsSet : public schema::TableSet<CPlotsSet>,
+    public schema::SelectionColumns {
 public:
-    explicit CPlotsSet(dao::Database* db = nullptr);
-    ~CPlotsSet() override;
-
     static constexpr const char* kClassName = "CPlotsSet";
+    static constexpr const char* kTable = "[Plots]";
     static constexpr int kFieldCount = 57;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
-    bool m_Selection = false;
     double m_NumericOrder = 0.0;
     QString m_PlotNumber;
     QString m_PNRALT;
@@ -76,8 +68,6 @@ public:
     QString m_NotesLocalTopo;
     QString m_TextTemp_1;
     QString m_TextTemp_2;
-    bool m_SelectionTemp = false;
-    bool m_SelectionTemp_2 = false;
 
 protected:
     void DoFieldExchange(dao::FieldExchange& fx) override;

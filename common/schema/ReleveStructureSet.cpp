@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "ReleveStructureSet.h"
 
-CReleveStructureSet::CReleveStructureSet(dao::Database* db) : dao::Recordset(db) {}
-
-CReleveStructureSet::~CReleveStructureSet() = default;
-
-QString CReleveStructureSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CReleveStructureSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[ReleveStructure]");
-}
-
 void CReleveStructureSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

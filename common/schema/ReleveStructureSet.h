@@ -3,24 +3,16 @@
 // The record set of the table [ReleveStructure]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CReleveStructureSet : public dao::Recordset {
+class CReleveStructureSet : public schema::TableSet<CReleveStructureSet> {
 public:
-    explicit CReleveStructureSet(dao::Database* db = nullptr);
-    ~CReleveStructureSet() override;
-
     static constexpr const char* kClassName = "CReleveStructureSet";
+    static constexpr const char* kTable = "[ReleveStructure]";
     static constexpr int kFieldCount = 7;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
     QString m_ReleveNumber;
     QString m_VegetationClass;

@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "RelevesSet.h"
 
-CRelevesSet::CRelevesSet(dao::Database* db) : dao::Recordset(db) {}
-
-CRelevesSet::~CRelevesSet() = default;
-
-QString CRelevesSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CRelevesSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[Releves]");
-}
-
 void CRelevesSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

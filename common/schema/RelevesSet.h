@@ -3,28 +3,20 @@
 // The record set of the table [Releves]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CRelevesSet : public dao::Recordset {
+class CRelevesSet : public schema::TableSet<CRelevesSet>,
+    public schema::SelectionColumns {
 public:
-    explicit CRelevesSet(dao::Database* db = nullptr);
-    ~CRelevesSet() override;
-
     static constexpr const char* kClassName = "CRelevesSet";
+    static constexpr const char* kTable = "[Releves]";
     static constexpr int kFieldCount = 20;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
     QString m_PlotNumber;
     QString m_Date;
-    bool m_Selection = false;
     QString m_ReleveNumber;
     QString m_ResponsiblePerson;
     QString m_Fieldbook;
@@ -33,8 +25,6 @@ public:
     QString m_JokerB;
     QString m_Photo;
     double m_NumericOrder = 0.0;
-    bool m_SelectionTemp = false;
-    bool m_SelectionTemp_2 = false;
     QString m_PlantFormation;
     QString m_SpecVegPattern;
     QString m_PlantCommunity;

@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "ResponsiblePersonsSet.h"
 
-CResponsiblePersonsSet::CResponsiblePersonsSet(dao::Database* db) : dao::Recordset(db) {}
-
-CResponsiblePersonsSet::~CResponsiblePersonsSet() = default;
-
-QString CResponsiblePersonsSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CResponsiblePersonsSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[ResponsiblePersons]");
-}
-
 void CResponsiblePersonsSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

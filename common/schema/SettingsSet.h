@@ -3,24 +3,16 @@
 // The record set of the table [Settings]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CSettingsSet : public dao::Recordset {
+class CSettingsSet : public schema::TableSet<CSettingsSet> {
 public:
-    explicit CSettingsSet(dao::Database* db = nullptr);
-    ~CSettingsSet() override;
-
     static constexpr const char* kClassName = "CSettingsSet";
+    static constexpr const char* kTable = "[Settings]";
     static constexpr int kFieldCount = 3;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
     QString m_Kind;
     QString m_Content;

@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "SlopeElementsSet.h"
 
-CSlopeElementsSet::CSlopeElementsSet(dao::Database* db) : dao::Recordset(db) {}
-
-CSlopeElementsSet::~CSlopeElementsSet() = default;
-
-QString CSlopeElementsSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CSlopeElementsSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[SlopeElements]");
-}
-
 void CSlopeElementsSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "SmallscaleElementsSet.h"
 
-CSmallscaleElementsSet::CSmallscaleElementsSet(dao::Database* db) : dao::Recordset(db) {}
-
-CSmallscaleElementsSet::~CSmallscaleElementsSet() = default;
-
-QString CSmallscaleElementsSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CSmallscaleElementsSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[SmallscaleElements]");
-}
-
 void CSmallscaleElementsSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

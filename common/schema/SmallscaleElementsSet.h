@@ -3,24 +3,17 @@
 // The record set of the table [SmallscaleElements]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CSmallscaleElementsSet : public dao::Recordset {
+class CSmallscaleElementsSet : public schema::TableSet<CSmallscaleElementsSet>,
+    public schema::SelectionColumns {
 public:
-    explicit CSmallscaleElementsSet(dao::Database* db = nullptr);
-    ~CSmallscaleElementsSet() override;
-
     static constexpr const char* kClassName = "CSmallscaleElementsSet";
+    static constexpr const char* kTable = "[SmallscaleElements]";
     static constexpr int kFieldCount = 14;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
     QString m_EnglishTerm;
     QString m_GermanTerm;
@@ -32,9 +25,6 @@ public:
     bool m_Depth = false;
     bool m_Diameter = false;
     double m_NumericOrder = 0.0;
-    bool m_Selection = false;
-    bool m_SelectionTemp = false;
-    bool m_SelectionTemp_2 = false;
 
 protected:
     void DoFieldExchange(dao::FieldExchange& fx) override;

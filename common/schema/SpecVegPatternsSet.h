@@ -3,29 +3,19 @@
 // The record set of the table [SpecVegPatterns]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CSpecVegPatternsSet : public dao::Recordset {
+class CSpecVegPatternsSet : public schema::TableSet<CSpecVegPatternsSet>,
+    public schema::SelectionColumns {
 public:
-    explicit CSpecVegPatternsSet(dao::Database* db = nullptr);
-    ~CSpecVegPatternsSet() override;
-
     static constexpr const char* kClassName = "CSpecVegPatternsSet";
+    static constexpr const char* kTable = "[SpecVegPatterns]";
     static constexpr int kFieldCount = 5;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
     QString m_SpecVegPattern;
-    bool m_SelectionTemp = false;
-    bool m_SelectionTemp_2 = false;
-    bool m_Selection = false;
 
 protected:
     void DoFieldExchange(dao::FieldExchange& fx) override;

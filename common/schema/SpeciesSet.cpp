@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "SpeciesSet.h"
 
-CSpeciesSet::CSpeciesSet(dao::Database* db) : dao::Recordset(db) {}
-
-CSpeciesSet::~CSpeciesSet() = default;
-
-QString CSpeciesSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CSpeciesSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[Species]");
-}
-
 void CSpeciesSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

@@ -3,26 +3,18 @@
 // The record set of the table [Species]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CSpeciesSet : public dao::Recordset {
+class CSpeciesSet : public schema::TableSet<CSpeciesSet>,
+    public schema::SelectionColumns {
 public:
-    explicit CSpeciesSet(dao::Database* db = nullptr);
-    ~CSpeciesSet() override;
-
     static constexpr const char* kClassName = "CSpeciesSet";
+    static constexpr const char* kTable = "[Species]";
     static constexpr int kFieldCount = 65;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
-    bool m_Selection = false;
     double m_NumericOrder = 0.0;
     QString m_PlotNumber;
     QString m_Date;
@@ -84,8 +76,6 @@ public:
     QString m_TextTemp_2;
     double m_Latitude = 0.0;
     double m_Longitude = 0.0;
-    bool m_SelectionTemp = false;
-    bool m_SelectionTemp_2 = false;
 
 protected:
     void DoFieldExchange(dao::FieldExchange& fx) override;

@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "SpecimensLiteratureSet.h"
 
-CSpecimensLiteratureSet::CSpecimensLiteratureSet(dao::Database* db) : dao::Recordset(db) {}
-
-CSpecimensLiteratureSet::~CSpecimensLiteratureSet() = default;
-
-QString CSpecimensLiteratureSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CSpecimensLiteratureSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[SpecimensLiterature]");
-}
-
 void CSpecimensLiteratureSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

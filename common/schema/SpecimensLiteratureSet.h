@@ -3,24 +3,16 @@
 // The record set of the table [SpecimensLiterature]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CSpecimensLiteratureSet : public dao::Recordset {
+class CSpecimensLiteratureSet : public schema::TableSet<CSpecimensLiteratureSet> {
 public:
-    explicit CSpecimensLiteratureSet(dao::Database* db = nullptr);
-    ~CSpecimensLiteratureSet() override;
-
     static constexpr const char* kClassName = "CSpecimensLiteratureSet";
+    static constexpr const char* kTable = "[SpecimensLiterature]";
     static constexpr int kFieldCount = 5;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
     QString m_CollectionNumber;
     QString m_ChangeDate;

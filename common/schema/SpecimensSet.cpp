@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "SpecimensSet.h"
 
-CSpecimensSet::CSpecimensSet(dao::Database* db) : dao::Recordset(db) {}
-
-CSpecimensSet::~CSpecimensSet() = default;
-
-QString CSpecimensSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CSpecimensSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[Specimens]");
-}
-
 void CSpecimensSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

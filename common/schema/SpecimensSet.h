@@ -3,26 +3,18 @@
 // The record set of the table [Specimens]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CSpecimensSet : public dao::Recordset {
+class CSpecimensSet : public schema::TableSet<CSpecimensSet>,
+    public schema::SelectionColumns {
 public:
-    explicit CSpecimensSet(dao::Database* db = nullptr);
-    ~CSpecimensSet() override;
-
     static constexpr const char* kClassName = "CSpecimensSet";
+    static constexpr const char* kTable = "[Specimens]";
     static constexpr int kFieldCount = 52;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
-    bool m_Selection = false;
     QString m_CollectionNumber;
     QString m_ChangeDate;
     QString m_External_FNR;
@@ -71,8 +63,6 @@ public:
     bool m_EtikettLithology = true;
     bool m_EtikettPlotnumber = true;
     QString m_Notes;
-    bool m_SelectionTemp = false;
-    bool m_SelectionTemp_2 = false;
 
 protected:
     void DoFieldExchange(dao::FieldExchange& fx) override;

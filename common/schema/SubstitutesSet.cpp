@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "SubstitutesSet.h"
 
-CSubstitutesSet::CSubstitutesSet(dao::Database* db) : dao::Recordset(db) {}
-
-CSubstitutesSet::~CSubstitutesSet() = default;
-
-QString CSubstitutesSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CSubstitutesSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[Substitutes]");
-}
-
 void CSubstitutesSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

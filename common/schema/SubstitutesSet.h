@@ -3,31 +3,21 @@
 // The record set of the table [Substitutes]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CSubstitutesSet : public dao::Recordset {
+class CSubstitutesSet : public schema::TableSet<CSubstitutesSet>,
+    public schema::SelectionColumns {
 public:
-    explicit CSubstitutesSet(dao::Database* db = nullptr);
-    ~CSubstitutesSet() override;
-
     static constexpr const char* kClassName = "CSubstitutesSet";
+    static constexpr const char* kTable = "[Substitutes]";
     static constexpr int kFieldCount = 7;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
-    bool m_Selection = false;
     QString m_Substitute;
     QString m_Original;
     QString m_Notes;
-    bool m_SelectionTemp = false;
-    bool m_SelectionTemp_2 = false;
 
 protected:
     void DoFieldExchange(dao::FieldExchange& fx) override;

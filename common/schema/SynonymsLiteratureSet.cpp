@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "SynonymsLiteratureSet.h"
 
-CSynonymsLiteratureSet::CSynonymsLiteratureSet(dao::Database* db) : dao::Recordset(db) {}
-
-CSynonymsLiteratureSet::~CSynonymsLiteratureSet() = default;
-
-QString CSynonymsLiteratureSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CSynonymsLiteratureSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[SynonymsLiterature]");
-}
-
 void CSynonymsLiteratureSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

@@ -3,24 +3,16 @@
 // The record set of the table [SynonymsLiterature]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CSynonymsLiteratureSet : public dao::Recordset {
+class CSynonymsLiteratureSet : public schema::TableSet<CSynonymsLiteratureSet> {
 public:
-    explicit CSynonymsLiteratureSet(dao::Database* db = nullptr);
-    ~CSynonymsLiteratureSet() override;
-
     static constexpr const char* kClassName = "CSynonymsLiteratureSet";
+    static constexpr const char* kTable = "[SynonymsLiterature]";
     static constexpr int kFieldCount = 4;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
     QString m_SpeciesSynonym;
     QString m_LiteratureCode;

@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "SynonymsSet.h"
 
-CSynonymsSet::CSynonymsSet(dao::Database* db) : dao::Recordset(db) {}
-
-CSynonymsSet::~CSynonymsSet() = default;
-
-QString CSynonymsSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CSynonymsSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[Synonyms]");
-}
-
 void CSynonymsSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

@@ -3,26 +3,18 @@
 // The record set of the table [Synonyms]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CSynonymsSet : public dao::Recordset {
+class CSynonymsSet : public schema::TableSet<CSynonymsSet>,
+    public schema::SelectionColumns {
 public:
-    explicit CSynonymsSet(dao::Database* db = nullptr);
-    ~CSynonymsSet() override;
-
     static constexpr const char* kClassName = "CSynonymsSet";
+    static constexpr const char* kTable = "[Synonyms]";
     static constexpr int kFieldCount = 16;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
-    bool m_Selection = false;
     double m_NumericOrder = 0.0;
     QString m_Genus;
     QString m_Epithet;
@@ -35,8 +27,6 @@ public:
     QString m_SpeciesValidName;
     bool m_HomotypicSynonym = false;
     QString m_Notes;
-    bool m_SelectionTemp = false;
-    bool m_SelectionTemp_2 = false;
 
 protected:
     void DoFieldExchange(dao::FieldExchange& fx) override;

@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "TaxaDistributionsSet.h"
 
-CTaxaDistributionsSet::CTaxaDistributionsSet(dao::Database* db) : dao::Recordset(db) {}
-
-CTaxaDistributionsSet::~CTaxaDistributionsSet() = default;
-
-QString CTaxaDistributionsSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CTaxaDistributionsSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[TaxaDistributions]");
-}
-
 void CTaxaDistributionsSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

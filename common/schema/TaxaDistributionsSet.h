@@ -3,24 +3,16 @@
 // The record set of the table [TaxaDistributions]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CTaxaDistributionsSet : public dao::Recordset {
+class CTaxaDistributionsSet : public schema::TableSet<CTaxaDistributionsSet> {
 public:
-    explicit CTaxaDistributionsSet(dao::Database* db = nullptr);
-    ~CTaxaDistributionsSet() override;
-
     static constexpr const char* kClassName = "CTaxaDistributionsSet";
+    static constexpr const char* kTable = "[TaxaDistributions]";
     static constexpr int kFieldCount = 3;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
     QString m_DistributionCode;
     QString m_SpeciesName;

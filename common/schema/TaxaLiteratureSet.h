@@ -3,24 +3,16 @@
 // The record set of the table [TaxaLiterature]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CTaxaLiteratureSet : public dao::Recordset {
+class CTaxaLiteratureSet : public schema::TableSet<CTaxaLiteratureSet> {
 public:
-    explicit CTaxaLiteratureSet(dao::Database* db = nullptr);
-    ~CTaxaLiteratureSet() override;
-
     static constexpr const char* kClassName = "CTaxaLiteratureSet";
+    static constexpr const char* kTable = "[TaxaLiterature]";
     static constexpr int kFieldCount = 4;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
     QString m_LiteratureCode;
     QString m_Pages;

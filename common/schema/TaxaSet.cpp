@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "TaxaSet.h"
 
-CTaxaSet::CTaxaSet(dao::Database* db) : dao::Recordset(db) {}
-
-CTaxaSet::~CTaxaSet() = default;
-
-QString CTaxaSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CTaxaSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[Taxa]");
-}
-
 void CTaxaSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

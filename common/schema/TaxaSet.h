@@ -3,26 +3,18 @@
 // The record set of the table [Taxa]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CTaxaSet : public dao::Recordset {
+class CTaxaSet : public schema::TableSet<CTaxaSet>,
+    public schema::SelectionColumns {
 public:
-    explicit CTaxaSet(dao::Database* db = nullptr);
-    ~CTaxaSet() override;
-
     static constexpr const char* kClassName = "CTaxaSet";
+    static constexpr const char* kTable = "[Taxa]";
     static constexpr int kFieldCount = 73;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
-    bool m_Selection = false;
     double m_NumericOrder = 0.0;
     bool m_CfGenus = false;
     QString m_Genus;
@@ -92,8 +84,6 @@ public:
     double m_FlowerNumberSpan = 0.0;
     QString m_TextTemp_1;
     QString m_TextTemp_2;
-    bool m_SelectionTemp = false;
-    bool m_SelectionTemp_2 = false;
 
 protected:
     void DoFieldExchange(dao::FieldExchange& fx) override;

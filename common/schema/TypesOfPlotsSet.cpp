@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "TypesOfPlotsSet.h"
 
-CTypesOfPlotsSet::CTypesOfPlotsSet(dao::Database* db) : dao::Recordset(db) {}
-
-CTypesOfPlotsSet::~CTypesOfPlotsSet() = default;
-
-QString CTypesOfPlotsSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CTypesOfPlotsSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[TypesOfPlots]");
-}
-
 void CTypesOfPlotsSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

@@ -3,29 +3,19 @@
 // The record set of the table [TypesOfPlots]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CTypesOfPlotsSet : public dao::Recordset {
+class CTypesOfPlotsSet : public schema::TableSet<CTypesOfPlotsSet>,
+    public schema::SelectionColumns {
 public:
-    explicit CTypesOfPlotsSet(dao::Database* db = nullptr);
-    ~CTypesOfPlotsSet() override;
-
     static constexpr const char* kClassName = "CTypesOfPlotsSet";
+    static constexpr const char* kTable = "[TypesOfPlots]";
     static constexpr int kFieldCount = 5;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
     QString m_TypeOfPlot;
-    bool m_SelectionTemp = false;
-    bool m_SelectionTemp_2 = false;
-    bool m_Selection = false;
 
 protected:
     void DoFieldExchange(dao::FieldExchange& fx) override;

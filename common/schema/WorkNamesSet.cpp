@@ -2,20 +2,6 @@
 // run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.
 #include "WorkNamesSet.h"
 
-CWorkNamesSet::CWorkNamesSet(dao::Database* db) : dao::Recordset(db) {}
-
-CWorkNamesSet::~CWorkNamesSet() = default;
-
-QString CWorkNamesSet::GetDefaultDBName() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-QString CWorkNamesSet::GetDefaultSQL() const
-{
-    return QStringLiteral("[WorkNames]");
-}
-
 void CWorkNamesSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);

@@ -3,26 +3,18 @@
 // The record set of the table [WorkNames]: one member per column.
 #pragma once
 
-#include "dao/Recordset.h"
+#include "TableSet.h"
 
-#include <QString>
-#include <cstdint>
-
-class CWorkNamesSet : public dao::Recordset {
+class CWorkNamesSet : public schema::TableSet<CWorkNamesSet>,
+    public schema::SelectionColumns {
 public:
-    explicit CWorkNamesSet(dao::Database* db = nullptr);
-    ~CWorkNamesSet() override;
-
     static constexpr const char* kClassName = "CWorkNamesSet";
+    static constexpr const char* kTable = "[WorkNames]";
     static constexpr int kFieldCount = 15;
 
-    const char* ClassName() const override { return kClassName; }
-    QString GetDefaultDBName() const override;
-    QString GetDefaultSQL() const override;
+    using TableSet::TableSet;
 
-    int m_nFields = kFieldCount;
     int32_t m_ID = 0;
-    bool m_Selection = false;
     double m_NumericOrder = 0.0;
     QString m_SpeciesName;
     QString m_Part_1;
@@ -32,8 +24,6 @@ public:
     bool m_PicklistSpecies = true;
     bool m_PicklistLowerPlants = true;
     bool m_PicklistAnimals = true;
-    bool m_SelectionTemp = false;
-    bool m_SelectionTemp_2 = false;
     QString m_TextTemp_1;
     QString m_TextTemp_2;
 

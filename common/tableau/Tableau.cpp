@@ -37,6 +37,89 @@ void SetVerticalPosition(QAbstractScrollArea* window, int position)
         window->verticalScrollBar()->setValue(position);
 }
 
+// The texts of the messages on a column's or a row's place in the window.
+struct BandTexts {
+    QString caption;           // of the two messages on an unset end cell
+    QString which;             // "... Nummer: ", the number follows
+    QString firstUnset;        // the first end cell is unset
+    QString lastUnset;         // the last end cell is unset
+    QString tooLarge;          // the band is larger than the visible area
+    QString tooLargeCaption;
+};
+
+struct CellAt {
+    int row;
+    int column;
+};
+
+// Where the band of cells from `first` to `last` lies against `visible` along one axis
+// (across for a column, down for a row): 1 wholly inside, `past` when it starts past the
+// visible start, `before` otherwise; 0 after a message where it cannot be told.
+int BandPlace(const CTableau& grid, CellAt first, CellAt last, const QAbstractScrollArea* window,
+              const CRectL& visible, bool across, const BandTexts& texts, int number, int past,
+              int before)
+{
+    const QString which = texts.which + QString::number(number);
+    const CRectL from = grid.GetCellRect(first.row, first.column, window);
+    if (from.IsNull()) {
+        ui::Message(texts.firstUnset + which, ui::Buttons::Ok, ui::Icon::None, texts.caption);
+        return 0;
+    }
+    const CRectL to = grid.GetCellRect(last.row, last.column, window);
+    if (to.IsNull()) {
+        ui::Message(texts.lastUnset + which, ui::Buttons::Ok, ui::Icon::None, texts.caption);
+        return 0;
+    }
+
+    CRectL band = from.Union(to);
+    if (across) {
+        band.top = visible.top;
+        band.bottom = visible.bottom;
+    } else {
+        band.left = visible.left;
+        band.right = visible.right;
+    }
+    const int start = across ? band.left : band.top;
+    const int end = across ? band.right : band.bottom;
+    const int visibleStart = across ? visible.left : visible.top;
+    const int visibleEnd = across ? visible.right : visible.bottom;
+
+    if (visibleEnd - visibleStart < end - start) {
+        ui::Message(texts.tooLarge, ui::Buttons::Ok, ui::Icon::None, texts.tooLargeCaption);
+        return 0;
+    }
+    if (start >= visibleStart && end <= visibleEnd)
+        return 1;
+    if (start > visibleStart)
+        return past;
+    return before;
+}
+
+// A step of the current cell to (row, column) after its place was checked: in sight (1) it
+// becomes current where it is another cell (`moved`); out of sight (2, 3) the window scrolls
+// across or down by the offset of that case first. True when it was in sight.
+bool StepToCell(CTableau& grid, int place, int row, int column, bool moved, int firstDataRow,
+                int firstDataColumn, QAbstractScrollArea* window, bool across, int offset2,
+                int offset3)
+{
+    switch (place) {
+    case 1:
+        if (moved)
+            grid.SetCurrentCell(row, column, firstDataRow, firstDataColumn, window);
+        return true;
+    case 2:
+    case 3:
+        if (across)
+            SetHorizontalPosition(window, place == 2 ? offset2 : offset3);
+        else
+            SetVerticalPosition(window, place == 2 ? offset2 : offset3);
+        grid.SetCurrentCell(row, column, firstDataRow, firstDataColumn, window);
+        return false;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 QString CTableau::GetCellText(int row, int column) const
@@ -178,41 +261,19 @@ int CTableau::SpalteIstWieSichtbar(int column, int firstDataRow, int lastRow, in
     const CRectL client = ClientRect(window);
     const CRectL visible{GetCellRect(firstDataRow, firstDataColumn, window).left, client.top,
                          client.right, client.bottom};
-
-    const QString caption = QStringLiteral("Fehlerfall in CTableau::SpalteIstWieSichtbar(..)");
-    const QString which = QStringLiteral("Betrifft die Spalte mit der Nummer: ") + QString::number(column);
-    const CRectL upper = GetCellRect(firstDataRow, column, window);
-    if (upper.IsNull()) {
-        ui::Message(QStringLiteral("Ein oberes Rechteck ist nicht sinnvoll vorbelegt.\n") + which,
-                    ui::Buttons::Ok, ui::Icon::None, caption);
-        return 0;
-    }
-    const CRectL lower = GetCellRect(lastRow, column, window);
-    if (lower.IsNull()) {
-        ui::Message(QStringLiteral("Ein unteres Rechteck ist nicht sinnvoll vorbelegt.\n") + which,
-                    ui::Buttons::Ok, ui::Icon::None, caption);
-        return 0;
-    }
-
-    CRectL band = upper.Union(lower);
-    band.top = visible.top;
-    band.bottom = visible.bottom;
-
-    if (visible.Width() < band.Width()) {
-        ui::Message(QStringLiteral("Fehlerfall bei der Ermittlung der Lage der Spalte im Fenster.\n"
-                                   "Der sichtbare Bereich hat eine kleinere Breite als die Spalte.\n"
-                                   "In diesem Fall wird die Spalte niemals voll sichtbar sein.\n"
-                                   "Es lässt sich auch nicht in jedem Fall feststellen, ob die Spalte\n"
-                                   "links oder rechts vom sichtbaren Bereich liegt."),
-                    ui::Buttons::Ok, ui::Icon::None,
-                    QStringLiteral("Fehlerfall in CTableau::SpalteIstWieSichtbar"));
-        return 0;
-    }
-    if (band.left >= visible.left && band.right <= visible.right)
-        return 1;
-    if (band.left > visible.left)
-        return 2;
-    return 3;
+    static const BandTexts texts{
+        QStringLiteral("Fehlerfall in CTableau::SpalteIstWieSichtbar(..)"),
+        QStringLiteral("Betrifft die Spalte mit der Nummer: "),
+        QStringLiteral("Ein oberes Rechteck ist nicht sinnvoll vorbelegt.\n"),
+        QStringLiteral("Ein unteres Rechteck ist nicht sinnvoll vorbelegt.\n"),
+        QStringLiteral("Fehlerfall bei der Ermittlung der Lage der Spalte im Fenster.\n"
+                       "Der sichtbare Bereich hat eine kleinere Breite als die Spalte.\n"
+                       "In diesem Fall wird die Spalte niemals voll sichtbar sein.\n"
+                       "Es lässt sich auch nicht in jedem Fall feststellen, ob die Spalte\n"
+                       "links oder rechts vom sichtbaren Bereich liegt."),
+        QStringLiteral("Fehlerfall in CTableau::SpalteIstWieSichtbar")};
+    return BandPlace(*this, {firstDataRow, column}, {lastRow, column}, window, visible, true,
+                     texts, column, 2, 3);
 }
 
 int CTableau::ZeileIstWieSichtbar(int row, int firstDataRow, int lastColumn,
@@ -224,41 +285,18 @@ int CTableau::ZeileIstWieSichtbar(int row, int firstDataRow, int lastColumn,
     const CRectL client = ClientRect(window);
     const CRectL visible{client.left, GetCellRect(firstDataRow, 0, window).top, client.right,
                          client.bottom};
-
-    const QString caption = QStringLiteral("Fehlerfall in CTableau::ZeileIstWieSichtbar(..)");
-    const QString which = QStringLiteral("Betrifft die Zeile mit der Nummer: ") + QString::number(row);
-    const CRectL leftCell = GetCellRect(row, 0, window);
-    if (leftCell.IsNull()) {
-        ui::Message(QStringLiteral("Ein linkes Rechteck ist nicht sinnvoll vorbelegt.\n") + which,
-                    ui::Buttons::Ok, ui::Icon::None, caption);
-        return 0;
-    }
-    const CRectL rightCell = GetCellRect(row, lastColumn, window);
-    if (rightCell.IsNull()) {
-        ui::Message(QStringLiteral("Ein rechtes Rechteck ist nicht sinnvoll vorbelegt.\n") + which,
-                    ui::Buttons::Ok, ui::Icon::None, caption);
-        return 0;
-    }
-
-    CRectL band = leftCell.Union(rightCell);
-    band.left = visible.left;
-    band.right = visible.right;
-
-    if (visible.Height() < band.Height()) {
-        ui::Message(QStringLiteral("Fehlerfall bei der Ermittlung der Lage der Zeile im Fenster.\n"
-                                   "Der sichtbare Bereich hat eine kleinere Höhe als die Zeile.\n"
-                                   "In diesem Fall wird die Zeile niemals voll sichtbar sein.\n"
-                                   "Es lässt sich auch nicht in jedem Fall feststellen, ob die Zeile\n"
-                                   "ober- oder unterhalb des sichtbaren Bereiches liegt."),
-                    ui::Buttons::Ok, ui::Icon::None,
-                    QStringLiteral("Fehlerfall in CTableau::ZeileIstWieSichtbar"));
-        return 0;
-    }
-    if (band.top >= visible.top && band.bottom <= visible.bottom)
-        return 1;
-    if (band.top > visible.top)
-        return 3;
-    return 2;
+    static const BandTexts texts{
+        QStringLiteral("Fehlerfall in CTableau::ZeileIstWieSichtbar(..)"),
+        QStringLiteral("Betrifft die Zeile mit der Nummer: "),
+        QStringLiteral("Ein linkes Rechteck ist nicht sinnvoll vorbelegt.\n"),
+        QStringLiteral("Ein rechtes Rechteck ist nicht sinnvoll vorbelegt.\n"),
+        QStringLiteral("Fehlerfall bei der Ermittlung der Lage der Zeile im Fenster.\n"
+                       "Der sichtbare Bereich hat eine kleinere Höhe als die Zeile.\n"
+                       "In diesem Fall wird die Zeile niemals voll sichtbar sein.\n"
+                       "Es lässt sich auch nicht in jedem Fall feststellen, ob die Zeile\n"
+                       "ober- oder unterhalb des sichtbaren Bereiches liegt."),
+        QStringLiteral("Fehlerfall in CTableau::ZeileIstWieSichtbar")};
+    return BandPlace(*this, {row, 0}, {row, lastColumn}, window, visible, false, texts, row, 3, 2);
 }
 
 bool CTableau::MoveCurrentCellRight(int firstDataRow, int lastRow, int firstDataColumn,
@@ -272,28 +310,16 @@ bool CTableau::MoveCurrentCellRight(int firstDataRow, int lastRow, int firstData
     const CRectL area{GetCellRect(firstDataRow, firstDataColumn).left, client.top, client.right,
                       client.bottom};
 
-    switch (SpalteIstWieSichtbar(next, firstDataRow, lastRow, firstDataColumn, window)) {
-    case 1:
-        if (next != column)
-            SetCurrentCell(row, next, firstDataRow, firstDataColumn, window);
-        return true;
-    case 2:
-        SetHorizontalPosition(window, target.right - area.right);
-        SetCurrentCell(row, next, firstDataRow, firstDataColumn, window);
-        return false;
-    case 3:
-        SetHorizontalPosition(window, target.left - area.left);
-        SetCurrentCell(row, next, firstDataRow, firstDataColumn, window);
-        return false;
-    case 4:
+    const int place = SpalteIstWieSichtbar(next, firstDataRow, lastRow, firstDataColumn, window);
+    if (place == 4) {
         if (next != lastColumn) {
             m_currentColumn = std::max(next, 0);
             MoveCurrentCellRight(firstDataRow, lastRow, firstDataColumn, lastColumn, window);
         }
         return false;
-    default:
-        return false;
     }
+    return StepToCell(*this, place, row, next, next != column, firstDataRow, firstDataColumn, window,
+                      true, target.right - area.right, target.left - area.left);
 }
 
 bool CTableau::MoveCurrentCellLeft(int firstDataRow, int lastRow, int firstDataColumn,
@@ -305,17 +331,8 @@ bool CTableau::MoveCurrentCellLeft(int firstDataRow, int lastRow, int firstDataC
     const CRectL target = GetCellRect(row, next);
     const int areaLeft = GetCellRect(0, firstDataColumn).left;
 
-    switch (SpalteIstWieSichtbar(next, firstDataRow, lastRow, firstDataColumn, window)) {
-    case 1:
-        if (next != column)
-            SetCurrentCell(row, next, firstDataRow, firstDataColumn, window);
-        return true;
-    case 2:
-    case 3:
-        SetHorizontalPosition(window, target.left - areaLeft);
-        SetCurrentCell(row, next, firstDataRow, firstDataColumn, window);
-        return false;
-    case 4:
+    const int place = SpalteIstWieSichtbar(next, firstDataRow, lastRow, firstDataColumn, window);
+    if (place == 4) {
         if (next != firstDataColumn) {
             // Not clamped to 0: with a negative first data column that would step back
             // right and recurse without end.
@@ -323,9 +340,9 @@ bool CTableau::MoveCurrentCellLeft(int firstDataRow, int lastRow, int firstDataC
             MoveCurrentCellLeft(firstDataRow, lastRow, firstDataColumn, window);
         }
         return false;
-    default:
-        return false;
     }
+    return StepToCell(*this, place, row, next, next != column, firstDataRow, firstDataColumn, window,
+                      true, target.left - areaLeft, target.left - areaLeft);
 }
 
 bool CTableau::MoveCurrentCellDown(int firstDataRow, int lastRow, int firstDataColumn,
@@ -338,28 +355,16 @@ bool CTableau::MoveCurrentCellDown(int firstDataRow, int lastRow, int firstDataC
     const CRectL client = ClientRect(window);
     const CRectL area{client.left, GetCellRect(firstDataRow, 0).top, client.right, client.bottom};
 
-    switch (ZeileIstWieSichtbar(next, firstDataRow, lastColumn, window)) {
-    case 1:
-        if (next != row)
-            SetCurrentCell(next, column, firstDataRow, firstDataColumn, window);
-        return true;
-    case 2:
-        SetVerticalPosition(window, target.top - area.top);
-        SetCurrentCell(next, column, firstDataRow, firstDataColumn, window);
-        return false;
-    case 3:
-        SetVerticalPosition(window, target.bottom - area.bottom);
-        SetCurrentCell(next, column, firstDataRow, firstDataColumn, window);
-        return false;
-    case 4:
+    const int place = ZeileIstWieSichtbar(next, firstDataRow, lastColumn, window);
+    if (place == 4) {
         if (next != lastRow) {
             m_currentRow = std::max(next, 0);
             MoveCurrentCellDown(firstDataRow, lastRow, firstDataColumn, lastColumn, window);
         }
         return false;
-    default:
-        return false;
     }
+    return StepToCell(*this, place, next, column, next != row, firstDataRow, firstDataColumn, window,
+                      false, target.top - area.top, target.bottom - area.bottom);
 }
 
 bool CTableau::MoveCurrentCellUp(int firstDataRow, int firstDataColumn, int lastColumn,
@@ -372,27 +377,15 @@ bool CTableau::MoveCurrentCellUp(int firstDataRow, int firstDataColumn, int last
     const CRectL client = ClientRect(window);
     const CRectL area{client.left, GetCellRect(firstDataRow, 0).top, client.right, client.bottom};
 
-    switch (ZeileIstWieSichtbar(next, firstDataRow, lastColumn, window)) {
-    case 1:
-        if (next != row)
-            SetCurrentCell(next, column, firstDataRow, firstDataColumn, window);
-        return true;
-    case 2:
-        SetVerticalPosition(window, target.top - area.top);
-        SetCurrentCell(next, column, firstDataRow, firstDataColumn, window);
-        return false;
-    case 3:
-        SetVerticalPosition(window, target.bottom - area.bottom);
-        SetCurrentCell(next, column, firstDataRow, firstDataColumn, window);
-        return false;
-    case 4:
+    const int place = ZeileIstWieSichtbar(next, firstDataRow, lastColumn, window);
+    if (place == 4) {
         if (next != firstDataRow) {
             // Not clamped to 0, as in the move left.
             m_currentRow = next;
             MoveCurrentCellUp(firstDataRow, firstDataColumn, lastColumn, window);
         }
         return false;
-    default:
-        return false;
     }
+    return StepToCell(*this, place, next, column, next != row, firstDataRow, firstDataColumn, window,
+                      false, target.top - area.top, target.bottom - area.bottom);
 }

@@ -1,10 +1,15 @@
 #include "ToolMainFrame.h"
 
 #include "ToolApp.h"
+#include "ToolPanel.h"
 
 #include "framework/DocTemplate.h"
 #include "framework/StatusPanes.h"
 #include "platform/Host.h"
+#include "schema/DBStructureFunctions.h"
+#include "schema/StructureVersion.h"
+
+#include <QFileInfo>
 
 #include <QLabel>
 #include <QStatusBar>
@@ -28,6 +33,29 @@ bool CToolMainFrame::CreateToolFrame(int idResource, std::shared_ptr<const CUiTa
     setWindowTitle(title);
     RegisterCommands();
     return true;
+}
+
+void CToolMainFrame::OpenAndTestDatabase(
+    const QString& programName, const std::function<QString(QString& note)>& choose,
+    const std::function<QString(const QString& version, const QString& path)>& versionText)
+{
+    CToolApp* app = CToolApp::Get();
+    if (!app)
+        return;
+    app->CloseAllDocuments();
+    QString note;
+    const QString path = choose(note);
+    if (path.isEmpty())
+        return;
+    app->SetDatabasePath(path);
+    setWindowTitle(QFileInfo(path).completeBaseName() + QStringLiteral("......") + programName);
+    const QString version = CDBStructureFunctions::CheckDatabaseVersion(path, true);
+    QString text = versionText(version, path);
+    if (version == QLatin1StringView(schema::kVersionCurrent))
+        text = QStringLiteral("The database is up-to-date!");
+    else if (toolpanel::IsOlderVersion(version))
+        text = QStringLiteral("The database is of an older version.\nVersion: ") + version;
+    ui::Message(note + text);
 }
 
 QLabel* CToolMainFrame::StatusPane(int index) const

@@ -6,6 +6,7 @@
 #include "framework/MDIFrameWnd.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -36,6 +37,16 @@ protected:
     // Toolbar, status bar, title and commands; false when the bars could not be made.
     bool CreateToolFrame(int idResource, std::shared_ptr<const CUiTables> tables,
                          const QString& title);
+
+    // The open-and-test command of the File menu: closes every panel, takes the database
+    // `choose` gives (empty when cancelled; it may set a note put before the message),
+    // makes it current, names it in the title beside programName and reports its structure
+    // version in a message box, in the words of `versionText` for a version neither
+    // current nor older. No panel is opened.
+    void OpenAndTestDatabase(const QString& programName,
+                             const std::function<QString(QString& note)>& choose,
+                             const std::function<QString(const QString& version,
+                                                         const QString& path)>& versionText);
 
 private:
     void RegisterCommands();

@@ -5,8 +5,10 @@
 #include "framework/DataExchange.h"
 #include "framework/MDIFrameWnd.h"
 #include "framework/View.h"
+#include "schema/StructureVersion.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -20,6 +22,11 @@ long LeadingNumber(const QString& text)
     while (n < text.size() && text.at(n).isDigit())
         ++n;
     return text.left(n).toLong();
+}
+
+bool IsOlderVersion(const QString& version)
+{
+    return LeadingNumber(version) >= 1 && version < QLatin1StringView(schema::kCurrentStructure);
 }
 
 QWidget* MakePage(CView& view, QScrollArea*& scroll, int widthDu, int heightDu)
@@ -65,6 +72,26 @@ QPushButton* MakeButton(CView& view, QWidget* page, int id, const QString& text,
             view.RunCommand(id);
     });
     return b;
+}
+
+QLabel* MakeInfo(QWidget* page, int id, const QRect& rect)
+{
+    auto* info = new QLabel(QStringLiteral("Info"), page);
+    SetControlId(info, id);
+    info->setGeometry(rect);
+    info->setWordWrap(true);
+    info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    info->setTextFormat(Qt::PlainText);
+    info->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return info;
+}
+
+int ShowInfo(QLabel* info, const QString& text, const QRect& rect)
+{
+    info->setText(text);
+    const int height = info->heightForWidth(rect.width());
+    info->setGeometry(rect.x(), rect.y(), rect.width(), std::max(height, 1));
+    return height;
 }
 
 } // namespace toolpanel

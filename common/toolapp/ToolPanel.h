@@ -6,6 +6,7 @@
 #include <QString>
 
 class CView;
+class QLabel;
 class QPushButton;
 class QScrollArea;
 class QWidget;
@@ -19,6 +20,8 @@ inline QRect Du(int x, int y, int w, int h) { return QRect(X(x), Y(y), X(w), Y(h
 
 // The number at the start of a text; 0 when it starts with none.
 long LeadingNumber(const QString& text);
+// A structure version mark older than the current structure (a valid mark below it).
+bool IsOlderVersion(const QString& version);
 
 // A frameless scroll area in the view and the page it will show: the form's size in
 // dialog units, its font. FinishPage puts the page into the area and the area into the view.
@@ -31,5 +34,11 @@ void FitPageHeight(QWidget* page, int widthDu);
 // A button of the page that sends its command to the main window, or runs it on the view
 // while there is none.
 QPushButton* MakeButton(CView& view, QWidget* page, int id, const QString& text, const QRect& rect);
+
+// The panel's message: a plain, selectable static at its place, "Info" until it is set.
+QLabel* MakeInfo(QWidget* page, int id, const QRect& rect);
+// Shows the text in the static, as high as the text at the width of its place; returns that
+// height.
+int ShowInfo(QLabel* info, const QString& text, const QRect& rect);
 
 } // namespace toolpanel

@@ -4,6 +4,8 @@
 
 #include "framework/UiTables.h"
 
+#include <map>
+
 namespace {
 
 using F = CToolMainFrame;
@@ -46,4 +48,16 @@ std::shared_ptr<const CUiTables> MakeToolUiTables(bool panel, bool withToolbar,
         ui->toolbar = {{F::ID_HELP_TOPIC, "Help", "help-contents"},
                        {F::ID_APP_ABOUT, "About", "help-about"}};
     return ui;
+}
+
+std::shared_ptr<const CUiTables> ToolUiTables(int idResource, int mainResource, int panelResource,
+                                              const QString& programName)
+{
+    static std::map<int, std::shared_ptr<const CUiTables>> cache;
+    auto it = cache.find(idResource);
+    if (it == cache.end())
+        it = cache.emplace(idResource, MakeToolUiTables(idResource == panelResource,
+                                                        idResource == mainResource, programName))
+                 .first;
+    return it->second;
 }

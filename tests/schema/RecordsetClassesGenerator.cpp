@@ -105,24 +105,36 @@ QString Stem(const TableInfo& t)
 const char* kBanner = "// Written from the structure catalog by tests/schema/RecordsetClassesGenerator.cpp;\n"
                       "// run test_schema with KAVRO_WRITE_RECORDSETS=1 after a change of the catalog.\n";
 
+// The three selection marks, which schema::SelectionColumns declares for the tables that
+// carry them all.
+bool IsSelectionColumn(const Column& c)
+{
+    return c.kind == u"Bool"
+           && (c.name == u"Selection" || c.name == u"SelectionTemp" || c.name == u"SelectionTemp_2");
+}
+
+bool HasSelectionColumns(const std::vector<Column>& cols)
+{
+    return std::count_if(cols.begin(), cols.end(), IsSelectionColumn) == 3;
+}
+
 QString Header(const TableInfo& t)
 {
     const std::vector<Column> cols = Columns(t);
     QString s = QString::fromUtf8(kBanner);
     s += QStringLiteral("// The record set of the table [%1]: one member per column.\n").arg(t.Name());
-    s += QStringLiteral("#pragma once\n\n#include \"dao/Recordset.h\"\n\n#include <QString>\n#include <cstdint>\n\n");
-    s += QStringLiteral("class %1 : public dao::Recordset {\npublic:\n").arg(t.ClassName());
-    s += QStringLiteral("    explicit %1(dao::Database* db = nullptr);\n").arg(t.ClassName());
-    s += QStringLiteral("    ~%1() override;\n\n").arg(t.ClassName());
+    s += QStringLiteral("#pragma once\n\n#include \"TableSet.h\"\n\n");
+    const bool marks = HasSelectionColumns(cols);
+    s += QStringLiteral("class %1 : public schema::TableSet<%1>%2 {\npublic:\n")
+             .arg(t.ClassName(), marks ? QStringLiteral(",\n    public schema::SelectionColumns") : QString());
     s += QStringLiteral("    static constexpr const char* kClassName = \"%1\";\n").arg(t.ClassName());
+    s += QStringLiteral("    static constexpr const char* kTable = \"[%1]\";\n").arg(t.Name());
     s += QStringLiteral("    static constexpr int kFieldCount = %1;\n\n").arg(cols.size());
-    s += QStringLiteral("    const char* ClassName() const override { return kClassName; }\n");
-    s += QStringLiteral("    QString GetDefaultDBName() const override;\n");
-    s += QStringLiteral("    QString GetDefaultSQL() const override;\n\n");
-    s += QStringLiteral("    int m_nFields = kFieldCount;\n");
+    s += QStringLiteral("    using TableSet::TableSet;\n\n");
     for (const Column& c : cols)
-        s += QStringLiteral("    %1 %2%3;\n")
-                 .arg(c.type, c.member, c.initial.isEmpty() ? QString() : QStringLiteral(" = ") + c.initial);
+        if (!marks || !IsSelectionColumn(c))
+            s += QStringLiteral("    %1 %2%3;\n")
+                     .arg(c.type, c.member, c.initial.isEmpty() ? QString() : QStringLiteral(" = ") + c.initial);
     s += QStringLiteral("\nprotected:\n    void DoFieldExchange(dao::FieldExchange& fx) override;\n};\n");
     return s;
 }
@@ -132,10 +144,6 @@ QString Source(const TableInfo& t)
     const QString cls = t.ClassName();
     QString s = QString::fromUtf8(kBanner);
     s += QStringLiteral("#include \"%1.h\"\n\n").arg(Stem(t));
-    s += QStringLiteral("%1::%1(dao::Database* db) : dao::Recordset(db) {}\n\n").arg(cls);
-    s += QStringLiteral("%1::~%1() = default;\n\n").arg(cls);
-    s += QStringLiteral("QString %1::GetDefaultDBName() const\n{\n    return dao::CurrentDatabasePath();\n}\n\n").arg(cls);
-    s += QStringLiteral("QString %1::GetDefaultSQL() const\n{\n    return QStringLiteral(\"[%2]\");\n}\n\n").arg(cls, t.Name());
     s += QStringLiteral("void %1::DoFieldExchange(dao::FieldExchange& fx)\n{\n").arg(cls);
     for (const Column& c : Columns(t))
         s += QStringLiteral("    fx.%1(\"[%2]\", %3);\n").arg(c.kind, c.name, c.member);

@@ -3,6 +3,7 @@
 
 #include "analyse/listtools/DialogTupleOfFieldsInt.h"
 #include "dao/Database.h"
+#include "dialogs/CriteriaInt.h"
 #include "dialogs/DialogSelectFile.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Ansi.h"
@@ -81,27 +82,12 @@ bool CDialogTupleOfFields::ReadSelectionFile(const QString& path, const QString&
     // The two header lines.
     const auto header = [&](const QString& expected, const char* unicode, const char* tooLong,
                             const QString& wrong) {
-        QString line;
-        const AnsiReader::Status status = reader.ReadLine(line);
-        if (status == AnsiReader::Status::Unicode) {
-            ui::Message(QString::fromLatin1(unicode) + kAnsiAdvice);
-            return false;
-        }
-        if (status == AnsiReader::Status::TooLong) {
-            ui::Message(QString::fromLatin1(tooLong)
-                        + QStringLiteral(" The file contains lines with more than 1000 characters.\n"
-                                         "KAVROBase cannot interpret such long lines.\n"));
-            return false;
-        }
-        if (status == AnsiReader::Status::Failed) {
-            ui::Message(QStringLiteral("Error 243750: Something wrong with file ") + path);
-            return false;
-        }
-        if (status != AnsiReader::Status::Line || line != expected) {
-            ui::Message(wrong);
-            return false;
-        }
-        return true;
+        return dlg::ReadCriterionHeader(
+            reader, expected, QString::fromLatin1(unicode) + kAnsiAdvice,
+            QString::fromLatin1(tooLong)
+                + QStringLiteral(" The file contains lines with more than 1000 characters.\n"
+                                 "KAVROBase cannot interpret such long lines.\n"),
+            QStringLiteral("Error 243750: Something wrong with file ") + path, wrong);
     };
     if (!header(kFileHeader, "Error 243751:", "Error 243752:",
                 QStringLiteral("Error 243753: The file contains no frequency criterion.\n"

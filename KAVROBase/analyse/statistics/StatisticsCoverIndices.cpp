@@ -71,9 +71,23 @@ bool stats::CoverIndexBoxWhiskerRowsOf(const QString& group, int status, int& ro
                     ui::Icon::Information);
         return false;
     }
-    cells.Add(row, 0, label);
     const QString textOne =
         observatory + u' ' + CStammDatenFunktionen::ObservatoryNameOrError(observatory);
+    return BoxWhiskerRowsOverYears(
+        label, years, records, row, cells, progress,
+        [&](const std::vector<CoverRecord>& ofPlotYear, const QString& textTwo) -> std::optional<double> {
+            return stats::CoverOfRecordsForProcessStatus(status, group, ofPlotYear, counter, progress, textOne,
+                                                         textTwo);
+        },
+        [](int) { return "%0.1f"; });
+}
+
+bool stats::BoxWhiskerRowsOverYears(
+    const QString& label, const QStringList& years, const PlotYearRecords& records, int& row, CellMap& cells,
+    ProgressState& progress,
+    const std::function<std::optional<double>(const std::vector<CoverRecord>&, const QString& textTwo)>& valueOf,
+    const std::function<const char*(int k)>& formatOf)
+{
     const int Y = int(years.size());
     std::vector<std::array<double, 8>> figures(static_cast<size_t>(Y));
     std::vector<bool> valid(static_cast<size_t>(Y), false);
@@ -82,8 +96,8 @@ bool stats::CoverIndexBoxWhiskerRowsOf(const QString& group, int status, int& ro
         std::vector<double> values;
         for (size_t p = 0; p < records.PlotCount(); ++p) {
             if (const auto* ofPlotYear = records.Of(p, j))
-                values.push_back(stats::CoverOfRecordsForProcessStatus(status, group, *ofPlotYear, counter,
-                                                                       progress, textOne, textTwo));
+                if (const std::optional<double> value = valueOf(*ofPlotYear, textTwo))
+                    values.push_back(*value);
             if (!progress.goOn)
                 return false;
         }
@@ -91,13 +105,15 @@ bool stats::CoverIndexBoxWhiskerRowsOf(const QString& group, int status, int& ro
         auto& f = figures[size_t(j)];
         valid[size_t(j)] = BoxWhiskerParameters(values, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]);
     }
+    cells.Add(row, 0, label);
     for (int j = 0; j < Y; ++j)
         cells.Add(row, j + 1, QString());
     for (int k = 0; k < 8; ++k) {
         ++row;
         cells.Add(row, 0, QString::fromLatin1(kBoxWhiskerLabels[k]));
         for (int j = 0; j < Y; ++j)
-            cells.Add(row, j + 1, valid[size_t(j)] ? num::Format("%0.1f", figures[size_t(j)][size_t(k)]) : QString());
+            cells.Add(row, j + 1,
+                      valid[size_t(j)] ? num::Format(formatOf(k), figures[size_t(j)][size_t(k)]) : QString());
     }
     ++row;
     return true;

@@ -199,6 +199,17 @@ bool CountRichnessRowOfNames(int labelMode, const QString& group, int level, int
                              const QStringList& years, const std::map<QString, QStringList>* namesOfYears,
                              const QStringList* allNames, CellMap& cells, ProgressState& progress);
 
+// The box-and-whisker rows of one index over the years from `row` on: the label with empty
+// year cells, then the eight figures of each year (a year with fewer than four plots keeps
+// its cells empty, after the message), figure k written with formatOf(k). valueOf gives the
+// value of a plot's records in a year, none where nothing counts. False when the progress
+// was cancelled.
+bool BoxWhiskerRowsOverYears(
+    const QString& label, const QStringList& years, const PlotYearRecords& records, int& row, CellMap& cells,
+    ProgressState& progress,
+    const std::function<std::optional<double>(const std::vector<CoverRecord>&, const QString& textTwo)>& valueOf,
+    const std::function<const char*(int k)>& formatOf);
+
 // CountRichnessBoxWhiskerRows and CoverIndexBoxWhiskerRows over the records read already.
 bool CountRichnessBoxWhiskerRowsOf(const QString& group, int level, int status, int& row, NameCounter& counter,
                                    const QString& observatory, const QStringList& years,

@@ -176,42 +176,17 @@ bool stats::CountRichnessBoxWhiskerRowsOf(const QString& group, int level, int s
     const QString indexLabel = word + suffix;
     const QString textOne =
         observatory + u' ' + CStammDatenFunktionen::ObservatoryNameOrError(observatory);
-
-    const int Y = int(years.size());
-    std::vector<std::array<double, 8>> figures(static_cast<size_t>(Y));
-    std::vector<bool> valid(static_cast<size_t>(Y), false);
-    for (int j = 0; j < Y; ++j) {
-        const QString textTwo = indexLabel + QStringLiteral(" year ") + years[j];
-        std::vector<double> values;
-        for (size_t p = 0; p < records.PlotCount(); ++p) {
-            if (const auto* ofPlotYear = records.Of(p, j)) {
-                QStringList names;
-                for (const stats::CoverRecord& r : *ofPlotYear)
-                    names << r.name;
-                const int value =
-                    counter.ForProcessStatus(status, group, level, names, progress, textOne, textTwo);
-                // The -1 of a percentage without any name counted is no value.
-                if (value >= 0)
-                    values.push_back(double(value));
-            }
-            if (!progress.goOn)
-                return false;
-        }
-        // A year with fewer than four plots leaves its cells empty, after the message.
-        auto& f = figures[size_t(j)];
-        valid[size_t(j)] = BoxWhiskerParameters(values, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]);
-    }
-
-    cells.Add(row, 0, indexLabel);
-    for (int j = 0; j < Y; ++j)
-        cells.Add(row, j + 1, QString());
-    for (int k = 0; k < 8; ++k) {
-        ++row;
-        cells.Add(row, 0, QString::fromLatin1(kBoxWhiskerLabels[k]));
-        const char* format = (k == 3 || k == 4) ? "%0.1f" : "%0.0f";
-        for (int j = 0; j < Y; ++j)
-            cells.Add(row, j + 1, valid[size_t(j)] ? num::Format(format, figures[size_t(j)][size_t(k)]) : QString());
-    }
-    ++row;
-    return true;
+    return BoxWhiskerRowsOverYears(
+        indexLabel, years, records, row, cells, progress,
+        [&](const std::vector<stats::CoverRecord>& ofPlotYear, const QString& textTwo) -> std::optional<double> {
+            QStringList names;
+            for (const stats::CoverRecord& r : ofPlotYear)
+                names << r.name;
+            const int value = counter.ForProcessStatus(status, group, level, names, progress, textOne, textTwo);
+            // The -1 of a percentage without any name counted is no value.
+            if (value < 0)
+                return std::nullopt;
+            return double(value);
+        },
+        [](int k) { return (k == 3 || k == 4) ? "%0.1f" : "%0.0f"; });
 }

@@ -8,6 +8,7 @@
 #include "releves/RelevesFormView.h"
 #include "releves/tools/RelevesToolsInt.h"
 #include "plots/PlotsFormView.h"
+#include "views/ImportRows.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -53,15 +54,6 @@ std::unique_ptr<dao::Recordset> TermSet(int i)
     case 2: return std::make_unique<CPlantFormationsSet>();
     default: return std::make_unique<CSpecVegPatternsSet>();
     }
-}
-
-QString CountLine(int n, const char* verb)
-{
-    if (n == 0)
-        return QStringLiteral("No record has been %1.").arg(QLatin1String(verb));
-    if (n == 1)
-        return QStringLiteral("%1 new record has been %2.").arg(n).arg(QLatin1String(verb));
-    return QStringLiteral("%1 new records have been %2.").arg(n).arg(QLatin1String(verb));
 }
 
 QString Key(const QString& text)
@@ -115,8 +107,8 @@ struct StoredReleves {
 
 QString SummaryText(const Result& result)
 {
-    return QStringLiteral("Done\n") + CountLine(result.inserted, "inserted") + QStringLiteral("\n")
-           + CountLine(result.updated, "updated");
+    return QStringLiteral("Done\n") + importrows::CountLine(result.inserted, "inserted") + QStringLiteral("\n")
+           + importrows::CountLine(result.updated, "updated");
 }
 
 Result ImportRows(int kind, int columnCount, CCommonFunctions::ImportSource& source)
@@ -149,159 +141,139 @@ Result ImportRows(int kind, int columnCount, CCommonFunctions::ImportSource& sou
     StoredReleves stored(db);
 
     int plotColumn = -1, dateColumn = -1, numberColumn = -1, termColumn[4] = {-1, -1, -1, -1};
-    bool keywordsLooked = false;
-    while (state.ok) {
-        if (state.rowIndex == 1 && !keywordsLooked) {
-            keywordsLooked = true;
-            for (int r = 0; r <= lastRow; ++r) {
-                const QString caption = catalog.GetCellText(r, 0);
-                const int column = state.catalogMap.value(r, -1);
-                if (caption == QLatin1String("Plot number"))
-                    plotColumn = column;
-                else if (caption == QLatin1String("Date"))
-                    dateColumn = column;
-                else if (caption == QLatin1String("Releve number"))
-                    numberColumn = column;
-                for (int i = 0; i < 4; ++i)
-                    if (caption == QLatin1String(kTerms[i].caption))
-                        termColumn[i] = column;
-            }
-            if (plotColumn < 0) {
-                ui::Message(QStringLiteral("Message 796485: The keyword 'Plot number' can't be found.\n"
-                                           "Please, check your import file."));
-                result.stopped = true;
-                break;
-            }
-            if (dateColumn < 0) {
-                ui::Message(QStringLiteral("Message 239843: The keyword Date can't be found.\n"
-                                           "Please, check your import file."));
-                result.stopped = true;
-                break;
-            }
-        }
-        if (!CCommonFunctions::ReadNextImportRow(kind, columnCount, state, source)) {
-            result.stopped = true;
-            break;
-        }
-        if (!state.rowRead)
-            break;
-        if (state.emptyRow)
-            continue;
-        if (state.rowIndex == 0) {
-            for (int c = 0; c < columnCount && state.ok; ++c)
-                CCommonFunctions::MatchImportKeyword(c, lastRow, state, catalog, QStringLiteral("ImportFileReleves.htm"));
-            if (!state.ok) {
-                result.stopped = true;
-                break;
-            }
-            ++state.rowIndex;
-            continue;
-        }
-        // An empty cell takes its field's default, as a field missing from a short text line does.
-        for (int c = 0; c < columnCount && c < state.values.size(); ++c)
-            if (c != plotColumn && c != dateColumn && c != numberColumn && state.values[c].isEmpty())
-                state.values[c] = state.defaults.value(c);
-        // The key as it is stored: cut to the fields' sizes, looked up and written so.
-        QString& plot = state.values[plotColumn];
-        QString& date = state.values[dateColumn];
-        plot.truncate(plotSize);
-        date.truncate(dateSize);
-        // The unary + keeps the planner on the plot-number index: the few dates of a
-        // database would make the date index a scan of a large part of the table per row.
-        const QString criterion = CCommonFunctions::PlotNumberDateCriterion(plot, date, QStringLiteral("+[Date]"));
-        if (criterion == CCommonFunctions::kErrorCase) {
-            result.stopped = true;
-            break;
-        }
-        if (!knownPlots.contains(Key(plot))) {
-            plots.m_strFilter = QStringLiteral("[PlotNumber]=") + dao::QuoteText(plot);
-            if (plots.IsOpen())
-                plots.Requery();
-            else
-                plots.Open();
-            if (plots.IsEOF()) {
-                plots.AddNew();
-                CPlotsFormView::InitPlotRecord(3, plot, plots, nullptr);
-                plots.Update();
-            }
-            knownPlots.insert(Key(plot));
-        }
-        for (int i = 0; i < 4; ++i) {
-            if (termColumn[i] < 0)
-                continue;
-            QString& value = state.values[termColumn[i]];
-            value.truncate(termSize[i]);
-            if (value.isEmpty() || knownTerms[i].contains(Key(value)))
-                continue;
-            if (CStammDatenFunktionen::InsertTermIfMissing(*terms[i], QString::fromLatin1(kTerms[i].field), value))
-                result.termsAdded = true;
-            knownTerms[i].insert(Key(value));
-        }
-        bool found = false;
-        if (stored.MayHold(plot, date)) {
-            record.m_strFilter = criterion;
-            record.Requery();
-            found = !record.IsEOF();
-        }
-        const QString ownNumber = found ? record.m_ReleveNumber : QString();
-        const dao::Value ownValue = found ? record.GetFieldValue(QStringLiteral("[ReleveNumber]")) : dao::Value::Null();
-        QString fileNumber;
-        if (numberColumn >= 0) {
-            fileNumber = state.values.value(numberColumn);
-            fileNumber.truncate(numberSize);
-        }
-        // The relevé number, settled before the row's values are stored.
-        QString number = ownNumber;
-        if (found) {
-            if (numberColumn >= 0 && fileNumber.compare(ownNumber, Qt::CaseInsensitive) != 0) {
-                if (stored.NumberTaken(fileNumber))
-                    ui::Message(QStringLiteral("A releve number provided for import exits already.\n") + fileNumber
-                                + QStringLiteral("\n") + QStringLiteral("This releve number will be skipped."));
-                else
-                    number = fileNumber;
-            }
-        } else {
-            bool make = numberColumn < 0;
-            if (!make) {
-                if (stored.NumberTaken(fileNumber)) {
-                    ui::Message(QStringLiteral("A releve number provided for import exits already.\n") + fileNumber
-                                + QStringLiteral("\n") + QStringLiteral("An unique releve number will be created."));
-                    make = true;
-                } else {
-                    number = fileNumber;
+    if (!importrows::ForEachRecord(
+            kind, columnCount, state, source, catalog, lastRow, QStringLiteral("ImportFileReleves.htm"),
+            [&] {
+                for (int r = 0; r <= lastRow; ++r) {
+                    const QString caption = catalog.GetCellText(r, 0);
+                    const int column = state.catalogMap.value(r, -1);
+                    if (caption == QLatin1String("Plot number"))
+                        plotColumn = column;
+                    else if (caption == QLatin1String("Date"))
+                        dateColumn = column;
+                    else if (caption == QLatin1String("Releve number"))
+                        numberColumn = column;
+                    for (int i = 0; i < 4; ++i)
+                        if (caption == QLatin1String(kTerms[i].caption))
+                            termColumn[i] = column;
                 }
-            }
-            if (make) {
-                // A free plot number + "." + date is taken at once; the search over the whole
-                // table is only for a taken one.
-                const QString candidate = plot + QStringLiteral(".") + date;
-                number = !stored.NumberTaken(candidate) ? candidate
-                              : CStammDatenFunktionen::MakeReleveNumber(numbers, plot, date, QStringLiteral("."), false,
-                                                                       false, false);
-            }
-        }
-        if (found)
-            record.Edit();
-        else
-            record.AddNew();
-        if (!CCommonFunctions::StoreImportValue(state, columnCount, record) || !state.ok) {
-            record.CancelUpdate();
-            result.stopped = true;
-            break;
-        }
-        record.SetFieldValue(QStringLiteral("[ReleveNumber]"), number);
-        try {
-            record.Update();
-        } catch (const dao::Error& e) {
-            record.CancelUpdate();
-            ui::Message(e.Description());
-            result.stopped = true;
-            break;
-        }
-        stored.Written(plot, date, ownValue, number);
-        ++(found ? result.updated : result.inserted);
-        ++state.rowIndex;
-    }
+                if (plotColumn < 0) {
+                    ui::Message(QStringLiteral("Message 796485: The keyword 'Plot number' can't be found.\n"
+                                               "Please, check your import file."));
+                    return false;
+                }
+                if (dateColumn < 0) {
+                    ui::Message(QStringLiteral("Message 239843: The keyword Date can't be found.\n"
+                                               "Please, check your import file."));
+                    return false;
+                }
+                return true;
+            },
+            [&] {
+                // An empty cell takes its field's default, as a field missing from a short text line does.
+                for (int c = 0; c < columnCount && c < state.values.size(); ++c)
+                    if (c != plotColumn && c != dateColumn && c != numberColumn && state.values[c].isEmpty())
+                        state.values[c] = state.defaults.value(c);
+                // The key as it is stored: cut to the fields' sizes, looked up and written so.
+                QString& plot = state.values[plotColumn];
+                QString& date = state.values[dateColumn];
+                plot.truncate(plotSize);
+                date.truncate(dateSize);
+                // The unary + keeps the planner on the plot-number index: the few dates of a
+                // database would make the date index a scan of a large part of the table per row.
+                const QString criterion = CCommonFunctions::PlotNumberDateCriterion(plot, date, QStringLiteral("+[Date]"));
+                if (criterion == CCommonFunctions::kErrorCase) {
+                    return false;
+                }
+                if (!knownPlots.contains(Key(plot))) {
+                    plots.m_strFilter = QStringLiteral("[PlotNumber]=") + dao::QuoteText(plot);
+                    if (plots.IsOpen())
+                        plots.Requery();
+                    else
+                        plots.Open();
+                    if (plots.IsEOF()) {
+                        plots.AddNew();
+                        CPlotsFormView::InitPlotRecord(3, plot, plots, nullptr);
+                        plots.Update();
+                    }
+                    knownPlots.insert(Key(plot));
+                }
+                for (int i = 0; i < 4; ++i) {
+                    if (termColumn[i] < 0)
+                        continue;
+                    QString& value = state.values[termColumn[i]];
+                    value.truncate(termSize[i]);
+                    if (value.isEmpty() || knownTerms[i].contains(Key(value)))
+                        continue;
+                    if (CStammDatenFunktionen::InsertTermIfMissing(*terms[i], QString::fromLatin1(kTerms[i].field), value))
+                        result.termsAdded = true;
+                    knownTerms[i].insert(Key(value));
+                }
+                bool found = false;
+                if (stored.MayHold(plot, date)) {
+                    record.m_strFilter = criterion;
+                    record.Requery();
+                    found = !record.IsEOF();
+                }
+                const QString ownNumber = found ? record.m_ReleveNumber : QString();
+                const dao::Value ownValue = found ? record.GetFieldValue(QStringLiteral("[ReleveNumber]")) : dao::Value::Null();
+                QString fileNumber;
+                if (numberColumn >= 0) {
+                    fileNumber = state.values.value(numberColumn);
+                    fileNumber.truncate(numberSize);
+                }
+                // The relevé number, settled before the row's values are stored.
+                QString number = ownNumber;
+                if (found) {
+                    if (numberColumn >= 0 && fileNumber.compare(ownNumber, Qt::CaseInsensitive) != 0) {
+                        if (stored.NumberTaken(fileNumber))
+                            ui::Message(QStringLiteral("A releve number provided for import exits already.\n") + fileNumber
+                                        + QStringLiteral("\n") + QStringLiteral("This releve number will be skipped."));
+                        else
+                            number = fileNumber;
+                    }
+                } else {
+                    bool make = numberColumn < 0;
+                    if (!make) {
+                        if (stored.NumberTaken(fileNumber)) {
+                            ui::Message(QStringLiteral("A releve number provided for import exits already.\n") + fileNumber
+                                        + QStringLiteral("\n") + QStringLiteral("An unique releve number will be created."));
+                            make = true;
+                        } else {
+                            number = fileNumber;
+                        }
+                    }
+                    if (make) {
+                        // A free plot number + "." + date is taken at once; the search over the whole
+                        // table is only for a taken one.
+                        const QString candidate = plot + QStringLiteral(".") + date;
+                        number = !stored.NumberTaken(candidate) ? candidate
+                                      : CStammDatenFunktionen::MakeReleveNumber(numbers, plot, date, QStringLiteral("."), false,
+                                                                               false, false);
+                    }
+                }
+                if (found)
+                    record.Edit();
+                else
+                    record.AddNew();
+                if (!CCommonFunctions::StoreImportValue(state, columnCount, record) || !state.ok) {
+                    record.CancelUpdate();
+                    return false;
+                }
+                record.SetFieldValue(QStringLiteral("[ReleveNumber]"), number);
+                try {
+                    record.Update();
+                } catch (const dao::Error& e) {
+                    record.CancelUpdate();
+                    ui::Message(e.Description());
+                    return false;
+                }
+                stored.Written(plot, date, ownValue, number);
+                ++(found ? result.updated : result.inserted);
+                ++state.rowIndex;
+                return true;
+            }))
+        result.stopped = true;
     record.Close();
     if (plots.IsOpen())
         plots.Close();

@@ -14,6 +14,7 @@
 #include "ExchangeFiles.h"
 
 #include "species/SpeciesFormView.h"
+#include "views/ImportRows.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -98,115 +99,107 @@ ImportCounts ImportSpeciesRows(int kind, int columnCount, CCommonFunctions::Impo
         relevesSet.Open();
         const long plotSize = species.GetFieldInfo(QStringLiteral("PlotNumber")).size;
         int plotColumn = -1, dateColumn = -1, nameColumn = -1, fieldNameColumn = -1;
-        for (;;) {
-            if (!CCommonFunctions::ReadNextImportRow(kind, columnCount, state, source))
-                throw Stop{};
-            if (!state.rowRead)
-                break;
-            if (state.emptyRow)
-                continue;
-            if (state.rowIndex == 0) {
-                for (int c = 0; c < columnCount && state.ok; ++c)
-                    CCommonFunctions::MatchImportKeyword(c, lastRow, state, catalog, helpTopic);
-                if (!state.ok)
-                    throw Stop{};
-                for (int r = 0; r <= lastRow; ++r) {
-                    const QString caption = catalog.GetCellText(r, 0);
-                    const int column = state.catalogMap.value(r, -1);
-                    if (caption == QLatin1String("Plot number"))
-                        plotColumn = column;
-                    else if (caption == QLatin1String("Date"))
-                        dateColumn = column;
-                    else if (caption == QLatin1String("Species name"))
-                        nameColumn = column;
-                    else if (caption == QLatin1String("Field name"))
-                        fieldNameColumn = column;
-                }
-                const char* missing = plotColumn < 0 ? "Message 357884: The keyword 'Plot number' can't be found.\n"
-                                      : dateColumn < 0 ? "Message 641684: The keyword Date can't be found.\n"
-                                      : nameColumn < 0 ? "Message 646571: The keyword Species name can't be found.\n"
-                                                       : nullptr;
-                if (missing) {
-                    ui::Message(QString::fromLatin1(missing) + QStringLiteral("Please, check your import file."));
-                    throw Stop{};
-                }
-                counts.keywordsRead = true;
-                ++state.rowIndex;
-                continue;
-            }
-            QString plot = state.values.value(plotColumn);
-            if (plot.isEmpty()) {
-                ui::Message(QStringLiteral("Message 782468:\nIn row ") + QString::number(state.rowIndex)
-                                + QStringLiteral(" there is an empty plot number. This is not valid. Please, check "
-                                                 "the import file."),
-                            ui::Buttons::Ok, ui::Icon::Information);
-                throw Stop{};
-            }
-            if (plotSize > 0 && plot.size() > plotSize) {
-                plot = plot.left(int(plotSize));
-                state.values[plotColumn] = plot;
-            }
-            const QString date = state.values.value(dateColumn);
-            const QString name = state.values.value(nameColumn);
-            if (!plots.contains(plot.toCaseFolded() + u'\x1f')) {
-                if (!CStammDatenFunktionen::InsertTermIfMissing(plotsSet, QStringLiteral("[PlotNumber]"), plot))
-                    throw Stop{};
-                plots.insert(plot.toCaseFolded() + u'\x1f');
-            }
-            if (!names.contains(name.toCaseFolded() + u'\x1f')) {
-                if (!CStammDatenFunktionen::InsertTermIfMissing(workNames, QStringLiteral("[SpeciesName]"), name))
-                    throw Stop{};
-                names.insert(name.toCaseFolded() + u'\x1f');
-            }
-            const QString releveKey = (plot + u'\x1f' + date + u'\x1f').toCaseFolded();
-            if (!releves.contains(releveKey)) {
-                const QString number = CStammDatenFunktionen::MakeReleveNumber(relevesSet, plot, date,
-                                                                               QStringLiteral("."), false, false, false);
-                relevesSet.AddNew();
-                relevesSet.m_PlotNumber = plot;
-                relevesSet.m_Date = date;
-                relevesSet.m_ReleveNumber = number;
-                relevesSet.m_ResponsiblePerson = QStringLiteral("unknown");
-                relevesSet.m_Fieldbook = QStringLiteral("unknown");
-                relevesSet.Update();
-                releves.insert(releveKey);
-            }
-            const QString fieldName =
-                fieldNameColumn >= 0 && !state.values.value(fieldNameColumn).isEmpty() ? state.values.value(fieldNameColumn)
-                                                                                        : name;
-            const QString recordKey = (releveKey + name + u'\x1f').toCaseFolded();
-            const bool found = records.contains(recordKey)
-                               && species.FindFirst(QStringLiteral("[PlotNumber]=") + dao::QuoteText(plot)
-                                                    + QStringLiteral(" AND [Date]=") + dao::QuoteText(date)
-                                                    + QStringLiteral(" AND [SpeciesName]=") + dao::QuoteText(name));
-            // An empty "Field name" cell keeps the stored field name, or gives a new record the
-            // species name.
-            if (fieldNameColumn >= 0 && state.values.value(fieldNameColumn).isEmpty())
-                state.values[fieldNameColumn] = found ? species.m_FieldName : fieldName;
-            if (found) {
-                species.Edit();
-                protocol += plot + u';' + date + u';' + name + u'\n';
-            } else {
-                species.AddNew();
-                species.m_FieldName = fieldName;
-            }
-            if (!CCommonFunctions::StoreImportValue(state, columnCount, species) || !state.ok) {
-                species.CancelUpdate();
-                throw Stop{};
-            }
-            try {
-                species.Update();
-            } catch (const dao::Error& e) {
-                species.CancelUpdate();
-                ui::Message(QStringLiteral("Message 357885: The row ") + QString::number(state.rowIndex)
-                            + QStringLiteral(" cannot be stored.\nPlease, check your import file.\n") + e.Description());
-                throw Stop{};
-            }
-            if (!found)
-                records.insert(recordKey);
-            ++(found ? counts.updated : counts.inserted);
-            ++state.rowIndex;
-        }
+        if (!importrows::ForEachRecord(
+                kind, columnCount, state, source, catalog, lastRow, helpTopic,
+                [&] {
+                    for (int r = 0; r <= lastRow; ++r) {
+                        const QString caption = catalog.GetCellText(r, 0);
+                        const int column = state.catalogMap.value(r, -1);
+                        if (caption == QLatin1String("Plot number"))
+                            plotColumn = column;
+                        else if (caption == QLatin1String("Date"))
+                            dateColumn = column;
+                        else if (caption == QLatin1String("Species name"))
+                            nameColumn = column;
+                        else if (caption == QLatin1String("Field name"))
+                            fieldNameColumn = column;
+                    }
+                    const char* missing = plotColumn < 0 ? "Message 357884: The keyword 'Plot number' can't be found.\n"
+                                          : dateColumn < 0 ? "Message 641684: The keyword Date can't be found.\n"
+                                          : nameColumn < 0 ? "Message 646571: The keyword Species name can't be found.\n"
+                                                           : nullptr;
+                    if (missing) {
+                        ui::Message(QString::fromLatin1(missing) + QStringLiteral("Please, check your import file."));
+                        throw Stop{};
+                    }
+                    counts.keywordsRead = true;
+                    return true;
+                },
+                [&] {                    QString plot = state.values.value(plotColumn);
+                    if (plot.isEmpty()) {
+                        ui::Message(QStringLiteral("Message 782468:\nIn row ") + QString::number(state.rowIndex)
+                                        + QStringLiteral(" there is an empty plot number. This is not valid. Please, check "
+                                                         "the import file."),
+                                    ui::Buttons::Ok, ui::Icon::Information);
+                        throw Stop{};
+                    }
+                    if (plotSize > 0 && plot.size() > plotSize) {
+                        plot = plot.left(int(plotSize));
+                        state.values[plotColumn] = plot;
+                    }
+                    const QString date = state.values.value(dateColumn);
+                    const QString name = state.values.value(nameColumn);
+                    if (!plots.contains(plot.toCaseFolded() + u'\x1f')) {
+                        if (!CStammDatenFunktionen::InsertTermIfMissing(plotsSet, QStringLiteral("[PlotNumber]"), plot))
+                            throw Stop{};
+                        plots.insert(plot.toCaseFolded() + u'\x1f');
+                    }
+                    if (!names.contains(name.toCaseFolded() + u'\x1f')) {
+                        if (!CStammDatenFunktionen::InsertTermIfMissing(workNames, QStringLiteral("[SpeciesName]"), name))
+                            throw Stop{};
+                        names.insert(name.toCaseFolded() + u'\x1f');
+                    }
+                    const QString releveKey = (plot + u'\x1f' + date + u'\x1f').toCaseFolded();
+                    if (!releves.contains(releveKey)) {
+                        const QString number = CStammDatenFunktionen::MakeReleveNumber(relevesSet, plot, date,
+                                                                                       QStringLiteral("."), false, false, false);
+                        relevesSet.AddNew();
+                        relevesSet.m_PlotNumber = plot;
+                        relevesSet.m_Date = date;
+                        relevesSet.m_ReleveNumber = number;
+                        relevesSet.m_ResponsiblePerson = QStringLiteral("unknown");
+                        relevesSet.m_Fieldbook = QStringLiteral("unknown");
+                        relevesSet.Update();
+                        releves.insert(releveKey);
+                    }
+                    const QString fieldName =
+                        fieldNameColumn >= 0 && !state.values.value(fieldNameColumn).isEmpty() ? state.values.value(fieldNameColumn)
+                                                                                                : name;
+                    const QString recordKey = (releveKey + name + u'\x1f').toCaseFolded();
+                    const bool found = records.contains(recordKey)
+                                       && species.FindFirst(QStringLiteral("[PlotNumber]=") + dao::QuoteText(plot)
+                                                            + QStringLiteral(" AND [Date]=") + dao::QuoteText(date)
+                                                            + QStringLiteral(" AND [SpeciesName]=") + dao::QuoteText(name));
+                    // An empty "Field name" cell keeps the stored field name, or gives a new record the
+                    // species name.
+                    if (fieldNameColumn >= 0 && state.values.value(fieldNameColumn).isEmpty())
+                        state.values[fieldNameColumn] = found ? species.m_FieldName : fieldName;
+                    if (found) {
+                        species.Edit();
+                        protocol += plot + u';' + date + u';' + name + u'\n';
+                    } else {
+                        species.AddNew();
+                        species.m_FieldName = fieldName;
+                    }
+                    if (!CCommonFunctions::StoreImportValue(state, columnCount, species) || !state.ok) {
+                        species.CancelUpdate();
+                        throw Stop{};
+                    }
+                    try {
+                        species.Update();
+                    } catch (const dao::Error& e) {
+                        species.CancelUpdate();
+                        ui::Message(QStringLiteral("Message 357885: The row ") + QString::number(state.rowIndex)
+                                    + QStringLiteral(" cannot be stored.\nPlease, check your import file.\n") + e.Description());
+                        throw Stop{};
+                    }
+                    if (!found)
+                        records.insert(recordKey);
+                    ++(found ? counts.updated : counts.inserted);
+                    ++state.rowIndex;
+                    return true;
+                }))
+            throw Stop{};
         db.CommitTrans();
     } catch (const Stop&) {
         if (db.IsOpen())

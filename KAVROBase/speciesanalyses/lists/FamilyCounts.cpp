@@ -103,20 +103,16 @@ void OnCountSpeciesOfFamily(CSpeciesFormView& view)
 
 void OnCountSpeciesPerFamily(CSpeciesFormView& view)
 {
-    bool preview = true;
-    QString fileName;
-    if (!ConfirmWithPreview(QStringLiteral("Analyse"), QStringLiteral("Families and number of species names"),
-                            QStringLiteral("You get a list of all families found in the current filter (first column).\n"
-                                           "The second column contains the number of species names which belongs to the family.\n"
-                                           "\n"
-                                           "The process can take a little moment.\n"
-                                           "Without a preview it will be a little faster.\n"
-                                           "Do you really want this now?"),
-                            preview, fileName))
+    ListRun run;
+    if (!run.Confirm(QStringLiteral("Analyse"), QStringLiteral("Families and number of species names"),
+                     QStringLiteral("You get a list of all families found in the current filter (first column).\n"
+                                    "The second column contains the number of species names which belongs to the family.\n"
+                                    "\n"
+                                    "The process can take a little moment.\n"
+                                    "Without a preview it will be a little faster.\n"
+                                    "Do you really want this now?")))
         return;
-    ui::WaitCursor wait;
-    dao::Database db;
-    db.Open(dao::CurrentDatabasePath(), false, true);
+    dao::Database& db = run.db;
     // The working list in the view's table: every distinct name with its family.
     CTableau& names = view.KitTableau();
     names.RemoveAllCells();
@@ -155,7 +151,7 @@ void OnCountSpeciesPerFamily(CSpeciesFormView& view)
     for (int r = 0; r < families; ++r)
         PutCell(result, r, 1, num::Format("%d", names.CountRowsWithText(result.GetCellText(r, 0), 1, nameRows)),
                 CRectL{300, 16 * r, 600, 16 * r + 16});
-    Deliver(view, result, families, 2, preview, fileName);
+    Deliver(view, result, families, 2, run.preview, run.fileName);
 }
 
 } // namespace speciesanalyses::lists

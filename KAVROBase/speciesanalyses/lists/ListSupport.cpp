@@ -17,6 +17,28 @@
 
 namespace speciesanalyses::lists {
 
+bool ListRun::Start()
+{
+    if (!AskPreviewOrExport(preview, fileName))
+        return false;
+    Open();
+    return true;
+}
+
+bool ListRun::Confirm(const QString& section, const QString& title, const QString& text)
+{
+    if (!ConfirmWithPreview(section, title, text, preview, fileName))
+        return false;
+    Open();
+    return true;
+}
+
+void ListRun::Open()
+{
+    wait.emplace();
+    db.Open(dao::CurrentDatabasePath(), false, true);
+}
+
 bool AskPreviewOrExport(bool& preview, QString& fileName, const QString& section, const QString& key)
 {
     const ui::Answer answer = ui::Message(QStringLiteral("Do you want a preview?\n"

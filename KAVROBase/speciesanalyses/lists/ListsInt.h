@@ -3,9 +3,11 @@
 // cached for the command's run.
 #pragma once
 
+#include "dao/Database.h"
 #include "dao/Recordset.h"
 #include "dao/Value.h"
 
+#include "platform/Host.h"
 #include "tableau/Tableau.h"
 
 #include <QHash>
@@ -16,6 +18,22 @@
 #include <vector>
 
 namespace speciesanalyses::lists {
+
+// The start of a list over the current database: the "Preview or export" question, then a
+// wait cursor and the file opened read-only for the run. Start is false after Cancel.
+struct ListRun {
+    bool preview = true;
+    QString fileName;
+    std::optional<ui::WaitCursor> wait;
+    dao::Database db;
+
+    bool Start();
+    // Start with the confirmation of ConfirmWithPreview in place of the question.
+    bool Confirm(const QString& section, const QString& title, const QString& text);
+
+private:
+    void Open();
+};
 
 // Runs the query read-only and calls row for each record.
 void ForEachRow(dao::Database& db, const QString& sql, const std::function<void(const dao::Recordset&)>& row);

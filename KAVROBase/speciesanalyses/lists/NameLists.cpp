@@ -36,13 +36,10 @@ QString Attribute(const dao::Value& v)
 
 void OnListCoverOfSpeciesPerPlot(CSpeciesFormView& view)
 {
-    bool preview = true;
-    QString fileName;
-    if (!AskPreviewOrExport(preview, fileName))
+    ListRun run;
+    if (!run.Start())
         return;
-    ui::WaitCursor wait;
-    dao::Database db;
-    db.Open(dao::CurrentDatabasePath(), false, true);
+    dao::Database& db = run.db;
     Lookup plots(db, QStringLiteral("Plots"), QStringLiteral("[PlotNumber]"),
                  QStringLiteral("[KavObs],[KavHa],[PlotSize],[PlotLength],[LongDecimalDegreeCenterPoint],"
                                 "[LatiDecimalDegreeCenterPoint]"));
@@ -121,25 +118,21 @@ void OnListCoverOfSpeciesPerPlot(CSpeciesFormView& view)
         for (int c = 0; c < 13; ++c)
             PutBelowCaption(table, row, 10 + c, attributes[size_t(c)]);
     }
-    Deliver(view, table, row + 1, 23, preview, fileName);
+    Deliver(view, table, row + 1, 23, run.preview, run.fileName);
 }
 
 void OnListSpeciesNamesPerPlot(CSpeciesFormView& view)
 {
-    bool preview = true;
-    QString fileName;
-    if (!ConfirmWithPreview(QStringLiteral("Analyse"), QStringLiteral("List of species names"),
-                            QStringLiteral("You get a list of all species names found in the current filter. "
-                                           "The species names are grouped by the plots. "
-                                           "Within a group each species name will be unique in the list.\n\n"
-                                           "The process can take a little moment. "
-                                           "Without a preview it will be a little faster.\n"
-                                           "Do you really want this now?"),
-                            preview, fileName))
+    ListRun run;
+    if (!run.Confirm(QStringLiteral("Analyse"), QStringLiteral("List of species names"),
+                     QStringLiteral("You get a list of all species names found in the current filter. "
+                                    "The species names are grouped by the plots. "
+                                    "Within a group each species name will be unique in the list.\n\n"
+                                    "The process can take a little moment. "
+                                    "Without a preview it will be a little faster.\n"
+                                    "Do you really want this now?")))
         return;
-    ui::WaitCursor wait;
-    dao::Database db;
-    db.Open(dao::CurrentDatabasePath(), false, true);
+    dao::Database& db = run.db;
     Lookup plots(db, QStringLiteral("Plots"), QStringLiteral("[PlotNumber]"), QStringLiteral("[KavObs],[KavHa],[PlotSize]"));
     CTableau& table = view.KitTableau();
     table.RemoveAllCells();
@@ -183,13 +176,12 @@ void OnListSpeciesNamesPerPlot(CSpeciesFormView& view)
         table.RemoveAllCells();
         return;
     }
-    Deliver(view, table, row, 1, preview, fileName);
+    Deliver(view, table, row, 1, run.preview, run.fileName);
 }
 
 void OnListScientificNames(CSpeciesFormView& view, bool withAuthors)
 {
-    bool preview = true;
-    QString fileName;
+    ListRun run;
     const QString text = withAuthors
         ? QStringLiteral("You get a list of all species names found in the current filter. Each species name "
                          "will be unique in the list and must have a counterpart in table [Taxa] "
@@ -203,14 +195,12 @@ void OnListScientificNames(CSpeciesFormView& view, bool withAuthors)
                          "The process can take a little moment.\n"
                          "Without a preview it will be a little faster.\n"
                          "Do you really want this now?");
-    if (!ConfirmWithPreview(QStringLiteral("ListScientificName"),
-                            withAuthors ? QStringLiteral("List of species with accepted scientific names and authors")
-                                        : QStringLiteral("List of species with accepted scientific names"),
-                            text, preview, fileName))
+    if (!run.Confirm(QStringLiteral("ListScientificName"),
+                     withAuthors ? QStringLiteral("List of species with accepted scientific names and authors")
+                                 : QStringLiteral("List of species with accepted scientific names"),
+                     text))
         return;
-    ui::WaitCursor wait;
-    dao::Database db;
-    db.Open(dao::CurrentDatabasePath(), false, true);
+    dao::Database& db = run.db;
     CTableau& table = view.KitTableau();
     table.RemoveAllCells();
     PutCaptions(table, {{"Species", 300, 0}, {"", 100, 2}});
@@ -262,7 +252,7 @@ void OnListScientificNames(CSpeciesFormView& view, bool withAuthors)
                         : name);
     }
     writeCount();
-    Deliver(view, table, row + 1, 2, preview, fileName);
+    Deliver(view, table, row + 1, 2, run.preview, run.fileName);
 }
 
 void OnListSPlotSpeciesAndHeader(CSpeciesFormView& view)

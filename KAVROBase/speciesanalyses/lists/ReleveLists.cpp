@@ -93,13 +93,10 @@ Richness ReleveRichnessAndCover(dao::Database& db, const QString& criterion, Loo
 
 void OnListRelevesRichnessCover(CSpeciesFormView& view)
 {
-    bool preview = true;
-    QString fileName;
-    if (!AskPreviewOrExport(preview, fileName))
+    ListRun run;
+    if (!run.Start())
         return;
-    ui::WaitCursor wait;
-    dao::Database db;
-    db.Open(dao::CurrentDatabasePath(), false, true);
+    dao::Database& db = run.db;
     Lookup plots(db, QStringLiteral("Plots"), QStringLiteral("[PlotNumber]"),
                  QStringLiteral("[KavObs],[KavHa],[PlotSize],[PlotLength],[LatiDecimalDegreeCenterPoint],"
                                 "[LongDecimalDegreeCenterPoint],[Altitude]"));
@@ -131,7 +128,7 @@ void OnListRelevesRichnessCover(CSpeciesFormView& view)
         for (int c = 0; c < 15; ++c)
             PutBelowCaption(table, row, c, cells[size_t(c)]);
     }
-    Deliver(view, table, row + 1, 15, preview, fileName);
+    Deliver(view, table, row + 1, 15, run.preview, run.fileName);
 }
 
 // --- life forms --------------------------------------------------------------------------
@@ -294,13 +291,10 @@ int LifeFormSpectrumOfPlot(dao::Database& db, const QString& criterion, Lookup& 
 
 void OnListLifeFormFeature(CSpeciesFormView& view)
 {
-    bool preview = true;
-    QString fileName;
-    if (!AskPreviewOrExport(preview, fileName))
+    ListRun run;
+    if (!run.Start())
         return;
-    ui::WaitCursor wait;
-    dao::Database db;
-    db.Open(dao::CurrentDatabasePath(), false, true);
+    dao::Database& db = run.db;
     Lookup plots(db, QStringLiteral("Plots"), QStringLiteral("[PlotNumber]"),
                  QStringLiteral("[KavObs],[KavHa],[PlotSize],[PlotLength]"));
     Lookup taxa(db, QStringLiteral("Taxa"), QStringLiteral("[SpeciesName]"), QStringLiteral("[LifeForm]"));
@@ -349,7 +343,7 @@ void OnListLifeFormFeature(CSpeciesFormView& view)
         for (int c = 0; c < 69; ++c)
             PutBelowCaption(table, row, 5 + c, species >= 0 && c < int(texts.size()) ? texts[size_t(c)] : QString());
     }
-    Deliver(view, table, row + 1, 74, preview, fileName);
+    Deliver(view, table, row + 1, 74, run.preview, run.fileName);
 }
 
 // --- succulence --------------------------------------------------------------------------

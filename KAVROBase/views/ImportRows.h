@@ -1,0 +1,33 @@
+// The row loop the record imports share: the rows of a text or Excel file read one by one,
+// the keyword row matched against the table's catalog, each record stored.
+#pragma once
+
+#include "dao/Recordset.h"
+#include "functions/CommonFunctions.h"
+
+#include <functional>
+
+namespace importrows {
+
+// Reads the rows while state.ok: the keyword row is matched against the catalog (helpTopic
+// for the message on an unknown keyword), then `keywords` runs once; empty rows are passed
+// over; `record` runs for each record in state.values. Either returns false to stop the
+// import. True when the rows ended (or state.ok fell); false when the import stopped.
+bool ForEachRecord(int sourceKind, int columnCount, CCommonFunctions::ImportState& state,
+                   CCommonFunctions::ImportSource& source, const CTableau& catalog, int lastRow,
+                   const QString& helpTopic, const std::function<bool()>& keywords,
+                   const std::function<bool()>& record);
+
+// Stores the matched columns of the current import row into the record in edit or add state and
+// counts it as changed or inserted; false, with the update cancelled, when the import must stop.
+bool StoreRow(CCommonFunctions::ImportState& state, int columnCount, dao::Recordset& set, bool found,
+              int& inserted, int& updated);
+
+// After an import: the set requeried and back on the record it stood on (by [ID]; on its
+// first when that one is gone). False after the message `impossible` when the set is empty.
+bool RequeryOnRecord(dao::Recordset& set, const QString& impossible);
+
+// "No record has been <verb>.", "1 new record has been <verb>.", "<n> new records have been <verb>."
+QString CountLine(int n, const char* verb);
+
+} // namespace importrows
