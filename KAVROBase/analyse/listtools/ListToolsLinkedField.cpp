@@ -56,28 +56,51 @@ QString KeyCondition(const LinkKey& key, const Link& link)
     return condition;
 }
 
-// The update of every filtered record with set key values from its first linked record.
-QString CopyByKeySql(const QString& viewTable, const QString& linkedTable, const QString& field,
-                     const QString& scratchColumn, const QString& missing, const QString& first,
-                     const QString& second, const QString& filter)
+// The linked texts by key during a copy; keys compare without regard to case, as the
+// system's text columns do.
+const QString kLinkedValues = QStringLiteral("temp.[kavro_linked_values]");
+
+// The statements of the copy of a text field: the first linked record of every key (in the
+// linked table's order) gives its text to a table of the keys, and every filtered record
+// with set key values takes the text of its key from there, each key found by one search.
+QStringList CopyByKeySql(const QString& viewTable, const QString& linkedTable, const QString& field,
+                         const QString& scratchColumn, const QString& missing, const QString& first,
+                         const QString& second, const QString& filter)
 {
-    QString match = linkedTable + u'.' + first + u'=' + viewTable + u'.' + first;
+    QString columns = QStringLiteral("[First] TEXT COLLATE NOCASE NOT NULL");
+    QString keys = QStringLiteral("[First]");
+    QString linkedKeys = linkedTable + u'.' + first;
+    QString linkedSet = linkedTable + u'.' + first + QStringLiteral(" Is Not Null");
+    QString match = kLinkedValues + QStringLiteral(".[First]=") + viewTable + u'.' + first;
     QString set = viewTable + u'.' + first + QStringLiteral(" Is Not Null");
     if (!second.isEmpty()) {
-        match += QStringLiteral(" AND ") + linkedTable + u'.' + second + u'=' + viewTable + u'.' + second;
+        columns += QStringLiteral(",[Second] TEXT COLLATE NOCASE NOT NULL");
+        keys += QStringLiteral(",[Second]");
+        linkedKeys += u',' + linkedTable + u'.' + second;
+        linkedSet += QStringLiteral(" AND ") + linkedTable + u'.' + second + QStringLiteral(" Is Not Null");
+        match += QStringLiteral(" AND ") + kLinkedValues + QStringLiteral(".[Second]=") + viewTable + u'.' + second;
         set += QStringLiteral(" AND ") + viewTable + u'.' + second + QStringLiteral(" Is Not Null");
     }
-    // The subquery gives no row (Null) only when no linked record matches.
-    const QString value = QStringLiteral("Nz((SELECT Nz(") + linkedTable + u'.' + field + QStringLiteral(",'') FROM ")
-                          + linkedTable + QStringLiteral(" WHERE ") + match + QStringLiteral(" ORDER BY ") + linkedTable
-                          + QStringLiteral(".rowid LIMIT 1),") + dao::QuoteText(missing) + u')';
+    QStringList statements;
+    statements << QStringLiteral("DROP TABLE IF EXISTS ") + kLinkedValues
+               << QStringLiteral("CREATE TABLE ") + kLinkedValues + u'(' + columns
+                      + QStringLiteral(",[Value] TEXT,PRIMARY KEY(") + keys + QStringLiteral(")) WITHOUT ROWID")
+               // Of the records of one key only the first is kept.
+               << QStringLiteral("INSERT OR IGNORE INTO ") + kLinkedValues + QStringLiteral(" SELECT ") + linkedKeys
+                      + QStringLiteral(",Nz(") + linkedTable + u'.' + field + QStringLiteral(",'') FROM ") + linkedTable
+                      + QStringLiteral(" WHERE ") + linkedSet + QStringLiteral(" ORDER BY ") + linkedTable
+                      + QStringLiteral(".rowid");
+    // No row (Null) only when no linked record has the key.
+    const QString value = QStringLiteral("Nz((SELECT [Value] FROM ") + kLinkedValues + QStringLiteral(" WHERE ")
+                          + match + QStringLiteral("),") + dao::QuoteText(missing) + u')';
     // A record that holds the text already, letter for letter, is not written again.
-    QString sql = QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn + u'=' + value
-                  + QStringLiteral(" WHERE ") + set + QStringLiteral(" AND ") + viewTable + u'.' + scratchColumn
-                  + QStringLiteral(" IS NOT ") + value + QStringLiteral(" COLLATE BINARY");
+    QString update = QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn + u'=' + value
+                     + QStringLiteral(" WHERE ") + set + QStringLiteral(" AND ") + viewTable + u'.' + scratchColumn
+                     + QStringLiteral(" IS NOT ") + value + QStringLiteral(" COLLATE BINARY");
     if (!filter.isEmpty())
-        sql += QStringLiteral(" AND (") + filter + QStringLiteral(")");
-    return sql;
+        update += QStringLiteral(" AND (") + filter + QStringLiteral(")");
+    statements << update << QStringLiteral("DROP TABLE ") + kLinkedValues;
+    return statements;
 }
 
 } // namespace
@@ -95,9 +118,9 @@ bool CopyLinkedFieldToScratchColumn(const QString& filter, const QString& viewTa
     const QString second = key->second ? QString::fromLatin1(key->second) : QString();
     const QString keys = key->second ? first + QStringLiteral(",") + second : first;
 
-    // A text field is copied by one statement: every record takes the field of the first
-    // linked record (in the linked table's order) whose key equals its own, as a search per
-    // key does; that needs only to know that a record is there. Other types keep the search
+    // A text field is copied by a few statements over all records: every record takes the
+    // field of the first linked record (in the linked table's order) whose key equals its
+    // own, as a search per key does; that needs only to know that a record is there. Other types keep the search
     // per distinct key, for their texts. An unknown field takes the search, which reports it.
     bool oneStatement = false;
     try {
@@ -173,8 +196,9 @@ bool CopyLinkedFieldToScratchColumn(const QString& filter, const QString& viewTa
                 clear += QStringLiteral(" AND (") + filter + QStringLiteral(")");
             db->Execute(clear, dao::dbFailOnError);
             if (oneStatement)
-                db->Execute(CopyByKeySql(viewTable, linkedTable, field, scratchColumn, missing, first, second, filter),
-                            dao::dbFailOnError);
+                for (const QString& sql :
+                     CopyByKeySql(viewTable, linkedTable, field, scratchColumn, missing, first, second, filter))
+                    db->Execute(sql, dao::dbFailOnError);
             for (const Link& link : links) {
                 QString update = QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn
                                  + QStringLiteral("=") + dao::QuoteText(link.text) + QStringLiteral(" WHERE ")
