@@ -57,49 +57,58 @@ QString KeyCondition(const LinkKey& key, const Link& link)
 }
 
 // The linked texts by key during a copy; keys compare without regard to case, as the
-// system's text columns do.
+// system's text columns do. Its names are apart from the view tables' fields, which a
+// filter names without their table.
 const QString kLinkedValues = QStringLiteral("temp.[kavro_linked_values]");
 
 // The statements of the copy of a text field: the first linked record of every key (in the
 // linked table's order) gives its text to a table of the keys, and every filtered record
-// with set key values takes the text of its key from there, each key found by one search.
+// with set key values takes the text of its key from there, found by one search in a join.
 QStringList CopyByKeySql(const QString& viewTable, const QString& linkedTable, const QString& field,
                          const QString& scratchColumn, const QString& missing, const QString& first,
                          const QString& second, const QString& filter)
 {
-    QString columns = QStringLiteral("[First] TEXT COLLATE NOCASE NOT NULL");
-    QString keys = QStringLiteral("[First]");
+    QString columns = QStringLiteral("[kavro_first] TEXT COLLATE NOCASE NOT NULL");
+    QString keys = QStringLiteral("[kavro_first]");
     QString linkedKeys = linkedTable + u'.' + first;
     QString linkedSet = linkedTable + u'.' + first + QStringLiteral(" Is Not Null");
-    QString match = kLinkedValues + QStringLiteral(".[First]=") + viewTable + u'.' + first;
+    QString match = kLinkedValues + QStringLiteral(".[kavro_first]=") + viewTable + u'.' + first;
     QString set = viewTable + u'.' + first + QStringLiteral(" Is Not Null");
     if (!second.isEmpty()) {
-        columns += QStringLiteral(",[Second] TEXT COLLATE NOCASE NOT NULL");
-        keys += QStringLiteral(",[Second]");
+        columns += QStringLiteral(",[kavro_second] TEXT COLLATE NOCASE NOT NULL");
+        keys += QStringLiteral(",[kavro_second]");
         linkedKeys += u',' + linkedTable + u'.' + second;
         linkedSet += QStringLiteral(" AND ") + linkedTable + u'.' + second + QStringLiteral(" Is Not Null");
-        match += QStringLiteral(" AND ") + kLinkedValues + QStringLiteral(".[Second]=") + viewTable + u'.' + second;
+        match += QStringLiteral(" AND ") + kLinkedValues + QStringLiteral(".[kavro_second]=") + viewTable + u'.'
+                 + second;
         set += QStringLiteral(" AND ") + viewTable + u'.' + second + QStringLiteral(" Is Not Null");
     }
     QStringList statements;
     statements << QStringLiteral("DROP TABLE IF EXISTS ") + kLinkedValues
                << QStringLiteral("CREATE TABLE ") + kLinkedValues + u'(' + columns
-                      + QStringLiteral(",[Value] TEXT,PRIMARY KEY(") + keys + QStringLiteral(")) WITHOUT ROWID")
+                      + QStringLiteral(",[kavro_text] TEXT,PRIMARY KEY(") + keys + QStringLiteral(")) WITHOUT ROWID")
                // Of the records of one key only the first is kept.
                << QStringLiteral("INSERT OR IGNORE INTO ") + kLinkedValues + QStringLiteral(" SELECT ") + linkedKeys
                       + QStringLiteral(",Nz(") + linkedTable + u'.' + field + QStringLiteral(",'') FROM ") + linkedTable
                       + QStringLiteral(" WHERE ") + linkedSet + QStringLiteral(" ORDER BY ") + linkedTable
                       + QStringLiteral(".rowid");
-    // No row (Null) only when no linked record has the key.
-    const QString value = QStringLiteral("Nz((SELECT [Value] FROM ") + kLinkedValues + QStringLiteral(" WHERE ")
-                          + match + QStringLiteral("),") + dao::QuoteText(missing) + u')';
-    // A record that holds the text already, letter for letter, is not written again.
-    QString update = QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn + u'=' + value
-                     + QStringLiteral(" WHERE ") + set + QStringLiteral(" AND ") + viewTable + u'.' + scratchColumn
-                     + QStringLiteral(" IS NOT ") + value + QStringLiteral(" COLLATE BINARY");
+    // Null only when no linked record has the key.
+    const QString text = QStringLiteral("Nz(") + kLinkedValues + QStringLiteral(".[kavro_text],")
+                         + dao::QuoteText(missing) + u')';
+    // The records to write and their texts: a record that holds the text already, letter
+    // for letter, is not written again.
+    QString written = QStringLiteral("SELECT ") + viewTable + QStringLiteral(".rowid AS [kavro_id],") + text
+                      + QStringLiteral(" AS [kavro_text] FROM ") + viewTable + QStringLiteral(" LEFT JOIN ")
+                      + kLinkedValues + QStringLiteral(" ON ") + match + QStringLiteral(" WHERE ") + set
+                      + QStringLiteral(" AND ") + viewTable + u'.' + scratchColumn + QStringLiteral(" IS NOT ") + text
+                      + QStringLiteral(" COLLATE BINARY");
     if (!filter.isEmpty())
-        update += QStringLiteral(" AND (") + filter + QStringLiteral(")");
-    statements << update << QStringLiteral("DROP TABLE ") + kLinkedValues;
+        written += QStringLiteral(" AND (") + filter + QStringLiteral(")");
+    statements << QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn
+                      + QStringLiteral("=[kavro_written].[kavro_text] FROM (") + written
+                      + QStringLiteral(") AS [kavro_written] WHERE ") + viewTable
+                      + QStringLiteral(".rowid=[kavro_written].[kavro_id]")
+               << QStringLiteral("DROP TABLE ") + kLinkedValues;
     return statements;
 }
 
