@@ -129,21 +129,22 @@ bool CopyLinkedFieldToScratchColumn(const QString& filter, const QString& viewTa
 
     // A text field is copied by a few statements over all records: every record takes the
     // field of the first linked record (in the linked table's order) whose key equals its
-    // own, as a search per key does; that needs only to know that a record is there. Other types keep the search
-    // per distinct key, for their texts. An unknown field takes the search, which reports it.
-    bool oneStatement = false;
+    // own, as a search per key does; that needs only to know that a record is there. Other
+    // types keep the search per distinct key, for their texts. An unknown field takes the
+    // search, which reports it.
+    bool bySql = false;
     try {
         dao::TableDef td(*set.GetDatabase());
         td.Open(linkedTable);
         const short type = td.GetFieldInfo(field).type;
-        oneStatement = type == dao::dbText || type == dao::dbMemo;
+        bySql = type == dao::dbText || type == dao::dbMemo;
     } catch (const dao::Error&) {
     }
-    QString sql = QStringLiteral("SELECT ") + (oneStatement ? QString() : QStringLiteral("DISTINCT ")) + keys
+    QString sql = QStringLiteral("SELECT ") + (bySql ? QString() : QStringLiteral("DISTINCT ")) + keys
                   + QStringLiteral(" FROM ") + viewTable;
     if (!filter.isEmpty())
         sql += QStringLiteral(" WHERE ") + filter;
-    sql += oneStatement ? QStringLiteral(" LIMIT 1") : QStringLiteral(" ORDER BY ") + keys;
+    sql += bySql ? QStringLiteral(" LIMIT 1") : QStringLiteral(" ORDER BY ") + keys;
     try {
         set.Open(dao::dbOpenDynaset, sql);
     } catch (const dao::Error& e) {
@@ -161,11 +162,11 @@ bool CopyLinkedFieldToScratchColumn(const QString& filter, const QString& viewTa
     dao::Recordset linked(set.GetDatabase());
     const QString missing = QStringLiteral("value not in ") + linkedTable;
     try {
-        if (!oneStatement) {
+        if (!bySql) {
             linked.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM ") + linkedTable);
             linked.GetFieldInfo(field);
         }
-        for (; !oneStatement && !set.IsEOF(); set.MoveNext()) {
+        for (; !bySql && !set.IsEOF(); set.MoveNext()) {
             Link link;
             link.first = CCommonFunctions::VariantToText(set.GetFieldValue(first));
             if (key->second)
@@ -185,7 +186,7 @@ bool CopyLinkedFieldToScratchColumn(const QString& filter, const QString& viewTa
     linked.Close();
     dao::Database* db = set.GetDatabase();
     set.Close();
-    if (!oneStatement && links.empty()) {
+    if (!bySql && links.empty()) {
         ui::Message(QStringLiteral("There are no link records!"));
         return false;
     }
@@ -204,7 +205,7 @@ bool CopyLinkedFieldToScratchColumn(const QString& filter, const QString& viewTa
             if (!filter.isEmpty())
                 clear += QStringLiteral(" AND (") + filter + QStringLiteral(")");
             db->Execute(clear, dao::dbFailOnError);
-            if (oneStatement)
+            if (bySql)
                 for (const QString& sql :
                      CopyByKeySql(viewTable, linkedTable, field, scratchColumn, missing, first, second, filter))
                     db->Execute(sql, dao::dbFailOnError);
