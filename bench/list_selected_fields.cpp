@@ -120,7 +120,8 @@ void BM_List_Sqlite(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    benchmark::RegisterBenchmark("List_Tool", BM_List_Tool)->Unit(benchmark::kMillisecond)->Iterations(2);
+    // As many iterations on each side, so that a slow one weighs alike.
+    benchmark::RegisterBenchmark("List_Tool", BM_List_Tool)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("List_Sqlite", BM_List_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
     return bench::RunBenchmarks(
         argc, argv, bench::App::Widgets, [] { F(); },   // the database is built before any timing

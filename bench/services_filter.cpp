@@ -113,17 +113,30 @@ void BM_Sort_Sqlite(benchmark::State& state)
         PlainKeysAndRows(kPlainSort);
 }
 
+// Every record unselected, as "Select all" meets a file at first: each side's update then
+// writes every record. An update that writes a record's own bytes again leaves its page
+// untouched, so the side that came second would write nothing. Not timed.
+void ClearSelectionUntimed(benchmark::State& state)
+{
+    state.PauseTiming();
+    dao::detail::ExecRaw(F().plain, "UPDATE Species SET Selection=0");
+    state.ResumeTiming();
+}
+
 void BM_SelectAll_Services(benchmark::State& state)
 {
     CSpeciesSet set;
     set.Open();
-    for (auto _ : state)
+    for (auto _ : state) {
+        ClearSelectionUntimed(state);
         CStammDatenFunktionen::SetFlagInFilter(true, &set, "Selection", true, nullptr);
+    }
 }
 
 void BM_SelectAll_Sqlite(benchmark::State& state)
 {
     for (auto _ : state) {
+        ClearSelectionUntimed(state);
         dao::detail::ExecRaw(F().plain, "BEGIN");
         dao::detail::ExecRaw(F().plain, kPlainSelect);
         dao::detail::ExecRaw(F().plain, "COMMIT");

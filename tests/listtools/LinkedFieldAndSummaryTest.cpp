@@ -136,6 +136,9 @@ TEST_F(LinkedField, TextFieldsCopiedAsThePerKeySearchCopiesThem)
         {"", "[Releves]", "[ReleveNumber]", "[PlotNumber]", "[Date]"},
         {"[SpeciesName]<>'b' AND [SpeciesName]<>'h'", "[Releves]", "[ReleveNumber]", "[PlotNumber]", "[Date]"},
         {"[SpeciesName]>'c'", "[Plots]", "[Locality]", "[PlotNumber]", ""},
+        // A filter that names the view table.
+        {"[Species].[SpeciesName]<'h' AND [Species].[Date] Is Not Null", "[Releves]", "[ReleveNumber]", "[PlotNumber]",
+         "[Date]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.linked) + " " + c.filter);

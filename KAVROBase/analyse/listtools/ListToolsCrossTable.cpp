@@ -157,9 +157,51 @@ int ReadHeads(dao::Recordset& work, const QString& field, const QString& table, 
     return 0;
 }
 
+// The head indexes of the stored values of one field, the identity of each stored text
+// computed once: the grouped rows repeat the texts of the row field in runs and those of
+// the column field over and over.
+class HeadLookup {
+public:
+    HeadLookup(const Heads& heads, FieldClass cls) : m_heads(heads), m_cls(cls) {}
+
+    // Nullptr for a value without a head.
+    const std::vector<int>* Find(const dao::Value& value)
+    {
+        if (value.GetKind() != dao::Value::Kind::Text)
+            return ByKey(value);
+        const QString text = value.ToText();
+        if (m_hasLast && text == m_lastText)
+            return m_last;
+        auto it = m_byText.constFind(text);
+        if (it == m_byText.cend())
+            it = m_byText.insert(text, ByKey(value));
+        m_hasLast = true;
+        m_lastText = text;
+        m_last = *it;
+        return m_last;
+    }
+
+private:
+    const std::vector<int>* ByKey(const dao::Value& value) const
+    {
+        const auto it = m_heads.byKey.constFind(KeyOf(value, m_cls));
+        return it == m_heads.byKey.cend() ? nullptr : &*it;
+    }
+
+    const Heads& m_heads;
+    FieldClass m_cls;
+    QHash<QString, const std::vector<int>*> m_byText;
+    bool m_hasLast = false;
+    QString m_lastText;
+    const std::vector<int>* m_last = nullptr;
+};
+
 struct Cell {
     int count = 0;
-    std::vector<dao::Value> values;     // of the one record when count is 1
+    // The values of the one record when count is 1: the cell field's, or the relevé
+    // number, plot number and date of a computed field.
+    dao::Value value;
+    std::vector<dao::Value> more;
 };
 
 void PlaceCells(CTableau& table, int rowCount, int columns)
@@ -363,11 +405,12 @@ bool CreateCrossTable(int viewKind, QString filter, QString databasePath, CTable
         return false;
     }
     try {
-        const int valueCount = computed ? 3 : 1;
+        HeadLookup rowHeads(rows, rowClass);
+        HeadLookup columnHeads(columns, columnClass);
         for (; !work.IsEOF(); work.MoveNext()) {
-            const auto r = rows.byKey.constFind(KeyOf(work.GetFieldValue(0), rowClass));
-            const auto c = columns.byKey.constFind(KeyOf(work.GetFieldValue(1), columnClass));
-            if (r == rows.byKey.cend() || c == columns.byKey.cend())
+            const std::vector<int>* r = rowHeads.Find(work.GetFieldValue(0));
+            const std::vector<int>* c = columnHeads.Find(work.GetFieldValue(1));
+            if (!r || !c)
                 continue;
             const int count = work.GetFieldValue(2).ToLong();
             for (int ri : *r) {
@@ -375,9 +418,9 @@ bool CreateCrossTable(int viewKind, QString filter, QString databasePath, CTable
                     Cell& cell = cells[size_t(ri) * size_t(m) + size_t(ci)];
                     cell.count += count;
                     if (cell.count == 1) {
-                        cell.values.clear();
-                        for (int k = 0; k < valueCount; ++k)
-                            cell.values.push_back(work.GetFieldValue(3 + k));
+                        cell.value = work.GetFieldValue(3);
+                        if (computed)
+                            cell.more = {work.GetFieldValue(4), work.GetFieldValue(5)};
                     }
                 }
             }
@@ -403,10 +446,10 @@ bool CreateCrossTable(int viewKind, QString filter, QString databasePath, CTable
                 } else if (cell.count > 1) {
                     text = QStringLiteral("!") + num::Format("%d", cell.count);
                 } else if (computed) {
-                    ComputedReleveFieldValue(cellCaption, cell.values[0].ToText(), cell.values[1].ToText(),
-                                             cell.values[2].ToText(), QStringLiteral("all"), text);
+                    ComputedReleveFieldValue(cellCaption, cell.value.ToText(), cell.more[0].ToText(),
+                                             cell.more[1].ToText(), QStringLiteral("all"), text);
                 } else {
-                    const dao::Value& value = cell.values[0];
+                    const dao::Value& value = cell.value;
                     text = ValueText(value, cellCaption, options, cover.get());
                     if (value.GetKind() != dao::Value::Kind::Text) {
                         if (options.comma)

@@ -56,28 +56,60 @@ QString KeyCondition(const LinkKey& key, const Link& link)
     return condition;
 }
 
-// The update of every filtered record with set key values from its first linked record.
-QString CopyByKeySql(const QString& viewTable, const QString& linkedTable, const QString& field,
-                     const QString& scratchColumn, const QString& missing, const QString& first,
-                     const QString& second, const QString& filter)
+// The linked texts by key during a copy; keys compare without regard to case, as the
+// system's text columns do. Its names are apart from the view tables' fields, which a
+// filter names without their table.
+const QString kLinkedValues = QStringLiteral("temp.[kavro_linked_values]");
+
+// The statements of the copy of a text field: the first linked record of every key (in the
+// linked table's order) gives its text to a table of the keys, and every filtered record
+// with set key values takes the text of its key from there, found by one search in a join.
+QStringList CopyByKeySql(const QString& viewTable, const QString& linkedTable, const QString& field,
+                         const QString& scratchColumn, const QString& missing, const QString& first,
+                         const QString& second, const QString& filter)
 {
-    QString match = linkedTable + u'.' + first + u'=' + viewTable + u'.' + first;
+    QString columns = QStringLiteral("[kavro_first] TEXT COLLATE NOCASE NOT NULL");
+    QString keys = QStringLiteral("[kavro_first]");
+    QString linkedKeys = linkedTable + u'.' + first;
+    QString linkedSet = linkedTable + u'.' + first + QStringLiteral(" Is Not Null");
+    QString match = kLinkedValues + QStringLiteral(".[kavro_first]=") + viewTable + u'.' + first;
     QString set = viewTable + u'.' + first + QStringLiteral(" Is Not Null");
     if (!second.isEmpty()) {
-        match += QStringLiteral(" AND ") + linkedTable + u'.' + second + u'=' + viewTable + u'.' + second;
+        columns += QStringLiteral(",[kavro_second] TEXT COLLATE NOCASE NOT NULL");
+        keys += QStringLiteral(",[kavro_second]");
+        linkedKeys += u',' + linkedTable + u'.' + second;
+        linkedSet += QStringLiteral(" AND ") + linkedTable + u'.' + second + QStringLiteral(" Is Not Null");
+        match += QStringLiteral(" AND ") + kLinkedValues + QStringLiteral(".[kavro_second]=") + viewTable + u'.'
+                 + second;
         set += QStringLiteral(" AND ") + viewTable + u'.' + second + QStringLiteral(" Is Not Null");
     }
-    // The subquery gives no row (Null) only when no linked record matches.
-    const QString value = QStringLiteral("Nz((SELECT Nz(") + linkedTable + u'.' + field + QStringLiteral(",'') FROM ")
-                          + linkedTable + QStringLiteral(" WHERE ") + match + QStringLiteral(" ORDER BY ") + linkedTable
-                          + QStringLiteral(".rowid LIMIT 1),") + dao::QuoteText(missing) + u')';
-    // A record that holds the text already, letter for letter, is not written again.
-    QString sql = QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn + u'=' + value
-                  + QStringLiteral(" WHERE ") + set + QStringLiteral(" AND ") + viewTable + u'.' + scratchColumn
-                  + QStringLiteral(" IS NOT ") + value + QStringLiteral(" COLLATE BINARY");
+    QStringList statements;
+    statements << QStringLiteral("DROP TABLE IF EXISTS ") + kLinkedValues
+               << QStringLiteral("CREATE TABLE ") + kLinkedValues + u'(' + columns
+                      + QStringLiteral(",[kavro_text] TEXT,PRIMARY KEY(") + keys + QStringLiteral(")) WITHOUT ROWID")
+               // Of the records of one key only the first is kept.
+               << QStringLiteral("INSERT OR IGNORE INTO ") + kLinkedValues + QStringLiteral(" SELECT ") + linkedKeys
+                      + QStringLiteral(",Nz(") + linkedTable + u'.' + field + QStringLiteral(",'') FROM ") + linkedTable
+                      + QStringLiteral(" WHERE ") + linkedSet + QStringLiteral(" ORDER BY ") + linkedTable
+                      + QStringLiteral(".rowid");
+    // Null only when no linked record has the key.
+    const QString text = QStringLiteral("Nz(") + kLinkedValues + QStringLiteral(".[kavro_text],")
+                         + dao::QuoteText(missing) + u')';
+    // The records to write and their texts: a record that holds the text already, letter
+    // for letter, is not written again.
+    QString written = QStringLiteral("SELECT ") + viewTable + QStringLiteral(".rowid AS [kavro_id],") + text
+                      + QStringLiteral(" AS [kavro_text] FROM ") + viewTable + QStringLiteral(" LEFT JOIN ")
+                      + kLinkedValues + QStringLiteral(" ON ") + match + QStringLiteral(" WHERE ") + set
+                      + QStringLiteral(" AND ") + viewTable + u'.' + scratchColumn + QStringLiteral(" IS NOT ") + text
+                      + QStringLiteral(" COLLATE BINARY");
     if (!filter.isEmpty())
-        sql += QStringLiteral(" AND (") + filter + QStringLiteral(")");
-    return sql;
+        written += QStringLiteral(" AND (") + filter + QStringLiteral(")");
+    statements << QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn
+                      + QStringLiteral("=[kavro_written].[kavro_text] FROM (") + written
+                      + QStringLiteral(") AS [kavro_written] WHERE ") + viewTable
+                      + QStringLiteral(".rowid=[kavro_written].[kavro_id]")
+               << QStringLiteral("DROP TABLE ") + kLinkedValues;
+    return statements;
 }
 
 } // namespace
@@ -95,23 +127,24 @@ bool CopyLinkedFieldToScratchColumn(const QString& filter, const QString& viewTa
     const QString second = key->second ? QString::fromLatin1(key->second) : QString();
     const QString keys = key->second ? first + QStringLiteral(",") + second : first;
 
-    // A text field is copied by one statement: every record takes the field of the first
-    // linked record (in the linked table's order) whose key equals its own, as a search per
-    // key does; that needs only to know that a record is there. Other types keep the search
-    // per distinct key, for their texts. An unknown field takes the search, which reports it.
-    bool oneStatement = false;
+    // A text field is copied by a few statements over all records: every record takes the
+    // field of the first linked record (in the linked table's order) whose key equals its
+    // own, as a search per key does; that needs only to know that a record is there. Other
+    // types keep the search per distinct key, for their texts. An unknown field takes the
+    // search, which reports it.
+    bool bySql = false;
     try {
         dao::TableDef td(*set.GetDatabase());
         td.Open(linkedTable);
         const short type = td.GetFieldInfo(field).type;
-        oneStatement = type == dao::dbText || type == dao::dbMemo;
+        bySql = type == dao::dbText || type == dao::dbMemo;
     } catch (const dao::Error&) {
     }
-    QString sql = QStringLiteral("SELECT ") + (oneStatement ? QString() : QStringLiteral("DISTINCT ")) + keys
+    QString sql = QStringLiteral("SELECT ") + (bySql ? QString() : QStringLiteral("DISTINCT ")) + keys
                   + QStringLiteral(" FROM ") + viewTable;
     if (!filter.isEmpty())
         sql += QStringLiteral(" WHERE ") + filter;
-    sql += oneStatement ? QStringLiteral(" LIMIT 1") : QStringLiteral(" ORDER BY ") + keys;
+    sql += bySql ? QStringLiteral(" LIMIT 1") : QStringLiteral(" ORDER BY ") + keys;
     try {
         set.Open(dao::dbOpenDynaset, sql);
     } catch (const dao::Error& e) {
@@ -129,11 +162,11 @@ bool CopyLinkedFieldToScratchColumn(const QString& filter, const QString& viewTa
     dao::Recordset linked(set.GetDatabase());
     const QString missing = QStringLiteral("value not in ") + linkedTable;
     try {
-        if (!oneStatement) {
+        if (!bySql) {
             linked.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM ") + linkedTable);
             linked.GetFieldInfo(field);
         }
-        for (; !oneStatement && !set.IsEOF(); set.MoveNext()) {
+        for (; !bySql && !set.IsEOF(); set.MoveNext()) {
             Link link;
             link.first = CCommonFunctions::VariantToText(set.GetFieldValue(first));
             if (key->second)
@@ -153,7 +186,7 @@ bool CopyLinkedFieldToScratchColumn(const QString& filter, const QString& viewTa
     linked.Close();
     dao::Database* db = set.GetDatabase();
     set.Close();
-    if (!oneStatement && links.empty()) {
+    if (!bySql && links.empty()) {
         ui::Message(QStringLiteral("There are no link records!"));
         return false;
     }
@@ -172,9 +205,10 @@ bool CopyLinkedFieldToScratchColumn(const QString& filter, const QString& viewTa
             if (!filter.isEmpty())
                 clear += QStringLiteral(" AND (") + filter + QStringLiteral(")");
             db->Execute(clear, dao::dbFailOnError);
-            if (oneStatement)
-                db->Execute(CopyByKeySql(viewTable, linkedTable, field, scratchColumn, missing, first, second, filter),
-                            dao::dbFailOnError);
+            if (bySql)
+                for (const QString& sql :
+                     CopyByKeySql(viewTable, linkedTable, field, scratchColumn, missing, first, second, filter))
+                    db->Execute(sql, dao::dbFailOnError);
             for (const Link& link : links) {
                 QString update = QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn
                                  + QStringLiteral("=") + dao::QuoteText(link.text) + QStringLiteral(" WHERE ")
