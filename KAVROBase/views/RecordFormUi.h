@@ -35,10 +35,18 @@ std::vector<CMenuEntry> FileMenu(const char* exitText = "E&xit\tAlt F4");
 std::vector<CMenuEntry> BrowseMenu(const char* extendedText = "Set an &extended filter\tCtrl F10");
 // The filters from the standard filter on, then the searches.
 std::vector<CMenuEntry> FilterEntries(const char* extendedText = "Set an &extended filter\tCtrl F10");
+// Search, search next and search previous.
+std::vector<CMenuEntry> SearchEntries();
 // Select / unselect, select records, deselect records, random selection.
 std::vector<CMenuEntry> SelectionEntries(int toggleCommand = 33148);
+// First, Previous, Next and Last record, then a separator.
+std::vector<CMenuEntry> RecordMoves();
 // The moves and jumps that open the Record menu, with their separators.
 std::vector<CMenuEntry> RecordMoveEntries();
+// Delete record, Delete all shown records and a separator.
+std::vector<CMenuEntry> DeleteEntries();
+// Save, Undo and a separator: the head of the Edit menu.
+std::vector<CMenuEntry> SaveUndoEntries();
 // Set field entries, copy contents, calculate, consecutive numbers, trim, replace characters.
 std::vector<CMenuEntry> BulkEditEntries();
 // List selected fields, list missing entries, list length of field values.
