@@ -577,14 +577,11 @@ void CSpeciesFormView::OnButtonClicked(int id)
 
 void CSpeciesFormView::RegisterCommands()
 {
-    m_kit.Register(*this);
+    recordui::RegisterRecordCommands(*this, m_kit,
+                                     {[this] { OnSave(); }, [this] { OnUndo(); },
+                                      [this](int mode) { RecordNewOrCopy(mode, true); }, [this] { OnDelete(); }});
     auto guarded = [this](int id, std::function<void()> f) { kit::OnGuardedCommand(*this, id, std::move(f)); };
-    guarded(ID_SAVE, [this] { OnSave(); });
-    guarded(ID_UNDO, [this] { OnUndo(); });
-    guarded(ID_NEW, [this] { RecordNewOrCopy(3, true); });
-    guarded(ID_COPY, [this] { RecordNewOrCopy(2, true); });
     guarded(ID_COPY_HEADER, [this] { RecordNewOrCopy(4, true); });
-    guarded(ID_DELETE, [this] { OnDelete(); });
     guarded(ID_DELETE_ALL, [this] { OnDeleteAll(); });
     guarded(ID_ARRANGE, [this] { ArrangeNumerically(true); });
     guarded(ID_ARRANGE_AGAIN, [this] { ArrangeNumerically(false); });

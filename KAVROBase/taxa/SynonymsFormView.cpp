@@ -584,13 +584,10 @@ void CSynonymsFormView::OnDeleteAll()
 
 void CSynonymsFormView::RegisterCommands()
 {
-    m_kit.Register(*this);
+    recordui::RegisterRecordCommands(*this, m_kit,
+                                     {[this] { OnSave(); }, [this] { OnUndo(); },
+                                      [this](int mode) { RecordNewOrCopy(mode); }, [this] { OnDelete(); }});
     auto guarded = [this](int id, std::function<void()> f) { kit::OnGuardedCommand(*this, id, std::move(f)); };
-    guarded(ID_SAVE, [this] { OnSave(); });
-    guarded(ID_UNDO, [this] { OnUndo(); });
-    guarded(ID_NEW, [this] { RecordNewOrCopy(3); });
-    guarded(ID_COPY, [this] { RecordNewOrCopy(2); });
-    guarded(ID_DELETE, [this] { OnDelete(); });
     guarded(ID_DELETE_ALL, [this] { OnDeleteAll(); });
     guarded(ID_NEXT_NAME, [this] { StepAcceptedName(true); });
     guarded(ID_PREVIOUS_NAME, [this] { StepAcceptedName(false); });

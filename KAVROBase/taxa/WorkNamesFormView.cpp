@@ -387,13 +387,10 @@ void CWorkNamesFormView::OnDelete()
 
 void CWorkNamesFormView::RegisterCommands()
 {
-    m_kit.Register(*this);
+    recordui::RegisterRecordCommands(*this, m_kit,
+                                     {[this] { OnSave(); }, [this] { OnUndo(); },
+                                      [this](int mode) { RecordNewOrCopy(mode, true); }, [this] { OnDelete(); }});
     auto guarded = [this](int id, std::function<void()> f) { kit::OnGuardedCommand(*this, id, std::move(f)); };
-    guarded(ID_SAVE, [this] { OnSave(); });
-    guarded(ID_UNDO, [this] { OnUndo(); });
-    guarded(ID_NEW, [this] { RecordNewOrCopy(3, true); });
-    guarded(ID_COPY, [this] { RecordNewOrCopy(2, true); });
-    guarded(ID_DELETE, [this] { OnDelete(); });
     // Their states are the kit's.
     guarded(ID_DELETE_UNUSED, [this] { OnDeleteUnusedRecords(); });
     guarded(ID_REPLACE_NAME, [this] { OnReplaceSpeciesName(); });

@@ -1,5 +1,6 @@
 #include "RecordFormUi.h"
 
+#include "RecordViewKit.h"
 #include "app/KAVROBaseApp.h"
 
 #include <algorithm>
@@ -188,6 +189,16 @@ void Append(std::vector<CMenuEntry>& to, std::vector<CMenuEntry> rows)
 {
     for (CMenuEntry& e : rows)
         to.push_back(std::move(e));
+}
+
+void RegisterRecordCommands(CCmdTarget& target, kit::CRecordViewKit& kit, RecordHandlers handlers)
+{
+    kit.Register(target);
+    kit::OnGuardedCommand(target, 32807, handlers.save);
+    kit::OnGuardedCommand(target, 32812, handlers.undo);
+    kit::OnGuardedCommand(target, 32810, [f = handlers.newOrCopy] { f(3); });
+    kit::OnGuardedCommand(target, 32808, [f = handlers.newOrCopy] { f(2); });
+    kit::OnGuardedCommand(target, 32809, handlers.erase);
 }
 
 void AddMainMenus(CUiTables& ui, std::initializer_list<const char*> names)

@@ -6,9 +6,15 @@
 #include "framework/UiTables.h"
 
 #include <QKeySequence>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
+
+class CCmdTarget;
+namespace kit {
+class CRecordViewKit;
+}
 
 namespace recordui {
 
@@ -53,6 +59,16 @@ std::vector<CMenuEntry> BulkEditEntries();
 std::vector<CMenuEntry> ListEntries();
 
 void Append(std::vector<CMenuEntry>& to, std::vector<CMenuEntry> rows);
+
+// The view's own handlers of the record commands every kit form has.
+struct RecordHandlers {
+    std::function<void()> save, undo;
+    std::function<void(int mode)> newOrCopy;   // 3 new record, 2 copy record
+    std::function<void()> erase;
+};
+// Registers the kit's commands on the target, then Save, Undo, New record, Copy record and
+// Delete record on the view's handlers, each with its database failure shown.
+void RegisterRecordCommands(CCmdTarget& target, kit::CRecordViewKit& kit, RecordHandlers handlers);
 
 // Appends the main frame's popups of these names (Views, Window, Help), in its order.
 void AddMainMenus(CUiTables& ui, std::initializer_list<const char*> names);
