@@ -292,7 +292,7 @@ QString CFieldFormView::ShownText(const FieldColumn& c, const dao::Value& stored
 
 void CFieldFormView::ShowRecord()
 {
-    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+    if (!kit::AtRecord(*this))
         return;
     ui::WaitCursor wait;
     m_bShowing = true;
@@ -353,9 +353,7 @@ void CFieldFormView::ShowRecord()
 void CFieldFormView::DoDataExchange(CDataExchange* pDX)
 {
     if (!pDX->m_bSaveAndValidate) {
-        m_header.numericalOrder->setText(num::Format("%g", m_dNumericOrder));
-        m_header.selection->setChecked(m_bSelection);
-        m_header.inputMode->setChecked(m_bInputMode);
+        ShowHeaderValues(m_header, num::Format("%g", m_dNumericOrder), m_bSelection, m_bInputMode);
         return;
     }
     // Numbers are checked only where the user changed the text.
@@ -460,7 +458,7 @@ void CFieldFormView::PutText(dao::Recordset& set, const QString& column, const Q
 
 bool CFieldFormView::OnSave()
 {
-    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+    if (!kit::AtRecord(*this))
         return false;
     if (!UpdateData(true))
         return false;
@@ -471,20 +469,9 @@ bool CFieldFormView::OnSave()
             ui::Message(QStringLiteral("There is no valid plotnumber.\nEdit first [Plots]"));
         return false;
     }
-    if (!m_pSet->CanUpdate()) {
-        ui::Message(QString::fromLatin1(m_row.saveRefused));
-        return false;
-    }
     const int32_t id = m_pSet->GetFieldValue(QStringLiteral("[ID]")).ToLong();
-    try {
-        m_pSet->Edit();
-        FillRecordFromForm(1);
-        m_pSet->Update();
-    } catch (const dao::Error& e) {
-        m_pSet->CancelUpdate();
-        ui::Message(e.Description());
+    if (!kit::WriteCurrent(*m_pSet, m_row.saveRefused, [this](dao::Recordset&) { FillRecordFromForm(1); }))
         return false;
-    }
     SetModified(false);
     if (!m_pSet->FindFirst(QStringLiteral("[ID]=") + QString::number(id))) {
         // The filter no longer holds the record: the first one is shown.
@@ -509,7 +496,7 @@ void CFieldFormView::OnUndo()
 
 bool CFieldFormView::NewOrCopyRecord(int mode, bool notify)
 {
-    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+    if (!kit::AtRecord(*this))
         return false;
     if (IsFormModified())
         UpdateData(true);
@@ -572,10 +559,7 @@ bool CFieldFormView::NewOrCopyRecord(int mode, bool notify)
             m_pSet->MoveFirst();
         }
     }
-    if (!m_pSet->IsBOF() && !m_pSet->IsEOF())
-        m_varBookmark = m_pSet->GetBookmark();
-    m_strRecordCount = QString::number(m_pSet->GetRecordCount());
-    ShowRecord();
+    kit::ShowAfterChange(*this);
     if (notify) {
         CZelle hint;
         hint.m_strPlotNumber = m_strPlotNumber;
@@ -594,10 +578,7 @@ void CFieldFormView::OnDelete()
         return;
     if (m_pSet->IsBOF() && m_pSet->IsEOF() && FieldAddDefaultRecord())
         m_pSet->MoveFirst();
-    if (!m_pSet->IsBOF() && !m_pSet->IsEOF())
-        m_varBookmark = m_pSet->GetBookmark();
-    m_strRecordCount = QString::number(m_pSet->GetRecordCount());
-    ShowRecord();
+    kit::ShowAfterChange(*this);
     CZelle hint;
     hint.m_strPlotNumber = m_strPlotNumber;
     hint.m_strDate = m_strDate;
@@ -609,25 +590,15 @@ void CFieldFormView::OnDelete()
 
 void CFieldFormView::PositionByKey(const QString& plotNumber, const QString& date)
 {
-    if (!m_pSet || !m_pSet->IsOpen() || IsFormModified())
-        return;
-    CListViewFunctions::FindNearestByPlotNumberDate(*m_pSet, plotNumber, date);
-    if (!m_pSet->IsBOF() && !m_pSet->IsEOF())
-        m_varBookmark = m_pSet->GetBookmark();
-    ShowRecord();
+    if (!IsFormModified() && kit::SeekNearest(*this, plotNumber, date) != kit::Seek::NoSet)
+        ShowRecord();
 }
 
 void CFieldFormView::GoToBookmark(dao::Bookmark bookmark)
 {
-    if (!m_pSet || !m_pSet->IsOpen())
-        return;
-    try {
-        m_pSet->SetBookmark(bookmark);
-        m_varBookmark = bookmark;
-    } catch (const dao::Error&) {
-        // A bookmark of a deleted record: the set stays where it is.
-    }
-    ShowRecord();
+    // A bookmark of a deleted record: the set stays where it is.
+    if (kit::SeekBookmark(*this, bookmark) != kit::Seek::NoSet)
+        ShowRecord();
 }
 
 void CFieldFormView::UnhandledHint(int number, bool longForm, const CView* sender, int hint)
@@ -784,10 +755,7 @@ void CFieldFormView::OnControlEdited(int id)
         return;
     case FormViewHeaderBar::IDC_NUMERICAL_ORDER: {
         SetModified(true);
-        const QString text = m_header.numericalOrder->text();
-        if (CRechenFunktionen::ValidateTypedValue(text, CRechenFunktionen::RATIONAL, 0.0,
-                                                  std::numeric_limits<double>::max(), true, true, true))
-            m_dNumericOrder = text.trimmed().toDouble();
+        TakeTypedOrder(m_header, m_dNumericOrder);
         return;
     }
     default: break;
@@ -807,8 +775,7 @@ void CFieldFormView::OnHeaderClicked(int id)
     case FormViewHeaderBar::IDC_SELECTION:
         if (IsFormModified())
             UpdateData(true);
-        m_bSelection = !m_bSelection;
-        m_header.selection->setChecked(m_bSelection);
+        ToggleSelection(m_header, m_bSelection);
         SetModified(true);
         return;
     default: OnLinkButton(id); return;
@@ -899,9 +866,5 @@ void CFieldFormView::KitSetFilterLine(const QString& text)
 void CFieldFormView::KitSetSortLine(const QString& text)
 {
     m_header.sortInfo->setText(text);
-    m_header.sortInfo->setAutoFillBackground(true);
-    QPalette p = m_header.sortInfo->palette();
-    p.setColor(QPalette::Window, QColor(0, 0, 255));
-    p.setColor(QPalette::WindowText, Qt::white);
-    m_header.sortInfo->setPalette(p);
+    kit::PaintSortLine(m_header.sortInfo);
 }

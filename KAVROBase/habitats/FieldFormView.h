@@ -49,7 +49,7 @@ struct FieldFormRow {
     bool plotsMessageLong, ownListMessageLong;
 };
 
-class CFieldFormView : public CFormView, public fieldrec::IFieldForm {
+class CFieldFormView : public CFormView, public kit::CKitForm<CFieldFormView, fieldrec::IFieldForm> {
     Q_OBJECT
 public:
     enum : int {
@@ -83,12 +83,7 @@ public:
     bool IsFormModified() const;
 
     // --- for the command set, the main frame and the tests ---
-    CView* KitView() override { return this; }
-    CKAVROBaseDoc* KitDocument() override { return m_pDoc; }
     dao::Recordset* KitSet() override { return m_pSet; }
-    dao::Bookmark& KitBookmark() override { return m_varBookmark; }
-    QString& KitRecordCount() override { return m_strRecordCount; }
-    CTableau& KitTableau() override { return *m_pTableau; }
     bool KitModified() const override { return IsFormModified(); }
     void KitShowRecord() override { ShowRecord(); }
     void KitSetFilterLine(const QString& text) override;
@@ -97,7 +92,6 @@ public:
 
     fieldrec::CFieldRecordCommands& Commands() { return m_commands; }
     const FormViewHeaderBar& HeaderBar() const { return m_header; }
-    const QString& RecordCount() const { return m_strRecordCount; }
     bool InputMode() const { return m_bInputMode; }
     QComboBox* Combo(int id) const;
     // The text of a column's control.
@@ -140,16 +134,12 @@ protected:
     std::vector<QString> m_shown;       // the text last shown
     std::vector<dao::Value> m_stored;   // the value last read
     std::vector<double> m_typed;        // an edited number, read by the exchange
-    CKAVROBaseDoc* m_pDoc = nullptr;
     dao::Recordset* m_pSet = nullptr;
-    std::unique_ptr<CTableau> m_pTableau;
     fieldrec::CFieldRecordCommands m_commands;
     FormViewHeaderBar m_header;
     bool m_bInitialised = false;
     bool m_bLocalModified = false;
     bool m_bShowing = false;
-    QString m_strRecordCount;
-    dao::Bookmark m_varBookmark = 0;
     bool m_bInputMode = false;
     bool m_bSelection = false;
     double m_dNumericOrder = 0.0;

@@ -609,100 +609,88 @@ void CHabitatsFormView::SumTextureOfRecord()
     SetModified(true);
 }
 
-void CHabitatsFormView::SumTextureOfFilter(bool ask)
+namespace {
+
+// Asks before a function over the records of the filter: its own text, then the question.
+bool ConfirmedForFilter(bool ask, const char* what)
 {
-    if (!m_pSet || !m_pSet->IsOpen())
-        return;
-    if (ask) {
-        CDialogInfo info;
-        info.m_strInfo = QStringLiteral("The function calculates the total of each clay, silt, and sand in section Top soil (10cm). "
-                                        "This applies to all records in the current filter.\n"
-                                        "Are you sure, you want to start this function?");
-        if (info.DoModal() != ui::Answer::Ok)
-            return;
-    }
+    if (!ask)
+        return true;
+    CDialogInfo info;
+    info.m_strInfo = QString::fromLatin1(what)
+                     + QStringLiteral("This applies to all records in the current filter.\n"
+                                      "Are you sure, you want to start this function?");
+    return info.DoModal() == ui::Answer::Ok;
+}
+
+} // namespace
+
+bool CHabitatsFormView::EditFilteredRecords(const std::function<void(dao::Database&, CHabitatsSet&)>& edit)
+{
     {
         ui::WaitCursor wait;
-        dao::Database db;
-        db.Open(dao::CurrentDatabasePath());
-        CHabitatsSet work(&db);
-        work.m_strFilter = m_pSet->m_strFilter;
-        work.Open();
-        db.BeginTrans();
-        try {
-            for (; !work.IsEOF(); work.MoveNext()) {
-                work.Edit();
-                for (int m = 0; m < 3; ++m)
-                    for (int group = 0; group < 3; ++group) {
-                        const int f = group * 4;
-                        std::array<std::optional<double>, 3> parts;
-                        for (int k = 0; k < 3; ++k) {
-                            const dao::Value v = work.GetFieldValue(TextureColumn(f + k, m));
-                            if (!v.IsEmptyOrNull())
-                                parts[size_t(k)] = v.ToDouble();
-                        }
-                        const double total = TextureTotal(parts);
-                        work.SetFieldValue(TextureColumn(f + 3, m),
-                                           dao::Value(total == -1.0 ? -1.0 : TextureTotalText(total).toDouble()));
-                    }
-                work.Update();
-            }
-            db.CommitTrans();
-        } catch (const dao::Error& e) {
-            db.Rollback();
-            ui::Message(e.Description());
-            return;
-        }
+        const bool done = kit::InOneTransaction([&](dao::Database& db) {
+            CHabitatsSet work(&db);
+            work.m_strFilter = m_pSet->m_strFilter;
+            work.Open();
+            edit(db, work);
+        });
+        if (!done)
+            return false;
     }
     CZelle hint;
     m_commands.Kit().FillHint(kit::kBulkGroup, hint);
     SendHint(CH_EDIT_MANY, hint);
-    m_commands.Kit().MoveBy(0);
+    return true;
+}
+
+void CHabitatsFormView::SumTextureOfFilter(bool ask)
+{
+    if (!m_pSet || !m_pSet->IsOpen()
+        || !ConfirmedForFilter(ask, "The function calculates the total of each clay, silt, and sand in section Top soil (10cm). "))
+        return;
+    const bool done = EditFilteredRecords([](dao::Database&, CHabitatsSet& work) {
+        for (; !work.IsEOF(); work.MoveNext()) {
+            work.Edit();
+            for (int m = 0; m < 3; ++m)
+                for (int group = 0; group < 3; ++group) {
+                    const int f = group * 4;
+                    std::array<std::optional<double>, 3> parts;
+                    for (int k = 0; k < 3; ++k) {
+                        const dao::Value v = work.GetFieldValue(TextureColumn(f + k, m));
+                        if (!v.IsEmptyOrNull())
+                            parts[size_t(k)] = v.ToDouble();
+                    }
+                    const double total = TextureTotal(parts);
+                    work.SetFieldValue(TextureColumn(f + 3, m),
+                                       dao::Value(total == -1.0 ? -1.0 : TextureTotalText(total).toDouble()));
+                }
+            work.Update();
+        }
+    });
+    if (done)
+        m_commands.Kit().MoveBy(0);
 }
 
 void CHabitatsFormView::DateFromPlots(bool ask)
 {
-    if (!m_pSet || !m_pSet->IsOpen())
+    if (!m_pSet || !m_pSet->IsOpen()
+        || !ConfirmedForFilter(ask, "The function takes the date from the corresponding record in view [Plots]. "
+                                    "But only if no date is set in view [Habitats].\n"))
         return;
-    if (ask) {
-        CDialogInfo info;
-        info.m_strInfo = QStringLiteral("The function takes the date from the corresponding record in view [Plots]. "
-                                        "But only if no date is set in view [Habitats].\n"
-                                        "This applies to all records in the current filter.\n"
-                                        "Are you sure, you want to start this function?");
-        if (info.DoModal() != ui::Answer::Ok)
-            return;
-    }
-    {
-        ui::WaitCursor wait;
-        dao::Database db;
-        db.Open(dao::CurrentDatabasePath());
-        CHabitatsSet work(&db);
-        work.m_strFilter = m_pSet->m_strFilter;
-        work.Open();
+    EditFilteredRecords([](dao::Database& db, CHabitatsSet& work) {
         CPlotsSet plots(&db);
         plots.Open();
-        db.BeginTrans();
-        try {
-            for (; !work.IsEOF(); work.MoveNext()) {
-                if (!work.m_Date.isEmpty())
-                    continue;
-                if (!plots.FindFirst("[PlotNumber]=" + dao::QuoteText(work.m_PlotNumber)) || plots.m_Date.isEmpty())
-                    continue;
-                work.Edit();
-                work.m_Date = plots.m_Date;
-                work.Update();
-            }
-            db.CommitTrans();
-        } catch (const dao::Error& e) {
-            db.Rollback();
-            ui::Message(e.Description());
-            return;
+        for (; !work.IsEOF(); work.MoveNext()) {
+            if (!work.m_Date.isEmpty())
+                continue;
+            if (!plots.FindFirst("[PlotNumber]=" + dao::QuoteText(work.m_PlotNumber)) || plots.m_Date.isEmpty())
+                continue;
+            work.Edit();
+            work.m_Date = plots.m_Date;
+            work.Update();
         }
-    }
-    CZelle hint;
-    m_commands.Kit().FillHint(kit::kBulkGroup, hint);
-    SendHint(CH_EDIT_MANY, hint);
+    });
 }
 
 void CHabitatsFormView::RegisterOwnCommands()

@@ -7,6 +7,9 @@
 
 #include "FieldFormView.h"
 
+#include <functional>
+
+class CHabitatsSet;
 struct CUiTables;
 
 class CHabitatsFormView : public CFieldFormView {
@@ -60,6 +63,9 @@ private:
     void UpdateExplanations();
     void UpdateSampleState();
     void RegisterOwnCommands();
+    // Runs edit over a set of the filter in one transaction, then tells the other views;
+    // false when it failed (the message is shown).
+    bool EditFilteredRecords(const std::function<void(dao::Database&, CHabitatsSet&)>& edit);
 
     bool m_bAnalysis = false;
     bool m_bSampleCollected = false;

@@ -27,28 +27,18 @@ void FillFieldRecordUi(CUiTables& ui, Menu menu)
         {"&No filter \tShift F10", 32885},
     };
     recordui::Append(browse, recordui::FilterEntries());
-    std::vector<CMenuEntry> record = {
-        {"&First record\tHome", 59648},
-        {"&Previous record\tArrow up", 59651},
-        {"&Next record\tArrow down", 59650},
-        {"&Last record\tEnd", 59649},
-        CMenuEntry::Separator(),
+    std::vector<CMenuEntry> record = recordui::RecordMoves();
+    recordui::Append(record, {
         {habitats ? "&Jump\tCtrl J" : "&Jumptrl J", 33038},
         {"Repeat jump\tCtrl F3", 33039},
         CMenuEntry::Separator(),
         {"Ne&w record\tCtrl N", 32810},
         {"&Copy record\tCtrl D", 32808},
         CMenuEntry::Separator(),
-        {"&Delete record\tCtrl Del", 32809},
-        {"Delete &all shown records\tCtrl Shift Del", 33017},
-        CMenuEntry::Separator(),
-    };
+    });
+    recordui::Append(record, recordui::DeleteEntries());
     recordui::Append(record, recordui::SelectionEntries());
-    std::vector<CMenuEntry> edit = {
-        {"&Save\tCtrl S", 32807},
-        {"&Undo\tCtrl U", 32812},
-        CMenuEntry::Separator(),
-    };
+    std::vector<CMenuEntry> edit = recordui::SaveUndoEntries();
     recordui::Append(edit, recordui::BulkEditEntries());
     if (habitats) {
         edit.push_back(CMenuEntry::Separator());
@@ -67,9 +57,7 @@ void FillFieldRecordUi(CUiTables& ui, Menu menu)
                                                                   {"Short manual A", 33715},
                                                                   CMenuEntry::Separator(),
                                                                   {"&About KAVROBase", 57664}}));
-    recordui::AddMoveButtons(ui.toolbar);
-    recordui::AddRecordButtons(ui.toolbar, recordui::CopyOrder::CopyThenNew);
-    recordui::AddFilterButtons(ui.toolbar);
+    recordui::AddStandardToolbar(ui.toolbar, recordui::CopyOrder::CopyThenNew);
     ui.toolbar.push_back({57667, "Help", "help-contents"});
     recordui::AddSharedKeys(ui);
     recordui::AddKeys(ui, {

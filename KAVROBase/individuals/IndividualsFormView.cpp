@@ -553,19 +553,8 @@ bool CIndividualsFormView::OnSave()
         CSingleDateFormView::RegisterWorkName(name, "PicklistSpecies");
         m_pPickList->Requery();
     }
-    if (!m_pSet->CanUpdate()) {
-        ui::Message(QString::fromLatin1(m_row.saveRefused));
+    if (!kit::WriteCurrent(*m_pSet, m_row.saveRefused, [this](dao::Recordset&) { FillRecordFromForm(1); }))
         return false;
-    }
-    try {
-        m_pSet->Edit();
-        FillRecordFromForm(1);
-        m_pSet->Update();
-    } catch (const dao::Error& e) {
-        m_pSet->CancelUpdate();
-        ui::Message(e.Description());
-        return false;
-    }
     SetModified(false);
     if (!m_pSet->FindFirst(QStringLiteral("[ID]=") + QString::number(id))) {
         ui::Message(QStringLiteral("Error 073105: Impossible case"));
@@ -606,10 +595,7 @@ bool CIndividualsFormView::EnsureNewOnPickList()
         ui::Message("Error 598461:\n" + e.Description());
         return false;
     }
-    CZelle hint;
-    hint.m_strSpeciesName = QStringLiteral("new");
-    hint.m_strLastText = QStringLiteral("ChanceInWorkname");
-    hint.m_pRecordsetClass = CWorkNamesSet::kClassName;
+    CZelle hint = kit::WorkNameHint(QStringLiteral("new"));
     if (GetDocument())
         GetDocument()->UpdateAllViews(this, code, &hint);
     if (!m_pPickList->FindFirst(QStringLiteral("[SpeciesName]='new'"))) {

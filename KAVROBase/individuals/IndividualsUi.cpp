@@ -16,12 +16,8 @@ void CIndividualsFormView::FillUi(CUiTables& ui)
         {"&No filter\tShift F10", 32885},
     };
     recordui::Append(browse, recordui::FilterEntries());
-    std::vector<CMenuEntry> record = {
-        {"&First record\tHome", 59648},
-        {"&Previous record\tArrow up", 59651},
-        {"&Next record\tArrow down", 59650},
-        {"&Last record\tEnd", 59649},
-        CMenuEntry::Separator(),
+    std::vector<CMenuEntry> record = recordui::RecordMoves();
+    recordui::Append(record, {
         {"&Jump\tCtrl J", 33038},
         {"Repeat last jump\tCtrl F3", 33039},
         CMenuEntry::Separator(),
@@ -29,16 +25,10 @@ void CIndividualsFormView::FillUi(CUiTables& ui)
         {"&Copy record\tCtrl D", 32808},
         {"Copy record (&header only)\tCtrl B", 34001},
         CMenuEntry::Separator(),
-        {"&Delete record\tCtrl Del", 32809},
-        {"Delete &all shown records\tCtrl Shift Del", 33017},
-        CMenuEntry::Separator(),
-    };
+    });
+    recordui::Append(record, recordui::DeleteEntries());
     recordui::Append(record, recordui::SelectionEntries());
-    std::vector<CMenuEntry> edit = {
-        {"&Save\tCtrl S", 32807},
-        {"&Undo\tCtrl U", 32812},
-        CMenuEntry::Separator(),
-    };
+    std::vector<CMenuEntry> edit = recordui::SaveUndoEntries();
     recordui::Append(edit, recordui::BulkEditEntries());
     recordui::Append(edit, {
         {"Replace species &name\tCtrl R", 32925},
@@ -79,9 +69,7 @@ void CIndividualsFormView::FillUi(CUiTables& ui)
                                                                   {"Short manual A", 33715},
                                                                   CMenuEntry::Separator(),
                                                                   {"&About KAVROBase", 57664}}));
-    recordui::AddMoveButtons(ui.toolbar);
-    recordui::AddRecordButtons(ui.toolbar, recordui::CopyOrder::CopyThenNew);
-    recordui::AddFilterButtons(ui.toolbar);
+    recordui::AddStandardToolbar(ui.toolbar, recordui::CopyOrder::CopyThenNew);
     ui.toolbar.push_back({33463, "Help", "help-contents"});
     recordui::AddSharedKeys(ui);
     recordui::AddKeys(ui, {

@@ -141,9 +141,7 @@ QString CSingleDateFormView::ProfileName() const
 void CSingleDateFormView::DoDataExchange(CDataExchange* pDX)
 {
     if (!pDX->m_bSaveAndValidate) {
-        m_header.numericalOrder->setText(num::Format("%0.2f", m_dNumericOrder));
-        m_header.selection->setChecked(m_bSelection);
-        m_header.inputMode->setChecked(m_bInputMode);
+        ShowHeaderValues(m_header, num::Format("%0.2f", m_dNumericOrder), m_bSelection, m_bInputMode);
     }
 }
 
@@ -258,7 +256,7 @@ void CSingleDateFormView::RefreshReleveInfo()
 
 void CSingleDateFormView::ShowRecord()
 {
-    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+    if (!kit::AtRecord(*this))
         return;
     ui::WaitCursor wait;
     try {

@@ -27,7 +27,7 @@ namespace singledate {
 struct Tools;
 }
 
-class CSingleDateFormView : public CFormView, public kit::IRecordForm {
+class CSingleDateFormView : public CFormView, public kit::CKitForm<CSingleDateFormView> {
     Q_OBJECT
 public:
     enum : int {
@@ -86,12 +86,7 @@ public:
     void OnLinkButton(int id);
 
     // --- for the kit, the main frame and the tests ---
-    CView* KitView() override { return this; }
-    CKAVROBaseDoc* KitDocument() override { return m_pDoc; }
     dao::Recordset* KitSet() override { return m_pSet; }
-    dao::Bookmark& KitBookmark() override { return m_varBookmark; }
-    QString& KitRecordCount() override { return m_strRecordCount; }
-    CTableau& KitTableau() override { return *m_pTableau; }
     bool KitModified() const override { return IsFormModified(); }
     void KitShowRecord() override { ShowRecord(); }
     void KitSetFilterLine(const QString& text) override;
@@ -102,7 +97,6 @@ public:
     dao::Recordset* Set() const { return m_pSet; }
     CWorkNamesSet* PickList() const { return m_pPickList.get(); }
     const FormViewHeaderBar& HeaderBar() const { return m_header; }
-    const QString& RecordCount() const { return m_strRecordCount; }
     QString Suggestion(int i) const { return m_suggestions.at(i); }
     bool InputMode() const { return m_bInputMode; }
 
@@ -129,11 +123,9 @@ private:
     QString ProfileName() const;
 
     const singledate::TableRow& m_row;
-    CKAVROBaseDoc* m_pDoc = nullptr;
     dao::Recordset* m_pSet = nullptr;
     std::unique_ptr<CWorkNamesSet> m_pPickList;
     std::unique_ptr<CPlotsSet> m_pPlots;
-    std::unique_ptr<CTableau> m_pTableau;
     kit::CRecordViewKit m_kit;
     FormViewHeaderBar m_header;
     QWidget* m_pHeaderArea = nullptr;
@@ -141,8 +133,6 @@ private:
     bool m_bLocalModified = false;
     bool m_bFilling = false;
 
-    QString m_strRecordCount;
-    dao::Bookmark m_varBookmark = 0;
     bool m_bInputMode = false;
     bool m_bSelection = false;
     double m_dNumericOrder = 0.0;

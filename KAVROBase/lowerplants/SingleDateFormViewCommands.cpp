@@ -28,14 +28,11 @@
 
 void CSingleDateFormView::RegisterCommands()
 {
-    m_kit.Register(*this);
+    recordui::RegisterRecordCommands(*this, m_kit,
+                                     {[this] { OnSave(); }, [this] { OnUndo(); },
+                                      [this](int mode) { RecordNewOrCopy(mode, true); }, [this] { OnDelete(); }});
     auto guarded = [this](int id, std::function<void()> f) { kit::OnGuardedCommand(*this, id, std::move(f)); };
-    guarded(ID_SAVE, [this] { OnSave(); });
-    guarded(ID_UNDO, [this] { OnUndo(); });
-    guarded(ID_NEW, [this] { RecordNewOrCopy(3, true); });
-    guarded(ID_COPY, [this] { RecordNewOrCopy(2, true); });
     guarded(ID_COPY_HEADER, [this] { RecordNewOrCopy(4, true); });
-    guarded(ID_DELETE, [this] { OnDelete(); });
     guarded(ID_DELETE_ALL, [this] { OnDeleteAll(); });
     guarded(ID_ARRANGE, [this] { ArrangeNumerically(); });
     guarded(ID_NEXT_VALUE, [this] { OnNextOrPreviousValue(true); });
@@ -107,25 +104,15 @@ void CSingleDateFormView::ShowContextHelp()
 
 void CSingleDateFormView::PositionOnHint(const CZelle& hint)
 {
-    if (!m_pSet || !m_pSet->IsOpen())
-        return;
-    CListViewFunctions::FindNearestByPlotNumberDate(*m_pSet, hint.m_strPlotNumber, hint.m_strDate);
-    if (!m_pSet->IsBOF() && !m_pSet->IsEOF())
-        m_varBookmark = m_pSet->GetBookmark();
-    ShowRecord();
+    if (kit::SeekNearest(*this, hint.m_strPlotNumber, hint.m_strDate) != kit::Seek::NoSet)
+        ShowRecord();
 }
 
 void CSingleDateFormView::GoToBookmark(dao::Bookmark bookmark)
 {
-    if (!m_pSet || !m_pSet->IsOpen())
-        return;
-    try {
-        m_pSet->SetBookmark(bookmark);
-        m_varBookmark = bookmark;
-    } catch (const dao::Error&) {
-        // A record that is gone leaves the form on the record it shows.
-    }
-    ShowRecord();
+    // A record that is gone leaves the form on the record it shows.
+    if (kit::SeekBookmark(*this, bookmark) != kit::Seek::NoSet)
+        ShowRecord();
 }
 
 namespace {
@@ -291,15 +278,11 @@ void CSingleDateFormView::FillUi(const singledate::TableRow& row, CUiTables& ui)
         {"Copy record (&header only)\tCtrl B", ID_COPY_HEADER},
         {"&Copy record\tCtrl D", ID_COPY},
         CMenuEntry::Separator(),
-        {"&Delete record\tCtrl Del", ID_DELETE},
-        {"Delete &all shown records\tCtrl Shift Del", ID_DELETE_ALL},
-        CMenuEntry::Separator(),
     });
+    recordui::Append(record, recordui::DeleteEntries());
     recordui::Append(record, recordui::SelectionEntries());
-    std::vector<CMenuEntry> edit = {
-        {"&Save\tCtrl S", ID_SAVE},
-        {"&Undo\tCtrl U", ID_UNDO},
-        CMenuEntry::Separator(),
+    std::vector<CMenuEntry> edit = recordui::SaveUndoEntries();
+    recordui::Append(edit, {
         {"Set field &entries\tCtrl W", 32953},
         {"&Copy contents", 33228},
         {"Calculate &field entries", 33614},
@@ -317,7 +300,7 @@ void CSingleDateFormView::FillUi(const singledate::TableRow& row, CUiTables& ui)
         {"&Check doublets (Collection number)", singledate::ID_CHECK_NUMBERS},
         CMenuEntry::Separator(),
         {"&Import csv file", singledate::ID_IMPORT},
-    };
+    });
     std::vector<CMenuEntry> lists = recordui::ListEntries();
     recordui::Append(lists, {
         {"Create cross table\tCtrl T", ID_CROSS_TABLE},

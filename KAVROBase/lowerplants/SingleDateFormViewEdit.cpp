@@ -112,10 +112,7 @@ bool CSingleDateFormView::EnsurePlaceholderWorkName()
                     + u'\n' + e.Description());
         return false;
     }
-    CZelle hint;
-    hint.m_strSpeciesName = QStringLiteral("new");
-    hint.m_strLastText = QStringLiteral("ChanceInWorkname");
-    hint.m_pRecordsetClass = CWorkNamesSet::kClassName;
+    CZelle hint = kit::WorkNameHint(QStringLiteral("new"));
     SendHint(code, hint);
     if (!m_pPickList->FindFirst(QStringLiteral("[SpeciesName]='new'"))) {
         ui::Message(QString::fromLatin1(m_row.placeholderMissing) + "\nrecord not available.");
@@ -128,7 +125,7 @@ bool CSingleDateFormView::EnsurePlaceholderWorkName()
 
 bool CSingleDateFormView::RecordNewOrCopy(int mode, bool broadcast)
 {
-    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+    if (!kit::AtRecord(*this))
         return false;
     if (!EnsurePlaceholderWorkName())
         return false;
@@ -182,33 +179,16 @@ bool CSingleDateFormView::RecordNewOrCopy(int mode, bool broadcast)
         const QString filter = m_pSet->m_strFilter;
         if (!filter.isEmpty() && !filter.contains(QLatin1String("[SelectionTemp]=true")))
             m_pSet->m_strFilter = "(" + filter + ") OR [SelectionTemp]=true";
-        try {
-            m_pSet->Requery();
-        } catch (const dao::Error& e) {
-            ui::Message(e.Description() + "\nFilter expression:\n" + m_pSet->m_strFilter);
+        if (!kit::RequeryAndFind(*m_pSet, byId, m_row.emptyAfterWidening, m_row.newMissing))
             return false;
-        }
-        if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
-            ui::Message(QString::fromLatin1(m_row.emptyAfterWidening));
-            return false;
-        }
-        if (!m_pSet->FindFirst(byId)) {
-            ui::Message(QString::fromLatin1(m_row.newMissing));
-            return false;
-        }
     }
-    m_varBookmark = m_pSet->GetBookmark();
-    m_strRecordCount = QString::number(m_pSet->GetRecordCount());
-    ShowRecord();
+    kit::ShowAfterChange(*this);
     if (broadcast) {
         CZelle hint;
         FillKeyHint(hint);
         SendHint(CH_COPY, hint);
     }
-    if (auto* name = qobject_cast<QLineEdit*>(GetDlgItem(IDC_SPECIES_NAME))) {
-        name->setFocus(Qt::OtherFocusReason);
-        name->selectAll();
-    }
+    kit::FocusAndSelect(GetDlgItem(IDC_SPECIES_NAME));
     return true;
 }
 
@@ -216,7 +196,7 @@ bool CSingleDateFormView::RecordNewOrCopy(int mode, bool broadcast)
 
 bool CSingleDateFormView::OnSave()
 {
-    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+    if (!kit::AtRecord(*this))
         return false;
     if (!UpdateData(true))
         return false;
@@ -270,25 +250,12 @@ bool CSingleDateFormView::OnSave()
     } else {
         RegisterName(m_strSpeciesName);
     }
-    if (!m_pSet->CanUpdate()) {
-        ui::Message(QStringLiteral("Error 592154: It is not possible to save the record in this moment."));
+    if (!kit::WriteCurrent(*m_pSet, "Error 592154: It is not possible to save the record in this moment.",
+                           [this](dao::Recordset& set) { FillRecord(set, 1); }))
         return false;
-    }
-    try {
-        m_pSet->Edit();
-        FillRecord(*m_pSet, 1);
-        m_pSet->Update();
-    } catch (const dao::Error& e) {
-        m_pSet->CancelUpdate();
-        ui::Message(e.Description());
-        return false;
-    }
     SetModified(false);
-    if (!m_pSet->FindFirst("[ID]=" + QString::number(id))) {
-        ui::Message(QStringLiteral("Error 135485: Impossible case"));
+    if (!kit::FindById(*this, id, "Error 135485: Impossible case"))
         return false;
-    }
-    m_varBookmark = m_pSet->GetBookmark();
     ShowRecord();
     CZelle hint;
     FillKeyHint(hint);
@@ -313,13 +280,8 @@ void CSingleDateFormView::OnDelete()
         return;
     CZelle hint;
     FillKeyHint(hint);
-    int32_t id = -1;
-    if (!CCommonFunctions::DeleteCurrentRecordGetId(*m_pSet, id, false))
+    if (!kit::DeleteCurrent(*this))
         return;
-    if (!m_pSet->IsBOF() && !m_pSet->IsEOF())
-        m_varBookmark = m_pSet->GetBookmark();
-    m_strRecordCount = QString::number(m_pSet->GetRecordCount());
-    ShowRecord();
     hint.m_varBookmark = m_varBookmark;
     SendHint(CH_DEL, hint);
 }
@@ -590,8 +552,7 @@ void CSingleDateFormView::OnHeaderClicked(int id)
         return;
     }
     case FormViewHeaderBar::IDC_SELECTION:
-        m_bSelection = !m_bSelection;
-        m_header.selection->setChecked(m_bSelection);
+        ToggleSelection(m_header, m_bSelection);
         SetModified(true);
         return;
     default:

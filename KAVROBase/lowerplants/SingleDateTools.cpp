@@ -593,10 +593,7 @@ struct Tools {
         ui::WaitCursor wait;
         const int32_t id = v.m_pSet->GetFieldValue(QStringLiteral("[ID]")).ToLong();
         const QString table = QString::fromLatin1(v.m_row.table);
-        dao::Database db;
-        db.Open(dao::CurrentDatabasePath());
-        db.BeginTrans();
-        try {
+        const bool done = kit::InOneTransaction([&](dao::Database& db) {
             dao::Recordset work(&db);
             work.Open(dao::dbOpenDynaset, "SELECT [ID],[CollectionNumber] FROM " + table + Where(v));
             for (; !work.IsEOF(); work.MoveNext()) {
@@ -619,12 +616,9 @@ struct Tools {
                 work.SetFieldValue(QStringLiteral("[CollectionNumber]"), dao::Value(trimmed));
                 work.Update();
             }
-            db.CommitTrans();
-        } catch (const dao::Error& e) {
-            db.Rollback();
-            ui::Message(e.Description());
+        });
+        if (!done)
             return;
-        }
         Refind(v, id, CH_EDIT_MANY);
         ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Trim zeros"));
     }

@@ -429,7 +429,7 @@ void CPhotographsFormView::ShowFixedValue(int id, const QString& field, const QS
 
 void CPhotographsFormView::ShowRecord()
 {
-    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+    if (!kit::AtRecord(*this))
         return;
     CPhotographsSet& s = *m_pSet;
     m_strShortInfo = m_strRecordCount + "|" + QString::number(s.GetAbsolutePosition() + 1);
@@ -552,15 +552,8 @@ void CPhotographsFormView::NotifyViews(int hintCode)
 
 void CPhotographsFormView::GoToBookmark(dao::Bookmark bookmark)
 {
-    if (!m_pSet || !m_pSet->IsOpen())
-        return;
-    try {
-        m_pSet->SetBookmark(bookmark);
-        m_varBookmark = bookmark;
-    } catch (const dao::Error&) {
-        return;
-    }
-    ShowRecord();
+    if (kit::SeekBookmark(*this, bookmark) == kit::Seek::Found)
+        ShowRecord();
 }
 
 void CPhotographsFormView::FilterOnHint(const QString& criterionHead, const QString& value)

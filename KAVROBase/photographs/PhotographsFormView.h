@@ -30,7 +30,7 @@ namespace photos {
 class PictureArea;
 }
 
-class CPhotographsFormView : public CFormView, public kit::IRecordForm {
+class CPhotographsFormView : public CFormView, public kit::CKitForm<CPhotographsFormView> {
     Q_OBJECT
 public:
     // Controls of the form (dialog 198).
@@ -106,12 +106,7 @@ public:
     QString ContextHelpTopic() const;
 
     // --- for the kit, the main frame, the file tools and the tests ---
-    CView* KitView() override { return this; }
-    CKAVROBaseDoc* KitDocument() override { return m_pDoc; }
     dao::Recordset* KitSet() override;
-    dao::Bookmark& KitBookmark() override { return m_varBookmark; }
-    QString& KitRecordCount() override { return m_strRecordCount; }
-    CTableau& KitTableau() override { return *m_pTableau; }
     bool KitModified() const override { return m_bChanged; }
     void KitShowRecord() override { ShowRecord(); }
     void KitSetFilterLine(const QString& text) override;
@@ -123,7 +118,6 @@ public:
     CPhotographsSet* PhotographsSet() const { return m_pSet; }
     QString FilterText() const;
     const QString& FilterLine() const { return m_strFilterInfo; }
-    const QString& RecordCount() const { return m_strRecordCount; }
     const CPicture& Picture() const { return m_picture; }
     bool HasPicture() const { return m_bPicture; }
     const QString& FullPath() const { return m_strFullPath; }
@@ -158,9 +152,7 @@ private:
     void OnChooseFile();
     void SetFrameTitle();
 
-    CKAVROBaseDoc* m_pDoc = nullptr;
     CPhotographsSet* m_pSet = nullptr;
-    std::unique_ptr<CTableau> m_pTableau;
     std::unique_ptr<CResponsiblePersonsSet> m_pPersons;
     std::unique_ptr<CCountriesSet> m_pCountries;
     std::unique_ptr<CAdministrationUnitsSet> m_pAdminUnits;
@@ -169,8 +161,6 @@ private:
     bool m_bChanged = false;
     bool m_bLoading = false;
 
-    QString m_strRecordCount;
-    dao::Bookmark m_varBookmark = 0;
 
     // The picture of the record and its size in screen pixels.
     CPicture m_picture;

@@ -59,11 +59,7 @@ void RunTool(CPhotographsFormView& view, void (*tool)(photos::ToolHost&))
     tool(host);
 }
 
-struct Command {
-    int id;
-    Rule rule;
-    void (*run)(CPhotographsFormView&);
-};
+using Command = kit::ViewCommand<CPhotographsFormView>;
 
 // The commands of menu 199 with their state rules: B while the form holds edits, A while
 // it holds none, Forward/Backward A and a record after/before, Always without a rule,
@@ -71,85 +67,82 @@ struct Command {
 const std::vector<Command>& Commands()
 {
     using V = CPhotographsFormView;
-    static const std::vector<Command> table = {
-        {59648, Rule::Backward, [](V& v) { v.MoveBy(nav::kFirst); }},
-        {59651, Rule::Backward, [](V& v) { v.MoveBy(-1); }},
-        {59650, Rule::Forward, [](V& v) { v.MoveBy(1); }},
-        {59649, Rule::Forward, [](V& v) { v.MoveBy(nav::kLast); }},
-        {32824, Rule::Always, [](V& v) { v.MoveBy(1); }},
-        {32825, Rule::Always, [](V& v) { v.MoveBy(-1); }},
-        {32826, Rule::Forward, [](V& v) { v.MoveBy(20); }},
-        {32827, Rule::Backward, [](V& v) { v.MoveBy(-20); }},
-        {33038, Rule::A, [](V& v) { v.Kit().Jump(true); }},
-        {33039, Rule::A, [](V& v) { v.Kit().Jump(false); }},
-        {32962, Rule::A, [](V& v) { v.Kit().Search(0); }},
-        {32963, Rule::A, [](V& v) { v.Kit().Search(1); }},
-        {33509, Rule::A, [](V& v) { v.Kit().Search(2); }},
-        {32910, Rule::A, [](V& v) { v.Kit().Sort(); }},
-        {V::ID_ARRANGE, Rule::A, [](V& v) { v.ArrangeNumericalOrder(true); }},
-        {V::ID_ARRANGE_REPEAT, Rule::Always, [](V& v) { v.ArrangeNumericalOrder(false); }},
-        {32885, Rule::A, [](V& v) { v.Kit().NoFilter(); }},
-        {33238, Rule::Always, [](V& v) { v.Kit().StandardFilter(); }},
-        {V::ID_EXTENDED_FILTER, Rule::A, [](V& v) { v.OnExtendedFilter(); }},
-        {33230, Rule::Always, [](V& v) { v.Kit().RecoverExtendedFilter(); }},
-        {32913, Rule::A, [](V& v) { v.Kit().FileForFilter(); }},
-        {V::ID_NEW, Rule::A, [](V& v) { v.NewOrCopyRecord(3); }},
-        {V::ID_COPY, Rule::A, [](V& v) { v.NewOrCopyRecord(2); }},
-        {V::ID_DELETE, Rule::A, [](V& v) { v.OnDeleteRecord(); }},
-        {33017, Rule::A, [](V& v) { RunTool(v, photos::DeleteAllShownRecords); }},
-        {33110, Rule::A, [](V& v) { RunTool(v, photos::DeleteAllPhotographFiles); }},
-        {V::ID_SAVE, Rule::B, [](V& v) { v.OnSave(); }},
-        {V::ID_UNDO, Rule::B, [](V& v) { v.OnUndo(); }},
-        {V::ID_SELECT_UNSELECT, Rule::None, nullptr},
-        {V::ID_TOGGLE, Rule::A, [](V& v) { v.OnToggleSelection(); }},
-        {32960, Rule::A, [](V& v) { v.Kit().SelectAll(true); }},
-        {32961, Rule::A, [](V& v) { v.Kit().SelectAll(false); }},
-        {33165, Rule::Always, [](V& v) { v.Kit().RandomSelection(); }},
-        {32953, Rule::A, [](V& v) { v.Kit().SetFieldEntries(); }},
-        {33228, Rule::A, [](V& v) { v.Kit().CopyContents(); }},
-        {33614, Rule::A, [](V& v) { v.Kit().CalculateFieldEntries(); }},
-        {33594, Rule::A, [](V& v) { v.Kit().SetConsecutiveNumbers(); }},
-        {33089, Rule::A, [](V& v) { v.Kit().TrimOrReplace(false); }},
-        {33501, Rule::A, [](V& v) { v.Kit().TrimOrReplace(true); }},
-        {33106, Rule::A, [](V& v) { RunTool(v, photos::MakePathsRelative); }},
-        {33123, Rule::A, [](V& v) { RunTool(v, photos::ReplacePath); }},
-        {33134, Rule::A, [](V& v) { RunTool(v, photos::ResetUnlinkedSpeciesNames); }},
-        {33612, Rule::A, [](V& v) { RunTool(v, photos::GetPlotNumbersFromSpecies); }},
-        {33613, Rule::A, [](V& v) { RunTool(v, photos::GetSpeciesNamesFromSpecimens); }},
-        {V::ID_PRINT_COLLECTION, Rule::A, [](V& v) { v.OnPrintCollection(); }},
-        {V::ID_PRINT_NEXT, Rule::A, [](V& v) { v.OnPrintNextRecords(); }},
-        {33111, Rule::A, [](V& v) { RunTool(v, photos::InsertPlotsInformation); }},
-        {32901, Rule::A, [](V& v) { RunTool(v, photos::CheckDuplicates); }},
-        {33127, Rule::A, [](V& v) { RunTool(v, photos::CheckMissingFiles); }},
-        {33126, Rule::A, [](V& v) { RunTool(v, photos::RemoveUnusedFiles); }},
-        {33159, Rule::A, [](V& v) { RunTool(v, photos::AssignFilesToPlots); }},
-        {33105, Rule::A, [](V& v) { RunTool(v, photos::InsertPhotographs); }},
-        {33347, Rule::Always, [](V& v) { RunTool(v, photos::CopyPhotographsCollection); }},
-        {33648, Rule::A, [](V& v) { RunTool(v, photos::CopyFolderTree); }},
-        {33135, Rule::A, [](V& v) { RunTool(v, photos::ImportCsvFile); }},
-        {33040, Rule::A,
-         [](V& v) {
-             if (v.PhotographsSet())
-                 ListSelectedFields(*v.PhotographsSet(), v.KitTableau(), v.KitDocument(), &v);
-         }},
-        {33119, Rule::A, [](V& v) { ListMissingEntries(&v, v.KitDocument(), v.PhotographsSet()); }},
-        {33465, Rule::A, [](V& v) { ListLengthOfFieldEntries(v.PhotographsSet(), v.KitDocument(), &v); }},
-        {V::ID_CROSS_TABLE, Rule::A,
-         [](V& v) {
-             if (!v.PhotographsSet())
-                 return;
-             CZelle hint;
-             if (CreateCrossTable(11, v.PhotographsSet()->m_strFilter, dao::CurrentDatabasePath(), v.KitTableau(),
-                                  hint, false)
-                 && hint.m_bShowResult)
-                 SendResultToAnalyseView(&hint, v.GetDocument(), &v);
-         }},
-        {33308, Rule::A, [](V& v) { v.Kit().Close(); }},
-        {V::ID_HELP, Rule::Always, [](V&) { ShowHelp(QStringLiteral("PhotographsFormView.htm")); }},
-        {V::ID_CONTEXT_HELP, Rule::Always, [](V& v) { ShowHelp(v.ContextHelpTopic()); }},
-        {V::ID_NEXT_VALUE, Rule::Always, [](V& v) { v.OnNextValue(true); }},
-        {V::ID_PREVIOUS_VALUE, Rule::Always, [](V& v) { v.OnNextValue(false); }},
-    };
+    static const std::vector<Command> table = [] {
+        std::vector<Command> rows = {
+            {59648, Rule::Backward, [](V& v) { v.MoveBy(nav::kFirst); }},
+            {59651, Rule::Backward, [](V& v) { v.MoveBy(-1); }},
+            {59650, Rule::Forward, [](V& v) { v.MoveBy(1); }},
+            {59649, Rule::Forward, [](V& v) { v.MoveBy(nav::kLast); }},
+            {32824, Rule::Always, [](V& v) { v.MoveBy(1); }},
+            {32825, Rule::Always, [](V& v) { v.MoveBy(-1); }},
+            {32826, Rule::Forward, [](V& v) { v.MoveBy(20); }},
+            {32827, Rule::Backward, [](V& v) { v.MoveBy(-20); }},
+        };
+        kit::Append(rows, kit::JumpSearchSortRows<V>());
+        kit::Append(rows, {
+            {V::ID_ARRANGE, Rule::A, [](V& v) { v.ArrangeNumericalOrder(true); }},
+            {V::ID_ARRANGE_REPEAT, Rule::Always, [](V& v) { v.ArrangeNumericalOrder(false); }},
+            {32885, Rule::A, [](V& v) { v.Kit().NoFilter(); }},
+            {33238, Rule::Always, [](V& v) { v.Kit().StandardFilter(); }},
+            {V::ID_EXTENDED_FILTER, Rule::A, [](V& v) { v.OnExtendedFilter(); }},
+            {33230, Rule::Always, [](V& v) { v.Kit().RecoverExtendedFilter(); }},
+            {32913, Rule::A, [](V& v) { v.Kit().FileForFilter(); }},
+            {V::ID_NEW, Rule::A, [](V& v) { v.NewOrCopyRecord(3); }},
+            {V::ID_COPY, Rule::A, [](V& v) { v.NewOrCopyRecord(2); }},
+            {V::ID_DELETE, Rule::A, [](V& v) { v.OnDeleteRecord(); }},
+            {33017, Rule::A, [](V& v) { RunTool(v, photos::DeleteAllShownRecords); }},
+            {33110, Rule::A, [](V& v) { RunTool(v, photos::DeleteAllPhotographFiles); }},
+            {V::ID_SAVE, Rule::B, [](V& v) { v.OnSave(); }},
+            {V::ID_UNDO, Rule::B, [](V& v) { v.OnUndo(); }},
+            {V::ID_SELECT_UNSELECT, Rule::None, nullptr},
+            {V::ID_TOGGLE, Rule::A, [](V& v) { v.OnToggleSelection(); }},
+            {32960, Rule::A, [](V& v) { v.Kit().SelectAll(true); }},
+            {32961, Rule::A, [](V& v) { v.Kit().SelectAll(false); }},
+            {33165, Rule::Always, [](V& v) { v.Kit().RandomSelection(); }},
+        });
+        kit::Append(rows, kit::BulkEditRows<V>());
+        kit::Append(rows, {
+            {33106, Rule::A, [](V& v) { RunTool(v, photos::MakePathsRelative); }},
+            {33123, Rule::A, [](V& v) { RunTool(v, photos::ReplacePath); }},
+            {33134, Rule::A, [](V& v) { RunTool(v, photos::ResetUnlinkedSpeciesNames); }},
+            {33612, Rule::A, [](V& v) { RunTool(v, photos::GetPlotNumbersFromSpecies); }},
+            {33613, Rule::A, [](V& v) { RunTool(v, photos::GetSpeciesNamesFromSpecimens); }},
+            {V::ID_PRINT_COLLECTION, Rule::A, [](V& v) { v.OnPrintCollection(); }},
+            {V::ID_PRINT_NEXT, Rule::A, [](V& v) { v.OnPrintNextRecords(); }},
+            {33111, Rule::A, [](V& v) { RunTool(v, photos::InsertPlotsInformation); }},
+            {32901, Rule::A, [](V& v) { RunTool(v, photos::CheckDuplicates); }},
+            {33127, Rule::A, [](V& v) { RunTool(v, photos::CheckMissingFiles); }},
+            {33126, Rule::A, [](V& v) { RunTool(v, photos::RemoveUnusedFiles); }},
+            {33159, Rule::A, [](V& v) { RunTool(v, photos::AssignFilesToPlots); }},
+            {33105, Rule::A, [](V& v) { RunTool(v, photos::InsertPhotographs); }},
+            {33347, Rule::Always, [](V& v) { RunTool(v, photos::CopyPhotographsCollection); }},
+            {33648, Rule::A, [](V& v) { RunTool(v, photos::CopyFolderTree); }},
+            {33135, Rule::A, [](V& v) { RunTool(v, photos::ImportCsvFile); }},
+            {33040, Rule::A,
+             [](V& v) {
+                 if (v.PhotographsSet())
+                     ListSelectedFields(*v.PhotographsSet(), v.KitTableau(), v.KitDocument(), &v);
+             }},
+            {33119, Rule::A, [](V& v) { ListMissingEntries(&v, v.KitDocument(), v.PhotographsSet()); }},
+            {33465, Rule::A, [](V& v) { ListLengthOfFieldEntries(v.PhotographsSet(), v.KitDocument(), &v); }},
+            {V::ID_CROSS_TABLE, Rule::A,
+             [](V& v) {
+                 if (!v.PhotographsSet())
+                     return;
+                 CZelle hint;
+                 if (CreateCrossTable(11, v.PhotographsSet()->m_strFilter, dao::CurrentDatabasePath(), v.KitTableau(),
+                                      hint, false)
+                     && hint.m_bShowResult)
+                     SendResultToAnalyseView(&hint, v.GetDocument(), &v);
+             }},
+            {33308, Rule::A, [](V& v) { v.Kit().Close(); }},
+            {V::ID_HELP, Rule::Always, [](V&) { ShowHelp(QStringLiteral("PhotographsFormView.htm")); }},
+            {V::ID_CONTEXT_HELP, Rule::Always, [](V& v) { ShowHelp(v.ContextHelpTopic()); }},
+            {V::ID_NEXT_VALUE, Rule::Always, [](V& v) { v.OnNextValue(true); }},
+            {V::ID_PREVIOUS_VALUE, Rule::Always, [](V& v) { v.OnNextValue(false); }},
+        });
+        return rows;
+    }();
     return table;
 }
 
@@ -157,41 +150,11 @@ const std::vector<Command>& Commands()
 
 void CPhotographsFormView::RegisterCommands()
 {
-    for (const Command& c : Commands()) {
-        const Rule rule = c.rule;
-        if (c.run) {
-            auto run = c.run;
-            const bool waits = rule == Rule::A || rule == Rule::Forward || rule == Rule::Backward;
-            OnCommand(c.id, [this, run, waits] {
-                // Unsaved edits stay: a command that would re-show the record waits.
-                if (waits && m_bChanged) {
-                    if (m_pDoc && TableGuard())
-                        m_pDoc->ReportUnsaved(*TableGuard());
-                    return;
-                }
-                try {
-                    run(*this);
-                } catch (const dao::Error& e) {
-                    ui::Message(e.Description());
-                }
-            });
-        }
-        OnUpdateCommand(c.id, [this, rule, id = c.id](CCmdUI& ui) {
-            if (id == 33230) {
-                // Recover extended filter waits for the species records' edits.
-                ui.Enable(!(m_pDoc && m_pDoc->Guard(CKAVROBaseDoc::kSpecies).IsModified()));
-                return;
-            }
-            try {
-                m_kit.RuleHolds(rule, ui);
-            } catch (const dao::Error&) {
-                ui.Enable(false);
-            }
-        });
-    }
-    // The main frame's file commands keep their handlers; while changed they wait.
-    for (int id : {33204, 33087, 33243, 57665})
-        OnUpdateCommand(id, [this](CCmdUI& ui) { ui.Enable(!m_bChanged); });
+    kit::RegisterViewCommands(*this, m_kit, Commands());
+    // Recover extended filter waits for the species records' edits.
+    OnUpdateCommand(33230, [this](CCmdUI& ui) {
+        ui.Enable(!(m_pDoc && m_pDoc->Guard(CKAVROBaseDoc::kSpecies).IsModified()));
+    });
 }
 
 QString CPhotographsFormView::ContextHelpTopic() const
@@ -455,7 +418,7 @@ void CPhotographsFormView::OnPrintNextRecords()
 
 bool CPhotographsFormView::PrintNextRecords(int count)
 {
-    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+    if (!kit::AtRecord(*this))
         return false;
     bool all = true;
     {
@@ -507,16 +470,10 @@ void CPhotographsFormView::FillUi(CUiTables& ui)
         {"&Recover extended filter", 33230},
         {"&Create a file for filter", 32913},
         CMenuEntry::Separator(),
-        {"Searc&h\tCtrl F", 32962},
-        {"Search ne&xt\tF3", 32963},
-        {"Search pre&vious\tShift F3", 33509},
     };
-    std::vector<CMenuEntry> record = {
-        {"&First record\tHome", 59648},
-        {"&Previous record\tArrow up", 59651},
-        {"&Next record\tArrow down", 59650},
-        {"&Last record\tEnd", 59649},
-        CMenuEntry::Separator(),
+    recordui::Append(browse, recordui::SearchEntries());
+    std::vector<CMenuEntry> record = recordui::RecordMoves();
+    recordui::Append(record, {
         {"&Jumptrl J", 33038},
         {"Repeat jump\tCtrl F3", 33039},
         CMenuEntry::Separator(),
@@ -527,13 +484,9 @@ void CPhotographsFormView::FillUi(CUiTables& ui)
         {"Delete &all shown records\tCtrl Shift Del", 33017},
         {"Delete all shown photographs", 33110},
         CMenuEntry::Separator(),
-    };
+    });
     recordui::Append(record, recordui::SelectionEntries(ID_SELECT_UNSELECT));
-    std::vector<CMenuEntry> edit = {
-        {"&Save\tCtrl S", ID_SAVE},
-        {"&Undo\tCtrl U", ID_UNDO},
-        CMenuEntry::Separator(),
-    };
+    std::vector<CMenuEntry> edit = recordui::SaveUndoEntries();
     recordui::Append(edit, recordui::BulkEditEntries());
     recordui::Append(edit, {
         CMenuEntry::Separator(),
@@ -580,9 +533,7 @@ void CPhotographsFormView::FillUi(CUiTables& ui)
                                                                   {"&Short manual A", 33715},
                                                                   CMenuEntry::Separator(),
                                                                   {"&About KAVROBase", 57664}}));
-    recordui::AddMoveButtons(ui.toolbar);
-    recordui::AddRecordButtons(ui.toolbar, recordui::CopyOrder::NewThenCopy);
-    recordui::AddFilterButtons(ui.toolbar);
+    recordui::AddStandardToolbar(ui.toolbar, recordui::CopyOrder::NewThenCopy);
     ui.toolbar.push_back({57667, "Help", "help-contents"});
     recordui::AddSharedKeys(ui);
     recordui::AddKeys(ui, {

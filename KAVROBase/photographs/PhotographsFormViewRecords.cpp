@@ -105,7 +105,7 @@ void CPhotographsFormView::FillRecordFromView(int mode)
 
 bool CPhotographsFormView::OnSave()
 {
-    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+    if (!kit::AtRecord(*this))
         return false;
     ui::WaitCursor wait;
     if (!UpdateData(true))
@@ -229,12 +229,8 @@ void CPhotographsFormView::OnDeleteRecord()
     if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF() || m_bChanged)
         return;
     int32_t id = -1;
-    if (!CCommonFunctions::DeleteCurrentRecordGetId(*m_pSet, id, false))
+    if (!kit::DeleteCurrent(*this, &id))
         return;
-    m_strRecordCount = QString::number(m_pSet->GetRecordCount());
-    if (!m_pSet->IsBOF() && !m_pSet->IsEOF())
-        m_varBookmark = m_pSet->GetBookmark();
-    ShowRecord();
     SetChanged(false);
     CZelle hint;
     m_kit.FillHint(kit::kMoveGroup, hint);

@@ -319,9 +319,7 @@ void CPlotsFormView::DoDataExchange(CDataExchange* pDX)
         QString text = num::Format("%g", shown);
         if (text.contains(u'e'))
             text = num::Format("%0.0f", shown);
-        m_header.numericalOrder->setText(text);
-        m_header.selection->setChecked(m_bSelection);
-        m_header.inputMode->setChecked(m_bInputMode);
+        ShowHeaderValues(m_header, text, m_bSelection, m_bInputMode);
     }
 }
 

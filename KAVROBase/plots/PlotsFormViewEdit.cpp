@@ -9,6 +9,7 @@
 #include "doc/KAVROBaseDoc.h"
 #include "frames/MainFrame.h"
 #include "views/LinkedRecords.h"
+#include "views/RecordFormUi.h"
 #include "views/RecordNavigation.h"
 #include "views/RecordViewKit.h"
 
@@ -194,10 +195,7 @@ void CPlotsFormView::OnControlEdited(int id)
         return;
     case FormViewHeaderBar::IDC_NUMERICAL_ORDER: {
         SetModified(true, false);
-        const QString text = m_header.numericalOrder->text();
-        if (CRechenFunktionen::ValidateTypedValue(text, CRechenFunktionen::RATIONAL, 0.0,
-                                                  std::numeric_limits<double>::max(), true, true, true))
-            m_dNumericOrder = text.trimmed().toDouble();
+        TakeTypedOrder(m_header, m_dNumericOrder);
         return;
     }
     case IDC_SOTER_UNIT:
@@ -330,8 +328,7 @@ void CPlotsFormView::OnHeaderClicked(int id)
         OnInputMode();
     } else if (id == FormViewHeaderBar::IDC_SELECTION) {
         // The mark is written with the record's next save.
-        m_bSelection = !m_bSelection;
-        m_header.selection->setChecked(m_bSelection);
+        ToggleSelection(m_header, m_bSelection);
         SetModified(true, false);
     } else if (id == FormViewHeaderBar::IDC_GOOGLE_EARTH_PLOT || id == FormViewHeaderBar::IDC_GOOGLE_EARTH_ALL) {
         OnGoogleEarth(id == FormViewHeaderBar::IDC_GOOGLE_EARTH_ALL, false);
@@ -492,14 +489,7 @@ void CPlotsFormView::FillUi(CUiTables& ui)
 {
     using E = CMenuEntry;
     const E sep = E::Separator();
-    std::vector<E> file = {
-        {"&New", 33204, "Create a new empty database in KAVROBase format\nNew database"},
-        {"&Open", 33087, "Open another database in KAVROBase format\nOpen a database"},
-        {"Save as...", 33243, "Make a backup of the current database\nSave as..."},
-        sep,
-        {"&Close\tCtrl F4", ID_CLOSE_VIEW},
-        {"E&xit", 57665},
-    };
+    std::vector<E> file = recordui::FileMenu("E&xit");
     std::vector<E> edit = {
         {"&Save\tCtrl S", ID_SAVE_RECORD},
         {"&Undo\tCtrl U", ID_UNDO_RECORD},
@@ -541,21 +531,16 @@ void CPlotsFormView::FillUi(CUiTables& ui)
         {"&Recover extended filter", 33230},
         {"&Create a file for filter", 32913},
         sep,
-        {"Searc&h\tCtrl F", 32962},
-        {"Search ne&xt\tF3", 32963},
-        {"Search pre&vious\tShift F3", 33509},
+    };
+    recordui::Append(selection, recordui::SearchEntries());
+    recordui::Append(selection, {
         sep,
         {"&Sort\tF11", 32910},
         sep,
-        {"Select / unselect\tCtrl Space", 33148},
-        {"S&elect records\tF8", 32960},
-        {"Deselect &records\tF9", 32961},
-        {"Random selection\tCtrl F8", 33165},
-    };
-    std::vector<E> lists = {
-        {"List &selected fields\tCtrl L", 33040},
-        {"List &missing entries", 33119},
-        {"&List length of field values", 33465},
+    });
+    recordui::Append(selection, recordui::SelectionEntries());
+    std::vector<E> lists = recordui::ListEntries();
+    recordui::Append(lists, {
         sep,
         {"Frequencies of life &cycle duration (observatory)", 33499,
          "List frequencies of annual and perennial species per observatory"},
@@ -563,7 +548,7 @@ void CPlotsFormView::FillUi(CUiTables& ui)
         {"Frequencies of life &forms (observatory)", 33654,
          "List frequencies of species with specific life form per observatory"},
         {"Cover of life forms (observatory)", 33656, "List of life forms (means of a whole observatory) "},
-    };
+    });
     std::vector<E> crossTables = {
         {"Create cross table", 33251, "Create a cross table out of the data in the current filter\nCreate cross table"},
         {"Cross table species / plots", 32897, "Show a tableau of presence about a selected species over plots"},

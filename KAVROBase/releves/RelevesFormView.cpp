@@ -8,6 +8,7 @@
 #include "doc/KAVROBaseDoc.h"
 #include "plots/PlotsFormView.h"
 #include "releves/reports/ReleveReports.h"
+#include "views/RecordFormUi.h"
 #include "views/RecordNavigation.h"
 
 #include "dao/Error.h"
@@ -256,9 +257,7 @@ QComboBox* CRelevesFormView::Combo(int id) const
 void CRelevesFormView::DoDataExchange(CDataExchange* pDX)
 {
     if (!pDX->m_bSaveAndValidate) {
-        m_header.numericalOrder->setText(num::Format("%g", m_dNumericOrder));
-        m_header.selection->setChecked(m_bSelection);
-        m_header.inputMode->setChecked(m_bInputMode);
+        ShowHeaderValues(m_header, num::Format("%g", m_dNumericOrder), m_bSelection, m_bInputMode);
     } else {
         m_dNumericOrder = num::LeadingDouble(m_header.numericalOrder->text());
     }
@@ -268,8 +267,7 @@ void CRelevesFormView::OnHeaderClicked(int id)
 {
     if (id == FormViewHeaderBar::IDC_SELECTION) {
         ClearCurrentCell();
-        m_bSelection = !m_bSelection;
-        m_header.selection->setChecked(m_bSelection);
+        ToggleSelection(m_header, m_bSelection);
         SetModifiedFlags(true, m_bStructureModified, m_bInventoryModified, m_bKeyModified);
     } else if (id >= FormViewHeaderBar::IDC_LINK_PLOTS && id <= FormViewHeaderBar::IDC_LINK_ANIMALS) {
         OnLink(id);
@@ -774,14 +772,7 @@ void CRelevesFormView::FillUi(CUiTables& ui)
 {
     using E = CMenuEntry;
     const E sep = E::Separator();
-    std::vector<E> file = {
-        {"&New", 33204, "Create a new empty database in KAVROBase format\nNew database"},
-        {"&Open", 33087, "Open another database in KAVROBase format\nOpen a database"},
-        {"Save as...", 33243, "Make a backup of the current database\nSave as..."},
-        sep,
-        {"&Close\tCtrl F4", ID_CLOSE},
-        {"E&xit", 57665},
-    };
+    std::vector<E> file = recordui::FileMenu("E&xit");
     std::vector<E> edit = {
         {"&Save\tCtrl S", ID_SAVE_RECORD, "Save the active record\nSave record"},
         {"&Undo\tCtrl U", ID_UNDO, "Undo the changes of the active record\nUndo"},
@@ -840,9 +831,9 @@ void CRelevesFormView::FillUi(CUiTables& ui)
         {"&Jump\tCtrl J", 33038},
         {"Repeat jump\tCtrl F3", 33039},
         sep,
-        {"Searc&h\tCtrl F", 32962},
-        {"Search ne&xt\tF3", 32963},
-        {"Search pre&vious\tShift F3", 33509},
+    };
+    recordui::Append(browse, recordui::SearchEntries());
+    recordui::Append(browse, {
         sep,
         {"&Sort\tF11", 32910},
         {"Numerical &arrangement\t(Shift)F7", ID_ARRANGE_NUMERICAL,
@@ -857,24 +848,17 @@ void CRelevesFormView::FillUi(CUiTables& ui)
          "The function sorts the inventory according to the abundance with the highest value at the top."},
         {"N&o sort criterion (inventory)", ID_SORT_INVENTORY_NONE,
          "The function resets the sort mechanism for the inventory tables."},
-    };
-    std::vector<E> selection = {
-        {"Select / unselect\tCtrl Space", 33148},
-        {"S&elect records\tF8", 32960},
-        {"Deselect &records\tF9", 32961},
-        {"Random selection\tCtrl F8", 33165},
+    });
+    std::vector<E> selection = recordui::SelectionEntries();
+    recordui::Append(selection, {
         sep,
         {"&No filter \tShift F10", 32885},
         {"Set a standard &filter\tF10", 33238},
         {"Set an &extended filter\tCtrl F10", 32912},
         {"&Recover last extended filter", 33230},
         {"&Create a file for filter", 32913},
-    };
-    std::vector<E> lists = {
-        {"List &selected fields\tCtrl L", 33040},
-        {"List &missing entries", 33119},
-        {"&List length of field values", 33465},
-    };
+    });
+    std::vector<E> lists = recordui::ListEntries();
     const char* inAll = "The function checks for each record in the view ";
     const char* ifNone = " if there is a counterpart in the view [Releves] and if not adds one.";
     struct Check {

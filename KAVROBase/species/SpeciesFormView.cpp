@@ -211,9 +211,7 @@ void CSpeciesFormView::DoDataExchange(CDataExchange* pDX)
 {
     if (!pDX->m_bSaveAndValidate) {
         const double shown = m_dNumericOrder < -1000000.0 ? 0.0 : m_dNumericOrder;
-        m_header.numericalOrder->setText(num::Format("%g", shown));
-        m_header.selection->setChecked(m_bSelection);
-        m_header.inputMode->setChecked(m_bInputMode);
+        ShowHeaderValues(m_header, num::Format("%g", shown), m_bSelection, m_bInputMode);
     }
 }
 
@@ -346,7 +344,7 @@ QString CSpeciesFormView::TermOrUnknown(const QString& value, const QString& cap
 
 void CSpeciesFormView::ShowRecord()
 {
-    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+    if (!kit::AtRecord(*this))
         return;
     ui::WaitCursor wait;
     try {

@@ -27,7 +27,7 @@ class CWorkNamesSet;
 class QComboBox;
 struct CUiTables;
 
-class CSpeciesFormView : public CFormView, public kit::IRecordForm {
+class CSpeciesFormView : public CFormView, public kit::CKitForm<CSpeciesFormView> {
     Q_OBJECT
 public:
     // Control numbers of the form (dialog 137).
@@ -170,12 +170,7 @@ public:
     bool AddSpecimenIfMissing(const QString& number);
 
     // --- for the kit, the main frame and the tests ---
-    CView* KitView() override { return this; }
-    CKAVROBaseDoc* KitDocument() override { return m_pDoc; }
     dao::Recordset* KitSet() override;
-    dao::Bookmark& KitBookmark() override { return m_varBookmark; }
-    QString& KitRecordCount() override { return m_strRecordCount; }
-    CTableau& KitTableau() override { return *m_pTableau; }
     bool KitModified() const override { return IsFormModified(); }
     void KitShowRecord() override { ShowRecord(); }
     void KitSetFilterLine(const QString& text) override;
@@ -193,7 +188,6 @@ public:
     QComboBox* Combo(int id) const;
     QString Proposal(int index) const { return m_proposals.at(index); }
     bool InputMode() const { return m_bInputMode; }
-    const QString& RecordCount() const { return m_strRecordCount; }
 
     // The menu, toolbar and keys of resource 143.
     static void FillUi(CUiTables& ui);
@@ -222,10 +216,8 @@ private:
     bool EnsureNewWorkName();
     void AddToPickList(const QString& name);
 
-    CKAVROBaseDoc* m_pDoc = nullptr;
     CSpeciesSet* m_pSet = nullptr;
     std::unique_ptr<CWorkNamesSet> m_pPickList;
-    std::unique_ptr<CTableau> m_pTableau;
     kit::CRecordViewKit m_kit;
     FormViewHeaderBar m_header;
     QWidget* m_pHeaderArea = nullptr;
@@ -233,8 +225,6 @@ private:
     bool m_bLocalModified = false;
     bool m_bTyping = false;
 
-    QString m_strRecordCount;
-    dao::Bookmark m_varBookmark = 0;
     bool m_bInputMode = false;
     bool m_bCaseSensitive = false;
     bool m_bSelection = false;

@@ -158,10 +158,7 @@ void CSpeciesFormView::OnCoverCheck(int kind)
     int marked = 0;
     bool empty = false;
     {
-        dao::Database db;
-        db.Open(dao::CurrentDatabasePath());
-        db.BeginTrans();
-        try {
+        const bool done = kit::InOneTransaction([&](dao::Database& db) {
             db.Execute(QStringLiteral("UPDATE [Species] SET [SelectionTemp_2]=FALSE"));
             CSpeciesSet walk(&db);
             walk.m_strFilter = m_pSet->m_strFilter;
@@ -178,12 +175,9 @@ void CSpeciesFormView::OnCoverCheck(int kind)
                 ++marked;
             }
             walk.Close();
-            db.CommitTrans();
-        } catch (const dao::Error& e) {
-            db.Rollback();
-            ui::Message(e.Description());
+        });
+        if (!done)
             return;
-        }
     }
     if (empty) {
         ui::Message(QStringLiteral("No records in the current filter. There is nothing to do."));

@@ -179,20 +179,14 @@ void CSpeciesFormView::OnCheckDoubletsCollectionNumber()
         return;
     }
     {
-        dao::Database db;
-        db.Open(dao::CurrentDatabasePath());
-        db.BeginTrans();
-        try {
+        const bool done = kit::InOneTransaction([&](dao::Database& db) {
             db.Execute(QStringLiteral("UPDATE [Species] SET [SelectionTemp]=FALSE"));
             for (const QString& v : doublets)
                 db.Execute("UPDATE [Species] SET [SelectionTemp]=TRUE WHERE [CollectionNumber]=" + dao::QuoteText(v)
                            + " OR [2ndCollNumber]=" + dao::QuoteText(v));
-            db.CommitTrans();
-        } catch (const dao::Error& e) {
-            db.Rollback();
-            ui::Message(e.Description());
+        });
+        if (!done)
             return;
-        }
     }
     m_pSet->m_strSort = QStringLiteral("[CollectionNumber]");
     m_pSet->m_strFilter = QStringLiteral("[SelectionTemp]");

@@ -188,10 +188,7 @@ bool CSpeciesFormView::EnsureNewWorkName()
                     + e.Description());
         return false;
     }
-    CZelle hint;
-    hint.m_strSpeciesName = QStringLiteral("new");
-    hint.m_strLastText = QStringLiteral("ChanceInWorkname");
-    hint.m_pRecordsetClass = CWorkNamesSet::kClassName;
+    CZelle hint = kit::WorkNameHint(QStringLiteral("new"));
     SendHint(code, hint);
     m_pPickList->Requery();
     if (!m_pPickList->FindFirst(QStringLiteral("[SpeciesName]='new'"))) {
@@ -203,7 +200,7 @@ bool CSpeciesFormView::EnsureNewWorkName()
 
 bool CSpeciesFormView::RecordNewOrCopy(int mode, bool broadcast)
 {
-    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+    if (!kit::AtRecord(*this))
         return false;
     if (!EnsureNewWorkName())
         return false;
@@ -250,36 +247,16 @@ bool CSpeciesFormView::RecordNewOrCopy(int mode, bool broadcast)
         const QString filter = m_pSet->m_strFilter;
         if (!filter.isEmpty() && !filter.contains(QLatin1String("[SelectionTemp]=true")))
             m_pSet->m_strFilter = "(" + filter + ") OR [SelectionTemp]=true";
-        dao::Database db;
-        db.Open(dao::CurrentDatabasePath());
-        db.BeginTrans();
-        try {
+        const bool done = kit::InOneTransaction([&](dao::Database& db) {
             db.Execute(QStringLiteral("UPDATE [Species] SET [SelectionTemp]=FALSE"));
             db.Execute("UPDATE [Species] SET [SelectionTemp]=TRUE WHERE " + byId);
-            db.CommitTrans();
-        } catch (const dao::Error& e) {
-            db.Rollback();
-            ui::Message(e.Description());
+        });
+        if (!done)
             return false;
-        }
-        try {
-            m_pSet->Requery();
-        } catch (const dao::Error& e) {
-            ui::Message(e.Description() + "\nFilter expression:\n" + m_pSet->m_strFilter);
+        if (!kit::RequeryAndFind(*m_pSet, byId, "Error 534200: impossible case", "Error 534201: impossible case"))
             return false;
-        }
-        if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
-            ui::Message(QStringLiteral("Error 534200: impossible case"));
-            return false;
-        }
-        if (!m_pSet->FindFirst(byId)) {
-            ui::Message(QStringLiteral("Error 534201: impossible case"));
-            return false;
-        }
     }
-    m_varBookmark = m_pSet->GetBookmark();
-    m_strRecordCount = QString::number(m_pSet->GetRecordCount());
-    ShowRecord();
+    kit::ShowAfterChange(*this);
     if (broadcast) {
         CZelle hint;
         hint.m_nRecordID = newId;
@@ -289,10 +266,7 @@ bool CSpeciesFormView::RecordNewOrCopy(int mode, bool broadcast)
         hint.m_varBookmark = m_varBookmark;
         SendHint(CH_COPY, hint);
     }
-    if (auto* name = qobject_cast<QLineEdit*>(GetDlgItem(IDC_SPECIES_NAME))) {
-        name->setFocus(Qt::OtherFocusReason);
-        name->selectAll();
-    }
+    kit::FocusAndSelect(GetDlgItem(IDC_SPECIES_NAME));
     return true;
 }
 
@@ -323,7 +297,7 @@ bool CSpeciesFormView::PlotExists(const QString& plotNumber)
 
 bool CSpeciesFormView::OnSave()
 {
-    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+    if (!kit::AtRecord(*this))
         return false;
     if (!UpdateData(true))
         return false;
@@ -387,25 +361,12 @@ bool CSpeciesFormView::OnSave()
             m_dLongitude = plots.m_LongDecimalDegreeCenterPoint;
         }
     }
-    if (!m_pSet->CanUpdate()) {
-        ui::Message(QStringLiteral("Error 063104: It is not possible to save the record in this moment."));
+    if (!kit::WriteCurrent(*m_pSet, "Error 063104: It is not possible to save the record in this moment.",
+                           [this](dao::Recordset& set) { FillRecordFromForm(set, 1); }))
         return false;
-    }
-    try {
-        m_pSet->Edit();
-        FillRecordFromForm(*m_pSet, 1);
-        m_pSet->Update();
-    } catch (const dao::Error& e) {
-        m_pSet->CancelUpdate();
-        ui::Message(e.Description());
-        return false;
-    }
     SetModified(false);
-    if (!m_pSet->FindFirst(QStringLiteral("[ID]=") + QString::number(id))) {
-        ui::Message(QStringLiteral("Error 063105: Impossible case"));
+    if (!kit::FindById(*this, id, "Error 063105: Impossible case"))
         return false;
-    }
-    m_varBookmark = m_pSet->GetBookmark();
     ShowRecord();
     CZelle hint;
     hint.m_strPlotNumber = m_pSet->m_PlotNumber;
@@ -431,13 +392,8 @@ void CSpeciesFormView::OnDelete()
 {
     if (!m_pSet)
         return;
-    int32_t id = -1;
-    if (!CCommonFunctions::DeleteCurrentRecordGetId(*m_pSet, id, false))
+    if (!kit::DeleteCurrent(*this))
         return;
-    if (!m_pSet->IsBOF() && !m_pSet->IsEOF())
-        m_varBookmark = m_pSet->GetBookmark();
-    m_strRecordCount = QString::number(m_pSet->GetRecordCount());
-    ShowRecord();
     CZelle hint;
     m_kit.FillHint(kit::kSearchGroup, hint);
     SendHint(CH_DEL, hint);
@@ -581,10 +537,7 @@ void CSpeciesFormView::OnControlEdited(int id)
         return;
     case FormViewHeaderBar::IDC_NUMERICAL_ORDER: {
         SetModified(true);
-        const QString text = m_header.numericalOrder->text();
-        if (CRechenFunktionen::ValidateTypedValue(text, CRechenFunktionen::RATIONAL, 0.0,
-                                                  std::numeric_limits<double>::max(), true, true, true))
-            m_dNumericOrder = text.trimmed().toDouble();
+        TakeTypedOrder(m_header, m_dNumericOrder);
         return;
     }
     default:
@@ -603,8 +556,7 @@ void CSpeciesFormView::OnHeaderClicked(int id)
         return;
     }
     case FormViewHeaderBar::IDC_SELECTION:
-        m_bSelection = !m_bSelection;
-        m_header.selection->setChecked(m_bSelection);
+        ToggleSelection(m_header, m_bSelection);
         SetModified(true);
         return;
     default:
@@ -625,14 +577,11 @@ void CSpeciesFormView::OnButtonClicked(int id)
 
 void CSpeciesFormView::RegisterCommands()
 {
-    m_kit.Register(*this);
+    recordui::RegisterRecordCommands(*this, m_kit,
+                                     {[this] { OnSave(); }, [this] { OnUndo(); },
+                                      [this](int mode) { RecordNewOrCopy(mode, true); }, [this] { OnDelete(); }});
     auto guarded = [this](int id, std::function<void()> f) { kit::OnGuardedCommand(*this, id, std::move(f)); };
-    guarded(ID_SAVE, [this] { OnSave(); });
-    guarded(ID_UNDO, [this] { OnUndo(); });
-    guarded(ID_NEW, [this] { RecordNewOrCopy(3, true); });
-    guarded(ID_COPY, [this] { RecordNewOrCopy(2, true); });
     guarded(ID_COPY_HEADER, [this] { RecordNewOrCopy(4, true); });
-    guarded(ID_DELETE, [this] { OnDelete(); });
     guarded(ID_DELETE_ALL, [this] { OnDeleteAll(); });
     guarded(ID_ARRANGE, [this] { ArrangeNumerically(true); });
     guarded(ID_ARRANGE_AGAIN, [this] { ArrangeNumerically(false); });
@@ -689,16 +638,10 @@ void CSpeciesFormView::FillUi(CUiTables& ui)
         {"&Recover extended filter", 33230},
         {"&Create a file for filter", 32913},
         CMenuEntry::Separator(),
-        {"Searc&h\tCtrl F", 32962},
-        {"Search ne&xt\tF3", 32963},
-        {"Search pre&vious\tShift F3", 33509},
     };
-    std::vector<CMenuEntry> record = {
-        {"&First record\tHome", 59648},
-        {"&Previous record\tArrow up", 59651},
-        {"&Next record\tArrow down", 59650},
-        {"&Last record\tEnd", 59649},
-        CMenuEntry::Separator(),
+    recordui::Append(browse, recordui::SearchEntries());
+    std::vector<CMenuEntry> record = recordui::RecordMoves();
+    recordui::Append(record, {
         {"&Jump\tCtrl J", 33038},
         {"Repeat ju&mp\tCtrl F3", 33039},
         CMenuEntry::Separator(),
@@ -707,19 +650,15 @@ void CSpeciesFormView::FillUi(CUiTables& ui)
         {"&Copy record\tCtrl D", ID_COPY},
         {"&Insert records from [Individuals]", ID_INSERT_FROM_INDIVIDUALS},
         CMenuEntry::Separator(),
-        {"&Delete record\tCtrl Del", ID_DELETE},
-        {"Delete &all shown records\tCtrl Shift Del", ID_DELETE_ALL},
-        CMenuEntry::Separator(),
+    });
+    recordui::Append(record, recordui::DeleteEntries());
+    recordui::Append(record, {
         {"Selec&t / unselect\tCtrl Space", 33148},
         {"S&elect records\tF8", 32960},
         {"Deselect &records\tF9", 32961},
         {"Rand&om selection\tCtrl F8", 33165},
-    };
-    std::vector<CMenuEntry> edit = {
-        {"&Save\tCtrl S", ID_SAVE},
-        {"&Undo\tCtrl U", ID_UNDO},
-        CMenuEntry::Separator(),
-    };
+    });
+    std::vector<CMenuEntry> edit = recordui::SaveUndoEntries();
     recordui::Append(edit, recordui::BulkEditEntries());
     recordui::Append(edit, {
         CMenuEntry::Separator(),

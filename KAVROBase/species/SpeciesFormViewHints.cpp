@@ -47,25 +47,15 @@ bool IsCode(int hint, std::initializer_list<int> codes)
 
 void CSpeciesFormView::ShowNearestRecord(const CZelle& hint)
 {
-    if (!m_pSet || !m_pSet->IsOpen())
-        return;
-    CListViewFunctions::FindNearestByPlotNumberDate(*m_pSet, hint.m_strPlotNumber, hint.m_strDate);
-    if (!m_pSet->IsBOF() && !m_pSet->IsEOF())
-        m_varBookmark = m_pSet->GetBookmark();
-    ShowRecord();
+    if (kit::SeekNearest(*this, hint.m_strPlotNumber, hint.m_strDate) != kit::Seek::NoSet)
+        ShowRecord();
 }
 
 void CSpeciesFormView::ShowRecordAtBookmark(dao::Bookmark bookmark)
 {
-    if (!m_pSet || !m_pSet->IsOpen())
-        return;
-    try {
-        m_pSet->SetBookmark(bookmark);
-        m_varBookmark = bookmark;
-    } catch (const dao::Error&) {
-        // A record that is gone leaves the form on the record it shows.
-    }
-    ShowRecord();
+    // A record that is gone leaves the form on the record it shows.
+    if (kit::SeekBookmark(*this, bookmark) != kit::Seek::NoSet)
+        ShowRecord();
 }
 
 void CSpeciesFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)

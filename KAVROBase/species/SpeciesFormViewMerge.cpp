@@ -182,9 +182,7 @@ void CSpeciesFormView::OnMergeRecords()
         ui::Message(QStringLiteral("Error 063105: Impossible case"));
         return;
     }
-    m_varBookmark = m_pSet->GetBookmark();
-    m_strRecordCount = QString::number(m_pSet->GetRecordCount());
-    ShowRecord();
+    kit::ShowAfterChange(*this);
     CZelle hint;
     m_kit.FillHint(kit::kSelectAllGroup, hint);
     hint.m_strFilter.clear();

@@ -37,10 +37,8 @@ QString WhereOf(const QString& filter)
 void CSpeciesFormView::ReturnToRecord(int32_t id)
 {
     m_pSet->Requery();
-    if (m_pSet->FindFirst(QStringLiteral("[ID]=") + QString::number(id)) || (!m_pSet->IsEOF() && !m_pSet->IsBOF()))
-        m_varBookmark = m_pSet->GetBookmark();
-    m_strRecordCount = QString::number(m_pSet->GetRecordCount());
-    ShowRecord();
+    m_pSet->FindFirst(QStringLiteral("[ID]=") + QString::number(id));
+    kit::ShowAfterChange(*this);
 }
 
 void CSpeciesFormView::OnReplaceSpeciesName()
@@ -151,10 +149,7 @@ void CSpeciesFormView::OnCheckInvalidSpeciesNames()
     ui::WaitCursor wait;
     int marked = 0;
     {
-        dao::Database db;
-        db.Open(dao::CurrentDatabasePath());
-        db.BeginTrans();
-        try {
+        const bool done = kit::InOneTransaction([&](dao::Database& db) {
             db.Execute("UPDATE [Species] SET [SelectionTemp]=FALSE" + WhereOf(m_pSet->m_strFilter));
             CSpeciesSet walk(&db);
             walk.m_strFilter = m_pSet->m_strFilter;
@@ -174,12 +169,9 @@ void CSpeciesFormView::OnCheckInvalidSpeciesNames()
                 ++marked;
             }
             walk.Close();
-            db.CommitTrans();
-        } catch (const dao::Error& e) {
-            db.Rollback();
-            ui::Message(e.Description());
+        });
+        if (!done)
             return;
-        }
     }
     if (marked == 0) {
         ui::Message(QStringLiteral("There are no invalid species names.\nDone"));
@@ -203,18 +195,12 @@ void CSpeciesFormView::OnShowNameEqualsFieldName()
     }
     const QString f = m_pSet->m_strFilter;
     {
-        dao::Database db;
-        db.Open(dao::CurrentDatabasePath());
-        db.BeginTrans();
-        try {
+        const bool done = kit::InOneTransaction([&](dao::Database& db) {
             db.Execute("UPDATE [Species] SET [SelectionTemp]=FALSE" + WhereOf(f));
             db.Execute(QStringLiteral("UPDATE [Species] SET [SelectionTemp]=true WHERE [SpeciesName]=[FieldName]"));
-            db.CommitTrans();
-        } catch (const dao::Error& e) {
-            db.Rollback();
-            ui::Message(e.Description());
+        });
+        if (!done)
             return;
-        }
     }
     m_pSet->m_strFilter = f.isEmpty() ? QStringLiteral("SelectionTemp") : "(" + f + ") AND SelectionTemp";
     try {
@@ -243,18 +229,12 @@ void CSpeciesFormView::OnFillEmptyFieldNames()
     ui::WaitCursor wait;
     const int32_t current = m_pSet->IsEOF() || m_pSet->IsBOF() ? 0 : m_pSet->m_ID;
     {
-        dao::Database db;
-        db.Open(dao::CurrentDatabasePath());
-        db.BeginTrans();
-        try {
+        const bool done = kit::InOneTransaction([&](dao::Database& db) {
             db.Execute("UPDATE [Species] SET [FieldName]=[SpeciesName] WHERE "
                        + Within(m_pSet->m_strFilter, QStringLiteral("([FieldName] IS NULL OR [FieldName]='')")));
-            db.CommitTrans();
-        } catch (const dao::Error& e) {
-            db.Rollback();
-            ui::Message(e.Description());
+        });
+        if (!done)
             return;
-        }
     }
     ReturnToRecord(current);
     CZelle hint;
@@ -274,10 +254,7 @@ void CSpeciesFormView::OnCompilePickList()
     ui::WaitCursor wait;
     QStringList missing;
     {
-        dao::Database db;
-        db.Open(dao::CurrentDatabasePath());
-        db.BeginTrans();
-        try {
+        const bool done = kit::InOneTransaction([&](dao::Database& db) {
             db.Execute(QStringLiteral("UPDATE [WorkNames] SET [PicklistSpecies]=FALSE"));
             db.Execute("UPDATE [WorkNames] SET [PicklistSpecies]=TRUE WHERE [SpeciesName] IN (SELECT [SpeciesName] FROM "
                        "[Species]"
@@ -291,12 +268,9 @@ void CSpeciesFormView::OnCompilePickList()
             for (; !lost.IsEOF(); lost.MoveNext())
                 missing << lost.GetFieldValue(0).ToText();
             lost.Close();
-            db.CommitTrans();
-        } catch (const dao::Error& e) {
-            db.Rollback();
-            ui::Message(e.Description());
+        });
+        if (!done)
             return;
-        }
     }
     for (qsizetype i = 0; i < missing.size(); ++i)
         ui::Message(QStringLiteral("Error 392809: Please, ask the software designer!"));

@@ -302,10 +302,7 @@ void CSpeciesFormView::OnSetLifeForm()
     ui::WaitCursor wait;
     const int32_t current = m_pSet->IsEOF() || m_pSet->IsBOF() ? 0 : m_pSet->m_ID;
     {
-        dao::Database db;
-        db.Open(dao::CurrentDatabasePath());
-        db.BeginTrans();
-        try {
+        const bool done = kit::InOneTransaction([&](dao::Database& db) {
             CSpeciesSet walk(&db);
             walk.m_strFilter = m_pSet->m_strFilter;
             walk.Open();
@@ -319,12 +316,9 @@ void CSpeciesFormView::OnSetLifeForm()
                 walk.Update();
             }
             walk.Close();
-            db.CommitTrans();
-        } catch (const dao::Error& e) {
-            db.Rollback();
-            ui::Message(e.Description());
+        });
+        if (!done)
             return;
-        }
     }
     ReturnToRecord(current);
     ui::Message(QStringLiteral("Done"));

@@ -436,7 +436,7 @@ void CSpecimensFormView::ClearValues()
 
 void CSpecimensFormView::ShowSpecimenRecord()
 {
-    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+    if (!kit::AtRecord(*this))
         return;
     ui::WaitCursor wait;
     CSpecimensSet& s = *m_pSet;
@@ -737,15 +737,8 @@ void CSpecimensFormView::AnnounceChange(int hintCode, int32_t distance)
 
 void CSpecimensFormView::GoToBookmark(dao::Bookmark bookmark)
 {
-    if (!m_pSet || !m_pSet->IsOpen())
-        return;
-    try {
-        m_pSet->SetBookmark(bookmark);
-        m_varBookmark = bookmark;
-    } catch (const dao::Error&) {
-        return;
-    }
-    ShowSpecimenRecord();
+    if (kit::SeekBookmark(*this, bookmark) == kit::Seek::Found)
+        ShowSpecimenRecord();
 }
 
 void CSpecimensFormView::GoToCollectionNumber(const CZelle& hint)

@@ -28,7 +28,7 @@ namespace specimens {
 struct LabelOptions;
 }
 
-class CSpecimensFormView : public CFormView, public kit::IRecordForm {
+class CSpecimensFormView : public CFormView, public kit::CKitForm<CSpecimensFormView> {
     Q_OBJECT
 public:
     // Controls of the form (dialog 150).
@@ -141,12 +141,7 @@ public:
     void ImportCsvFile();
 
     // --- for the kit, the main frame and the tests ---
-    CView* KitView() override { return this; }
-    CKAVROBaseDoc* KitDocument() override { return m_pDoc; }
     dao::Recordset* KitSet() override;
-    dao::Bookmark& KitBookmark() override { return m_varBookmark; }
-    QString& KitRecordCount() override { return m_strRecordCount; }
-    CTableau& KitTableau() override { return *m_pTableau; }
     bool KitModified() const override { return IsFormModified(); }
     void KitShowRecord() override { ShowSpecimenRecord(); }
     void KitSetFilterLine(const QString& text) override;
@@ -155,7 +150,6 @@ public:
 
     kit::CRecordViewKit& Kit() { return m_kit; }
     CSpecimensSet* SpecimensSet() const { return m_pSet; }
-    const QString& RecordCount() const { return m_strRecordCount; }
     QString ValueShown(int staticId) const;
     QComboBox* LiteratureCodes() const;
     static const kit::KitViewRow& KitRow();
@@ -187,18 +181,14 @@ private:
     void WriteNoFilterProfile();
     bool EnsureRecord();
 
-    CKAVROBaseDoc* m_pDoc = nullptr;
     CSpecimensSet* m_pSet = nullptr;
     std::unique_ptr<CTaxaSet> m_pTaxa;
-    std::unique_ptr<CTableau> m_pTableau;
     kit::CRecordViewKit m_kit;
     bool m_bRecordChanged = false, m_bLiteratureChanged = false, m_bKeyChanged = false;
     bool m_bLoading = false;
     int m_nCuttingMarks = 1;
     int m_nLeftBorder = 350;
 
-    QString m_strRecordCount;
-    dao::Bookmark m_varBookmark = 0;
 
     // Form buffers.
     QString m_strShortInfo, m_strFilterInfo, m_strSortInfo;

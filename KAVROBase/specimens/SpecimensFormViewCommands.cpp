@@ -44,112 +44,105 @@ const QString kProgram = QString::fromLatin1(CKAVROBaseApp::kProgramName);
 
 using kit::Rule;
 
-struct Command {
-    int id;
-    Rule rule;
-    void (*run)(CSpecimensFormView&);
-};
+using Command = kit::ViewCommand<CSpecimensFormView>;
 
 // The commands of the view with their state rules: S unsaved (B), N and D none unsaved
 // (A), P a record before, L a record after, and Always for those without a rule.
 const std::vector<Command>& Commands()
 {
     using V = CSpecimensFormView;
-    static const std::vector<Command> table = {
-        {59648, Rule::Backward, [](V& v) { v.MoveBy(nav::kFirst); }},
-        {59651, Rule::Backward, [](V& v) { v.MoveBy(-1); }},
-        {32825, Rule::Backward, [](V& v) { v.MoveBy(-1); }},
-        {59650, Rule::Forward, [](V& v) { v.MoveBy(1); }},
-        {32824, Rule::Forward, [](V& v) { v.MoveBy(1); }},
-        {59649, Rule::Forward, [](V& v) { v.MoveBy(nav::kLast); }},
-        {32826, Rule::A, [](V& v) { v.MoveBy(20); }},
-        {32827, Rule::A, [](V& v) { v.MoveBy(-20); }},
-        {33038, Rule::A, [](V& v) { v.Kit().Jump(true); }},
-        {33039, Rule::A, [](V& v) { v.Kit().Jump(false); }},
-        {32962, Rule::A, [](V& v) { v.Kit().Search(0); }},
-        {32963, Rule::A, [](V& v) { v.Kit().Search(1); }},
-        {33509, Rule::A, [](V& v) { v.Kit().Search(2); }},
-        {32910, Rule::A, [](V& v) { v.Kit().Sort(); }},
-        {V::ID_ARRANGE, Rule::A, [](V& v) { v.OnArrangeNumerically(); }},
-        {32885, Rule::A, [](V& v) { v.Kit().NoFilter(); }},
-        {33238, Rule::A, [](V& v) { v.Kit().StandardFilter(); }},
-        {32912, Rule::A, [](V& v) { v.Kit().ExtendedFilter(); }},
-        {33230, Rule::A, [](V& v) { v.Kit().RecoverExtendedFilter(); }},
-        {32913, Rule::A, [](V& v) { v.Kit().FileForFilter(); }},
-        {V::ID_NEW, Rule::A, [](V& v) { v.NewOrCopyRecord(3, true); }},
-        {V::ID_COPY, Rule::A, [](V& v) { v.NewOrCopyRecord(2, true); }},
-        {V::ID_DELETE, Rule::A, [](V& v) { v.OnDeleteRecord(); }},
-        {V::ID_SAVE, Rule::B, [](V& v) { v.OnSave(); }},
-        {V::ID_UNDO, Rule::B, [](V& v) { v.OnUndo(); }},
-        {V::ID_SELECT_UNSELECT, Rule::A,
-         [](V& v) {
-             CSpecimensSet* s = v.SpecimensSet();
-             if (!s || s->IsBOF() || s->IsEOF())
-                 return;
-             s->Edit();
-             s->m_Selection = !s->m_Selection;
-             s->Update();
-             v.ShowSpecimenRecord();
-         }},
-        {V::ID_TOGGLE, Rule::A, [](V& v) { v.Kit().ToggleSelection(); }},
-        {32960, Rule::A, [](V& v) { v.Kit().SelectAll(true); }},
-        {32961, Rule::A, [](V& v) { v.Kit().SelectAll(false); }},
-        {33165, Rule::A, [](V& v) { v.Kit().RandomSelection(); }},
-        {32953, Rule::A, [](V& v) { v.Kit().SetFieldEntries(); }},
-        {33228, Rule::A, [](V& v) { v.Kit().CopyContents(); }},
-        {33614, Rule::A, [](V& v) { v.Kit().CalculateFieldEntries(); }},
-        {33594, Rule::A, [](V& v) { v.Kit().SetConsecutiveNumbers(); }},
-        {33089, Rule::A, [](V& v) { v.Kit().TrimOrReplace(false); }},
-        {33501, Rule::A, [](V& v) { v.Kit().TrimOrReplace(true); }},
-        {V::ID_SET_LITERATURE, Rule::A, [](V& v) { v.OnSetLiteratureEntry(); }},
-        {V::ID_CONSTRUCT_NAME, Rule::A, [](V& v) { v.OnConstructSpeciesName(); }},
-        {V::ID_CONSTRUCT_ALL, Rule::A, [](V& v) { v.OnConstructAllSpeciesNames(); }},
-        {V::ID_SPLIT_NAME, Rule::A, [](V& v) { v.OnSplitSpeciesName(); }},
-        {V::ID_SPLIT_ALL, Rule::A, [](V& v) { v.OnSplitAllSpeciesNames(); }},
-        {V::ID_TAXA_INFO, Rule::A, [](V& v) { v.OnTakeInformationFromTaxa(); }},
-        {V::ID_TRANSFER_FIELD_NAMES, Rule::A, [](V& v) { v.OnTransferFieldNames(); }},
-        {V::ID_TRIM_ZERO, Rule::A, [](V& v) { v.OnTrimZeroCollectionNumber(); }},
-        {V::ID_TAKE_FROM_SPECIES, Rule::A, [](V& v) { v.OnTakeRecordsFromSpecies(); }},
-        {V::ID_SUBSTITUTE, Rule::A, [](V& v) { v.OnSubstituteNames(); }},
-        {V::ID_CHECK_DOUBLETS, Rule::A, [](V& v) { v.OnCheckDoublets(); }},
-        {V::ID_DELETE_DUPLICATES, Rule::A, [](V& v) { v.OnDeleteDuplicates(); }},
-        {V::ID_DELETE_ALL, Rule::A, [](V& v) { v.OnDeleteAllShown(); }},
-        {V::ID_DELETE_UNLINKED, Rule::A, [](V& v) { v.OnDeleteUnlinked(); }},
-        {V::ID_SELECT_UNLINKED, Rule::A, [](V& v) { v.OnSelectUnlinked(); }},
-        {V::ID_PRINT_LABELS, Rule::A, [](V& v) { v.OnPrintLabels(false); }},
-        {V::ID_PRINT, Rule::A, [](V& v) { v.OnPrintLabels(false); }},
-        {V::ID_PRINT_DIRECT, Rule::A, [](V& v) { v.OnPrintLabels(false); }},
-        {V::ID_PRINT_PREVIEW, Rule::A, [](V& v) { v.OnPrintLabels(true); }},
-        {V::ID_HERBARIUM_NAME, Rule::A, [](V& v) { v.OnSetHerbariumName(); }},
-        {V::ID_SET_TICKS, Rule::A, [](V& v) { v.OnSetTicks(); }},
-        {V::ID_CUTTING_MARKS, Rule::Always, [](V& v) { v.OnCuttingMarks(); }},
-        {V::ID_LEFT_BORDER, Rule::A, [](V& v) { v.OnSetLeftBorder(); }},
-        {33040, Rule::A,
-         [](V& v) {
-             if (v.SpecimensSet())
-                 ListSelectedFields(*v.SpecimensSet(), v.KitTableau(), v.KitDocument(), &v);
-         }},
-        {33119, Rule::A, [](V& v) { ListMissingEntries(&v, v.KitDocument(), v.SpecimensSet()); }},
-        {33465, Rule::A, [](V& v) { ListLengthOfFieldEntries(v.SpecimensSet(), v.KitDocument(), &v); }},
-        {V::ID_IMPORT, Rule::A, [](V& v) { v.ImportCsvFile(); }},
-        {V::ID_CROSS_TABLE, Rule::A,
-         [](V& v) {
-             if (!v.SpecimensSet())
-                 return;
-             CZelle hint;
-             if (CreateCrossTable(7, v.SpecimensSet()->m_strFilter, dao::CurrentDatabasePath(), v.KitTableau(), hint,
-                                  false)
-                 && hint.m_bShowResult)
-                 SendResultToAnalyseView(&hint, v.GetDocument(), &v);
-         }},
-        {33308, Rule::A, [](V& v) { v.Kit().Close(); }},
-        {33051, Rule::Always, [](V& v) { v.Kit().SwitchToList(); }},
-        {V::ID_HELP, Rule::Always, [](V&) { ShowHelp(QStringLiteral("SpecimensFormView.htm")); }},
-        {V::ID_HELP_MENU, Rule::Always, [](V&) { ShowHelp(QStringLiteral("SpecimensFormView.htm")); }},
-        {V::ID_CONTEXT_HELP, Rule::Always, [](V& v) { ShowHelp(v.ContextHelpTopic()); }},
-        {V::ID_NEXT_TAXON, Rule::Always, [](V& v) { v.OnNextTaxon(true); }},
-        {V::ID_PREVIOUS_TAXON, Rule::Always, [](V& v) { v.OnNextTaxon(false); }},
-    };
+    static const std::vector<Command> table = [] {
+        std::vector<Command> rows = {
+            {59648, Rule::Backward, [](V& v) { v.MoveBy(nav::kFirst); }},
+            {59651, Rule::Backward, [](V& v) { v.MoveBy(-1); }},
+            {32825, Rule::Backward, [](V& v) { v.MoveBy(-1); }},
+            {59650, Rule::Forward, [](V& v) { v.MoveBy(1); }},
+            {32824, Rule::Forward, [](V& v) { v.MoveBy(1); }},
+            {59649, Rule::Forward, [](V& v) { v.MoveBy(nav::kLast); }},
+            {32826, Rule::A, [](V& v) { v.MoveBy(20); }},
+            {32827, Rule::A, [](V& v) { v.MoveBy(-20); }},
+        };
+        kit::Append(rows, kit::JumpSearchSortRows<V>());
+        kit::Append(rows, {
+            {V::ID_ARRANGE, Rule::A, [](V& v) { v.OnArrangeNumerically(); }},
+            {32885, Rule::A, [](V& v) { v.Kit().NoFilter(); }},
+            {33238, Rule::A, [](V& v) { v.Kit().StandardFilter(); }},
+            {32912, Rule::A, [](V& v) { v.Kit().ExtendedFilter(); }},
+            {33230, Rule::A, [](V& v) { v.Kit().RecoverExtendedFilter(); }},
+            {32913, Rule::A, [](V& v) { v.Kit().FileForFilter(); }},
+            {V::ID_NEW, Rule::A, [](V& v) { v.NewOrCopyRecord(3, true); }},
+            {V::ID_COPY, Rule::A, [](V& v) { v.NewOrCopyRecord(2, true); }},
+            {V::ID_DELETE, Rule::A, [](V& v) { v.OnDeleteRecord(); }},
+            {V::ID_SAVE, Rule::B, [](V& v) { v.OnSave(); }},
+            {V::ID_UNDO, Rule::B, [](V& v) { v.OnUndo(); }},
+            {V::ID_SELECT_UNSELECT, Rule::A,
+             [](V& v) {
+                 CSpecimensSet* s = v.SpecimensSet();
+                 if (!s || s->IsBOF() || s->IsEOF())
+                     return;
+                 s->Edit();
+                 s->m_Selection = !s->m_Selection;
+                 s->Update();
+                 v.ShowSpecimenRecord();
+             }},
+            {V::ID_TOGGLE, Rule::A, [](V& v) { v.Kit().ToggleSelection(); }},
+            {32960, Rule::A, [](V& v) { v.Kit().SelectAll(true); }},
+            {32961, Rule::A, [](V& v) { v.Kit().SelectAll(false); }},
+            {33165, Rule::A, [](V& v) { v.Kit().RandomSelection(); }},
+        });
+        kit::Append(rows, kit::BulkEditRows<V>());
+        kit::Append(rows, {
+            {V::ID_SET_LITERATURE, Rule::A, [](V& v) { v.OnSetLiteratureEntry(); }},
+            {V::ID_CONSTRUCT_NAME, Rule::A, [](V& v) { v.OnConstructSpeciesName(); }},
+            {V::ID_CONSTRUCT_ALL, Rule::A, [](V& v) { v.OnConstructAllSpeciesNames(); }},
+            {V::ID_SPLIT_NAME, Rule::A, [](V& v) { v.OnSplitSpeciesName(); }},
+            {V::ID_SPLIT_ALL, Rule::A, [](V& v) { v.OnSplitAllSpeciesNames(); }},
+            {V::ID_TAXA_INFO, Rule::A, [](V& v) { v.OnTakeInformationFromTaxa(); }},
+            {V::ID_TRANSFER_FIELD_NAMES, Rule::A, [](V& v) { v.OnTransferFieldNames(); }},
+            {V::ID_TRIM_ZERO, Rule::A, [](V& v) { v.OnTrimZeroCollectionNumber(); }},
+            {V::ID_TAKE_FROM_SPECIES, Rule::A, [](V& v) { v.OnTakeRecordsFromSpecies(); }},
+            {V::ID_SUBSTITUTE, Rule::A, [](V& v) { v.OnSubstituteNames(); }},
+            {V::ID_CHECK_DOUBLETS, Rule::A, [](V& v) { v.OnCheckDoublets(); }},
+            {V::ID_DELETE_DUPLICATES, Rule::A, [](V& v) { v.OnDeleteDuplicates(); }},
+            {V::ID_DELETE_ALL, Rule::A, [](V& v) { v.OnDeleteAllShown(); }},
+            {V::ID_DELETE_UNLINKED, Rule::A, [](V& v) { v.OnDeleteUnlinked(); }},
+            {V::ID_SELECT_UNLINKED, Rule::A, [](V& v) { v.OnSelectUnlinked(); }},
+            {V::ID_PRINT_LABELS, Rule::A, [](V& v) { v.OnPrintLabels(false); }},
+            {V::ID_PRINT, Rule::A, [](V& v) { v.OnPrintLabels(false); }},
+            {V::ID_PRINT_DIRECT, Rule::A, [](V& v) { v.OnPrintLabels(false); }},
+            {V::ID_PRINT_PREVIEW, Rule::A, [](V& v) { v.OnPrintLabels(true); }},
+            {V::ID_HERBARIUM_NAME, Rule::A, [](V& v) { v.OnSetHerbariumName(); }},
+            {V::ID_SET_TICKS, Rule::A, [](V& v) { v.OnSetTicks(); }},
+            {V::ID_CUTTING_MARKS, Rule::Always, [](V& v) { v.OnCuttingMarks(); }},
+            {V::ID_LEFT_BORDER, Rule::A, [](V& v) { v.OnSetLeftBorder(); }},
+            {33040, Rule::A,
+             [](V& v) {
+                 if (v.SpecimensSet())
+                     ListSelectedFields(*v.SpecimensSet(), v.KitTableau(), v.KitDocument(), &v);
+             }},
+            {33119, Rule::A, [](V& v) { ListMissingEntries(&v, v.KitDocument(), v.SpecimensSet()); }},
+            {33465, Rule::A, [](V& v) { ListLengthOfFieldEntries(v.SpecimensSet(), v.KitDocument(), &v); }},
+            {V::ID_IMPORT, Rule::A, [](V& v) { v.ImportCsvFile(); }},
+            {V::ID_CROSS_TABLE, Rule::A,
+             [](V& v) {
+                 if (!v.SpecimensSet())
+                     return;
+                 CZelle hint;
+                 if (CreateCrossTable(7, v.SpecimensSet()->m_strFilter, dao::CurrentDatabasePath(), v.KitTableau(), hint,
+                                      false)
+                     && hint.m_bShowResult)
+                     SendResultToAnalyseView(&hint, v.GetDocument(), &v);
+             }},
+            {33308, Rule::A, [](V& v) { v.Kit().Close(); }},
+            {33051, Rule::Always, [](V& v) { v.Kit().SwitchToList(); }},
+            {V::ID_HELP, Rule::Always, [](V&) { ShowHelp(QStringLiteral("SpecimensFormView.htm")); }},
+            {V::ID_HELP_MENU, Rule::Always, [](V&) { ShowHelp(QStringLiteral("SpecimensFormView.htm")); }},
+            {V::ID_CONTEXT_HELP, Rule::Always, [](V& v) { ShowHelp(v.ContextHelpTopic()); }},
+            {V::ID_NEXT_TAXON, Rule::Always, [](V& v) { v.OnNextTaxon(true); }},
+            {V::ID_PREVIOUS_TAXON, Rule::Always, [](V& v) { v.OnNextTaxon(false); }},
+        });
+        return rows;
+    }();
     return table;
 }
 
@@ -157,36 +150,11 @@ const std::vector<Command>& Commands()
 
 void CSpecimensFormView::RegisterCommands()
 {
-    for (const Command& c : Commands()) {
-        auto run = c.run;
-        const bool waits = c.rule == Rule::A || c.rule == Rule::Forward || c.rule == Rule::Backward;
-        OnCommand(c.id, [this, run, waits] {
-            // Unsaved edits stay: a command that would re-show the record waits for save or undo.
-            if (waits && IsFormModified()) {
-                if (m_pDoc && TableGuard())
-                    m_pDoc->ReportUnsaved(*TableGuard());
-                return;
-            }
-            try {
-                run(*this);
-            } catch (const dao::Error& e) {
-                ui::Message(e.Description());
-            }
-        });
-        const Rule rule = c.rule;
-        OnUpdateCommand(c.id, [this, rule, id = c.id](CCmdUI& ui) {
-            try {
-                m_kit.RuleHolds(rule, ui);
-            } catch (const dao::Error&) {
-                ui.Enable(false);
-            }
-            if (id == ID_CUTTING_MARKS)
-                ui.SetCheck(m_nCuttingMarks == 1 ? 1 : 0);
-        });
-    }
-    // The main frame's file commands keep their handlers; while modified they wait.
-    for (int id : {33204, 33087, 33243, 57665})
-        OnUpdateCommand(id, [this](CCmdUI& ui) { ui.Enable(!IsFormModified()); });
+    kit::RegisterViewCommands(*this, m_kit, Commands());
+    OnUpdateCommand(ID_CUTTING_MARKS, [this](CCmdUI& ui) {
+        m_kit.RuleHolds(Rule::Always, ui);
+        ui.SetCheck(m_nCuttingMarks == 1 ? 1 : 0);
+    });
 }
 
 QString CSpecimensFormView::ContextHelpTopic() const
@@ -383,12 +351,8 @@ void CSpecimensFormView::FillUi(CUiTables& ui)
         {"&No filter \tShift F10", 32885},
     };
     recordui::Append(browse, recordui::FilterEntries());
-    std::vector<CMenuEntry> record = {
-        {"&First record\tHome", 59648},
-        {"&Previous record\tArrow up", 59651},
-        {"&Next record\tArrow down", 59650},
-        {"&Last record\tEnd", 59649},
-        CMenuEntry::Separator(),
+    std::vector<CMenuEntry> record = recordui::RecordMoves();
+    recordui::Append(record, {
         {"&Jump\tCrl J", 33038},
         {"Repeat jump\tCtrl F3", 33039},
         CMenuEntry::Separator(),
@@ -411,12 +375,8 @@ void CSpecimensFormView::FillUi(CUiTables& ui)
         {"Select records without links to [Species]", ID_SELECT_UNLINKED,
          "The function looks for each record of [Specimens] if there is a counterpart in [Species]"},
         {"Random selection\tCtrl F8", 33165},
-    };
-    std::vector<CMenuEntry> edit = {
-        {"&Save\tCtrl S", ID_SAVE},
-        {"&Undo\tCtrl U", ID_UNDO},
-        CMenuEntry::Separator(),
-    };
+    });
+    std::vector<CMenuEntry> edit = recordui::SaveUndoEntries();
     recordui::Append(edit, recordui::BulkEditEntries());
     recordui::Append(edit, {
         {"Set field entr&y (literature)", ID_SET_LITERATURE},

@@ -107,7 +107,7 @@ void CSpecimensFormView::InitSpecimenRecord(int mode)
 
 bool CSpecimensFormView::OnSave()
 {
-    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+    if (!kit::AtRecord(*this))
         return false;
     ui::WaitCursor wait;
     const int32_t id = m_pSet->m_ID;
@@ -189,20 +189,14 @@ bool CSpecimensFormView::OnSave()
             m_pSet->CancelUpdate();
         ui::Message(e.Description());
         m_pSet->Requery();
-        if (!m_pSet->FindFirst("[ID]=" + QString::number(id))) {
-            ui::Message(QStringLiteral("Error 199745: Impossible case"));
+        if (!kit::FindById(*this, id, "Error 199745: Impossible case"))
             return false;
-        }
-        m_varBookmark = m_pSet->GetBookmark();
         return false;
     }
     SetModified(false, false, false);
     m_pSet->Requery();
-    if (!m_pSet->FindFirst("[ID]=" + QString::number(id))) {
-        ui::Message(QStringLiteral("Error 063106: Impossible case"));
+    if (!kit::FindById(*this, id, "Error 063106: Impossible case"))
         return false;
-    }
-    m_varBookmark = m_pSet->GetBookmark();
     m_strRecordCount = QString::number(m_pSet->GetRecordCount());
     ShowSpecimenRecord();
     AnnounceChange(code);

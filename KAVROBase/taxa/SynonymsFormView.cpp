@@ -72,13 +72,7 @@ CSynonymsFormView::CSynonymsFormView()
             p.setColor(QPalette::Base, QColor(240, 255, 240));
             w->setPalette(p);
         }
-    if (auto* sort = qobject_cast<QLabel*>(GetDlgItem(IDC_SORT))) {
-        sort->setAutoFillBackground(true);
-        QPalette p = sort->palette();
-        p.setColor(QPalette::Window, QColor(0, 0, 255));
-        p.setColor(QPalette::WindowText, Qt::white);
-        sort->setPalette(p);
-    }
+    kit::PaintSortLine(qobject_cast<QLabel*>(GetDlgItem(IDC_SORT)));
     for (int id : {int(IDC_LIT_PREV), int(IDC_LIT_NEXT)})
         if (auto* l = qobject_cast<QLabel*>(GetDlgItem(id))) {
             l->setWordWrap(true);
@@ -196,7 +190,7 @@ void CSynonymsFormView::OnInitialUpdate()
 
 void CSynonymsFormView::ShowRecord()
 {
-    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+    if (!kit::AtRecord(*this))
         return;
     try {
         CSynonymsSet& s = *m_pSet;
@@ -234,14 +228,8 @@ void CSynonymsFormView::ShowRecord()
 
 void CSynonymsFormView::GoToBookmark(dao::Bookmark bookmark)
 {
-    if (!m_pSet || !m_pSet->IsOpen())
-        return;
-    try {
-        m_pSet->SetBookmark(bookmark);
-    } catch (const dao::Error&) {
-        return;
-    }
-    ShowRecord();
+    if (kit::SeekBookmark(*this, bookmark, false) == kit::Seek::Found)
+        ShowRecord();
 }
 
 void CSynonymsFormView::SetModified(bool record, bool literature)
@@ -417,7 +405,7 @@ void CSynonymsFormView::SendHint(int code)
 
 bool CSynonymsFormView::OnSave()
 {
-    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+    if (!kit::AtRecord(*this))
         return false;
     if (!UpdateData(true))
         return false;
@@ -490,11 +478,8 @@ bool CSynonymsFormView::OnSave()
         return false;
     }
     SetModified(false, false);
-    if (!m_pSet->FindFirst(QStringLiteral("[ID]=") + QString::number(id))) {
-        ui::Message(QStringLiteral("Error 073115: Impossible case"));
+    if (!kit::FindById(*this, id, "Error 073115: Impossible case"))
         return false;
-    }
-    m_varBookmark = m_pSet->GetBookmark();
     if (oldName != name)
         m_literature.Show(name);
     SendHint(CH_EDIT_ONE);
@@ -514,7 +499,7 @@ bool CSynonymsFormView::RecordNewOrCopy(int mode)
         ui::Message(QStringLiteral("Error 788321: invalid parameter in call of RecordNewOrCopy"));
         return false;
     }
-    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF()) {
+    if (!kit::AtRecord(*this)) {
         ui::Message(QStringLiteral("Error 825612: There is no record to copy"));
         return false;
     }
@@ -565,9 +550,7 @@ bool CSynonymsFormView::RecordNewOrCopy(int mode)
             return false;
         }
     }
-    m_varBookmark = m_pSet->GetBookmark();
-    m_strRecordCount = QString::number(m_pSet->GetRecordCount());
-    ShowRecord();
+    kit::ShowAfterChange(*this);
     SendHint(CH_COPY);
     return true;
 }
@@ -601,13 +584,10 @@ void CSynonymsFormView::OnDeleteAll()
 
 void CSynonymsFormView::RegisterCommands()
 {
-    m_kit.Register(*this);
+    recordui::RegisterRecordCommands(*this, m_kit,
+                                     {[this] { OnSave(); }, [this] { OnUndo(); },
+                                      [this](int mode) { RecordNewOrCopy(mode); }, [this] { OnDelete(); }});
     auto guarded = [this](int id, std::function<void()> f) { kit::OnGuardedCommand(*this, id, std::move(f)); };
-    guarded(ID_SAVE, [this] { OnSave(); });
-    guarded(ID_UNDO, [this] { OnUndo(); });
-    guarded(ID_NEW, [this] { RecordNewOrCopy(3); });
-    guarded(ID_COPY, [this] { RecordNewOrCopy(2); });
-    guarded(ID_DELETE, [this] { OnDelete(); });
     guarded(ID_DELETE_ALL, [this] { OnDeleteAll(); });
     guarded(ID_NEXT_NAME, [this] { StepAcceptedName(true); });
     guarded(ID_PREVIOUS_NAME, [this] { StepAcceptedName(false); });
@@ -628,26 +608,12 @@ void CSynonymsFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
     if (!sender || !pHint || !m_pSet || !m_pSet->IsOpen() || sender == this)
         return;
     try {
-        auto takeBookmark = [this, pHint] {
-            if (pHint->m_varBookmark)
-                m_varBookmark = *pHint->m_varBookmark;
-            GoToBookmark(m_varBookmark);
-        };
         auto showAccepted = [this, pHint] {
             if (m_pSet->FindFirst(QStringLiteral("[SpeciesValidName]=") + dao::QuoteText(pHint->m_strSpeciesName)))
                 ShowRecord();
         };
         if (sender->inherits("CSynonymsListView")) {
-            if (hint == CH_MOVE || hint == CH_EDIT_ONE) {
-                takeBookmark();
-            } else if (hint == CH_FILTER || hint == CH_DEL) {
-                m_strRecordCount = QString::number(m_pSet->GetRecordCount());
-                KitSetFilterLine(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
-                takeBookmark();
-            } else if (hint == CH_SORT) {
-                KitSetSortLine(CStammDatenFunktionen::SortDescription(m_pSet));
-                takeBookmark();
-            }
+            kit::FollowListHint(*this, hint, *pHint, [this](dao::Bookmark b) { GoToBookmark(b); });
         } else if (sender->inherits("CWorkNamesFormView")) {
             if (hint == CH_EDIT_ONE || hint == CH_DEL) {
                 const int32_t id = m_pSet->IsEOF() ? -1 : m_pSet->m_ID;
@@ -721,11 +687,7 @@ void CSynonymsFormView::FillUi(CUiTables& ui)
         CMenuEntry::Separator(),
     });
     recordui::Append(record, recordui::SelectionEntries(33149));
-    std::vector<CMenuEntry> edit = {
-        {"&Save\tCtrl S", ID_SAVE},
-        {"&Undo\tCtrl U", ID_UNDO},
-        CMenuEntry::Separator(),
-    };
+    std::vector<CMenuEntry> edit = recordui::SaveUndoEntries();
     recordui::Append(edit, recordui::BulkEditEntries());
     ui.menu = {CMenuEntry("&File", recordui::FileMenu()),
                CMenuEntry("&Browse", recordui::BrowseMenu("Set an &extended filtertrl F10")),

@@ -21,7 +21,7 @@ class CTableau;
 class CTaxaSet;
 struct CUiTables;
 
-class CSynonymsFormView : public CFormView, public kit::IRecordForm {
+class CSynonymsFormView : public CFormView, public kit::CKitForm<CSynonymsFormView> {
     Q_OBJECT
 public:
     enum : int {
@@ -61,12 +61,7 @@ public:
     void OnDelete();
     void OnDeleteAll();
 
-    CView* KitView() override { return this; }
-    CKAVROBaseDoc* KitDocument() override { return m_pDoc; }
     dao::Recordset* KitSet() override;
-    dao::Bookmark& KitBookmark() override { return m_varBookmark; }
-    QString& KitRecordCount() override { return m_strRecordCount; }
-    CTableau& KitTableau() override { return *m_pTableau; }
     bool KitModified() const override { return AnyModified(); }
     void KitShowRecord() override { ShowRecord(); }
     void KitSetFilterLine(const QString& text) override;
@@ -95,17 +90,14 @@ private:
     // Stores the condition on the accepted name as the standard filter's dialog state.
     void RecordTaxonFilter(const QString& acceptedName);
 
-    CKAVROBaseDoc* m_pDoc = nullptr;
     CSynonymsSet* m_pSet = nullptr;
     std::unique_ptr<CTaxaSet> m_pTaxa;
-    std::unique_ptr<CTableau> m_pTableau;
     kit::CRecordViewKit m_kit;
     taxa::CSubList m_literature;
     bool m_bInitialised = false;
     bool m_bRecord = false, m_bLiterature = false;
 
-    QString m_strRecordCount, m_strPosition, m_strFilterLine, m_strSortLine;
-    dao::Bookmark m_varBookmark = 0;
+    QString m_strPosition, m_strFilterLine, m_strSortLine;
     double m_dNumericOrder = 0.0;
     bool m_bSelection = false, m_bHomotypic = false;
     QString m_strGenus, m_strEpithet, m_strAuthor, m_strSubSpecies, m_strAuthorSsp, m_strVariety, m_strAuthorVar,

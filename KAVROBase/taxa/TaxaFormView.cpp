@@ -105,13 +105,7 @@ CTaxaFormView::CTaxaFormView()
             p.setColor(QPalette::Base, QColor(240, 255, 240));
             w->setPalette(p);
         }
-    if (auto* sort = qobject_cast<QLabel*>(GetDlgItem(IDC_SORT))) {
-        sort->setAutoFillBackground(true);
-        QPalette p = sort->palette();
-        p.setColor(QPalette::Window, QColor(0, 0, 255));
-        p.setColor(QPalette::WindowText, Qt::white);
-        sort->setPalette(p);
-    }
+    kit::PaintSortLine(qobject_cast<QLabel*>(GetDlgItem(IDC_SORT)));
     for (int id : {IDC_SWATCH_1, IDC_SWATCH_2, IDC_FILTER})
         if (QWidget* w = GetDlgItem(id))
             w->setAutoFillBackground(true);
@@ -377,7 +371,7 @@ void CTaxaFormView::DeriveHigherTaxa()
 
 void CTaxaFormView::ShowRecord()
 {
-    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+    if (!kit::AtRecord(*this))
         return;
     ui::WaitCursor wait;
     try {
@@ -481,14 +475,8 @@ void CTaxaFormView::PaintSwatch(int swatch, int list)
 
 void CTaxaFormView::GoToBookmark(dao::Bookmark bookmark)
 {
-    if (!m_pSet || !m_pSet->IsOpen())
-        return;
-    try {
-        m_pSet->SetBookmark(bookmark);
-    } catch (const dao::Error&) {
-        return;
-    }
-    ShowRecord();
+    if (kit::SeekBookmark(*this, bookmark, false) == kit::Seek::Found)
+        ShowRecord();
 }
 
 void CTaxaFormView::SetModified(bool record, bool literature, bool distribution)
@@ -691,22 +679,8 @@ void CTaxaFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
     if (!sender || !pHint || !m_pSet || !m_pSet->IsOpen() || sender == this)
         return;
     try {
-        auto takeBookmark = [this, pHint] {
-            if (pHint->m_varBookmark)
-                m_varBookmark = *pHint->m_varBookmark;
-            GoToBookmark(m_varBookmark);
-        };
         if (sender->inherits("CTaxaListView")) {
-            if (hint == CH_MOVE || hint == CH_EDIT_ONE) {
-                takeBookmark();
-            } else if (hint == CH_FILTER || hint == CH_DEL) {
-                m_strRecordCount = QString::number(m_pSet->GetRecordCount());
-                KitSetFilterLine(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
-                takeBookmark();
-            } else if (hint == CH_SORT) {
-                KitSetSortLine(CStammDatenFunktionen::SortDescription(m_pSet));
-                takeBookmark();
-            }
+            kit::FollowListHint(*this, hint, *pHint, [this](dao::Bookmark b) { GoToBookmark(b); });
             return;
         }
         for (const char* cls : {"CSpeciesFormView", "CSpeciesListView", "CWorkNamesFormView", "CWorkNamesListView",

@@ -25,7 +25,7 @@ class CTaxaSet;
 class QComboBox;
 struct CUiTables;
 
-class CTaxaFormView : public CFormView, public kit::IRecordForm {
+class CTaxaFormView : public CFormView, public kit::CKitForm<CTaxaFormView> {
     Q_OBJECT
 public:
     enum : int {
@@ -130,12 +130,7 @@ public:
     void OnShowSynonyms();
 
     // --- for the kit, the main frame and the tests ---
-    CView* KitView() override { return this; }
-    CKAVROBaseDoc* KitDocument() override { return m_pDoc; }
     dao::Recordset* KitSet() override;
-    dao::Bookmark& KitBookmark() override { return m_varBookmark; }
-    QString& KitRecordCount() override { return m_strRecordCount; }
-    CTableau& KitTableau() override { return *m_pTableau; }
     bool KitModified() const override { return AnyModified(); }
     void KitShowRecord() override { ShowRecord(); }
     void KitSetFilterLine(const QString& text) override;
@@ -148,7 +143,6 @@ public:
     taxa::CSubList& Distributions() { return m_distributions; }
     taxa::CSubList& Literature() { return m_literature; }
     QComboBox* Combo(int id) const;
-    const QString& RecordCount() const { return m_strRecordCount; }
 
     // The menu, toolbar and keys of resource 147.
     static void FillUi(CUiTables& ui);
@@ -178,17 +172,14 @@ private:
     void RegisterToolCommands();
     QString ComboValue(int id, const QString& stored);
 
-    CKAVROBaseDoc* m_pDoc = nullptr;
     CTaxaSet* m_pSet = nullptr;
-    std::unique_ptr<CTableau> m_pTableau;
     kit::CRecordViewKit m_kit;
     taxa::CSubList m_distributions;
     taxa::CSubList m_literature;
     bool m_bInitialised = false;
     bool m_bRecord = false, m_bLiterature = false, m_bDistribution = false;
 
-    QString m_strRecordCount, m_strPosition, m_strFilterLine, m_strSortLine;
-    dao::Bookmark m_varBookmark = 0;
+    QString m_strPosition, m_strFilterLine, m_strSortLine;
     double m_dNumericOrder = 0.0;
     bool m_bSelection = false, m_bCfGenus = false, m_bCfEpithet = false;
     QString m_strFamily, m_strOrder, m_strClass, m_strPhylum, m_strLifeFormText, m_strCitesText,

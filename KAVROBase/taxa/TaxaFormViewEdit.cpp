@@ -106,7 +106,7 @@ void CTaxaFormView::SendHint(int code)
 
 bool CTaxaFormView::OnSave()
 {
-    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+    if (!kit::AtRecord(*this))
         return false;
     const int32_t id = m_pSet->m_ID;
     const QString oldName = m_pSet->m_SpeciesName;
@@ -207,7 +207,7 @@ bool CTaxaFormView::RecordNewOrCopy(int mode)
         ui::Message(QStringLiteral("Error 469875: Unvalid parameter in function RecordNewOrCopy"));
         return false;
     }
-    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF()) {
+    if (!kit::AtRecord(*this)) {
         ui::Message(QStringLiteral("Error 469876: There is no record to copy"));
         return false;
     }
@@ -256,9 +256,7 @@ bool CTaxaFormView::RecordNewOrCopy(int mode)
         ui::Message(QStringLiteral("Error 235213: New record cann't be found!\n") + criterion);
         return false;
     }
-    m_varBookmark = m_pSet->GetBookmark();
-    m_strRecordCount = QString::number(m_pSet->GetRecordCount());
-    ShowRecord();
+    kit::ShowAfterChange(*this);
     SendHint(CH_COPY);
     return true;
 }
@@ -306,7 +304,7 @@ void CTaxaFormView::OnDeleteAll()
 
 void CTaxaFormView::OnToggleSelection()
 {
-    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+    if (!kit::AtRecord(*this))
         return;
     m_pSet->Edit();
     m_pSet->m_Selection = !m_pSet->m_Selection;
@@ -349,10 +347,7 @@ void CTaxaFormView::OnSetDistributionEntry()
         return;
     const QString code = dlg.m_strSelectedValue;
     ui::WaitCursor wait;
-    dao::Database db;
-    db.Open(dao::CurrentDatabasePath());
-    db.BeginTrans();
-    try {
+    const bool done = kit::InOneTransaction([&](dao::Database& db) {
         CTaxaSet filtered(&db);
         filtered.m_strFilter = m_pSet->m_strFilter;
         filtered.Open();
@@ -364,12 +359,9 @@ void CTaxaFormView::OnSetDistributionEntry()
                            + ")",
                        dao::dbFailOnError);
         filtered.Close();
-        db.CommitTrans();
-    } catch (const dao::Error& e) {
-        db.Rollback();
-        ui::Message(e.Description());
+    });
+    if (!done)
         return;
-    }
     ui::Message(QStringLiteral("Done"));
 }
 
@@ -384,13 +376,10 @@ void CTaxaFormView::OnSetLiteratureEntry()
 
 void CTaxaFormView::RegisterCommands()
 {
-    m_kit.Register(*this);
+    recordui::RegisterRecordCommands(*this, m_kit,
+                                     {[this] { OnSave(); }, [this] { OnUndo(); },
+                                      [this](int mode) { RecordNewOrCopy(mode); }, [this] { OnDelete(); }});
     auto guarded = [this](int id, std::function<void()> f) { kit::OnGuardedCommand(*this, id, std::move(f)); };
-    guarded(ID_SAVE, [this] { OnSave(); });
-    guarded(ID_UNDO, [this] { OnUndo(); });
-    guarded(ID_NEW, [this] { RecordNewOrCopy(3); });
-    guarded(ID_COPY, [this] { RecordNewOrCopy(2); });
-    guarded(ID_DELETE, [this] { OnDelete(); });
     guarded(ID_DELETE_ALL, [this] { OnDeleteAll(); });
     guarded(ID_TOGGLE_MENU, [this] { OnToggleSelection(); });
     guarded(ID_SET_LITERATURE, [this] { OnSetLiteratureEntry(); });

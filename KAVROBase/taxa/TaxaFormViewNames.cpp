@@ -168,10 +168,7 @@ void CTaxaFormView::ReturnToRecord(int32_t id)
     m_pSet->Requery();
     if (!m_pSet->FindFirst(QStringLiteral("[ID]=") + QString::number(id)) && !m_pSet->IsBOF() && !m_pSet->IsEOF())
         m_pSet->MoveFirst();
-    if (!m_pSet->IsBOF() && !m_pSet->IsEOF())
-        m_varBookmark = m_pSet->GetBookmark();
-    m_strRecordCount = QString::number(m_pSet->GetRecordCount());
-    ShowRecord();
+    kit::ShowAfterChange(*this);
 }
 
 // --- building and splitting ---
@@ -319,10 +316,7 @@ void CTaxaFormView::OnFindInvalidSpeciesNames()
                                        "Please, reset the filter or use another filter expression."));
             return;
         }
-        dao::Database db;
-        db.Open(dao::CurrentDatabasePath());
-        db.BeginTrans();
-        try {
+        const bool done = kit::InOneTransaction([&](dao::Database& db) {
             // Every taxon loses its tick, not only those of the filter.
             db.Execute(QStringLiteral("UPDATE [Taxa] SET [Selection]=False"));
             CTaxaSet walk(&db);
@@ -339,12 +333,9 @@ void CTaxaFormView::OnFindInvalidSpeciesNames()
                 walk.Update();
             }
             walk.Close();
-            db.CommitTrans();
-        } catch (const dao::Error& e) {
-            db.Rollback();
-            ui::Message(e.Description());
+        });
+        if (!done)
             return;
-        }
         m_pSet->Requery();
         m_strRecordCount = QString::number(m_pSet->GetRecordCount());
         if (!m_pSet->IsBOF() && !m_pSet->IsEOF()) {
@@ -535,10 +526,7 @@ void CTaxaFormView::OnCompilePickList()
     int missing = 0;
     {
         ui::WaitCursor wait;
-        dao::Database db;
-        db.Open(dao::CurrentDatabasePath());
-        db.BeginTrans();
-        try {
+        const bool done = kit::InOneTransaction([&](dao::Database& db) {
             db.Execute(QStringLiteral("UPDATE [WorkNames] SET [PicklistSpecies]=False"));
             CTaxaSet walk(&db);
             walk.m_strFilter = m_pSet->m_strFilter;
@@ -554,12 +542,9 @@ void CTaxaFormView::OnCompilePickList()
                     ++missing;
             }
             walk.Close();
-            db.CommitTrans();
-        } catch (const dao::Error& e) {
-            db.Rollback();
-            ui::Message(e.Description());
+        });
+        if (!done)
             return;
-        }
     }
     for (int i = 0; i < missing; ++i)
         ui::Message(QStringLiteral("Error 392809: Please, ask the software designer!"));
@@ -583,10 +568,7 @@ void CTaxaFormView::OnSetLifeForm()
     const int32_t current = m_pSet->IsBOF() || m_pSet->IsEOF() ? -1 : m_pSet->m_ID;
     {
         ui::WaitCursor wait;
-        dao::Database db;
-        db.Open(dao::CurrentDatabasePath());
-        db.BeginTrans();
-        try {
+        const bool done = kit::InOneTransaction([&](dao::Database& db) {
             CTaxaSet walk(&db);
             walk.m_strFilter = m_pSet->m_strFilter;
             walk.Open();
@@ -598,12 +580,9 @@ void CTaxaFormView::OnSetLifeForm()
                 walk.Update();
             }
             walk.Close();
-            db.CommitTrans();
-        } catch (const dao::Error& e) {
-            db.Rollback();
-            ui::Message(e.Description());
+        });
+        if (!done)
             return;
-        }
     }
     ReturnToRecord(current);
     ui::Message(QStringLiteral("Done"));
@@ -690,9 +669,7 @@ void CTaxaFormView::OnReplaceSpeciesName()
         ui::Message(QStringLiteral("Error 955841: Something wrong"));
         return;
     }
-    m_varBookmark = m_pSet->GetBookmark();
-    m_strRecordCount = QString::number(m_pSet->GetRecordCount());
-    ShowRecord();
+    kit::ShowAfterChange(*this);
     SendHint(CH_DEL);
     ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
 }

@@ -48,13 +48,7 @@ CWorkNamesFormView::CWorkNamesFormView() : m_kit(*this, *kit::ViewRowOf(kit::kWo
     font.setPointSize(8);
     setFont(font);
     CreateForm(ControlTable());
-    if (auto* sort = qobject_cast<QLabel*>(GetDlgItem(IDC_SORT))) {
-        sort->setAutoFillBackground(true);
-        QPalette p = sort->palette();
-        p.setColor(QPalette::Window, QColor(0, 0, 255));
-        p.setColor(QPalette::WindowText, Qt::white);
-        sort->setPalette(p);
-    }
+    kit::PaintSortLine(qobject_cast<QLabel*>(GetDlgItem(IDC_SORT)));
     if (QWidget* name = GetDlgItem(IDC_NAME))
         name->setMinimumWidth(300);
     if (QWidget* order = GetDlgItem(IDC_NUMERIC_ORDER))
@@ -129,7 +123,7 @@ void CWorkNamesFormView::OnInitialUpdate()
 
 void CWorkNamesFormView::ShowRecord()
 {
-    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+    if (!kit::AtRecord(*this))
         return;
     CWorkNamesSet& s = *m_pSet;
     m_strShortInfo = m_strRecordCount + u'|' + QString::number(s.GetAbsolutePosition() + 1);
@@ -157,14 +151,8 @@ void CWorkNamesFormView::ShowRecord()
 
 void CWorkNamesFormView::GoToBookmark(dao::Bookmark bookmark)
 {
-    if (!m_pSet || !m_pSet->IsOpen())
-        return;
-    try {
-        m_pSet->SetBookmark(bookmark);
-    } catch (const dao::Error&) {
-        return;
-    }
-    ShowRecord();
+    if (kit::SeekBookmark(*this, bookmark, false) == kit::Seek::Found)
+        ShowRecord();
 }
 
 void CWorkNamesFormView::SetModified(bool modified)
@@ -290,7 +278,7 @@ bool CWorkNamesFormView::StoreNewName(int32_t id, const QString& oldName, const 
 
 bool CWorkNamesFormView::OnSave()
 {
-    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+    if (!kit::AtRecord(*this))
         return false;
     const int32_t id = m_pSet->m_ID;
     auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_NAME));
@@ -376,10 +364,7 @@ bool CWorkNamesFormView::RecordNewOrCopy(int mode, bool broadcast)
         m_pSet->Requery();
         m_pSet->FindFirst(QStringLiteral("[SpeciesName]=") + dao::QuoteText(name));
     }
-    if (!m_pSet->IsBOF() && !m_pSet->IsEOF())
-        m_varBookmark = m_pSet->GetBookmark();
-    m_strRecordCount = QString::number(m_pSet->GetRecordCount());
-    ShowRecord();
+    kit::ShowAfterChange(*this);
     if (broadcast)
         SendHint(CH_COPY);
     KitSetFilterLine(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
@@ -388,7 +373,7 @@ bool CWorkNamesFormView::RecordNewOrCopy(int mode, bool broadcast)
 
 void CWorkNamesFormView::OnDelete()
 {
-    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+    if (!kit::AtRecord(*this))
         return;
     bool inUse = false;
     if (!CStammDatenFunktionen::IsTermInUse(inUse, 12, m_pSet->m_SpeciesName, {}, true) || inUse)
@@ -402,13 +387,10 @@ void CWorkNamesFormView::OnDelete()
 
 void CWorkNamesFormView::RegisterCommands()
 {
-    m_kit.Register(*this);
+    recordui::RegisterRecordCommands(*this, m_kit,
+                                     {[this] { OnSave(); }, [this] { OnUndo(); },
+                                      [this](int mode) { RecordNewOrCopy(mode, true); }, [this] { OnDelete(); }});
     auto guarded = [this](int id, std::function<void()> f) { kit::OnGuardedCommand(*this, id, std::move(f)); };
-    guarded(ID_SAVE, [this] { OnSave(); });
-    guarded(ID_UNDO, [this] { OnUndo(); });
-    guarded(ID_NEW, [this] { RecordNewOrCopy(3, true); });
-    guarded(ID_COPY, [this] { RecordNewOrCopy(2, true); });
-    guarded(ID_DELETE, [this] { OnDelete(); });
     // Their states are the kit's.
     guarded(ID_DELETE_UNUSED, [this] { OnDeleteUnusedRecords(); });
     guarded(ID_REPLACE_NAME, [this] { OnReplaceSpeciesName(); });
@@ -503,11 +485,7 @@ void CWorkNamesFormView::FillUi(CUiTables& ui)
         CMenuEntry::Separator(),
         {"Simulate records", ID_SIMULATE},
     });
-    std::vector<CMenuEntry> edit = {
-        {"&Save\tCtrl S", ID_SAVE},
-        {"&Undo\tCtrl U", ID_UNDO},
-        CMenuEntry::Separator(),
-    };
+    std::vector<CMenuEntry> edit = recordui::SaveUndoEntries();
     recordui::Append(edit, recordui::BulkEditEntries());
     recordui::Append(edit, {
         CMenuEntry::Separator(),

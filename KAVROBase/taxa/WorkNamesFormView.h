@@ -18,7 +18,7 @@ class CTableau;
 class CWorkNamesSet;
 struct CUiTables;
 
-class CWorkNamesFormView : public CFormView, public kit::IRecordForm {
+class CWorkNamesFormView : public CFormView, public kit::CKitForm<CWorkNamesFormView> {
     Q_OBJECT
 public:
     enum : int {
@@ -79,12 +79,7 @@ public:
     // already is skipped. The number skipped; -1 when nothing was added after a failure.
     int AddSimulatedNames(const QStringList& names);
 
-    CView* KitView() override { return this; }
-    CKAVROBaseDoc* KitDocument() override { return m_pDoc; }
     dao::Recordset* KitSet() override;
-    dao::Bookmark& KitBookmark() override { return m_varBookmark; }
-    QString& KitRecordCount() override { return m_strRecordCount; }
-    CTableau& KitTableau() override { return *m_pTableau; }
     bool KitModified() const override { return m_bModified; }
     void KitShowRecord() override { ShowRecord(); }
     void KitSetFilterLine(const QString& text) override;
@@ -105,15 +100,12 @@ private:
     void SetPicklistFlag(const char* column, bool value);
     void ShowFirstRecord();
 
-    CKAVROBaseDoc* m_pDoc = nullptr;
     CWorkNamesSet* m_pSet = nullptr;
-    std::unique_ptr<CTableau> m_pTableau;
     kit::CRecordViewKit m_kit;
     bool m_bInitialised = false;
     bool m_bModified = false;
 
-    QString m_strRecordCount, m_strShortInfo, m_strFilterLine, m_strSortLine, m_strName, m_strShownName;
-    dao::Bookmark m_varBookmark = 0;
+    QString m_strShortInfo, m_strFilterLine, m_strSortLine, m_strName, m_strShownName;
     double m_dNumericOrder = 0.0;
     bool m_bSelection = false, m_bPicklistSpecies = true, m_bPicklistLowerPlants = true, m_bPicklistAnimals = true;
 };

@@ -284,10 +284,7 @@ void CWorkNamesFormView::SetPicklistFlag(const char* column, bool value)
         return;
     {
         ui::WaitCursor wait;
-        dao::Database db;
-        db.Open(dao::CurrentDatabasePath());
-        db.BeginTrans();
-        try {
+        const bool done = kit::InOneTransaction([&](dao::Database& db) {
             CWorkNamesSet walk(&db);
             walk.m_strFilter = m_pSet->m_strFilter;
             walk.Open();
@@ -297,12 +294,9 @@ void CWorkNamesFormView::SetPicklistFlag(const char* column, bool value)
                 walk.Update();
             }
             walk.Close();
-            db.CommitTrans();
-        } catch (const dao::Error& e) {
-            db.Rollback();
-            ui::Message(e.Description());
+        });
+        if (!done)
             return;
-        }
     }
     m_pSet->Requery();
     try {

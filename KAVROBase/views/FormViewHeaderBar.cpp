@@ -2,6 +2,7 @@
 
 #include "app/KAVROBaseApp.h"
 
+#include "functions/RechenFunktionen.h"
 #include "platform/Host.h"
 #include "platform/Profile.h"
 #include "tableau/Zelle.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -143,4 +145,25 @@ void ToggleInputMode(FormViewHeaderBar& bar, bool& inputMode, const QString& pro
     bar.inputMode->setChecked(inputMode);
     Profile(profileName).WriteString("KAVROBaseInputMode", "InputMode", inputMode ? "TRUE" : "FALSE");
     hint.m_bInputMode = inputMode;
+}
+
+void ToggleSelection(FormViewHeaderBar& bar, bool& selection)
+{
+    selection = !selection;
+    bar.selection->setChecked(selection);
+}
+
+void TakeTypedOrder(const FormViewHeaderBar& bar, double& order)
+{
+    const QString text = bar.numericalOrder->text();
+    if (CRechenFunktionen::ValidateTypedValue(text, CRechenFunktionen::RATIONAL, 0.0, std::numeric_limits<double>::max(),
+                                              true, true, true))
+        order = text.trimmed().toDouble();
+}
+
+void ShowHeaderValues(FormViewHeaderBar& bar, const QString& order, bool selection, bool inputMode)
+{
+    bar.numericalOrder->setText(order);
+    bar.selection->setChecked(selection);
+    bar.inputMode->setChecked(inputMode);
 }

@@ -67,3 +67,9 @@ void CreateFormViewHeaderBar(QWidget& parent, FormViewHeaderBar& bar, bool withG
 // The input mode check box clicked: turns the mode over, shows it and stores it in the
 // profile named; hint then carries the mode for CH_INPUTMODE to the other views.
 void ToggleInputMode(FormViewHeaderBar& bar, bool& inputMode, const QString& profileName, CZelle& hint);
+// The selection check box clicked: turns the mark over and shows it.
+void ToggleSelection(FormViewHeaderBar& bar, bool& selection);
+// The numerical order typed: taken into order when it is a rational number of at least 0.
+void TakeTypedOrder(const FormViewHeaderBar& bar, double& order);
+// Shows a record's numerical order, its mark and the input mode.
+void ShowHeaderValues(FormViewHeaderBar& bar, const QString& order, bool selection, bool inputMode);

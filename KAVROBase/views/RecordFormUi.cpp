@@ -1,5 +1,6 @@
 #include "RecordFormUi.h"
 
+#include "RecordViewKit.h"
 #include "app/KAVROBaseApp.h"
 
 #include <algorithm>
@@ -93,12 +94,20 @@ std::vector<CMenuEntry> BrowseMenu(const char* extendedText)
 
 std::vector<CMenuEntry> FilterEntries(const char* extendedText)
 {
-    return {
+    std::vector<CMenuEntry> rows = {
         {"Set a standard &filter\tF10", 33238},
         {extendedText, 32912},
         {"&Recover last extended filter", 33230},
         {"&Create a file for filter", 32913},
         CMenuEntry::Separator(),
+    };
+    Append(rows, SearchEntries());
+    return rows;
+}
+
+std::vector<CMenuEntry> SearchEntries()
+{
+    return {
         {"Searc&h\tCtrl F", 32962},
         {"Search ne&xt\tF3", 32963},
         {"Search pre&vious\tShift F3", 33509},
@@ -115,7 +124,7 @@ std::vector<CMenuEntry> SelectionEntries(int toggleCommand)
     };
 }
 
-std::vector<CMenuEntry> RecordMoveEntries()
+std::vector<CMenuEntry> RecordMoves()
 {
     return {
         {"&First record\tHome", 59648},
@@ -123,8 +132,34 @@ std::vector<CMenuEntry> RecordMoveEntries()
         {"&Next record\tArrow down", 59650},
         {"&Last record\tEnd", 59649},
         CMenuEntry::Separator(),
+    };
+}
+
+std::vector<CMenuEntry> RecordMoveEntries()
+{
+    std::vector<CMenuEntry> rows = RecordMoves();
+    Append(rows, {
         {"&Jump\tCtrl J", 33038},
         {"Repeat jump\tCtrl F3", 33039},
+        CMenuEntry::Separator(),
+    });
+    return rows;
+}
+
+std::vector<CMenuEntry> DeleteEntries()
+{
+    return {
+        {"&Delete record\tCtrl Del", 32809},
+        {"Delete &all shown records\tCtrl Shift Del", 33017},
+        CMenuEntry::Separator(),
+    };
+}
+
+std::vector<CMenuEntry> SaveUndoEntries()
+{
+    return {
+        {"&Save\tCtrl S", 32807},
+        {"&Undo\tCtrl U", 32812},
         CMenuEntry::Separator(),
     };
 }
@@ -154,6 +189,16 @@ void Append(std::vector<CMenuEntry>& to, std::vector<CMenuEntry> rows)
 {
     for (CMenuEntry& e : rows)
         to.push_back(std::move(e));
+}
+
+void RegisterRecordCommands(CCmdTarget& target, kit::CRecordViewKit& kit, RecordHandlers handlers)
+{
+    kit.Register(target);
+    kit::OnGuardedCommand(target, 32807, handlers.save);
+    kit::OnGuardedCommand(target, 32812, handlers.undo);
+    kit::OnGuardedCommand(target, 32810, [f = handlers.newOrCopy] { f(3); });
+    kit::OnGuardedCommand(target, 32808, [f = handlers.newOrCopy] { f(2); });
+    kit::OnGuardedCommand(target, 32809, handlers.erase);
 }
 
 void AddMainMenus(CUiTables& ui, std::initializer_list<const char*> names)

@@ -6,9 +6,15 @@
 #include "framework/UiTables.h"
 
 #include <QKeySequence>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
+
+class CCmdTarget;
+namespace kit {
+class CRecordViewKit;
+}
 
 namespace recordui {
 
@@ -35,16 +41,34 @@ std::vector<CMenuEntry> FileMenu(const char* exitText = "E&xit\tAlt F4");
 std::vector<CMenuEntry> BrowseMenu(const char* extendedText = "Set an &extended filter\tCtrl F10");
 // The filters from the standard filter on, then the searches.
 std::vector<CMenuEntry> FilterEntries(const char* extendedText = "Set an &extended filter\tCtrl F10");
+// Search, search next and search previous.
+std::vector<CMenuEntry> SearchEntries();
 // Select / unselect, select records, deselect records, random selection.
 std::vector<CMenuEntry> SelectionEntries(int toggleCommand = 33148);
+// First, Previous, Next and Last record, then a separator.
+std::vector<CMenuEntry> RecordMoves();
 // The moves and jumps that open the Record menu, with their separators.
 std::vector<CMenuEntry> RecordMoveEntries();
+// Delete record, Delete all shown records and a separator.
+std::vector<CMenuEntry> DeleteEntries();
+// Save, Undo and a separator: the head of the Edit menu.
+std::vector<CMenuEntry> SaveUndoEntries();
 // Set field entries, copy contents, calculate, consecutive numbers, trim, replace characters.
 std::vector<CMenuEntry> BulkEditEntries();
 // List selected fields, list missing entries, list length of field values.
 std::vector<CMenuEntry> ListEntries();
 
 void Append(std::vector<CMenuEntry>& to, std::vector<CMenuEntry> rows);
+
+// The view's own handlers of the record commands every kit form has.
+struct RecordHandlers {
+    std::function<void()> save, undo;
+    std::function<void(int mode)> newOrCopy;   // 3 new record, 2 copy record
+    std::function<void()> erase;
+};
+// Registers the kit's commands on the target, then Save, Undo, New record, Copy record and
+// Delete record on the view's handlers, each with its database failure shown.
+void RegisterRecordCommands(CCmdTarget& target, kit::CRecordViewKit& kit, RecordHandlers handlers);
 
 // Appends the main frame's popups of these names (Views, Window, Help), in its order.
 void AddMainMenus(CUiTables& ui, std::initializer_list<const char*> names);

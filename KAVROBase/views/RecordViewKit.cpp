@@ -8,9 +8,12 @@
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
 #include "frames/MainFrame.h"
+#include "listview/ListViewFunctions.h"
 
 #include "dao/Error.h"
+#include "dao/Transaction.h"
 #include "framework/CmdTarget.h"
+#include "framework/FormView.h"
 #include "framework/View.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/RecordPositioning.h"
@@ -25,6 +28,7 @@
 #include "taxa/TaxaKitRows.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <climits>
 #include <memory>
 
@@ -212,6 +216,197 @@ void Guarded(Fn&& fn)
 }
 
 } // namespace
+
+Seek SeekBookmark(IRecordForm& form, dao::Bookmark bookmark, bool keep)
+{
+    dao::Recordset* set = form.KitSet();
+    if (!set || !set->IsOpen())
+        return Seek::NoSet;
+    try {
+        set->SetBookmark(bookmark);
+        if (keep)
+            form.KitBookmark() = bookmark;
+    } catch (const dao::Error&) {
+        return Seek::Gone;
+    }
+    return Seek::Found;
+}
+
+Seek SeekNearest(IRecordForm& form, const QString& plotNumber, const QString& date)
+{
+    dao::Recordset* set = form.KitSet();
+    if (!set || !set->IsOpen())
+        return Seek::NoSet;
+    CListViewFunctions::FindNearestByPlotNumberDate(*set, plotNumber, date);
+    if (set->IsBOF() || set->IsEOF())
+        return Seek::Gone;
+    form.KitBookmark() = set->GetBookmark();
+    return Seek::Found;
+}
+
+bool AtRecord(IRecordForm& form)
+{
+    dao::Recordset* set = form.KitSet();
+    return set && set->IsOpen() && !set->IsBOF() && !set->IsEOF();
+}
+
+CZelle WorkNameHint(const QString& name)
+{
+    CZelle hint;
+    hint.m_strSpeciesName = name;
+    hint.m_strLastText = QStringLiteral("ChanceInWorkname");
+    hint.m_pRecordsetClass = CWorkNamesSet::kClassName;
+    return hint;
+}
+
+bool FindById(IRecordForm& form, int32_t id, const char* missing)
+{
+    dao::Recordset* set = form.KitSet();
+    if (!set->FindFirst(QStringLiteral("[ID]=") + QString::number(id))) {
+        ui::Message(QString::fromLatin1(missing));
+        return false;
+    }
+    form.KitBookmark() = set->GetBookmark();
+    return true;
+}
+
+void ShowAfterChange(IRecordForm& form)
+{
+    dao::Recordset* set = form.KitSet();
+    if (!set->IsBOF() && !set->IsEOF())
+        form.KitBookmark() = set->GetBookmark();
+    form.KitRecordCount() = QString::number(set->GetRecordCount());
+    form.KitShowRecord();
+}
+
+bool DeleteCurrent(IRecordForm& form, int32_t* id)
+{
+    int32_t deleted = -1;
+    if (!CCommonFunctions::DeleteCurrentRecordGetId(*form.KitSet(), deleted, false))
+        return false;
+    if (id)
+        *id = deleted;
+    ShowAfterChange(form);
+    return true;
+}
+
+bool WriteCurrent(dao::Recordset& set, const char* cannotUpdate, const std::function<void(dao::Recordset&)>& fill)
+{
+    if (!set.CanUpdate()) {
+        ui::Message(QString::fromLatin1(cannotUpdate));
+        return false;
+    }
+    try {
+        set.Edit();
+        fill(set);
+        set.Update();
+    } catch (const dao::Error& e) {
+        set.CancelUpdate();
+        ui::Message(e.Description());
+        return false;
+    }
+    return true;
+}
+
+bool RequeryAndFind(dao::Recordset& set, const QString& criterion, const char* empty, const char* missing)
+{
+    try {
+        set.Requery();
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description() + "\nFilter expression:\n" + set.m_strFilter);
+        return false;
+    }
+    if (set.IsBOF() && set.IsEOF()) {
+        ui::Message(QString::fromLatin1(empty));
+        return false;
+    }
+    if (!set.FindFirst(criterion)) {
+        ui::Message(QString::fromLatin1(missing));
+        return false;
+    }
+    return true;
+}
+
+void FocusAndSelect(QWidget* edit)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(edit)) {
+        line->setFocus(Qt::OtherFocusReason);
+        line->selectAll();
+    }
+}
+
+bool FollowListHint(IRecordForm& form, int hint, const CZelle& from, const std::function<void(dao::Bookmark)>& goTo)
+{
+    dao::Recordset* set = form.KitSet();
+    if (hint == CH_FILTER || hint == CH_DEL) {
+        form.KitRecordCount() = QString::number(set->GetRecordCount());
+        form.KitSetFilterLine(CStammDatenFunktionen::FilterDescription(set, 1));
+    } else if (hint == CH_SORT) {
+        form.KitSetSortLine(CStammDatenFunktionen::SortDescription(set));
+    } else if (hint != CH_MOVE && hint != CH_EDIT_ONE) {
+        return false;
+    }
+    if (from.m_varBookmark)
+        form.KitBookmark() = *from.m_varBookmark;
+    goTo(form.KitBookmark());
+    return true;
+}
+
+bool InOneTransaction(const std::function<void(dao::Database&)>& work)
+{
+    try {
+        dao::InTransaction(work);
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+        return false;
+    }
+    return true;
+}
+
+void PaintSortLine(QWidget* label)
+{
+    if (!label)
+        return;
+    label->setAutoFillBackground(true);
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, QColor(0, 0, 255));
+    p.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(p);
+}
+
+void RegisterViewCommand(CFormView& view, IRecordForm& form, CRecordViewKit& kit, int id, Rule rule,
+                         std::function<void()> run)
+{
+    if (run) {
+        const bool waits = rule == Rule::A || rule == Rule::Forward || rule == Rule::Backward;
+        view.OnCommand(id, [&view, &form, run = std::move(run), waits] {
+            // Unsaved edits stay: a command that would re-show the record waits for save or undo.
+            if (waits && form.KitModified()) {
+                if (form.KitDocument() && view.TableGuard())
+                    form.KitDocument()->ReportUnsaved(*view.TableGuard());
+                return;
+            }
+            try {
+                run();
+            } catch (const dao::Error& e) {
+                ui::Message(e.Description());
+            }
+        });
+    }
+    view.OnUpdateCommand(id, [&kit, rule](CCmdUI& ui) {
+        try {
+            kit.RuleHolds(rule, ui);
+        } catch (const dao::Error&) {
+            ui.Enable(false);
+        }
+    });
+}
+
+void WaitFileCommands(CCmdTarget& target, IRecordForm& form)
+{
+    for (int id : {33204, 33087, 33243, 57665})
+        target.OnUpdateCommand(id, [&form](CCmdUI& ui) { ui.Enable(!form.KitModified()); });
+}
 
 void OnGuardedCommand(CCmdTarget& target, int id, std::function<void()> handler)
 {

@@ -13,11 +13,13 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
 class CCmdTarget;
 class CCmdUI;
+class CFormView;
 class CKAVROBaseDoc;
 class CTableau;
 class CView;
@@ -25,6 +27,9 @@ class CZelle;
 class QWidget;
 
 namespace kit {
+
+class IRecordForm;
+class CRecordViewKit;
 
 // The four views of the kit, in the columns of the command table.
 enum ViewIndex : int { kSpecies, kTaxa, kSynonyms, kWorkNames, kViewCount };
@@ -76,6 +81,26 @@ void RegisterStates(CCmdTarget& target, std::span<const StateRow> rows, std::fun
 // Every command the kit knows, with the rule of each view.
 const std::vector<CommandRow>& CommandTable();
 
+// A row of the command table of a form outside the kit's command table: its number, its
+// state rule and its handler (null: none).
+template <class V>
+struct ViewCommand {
+    int id;
+    Rule rule;
+    void (*run)(V&);
+};
+template <class T>
+void Append(std::vector<T>& to, std::vector<T> rows)
+{
+    to.insert(to.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+}
+// The kit's jumps, searches and sort as rows of state A.
+template <class V>
+std::vector<ViewCommand<V>> JumpSearchSortRows();
+// The kit's bulk edits (set field entries ... replace characters) as rows of state A.
+template <class V>
+std::vector<ViewCommand<V>> BulkEditRows();
+
 // Fields a hint of a command group carries, read from the current record.
 enum class HintField : unsigned char {
     Id, PlotNumber, Date, SpeciesName, CollectionNumber, FieldName, ValidName, Synonym, Sort,
@@ -120,6 +145,52 @@ struct KitViewRow {
     std::vector<HintField> hintFields[kGroupCount];
     std::vector<LinkRow> links;  // condition tables other than the view's own
 };
+// One row of a form's own command table: a handler that, under rules A, Forward and
+// Backward, waits while the form holds unsaved edits (the document reports them) and shows
+// a database failure; a state by the rule, disabled on a database failure.
+void RegisterViewCommand(CFormView& view, IRecordForm& form, CRecordViewKit& kit, int id, Rule rule,
+                         std::function<void()> run);
+// The main frame's file commands wait while the form holds unsaved edits.
+void WaitFileCommands(CCmdTarget& target, IRecordForm& form);
+// The rows of a form's own command table, then the waiting file commands.
+template <class V>
+void RegisterViewCommands(V& view, CRecordViewKit& kit, const std::vector<ViewCommand<V>>& rows)
+{
+    for (const ViewCommand<V>& c : rows) {
+        std::function<void()> run;
+        if (c.run)
+            run = [&view, f = c.run] { f(view); };
+        RegisterViewCommand(view, view, kit, c.id, c.rule, std::move(run));
+    }
+    WaitFileCommands(view, view);
+}
+
+template <class V>
+std::vector<ViewCommand<V>> JumpSearchSortRows()
+{
+    return {
+        {33038, Rule::A, [](V& v) { v.Kit().Jump(true); }},
+        {33039, Rule::A, [](V& v) { v.Kit().Jump(false); }},
+        {32962, Rule::A, [](V& v) { v.Kit().Search(0); }},
+        {32963, Rule::A, [](V& v) { v.Kit().Search(1); }},
+        {33509, Rule::A, [](V& v) { v.Kit().Search(2); }},
+        {32910, Rule::A, [](V& v) { v.Kit().Sort(); }},
+    };
+}
+
+template <class V>
+std::vector<ViewCommand<V>> BulkEditRows()
+{
+    return {
+        {32953, Rule::A, [](V& v) { v.Kit().SetFieldEntries(); }},
+        {33228, Rule::A, [](V& v) { v.Kit().CopyContents(); }},
+        {33614, Rule::A, [](V& v) { v.Kit().CalculateFieldEntries(); }},
+        {33594, Rule::A, [](V& v) { v.Kit().SetConsecutiveNumbers(); }},
+        {33089, Rule::A, [](V& v) { v.Kit().TrimOrReplace(false); }},
+        {33501, Rule::A, [](V& v) { v.Kit().TrimOrReplace(true); }},
+    };
+}
+
 // The rows of the views built so far; null for a view without a row yet.
 const KitViewRow* ViewRowOf(ViewIndex index);
 
@@ -147,6 +218,66 @@ public:
     // The fields of a move that the form shows; the view may add to the hint.
     virtual void KitAmendHint(HintGroup /*group*/, int /*commandId*/, CZelle& /*hint*/) {}
 };
+
+// The members a form of the kit keeps for it (its document, the bookmark of the record it
+// shows, the record count line, the list tools' table) and the calls that hand them out.
+// View is the form view; Interface is IRecordForm or an interface derived from it.
+template <class View, class Interface = IRecordForm>
+class CKitForm : public Interface {
+public:
+    CView* KitView() override { return static_cast<View*>(this); }
+    CKAVROBaseDoc* KitDocument() override { return m_pDoc; }
+    dao::Bookmark& KitBookmark() override { return m_varBookmark; }
+    QString& KitRecordCount() override { return m_strRecordCount; }
+    CTableau& KitTableau() override { return *m_pTableau; }
+    const QString& RecordCount() const { return m_strRecordCount; }
+
+protected:
+    CKAVROBaseDoc* m_pDoc = nullptr;
+    std::unique_ptr<CTableau> m_pTableau;
+    QString m_strRecordCount;
+    dao::Bookmark m_varBookmark = 0;
+};
+
+// What a seek on a form's set found.
+enum class Seek : unsigned char { NoSet, Gone, Found };
+// Makes the record at bookmark current and, with keep, keeps the bookmark; a record that is
+// gone leaves the set where it is.
+Seek SeekBookmark(IRecordForm& form, dao::Bookmark bookmark, bool keep = true);
+// Makes the record of the plot number and date, or the nearest one, current and keeps its
+// bookmark.
+Seek SeekNearest(IRecordForm& form, const QString& plotNumber, const QString& date);
+// Whether the form's set is open and on a record.
+bool AtRecord(IRecordForm& form);
+// The hint that tells the views a work name was added (CH_KEY) or changed (CH_EDIT_ONE).
+CZelle WorkNameHint(const QString& name);
+// Makes the record of the ID current and keeps its bookmark; a record not found shows
+// missing and says false.
+bool FindById(IRecordForm& form, int32_t id, const char* missing);
+// After a change of the form's set: keeps the bookmark of the current record (when there is
+// one), counts the records and shows the current one.
+void ShowAfterChange(IRecordForm& form);
+// Deletes the current record after asking, then ShowAfterChange; false when none was deleted.
+// id: the deleted record's ID.
+bool DeleteCurrent(IRecordForm& form, int32_t* id = nullptr);
+// Writes the current record: Edit, fill, Update. A set that cannot be updated shows
+// cannotUpdate, a failed update the database's message and is cancelled; both say false.
+bool WriteCurrent(dao::Recordset& set, const char* cannotUpdate, const std::function<void(dao::Recordset&)>& fill);
+// Requeries the set and finds the record of the criterion. A failed requery shows the
+// database's message with the filter, an empty set empty, a record not found missing; all
+// three say false.
+bool RequeryAndFind(dao::Recordset& set, const QString& criterion, const char* empty, const char* missing);
+// Puts the focus into a line edit and selects its text.
+void FocusAndSelect(QWidget* edit);
+// A hint of the form's own list view: a move or an edit of one record takes the list's
+// bookmark, a filter or a deletion the record count and the filter line too, a sort the sort
+// line; then goTo shows the record of the form's bookmark. False for any other hint.
+bool FollowListHint(IRecordForm& form, int hint, const CZelle& from, const std::function<void(dao::Bookmark)>& goTo);
+// Runs work(db) in one transaction on the current database; a failure rolls back, shows the
+// database's message and says false.
+bool InOneTransaction(const std::function<void(dao::Database&)>& work);
+// The white-on-blue look of a form's sort line.
+void PaintSortLine(QWidget* label);
 
 // The kit of one view: registers the commands and states of its column on the view.
 class CRecordViewKit {
