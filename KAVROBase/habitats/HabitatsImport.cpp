@@ -97,13 +97,7 @@ void CHabitatsFormView::ImportCsv(int sourceKind)
                             const QString number = CStammDatenFunktionen::MakeReleveNumber(releves, plotNumber, date,
                                                                                            QStringLiteral("."), false, false,
                                                                                            false);
-                            releves.AddNew();
-                            releves.m_PlotNumber = plotNumber;
-                            releves.m_Date = date;
-                            releves.m_ReleveNumber = number;
-                            releves.m_ResponsiblePerson = QStringLiteral("unknown");
-                            releves.m_Fieldbook = QStringLiteral("unknown");
-                            releves.Update();
+                            importrows::AddUnknownReleve(releves, plotNumber, date, number);
                             releves.Requery();
                         }
                         const bool found = habitats.FindFirst(key);

@@ -312,13 +312,7 @@ void CIndividualsFormView::OnImportCsvFile()
                 if (releveCriterion != CCommonFunctions::kErrorCase && !releves.FindFirst(releveCriterion)) {
                     const QString number = CRechenFunktionen::NextFreeKey(releves, QStringLiteral("[ReleveNumber]"),
                                                                           plot + u'.' + date, 0, true, false);
-                    releves.AddNew();
-                    releves.m_PlotNumber = plot;
-                    releves.m_Date = date;
-                    releves.m_ReleveNumber = number;
-                    releves.m_ResponsiblePerson = QStringLiteral("unknown");
-                    releves.m_Fieldbook = QStringLiteral("unknown");
-                    releves.Update();
+                    importrows::AddUnknownReleve(releves, plot, date, number);
                     releves.Requery();
                 }
                 const QString key = SaveKeyCriterion(plot, date, species, value[3].ToShort(), value[4].ToShort(),

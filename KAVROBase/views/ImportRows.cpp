@@ -60,6 +60,17 @@ bool RequeryOnRecord(dao::Recordset& set, const QString& impossible)
     return true;
 }
 
+void AddUnknownReleve(CRelevesSet& releves, const QString& plot, const QString& date, const QString& number)
+{
+    releves.AddNew();
+    releves.m_PlotNumber = plot;
+    releves.m_Date = date;
+    releves.m_ReleveNumber = number;
+    releves.m_ResponsiblePerson = QStringLiteral("unknown");
+    releves.m_Fieldbook = QStringLiteral("unknown");
+    releves.Update();
+}
+
 QString CountLine(int n, const char* verb)
 {
     if (n == 0)

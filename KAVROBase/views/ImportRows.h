@@ -4,6 +4,7 @@
 
 #include "dao/Recordset.h"
 #include "functions/CommonFunctions.h"
+#include "schema/RelevesSet.h"
 
 #include <functional>
 
@@ -26,6 +27,9 @@ bool StoreRow(CCommonFunctions::ImportState& state, int columnCount, dao::Record
 // After an import: the set requeried and back on the record it stood on (by [ID]; on its
 // first when that one is gone). False after the message `impossible` when the set is empty.
 bool RequeryOnRecord(dao::Recordset& set, const QString& impossible);
+
+// Adds the relevé of plot and date under number, its person and field book "unknown".
+void AddUnknownReleve(CRelevesSet& releves, const QString& plot, const QString& date, const QString& number);
 
 // "No record has been <verb>.", "1 new record has been <verb>.", "<n> new records have been <verb>."
 QString CountLine(int n, const char* verb);

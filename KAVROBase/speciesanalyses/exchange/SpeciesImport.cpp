@@ -153,13 +153,7 @@ ImportCounts ImportSpeciesRows(int kind, int columnCount, CCommonFunctions::Impo
                     if (!releves.contains(releveKey)) {
                         const QString number = CStammDatenFunktionen::MakeReleveNumber(relevesSet, plot, date,
                                                                                        QStringLiteral("."), false, false, false);
-                        relevesSet.AddNew();
-                        relevesSet.m_PlotNumber = plot;
-                        relevesSet.m_Date = date;
-                        relevesSet.m_ReleveNumber = number;
-                        relevesSet.m_ResponsiblePerson = QStringLiteral("unknown");
-                        relevesSet.m_Fieldbook = QStringLiteral("unknown");
-                        relevesSet.Update();
+                        importrows::AddUnknownReleve(relevesSet, plot, date, number);
                         releves.insert(releveKey);
                     }
                     const QString fieldName =
