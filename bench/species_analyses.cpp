@@ -11,7 +11,7 @@
 #include "analyse/statistics/Statistics.h"
 #include "dao/Database.h"
 #include "schema/PlotsSet.h"
-#include "speciesanalyses/AnalysisCommon.h"
+#include "analyse/commands/AnalysisCommon.h"
 #include "speciesanalyses/SpeciesAnalyses.h"
 #include "tableau/Tableau.h"
 

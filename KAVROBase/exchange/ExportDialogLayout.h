@@ -3,7 +3,7 @@
 // named by their control numbers.
 #pragma once
 
-#include "speciesanalyses/DialogPlacement.h"
+#include "analyse/commands/DialogPlacement.h"
 
 #include "framework/DataExchange.h"
 

@@ -2,7 +2,7 @@
 // 8-point sans serif, and the column of OK, Cancel and Help at the right.
 #pragma once
 
-#include "speciesanalyses/DialogPlacement.h"
+#include "analyse/commands/DialogPlacement.h"
 
 #include <QDialog>
 #include <QPushButton>

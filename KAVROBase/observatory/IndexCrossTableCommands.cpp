@@ -5,7 +5,7 @@
 
 #include "app/KAVROBaseApp.h"
 #include "plots/PlotsFormView.h"
-#include "speciesanalyses/BatchControlFile.h"
+#include "analyse/commands/BatchControlFile.h"
 #include "speciesanalyses/DialogCTHecYearSpecies.h"
 
 #include "platform/Host.h"

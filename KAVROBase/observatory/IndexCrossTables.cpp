@@ -5,7 +5,7 @@
 #include "ObservatoryAnalyses.h"
 
 #include "plots/PlotsFormView.h"
-#include "speciesanalyses/BatchControlFile.h"
+#include "analyse/commands/BatchControlFile.h"
 
 #include "analyse/statistics/CellMap.h"
 #include "analyse/statistics/Statistics.h"

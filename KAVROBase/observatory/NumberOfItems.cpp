@@ -8,7 +8,7 @@
 #include "ObservatoryAnalyses.h"
 
 #include "plots/PlotsFormView.h"
-#include "speciesanalyses/AnalysisCommon.h"
+#include "analyse/commands/AnalysisCommon.h"
 
 #include "analyse/statistics/CellMap.h"
 

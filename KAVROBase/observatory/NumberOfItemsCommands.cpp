@@ -6,7 +6,7 @@
 
 #include "app/KAVROBaseApp.h"
 #include "plots/PlotsFormView.h"
-#include "speciesanalyses/BatchControlFile.h"
+#include "analyse/commands/BatchControlFile.h"
 
 #include "dao/Database.h"
 #include "functions/CommonFunctions.h"

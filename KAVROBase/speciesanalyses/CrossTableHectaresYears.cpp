@@ -4,7 +4,7 @@
 // sum of the covers of all its records of that year. The records are read in one query
 // and aggregated in memory, so a run leaves no work file behind.
 
-#include "AnalysisCommon.h"
+#include "analyse/commands/AnalysisCommon.h"
 #include "SpeciesAnalyses.h"
 
 #include "analyse/listtools/ListSelectedFields.h"

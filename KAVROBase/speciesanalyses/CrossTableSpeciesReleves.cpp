@@ -4,8 +4,8 @@
 // minimum, mean and maximum per key; optionally transposed. The batch version reads its
 // requests, each with a filter description of its own, from a control file.
 
-#include "AnalysisCommon.h"
-#include "BatchControlFile.h"
+#include "analyse/commands/AnalysisCommon.h"
+#include "analyse/commands/BatchControlFile.h"
 #include "DialogCTSpeciesReleves.h"
 #include "SpeciesAnalyses.h"
 

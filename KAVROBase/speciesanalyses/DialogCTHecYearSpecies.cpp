@@ -1,6 +1,6 @@
 #include "DialogCTHecYearSpecies.h"
 
-#include "DialogPlacement.h"
+#include "analyse/commands/DialogPlacement.h"
 
 #include "dao/Database.h"
 #include "dao/Recordset.h"

@@ -1,7 +1,7 @@
 #include "DialogCTSpeciesReleves.h"
 
 #include "CrossTableSample.h"
-#include "DialogPlacement.h"
+#include "analyse/commands/DialogPlacement.h"
 
 #include "dialogs/Help.h"
 #include "functions/CommonFunctions.h"

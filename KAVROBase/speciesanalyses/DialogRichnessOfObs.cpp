@@ -1,6 +1,6 @@
 #include "DialogRichnessOfObs.h"
 
-#include "DialogPlacement.h"
+#include "analyse/commands/DialogPlacement.h"
 
 #include "dialogs/Help.h"
 #include "app/KAVROBaseApp.h"

@@ -1,7 +1,7 @@
 #include "DialogRichnessPerObs.h"
 
-#include "AnalysisCommon.h"
-#include "DialogPlacement.h"
+#include "analyse/commands/AnalysisCommon.h"
+#include "analyse/commands/DialogPlacement.h"
 
 #include "app/KAVROBaseApp.h"
 #include "platform/Profile.h"

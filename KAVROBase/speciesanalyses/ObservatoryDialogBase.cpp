@@ -1,6 +1,6 @@
 #include "ObservatoryDialogBase.h"
 
-#include "DialogPlacement.h"
+#include "analyse/commands/DialogPlacement.h"
 
 #include "dialogs/Help.h"
 #include "platform/Profile.h"

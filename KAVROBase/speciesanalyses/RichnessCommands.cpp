@@ -3,8 +3,8 @@
 // years, then the computation of the statistics and the hand-over. The batch versions
 // read all requests first and write each table to its own file.
 
-#include "AnalysisCommon.h"
-#include "BatchControlFile.h"
+#include "analyse/commands/AnalysisCommon.h"
+#include "analyse/commands/BatchControlFile.h"
 #include "DialogCoverPerObs.h"
 #include "DialogRichnessOfObs.h"
 #include "DialogRichnessPerObs.h"

@@ -9,7 +9,7 @@
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
 #include "frames/MainFrame.h"
-#include "species/DialogSimulateRecords.h"
+#include "views/DialogSimulateRecords.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"

@@ -5,7 +5,7 @@
 // that exist.
 #include "FuzzDatabase.h"
 
-#include "speciesanalyses/BatchControlFile.h"
+#include "analyse/commands/BatchControlFile.h"
 
 #include <cstdlib>
 

@@ -5,7 +5,7 @@
 #include "functions/CommonFunctions.h"
 #include "platform/Host.h"
 #include "platform/Num.h"
-#include "releves/DiversityIndices.h"
+#include "analyse/statistics/DiversityIndices.h"
 #include "releves/ReleveCounts.h"
 #include "schema/ReleveStructureSet.h"
 #include "schema/RelevesSet.h"

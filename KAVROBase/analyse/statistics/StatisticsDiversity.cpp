@@ -2,7 +2,7 @@
 
 #include "dao/Recordset.h"
 #include "platform/Num.h"
-#include "releves/DiversityIndices.h"
+#include "analyse/statistics/DiversityIndices.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "analyse/statistics/CellMap.h"
 #include "app/KAVROBaseApp.h"
 #include "plots/PlotsFormView.h"
-#include "speciesanalyses/AnalysisCommon.h"
+#include "analyse/commands/AnalysisCommon.h"
 
 #include "dao/Recordset.h"
 #include "dao/StructureInfo.h"

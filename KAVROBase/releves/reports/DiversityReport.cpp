@@ -6,7 +6,7 @@
 #include "releves/reports/ReportsInt.h"
 
 #include "app/KAVROBaseApp.h"
-#include "releves/DiversityIndices.h"
+#include "analyse/statistics/DiversityIndices.h"
 #include "releves/ReleveCounts.h"
 #include "releves/RelevesFormView.h"
 

@@ -4,7 +4,7 @@
 #include "releves/reports/ReportsInt.h"
 
 #include "releves/RelevesFormView.h"
-#include "speciesanalyses/AnalysisCommon.h"
+#include "analyse/commands/AnalysisCommon.h"
 
 #include "dialogs/DialogInfo.h"
 #include "functions/CommonFunctions.h"

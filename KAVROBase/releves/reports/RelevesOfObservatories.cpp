@@ -7,7 +7,7 @@
 #include "analyse/statistics/Statistics.h"
 #include "app/KAVROBaseApp.h"
 #include "releves/RelevesFormView.h"
-#include "speciesanalyses/AnalysisCommon.h"
+#include "analyse/commands/AnalysisCommon.h"
 
 #include "dialogs/DialogOneEditField.h"
 #include "functions/CommonFunctions.h"

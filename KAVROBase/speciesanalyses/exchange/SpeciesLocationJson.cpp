@@ -8,7 +8,7 @@
 
 #include "ExchangeFiles.h"
 
-#include "speciesanalyses/AnalysisCommon.h"
+#include "analyse/commands/AnalysisCommon.h"
 
 #include "species/SpeciesFormView.h"
 

@@ -1,7 +1,7 @@
 #include "SpeciesLists.h"
 #include "ListsInt.h"
 
-#include "speciesanalyses/AnalysisCommon.h"
+#include "analyse/commands/AnalysisCommon.h"
 #include "species/SpeciesFormView.h"
 
 #include "app/KAVROBaseApp.h"

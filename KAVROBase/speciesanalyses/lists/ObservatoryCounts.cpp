@@ -5,7 +5,7 @@
 
 #include "SpeciesLists.h"
 
-#include "speciesanalyses/AnalysisCommon.h"
+#include "analyse/commands/AnalysisCommon.h"
 #include "species/SpeciesFormView.h"
 
 #include "analyse/statistics/CellMap.h"

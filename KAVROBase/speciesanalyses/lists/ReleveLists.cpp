@@ -4,7 +4,7 @@
 #include "ListsInt.h"
 #include "SpeciesLists.h"
 
-#include "speciesanalyses/AnalysisCommon.h"
+#include "analyse/commands/AnalysisCommon.h"
 #include "species/SpeciesFormView.h"
 
 #include "app/KAVROBaseApp.h"

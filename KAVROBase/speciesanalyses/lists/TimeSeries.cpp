@@ -6,7 +6,7 @@
 #include "ListsInt.h"
 #include "SpeciesLists.h"
 
-#include "speciesanalyses/AnalysisCommon.h"
+#include "analyse/commands/AnalysisCommon.h"
 #include "species/SpeciesFormView.h"
 #include "exchange/DialogDynamicColumnDef.h"
 

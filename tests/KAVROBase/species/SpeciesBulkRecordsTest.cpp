@@ -2,7 +2,7 @@
 // observatory with a fixed seed; the simulation dialog's rows and its parameter file.
 #include "SpeciesFixture.h"
 
-#include "species/DialogSimulateRecords.h"
+#include "views/DialogSimulateRecords.h"
 #include "species/DialogSimulateSpecies.h"
 
 #include "dialogs/DialogInfo.h"

@@ -1,7 +1,7 @@
 // The one reader of batch control files: keyword rows, request rows, the line limits, the
 // UNICODE test and the output paths of requests.
 
-#include "speciesanalyses/BatchControlFile.h"
+#include "analyse/commands/BatchControlFile.h"
 
 #include "support/ScopedScriptedHost.h"
 #include "support/ScopedTestProfile.h"

@@ -8,7 +8,7 @@
 #include "speciesanalyses/DialogCoverPerObs.h"
 #include "speciesanalyses/DialogRichnessOfObs.h"
 #include "speciesanalyses/DialogRichnessPerObs.h"
-#include "speciesanalyses/AnalysisCommon.h"
+#include "analyse/commands/AnalysisCommon.h"
 #include "speciesanalyses/SpeciesAnalyses.h"
 
 #include "analyse/view/AnalyseView.h"

@@ -10,7 +10,7 @@
 #include "dialogs/DialogSelectFile.h"
 #include "dialogs/DialogTwoComboBoxes.h"
 #include "schema/WorkNamesSet.h"
-#include "species/DialogSimulateRecords.h"
+#include "views/DialogSimulateRecords.h"
 #include "support/TempDir.h"
 #include "tableau/Tableau.h"
 

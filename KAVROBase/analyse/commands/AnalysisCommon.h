@@ -1,7 +1,7 @@
-// What the species view's analysis commands share: the output file question, the marking
-// of an observatory's species records and the years of the marks, the observatory lists
-// of range entries, the scratch columns a command clears again, and the hand-over of a
-// result to the analysis view or a file.
+// What the analysis commands of the species, relevé and observatory views share: the
+// output file question, the marking of an observatory's species records and the years of
+// the marks, the observatory lists of range entries, the scratch columns a command clears
+// again, and the hand-over of a result to the analysis view or a file.
 #pragma once
 
 #include <QString>

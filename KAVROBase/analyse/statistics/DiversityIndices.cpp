@@ -1,4 +1,4 @@
-#include "releves/DiversityIndices.h"
+#include "analyse/statistics/DiversityIndices.h"
 
 #include "platform/Host.h"
 
