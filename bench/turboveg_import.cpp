@@ -220,7 +220,8 @@ double Degrees(std::string_view text)
 
 // A plain import of the same file: the file read and its lines taken apart, the code lists
 // first, every key looked up before its row is written (work names by name, observatories,
-// plots, relevés and habitat records by their keys, the species names of each relevé once),
+// plots, relevés and habitat records by their keys, the species names of each relevé once,
+// each through the plot number's index as the import looks them up),
 // and the same rows written with the same marks in one transaction.
 void BM_Import_Sqlite(benchmark::State& state)
 {
@@ -256,13 +257,13 @@ void BM_Import_Sqlite(benchmark::State& state)
             dao::detail::Statement plot(db, "INSERT INTO Plots(PlotNumber,Date,PlotSize,PlotLength,Altitude,"
                                             "LatiDecimalDegreeCenterPoint,LongDecimalDegreeCenterPoint,KavObs,KavHa) "
                                             "VALUES(?,?,100,10,?,?,?,?,?)");
-            dao::detail::Statement findRel(db, "SELECT 1 FROM Releves WHERE PlotNumber=? AND Date=?");
+            dao::detail::Statement findRel(db, "SELECT 1 FROM Releves WHERE PlotNumber=? AND +Date=?");
             dao::detail::Statement rel(db, "INSERT INTO Releves(ReleveNumber,PlotNumber,Date,Notes) VALUES(?,?,?,?)");
             dao::detail::Statement row(db, "INSERT INTO ReleveStructure(ReleveNumber,VegetationClass,LayerCode,Value) "
                                            "VALUES(?,?,'Birdview',?)");
-            dao::detail::Statement findHab(db, "SELECT 1 FROM Habitats WHERE PlotNumber=? AND Date=?");
+            dao::detail::Statement findHab(db, "SELECT 1 FROM Habitats WHERE PlotNumber=? AND +Date=?");
             dao::detail::Statement hab(db, "INSERT INTO Habitats(PlotNumber,Date) VALUES(?,?)");
-            dao::detail::Statement findSpecies(db, "SELECT SpeciesName FROM Species WHERE PlotNumber=? AND Date=?");
+            dao::detail::Statement findSpecies(db, "SELECT SpeciesName FROM Species WHERE PlotNumber=? AND +Date=?");
             std::vector<std::unique_ptr<dao::detail::Statement>> sp;
             for (const char* c : columns)
                 sp.push_back(std::make_unique<dao::detail::Statement>(
