@@ -14,6 +14,7 @@
 
 #include "dao/Database.h"
 #include "dao/Recordset.h"
+#include "dao/StatementInt.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Host.h"
 #include "platform/Num.h"
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -64,6 +66,25 @@ double LeadingNumber(const QString& text)
         ++end;
     }
     return digits ? t.left(end).toDouble() : 0.0;
+}
+
+// The number a cell's text shows, as QString::toDouble reads it; plain ASCII numbers
+// without a detour through Qt's conversion.
+double TextValue(const QString& text)
+{
+    char bytes[64];
+    const qsizetype n = text.size();
+    if (n == 0 || n >= qsizetype(sizeof bytes))
+        return text.toDouble();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'-'))
+            return text.toDouble();
+        bytes[i] = char(c);
+    }
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(bytes, bytes + n, value);
+    return error == std::errc() && end == bytes + n ? value : text.toDouble();
 }
 
 struct Taxon {
@@ -273,16 +294,20 @@ bool BuildSpeciesRelevesTable(const QString& filter, int level, int content, boo
     std::unordered_map<quint64, Cell> cellOf;
     std::vector<Cell> sums(static_cast<size_t>(d));
     try {
-        dao::Recordset rs(&db);
-        rs.Open(dao::dbOpenSnapshot,
-                QStringLiteral("SELECT [PlotNumber],[Date],[SpeciesName],[Birdview],[Abundance] FROM [Species]") + Where(filter),
-                dao::dbReadOnly);
+        // One statement in the order of the records' keys, as a set of the table walks them;
+        // each value as such a set gives it (texts of the text fields, the cover as a number).
+        dao::detail::Statement rs(
+            db.Handle(), dao::TranslateSql(QStringLiteral("SELECT [PlotNumber],[Date],[SpeciesName],[Birdview],"
+                                                          "[Abundance] FROM [Species]")
+                                           + Where(filter))
+                             + QStringLiteral(" ORDER BY [Species].rowid"));
+        auto text = [&rs](int i) { return rs.IsNull(i) ? dao::Value::Null() : dao::Value(rs.Text(i)); };
         // The records of a relevé mostly follow each other: its index is kept for the next.
         QString lastPlot, lastDate;
         int lastReleve = -1;
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            const QString plot = CCommonFunctions::VariantToText(rs.GetFieldValue(0));
-            const QString date = CCommonFunctions::VariantToText(rs.GetFieldValue(1));
+        while (rs.Step()) {
+            const QString plot = CCommonFunctions::VariantToText(text(0));
+            const QString date = CCommonFunctions::VariantToText(text(1));
             if (lastReleve < 0 || plot != lastPlot || date != lastDate) {
                 const auto r = releveIndex.constFind(releveKey(plot, date));
                 lastReleve = r == releveIndex.constEnd() ? -2 : *r;
@@ -291,19 +316,17 @@ bool BuildSpeciesRelevesTable(const QString& filter, int level, int content, boo
             }
             if (lastReleve < 0)
                 continue;
-            const dao::Value coverValue = rs.GetFieldValue(3);
-            const double cover = coverValue.IsEmptyOrNull() ? 0.0 : coverValue.ToDouble();
-            const dao::Value abundanceValue = rs.GetFieldValue(4);
+            const double cover = rs.IsNull(3) ? 0.0 : rs.Double(3);
+            const dao::Value abundanceValue = text(4);
             const long long abundance =
                 abundanceValue.IsEmptyOrNull() ? 0 : static_cast<long long>(LeadingNumber(abundanceValue.ToText()));
             Cell& sum = sums[size_t(lastReleve)];
             ++sum.count;
             sum.cover += cover;
             sum.abundance += abundance;
-            const dao::Value name = rs.GetFieldValue(2);
-            if (name.IsNull())
+            if (rs.IsNull(2))
                 continue;
-            const auto k = keyOfFoldedName.constFind(EngineFolded(name.ToText()));
+            const auto k = keyOfFoldedName.constFind(EngineFolded(rs.Text(2)));
             if (k == keyOfFoldedName.constEnd())
                 continue;
             Cell& c = cellOf[(quint64(quint32(lastReleve)) << 32) | quint32(*k)];
@@ -311,7 +334,6 @@ bool BuildSpeciesRelevesTable(const QString& filter, int level, int content, boo
             c.cover += cover;
             c.abundance += abundance;
         }
-        rs.Close();
     } catch (const dao::Error& e) {
         ui::Message(QStringLiteral("Error 634548:\n") + e.Description());
         return false;
@@ -400,11 +422,14 @@ bool BuildSpeciesRelevesTable(const QString& filter, int level, int content, boo
             }
         }
     }
-    // The key cells: only those of keys that a relevé has.
-    for (const auto& [at, c] : cells) {
-        const auto [r, k] = at;
-        QString first, second;
-        cellTexts(c, first, second);
+    // The key cells: only those of keys that a relevé has. Their texts are written once;
+    // the figures below read them back.
+    std::vector<std::pair<QString, QString>> texts(cells.size());
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const auto [r, k] = cells[i].first;
+        QString& first = texts[i].first;
+        QString& second = texts[i].second;
+        cellTexts(cells[i].second, first, second);
         if (pairs) {
             Put(table, r + 1, 6 + 2 * k, first, kLightBlue, 480 + 100 * k, 50);
             Put(table, r + 1, 7 + 2 * k, second, kWhite, 530 + 100 * k, 50);
@@ -432,12 +457,11 @@ bool BuildSpeciesRelevesTable(const QString& filter, int level, int content, boo
             }
         };
         std::vector<Figures> figures(static_cast<size_t>(sumColumn - 6));
-        for (const auto& [at, c] : cells) {
-            QString first, second;
-            cellTexts(c, first, second);
-            figures[size_t(width * at.second)].Add(first.toDouble());
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const int k = cells[i].first.second;
+            figures[size_t(width * k)].Add(TextValue(texts[i].first));
             if (pairs)
-                figures[size_t(width * at.second + 1)].Add(second.toDouble());
+                figures[size_t(width * k + 1)].Add(TextValue(texts[i].second));
         }
         for (int column = 6; column < sumColumn; ++column) {
             const Figures& f = figures[size_t(column - 6)];

@@ -1,11 +1,13 @@
 #include "analyse/statistics/StatisticsInt.h"
 
+#include "dao/StatementInt.h"
 #include "platform/Host.h"
 #include "platform/Num.h"
 #include "schema/PlotsSet.h"
 #include "schema/TaxaSet.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -187,8 +189,9 @@ QString YearsWhere(const QStringList& years)
     return stats::FourDigitYears(years) ? stats::YearsInList(years) : stats::YearsCondition(years);
 }
 
-// The indices of the years the record at the set's row falls in; its year columns start at first.
-void YearsOfRow(const dao::Recordset& set, int first, const QStringList& years, std::vector<int>& out)
+// The indices of the years the record at the row falls in; its year columns start at first.
+template <class Row>
+void YearsOfRow(const Row& set, int first, const QStringList& years, std::vector<int>& out)
 {
     out.clear();
     if (stats::FourDigitYears(years)) {
@@ -204,6 +207,30 @@ void YearsOfRow(const dao::Recordset& set, int first, const QStringList& years, 
             out.push_back(j);
     }
 }
+
+// The row of a statement, its values as a set of the statement gives them: the texts of
+// text fields, the cover as a number, and a computed column by what it holds.
+class StatementRow {
+public:
+    explicit StatementRow(const dao::detail::Statement& st) : m_st(st) {}
+    dao::Value Text(int i) const { return m_st.IsNull(i) ? dao::Value::Null() : dao::Value(m_st.Text(i)); }
+    dao::Value Number(int i) const { return m_st.IsNull(i) ? dao::Value::Null() : dao::Value(m_st.Double(i)); }
+    dao::Value GetFieldValue(int i) const
+    {
+        switch (m_st.ColumnType(i)) {
+        case SQLITE_NULL: return dao::Value::Null();
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 v = m_st.Int64(i);
+            return v >= INT32_MIN && v <= INT32_MAX ? dao::Value(int(v)) : dao::Value(double(v));
+        }
+        case SQLITE_FLOAT: return dao::Value(m_st.Double(i));
+        default: return dao::Value(m_st.Text(i));
+        }
+    }
+
+private:
+    const dao::detail::Statement& m_st;
+};
 
 // The plots of the listed hectares and their species records and relevés in the years, read
 // in one statement each. A hectare's plots are those its own filter finds.
@@ -254,28 +281,32 @@ public:
         const QString yearColumns = YearColumns(years);
         // The plot numbers are made distinct after a scan of the plots (+): walking the
         // number index would look every plot of the file up.
-        auto species = stats::Query(
-            readOnly, QStringLiteral("SELECT [Species].[PlotNumber],[SpeciesName]")
-                          + (withCovers ? QStringLiteral(",[Birdview],[Abundance]") : QString()) + yearColumns
-                          + QStringLiteral(" FROM [Species] INNER JOIN (SELECT DISTINCT +[PlotNumber] AS [kavro_plot] "
-                                           "FROM [Plots] WHERE ")
-                          + m_condition
-                          + QStringLiteral(") AS [kavro_plots] ON [Species].[PlotNumber]=[kavro_plots].[kavro_plot] WHERE ")
-                          + YearsWhere(years)
-                          + (withCovers ? QStringLiteral(" ORDER BY +[SpeciesName],+[ID]") : QString()));
+        // The rows are stepped through as they come, without a set that holds them.
+        dao::detail::Statement species(
+            readOnly.Handle(),
+            dao::TranslateSql(QStringLiteral("SELECT [Species].[PlotNumber],[SpeciesName]")
+                              + (withCovers ? QStringLiteral(",[Birdview],[Abundance]") : QString()) + yearColumns
+                              + QStringLiteral(" FROM [Species] INNER JOIN (SELECT DISTINCT +[PlotNumber] AS "
+                                               "[kavro_plot] FROM [Plots] WHERE ")
+                              + m_condition
+                              + QStringLiteral(") AS [kavro_plots] ON [Species].[PlotNumber]=[kavro_plots].[kavro_plot] "
+                                               "WHERE ")
+                              + YearsWhere(years)
+                              + (withCovers ? QStringLiteral(" ORDER BY +[SpeciesName],+[ID]") : QString())));
+        const StatementRow row(species);
         const int yearsFrom = withCovers ? 4 : 2;
-        for (; !species->IsEOF(); species->MoveNext()) {
-            const auto hectares = m_hectaresOfPlot.constFind(stats::FoldCase(species->GetFieldValue(0).ToText()));
+        while (species.Step()) {
+            const auto hectares = m_hectaresOfPlot.constFind(stats::FoldCase(row.Text(0).ToText()));
             if (hectares == m_hectaresOfPlot.constEnd())
                 continue;
-            YearsOfRow(*species, yearsFrom, years, in);
+            YearsOfRow(row, yearsFrom, years, in);
             if (in.empty())
                 continue;
-            const dao::Value name = species->GetFieldValue(1);
+            const dao::Value name = row.Text(1);
             IndexRecord record{name.ToText(), name.IsNull(), dao::Value(), dao::Value()};
             if (withCovers) {
-                record.cover = species->GetFieldValue(2);
-                record.abundance = species->GetFieldValue(3);
+                record.cover = row.Number(2);
+                record.abundance = row.Text(3);
             }
             for (int d : hectares.value())
                 for (int j : in)

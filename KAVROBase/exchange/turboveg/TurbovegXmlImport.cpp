@@ -101,6 +101,10 @@ const char* LayerColumn(const QString& layer)
     return nullptr;
 }
 
+// The layer columns in the order in which the cover total adds them up.
+const char* const kSumOrder[] = {"[00000005]", "[00050015]", "[00150050]", "[00500100]", "[01000200]",
+                                 "[02000500]", "[05001000]", "[10002000]", "[20009999]"};
+
 // The values of the relevé being read; names as in the file.
 struct Header {
     QString releveNr, date, surfArea, altitude, covTotal, covShrubs, covHerbs, remarks, latitude, longitude,
@@ -228,9 +232,13 @@ private:
         unsigned sharedLayers = 0;   // bit 0: layer 3, bit 1: layer 4
         double sharedCover = 0.0;
         bool combined = false;
+        bool added = false;          // by this run, so every layer cover is one it wrote
     };
     QHash<QString, SpeciesRecord> m_speciesByName;  // by name
     bool m_wroteSpecies = false;
+    // A species record whose cover total the record's own write could not set: the fill
+    // statement after pass 3 sets the totals then.
+    bool m_fillTotals = false;
     int m_relevesRead = 0;                          // headers with a relevé number
     bool m_noReleves = false;
     QStringList m_combined;                         // "relevé number, date: species name"
@@ -418,12 +426,10 @@ void XmlImport::RunPasses()
         return;
     m_species.reset();
 
-    if (m_wroteSpecies) {
+    if (m_wroteSpecies && m_fillTotals) {
         // The cover total of the species form's fill (overwriting, the sum) in one
         // statement: each positive layer cover added in the order of the form's sum. Only
         // records with a layer cover: a cover of layer "0" is the total itself.
-        static const char* const kSumOrder[] = {"[00000005]", "[00050015]", "[00150050]", "[00500100]", "[01000200]",
-                                                "[02000500]", "[05001000]", "[10002000]", "[20009999]"};
         QString sum = QStringLiteral("0.0");
         for (const char* column : kSumOrder)
             sum = QStringLiteral("(%1+CASE WHEN %2>0 THEN %2 ELSE 0.0 END)").arg(sum, QLatin1String(column));
@@ -915,6 +921,31 @@ void XmlImport::SpeciesEntry(const QString& line)
         species.SetFieldValue(QLatin1String(column), value);
     }
     species.SetFieldValue(QStringLiteral("[SelectionTemp]"), true);
+    if (exists && !written.added)
+        m_fillTotals = true;
+    else
+        written.added = true;
+    // A record of this run holds only covers written here: its total is the fill's sum of
+    // the positive layer covers, in the same order, set with the record.
+    if (written.added && !m_fillTotals) {
+        double sum = 0.0;
+        bool positive = false;
+        for (const char* column : kSumOrder) {
+            const dao::Value v = species.GetFieldValue(QLatin1String(column));
+            const auto kind = v.GetKind();
+            if (kind == dao::Value::Kind::Null || kind == dao::Value::Kind::Empty)
+                continue;
+            if (kind != dao::Value::Kind::Double && kind != dao::Value::Kind::Long && kind != dao::Value::Kind::Short) {
+                m_fillTotals = true;
+                break;
+            }
+            const double d = v.ToDouble();
+            sum += d > 0 ? d : 0.0;
+            positive = positive || d > 0;
+        }
+        if (positive && !m_fillTotals)
+            species.SetFieldValue(QStringLiteral("[Birdview]"), sum);
+    }
     species.Update();
     if (!exists)
         written.bookmark = species.GetLastModifiedBookmark();

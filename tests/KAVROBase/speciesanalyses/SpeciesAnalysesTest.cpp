@@ -14,14 +14,19 @@
 #include "analyse/view/AnalyseView.h"
 #include "analyse/statistics/Statistics.h"
 #include "dialogs/DialogInfo.h"
+#include "dao/Recordset.h"
 #include "dialogs/DialogSelectFile.h"
+#include "functions/CommonFunctions.h"
 #include "framework/UiTables.h"
 #include "platform/Ansi.h"
+#include "platform/Num.h"
 #include "support/TempDir.h"
 #include "support/TestData.h"
+#include "tableau/Tableau.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -434,4 +439,137 @@ TEST_F(SpeciesAnalysesTest, EmptyDatesAreOneReleveAndJoinedFiltersAreQualified)
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[1].mid(5), QStringList{"2024"});
     EXPECT_EQ(rows[2].value(3), "P1");
+}
+
+// The cells, sums and figures of the relevés-versus-work-names table as the walk of a
+// record set reads the records and the figures read back the cell texts.
+class CrossTableReference {
+public:
+    explicit CrossTableReference(const QString& filter)
+    {
+        dao::Database db;
+        db.Open(dao::CurrentDatabasePath());
+        dao::Recordset rs(&db);
+        rs.Open(dao::dbOpenSnapshot,
+                "SELECT [PlotNumber],[Date],[SpeciesName],[Birdview],[Abundance] FROM [Species]"
+                    + (filter.isEmpty() ? QString() : " WHERE " + filter),
+                dao::dbReadOnly);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const QString releve = ReleveKey(CCommonFunctions::VariantToText(rs.GetFieldValue(0)),
+                                             CCommonFunctions::VariantToText(rs.GetFieldValue(1)));
+            const dao::Value cover = rs.GetFieldValue(3);
+            const dao::Value abundance = rs.GetFieldValue(4);
+            const Cell add{1, cover.IsEmptyOrNull() ? 0.0 : cover.ToDouble(),
+                           abundance.IsEmptyOrNull() ? 0 : static_cast<long long>(Leading(abundance.ToText()))};
+            sums[releve].Add(add);
+            if (!rs.GetFieldValue(2).IsNull())
+                cells[{releve, Folded(rs.GetFieldValue(2).ToText())}].Add(add);
+        }
+    }
+    struct Cell {
+        int count = 0;
+        double cover = 0;
+        long long abundance = 0;
+        void Add(const Cell& c)
+        {
+            count += c.count;
+            cover += c.cover;
+            abundance += c.abundance;
+        }
+    };
+    static QString ReleveKey(const QString& plot, const QString& date) { return plot.toCaseFolded() + '|' + date.toCaseFolded(); }
+    static QString Folded(const QString& name)
+    {
+        QString f = name;
+        for (QChar& c : f)
+            if (c >= u'A' && c <= u'Z')
+                c = QChar(c.unicode() + 32);
+        return f;
+    }
+    static double Leading(const QString& text)
+    {
+        const QString t = text.trimmed();
+        qsizetype end = t.startsWith('-') || t.startsWith('+') ? 1 : 0;
+        bool digits = false;
+        for (; end < t.size() && (t[end].isDigit() || t[end] == '.'); ++end)
+            digits = digits || t[end].isDigit();
+        return digits ? t.left(end).toDouble() : 0.0;
+    }
+    static QStringList Texts(const Cell& c, int content)
+    {
+        switch (content) {
+        case 1: return {"1"};
+        case 2: return {num::Format("%d", c.count)};
+        case 3: return {num::Format("%lld", c.abundance)};
+        case 4: return {num::Format("%0.2f", c.cover)};
+        default: return {num::Format("%0.2f", c.cover), num::Format("%lld", c.abundance)};
+        }
+    }
+    std::map<QString, Cell> sums;
+    std::map<std::pair<QString, QString>, Cell> cells;
+};
+
+TEST_F(SpeciesAnalysesTest, CrossTableCellsAndFiguresAreThoseOfTheRecordSetWalk)
+{
+    // Covers whose sums depend on the order of the additions, a cover stored as text,
+    // abundances with words, signs, none or no number, a record without a name,
+    // names and plot numbers in other letter cases.
+    Record("P1", "20240601", "Poa annua", 0.1, "12.5 plants");
+    Record("P1", "20240601", "poa ANNUA", 0.2, "-3");
+    Record("P1", "20240601", "Poa annua", 0.7, "abc");
+    Record("p1", "20240601", "Poa pratensis", 1.005, "+4");
+    Record("P2", "20240601", "Poa pratensis", 2.675, " 7 ");
+    Exec("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Birdview],[Abundance]) "
+         "VALUES ('P2','20240601','Acacia erioloba','',NULL)");
+    Exec("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Birdview],[Abundance]) "
+         "VALUES ('P2','20240601','Acacia erioloba',7.125,'2')");
+    Exec("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Birdview],[Abundance]) "
+         "VALUES ('P3','20240601',NULL,3.3,'5')");
+    Record("P3", "20240601", "Acacia erioloba", 1e-3, "1e3");
+    for (const QString& filter : {QString(), QStringLiteral("[Birdview]>0.15 OR [Abundance] Is Null")}) {
+        const CrossTableReference ref(filter);
+        for (int content = 1; content <= 5; ++content) {
+            for (const bool plotFirst : {true, false}) {
+                SCOPED_TRACE(QStringLiteral("filter '%1', content %2, plot first %3").arg(filter).arg(content).arg(plotFirst).toStdString());
+                CTableau table;
+                int rows = 0, columns = 0;
+                ASSERT_TRUE(BuildSpeciesRelevesTable(filter, 10, content, plotFirst, false, true, false, "t", table, rows,
+                                                     columns));
+                const int width = content == 5 ? 2 : 1;
+                const int n = (columns - 7 - (content == 5 ? 1 : 0)) / width;
+                const int d = rows - 7;
+                ASSERT_EQ(int(ref.sums.size()), d);
+                std::vector<std::vector<double>> values(size_t(n * width));
+                for (int r = 1; r <= d; ++r) {
+                    const QString releve = CrossTableReference::ReleveKey(table.GetCellText(r, 0), table.GetCellText(r, 1));
+                    ASSERT_TRUE(ref.sums.count(releve)) << releve.toStdString();
+                    if (content >= 2) {
+                        EXPECT_EQ(table.GetCellText(r, 6 + width * n), CrossTableReference::Texts(ref.sums.at(releve), content)[0]);
+                    }
+                    for (int k = 0; k < n; ++k) {
+                        const QString key = CrossTableReference::Folded(table.GetCellText(0, 6 + width * k));
+                        const auto c = ref.cells.find({releve, key});
+                        const QStringList expected =
+                            c == ref.cells.end() ? QStringList(width, QString()) : CrossTableReference::Texts(c->second, content);
+                        for (int w = 0; w < width; ++w) {
+                            EXPECT_EQ(table.GetCellText(r, 6 + width * k + w), expected[w]) << r << ' ' << k;
+                            if (c != ref.cells.end())
+                                values[size_t(width * k + w)].push_back(expected[w].toDouble());
+                        }
+                    }
+                }
+                if (content < 2)
+                    continue;
+                for (int column = 0; column < n * width; ++column) {
+                    const std::vector<double>& v = values[size_t(column)];
+                    double sum = 0;
+                    for (double x : v)
+                        sum += x;
+                    EXPECT_EQ(table.GetCellText(d + 1, 6 + column), v.empty() ? QString() : num::Format("%0.2f", *std::min_element(v.begin(), v.end())));
+                    EXPECT_EQ(table.GetCellText(d + 2, 6 + column), v.empty() ? QString("0.00") : num::Format("%0.2f", sum / double(v.size())));
+                    EXPECT_EQ(table.GetCellText(d + 3, 6 + column), v.empty() ? QString() : num::Format("%0.2f", *std::max_element(v.begin(), v.end())));
+                }
+            }
+        }
+    }
 }

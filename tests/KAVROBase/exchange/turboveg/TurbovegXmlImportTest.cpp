@@ -430,11 +430,14 @@ TEST_F(TurbovegXmlTest, CoverTotalsAreThoseOfTheSpeciesFormsFill)
     QString names;
     for (int nr = 1; nr <= 7; ++nr)
         names += SpeciesRecord(nr, QStringLiteral("Name %1").arg(nr));
-    RunBytes(("<?xml version=\"1.0\"?>\n<Plot_package>\n<Plots>\n<Plot>\n<header_data>\n"
-              "<standard_record releve_nr=\"C1\" coverscale=\"A\" date=\"2024\"/>\n</header_data>\n<species_data>\n"
-              + entries + "</species_data>\n</Plot>\n</Plots>\n<Lookup_tables>\n<Coverscale_list>\n" + scale
-              + "</Coverscale_list>\n<Species_list>\n" + names + "</Species_list>\n</Lookup_tables>\n</Plot_package>\n")
-                 .toUtf8());
+    const QByteArray file = ("<?xml version=\"1.0\"?>\n<Plot_package>\n<Plots>\n<Plot>\n<header_data>\n"
+                             "<standard_record releve_nr=\"C1\" coverscale=\"A\" date=\"2024\"/>\n</header_data>\n"
+                             "<species_data>\n"
+                             + entries + "</species_data>\n</Plot>\n</Plots>\n<Lookup_tables>\n<Coverscale_list>\n"
+                             + scale + "</Coverscale_list>\n<Species_list>\n" + names
+                             + "</Species_list>\n</Lookup_tables>\n</Plot_package>\n")
+                                .toUtf8();
+    RunBytes(file);
     ASSERT_TRUE(Shown().last().startsWith("Done"));
     auto totals = [] {
         QStringList t;
@@ -453,6 +456,13 @@ TEST_F(TurbovegXmlTest, CoverTotalsAreThoseOfTheSpeciesFormsFill)
     set.Open();
     Exec("UPDATE [Species] SET [Birdview]=-1 WHERE [PlotNumber]='C1' AND [SpeciesName]<>'Name 7'");
     CSpeciesFormView::FillCoverTotal(true, false, true, false, &set, nullptr);
+    EXPECT_EQ(totals(), imported);
+    set.Close();
+    // Imported again, into the records written before: the same totals.
+    Exec("UPDATE [Species] SET [Birdview]=-1 WHERE [PlotNumber]='C1' AND [SpeciesName]<>'Name 7'");
+    host->ClearMessages();
+    RunBytes(file);
+    ASSERT_TRUE(Shown().last().startsWith("Done"));
     EXPECT_EQ(totals(), imported);
 }
 
