@@ -148,19 +148,42 @@ public:
     void Unpack(size_t k, std::vector<Value>& row) const
     {
         const char* p = m_bytes.data() + m_at[k];
-        for (Value& v : row) {
-            switch (*p++) {
-            case kNull: v = Value::Null(); break;
-            case kShort: v = Value(Get<short>(p)); break;
-            case kLong: v = Value(Get<int>(p)); break;
-            case kDouble: v = Value(Get<double>(p)); break;
-            case kBool: v = Value(Get<bool>(p)); break;
-            case kNoText: v = Value(QString()); break;
-            default: {
-                const int bytes = Get<int>(p);
-                v = Value(QString::fromUtf8(p, bytes));
-                p += bytes;
+        for (Value& v : row)
+            v = ValueOf(p);
+    }
+
+    // The cells of row k into the bound members, binding[i] the binding of cell i (-1:
+    // none). A cell of the member's own kind is written as it is, any other through its
+    // value, as SetMember writes it.
+    template <class SetMember>
+    void ToMembers(size_t k, size_t cells, const int* binding, const std::vector<FieldExchange::Binding>& bs,
+                   const SetMember& setMember) const
+    {
+        using K = FieldExchange::Kind;
+        const char* p = m_bytes.data() + m_at[k];
+        for (size_t i = 0; i < cells; ++i) {
+            if (binding[i] < 0) {
+                Skip(p);
+                continue;
             }
+            const FieldExchange::Binding& b = bs[size_t(binding[i])];
+            const char kind = *p;
+            if (kind == kText && b.kind == K::Text) {
+                ++p;
+                const int bytes = Get<int>(p);
+                *static_cast<QString*>(b.member) = QString::fromUtf8(p, bytes);
+                p += bytes;
+            } else if (kind == kLong && b.kind == K::Long) {
+                ++p;
+                *static_cast<int32_t*>(b.member) = Get<int>(p);
+            } else if (kind == kDouble && b.kind == K::Double) {
+                ++p;
+                *static_cast<double*>(b.member) = Get<double>(p);
+            } else if (kind == kShort && b.kind == K::Short) {
+                ++p;
+                *static_cast<short*>(b.member) = Get<short>(p);
+            } else {
+                setMember(b, ValueOf(p));
             }
         }
     }
@@ -168,6 +191,39 @@ public:
 private:
     static constexpr size_t kGone = SIZE_MAX;
     enum : char { kNull, kShort, kLong, kDouble, kBool, kText, kNoText };
+    // The cell at p as a value; p moves past it.
+    static Value ValueOf(const char*& p)
+    {
+        switch (*p++) {
+        case kNull: return Value::Null();
+        case kShort: return Value(Get<short>(p));
+        case kLong: return Value(Get<int>(p));
+        case kDouble: return Value(Get<double>(p));
+        case kBool: return Value(Get<bool>(p));
+        case kNoText: return Value(QString());
+        default: {
+            const int bytes = Get<int>(p);
+            Value v(QString::fromUtf8(p, bytes));
+            p += bytes;
+            return v;
+        }
+        }
+    }
+    static void Skip(const char*& p)
+    {
+        switch (*p++) {
+        case kShort: p += sizeof(short); break;
+        case kLong: p += sizeof(int); break;
+        case kDouble: p += sizeof(double); break;
+        case kBool: p += sizeof(bool); break;
+        case kText: {
+            const int bytes = Get<int>(p);
+            p += bytes;
+            break;
+        }
+        default: break;
+        }
+    }
     char* Grow(size_t bytes)
     {
         const size_t at = m_bytes.size();
@@ -310,7 +366,12 @@ struct Recordset::Impl {
     long pos = -1;                 // -1 before the first; keys.size() after the last
     bool curValid = false;
     bool curDeleted = false;
-    std::vector<Value> cur;
+    // The current record's values; while curRow names a row of the block, they are that
+    // row's and are unpacked only when asked for (see Cur).
+    mutable std::vector<Value> cur;
+    mutable size_t curRow = kNoRow;
+    static constexpr size_t kNoRow = SIZE_MAX;
+    std::vector<int> bindingOfCell;   // the binding of each column, -1 for none
 
     // The block of rows fetched last: keys[blockFirst ... blockFirst + block.Size() - 1],
     // read at blockStamp; a record that was gone has no row.
@@ -598,9 +659,27 @@ struct Recordset::Impl {
         }
     }
 
+    // The current record's values.
+    const std::vector<Value>& Cur() const
+    {
+        if (curRow != kNoRow) {
+            cur.resize(cols.size());
+            block.Unpack(curRow, cur);
+            curRow = kNoRow;
+        }
+        return cur;
+    }
+
     void LoadMembers()
     {
         const auto& bs = fx.Bindings();
+        if (curRow != kNoRow) {
+            bindingOfCell.resize(cols.size());
+            for (size_t i = 0; i < cols.size(); ++i)
+                bindingOfCell[i] = cols[i].binding;
+            block.ToMembers(curRow, cols.size(), bindingOfCell.data(), bs, SetMember);
+            return;
+        }
         for (const Col& c : cols)
             if (c.binding >= 0)
                 SetMember(bs[size_t(c.binding)], cur[size_t(&c - cols.data())]);
@@ -620,6 +699,7 @@ struct Recordset::Impl {
 
     void ForgetBlock()
     {
+        Cur();
         block.Reset(0);
         blockSize = 1;
     }
@@ -632,11 +712,7 @@ struct Recordset::Impl {
             ConvertColumn(st, first + int(i), cols[i], block);
     }
 
-    void TakeBlockRow(size_t k)
-    {
-        cur.resize(cols.size());
-        block.Unpack(k, cur);
-    }
+    void TakeBlockRow(size_t k) { curRow = k; }
 
     // Fetches the rows of keys[first ... first + n - 1] in the order of their keys, within one
     // read transaction (the caller's when one is open).
@@ -646,6 +722,7 @@ struct Recordset::Impl {
         for (size_t i = 0; i < n; ++i)
             order[i] = {keys[first + i], i};
         std::sort(order.begin(), order.end());
+        Cur();
         block.Reset(n);
         blockFirst = first;
         blockStamp = detail::StampOf(Conn());
@@ -746,6 +823,7 @@ struct Recordset::Impl {
             const std::vector<Value>& row = rows[size_t(keys[idx])];
             if (row.size() != cols.size())
                 throw NoCurrentRecord();   // let go by a forward-only walk
+            curRow = kNoRow;
             cur = row;
             return true;
         }
@@ -776,6 +854,7 @@ struct Recordset::Impl {
         sqlite3_stmt* st = lease->Handle();
         sqlite3_bind_int64(st, 1, keys[idx]);
         const detail::DataStamp stamp = detail::StampOf(Conn());
+        Cur();
         block.Reset(1);
         const int rc = sqlite3_step(st);
         if (rc == SQLITE_ROW)
@@ -1157,6 +1236,7 @@ void Recordset::Close()
     d.described.reset();
     d.colsBound = false;
     d.cur.clear();
+    d.curRow = Impl::kNoRow;
     d.curValid = false;
     d.open = false;
     if (d.ownDb) {
@@ -1456,7 +1536,7 @@ void Recordset::Edit()
     d.RequireCurrent();
     d.CancelEdit();
     d.editMode = dbEditInProgress;
-    d.editValues = d.cur;
+    d.editValues = d.Cur();
     d.setFlags.assign(d.cols.size(), 0);
     d.SnapshotMembers();
 }
@@ -1694,7 +1774,7 @@ Value Recordset::GetFieldValue(int index) const
         throw RecordDeleted();
     if (!d.curValid)
         throw NoCurrentRecord();
-    return d.cur[size_t(index)];
+    return d.Cur()[size_t(index)];
 }
 
 Value Recordset::GetFieldValue(const QString& name) const
