@@ -288,16 +288,19 @@ public:
         for (long i = start; i >= 0 && i < n;) {
             const std::vector<int64_t>& c = m_chunks[size_t(i) >> kShift];
             const long base = long((size_t(i) >> kShift) << kShift);
-            const int64_t* k = c.data() - base;
+            const int64_t* k = c.data();
             if (direction > 0) {
-                const long end = base + long(c.size());
-                for (; i < end; ++i)
-                    if (test(k[i]))
-                        return i;
+                const int64_t* end = k + c.size();
+                const int64_t* hit = std::find_if(k + (i - base), end, test);
+                if (hit != end)
+                    return base + long(hit - k);
+                i = base + long(c.size());
             } else {
-                for (; i >= base; --i)
-                    if (test(k[i]))
-                        return i;
+                const auto rend = std::make_reverse_iterator(k);
+                const auto hit = std::find_if(std::make_reverse_iterator(k + (i - base) + 1), rend, test);
+                if (hit != rend)
+                    return base + long(hit.base() - k) - 1;
+                i = base - 1;
             }
         }
         return -1;
