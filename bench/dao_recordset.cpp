@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kRows = 1000000;
+const int kRows = bench::EnvInt("KAVRO_BENCH_ROWS", 1000000);
 constexpr int kReads = 10000;
 constexpr int kAdds = 100000;
 const char* const kFilter = "[KavObs] LIKE 'S1*'";

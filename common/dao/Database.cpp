@@ -3,6 +3,7 @@
 #include "Database.h"
 
 #include "ConnectionInt.h"
+#include "RecordsetRowidsInt.h"
 #include "NoCase.h"
 #include "DialectInt.h"
 #include "LockInt.h"
@@ -63,6 +64,7 @@ void Configure(detail::Connection& c)
     // cost no system call and no copy per page. The journal stays the rollback journal.
     detail::ExecRaw(c.db, QStringLiteral("PRAGMA mmap_size=") + QString::number(detail::kMmapSize));
     detail::RegisterFunctions(c.db);
+    detail::RegisterRowids(c.db);
     sqlite3_rollback_hook(
         c.db,
         [](void* connection) {

@@ -689,11 +689,18 @@ QString AddLikeRanges(const QString& criterion,
             t.replace(QLatin1Char('\''), QLatin1String("''"));
             return QLatin1Char('\'') + t + QLatin1Char('\'');
         };
+        // A pattern that is its fixed start and one '*' matches exactly the texts of the
+        // range, unless the range's end folds to a letter ('@' + 1 is 'A', which NOCASE
+        // reads as 'a'): then the range alone says it, and no row pays for the match.
+        const bool rangeSays = value.size() == lo.size() + 1 && value.back() == QLatin1Char('*')
+                               && lo.back() != QLatin1Char('@');
         edits.push_back({solid[start], solid[k + 1],
                          QLatin1Char('(') + operand + QStringLiteral(" >= ") + lit(lo)
                              + QStringLiteral(" COLLATE NOCASE AND ") + operand + QStringLiteral(" < ")
-                             + lit(hi) + QStringLiteral(" COLLATE NOCASE AND ")
-                             + Join(toks, solid[start], solid[k + 1] + 1) + QLatin1Char(')')});
+                             + lit(hi) + QStringLiteral(" COLLATE NOCASE")
+                             + (rangeSays ? QString()
+                                          : QStringLiteral(" AND ") + Join(toks, solid[start], solid[k + 1] + 1))
+                             + QLatin1Char(')')});
         k += 1;
     }
     if (edits.empty())

@@ -46,7 +46,8 @@ QString ScanThenSortOrder(const QString& orderBy);
 // Puts a NOCASE range before every "column LIKE 'text'" whose pattern starts with fixed
 // text and whose column the test calls a text column (qualifier, column; both without
 // brackets), so that SQLite can walk the column's index: the dialect's like() function is
-// opaque to SQLite's planner. The result selects the same rows.
+// opaque to SQLite's planner. Where the pattern is the fixed text and one '*', the range
+// stands alone. The result selects the same rows.
 QString AddLikeRanges(const QString& criterion,
                       const std::function<bool(const QString&, const QString&)>& isTextColumn);
 

@@ -7,6 +7,7 @@
 #include "RecordsetForwardOnly.h"
 
 #include "ConnectionInt.h"
+#include "RecordsetRowidsInt.h"
 #include "SchemaInt.h"
 #include "DialectInt.h"
 #include "StatementInt.h"
@@ -55,8 +56,9 @@ constexpr int kBookmarkShift = 40;
 // The largest block of keys one walk fetches in one read transaction. The rows of a block are
 // read in the order of their keys, so the larger it is, the fewer pages each key costs.
 constexpr size_t kMaxBlock = 65536;
-// Blocks of at least this many keys are read this many keys per statement (rowid IN (...));
-// smaller ones key by key.
+// Blocks of at least this many keys are read by one statement that joins the block's keys
+// with the table (or, where the table's columns cannot be named beside the join's, this many
+// keys per statement: rowid IN (...)); smaller ones key by key.
 constexpr size_t kKeysPerStatement = 128;
 
 uint64_t NextGeneration()
@@ -139,26 +141,49 @@ public:
         if (!utf8)
             return m_bytes.push_back(kNoText);
         Put(kText, bytes);
-        m_bytes.insert(m_bytes.end(), utf8, utf8 + bytes);
+        std::memcpy(Grow(size_t(bytes)), utf8, size_t(bytes));
     }
 
     // The cells of row k into row, as many as it holds.
     void Unpack(size_t k, std::vector<Value>& row) const
     {
         const char* p = m_bytes.data() + m_at[k];
-        for (Value& v : row) {
-            switch (*p++) {
-            case kNull: v = Value::Null(); break;
-            case kShort: v = Value(Get<short>(p)); break;
-            case kLong: v = Value(Get<int>(p)); break;
-            case kDouble: v = Value(Get<double>(p)); break;
-            case kBool: v = Value(Get<bool>(p)); break;
-            case kNoText: v = Value(QString()); break;
-            default: {
-                const int bytes = Get<int>(p);
-                v = Value(QString::fromUtf8(p, bytes));
-                p += bytes;
+        for (Value& v : row)
+            v = ValueOf(p);
+    }
+
+    // The cells of row k into the bound members, binding[i] the binding of cell i (-1:
+    // none). A cell of the member's own kind is written as it is, any other through its
+    // value, as SetMember writes it.
+    template <class SetMember>
+    void ToMembers(size_t k, size_t cells, const int* binding, const std::vector<FieldExchange::Binding>& bs,
+                   const SetMember& setMember) const
+    {
+        using K = FieldExchange::Kind;
+        const char* p = m_bytes.data() + m_at[k];
+        for (size_t i = 0; i < cells; ++i) {
+            if (binding[i] < 0) {
+                Skip(p);
+                continue;
             }
+            const FieldExchange::Binding& b = bs[size_t(binding[i])];
+            const char kind = *p;
+            if (kind == kText && b.kind == K::Text) {
+                ++p;
+                const int bytes = Get<int>(p);
+                *static_cast<QString*>(b.member) = QString::fromUtf8(p, bytes);
+                p += bytes;
+            } else if (kind == kLong && b.kind == K::Long) {
+                ++p;
+                *static_cast<int32_t*>(b.member) = Get<int>(p);
+            } else if (kind == kDouble && b.kind == K::Double) {
+                ++p;
+                *static_cast<double*>(b.member) = Get<double>(p);
+            } else if (kind == kShort && b.kind == K::Short) {
+                ++p;
+                *static_cast<short*>(b.member) = Get<short>(p);
+            } else {
+                setMember(b, ValueOf(p));
             }
         }
     }
@@ -166,12 +191,51 @@ public:
 private:
     static constexpr size_t kGone = SIZE_MAX;
     enum : char { kNull, kShort, kLong, kDouble, kBool, kText, kNoText };
+    // The cell at p as a value; p moves past it.
+    static Value ValueOf(const char*& p)
+    {
+        switch (*p++) {
+        case kNull: return Value::Null();
+        case kShort: return Value(Get<short>(p));
+        case kLong: return Value(Get<int>(p));
+        case kDouble: return Value(Get<double>(p));
+        case kBool: return Value(Get<bool>(p));
+        case kNoText: return Value(QString());
+        default: {
+            const int bytes = Get<int>(p);
+            Value v(QString::fromUtf8(p, bytes));
+            p += bytes;
+            return v;
+        }
+        }
+    }
+    static void Skip(const char*& p)
+    {
+        switch (*p++) {
+        case kShort: p += sizeof(short); break;
+        case kLong: p += sizeof(int); break;
+        case kDouble: p += sizeof(double); break;
+        case kBool: p += sizeof(bool); break;
+        case kText: {
+            const int bytes = Get<int>(p);
+            p += bytes;
+            break;
+        }
+        default: break;
+        }
+    }
+    char* Grow(size_t bytes)
+    {
+        const size_t at = m_bytes.size();
+        m_bytes.resize(at + bytes);
+        return m_bytes.data() + at;
+    }
     template <class T>
     void Put(char kind, T v)
     {
-        m_bytes.push_back(kind);
-        const char* b = reinterpret_cast<const char*>(&v);
-        m_bytes.insert(m_bytes.end(), b, b + sizeof v);
+        char* p = Grow(1 + sizeof v);
+        *p = kind;
+        std::memcpy(p + 1, &v, sizeof v);
     }
     template <class T>
     static T Get(const char*& p)
@@ -183,6 +247,71 @@ private:
     }
     std::vector<char> m_bytes;
     std::vector<size_t> m_at;   // the start of each row in m_bytes; kGone for none
+};
+
+// Row keys in chunks of a fixed size: the list grows without moving what it holds, so n keys
+// take 8n bytes (and one chunk's spare room) at every moment, where a doubling vector takes up
+// to three times that while it grows and shrinks. The first chunk grows as a vector, so a small
+// set stays small.
+class KeyList {
+public:
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    int64_t operator[](size_t i) const { return m_chunks[i >> kShift][i & kMask]; }
+    void push_back(int64_t key)
+    {
+        if ((m_size >> kShift) == m_chunks.size()) {
+            m_chunks.emplace_back();
+            if (m_chunks.size() > 1)
+                m_chunks.back().reserve(kChunk);
+        }
+        m_chunks.back().push_back(key);
+        ++m_size;
+    }
+    // Gives back what the last chunk holds in spare.
+    void Compact()
+    {
+        if (!m_chunks.empty())
+            m_chunks.back().shrink_to_fit();
+    }
+    void clear()
+    {
+        std::vector<std::vector<int64_t>>().swap(m_chunks);
+        m_size = 0;
+    }
+    // The first index from start on, in direction (+1 or -1), whose key passes test; -1 for
+    // none. Each chunk is searched as one array.
+    template <class Test>
+    long Search(long start, int direction, const Test& test) const
+    {
+        const long n = long(m_size);
+        for (long i = start; i >= 0 && i < n;) {
+            const std::vector<int64_t>& c = m_chunks[size_t(i) >> kShift];
+            const long base = long((size_t(i) >> kShift) << kShift);
+            const int64_t* k = c.data();
+            if (direction > 0) {
+                const int64_t* end = k + c.size();
+                const int64_t* hit = std::find_if(k + (i - base), end, test);
+                if (hit != end)
+                    return base + long(hit - k);
+                i = base + long(c.size());
+            } else {
+                const auto rend = std::make_reverse_iterator(k);
+                const auto hit = std::find_if(std::make_reverse_iterator(k + (i - base) + 1), rend, test);
+                if (hit != rend)
+                    return base + long(hit.base() - k) - 1;
+                i = base - 1;
+            }
+        }
+        return -1;
+    }
+
+private:
+    static constexpr size_t kShift = 16;
+    static constexpr size_t kChunk = size_t(1) << kShift;
+    static constexpr size_t kMask = kChunk - 1;
+    std::vector<std::vector<int64_t>> m_chunks;
+    size_t m_size = 0;
 };
 
 } // namespace
@@ -213,6 +342,7 @@ struct Recordset::Impl {
     detail::TableMeta meta;
     QString fetchSql;          // one row by rowid
     QString chunkSql;          // the rowid and the row of kKeysPerStatement keys
+    QString joinSql;           // the rowid and the row of every key of a bound list; empty: none
     QString keyWhere;          // SQLite condition of the set (may be empty)
     QString keyOrder;          // SQLite ORDER BY list (may be empty)
     std::map<QString, QString> writeSql;   // by the signature of the written fields
@@ -232,14 +362,19 @@ struct Recordset::Impl {
         int64_t schemaVersion = -1;
     };
     std::optional<Described> described;
-    std::vector<int64_t> keys;     // rowids, or row numbers of `rows`
+    KeyList keys;                  // rowids, or row numbers of `rows`
     std::vector<size_t> deleted;   // sorted indexes into keys
     uint64_t generation = 0;
 
     long pos = -1;                 // -1 before the first; keys.size() after the last
     bool curValid = false;
     bool curDeleted = false;
-    std::vector<Value> cur;
+    // The current record's values; while curRow names a row of the block, they are that
+    // row's and are unpacked only when asked for (see Cur).
+    mutable std::vector<Value> cur;
+    mutable size_t curRow = kNoRow;
+    static constexpr size_t kNoRow = SIZE_MAX;
+    std::vector<int> bindingOfCell;   // the binding of each column, -1 for none
 
     // The block of rows fetched last: keys[blockFirst ... blockFirst + block.Size() - 1],
     // read at blockStamp; a record that was gone has no row.
@@ -527,9 +662,27 @@ struct Recordset::Impl {
         }
     }
 
+    // The current record's values.
+    const std::vector<Value>& Cur() const
+    {
+        if (curRow != kNoRow) {
+            cur.resize(cols.size());
+            block.Unpack(curRow, cur);
+            curRow = kNoRow;
+        }
+        return cur;
+    }
+
     void LoadMembers()
     {
         const auto& bs = fx.Bindings();
+        if (curRow != kNoRow) {
+            bindingOfCell.resize(cols.size());
+            for (size_t i = 0; i < cols.size(); ++i)
+                bindingOfCell[i] = cols[i].binding;
+            block.ToMembers(curRow, cols.size(), bindingOfCell.data(), bs, SetMember);
+            return;
+        }
         for (const Col& c : cols)
             if (c.binding >= 0)
                 SetMember(bs[size_t(c.binding)], cur[size_t(&c - cols.data())]);
@@ -549,6 +702,7 @@ struct Recordset::Impl {
 
     void ForgetBlock()
     {
+        Cur();
         block.Reset(0);
         blockSize = 1;
     }
@@ -561,11 +715,7 @@ struct Recordset::Impl {
             ConvertColumn(st, first + int(i), cols[i], block);
     }
 
-    void TakeBlockRow(size_t k)
-    {
-        cur.resize(cols.size());
-        block.Unpack(k, cur);
-    }
+    void TakeBlockRow(size_t k) { curRow = k; }
 
     // Fetches the rows of keys[first ... first + n - 1] in the order of their keys, within one
     // read transaction (the caller's when one is open).
@@ -575,13 +725,16 @@ struct Recordset::Impl {
         for (size_t i = 0; i < n; ++i)
             order[i] = {keys[first + i], i};
         std::sort(order.begin(), order.end());
+        Cur();
         block.Reset(n);
         blockFirst = first;
         blockStamp = detail::StampOf(Conn());
         const bool ownTransaction = sqlite3_get_autocommit(Handle()) != 0;
         if (ownTransaction)
             Prepared(QStringLiteral("BEGIN"))->Step();
-        const int rc = n >= kKeysPerStatement ? FetchByChunks(order) : FetchKeyByKey(order);
+        const int rc = n < kKeysPerStatement ? FetchKeyByKey(order)
+                       : joinSql.isEmpty()     ? FetchByChunks(order)
+                                               : FetchByJoin(order);
         if (ownTransaction && sqlite3_get_autocommit(Handle()) == 0)
             Prepared(QStringLiteral("COMMIT"))->Step();
         if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
@@ -608,6 +761,37 @@ struct Recordset::Impl {
         return rc;
     }
 
+    // The row of the statement's current key (column 0) as the row of every entry of order
+    // from hint on that lists it; hint moves past them. The rows come in the order of their
+    // keys as a rule.
+    using OrderIt = std::vector<std::pair<int64_t, size_t>>::const_iterator;
+    void TakeKeyedRow(sqlite3_stmt* st, OrderIt begin, OrderIt end, OrderIt& hint)
+    {
+        const int64_t key = sqlite3_column_int64(st, 0);
+        if (hint == end || hint->first != key)
+            hint = std::lower_bound(begin, end, std::make_pair(key, size_t(0)));
+        if (hint != end && hint->first == key)
+            PackRow(st, 1, hint->second);
+        for (auto same = hint; hint != end && hint->first == key; ++hint)
+            block.Same(hint->second, same->second);
+    }
+
+    // The block's rows by one statement over the bound key list.
+    int FetchByJoin(const std::vector<std::pair<int64_t, size_t>>& order)
+    {
+        auto lease = Prepared(joinSql);
+        sqlite3_stmt* st = lease->Handle();
+        const detail::RowidList list{order.data(), order.size()};
+        sqlite3_bind_pointer(st, 1, const_cast<detail::RowidList*>(&list), detail::kRowidListType, nullptr);
+        auto hint = order.begin();
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            TakeKeyedRow(st, order.begin(), order.end(), hint);
+        const int reset = sqlite3_reset(st);
+        sqlite3_bind_null(st, 1);
+        return rc != SQLITE_DONE && reset != SQLITE_OK ? reset : rc;
+    }
+
     // The block's rows kKeysPerStatement keys per statement; a last short chunk repeats its
     // last key. A key listed twice gets its row twice.
     int FetchByChunks(const std::vector<std::pair<int64_t, size_t>>& order)
@@ -623,16 +807,8 @@ struct Recordset::Impl {
             const auto chunkBegin = begin + ptrdiff_t(at);
             const auto chunkEnd = chunkBegin + ptrdiff_t(m);
             auto hint = chunkBegin;
-            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-                const int64_t key = sqlite3_column_int64(st, 0);
-                // The rows come in the order of their keys as a rule.
-                if (hint == chunkEnd || hint->first != key)
-                    hint = std::lower_bound(chunkBegin, chunkEnd, std::make_pair(key, size_t(0)));
-                if (hint != chunkEnd && hint->first == key)
-                    PackRow(st, 1, hint->second);
-                for (auto same = hint; hint != chunkEnd && hint->first == key; ++hint)
-                    block.Same(hint->second, same->second);
-            }
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+                TakeKeyedRow(st, chunkBegin, chunkEnd, hint);
             const int reset = sqlite3_reset(st);
             if (rc != SQLITE_DONE && reset != SQLITE_OK)
                 rc = reset;
@@ -650,6 +826,7 @@ struct Recordset::Impl {
             const std::vector<Value>& row = rows[size_t(keys[idx])];
             if (row.size() != cols.size())
                 throw NoCurrentRecord();   // let go by a forward-only walk
+            curRow = kNoRow;
             cur = row;
             return true;
         }
@@ -680,6 +857,7 @@ struct Recordset::Impl {
         sqlite3_stmt* st = lease->Handle();
         sqlite3_bind_int64(st, 1, keys[idx]);
         const detail::DataStamp stamp = detail::StampOf(Conn());
+        Cur();
         block.Reset(1);
         const int rc = sqlite3_step(st);
         if (rc == SQLITE_ROW)
@@ -873,6 +1051,15 @@ void Recordset::Impl::Build()
         chunkSql = QStringLiteral("SELECT rowid,") + list + QStringLiteral(" FROM ") + Bracket(table)
                    + QStringLiteral(" WHERE rowid IN (?") + QStringLiteral(",?").repeated(kKeysPerStatement - 1)
                    + QStringLiteral(")");
+        // Names of the list that the join's function would make ambiguous (rowid) leave the
+        // statements by chunks.
+        joinSql = QStringLiteral("SELECT k.kavro_rowid,") + list + QStringLiteral(" FROM kavro_rowids(?) AS k CROSS JOIN ")
+                  + Bracket(table) + QStringLiteral(" WHERE ") + Bracket(table) + QStringLiteral(".rowid=k.kavro_rowid");
+        try {
+            Prepared(joinSql);
+        } catch (const Error&) {
+            joinSql.clear();
+        }
         // A cached statement prepared before a change of the table's structure describes
         // the old columns until it is stepped: one step without a row prepares it again then.
         {
@@ -946,7 +1133,7 @@ void Recordset::Impl::RunKeys()
             detail::ThrowLast(Handle(), sqlite3_reset(h));
         // The statement has let its sorter go: the list keeps only what it holds, which leaves
         // the room a walk's blocks take.
-        keys.shrink_to_fit();
+        keys.Compact();
     } else {
         detail::Statement st(Handle(), snapshotSql);
         DescribeColumns(st.Handle());
@@ -1045,7 +1232,6 @@ void Recordset::Close()
     d.block.Release();
     d.writeSql.clear();
     d.keys.clear();
-    d.keys.shrink_to_fit();
     d.deleted.clear();
     d.rows.clear();
     d.cols.clear();
@@ -1053,6 +1239,7 @@ void Recordset::Close()
     d.described.reset();
     d.colsBound = false;
     d.cur.clear();
+    d.curRow = Impl::kNoRow;
     d.curValid = false;
     d.open = false;
     if (d.ownDb) {
@@ -1252,55 +1439,36 @@ bool Recordset::Impl::Find(const QString& criterion, long start, int direction)
             return false;
         const auto [minIt, maxIt] = std::minmax_element(matches.begin(), matches.end());
         const int64_t lo = *minIt, hi = *maxIt;
-        const int64_t* k = keys.data();
-        const long n = Size();
+        // The first listed match from start on that is not deleted.
+        const auto search = [&](const auto& test) {
+            long i = start;
+            while ((i = keys.Search(i, direction, test)) >= 0 && IsDeleted(size_t(i)))
+                i += direction;
+            return i;
+        };
         if (matches.size() == 1) {
-            // One key: the library's search of a range, unrolled, in either direction.
             const int64_t m = matches.front();
-            for (long i = start; i >= 0 && i < n; i += direction) {
-                if (direction > 0)
-                    i = long(std::find(k + i, k + n, m) - k);
-                else
-                    i = long(std::find(std::make_reverse_iterator(k + i + 1), std::make_reverse_iterator(k), m).base()
-                             - k)
-                        - 1;
-                if (i >= 0 && i < n && !IsDeleted(size_t(i))) {
-                    found = i;
-                    break;
-                }
-            }
+            found = search([m](int64_t v) { return v == m; });
         } else if (matches.size() <= 8) {
             // Equality tests only: they almost never hold, so the branch predicts well.
-            for (long i = start; i >= 0 && i < n; i += direction) {
-                const int64_t v = k[i];
+            found = search([&matches](int64_t v) {
                 bool hit = false;
                 for (int64_t m : matches)
                     hit |= (m == v);
-                if (hit && !IsDeleted(size_t(i))) {
-                    found = i;
-                    break;
-                }
-            }
+                return hit;
+            });
         } else if (uint64_t(hi - lo) < (uint64_t(1) << 26)) {
             std::vector<char> bits(size_t(hi - lo + 1), 0);
             for (int64_t m : matches)
                 bits[size_t(m - lo)] = 1;
             const uint64_t range = uint64_t(hi - lo);
-            for (long i = start; i >= 0 && i < n; i += direction) {
-                const uint64_t off = uint64_t(k[i] - lo);
-                if (off <= range && bits[size_t(off)] && !IsDeleted(size_t(i))) {
-                    found = i;
-                    break;
-                }
-            }
+            found = search([&bits, lo, range](int64_t v) {
+                const uint64_t off = uint64_t(v - lo);
+                return off <= range && bits[size_t(off)];
+            });
         } else {
             const std::unordered_set<int64_t> set(matches.begin(), matches.end());
-            for (long i = start; i >= 0 && i < n; i += direction) {
-                if (set.count(k[i]) && !IsDeleted(size_t(i))) {
-                    found = i;
-                    break;
-                }
-            }
+            found = search([&set](int64_t v) { return set.count(v) != 0; });
         }
     } else {
         std::vector<char> hit;
@@ -1371,7 +1539,7 @@ void Recordset::Edit()
     d.RequireCurrent();
     d.CancelEdit();
     d.editMode = dbEditInProgress;
-    d.editValues = d.cur;
+    d.editValues = d.Cur();
     d.setFlags.assign(d.cols.size(), 0);
     d.SnapshotMembers();
 }
@@ -1609,7 +1777,7 @@ Value Recordset::GetFieldValue(int index) const
         throw RecordDeleted();
     if (!d.curValid)
         throw NoCurrentRecord();
-    return d.cur[size_t(index)];
+    return d.Cur()[size_t(index)];
 }
 
 Value Recordset::GetFieldValue(const QString& name) const

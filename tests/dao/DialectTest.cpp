@@ -290,15 +290,22 @@ TEST(Dialect, LikeRangesOnlyWhereTheyStandForTheWholeComparison)
         const char* in;
         const char* out;
     } cases[] = {
+        // A fixed start and one '*': the range says it all.
         {"[SpeciesName] LIKE 'Acacia 1*'",
+         "([SpeciesName] >= 'acacia 1' COLLATE NOCASE AND [SpeciesName] < 'acacia 2' COLLATE NOCASE)"},
+        {"[SpeciesName] LIKE 'Acacia 1?'",
          "([SpeciesName] >= 'acacia 1' COLLATE NOCASE AND [SpeciesName] < 'acacia 2' COLLATE NOCASE"
-         " AND [SpeciesName] LIKE 'Acacia 1*')"},
+         " AND [SpeciesName] LIKE 'Acacia 1?')"},
+        // '@' + 1 is 'A', which NOCASE folds: the range holds more than the pattern.
+        {"[SpeciesName] LIKE 'A@*'",
+         "([SpeciesName] >= 'a@' COLLATE NOCASE AND [SpeciesName] < 'aA' COLLATE NOCASE"
+         " AND [SpeciesName] LIKE 'A@*')"},
         // 's' and 'k' end the prefix; a quote in it stays doubled.
         {"[Species].[SpeciesName] LIKE 'Ab''cs*' AND [Rank]=1",
          "([Species].[SpeciesName] >= 'ab''c' COLLATE NOCASE AND [Species].[SpeciesName] < 'ab''d'"
          " COLLATE NOCASE AND [Species].[SpeciesName] LIKE 'Ab''cs*') AND [Rank]=1"},
         {"NOT ([Notes] LIKE 'Z*')",
-         "NOT (([Notes] >= 'z' COLLATE NOCASE AND [Notes] < '{' COLLATE NOCASE AND [Notes] LIKE 'Z*'))"},
+         "NOT (([Notes] >= 'z' COLLATE NOCASE AND [Notes] < '{' COLLATE NOCASE))"},
         // Not a text column, another table, no fixed start, not the whole comparison.
         {"[Rank] LIKE '1*'", "[Rank] LIKE '1*'"},
         {"[Plots].[SpeciesName] LIKE 'A*'", "[Plots].[SpeciesName] LIKE 'A*'"},

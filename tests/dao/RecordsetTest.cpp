@@ -593,6 +593,29 @@ TEST_F(RecordsetTest, LikeFilterWithIndexRangeSelectsTheSameRecords)
         << plan.toStdString();
 }
 
+// A pattern of a fixed start and one '*' is read by the index range alone: the range must
+// hold what the pattern matches and no more, also where its end is next to the letters.
+TEST_F(RecordsetTest, LikeFilterOfAFixedStartSelectsWhatThePatternMatches)
+{
+    for (const char* plot : {"A@x", "a@", "A[x", "A`x", "Aa", "AB", "ab\ncd", "aBc", "a", "b"})
+        Add(plot, "S1");
+    const struct {
+        const char* filter;
+        QStringList expected;
+    } cases[] = {
+        {"[PlotNumber] LIKE 'A@*'", {"A@x", "a@"}},
+        {"[PlotNumber] LIKE 'ab*'", {"AB", "ab\ncd", "aBc"}},
+        {"[PlotNumber] LIKE 'A`*'", {"A`x"}},
+        {"NOT [PlotNumber] LIKE 'A*'", {"b"}},
+    };
+    for (const auto& c : cases) {
+        PlotsSet rs(&t.Db());
+        rs.m_strFilter = c.filter;
+        rs.Open();
+        EXPECT_EQ(Walk(rs), c.expected) << c.filter;
+    }
+}
+
 // A walk that deletes as it goes ends at EOF, also after the last record left.
 TEST_F(RecordsetTest, DeletingEveryRecordInAWalkEndsAtEof)
 {

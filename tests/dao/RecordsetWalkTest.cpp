@@ -295,3 +295,62 @@ TEST(RecordsetWalkValues, BlocksHoldTheValuesARowReadHolds)
     EXPECT_EQ(all(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM [Kinds] ORDER BY [ID]")).join(u'\n').toStdString(),
               asRows.join(u'\n').toStdString());
 }
+
+// A key list longer than one of its chunks of 65,536 keys: positions, finds in both
+// directions and a deletion at the edge between two chunks.
+TEST(RecordsetKeyList, PositionsFindsAndDeletionsAcrossTheChunksOfALongList)
+{
+    constexpr int kLong = 70000;
+    constexpr long kEdge = 65536;
+    TestDatabase t{{ItemsTable()}};
+    // Amount n, codes falling with n: in the order of the codes, position p holds kLong - 1 - p.
+    t.Exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i<%1) "
+                          "INSERT INTO Items(Code,Amount) SELECT printf('C%06d',%2-i),i FROM n")
+               .arg(kLong - 1).arg(kLong));
+    const auto amountAt = [](long p) { return kLong - 1 - int(p); };
+    ItemsSet rs(&t.Db());
+    rs.m_strSort = "[Code]";
+    rs.Open();
+    ASSERT_EQ(rs.GetRecordCount(), kLong);
+    for (long p : {kEdge - 1, kEdge, long(kLong) - 1}) {
+        rs.SetAbsolutePosition(p);
+        EXPECT_EQ(rs.m_Amount, amountAt(p)) << p;
+    }
+    const QString atEdge = QString::number(amountAt(kEdge));
+    const QString beforeEdge = QString::number(amountAt(kEdge - 1));
+    // One match, two, and more than eight, each way.
+    ASSERT_TRUE(rs.FindFirst("[Amount]=" + atEdge));
+    EXPECT_EQ(rs.GetAbsolutePosition(), kEdge);
+    ASSERT_TRUE(rs.FindLast("[Amount]=" + beforeEdge + " OR [Amount]=" + atEdge));
+    EXPECT_EQ(rs.GetAbsolutePosition(), kEdge);
+    ASSERT_TRUE(rs.FindPrev("[Amount]=" + beforeEdge + " OR [Amount]=" + atEdge));
+    EXPECT_EQ(rs.GetAbsolutePosition(), kEdge - 1);
+    ASSERT_TRUE(rs.FindNext("[Amount]<10"));
+    EXPECT_EQ(rs.m_Amount, 9);
+    ASSERT_TRUE(rs.FindPrev("[Amount]>=" + beforeEdge));
+    EXPECT_EQ(rs.GetAbsolutePosition(), kEdge - 1);
+
+    // The first record of the second chunk goes; walks step over it both ways.
+    rs.SetAbsolutePosition(kEdge);
+    rs.Delete();
+    EXPECT_FALSE(rs.FindFirst("[Amount]=" + atEdge));
+    rs.SetAbsolutePosition(kEdge - 3);
+    for (int i = 0; i < 3; ++i)
+        rs.MoveNext();
+    EXPECT_EQ(rs.m_Amount, amountAt(kEdge + 1));
+    EXPECT_EQ(rs.GetAbsolutePosition(), kEdge);
+    rs.MovePrev();
+    EXPECT_EQ(rs.m_Amount, amountAt(kEdge - 1));
+    EXPECT_EQ(rs.GetRecordCount(), kLong - 1);
+    // A record added after the last goes at the end of the list.
+    rs.AddNew();
+    rs.m_Code = "Z";
+    rs.m_Amount = -5;
+    rs.Update();
+    rs.MoveLast();
+    EXPECT_EQ(rs.m_Amount, -5);
+    int walked = 0;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+        ++walked;
+    EXPECT_EQ(walked, kLong);
+}
