@@ -308,17 +308,12 @@ void CSingleDateFormView::FillUi(const singledate::TableRow& row, CUiTables& ui)
     ui.menu = {CMenuEntry("&File", file), CMenuEntry("&Browse", browse), CMenuEntry("&Record", record),
                CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists)};
     recordui::AddMainMenus(ui, {"&Views"});
-    ui.menu.push_back(CMenuEntry("&Help", std::vector<CMenuEntry>{{"&Help F1", ID_HELP_MENU},
-                                                                  CMenuEntry::Separator(),
-                                                                  {"&About KAVROBase", 57664}}));
+    ui.menu.push_back(recordui::HelpMenu({{"&Help F1", ID_HELP_MENU}}));
     recordui::AddMoveButtons(ui.toolbar);
-    ui.toolbar.insert(ui.toolbar.end(), {
-        {ID_SAVE, "Save", "document-save"},
-        {ID_UNDO, "Undo", "edit-undo"},
+    recordui::AddRecordButtons(ui.toolbar, {
         {ID_NEW, "New record", "document-new"},
         {ID_COPY_HEADER, "Copy record (header only)", "edit-copy"},
         {ID_COPY, "Copy record", "edit-copy"},
-        {ID_DELETE, "Delete record", "edit-delete"},
     });
     recordui::AddFilterButtons(ui.toolbar);
     ui.toolbar.insert(ui.toolbar.end(), {

@@ -698,19 +698,13 @@ void CSpeciesFormView::FillUi(CUiTables& ui)
                CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists), CMenuEntry("&Specials", specials)};
     speciesanalyses::AddSpeciesAnalysisMenus(ui.menu);
     recordui::AddMainMenus(ui, {"&Views"});
-    ui.menu.push_back(CMenuEntry("&Help", std::vector<CMenuEntry>{{"&Help \tF1", ID_HELP},
-                                                                  {"&Context help \tShift F1", ID_CONTEXT_HELP},
-                                                                  CMenuEntry::Separator(),
-                                                                  {"&About KAVROBase", 57664}}));
+    ui.menu.push_back(recordui::HelpMenu({{"&Help \tF1", ID_HELP}, {"&Context help \tShift F1", ID_CONTEXT_HELP}}));
     recordui::AddMoveButtons(ui.toolbar);
-    ui.toolbar.insert(ui.toolbar.end(), {
-        {ID_SAVE, "Save", "document-save"},
-        {ID_UNDO, "Undo", "edit-undo"},
+    recordui::AddRecordButtons(ui.toolbar, {
         {ID_NEW, "New record", "document-new"},
         {ID_COPY_HEADER, "Copy record (header only)", "edit-copy"},
         {ID_COPY, "Copy record", "edit-copy"},
         {32925, "Replace species name", "edit-find-replace"},
-        {ID_DELETE, "Delete record", "edit-delete"},
     });
     recordui::AddFilterButtons(ui.toolbar);
     ui.toolbar.insert(ui.toolbar.end(), {
