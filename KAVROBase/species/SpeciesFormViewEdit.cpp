@@ -297,9 +297,7 @@ bool CSpeciesFormView::PlotExists(const QString& plotNumber)
 
 bool CSpeciesFormView::OnSave()
 {
-    if (!kit::AtRecord(*this))
-        return false;
-    if (!UpdateData(true))
+    if (!kit::ReadyToSave(*this))
         return false;
     m_strSpeciesName = m_strSpeciesName.trimmed();
     if (m_strSpeciesName.isEmpty()) {
@@ -548,21 +546,10 @@ void CSpeciesFormView::OnControlEdited(int id)
 
 void CSpeciesFormView::OnHeaderClicked(int id)
 {
-    switch (id) {
-    case FormViewHeaderBar::IDC_INPUT_MODE: {
-        CZelle hint;
-        ToggleInputMode(m_header, m_bInputMode, kProgram, hint);
-        SendHint(CH_INPUTMODE, hint);
-        return;
-    }
-    case FormViewHeaderBar::IDC_SELECTION:
-        ToggleSelection(m_header, m_bSelection);
-        SetModified(true);
-        return;
-    default:
+    if (!OnModeOrSelectionClick(
+            m_header, id, m_bInputMode, m_bSelection, kProgram, [this](CZelle& hint) { SendHint(CH_INPUTMODE, hint); },
+            [this] { SetModified(true); }))
         OnLinkButton(id);
-        return;
-    }
 }
 
 void CSpeciesFormView::OnButtonClicked(int id)

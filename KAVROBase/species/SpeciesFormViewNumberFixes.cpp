@@ -184,8 +184,7 @@ bool ApplyNumberChanges(std::vector<NumberChange>& changes)
         }
         db.CommitTrans();
     } catch (const dao::Error& e) {
-        db.Rollback();
-        ui::Message(e.Description() + QStringLiteral("\nNothing has been changed."));
+        kit::RollBackUnchanged(db, e);
         return false;
     }
     return true;
