@@ -6,6 +6,7 @@
 #include "lowerplants/SingleDateFormView.h"
 #include "views/ReplaceSpeciesName.h"
 #include "views/LinkedRecords.h"
+#include "views/NewRecordPlot.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -420,12 +421,8 @@ void CIndividualsFormView::FillRecordFromForm(int mode)
     if (mode != 2 && mode != 4) {
         if (mode == 3) {
             CPlotsSet plots;
-            plots.m_strSort = QStringLiteral("[PlotNumber]");
-            plots.Open();
-            if (plots.IsEOF()) {
-                ui::Message(QStringLiteral("There is no valid plotnumber.\nEdit first [Plot data]"));
+            if (!kit::OpenPlotsForNewRecord(plots))
                 return;
-            }
             if (!plots.FindFirst("[PlotNumber]=" + dao::QuoteText(m_strPlotNumber)))
                 plots.MoveFirst();
             m_strPlotNumber = plots.m_PlotNumber;

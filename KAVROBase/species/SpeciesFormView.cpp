@@ -7,6 +7,7 @@
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctions.h"
 #include "plots/PlotsFormView.h"
+#include "views/NewRecordPlot.h"
 
 #include "dao/Error.h"
 #include "dialogs/DialogInfo.h"
@@ -473,12 +474,8 @@ void CSpeciesFormView::FillRecordFromForm(dao::Recordset& set, int mode)
         break;
     case 3: {
         CPlotsSet plots;
-        plots.m_strSort = QStringLiteral("[PlotNumber]");
-        plots.Open();
-        if (plots.IsEOF()) {
-            ui::Message(QStringLiteral("There is no valid plotnumber.\nEdit first [Plot data]"));
+        if (!kit::OpenPlotsForNewRecord(plots))
             return;
-        }
         put("[PlotNumber]", plots.FindFirst(QStringLiteral("[PlotNumber]='unspecified'")) ? QStringLiteral("unspecified")
                                                                                           : plots.m_PlotNumber);
         put("[SpeciesName]", defaultWorkName());
