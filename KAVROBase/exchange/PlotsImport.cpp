@@ -71,20 +71,12 @@ void ImportPlotsFromFile(CPlotsFormView& view, int kind)
         if (!importrows::ForEachRecord(
                 kind, columnCount, state, source, catalog, lastRow, QStringLiteral("ImportFilePlots.htm"),
                 [&] {
-                    for (int r = 0; r <= lastRow; ++r) {
-                        const QString caption = catalog.GetCellText(r, 0);
-                        if (caption == QLatin1String("Plot number"))
-                            plotColumn = state.catalogMap.value(r, -1);
-                        for (int i = 0; i < 8; ++i)
-                            if (caption == QLatin1String(kLookUps[i].caption))
-                                lookUpColumn[i] = state.catalogMap.value(r, -1);
-                    }
-                    if (plotColumn < 0) {
-                        ui::Message(QStringLiteral("Message 239383: The keyword 'Plot number' can't be found.\n"
-                                                   "Please, check your import file."));
-                        return false;
-                    }
-                    return true;
+                    plotColumn = importrows::KeywordColumn(catalog, lastRow, state, QLatin1String("Plot number"));
+                    for (int i = 0; i < 8; ++i)
+                        lookUpColumn[i] =
+                            importrows::KeywordColumn(catalog, lastRow, state, QLatin1String(kLookUps[i].caption));
+                    return importrows::KeywordFound(plotColumn,
+                                                    "Message 239383: The keyword 'Plot number' can't be found.");
                 },
                 [&] {
                     for (int i = 0; i < 8; ++i)

@@ -41,14 +41,6 @@ namespace {
 
 const QString kProgram = QString::fromLatin1(CKAVROBaseApp::kProgramName);
 
-bool SenderIs(const CView* sender, std::initializer_list<const char*> classes)
-{
-    for (const char* c : classes)
-        if (sender->inherits(c))
-            return true;
-    return false;
-}
-
 QString NumberText(double v)
 {
     return QString::number(v, 'g', 15);
@@ -190,34 +182,11 @@ void CFieldFormView::OnInitialUpdate()
         m_pSet = &DocumentSet(*m_pDoc);
         CStammDatenFunktionen::EnsureDefaultRecords();
         FillLists();
-        {
-            // The plot "unspecified" is always there.
-            CPlotsSet plots;
-            plots.Open();
-            if (!plots.FindFirst(QStringLiteral("[PlotNumber]='unspecified'"))) {
-                dao::Recordset& target = m_pDoc->m_PlotsSet.IsOpen() ? static_cast<dao::Recordset&>(m_pDoc->m_PlotsSet)
-                                                                     : static_cast<dao::Recordset&>(plots);
-                target.AddNew();
-                CPlotsFormView::InitPlotRecord(3, QStringLiteral("unspecified"), target, nullptr);
-                target.Update();
-            }
-        }
+        kit::EnsureUnspecifiedPlot(&m_pDoc->m_PlotsSet);
         const QString stem = QString::fromLatin1(m_commands.Row().kit.stem);
+        kit::OpenWithProfileCriteria(*m_pSet, stem, QString::fromLatin1(m_commands.Row().sortSection),
+                                     QStringLiteral("[ID]"), QString());
         Profile profile(kProgram);
-        if (!m_pSet->IsOpen()) {
-            const QString kind = profile.GetString("FilterCriterion", "Filter" + stem + "KindOf", "FilterNo" + stem);
-            m_pSet->m_strFilter = profile.GetString("FilterCriterion", kind, QString());
-            m_pSet->m_strSort = profile.GetString("SortCriterion", QString::fromLatin1(m_commands.Row().sortSection),
-                                                  QStringLiteral("[ID]"));
-            try {
-                m_pSet->Open();
-            } catch (const dao::Error& e) {
-                ui::Message(e.Description());
-                m_pSet->m_strFilter.clear();
-                m_pSet->m_strSort.clear();
-                m_pSet->Open();
-            }
-        }
         if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
             std::unique_ptr<dao::Recordset> all = schema::CreateRecordset(m_pSet->ClassName());
             all->Open();
@@ -458,9 +427,7 @@ void CFieldFormView::PutText(dao::Recordset& set, const QString& column, const Q
 
 bool CFieldFormView::OnSave()
 {
-    if (!kit::AtRecord(*this))
-        return false;
-    if (!UpdateData(true))
+    if (!kit::ReadyToSave(*this))
         return false;
     const QString stored = m_pSet->GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
     if (!CStammDatenFunktionen::CheckPlotNumber(stored, m_strPlotNumber.trimmed(), GetDlgItem(IDC_PLOT_NUMBER),
@@ -616,16 +583,19 @@ void CFieldFormView::UnhandledHint(int number, bool longForm, const CView* sende
                     + "::OnUpdate not considered!");
 }
 
+void CFieldFormView::RequeryKeepingRecords()
+{
+    if (kit::RequeryDroppingEmptyFilter(*m_pSet))
+        FieldAddDefaultRecord();
+}
+
 void CFieldFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
 {
     if (!sender || !pHint || !m_pSet || !m_pSet->IsOpen() || sender == this)
         return;
     try {
-        if (hint == CH_INPUTMODE) {
-            m_bInputMode = pHint->m_bInputMode;
-            m_header.inputMode->setChecked(m_bInputMode);
+        if (TakeInputModeHint(m_header, m_bInputMode, hint, *pHint))
             return;
-        }
         const QString plot = pHint->m_strPlotNumber, date = pHint->m_strDate;
         auto callFollow = [&](dao::Recordset* privateSet) {
             if (pHint->m_bSecondMark) {
@@ -658,18 +628,12 @@ void CFieldFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
             default: UnhandledHint(m_row.ownListMessage, m_row.ownListMessageLong, sender, hint); return;
             }
         }
-        if (SenderIs(sender, {"CPlotsFormView", "CPlotsListView"})) {
+        if (kit::SenderIs(sender, {"CPlotsFormView", "CPlotsListView"})) {
             switch (hint) {
             case CH_CALL: callFollow(nullptr); return;
             case CH_DEL:
             case CH_KEY:
-                m_pSet->Requery();
-                if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
-                    m_pSet->m_strFilter.clear();
-                    m_pSet->Requery();
-                    if (m_pSet->IsBOF() && m_pSet->IsEOF())
-                        FieldAddDefaultRecord();
-                }
+                RequeryKeepingRecords();
                 PositionByKey(plot, date);
                 return;
             case CH_COPY:
@@ -681,7 +645,7 @@ void CFieldFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
             default: UnhandledHint(m_row.plotsMessage, m_row.plotsMessageLong, sender, hint); return;
             }
         }
-        if (SenderIs(sender, {"CRelevesFormView", "CRelevesListView"})) {
+        if (kit::SenderIs(sender, {"CRelevesFormView", "CRelevesListView"})) {
             switch (hint) {
             case CH_CALL: callFollow(nullptr); return;
             case CH_DEL:
@@ -695,7 +659,7 @@ void CFieldFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
             default: UnhandledHint(m_row.relevesMessage, false, sender, hint); return;
             }
         }
-        if (SenderIs(sender, {"CHabitatsFormView", "CHabitatsListView", "CLandUsesFormView", "CLandUsesListView",
+        if (kit::SenderIs(sender, {"CHabitatsFormView", "CHabitatsListView", "CLandUsesFormView", "CLandUsesListView",
                               "CSpeciesFormView", "CSpeciesListView", "CIndividualsFormView",
                               "CIndividualsListView", "CLowerPlantsFormView", "CLowerPlantsListView",
                               "CAnimalsFormView", "CAnimalsListView", "CPhotographsFormView",
@@ -713,7 +677,7 @@ void CFieldFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
             default: UnhandledHint(m_row.othersMessage, false, sender, hint); return;
             }
         }
-        if (SenderIs(sender, {"CDefTermsFormView", "CDefTermsListView", "CDefTermsExtFormView"})
+        if (kit::SenderIs(sender, {"CDefTermsFormView", "CDefTermsListView", "CDefTermsExtFormView"})
             && (hint == CH_KEY || hint == CH_DEL) && (pHint->m_nSeventh == 14 || pHint->m_nSeventh == 15))
             ShowRecord();
     } catch (const dao::Error& e) {
@@ -857,10 +821,7 @@ void CFieldFormView::OnActivateView(bool activate, CView* activated, CView* deac
 void CFieldFormView::KitSetFilterLine(const QString& text)
 {
     m_header.filterInfo->setText(text);
-    m_header.filterInfo->setAutoFillBackground(true);
-    QPalette p = m_header.filterInfo->palette();
-    p.setColor(QPalette::Window, text != QLatin1String("no filter") ? QColor(255, 255, 0) : palette().color(QPalette::Button));
-    m_header.filterInfo->setPalette(p);
+    kit::ColourFilterLine(m_header.filterInfo, text, palette().color(QPalette::Button));
 }
 
 void CFieldFormView::KitSetSortLine(const QString& text)

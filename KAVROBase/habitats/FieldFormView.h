@@ -78,6 +78,9 @@ public:
     void OnDelete();
     void PositionByKey(const QString& plotNumber, const QString& date);
     void GoToBookmark(dao::Bookmark bookmark);
+    // Reads the set again; when its filter leaves it empty the filter is dropped, and an
+    // empty table gets its default record.
+    void RequeryKeepingRecords();
     void OnLinkButton(int id);
     void SetModified(bool modified);
     bool IsFormModified() const;

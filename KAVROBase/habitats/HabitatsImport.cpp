@@ -48,40 +48,24 @@ void CHabitatsFormView::ImportCsv(int sourceKind)
         const int lastRow = CDBStructureFunctions::FieldCatalogHabitats(catalog, 0);
         CCommonFunctions::ImportState state;
         CCommonFunctions::ResetImportRowState(lastRow, columnCount, state);
-        dao::Database db;
-        bool stopped = false;
-        try {
-            db.Open(dao::CurrentDatabasePath());
+        importrows::InTransaction(inserted, updated, [&](dao::Database& db) {
             CHabitatsSet habitats(&db);
             CRelevesSet releves(&db);
             CPlotsSet plots(&db);
-            db.BeginTrans();
             habitats.Open();
             releves.Open();
             plots.Open();
             const long plotSize = habitats.GetFieldInfo(QStringLiteral("PlotNumber")).size;
             int plotColumn = -1, dateColumn = -1;
-            if (!importrows::ForEachRecord(
+            return importrows::ForEachRecord(
                     sourceKind, columnCount, state, source, catalog, lastRow, QStringLiteral("ImportFileHabitats.htm"),
                     [&] {
-                        for (int r = 0; r <= lastRow; ++r) {
-                            const QString caption = catalog.GetCellText(r, 0);
-                            if (caption == QLatin1String("Plot number"))
-                                plotColumn = state.catalogMap.value(r, -1);
-                            else if (caption == QLatin1String("Date"))
-                                dateColumn = state.catalogMap.value(r, -1);
-                        }
-                        if (plotColumn < 0) {
-                            ui::Message(QStringLiteral("Message 896453: The keyword 'Plot number' can't be found.\n"
-                                                       "Please, check your import file."));
-                            return false;
-                        }
-                        if (dateColumn < 0) {
-                            ui::Message(QStringLiteral("Message 896454: The keyword 'Date' can't be found.\n"
-                                                       "Please, check your import file."));
-                            return false;
-                        }
-                        return true;
+                        plotColumn = importrows::KeywordColumn(catalog, lastRow, state, QLatin1String("Plot number"));
+                        dateColumn = importrows::KeywordColumn(catalog, lastRow, state, QLatin1String("Date"));
+                        return importrows::KeywordFound(plotColumn,
+                                                        "Message 896453: The keyword 'Plot number' can't be found.")
+                               && importrows::KeywordFound(dateColumn,
+                                                           "Message 896454: The keyword 'Date' can't be found.");
                     },
                     [&] {
                         QString plotNumber = state.values.value(plotColumn).trimmed();
@@ -112,20 +96,8 @@ void CHabitatsFormView::ImportCsv(int sourceKind)
                             return false;
                         }
                         return true;
-                    }))
-                stopped = true;
-            if (stopped) {
-                db.Rollback();
-                inserted = updated = 0;
-            } else {
-                db.CommitTrans();
-            }
-        } catch (const dao::Error& e) {
-            if (db.IsOpen())
-                db.Rollback();
-            inserted = updated = 0;
-            ui::Message(e.Description());
-        }
+                    });
+        });
     }
     source.text.reset();
     if (!importrows::RequeryOnRecord(*m_pSet, QStringLiteral("Error 864597: Impossible case!")))

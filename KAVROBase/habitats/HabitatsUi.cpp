@@ -53,10 +53,7 @@ void FillFieldRecordUi(CUiTables& ui, Menu menu)
     ui.menu = {CMenuEntry("&File", file), CMenuEntry("&Browse", browse), CMenuEntry("&Record", record),
                CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists)};
     recordui::AddMainMenus(ui, {"&Views"});
-    ui.menu.push_back(CMenuEntry("&Help", std::vector<CMenuEntry>{{"&Help F1", 57667},
-                                                                  {"Short manual A", 33715},
-                                                                  CMenuEntry::Separator(),
-                                                                  {"&About KAVROBase", 57664}}));
+    ui.menu.push_back(recordui::HelpMenu({{"&Help F1", 57667}, {"Short manual A", 33715}}));
     recordui::AddStandardToolbar(ui.toolbar, recordui::CopyOrder::CopyThenNew);
     ui.toolbar.push_back({57667, "Help", "help-contents"});
     recordui::AddSharedKeys(ui);

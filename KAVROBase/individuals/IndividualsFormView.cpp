@@ -6,6 +6,7 @@
 #include "lowerplants/SingleDateFormView.h"
 #include "views/ReplaceSpeciesName.h"
 #include "views/LinkedRecords.h"
+#include "views/NewRecordPlot.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -86,14 +87,6 @@ const TermList kTermLists[] = {
     {CIndividualsFormView::IDC_AGE, "[Age]", "Age", reference::CodeList::Age},
     {CIndividualsFormView::IDC_SIZE_RANGE, "[SizeRange]", "Size range", reference::CodeList::SizeRange},
 };
-
-bool SenderIs(const CView* sender, std::initializer_list<const char*> classes)
-{
-    for (const char* c : classes)
-        if (sender->inherits(c))
-            return true;
-    return false;
-}
 
 // The work name "new" that a new record is given: the relation to [WorkNames] needs it.
 void EnsureNewWorkName()
@@ -428,12 +421,8 @@ void CIndividualsFormView::FillRecordFromForm(int mode)
     if (mode != 2 && mode != 4) {
         if (mode == 3) {
             CPlotsSet plots;
-            plots.m_strSort = QStringLiteral("[PlotNumber]");
-            plots.Open();
-            if (plots.IsEOF()) {
-                ui::Message(QStringLiteral("There is no valid plotnumber.\nEdit first [Plot data]"));
+            if (!kit::OpenPlotsForNewRecord(plots))
                 return;
-            }
             if (!plots.FindFirst("[PlotNumber]=" + dao::QuoteText(m_strPlotNumber)))
                 plots.MoveFirst();
             m_strPlotNumber = plots.m_PlotNumber;
@@ -803,11 +792,8 @@ void CIndividualsFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
     if (!sender || !pHint || !m_pSet || !m_pSet->IsOpen() || sender == this)
         return;
     try {
-        if (hint == CH_INPUTMODE) {
-            m_bInputMode = pHint->m_bInputMode;
-            m_header.inputMode->setChecked(m_bInputMode);
+        if (TakeInputModeHint(m_header, m_bInputMode, hint, *pHint))
             return;
-        }
         const QString plot = pHint->m_strPlotNumber, date = pHint->m_strDate, name = pHint->m_strSpeciesName;
         auto toBookmark = [&] {
             if (pHint->m_varBookmark)
@@ -857,20 +843,14 @@ void CIndividualsFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
             default: return;
             }
         }
-        if (SenderIs(sender, {"CPlotsFormView", "CPlotsListView"})) {
+        if (kit::SenderIs(sender, {"CPlotsFormView", "CPlotsListView"})) {
             switch (hint) {
             case CH_CALL: called(); return;
             case CH_KEY:
             case CH_DEL:
             case CH_FILTER:
             case CH_SORT:
-                m_pSet->Requery();
-                if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
-                    m_pSet->m_strFilter.clear();
-                    m_pSet->Requery();
-                    if (m_pSet->IsBOF() && m_pSet->IsEOF())
-                        FieldAddDefaultRecord();
-                }
+                RequeryKeepingRecords();
                 m_strRecordCount = QString::number(m_pSet->GetRecordCount());
                 PositionByHint(plot, date, QString());
                 return;
@@ -878,7 +858,7 @@ void CIndividualsFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
             default: return;
             }
         }
-        if (SenderIs(sender, {"CRelevesFormView", "CRelevesListView"})) {
+        if (kit::SenderIs(sender, {"CRelevesFormView", "CRelevesListView"})) {
             switch (hint) {
             case CH_CALL: called(); return;
             case CH_DEL:
@@ -889,16 +869,16 @@ void CIndividualsFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
             default: return;
             }
         }
-        if (SenderIs(sender, {"CSpeciesFormView", "CSpeciesListView"})) {
+        if (kit::SenderIs(sender, {"CSpeciesFormView", "CSpeciesListView"})) {
             PositionByHint(plot, date, name);
             return;
         }
-        if (SenderIs(sender, {"CWorkNamesFormView", "CWorkNamesListView"})) {
+        if (kit::SenderIs(sender, {"CWorkNamesFormView", "CWorkNamesListView"})) {
             if (hint == CH_KEY || hint == CH_COPY || hint == CH_EDIT_MANY || hint == CH_DEL)
                 reRead();
             return;
         }
-        if (SenderIs(sender, {"CHabitatsFormView", "CHabitatsListView", "CLandUsesFormView", "CLandUsesListView",
+        if (kit::SenderIs(sender, {"CHabitatsFormView", "CHabitatsListView", "CLandUsesFormView", "CLandUsesListView",
                               "CLowerPlantsFormView", "CLowerPlantsListView", "CAnimalsFormView", "CAnimalsListView",
                               "CPhotographsFormView", "CPhotographsListView"})) {
             if (hint == CH_MOVE || hint == CH_CALL)

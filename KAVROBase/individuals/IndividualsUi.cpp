@@ -64,11 +64,11 @@ void CIndividualsFormView::FillUi(CUiTables& ui)
                CMenuEntry("&Lists", lists),      CMenuEntry("&Cross tables", crossTables),
                CMenuEntry("&Analyses", analyses), CMenuEntry("Im-&Export", exchange)};
     recordui::AddMainMenus(ui, {"&Views"});
-    ui.menu.push_back(CMenuEntry("&Help", std::vector<CMenuEntry>{{"&Help\tF1", 33463},
-                                                                  {"&Context help\tShift F1", 33661},
-                                                                  {"Short manual A", 33715},
-                                                                  CMenuEntry::Separator(),
-                                                                  {"&About KAVROBase", 57664}}));
+    ui.menu.push_back(recordui::HelpMenu({
+        {"&Help\tF1", 33463},
+        {"&Context help\tShift F1", 33661},
+        {"Short manual A", 33715},
+    }));
     recordui::AddStandardToolbar(ui.toolbar, recordui::CopyOrder::CopyThenNew);
     ui.toolbar.push_back({33463, "Help", "help-contents"});
     recordui::AddSharedKeys(ui);

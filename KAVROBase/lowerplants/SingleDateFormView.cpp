@@ -7,6 +7,7 @@
 #include "frames/MainFrame.h"
 #include "listview/ListViewFunctions.h"
 #include "plots/PlotsFormView.h"
+#include "views/NewRecordPlot.h"
 #include "views/RecordNavigation.h"
 
 #include "dao/Error.h"
@@ -321,12 +322,8 @@ void CSingleDateFormView::FillRecord(dao::Recordset& set, int mode)
     QString plot = m_strPlotNumber;
     if (mode == 3) {
         CPlotsSet plots;
-        plots.m_strSort = QStringLiteral("[PlotNumber]");
-        plots.Open();
-        if (plots.IsEOF()) {
-            ui::Message(QStringLiteral("There is no valid plotnumber.\nEdit first [Plot data]"));
+        if (!kit::OpenPlotsForNewRecord(plots))
             return;
-        }
         plot = plots.FindFirst(QStringLiteral("[PlotNumber]='unspecified'")) ? QStringLiteral("unspecified")
                                                                             : plots.m_PlotNumber;
     }

@@ -115,27 +115,12 @@ void CSingleDateFormView::GoToBookmark(dao::Bookmark bookmark)
         ShowRecord();
 }
 
-namespace {
-
-bool IsOneOf(const CView* v, std::initializer_list<const char*> classes)
-{
-    for (const char* c : classes)
-        if (v->inherits(c))
-            return true;
-    return false;
-}
-
-} // namespace
-
 void CSingleDateFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
 {
     if (!sender || !pHint || !m_pSet || !m_bInitialised || !m_pSet->IsOpen() || sender == this)
         return;
-    if (hint == CH_INPUTMODE) {
-        m_bInputMode = pHint->m_bInputMode;
-        m_header.inputMode->setChecked(m_bInputMode);
+    if (TakeInputModeHint(m_header, m_bInputMode, hint, *pHint))
         return;
-    }
     const bool lower = m_row.linkTarget == linked::kLowerPlants;
     try {
         auto byId = [&] {
@@ -164,16 +149,11 @@ void CSingleDateFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
                 }
         };
         auto refill = [&] {
-            m_pSet->Requery();
-            if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
-                m_pSet->m_strFilter.clear();
+            if (kit::RequeryDroppingEmptyFilter(*m_pSet)) {
+                m_pSet->AddNew();
+                FillRecord(*m_pSet, 3);
+                m_pSet->Update();
                 m_pSet->Requery();
-                if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
-                    m_pSet->AddNew();
-                    FillRecord(*m_pSet, 3);
-                    m_pSet->Update();
-                    m_pSet->Requery();
-                }
             }
             m_strRecordCount = QString::number(m_pSet->GetRecordCount());
             PositionOnHint(*pHint);
@@ -191,7 +171,7 @@ void CSingleDateFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
             }
             return;
         }
-        if (IsOneOf(sender, {"CPlotsFormView", "CPlotsListView"})) {
+        if (kit::SenderIs(sender, {"CPlotsFormView", "CPlotsListView"})) {
             switch (hint) {
             case CH_CALL: call(lower); break;
             case CH_DEL:
@@ -206,12 +186,12 @@ void CSingleDateFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
             }
             return;
         }
-        const bool plotDate = IsOneOf(sender, {"CRelevesFormView", "CRelevesListView", "CSpeciesFormView",
+        const bool plotDate = kit::SenderIs(sender, {"CRelevesFormView", "CRelevesListView", "CSpeciesFormView",
                                                "CSpeciesListView", "CIndividualsFormView", "CIndividualsListView",
                                                "CHabitatsFormView", "CHabitatsListView", "CLandUsesFormView",
                                                "CLandUsesListView"})
-                              || (lower ? IsOneOf(sender, {"CAnimalsFormView", "CAnimalsListView"})
-                                        : IsOneOf(sender, {"CLowerPlantsFormView", "CLowerPlantsListView"}));
+                              || (lower ? kit::SenderIs(sender, {"CAnimalsFormView", "CAnimalsListView"})
+                                        : kit::SenderIs(sender, {"CLowerPlantsFormView", "CLowerPlantsListView"}));
         if (plotDate) {
             if (hint == CH_CALL)
                 call(false);
@@ -221,7 +201,7 @@ void CSingleDateFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
                 byId();
             return;
         }
-        if (IsOneOf(sender, {"CWorkNamesFormView", "CWorkNamesListView"})) {
+        if (kit::SenderIs(sender, {"CWorkNamesFormView", "CWorkNamesListView"})) {
             const QString flagFilter = u'[' + QString::fromLatin1(m_row.pickFlag) + "]=true";
             if (hint == CH_DEL || hint == CH_KEY || hint == CH_EDIT_MANY || hint == CH_COPY) {
                 byId();
@@ -308,17 +288,12 @@ void CSingleDateFormView::FillUi(const singledate::TableRow& row, CUiTables& ui)
     ui.menu = {CMenuEntry("&File", file), CMenuEntry("&Browse", browse), CMenuEntry("&Record", record),
                CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists)};
     recordui::AddMainMenus(ui, {"&Views"});
-    ui.menu.push_back(CMenuEntry("&Help", std::vector<CMenuEntry>{{"&Help F1", ID_HELP_MENU},
-                                                                  CMenuEntry::Separator(),
-                                                                  {"&About KAVROBase", 57664}}));
+    ui.menu.push_back(recordui::HelpMenu({{"&Help F1", ID_HELP_MENU}}));
     recordui::AddMoveButtons(ui.toolbar);
-    ui.toolbar.insert(ui.toolbar.end(), {
-        {ID_SAVE, "Save", "document-save"},
-        {ID_UNDO, "Undo", "edit-undo"},
+    recordui::AddRecordButtons(ui.toolbar, {
         {ID_NEW, "New record", "document-new"},
         {ID_COPY_HEADER, "Copy record (header only)", "edit-copy"},
         {ID_COPY, "Copy record", "edit-copy"},
-        {ID_DELETE, "Delete record", "edit-delete"},
     });
     recordui::AddFilterButtons(ui.toolbar);
     ui.toolbar.insert(ui.toolbar.end(), {

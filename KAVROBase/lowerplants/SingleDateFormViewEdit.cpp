@@ -196,9 +196,7 @@ bool CSingleDateFormView::RecordNewOrCopy(int mode, bool broadcast)
 
 bool CSingleDateFormView::OnSave()
 {
-    if (!kit::AtRecord(*this))
-        return false;
-    if (!UpdateData(true))
+    if (!kit::ReadyToSave(*this))
         return false;
     m_strSpeciesName = m_strSpeciesName.trimmed();
     if (m_strSpeciesName.isEmpty()) {
@@ -544,21 +542,10 @@ void CSingleDateFormView::OnControlEdited(int id)
 
 void CSingleDateFormView::OnHeaderClicked(int id)
 {
-    switch (id) {
-    case FormViewHeaderBar::IDC_INPUT_MODE: {
-        CZelle hint;
-        ToggleInputMode(m_header, m_bInputMode, ProfileName(), hint);
-        SendHint(CH_INPUTMODE, hint);
-        return;
-    }
-    case FormViewHeaderBar::IDC_SELECTION:
-        ToggleSelection(m_header, m_bSelection);
-        SetModified(true);
-        return;
-    default:
+    if (!OnModeOrSelectionClick(
+            m_header, id, m_bInputMode, m_bSelection, ProfileName(), [this](CZelle& hint) { SendHint(CH_INPUTMODE, hint); },
+            [this] { SetModified(true); }))
         OnLinkButton(id);
-        return;
-    }
 }
 
 void CSingleDateFormView::OnLinkButton(int id)

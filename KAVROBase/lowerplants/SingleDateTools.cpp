@@ -281,38 +281,24 @@ struct Tools {
                                                  : CDBStructureFunctions::FieldCatalogAnimals(catalog, 1);
             CCommonFunctions::ImportState state;
             CCommonFunctions::ResetImportRowState(lastRow, columnCount, state);
-            dao::Database db;
-            bool stopped = false;
-            try {
-                db.Open(dao::CurrentDatabasePath());
+            importrows::InTransaction(inserted, updated, [&](dao::Database& db) {
                 dao::Recordset records(&db), releves(&db), plots(&db), names(&db);
-                db.BeginTrans();
                 records.Open(dao::dbOpenDynaset, "SELECT * FROM " + QString::fromLatin1(v.m_row.table));
                 releves.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [Releves]"));
                 plots.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [Plots]"));
                 names.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [WorkNames]"));
                 int plotColumn = -1, dateColumn = -1, nameColumn = -1;
-                if (!importrows::ForEachRecord(
+                return importrows::ForEachRecord(
                         0, columnCount, state, source, catalog, lastRow, QString(),
                         [&] {
-                            for (int r = 0; r <= lastRow; ++r) {
-                                const QString caption = catalog.GetCellText(r, 0);
-                                if (caption == QLatin1String("Plot number"))
-                                    plotColumn = state.catalogMap.value(r, -1);
-                                else if (caption == QLatin1String("Date"))
-                                    dateColumn = state.catalogMap.value(r, -1);
-                                else if (caption == QLatin1String("Species name"))
-                                    nameColumn = state.catalogMap.value(r, -1);
-                            }
-                            const char* missing = plotColumn < 0 ? "Message 357884: The keyword 'Plot number' can't be found."
-                                                  : dateColumn < 0 ? "Message 641684: The keyword Date can't be found."
-                                                  : nameColumn < 0 ? "Message 646571: The keyword Species name can't be found."
-                                                                   : nullptr;
-                            if (missing) {
-                                ui::Message(QString::fromLatin1(missing) + "\nPlease, check your import file.");
-                                return false;
-                            }
-                            return true;
+                            plotColumn = importrows::KeywordColumn(catalog, lastRow, state, QLatin1String("Plot number"));
+                            dateColumn = importrows::KeywordColumn(catalog, lastRow, state, QLatin1String("Date"));
+                            nameColumn = importrows::KeywordColumn(catalog, lastRow, state, QLatin1String("Species name"));
+                            return importrows::KeywordFound(plotColumn,
+                                                            "Message 357884: The keyword 'Plot number' can't be found.")
+                                   && importrows::KeywordFound(dateColumn, "Message 641684: The keyword Date can't be found.")
+                                   && importrows::KeywordFound(nameColumn,
+                                                               "Message 646571: The keyword Species name can't be found.");
                         },
                         [&] {
                             const QString plot = state.values.value(plotColumn).trimmed();
@@ -355,20 +341,8 @@ struct Tools {
                                 return false;
                             }
                             return true;
-                        }))
-                    stopped = true;
-                if (stopped) {
-                    db.Rollback();
-                    inserted = updated = 0;
-                } else {
-                    db.CommitTrans();
-                }
-            } catch (const dao::Error& e) {
-                if (db.IsOpen())
-                    db.Rollback();
-                inserted = updated = 0;
-                ui::Message(e.Description());
-            }
+                        });
+            });
         }
         source.text.reset();
         dao::Recordset& set = *v.m_pSet;

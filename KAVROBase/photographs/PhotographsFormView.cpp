@@ -291,35 +291,14 @@ void CPhotographsFormView::OnInitialUpdate()
     try {
         m_pSet = &m_pDoc->m_PhotographsSet;
         CStammDatenFunktionen::EnsureDefaultRecords();
-        {
-            // The plot "unspecified" that new records name.
-            CPlotsSet plots;
-            plots.Open();
-            if (!plots.FindFirst(QStringLiteral("[PlotNumber]='unspecified'"))) {
-                CPlotsSet& target = m_pDoc->m_PlotsSet.IsOpen() ? m_pDoc->m_PlotsSet : plots;
-                target.AddNew();
-                CPlotsFormView::InitPlotRecord(3, QStringLiteral("unspecified"), target, nullptr);
-                target.Update();
-                target.Requery();
-                target.FindFirst(QStringLiteral("[PlotNumber]='unspecified'"));
-            }
+        // The plot "unspecified" that new records name; the document's set stands on it.
+        if (kit::EnsureUnspecifiedPlot(&m_pDoc->m_PlotsSet) && m_pDoc->m_PlotsSet.IsOpen()) {
+            m_pDoc->m_PlotsSet.Requery();
+            m_pDoc->m_PlotsSet.FindFirst(QStringLiteral("[PlotNumber]='unspecified'"));
         }
         FillTermLists(true, true, true);
-        if (!m_pSet->IsOpen()) {
-            Profile profile(kProgram);
-            const QString kind =
-                profile.GetString("FilterCriterion", "FilterPhotographsKindOf", "FilterNoPhotographs");
-            m_pSet->m_strFilter = profile.GetString("FilterCriterion", kind, QString());
-            m_pSet->m_strSort = profile.GetString("SortCriterion", "SortCPhotographsSet", "[ID]");
-            try {
-                m_pSet->Open();
-            } catch (const dao::Error& e) {
-                ui::Message(e.Description());
-                m_pSet->m_strFilter.clear();
-                m_pSet->m_strSort = QStringLiteral("[ID]");
-                m_pSet->Open();
-            }
-        }
+        kit::OpenWithProfileCriteria(*m_pSet, QStringLiteral("Photographs"), QStringLiteral("SortCPhotographsSet"),
+                                     QStringLiteral("[ID]"), QStringLiteral("[ID]"));
         if (m_pSet->IsBOF() && m_pSet->IsEOF() && !m_pSet->m_strFilter.isEmpty()) {
             m_pSet->m_strFilter.clear();
             m_pSet->Requery();
@@ -589,12 +568,7 @@ void CPhotographsFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
 {
     if (!sender || !pHint || !m_pSet || !m_pSet->IsOpen() || sender == this)
         return;
-    auto is = [sender](std::initializer_list<const char*> classes) {
-        for (const char* c : classes)
-            if (sender->inherits(c))
-                return true;
-        return false;
-    };
+    auto is = [sender](std::initializer_list<const char*> classes) { return kit::SenderIs(sender, classes); };
     // Unsaved edits stay: only a call for photographs reaches the form meanwhile, and the
     // document refuses it with its message.
     if (m_bChanged) {

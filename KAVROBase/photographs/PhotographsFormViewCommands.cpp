@@ -528,11 +528,11 @@ void CPhotographsFormView::FillUi(CUiTables& ui)
     ui.menu.push_back(CMenuEntry("&Cross tables", cross));
     ui.menu.push_back(CMenuEntry("&Im-&&Export", exchange));
     recordui::AddMainMenus(ui, {"&Window"});
-    ui.menu.push_back(CMenuEntry("&Help", std::vector<CMenuEntry>{{"&Help \tF1", ID_HELP},
-                                                                  {"&Context help \tShift F1", ID_CONTEXT_HELP},
-                                                                  {"&Short manual A", 33715},
-                                                                  CMenuEntry::Separator(),
-                                                                  {"&About KAVROBase", 57664}}));
+    ui.menu.push_back(recordui::HelpMenu({
+        {"&Help \tF1", ID_HELP},
+        {"&Context help \tShift F1", ID_CONTEXT_HELP},
+        {"&Short manual A", 33715},
+    }));
     recordui::AddStandardToolbar(ui.toolbar, recordui::CopyOrder::NewThenCopy);
     ui.toolbar.push_back({57667, "Help", "help-contents"});
     recordui::AddSharedKeys(ui);

@@ -72,13 +72,7 @@ void CPhotographsFormView::FillRecordFromView(int mode)
     }
     {
         // The keys a new record names exist first.
-        CPlotsSet plots;
-        plots.Open();
-        if (!plots.FindFirst(QStringLiteral("[PlotNumber]='unspecified'"))) {
-            plots.AddNew();
-            CPlotsFormView::InitPlotRecord(3, QStringLiteral("unspecified"), plots, nullptr);
-            plots.Update();
-        }
+        kit::EnsureUnspecifiedPlot();
         CWorkNamesSet names;
         names.Open();
         if (!names.FindFirst(QStringLiteral("[SpeciesName]='unspecified'"))) {

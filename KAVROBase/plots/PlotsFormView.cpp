@@ -7,6 +7,7 @@
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
 #include "frames/MainFrame.h"
+#include "views/RecordViewKit.h"
 
 #include "dao/Error.h"
 #include "framework/DataExchange.h"
@@ -345,33 +346,12 @@ void CPlotsFormView::OnInitialUpdate()
         FillCombos();
 
         // The reserved plot "unspecified" is always there.
-        {
-            CPlotsSet plots;
-            plots.Open();
-            if (!plots.FindFirst(QStringLiteral("[PlotNumber]='unspecified'"))) {
-                plots.AddNew();
-                InitPlotRecord(3, QStringLiteral("unspecified"), plots, nullptr);
-                plots.Update();
-            }
-            plots.Close();
-        }
+        kit::EnsureUnspecifiedPlot();
 
         m_pSet = &m_pDoc->m_PlotsSet;
         Profile profile(kProgram);
-        const QString kind = profile.GetString("FilterCriterion", "FilterPlotsKindOf", "FilterNoPlots");
-        if (!m_pSet->IsOpen()) {
-            m_pSet->m_strFilter = profile.GetString("FilterCriterion", kind, QString());
-            m_pSet->m_strSort = profile.GetString("SortCriterion", "SortCPlotsSet", "PlotNumber");
-            try {
-                m_pSet->Open();
-            } catch (const dao::Error& e) {
-                // A stored filter or sort that the database refuses is dropped.
-                ui::Message(e.Description());
-                m_pSet->m_strFilter.clear();
-                m_pSet->m_strSort = QStringLiteral("PlotNumber");
-                m_pSet->Open();
-            }
-        }
+        kit::OpenWithProfileCriteria(*m_pSet, QStringLiteral("Plots"), QStringLiteral("SortCPlotsSet"),
+                                     QStringLiteral("PlotNumber"), QStringLiteral("PlotNumber"));
         if (m_pSet->IsBOF() || m_pSet->IsEOF()) {
             CPlotsSet all;
             all.Open();

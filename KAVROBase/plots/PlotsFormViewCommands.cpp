@@ -14,7 +14,9 @@
 #include "doc/KAVROBaseDoc.h"
 #include "frames/MainFrame.h"
 #include "views/LinkedRecords.h"
+#include "views/NumericOrder.h"
 #include "views/RecordNavigation.h"
+#include "views/RecordViewKit.h"
 
 #include "dao/Error.h"
 #include "dialogs/DialogInfo.h"
@@ -398,23 +400,7 @@ void CPlotsFormView::ArrangeNumerically(bool withDialog)
                             ui::Icon::Information, QStringLiteral("Arrange numerical order"));
                 return;
             }
-            dao::Database db;
-            db.Open(dao::CurrentDatabasePath());
-            db.BeginTrans();
-            try {
-                for (; !set.IsEOF(); set.MoveNext()) {
-                    QString number = set.m_PlotNumber;
-                    if (cut < number.size())
-                        number = number.mid(cut);
-                    set.Edit();
-                    set.m_NumericOrder = CRechenFunktionen::ParseNumberSkippingPrefix(number);
-                    set.Update();
-                }
-                db.CommitTrans();
-            } catch (const dao::Error&) {
-                db.Rollback();
-                throw;
-            }
+            kit::ArrangeNumericOrder(set, &CPlotsSet::m_PlotNumber, cut, 0.0);
             set.Close();
         } catch (const dao::Error& e) {
             ui::Message(e.Description());
@@ -597,19 +583,13 @@ void CPlotsFormView::OnDeleteAllShown()
     if (count == QLatin1String("Cancel"))
         return;
     try {
-        CPlotsSet plots;
-        plots.Open();
-        if (!plots.FindFirst(QStringLiteral("[PlotNumber]='unspecified'"))) {
-            plots.AddNew();
-            InitPlotRecord(3, QStringLiteral("unspecified"), plots, nullptr);
-            plots.Update();
+        if (kit::EnsureUnspecifiedPlot()) {
             m_pSet->Requery();
             if (!count.isEmpty() || !m_pSet->FindFirst(QStringLiteral("[PlotNumber]='unspecified'")))
                 if (!(m_pSet->IsBOF() && m_pSet->IsEOF()))
                     m_pSet->MoveFirst();
             count = QString::number(count.toInt() + 1);
         }
-        plots.Close();
     } catch (const dao::Error& e) {
         ui::Message(e.Description());
     }

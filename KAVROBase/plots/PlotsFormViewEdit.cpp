@@ -46,14 +46,6 @@ bool IsOneOf(const CView* v, std::initializer_list<const char*> classes)
     return false;
 }
 
-bool IsCode(int hint, std::initializer_list<int> codes)
-{
-    for (int c : codes)
-        if (hint == c)
-            return true;
-    return false;
-}
-
 // The commands available exactly while the form is not modified.
 constexpr int kUnmodifiedCommands[] = {
     32808, 32809, 32810, 32885, 32894, 32895, 32897, 32898, 32910, 32912, 32913, 32914, 32917,
@@ -218,11 +210,8 @@ void CPlotsFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
 {
     if (!sender || !pHint || !m_pSet || !m_bInitialised)
         return;
-    if (hint == CH_INPUTMODE) {
-        m_bInputMode = pHint->m_bInputMode;
-        m_header.inputMode->setChecked(m_bInputMode);
+    if (TakeInputModeHint(m_header, m_bInputMode, hint, *pHint))
         return;
-    }
     auto position = [&] { PositionOnPlotNumber(*pHint); };
     auto refresh = [&] { GoToBookmark(m_varBookmark); };
     auto count = [&] {
@@ -231,12 +220,12 @@ void CPlotsFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
     };
     try {
         if (IsOneOf(sender, {"CPlotsFormView", "CPlotsListView"})) {
-            if (IsCode(hint, {CH_MOVE, CH_EDIT_ONE, CH_EDIT_MANY})) {
+            if (kit::IsCode(hint, {CH_MOVE, CH_EDIT_ONE, CH_EDIT_MANY})) {
                 if (pHint->m_varBookmark)
                     GoToBookmark(*pHint->m_varBookmark);
                 else
                     position();
-            } else if (IsCode(hint, {CH_DEL, CH_COPY, CH_FILTER})) {
+            } else if (kit::IsCode(hint, {CH_DEL, CH_COPY, CH_FILTER})) {
                 count();
                 position();
                 update();
@@ -246,9 +235,9 @@ void CPlotsFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
                 update();
             }
         } else if (IsOneOf(sender, {"CRelevesFormView", "CRelevesListView"})) {
-            if (IsCode(hint, {CH_MOVE, CH_COPY, CH_FILTER, CH_SORT, CH_CALL})) {
+            if (kit::IsCode(hint, {CH_MOVE, CH_COPY, CH_FILTER, CH_SORT, CH_CALL})) {
                 position();
-            } else if (IsCode(hint, {CH_DEL, CH_KEY})) {
+            } else if (kit::IsCode(hint, {CH_DEL, CH_KEY})) {
                 dao::Recordset& releves = *m_termSets[10];
                 releves.Requery();
                 if (releves.IsBOF() && releves.IsEOF()) {
@@ -261,7 +250,7 @@ void CPlotsFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
                     }
                 }
                 position();
-            } else if (IsCode(hint, {CH_EDIT_ONE, CH_EDIT_MANY})) {
+            } else if (kit::IsCode(hint, {CH_EDIT_ONE, CH_EDIT_MANY})) {
                 refresh();
             }
         } else if (IsOneOf(sender, {"CSpeciesFormView", "CSpeciesListView", "CIndividualsFormView",
@@ -269,7 +258,7 @@ void CPlotsFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
                                     "CLandUsesFormView", "CLandUsesListView", "CLowerPlantsFormView",
                                     "CLowerPlantsListView", "CAnimalsFormView", "CAnimalsListView",
                                     "CPhotographsFormView", "CPhotographsListView"})) {
-            if (IsCode(hint, {CH_MOVE, CH_CALL, CH_DEL, CH_FILTER, CH_SORT, CH_KEY}))
+            if (kit::IsCode(hint, {CH_MOVE, CH_CALL, CH_DEL, CH_FILTER, CH_SORT, CH_KEY}))
                 position();
             else if (hint == CH_EDIT_ONE && pHint->m_strPlotNumber != m_strShownPlotNumber)
                 position();
@@ -279,17 +268,17 @@ void CPlotsFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
                              : kind == 22 ? IDC_SLOPE_ELEMENT : 0;
             dao::Recordset* terms = kind == 20 ? m_termSets[7].get() : kind == 21 ? m_termSets[8].get()
                                     : kind == 22 ? m_termSets[9].get() : nullptr;
-            if (IsCode(hint, {CH_EDIT_ONE, CH_EDIT_MANY})) {
+            if (kit::IsCode(hint, {CH_EDIT_ONE, CH_EDIT_MANY})) {
                 if (terms)
                     terms->Requery();
                 ShowRecord(m_pSet);
-            } else if (IsCode(hint, {CH_KEY, CH_COPY, CH_DEL})) {
+            } else if (kit::IsCode(hint, {CH_KEY, CH_COPY, CH_DEL})) {
                 if (terms)
                     CStammDatenFunktionen::FillComboWithTerms(Combo(list), terms);
                 refresh();
             }
         } else if (IsOneOf(sender, {"CDefTermsFormView", "CDefTermsListView"})) {
-            if (IsCode(hint, {CH_KEY, CH_COPY, CH_DEL, CH_EDIT_ONE, CH_EDIT_MANY})) {
+            if (kit::IsCode(hint, {CH_KEY, CH_COPY, CH_DEL, CH_EDIT_ONE, CH_EDIT_MANY})) {
                 const int kind = pHint->m_nSeventh;
                 const struct {
                     int kind;

@@ -384,20 +384,8 @@ void CRelevesFormView::OnInitialUpdate()
 
         Profile profile(kProgram);
         m_strInventorySort = profile.GetString("Releves", "SortCriterionInventar", QString());
-        const QString kind = profile.GetString("FilterCriterion", "FilterRelevesKindOf", "FilterNoReleves");
-        if (!m_pSet->IsOpen()) {
-            m_pSet->m_strFilter = profile.GetString("FilterCriterion", kind, QString());
-            m_pSet->m_strSort = profile.GetString("SortCriterion", "SortCRelevesSet", "ID");
-            try {
-                m_pSet->Open();
-            } catch (const dao::Error& e) {
-                // A stored filter or sort that the database refuses is dropped.
-                ui::Message(e.Description());
-                m_pSet->m_strFilter.clear();
-                m_pSet->m_strSort = QStringLiteral("ID");
-                m_pSet->Open();
-            }
-        }
+        kit::OpenWithProfileCriteria(*m_pSet, QStringLiteral("Releves"), QStringLiteral("SortCRelevesSet"),
+                                     QStringLiteral("ID"), QStringLiteral("ID"));
         m_header.filterInfo->setText(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
         m_header.sortInfo->setText(CStammDatenFunktionen::SortDescription(m_pSet));
         if (m_pSet->IsBOF() && m_pSet->IsEOF()) {

@@ -28,21 +28,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-namespace {
-
-// Runs a command body; a database failure is shown, never thrown on.
-template <class Fn>
-void Guarded(Fn&& fn)
-{
-    try {
-        fn();
-    } catch (const dao::Error& e) {
-        ui::Message(e.Description());
-    }
-}
-
-} // namespace
-
 QString CRelevesFormView::HotKeyValue(int which) const
 {
     return which == 1 ? m_strHotKeyValueOne : which == 2 ? m_strHotKeyValueTwo : m_strHotKeyValueThree;
@@ -50,9 +35,7 @@ QString CRelevesFormView::HotKeyValue(int which) const
 
 void CRelevesFormView::RegisterEditCommands()
 {
-    auto on = [this](int id, std::function<void()> fn) {
-        OnCommand(id, [fn = std::move(fn)] { Guarded(fn); });
-    };
+    auto on = [this](int id, std::function<void()> fn) { kit::OnGuardedCommand(*this, id, std::move(fn)); };
     on(ID_TOGGLE_CELL_EDITOR, [this] { OnToggleCellEditor(); });
     on(ID_NEXT_PLOT_NUMBER, [this] { StepPlotNumber(true); });
     on(ID_PREVIOUS_PLOT_NUMBER, [this] { StepPlotNumber(false); });
@@ -299,9 +282,7 @@ void CRelevesFormView::SendRecordHint(int hint)
 
 void CRelevesFormView::RegisterViewCommands()
 {
-    auto on = [this](int id, std::function<void()> fn) {
-        OnCommand(id, [fn = std::move(fn)] { Guarded(fn); });
-    };
+    auto on = [this](int id, std::function<void()> fn) { kit::OnGuardedCommand(*this, id, std::move(fn)); };
     // Moves and jumps.
     on(59648, [this] { RefreshView(nav::kFirst); });
     on(59649, [this] { RefreshView(nav::kLast); });
@@ -532,12 +513,7 @@ void CRelevesFormView::FocusPlotNumber()
 
 void CRelevesFormView::RefillAfterDeletion()
 {
-    m_pSet->Requery();
-    if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
-        m_pSet->m_strFilter.clear();
-        m_pSet->Requery();
-    }
-    if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
+    if (kit::RequeryDroppingEmptyFilter(*m_pSet)) {
         m_pSet->AddNew();
         m_pSet->SetFieldValue(QStringLiteral("[PlotNumber]"), QStringLiteral("unspecified"));
         WriteHeaderFields(3);
@@ -563,12 +539,9 @@ void CRelevesFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
 {
     if (!m_bInitialised || !sender || !pHint || sender == this || !m_pSet || !m_pSet->IsOpen())
         return;
-    if (hint == CH_INPUTMODE) {
-        m_bInputMode = pHint->m_bInputMode;
-        m_header.inputMode->setChecked(m_bInputMode);
+    if (TakeInputModeHint(m_header, m_bInputMode, hint, *pHint))
         return;
-    }
-    Guarded([&] { ReactToHint(sender, hint, *pHint); });
+    kit::Guarded([&] { ReactToHint(sender, hint, *pHint); });
 }
 
 void CRelevesFormView::ReactToHint(CView* sender, int hint, CZelle& h)

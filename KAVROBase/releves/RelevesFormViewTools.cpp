@@ -8,6 +8,7 @@
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctionsBB.h"
 #include "views/LinkedRecords.h"
+#include "views/NumericOrder.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -33,17 +34,6 @@ namespace {
 Profile AppProfile()
 {
     return Profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
-}
-
-// Runs a command body; a database failure is shown, never thrown on.
-template <class Fn>
-void Guarded(Fn&& fn)
-{
-    try {
-        fn();
-    } catch (const dao::Error& e) {
-        ui::Message(e.Description());
-    }
 }
 
 } // namespace
@@ -386,9 +376,7 @@ void CRelevesFormView::RegisterRecordMakers()
 
 void CRelevesFormView::RegisterToolCommands()
 {
-    auto on = [this](int id, std::function<void()> fn) {
-        OnCommand(id, [fn = std::move(fn)] { Guarded(fn); });
-    };
+    auto on = [this](int id, std::function<void()> fn) { kit::OnGuardedCommand(*this, id, std::move(fn)); };
     on(ID_SORT_INVENTORY_NAMES, [this] { SetInventorySort(QStringLiteral("[SpeciesName]")); });
     on(ID_SORT_INVENTORY_COVER, [this] { SetInventorySort(QStringLiteral("[Birdview] DESC, [SpeciesName]")); });
     on(ID_SORT_INVENTORY_ABUNDANCE, [this] { SetInventorySort(QStringLiteral("[Abundance] DESC, [SpeciesName]")); });
@@ -444,23 +432,7 @@ void CRelevesFormView::ArrangeNumericalOrder(int mode)
             ui::Message(QStringLiteral("Error 477117: No record"));
             return;
         }
-        dao::Database db;
-        db.Open(dao::CurrentDatabasePath());
-        db.BeginTrans();
-        try {
-            for (; !set.IsEOF(); set.MoveNext()) {
-                QString number = set.m_ReleveNumber;
-                if (cut < number.size())
-                    number = number.mid(cut);
-                set.Edit();
-                set.m_NumericOrder = CRechenFunktionen::ParseNumberSkippingPrefix(number) + add;
-                set.Update();
-            }
-            db.CommitTrans();
-        } catch (const dao::Error&) {
-            db.Rollback();
-            throw;
-        }
+        kit::ArrangeNumericOrder(set, &CRelevesSet::m_ReleveNumber, cut, add);
         set.Close();
         Profile profile = AppProfile();
         profile.WriteString("SortCRelevesSet", "EntryTable0", "[Releves]");

@@ -7,6 +7,7 @@
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctions.h"
 #include "plots/PlotsFormView.h"
+#include "views/NewRecordPlot.h"
 
 #include "dao/Error.h"
 #include "dialogs/DialogInfo.h"
@@ -228,38 +229,15 @@ void CSpeciesFormView::OnInitialUpdate()
         FillTermLists();
         m_pSet = &m_pDoc->m_SpeciesSet;
         CStammDatenFunktionen::EnsureDefaultRecords();
-        {
-            // The plot "unspecified" is always there.
-            CPlotsSet plots;
-            plots.Open();
-            if (!plots.FindFirst(QStringLiteral("[PlotNumber]='unspecified'"))) {
-                dao::Recordset& target = m_pDoc->m_PlotsSet.IsOpen() ? static_cast<dao::Recordset&>(m_pDoc->m_PlotsSet)
-                                                                     : static_cast<dao::Recordset&>(plots);
-                target.AddNew();
-                CPlotsFormView::InitPlotRecord(3, QStringLiteral("unspecified"), target, nullptr);
-                target.Update();
-            }
-            plots.Close();
-        }
+        kit::EnsureUnspecifiedPlot(&m_pDoc->m_PlotsSet);
         m_pPickList = std::make_unique<CWorkNamesSet>();
         m_pPickList->m_strFilter = QStringLiteral("[PicklistSpecies]=true");
         m_pPickList->m_strSort = QStringLiteral("[SpeciesName]");
         m_pPickList->Open();
 
+        kit::OpenWithProfileCriteria(*m_pSet, QStringLiteral("Species"), QStringLiteral("SortCSpeciesSet"), QString(),
+                                     QString());
         Profile profile(kProgram);
-        if (!m_pSet->IsOpen()) {
-            const QString kind = profile.GetString("FilterCriterion", "FilterSpeciesKindOf", "FilterNoSpecies");
-            m_pSet->m_strFilter = profile.GetString("FilterCriterion", kind, QString());
-            m_pSet->m_strSort = profile.GetString("SortCriterion", "SortCSpeciesSet", QString());
-            try {
-                m_pSet->Open();
-            } catch (const dao::Error& e) {
-                ui::Message(e.Description());
-                m_pSet->m_strFilter.clear();
-                m_pSet->m_strSort.clear();
-                m_pSet->Open();
-            }
-        }
         if (m_pSet->IsBOF() || m_pSet->IsEOF()) {
             CSpeciesSet all;
             all.Open();
@@ -496,12 +474,8 @@ void CSpeciesFormView::FillRecordFromForm(dao::Recordset& set, int mode)
         break;
     case 3: {
         CPlotsSet plots;
-        plots.m_strSort = QStringLiteral("[PlotNumber]");
-        plots.Open();
-        if (plots.IsEOF()) {
-            ui::Message(QStringLiteral("There is no valid plotnumber.\nEdit first [Plot data]"));
+        if (!kit::OpenPlotsForNewRecord(plots))
             return;
-        }
         put("[PlotNumber]", plots.FindFirst(QStringLiteral("[PlotNumber]='unspecified'")) ? QStringLiteral("unspecified")
                                                                                           : plots.m_PlotNumber);
         put("[SpeciesName]", defaultWorkName());

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "views/FormViewHeaderBar.h"
+#include "views/RecordFormEvents.h"
 #include "views/RecordViewKit.h"
 
 #include "dao/Recordset.h"
@@ -192,14 +193,7 @@ public:
     // The menu, toolbar and keys of resource 143.
     static void FillUi(CUiTables& ui);
 
-protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    void OnControlEdited(int id) override;
-    void OnButtonClicked(int id) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    std::vector<CtrlRow> ControlTable();
+    KAVRO_RECORD_FORM_EVENTS;
     void BuildHeader();
     void RegisterCommands();
     void OnHeaderClicked(int id);

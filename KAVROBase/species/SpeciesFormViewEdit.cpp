@@ -297,9 +297,7 @@ bool CSpeciesFormView::PlotExists(const QString& plotNumber)
 
 bool CSpeciesFormView::OnSave()
 {
-    if (!kit::AtRecord(*this))
-        return false;
-    if (!UpdateData(true))
+    if (!kit::ReadyToSave(*this))
         return false;
     m_strSpeciesName = m_strSpeciesName.trimmed();
     if (m_strSpeciesName.isEmpty()) {
@@ -548,21 +546,10 @@ void CSpeciesFormView::OnControlEdited(int id)
 
 void CSpeciesFormView::OnHeaderClicked(int id)
 {
-    switch (id) {
-    case FormViewHeaderBar::IDC_INPUT_MODE: {
-        CZelle hint;
-        ToggleInputMode(m_header, m_bInputMode, kProgram, hint);
-        SendHint(CH_INPUTMODE, hint);
-        return;
-    }
-    case FormViewHeaderBar::IDC_SELECTION:
-        ToggleSelection(m_header, m_bSelection);
-        SetModified(true);
-        return;
-    default:
+    if (!OnModeOrSelectionClick(
+            m_header, id, m_bInputMode, m_bSelection, kProgram, [this](CZelle& hint) { SendHint(CH_INPUTMODE, hint); },
+            [this] { SetModified(true); }))
         OnLinkButton(id);
-        return;
-    }
 }
 
 void CSpeciesFormView::OnButtonClicked(int id)
@@ -698,19 +685,13 @@ void CSpeciesFormView::FillUi(CUiTables& ui)
                CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists), CMenuEntry("&Specials", specials)};
     speciesanalyses::AddSpeciesAnalysisMenus(ui.menu);
     recordui::AddMainMenus(ui, {"&Views"});
-    ui.menu.push_back(CMenuEntry("&Help", std::vector<CMenuEntry>{{"&Help \tF1", ID_HELP},
-                                                                  {"&Context help \tShift F1", ID_CONTEXT_HELP},
-                                                                  CMenuEntry::Separator(),
-                                                                  {"&About KAVROBase", 57664}}));
+    ui.menu.push_back(recordui::HelpMenu({{"&Help \tF1", ID_HELP}, {"&Context help \tShift F1", ID_CONTEXT_HELP}}));
     recordui::AddMoveButtons(ui.toolbar);
-    ui.toolbar.insert(ui.toolbar.end(), {
-        {ID_SAVE, "Save", "document-save"},
-        {ID_UNDO, "Undo", "edit-undo"},
+    recordui::AddRecordButtons(ui.toolbar, {
         {ID_NEW, "New record", "document-new"},
         {ID_COPY_HEADER, "Copy record (header only)", "edit-copy"},
         {ID_COPY, "Copy record", "edit-copy"},
         {32925, "Replace species name", "edit-find-replace"},
-        {ID_DELETE, "Delete record", "edit-delete"},
     });
     recordui::AddFilterButtons(ui.toolbar);
     ui.toolbar.insert(ui.toolbar.end(), {

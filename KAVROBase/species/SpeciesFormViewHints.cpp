@@ -25,26 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-
-bool IsOneOf(const CView* v, std::initializer_list<const char*> classes)
-{
-    for (const char* c : classes)
-        if (v->inherits(c))
-            return true;
-    return false;
-}
-
-bool IsCode(int hint, std::initializer_list<int> codes)
-{
-    for (int c : codes)
-        if (hint == c)
-            return true;
-    return false;
-}
-
-} // namespace
-
 void CSpeciesFormView::ShowNearestRecord(const CZelle& hint)
 {
     if (kit::SeekNearest(*this, hint.m_strPlotNumber, hint.m_strDate) != kit::Seek::NoSet)
@@ -62,11 +42,8 @@ void CSpeciesFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
 {
     if (!sender || !pHint || !m_pSet || !m_bInitialised || !m_pSet->IsOpen())
         return;
-    if (hint == CH_INPUTMODE) {
-        m_bInputMode = pHint->m_bInputMode;
-        m_header.inputMode->setChecked(m_bInputMode);
+    if (TakeInputModeHint(m_header, m_bInputMode, hint, *pHint))
         return;
-    }
     auto atHint = [&] {
         if (pHint->m_varBookmark)
             ShowRecordAtBookmark(*pHint->m_varBookmark);
@@ -99,29 +76,24 @@ void CSpeciesFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
             }
     };
     try {
-        if (IsOneOf(sender, {"CSpeciesListView"})) {
+        if (kit::SenderIs(sender, {"CSpeciesListView"})) {
             if (hint == CH_MOVE) {
                 atHint();
-            } else if (IsCode(hint, {CH_FILTER, CH_DEL})) {
+            } else if (kit::IsCode(hint, {CH_FILTER, CH_DEL})) {
                 m_strRecordCount = QString::number(m_pSet->GetRecordCount());
                 m_header.filterInfo->setText(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
                 atHint();
             } else if (hint == CH_SORT) {
                 m_header.sortInfo->setText(CStammDatenFunktionen::SortDescription(m_pSet));
                 atHint();
-            } else if (IsCode(hint, {CH_EDIT_ONE, CH_EDIT_MANY})) {
+            } else if (kit::IsCode(hint, {CH_EDIT_ONE, CH_EDIT_MANY})) {
                 ShowRecord();
             }
-        } else if (IsOneOf(sender, {"CPlotsFormView", "CPlotsListView"})) {
+        } else if (kit::SenderIs(sender, {"CPlotsFormView", "CPlotsListView"})) {
             if (hint == CH_CALL) {
                 called();
-            } else if (IsCode(hint, {CH_KEY, CH_DEL, CH_FILTER, CH_SORT, CH_COPY, CH_EDIT_MANY})) {
-                m_pSet->Requery();
-                if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
-                    m_pSet->m_strFilter.clear();
-                    m_pSet->Requery();
-                }
-                if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
+            } else if (kit::IsCode(hint, {CH_KEY, CH_DEL, CH_FILTER, CH_SORT, CH_COPY, CH_EDIT_MANY})) {
+                if (kit::RequeryDroppingEmptyFilter(*m_pSet)) {
                     m_pSet->AddNew();
                     FillRecordFromForm(*m_pSet, 3);
                     m_pSet->Update();
@@ -130,17 +102,17 @@ void CSpeciesFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
                 m_strRecordCount = QString::number(m_pSet->GetRecordCount());
                 ShowNearestRecord(*pHint);
                 update();
-            } else if (IsCode(hint, {CH_MOVE, CH_EDIT_ONE})) {
+            } else if (kit::IsCode(hint, {CH_MOVE, CH_EDIT_ONE})) {
                 ShowNearestRecord(*pHint);
             }
-        } else if (IsOneOf(sender, {"CRelevesFormView", "CRelevesListView"})) {
+        } else if (kit::SenderIs(sender, {"CRelevesFormView", "CRelevesListView"})) {
             // The relevé header is read from [Releves] at each display: the species set
             // only moves, and no table gets a record here.
-            if (IsCode(hint, {CH_MOVE, CH_FILTER, CH_COPY, CH_DEL, CH_KEY})) {
+            if (kit::IsCode(hint, {CH_MOVE, CH_FILTER, CH_COPY, CH_DEL, CH_KEY})) {
                 ShowNearestRecord(*pHint);
             } else if (hint == CH_CALL) {
                 called();
-            } else if (IsCode(hint, {CH_EDIT_ONE, CH_EDIT_MANY})) {
+            } else if (kit::IsCode(hint, {CH_EDIT_ONE, CH_EDIT_MANY})) {
                 byId(false);
             } else if (hint == CH_HOTKEYS) {
                 Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
@@ -148,8 +120,8 @@ void CSpeciesFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
                              profile.GetString("HotKeyValues", "ValueTwo", "0.05"),
                              profile.GetString("HotKeyValues", "ValueThree", "0.75")};
             }
-        } else if (IsOneOf(sender, {"CWorkNamesFormView", "CWorkNamesListView"})) {
-            if (IsCode(hint, {CH_KEY, CH_COPY, CH_EDIT_MANY, CH_DEL})) {
+        } else if (kit::SenderIs(sender, {"CWorkNamesFormView", "CWorkNamesListView"})) {
+            if (kit::IsCode(hint, {CH_KEY, CH_COPY, CH_EDIT_MANY, CH_DEL})) {
                 byId(true);
             } else if (hint == CH_EDIT_ONE) {
                 const int32_t pick = !m_pPickList->IsBOF() && !m_pPickList->IsEOF() ? m_pPickList->m_ID : -1;
@@ -162,9 +134,9 @@ void CSpeciesFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
                     m_varBookmark = m_pSet->GetBookmark();
                 ShowRecord();
             }
-        } else if (IsOneOf(sender, {"CSpecimensFormView", "CSpecimensListView"})) {
+        } else if (kit::SenderIs(sender, {"CSpecimensFormView", "CSpecimensListView"})) {
             const bool form = sender->inherits("CSpecimensFormView");
-            if (form && IsCode(hint, {CH_KEY, CH_EDIT_MANY})) {
+            if (form && kit::IsCode(hint, {CH_KEY, CH_EDIT_MANY})) {
                 const int32_t id = !m_pSet->IsBOF() && !m_pSet->IsEOF() ? m_pSet->m_ID : -1;
                 m_pSet->Requery();
                 if (id >= 0 && FindRecordById(*m_pSet, id, true)) {
@@ -173,20 +145,20 @@ void CSpeciesFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
                 } else {
                     ui::Message(QStringLiteral("Error 751500: Impossible case"));
                 }
-            } else if (hint == CH_MOVE || (form && IsCode(hint, {CH_FILTER, CH_CALL, CH_SORT}))) {
+            } else if (hint == CH_MOVE || (form && kit::IsCode(hint, {CH_FILTER, CH_CALL, CH_SORT}))) {
                 const QString n = pHint->m_strCollectionNumber;
                 if (!n.isEmpty() && m_pSet->FindFirst("[CollectionNumber]=" + dao::QuoteText(n) + " OR [2ndCollNumber]="
                                                       + dao::QuoteText(n)))
                     m_varBookmark = m_pSet->GetBookmark();
                 ShowRecordAtBookmark(m_varBookmark);
             }
-        } else if (IsOneOf(sender, {"CHabitatsFormView", "CHabitatsListView", "CLandUsesFormView",
+        } else if (kit::SenderIs(sender, {"CHabitatsFormView", "CHabitatsListView", "CLandUsesFormView",
                                     "CLandUsesListView", "CIndividualsFormView", "CIndividualsListView",
                                     "CLowerPlantsFormView", "CLowerPlantsListView", "CAnimalsFormView",
                                     "CAnimalsListView", "CPhotographsFormView", "CPhotographsListView"})) {
-            if (IsCode(hint, {CH_MOVE, CH_CALL}))
+            if (kit::IsCode(hint, {CH_MOVE, CH_CALL}))
                 ShowNearestRecord(*pHint);
-        } else if (IsOneOf(sender, {"CTaxaFormView", "CTaxaListView"})) {
+        } else if (kit::SenderIs(sender, {"CTaxaFormView", "CTaxaListView"})) {
             if (hint == CH_MOVE) {
                 if (m_pSet->FindFirst("[SpeciesName]=" + dao::QuoteText(pHint->m_strSpeciesName)))
                     m_varBookmark = m_pSet->GetBookmark();

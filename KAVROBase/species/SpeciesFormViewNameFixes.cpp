@@ -132,8 +132,7 @@ void CSpeciesFormView::OnReplaceSpeciesName()
             db.Execute("UPDATE [Species] SET [SpeciesName]=" + dao::QuoteText(newName) + " WHERE " + filter);
             db.CommitTrans();
         } catch (const dao::Error& e) {
-            db.Rollback();
-            ui::Message(e.Description() + QStringLiteral("\nNothing has been changed."));
+            kit::RollBackUnchanged(db, e);
             return;
         }
     }
@@ -245,11 +244,7 @@ void CSpeciesFormView::OnFillEmptyFieldNames()
 
 void CSpeciesFormView::OnCompilePickList()
 {
-    if (ui::Message(QStringLiteral("The function compiles the pick list for the species names\n"
-                                   "so that only the species names that occur in the current filter\n"
-                                   "will be visible in the pick list."),
-                    ui::Buttons::OkCancel, ui::Icon::None, QStringLiteral("Compile pick list"))
-        != ui::Answer::Ok)
+    if (!kit::AskCompilePickList())
         return;
     ui::WaitCursor wait;
     QStringList missing;

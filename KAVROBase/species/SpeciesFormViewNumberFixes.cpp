@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -80,6 +81,25 @@ struct NumberChange {
     QString oldNumber;
     QString newNumber;
 };
+
+// The changes of the filter's records whose collection number is a number: next gives the
+// new number of one, none when the record keeps its number.
+template <class Next>
+std::vector<NumberChange> NumberChangesOf(const QString& filter, Next next)
+{
+    std::vector<NumberChange> changes;
+    CSpeciesSet walk;
+    walk.m_strFilter = filter;
+    walk.Open();
+    for (; !walk.IsEOF(); walk.MoveNext()) {
+        const QString old = walk.m_CollectionNumber;
+        if (!IsNumber(old))
+            continue;
+        if (const std::optional<QString> number = next(old))
+            changes.push_back({walk.m_ID, walk.m_Date, old, *number});
+    }
+    return changes;
+}
 
 // The first new number that another species record or specimen holds already and keeps.
 const NumberChange* Collision(const std::vector<NumberChange>& changes, dao::Database& db)
@@ -184,8 +204,7 @@ bool ApplyNumberChanges(std::vector<NumberChange>& changes)
         }
         db.CommitTrans();
     } catch (const dao::Error& e) {
-        db.Rollback();
-        ui::Message(e.Description() + QStringLiteral("\nNothing has been changed."));
+        kit::RollBackUnchanged(db, e);
         return false;
     }
     return true;
@@ -224,21 +243,13 @@ void CSpeciesFormView::OnShiftCollectionNumbers()
         break;
     }
     ui::WaitCursor wait;
-    std::vector<NumberChange> changes;
-    {
-        CSpeciesSet walk;
-        walk.m_strFilter = m_pSet->m_strFilter;
-        walk.Open();
-        for (; !walk.IsEOF(); walk.MoveNext()) {
-            const QString old = walk.m_CollectionNumber;
-            if (!IsNumber(old))
-                continue;
+    std::vector<NumberChange> changes =
+        NumberChangesOf(m_pSet->m_strFilter, [shift](const QString& old) -> std::optional<QString> {
             const double x = CRechenFunktionen::TextToDouble(old);
             if (std::abs(x) < 0.01)
-                continue;
-            changes.push_back({walk.m_ID, walk.m_Date, old, ShiftedNumber(x + shift)});
-        }
-    }
+                return std::nullopt;
+            return ShiftedNumber(x + shift);
+        });
     if (dlg.m_bPreview && !CCommonFunctions::CreateBackupCopy(dao::CurrentDatabasePath()))
         return;
     const int32_t current = m_pSet->IsEOF() || m_pSet->IsBOF() ? 0 : m_pSet->m_ID;
@@ -263,21 +274,14 @@ void CSpeciesFormView::OnTrimCollectionNumbers()
         return;
     ui::WaitCursor wait;
     const int32_t current = m_pSet->IsEOF() || m_pSet->IsBOF() ? 0 : m_pSet->m_ID;
-    std::vector<NumberChange> changes;
-    {
-        CSpeciesSet walk;
-        walk.m_strFilter = m_pSet->m_strFilter;
-        walk.Open();
-        for (; !walk.IsEOF(); walk.MoveNext()) {
-            const QString old = walk.m_CollectionNumber;
-            // Texts that are no number stay as they are; digits are never lost.
-            if (!IsNumber(old))
-                continue;
+    // Texts that are no number stay as they are; digits are never lost.
+    std::vector<NumberChange> changes =
+        NumberChangesOf(m_pSet->m_strFilter, [](const QString& old) -> std::optional<QString> {
             const QString plain = PlainNumber(old);
-            if (plain != old)
-                changes.push_back({walk.m_ID, walk.m_Date, old, plain});
-        }
-    }
+            if (plain == old)
+                return std::nullopt;
+            return plain;
+        });
     if (!ApplyNumberChanges(changes))
         return;
     ReturnToRecord(current);

@@ -89,8 +89,7 @@ int CSpeciesFormView::SimulateSpeciesRecords(const std::vector<SimulationRow>& r
         species.Close();
         db.CommitTrans();
     } catch (const dao::Error& e) {
-        db.Rollback();
-        ui::Message(e.Description() + QStringLiteral("\nNothing has been changed."));
+        kit::RollBackUnchanged(db, e);
         return -1;
     }
     return added;
@@ -228,8 +227,7 @@ void CSpeciesFormView::OnInsertFromIndividuals()
         }
         db.CommitTrans();
     } catch (const dao::Error& e) {
-        db.Rollback();
-        ui::Message(e.Description() + QStringLiteral("\nNothing has been changed."));
+        kit::RollBackUnchanged(db, e);
         return;
     }
     if (CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_FILTER, QString(), m_pSet, this, &m_strRecordCount,

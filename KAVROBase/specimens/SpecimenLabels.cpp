@@ -65,6 +65,29 @@ QString DefaultTitle(int index)
     return QString::fromLatin1(titles[index]);
 }
 
+std::optional<QString> ReleveResponsiblePerson(const QString& criterion)
+{
+    CRelevesSet releves;
+    releves.m_strFilter = criterion;
+    releves.Open();
+    if (releves.IsEOF())
+        return std::nullopt;
+    return releves.m_ResponsiblePerson;
+}
+
+bool OpenNearestHabitat(CHabitatsSet& habitats, const QString& plot, const QString& date)
+{
+    habitats.m_strFilter = "[PlotNumber]=" + dao::QuoteText(plot);
+    habitats.m_strSort = QStringLiteral("[PlotNumber],[Date]");
+    habitats.Open();
+    if (habitats.IsEOF())
+        return false;
+    CListViewFunctions::FindNearestByPlotNumberDate(habitats, plot, date);
+    if (habitats.IsEOF())
+        habitats.MoveLast();
+    return true;
+}
+
 std::vector<LabelTexts> GatherLabels(const QString& filter, const QString& sort)
 {
     std::vector<LabelTexts> labels;
@@ -117,11 +140,8 @@ std::vector<LabelTexts> GatherLabels(const QString& filter, const QString& sort)
         QString collector = QStringLiteral("unknown");
         const QString criterion = CCommonFunctions::PlotNumberDateCriterion(plot, date, QStringLiteral("[Date]"));
         if (criterion != CCommonFunctions::kErrorCase) {
-            CRelevesSet releves;
-            releves.m_strFilter = criterion;
-            releves.Open();
-            if (!releves.IsEOF())
-                collector = releves.m_ResponsiblePerson;
+            if (const std::optional<QString> person = ReleveResponsiblePerson(criterion))
+                collector = *person;
             else
                 ui::Message("Message 459273:\nThe name of the collector couldn't be determined.\n"
                             "Please check in view [Relev\u00e9] for a record with:\nPlot number:\t"
@@ -152,13 +172,7 @@ std::vector<LabelTexts> GatherLabels(const QString& filter, const QString& sort)
             if (s.m_EtikettSlopePosition)
                 Append(line, NotUnknown(plots.m_SlopePosition));
             CHabitatsSet habitats;
-            habitats.m_strFilter = "[PlotNumber]=" + dao::QuoteText(plot);
-            habitats.m_strSort = QStringLiteral("[PlotNumber],[Date]");
-            habitats.Open();
-            if (!habitats.IsEOF()) {
-                CListViewFunctions::FindNearestByPlotNumberDate(habitats, plot, date);
-                if (habitats.IsEOF())
-                    habitats.MoveLast();
+            if (OpenNearestHabitat(habitats, plot, date)) {
                 if (s.m_EtikettHabitat)
                     Append(line, habitats.m_Notes);
                 if (s.m_EtikettFineMaterialCover && habitats.m_FineMaterial > 0)

@@ -7,8 +7,10 @@
 #include <QRectF>
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
+class CHabitatsSet;
 class QPainter;
 class QPrinter;
 
@@ -25,6 +27,12 @@ using LabelTexts = std::array<QString, 49>;
 
 // The default titles of the labels.
 QString DefaultTitle(int index);
+
+// The responsible person of the relevé the criterion names; none when there is none.
+std::optional<QString> ReleveResponsiblePerson(const QString& criterion);
+// Opens the plot's habitat records on the one nearest to the date (else on the last);
+// false when the plot has none.
+bool OpenNearestHabitat(CHabitatsSet& habitats, const QString& plot, const QString& date);
 
 // One label per record of the filter, in the order of sort. Empty after the message
 // "No record selected." when the filter holds none.

@@ -2,6 +2,7 @@
 // record with its looked-up origin, the scientific-name assistant and the hints of the
 // other views.
 #include "SpecimensFormView.h"
+#include "SpecimenLabels.h"
 
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
@@ -314,19 +315,8 @@ void CSpecimensFormView::OnInitialUpdate()
         Profile profile(kProgram);
         m_nCuttingMarks = profile.GetInt("Specimen", "CuttingMarks", 1);
         m_pSet = &m_pDoc->m_SpecimensSet;
-        if (!m_pSet->IsOpen()) {
-            const QString kind = profile.GetString("FilterCriterion", "FilterSpecimensKindOf", "FilterNoSpecimens");
-            m_pSet->m_strFilter = profile.GetString("FilterCriterion", kind, QString());
-            m_pSet->m_strSort = profile.GetString("SortCriterion", "SortCSpecimensSet", "[ID]");
-            try {
-                m_pSet->Open();
-            } catch (const dao::Error& e) {
-                ui::Message(e.Description());
-                m_pSet->m_strFilter.clear();
-                m_pSet->m_strSort = QStringLiteral("[ID]");
-                m_pSet->Open();
-            }
-        }
+        kit::OpenWithProfileCriteria(*m_pSet, QStringLiteral("Specimens"), QStringLiteral("SortCSpecimensSet"),
+                                     QStringLiteral("[ID]"), QStringLiteral("[ID]"));
         if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
             m_pSet->m_strFilter.clear();
             m_pSet->Requery();
@@ -518,19 +508,10 @@ void CSpecimensFormView::ShowSpecimenRecord()
                 }
                 const QString criterion = CCommonFunctions::PlotNumberDateCriterion(plot, date, QStringLiteral("[Date]"));
                 if (criterion != CCommonFunctions::kErrorCase) {
-                    CRelevesSet releves;
-                    releves.m_strFilter = criterion;
-                    releves.Open();
-                    if (!releves.IsEOF())
-                        m_strCollector = releves.m_ResponsiblePerson;
+                    if (const std::optional<QString> person = specimens::ReleveResponsiblePerson(criterion))
+                        m_strCollector = *person;
                     CHabitatsSet habitats;
-                    habitats.m_strFilter = "[PlotNumber]=" + dao::QuoteText(plot);
-                    habitats.m_strSort = QStringLiteral("[PlotNumber],[Date]");
-                    habitats.Open();
-                    if (!habitats.IsEOF()) {
-                        CListViewFunctions::FindNearestByPlotNumberDate(habitats, plot, date);
-                        if (habitats.IsEOF())
-                            habitats.MoveLast();
+                    if (specimens::OpenNearestHabitat(habitats, plot, date)) {
                         value(1283) = Text(habitats, "[Notes]");
                         value(1123) = num::Format("%g", Number(habitats, "[FineMaterial]"));
                         value(1124) = num::Format("%g", Number(habitats, "[StonesSmall]") + Number(habitats, "[StonesMedium]")
@@ -760,12 +741,7 @@ void CSpecimensFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
     // Unsaved edits stay: nothing that re-shows the record runs meanwhile.
     if (IsFormModified())
         return;
-    auto is = [sender](std::initializer_list<const char*> classes) {
-        for (const char* c : classes)
-            if (sender->inherits(c))
-                return true;
-        return false;
-    };
+    auto is = [sender](std::initializer_list<const char*> classes) { return kit::SenderIs(sender, classes); };
     try {
         if (is({"CSpecimensListView"})) {
             switch (hint) {

@@ -425,18 +425,12 @@ void CSpecimensFormView::FillUi(CUiTables& ui)
                CMenuEntry("&Edit", edit),         CMenuEntry("&Specials", specials), CMenuEntry("&Lists", lists),
                CMenuEntry("&Im-&&Export", exchange)};
     recordui::AddMainMenus(ui, {"&Views", "&Window"});
-    ui.menu.push_back(CMenuEntry("&Help", std::vector<CMenuEntry>{{"&Help F1", ID_HELP_MENU},
-                                                                  {"Short manual A", 33715},
-                                                                  CMenuEntry::Separator(),
-                                                                  {"&About KAVROBase", 57664}}));
+    ui.menu.push_back(recordui::HelpMenu({{"&Help F1", ID_HELP_MENU}, {"Short manual A", 33715}}));
     recordui::AddMoveButtons(ui.toolbar);
-    ui.toolbar.insert(ui.toolbar.end(), {
-        {ID_SAVE, "Save", "document-save"},
-        {ID_UNDO, "Undo", "edit-undo"},
+    recordui::AddRecordButtons(ui.toolbar, {
         {ID_COPY, "Copy record", "edit-copy"},
         {ID_NEW, "New record", "document-new"},
         {ID_SUBSTITUTE, "Substitute names", "edit-find-replace"},
-        {ID_DELETE, "Delete record", "edit-delete"},
     });
     recordui::AddFilterButtons(ui.toolbar);
     ui.toolbar.push_back({ID_HELP_MENU, "Help", "help-contents"});

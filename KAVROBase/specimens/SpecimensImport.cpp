@@ -5,6 +5,7 @@
 #include "SpecimensFormView.h"
 
 #include "app/KAVROBaseApp.h"
+#include "views/ImportRows.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -144,16 +145,7 @@ void CSpecimensFormView::ImportCsvFile()
         return;
     }
     QStringDecoder ansi("windows-1252");
-    auto readLine = [&](bool& tooLong, bool& unicode) -> std::optional<QString> {
-        if (file.atEnd())
-            return std::nullopt;
-        QByteArray raw = file.readLine(1001);
-        tooLong = raw.size() >= 1000;
-        unicode = !raw.isEmpty() && static_cast<unsigned char>(raw[0]) == 0xFF;
-        while (raw.endsWith('\n') || raw.endsWith('\r'))
-            raw.chop(1);
-        return ansi.decode(raw);
-    };
+    auto readLine = [&](bool& tooLong, bool& unicode) { return importrows::ReadAnsiLine(file, ansi, tooLong, unicode); };
     bool tooLong = false, unicode = false;
     const std::optional<QString> header = readLine(tooLong, unicode);
     if (header && unicode) {

@@ -33,6 +33,7 @@
 #include "tableau/Zelle.h"
 
 #include <QFileInfo>
+#include <functional>
 
 namespace {
 
@@ -63,6 +64,16 @@ bool Ask(const QString& text, const QString& caption, const QString& help, bool 
     return true;
 }
 
+// Runs each on every specimen of the filter.
+void ForEachSpecimen(const QString& filter, const std::function<void(CSpecimensSet&)>& each)
+{
+    CSpecimensSet work;
+    work.m_strFilter = filter;
+    work.Open();
+    for (; !work.IsEOF(); work.MoveNext())
+        each(work);
+}
+
 void Done(const QString& caption = QString())
 {
     ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information, caption);
@@ -91,15 +102,12 @@ void CSpecimensFormView::OnConstructAllSpeciesNames()
     ui::WaitCursor wait;
     const int32_t id = CurrentId();
     dao::InTransaction([&](dao::Database&) {
-        CSpecimensSet work;
-        work.m_strFilter = m_pSet->m_strFilter;
-        work.Open();
-        for (; !work.IsEOF(); work.MoveNext()) {
+        ForEachSpecimen(m_pSet->m_strFilter, [&](CSpecimensSet& work) {
             work.Edit();
             work.m_SpeciesName = CCommonFunctions::ComposeSpeciesName(work.m_CfGenus, work.m_Genus, work.m_CfEpithet,
                                                                      work.m_Epithet, work.m_SubSpecies, work.m_Variety);
             work.Update();
-        }
+        });
     });
     Refresh(id, CH_EDIT_MANY);
     Done(QStringLiteral("Construct species names (all)"));
@@ -169,19 +177,16 @@ void CSpecimensFormView::OnTakeInformationFromTaxa()
     dao::InTransaction([&](dao::Database&) {
         CTaxaSet taxa;
         taxa.Open();
-        CSpecimensSet work;
-        work.m_strFilter = m_pSet->m_strFilter;
-        work.Open();
-        for (; !work.IsEOF(); work.MoveNext()) {
+        ForEachSpecimen(m_pSet->m_strFilter, [&](CSpecimensSet& work) {
             if (!taxa.FindFirst("[SpeciesName]=" + dao::QuoteText(work.m_SpeciesName)))
-                continue;
+                return;
             work.Edit();
             work.m_AuthorSsp = taxa.m_AuthorSsp;
             work.m_AuthorVar = taxa.m_AuthorVar;
             if (taxa.m_AuthorEpithet != QLatin1String("Pseudo-Species"))
                 work.m_AuthorEpithet = taxa.m_AuthorEpithet;
             work.Update();
-        }
+        });
     });
     Refresh(id, CH_EDIT_MANY);
     Done(QStringLiteral("Infos from [Taxa]"));
@@ -201,16 +206,13 @@ void CSpecimensFormView::OnTransferFieldNames()
     dao::InTransaction([&](dao::Database&) {
         CSpeciesSet species;
         species.Open();
-        CSpecimensSet work;
-        work.m_strFilter = m_pSet->m_strFilter;
-        work.Open();
-        for (; !work.IsEOF(); work.MoveNext()) {
+        ForEachSpecimen(m_pSet->m_strFilter, [&](CSpecimensSet& work) {
             if (!species.FindFirst("[CollectionNumber]=" + dao::QuoteText(work.m_CollectionNumber)))
-                continue;
+                return;
             work.Edit();
             work.m_Fieldname = species.m_FieldName;
             work.Update();
-        }
+        });
     });
     Refresh(id, CH_DEL);
     Done();
@@ -229,29 +231,26 @@ void CSpecimensFormView::OnTrimZeroCollectionNumber()
     ui::WaitCursor wait;
     const int32_t id = CurrentId();
     dao::InTransaction([&](dao::Database& db) {
-        CSpecimensSet work;
-        work.m_strFilter = m_pSet->m_strFilter;
-        work.Open();
-        for (; !work.IsEOF(); work.MoveNext()) {
+        ForEachSpecimen(m_pSet->m_strFilter, [&](CSpecimensSet& work) {
             const QString old = work.m_CollectionNumber;
             if (old.trimmed().isEmpty())
-                continue;
+                return;
             bool ok = false;
             const double value = old.trimmed().toDouble(&ok);
             if (!ok)
-                continue;
+                return;
             const QString trimmed = num::Format("%g", value);
             // A form that does not read back to the same number would lose digits.
             if (trimmed == old || trimmed.toDouble() != value)
-                continue;
+                return;
             if (specimens::KeyTaken(trimmed, work.m_ChangeDate, work.m_ID))
-                continue;
+                return;
             work.Edit();
             work.m_CollectionNumber = trimmed;
             work.Update();
             db.Execute("UPDATE [SpecimensLiterature] SET [CollectionNumber]=" + dao::QuoteText(trimmed) + " WHERE "
                        + KeyCriterion(old, work.m_ChangeDate));
-        }
+        });
     });
     Refresh(id, CH_EDIT_MANY);
     Done();

@@ -1,6 +1,7 @@
 #include "CsvImportLines.h"
 
 #include "dao/Database.h"
+#include "dao/Error.h"
 #include "dialogs/DialogSelectFile.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Host.h"
@@ -21,31 +22,6 @@ QString UnicodeText(const char* number)
                             "For instance: The Microsoft Notepad-Editor will do this\n"
                             "if you execute a 'Save as' action and choose the 'Code'-Option in\n"
                             "the printer dialog.\n");
-}
-
-} // namespace
-
-bool AskImportFile(QWidget* parent, const QString& viewName, const QString& helpStem, const char* section,
-                   QString& path)
-{
-    Profile profile;
-    CDialogSelectFile dlg(parent);
-    dlg.m_strCaption = QStringLiteral("Import data from csv-file to view [") + viewName + QStringLiteral("]");
-    dlg.m_strHelpStem = helpStem;
-    dlg.m_strInfo = QStringLiteral("With this function you can import records which are stored in a csv-file.\n"
-                                   "The separator is the semicolon ';'.\n\n"
-                                   "The first row must contain one or more field names of the view [")
-                    + viewName
-                    + QStringLiteral("]. Valid field names are listed in the help.\n\n"
-                                     "The order of field names may be arbitrary.");
-    dlg.m_strFileName = profile.GetString(section, "Import",
-                                          CCommonFunctions::FolderOfPath(dao::CurrentDatabasePath())
-                                              + QStringLiteral("Import.txt"));
-    if (dlg.DoModal() != ui::Answer::Ok)
-        return false;
-    path = dlg.m_strFileName;
-    profile.WriteString(section, "Import", path);
-    return true;
 }
 
 bool OpenImportFile(AnsiReader& reader, const QString& path)
@@ -92,6 +68,74 @@ Line ReadRow(AnsiReader& reader, QString& line)
     }
     ui::Message(QStringLiteral("Canceled"));
     return Line::Refused;
+}
+
+} // namespace
+
+bool AskImportFile(QWidget* parent, const QString& viewName, const QString& helpStem, const char* section,
+                   QString& path)
+{
+    Profile profile;
+    CDialogSelectFile dlg(parent);
+    dlg.m_strCaption = QStringLiteral("Import data from csv-file to view [") + viewName + QStringLiteral("]");
+    dlg.m_strHelpStem = helpStem;
+    dlg.m_strInfo = QStringLiteral("With this function you can import records which are stored in a csv-file.\n"
+                                   "The separator is the semicolon ';'.\n\n"
+                                   "The first row must contain one or more field names of the view [")
+                    + viewName
+                    + QStringLiteral("]. Valid field names are listed in the help.\n\n"
+                                     "The order of field names may be arbitrary.");
+    dlg.m_strFileName = profile.GetString(section, "Import",
+                                          CCommonFunctions::FolderOfPath(dao::CurrentDatabasePath())
+                                              + QStringLiteral("Import.txt"));
+    if (dlg.DoModal() != ui::Answer::Ok)
+        return false;
+    path = dlg.m_strFileName;
+    profile.WriteString(section, "Import", path);
+    return true;
+}
+
+ImportFile::ImportFile(const QString& path) : m_path(path), m_reader(path, 1000)
+{
+    m_reader.SetUnicodeCheck(AnsiReader::UnicodeCheck::EveryLine);
+}
+
+Line ImportFile::OpenWithHeader()
+{
+    if (!OpenImportFile(m_reader, m_path))
+        return Line::Refused;
+    return ReadHeader(m_reader, m_header);
+}
+
+Line ImportFile::NextRow(QString& row)
+{
+    for (;;) {
+        QString line;
+        const Line read = ReadRow(m_reader, line);
+        if (read != Line::Read)
+            return read;
+        row = line.trimmed();
+        if (!row.isEmpty())
+            return Line::Read;
+    }
+}
+
+bool RunInTransaction(const std::function<bool(dao::Database&)>& rows)
+{
+    dao::Database db;
+    db.Open(dao::CurrentDatabasePath());
+    db.BeginTrans();
+    try {
+        if (rows(db)) {
+            db.CommitTrans();
+            return true;
+        }
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+    }
+    db.Rollback();
+    ui::Message(QStringLiteral("The import has been canceled. No record has been changed."));
+    return false;
 }
 
 } // namespace taxaimport

@@ -5,8 +5,12 @@
 #include "platform/Ansi.h"
 
 #include <QString>
+#include <functional>
 
 class QWidget;
+namespace dao {
+class Database;
+}
 
 namespace taxaimport {
 
@@ -15,13 +19,30 @@ namespace taxaimport {
 bool AskImportFile(QWidget* parent, const QString& viewName, const QString& helpStem, const char* section,
                    QString& path);
 
-// Opens the file; false after "does not exist" or "Something wrong with file".
-bool OpenImportFile(AnsiReader& reader, const QString& path);
-
 enum class Line { Read, End, Refused };
-// The header row; a Unicode or too long line is refused with its message.
-Line ReadHeader(AnsiReader& reader, QString& line);
-// A data row; a refused line gets its message and "Canceled".
-Line ReadRow(AnsiReader& reader, QString& line);
+
+// An import file of lines up to 1000 characters, each checked for Unicode.
+class ImportFile {
+public:
+    explicit ImportFile(const QString& path);
+
+    // Opens the file and reads its header row (see Header()); Refused after "does not exist",
+    // "Something wrong with file" or a Unicode or too long line's message.
+    Line OpenWithHeader();
+    const QString& Header() const { return m_header; }
+    // The next data row that is not blank, trimmed; End, or Refused after a Unicode or too
+    // long line's message and "Canceled".
+    Line NextRow(QString& row);
+
+private:
+    QString m_path;
+    AnsiReader m_reader;
+    QString m_header;
+};
+
+// Runs an import's rows in one transaction of a database of its own: rows returns false to
+// stop, a database failure is shown and stops too. On a stop all is rolled back and "The
+// import has been canceled. No record has been changed." shown; false then.
+bool RunInTransaction(const std::function<bool(dao::Database&)>& rows);
 
 } // namespace taxaimport

@@ -16,6 +16,36 @@ namespace taxa {
 
 namespace {
 const QString kUnknown = QStringLiteral("unknown");
+
+// The code of the main key's first entry in code order; "unknown" when it has none.
+QString FirstCode(const SubListSpec& spec, const QString& mainKey)
+{
+    std::unique_ptr<dao::Recordset> sub = spec.makeSubSet();
+    sub->m_strFilter = QString::fromLatin1(spec.keyColumn) + u'=' + dao::QuoteText(mainKey);
+    sub->m_strSort = QString::fromLatin1(spec.codeColumn);
+    sub->Open();
+    const QString code = sub->IsEOF() ? kUnknown : sub->GetFieldValue(QString::fromLatin1(spec.codeColumn)).ToText();
+    sub->Close();
+    return code;
+}
+}
+
+std::vector<CtrlRow> CSubList::ControlRows(const SubListSpec& spec, const QString& name)
+{
+    using namespace ctl;
+    std::vector<CtrlRow> rows;
+    if (spec.pages)
+        rows.push_back(Edit(spec.pages, "Page", {}, MaxChars(49), kCtrlSameRow));
+    rows.insert(rows.end(), {
+        Static(spec.previous, name + QStringLiteral(" prev"), nullptr, kCtrlWide),
+        Edit(spec.text, "Text", {}, {}, kCtrlReadOnly | kCtrlWide),
+        Static(spec.next, name + QStringLiteral(" next"), nullptr, kCtrlWide),
+        Button(spec.spinBack, "Up"),
+        Button(spec.spinNext, "Down"),
+        Button(spec.save, "Save", kCtrlDisabled),
+        Button(spec.del, "Del"),
+    });
+    return rows;
 }
 
 CSubList::CSubList(CFormView& view, const SubListSpec& spec, std::function<void()> flagChanged)
@@ -117,20 +147,11 @@ void CSubList::Redisplay(int direction, bool withList)
 void CSubList::Show(const QString& mainKey)
 {
     m_mainKey = mainKey;
-    m_code = kUnknown;
     m_text = kUnknown;
     m_pages.clear();
     m_previous.clear();
     m_next.clear();
-    {
-        std::unique_ptr<dao::Recordset> sub = m_spec.makeSubSet();
-        sub->m_strFilter = QString::fromLatin1(m_spec.keyColumn) + u'=' + dao::QuoteText(mainKey);
-        sub->m_strSort = QString::fromLatin1(m_spec.codeColumn);
-        sub->Open();
-        if (!sub->IsEOF())
-            m_code = sub->GetFieldValue(QString::fromLatin1(m_spec.codeColumn)).ToText();
-        sub->Close();
-    }
+    m_code = FirstCode(m_spec, mainKey);
     m_pending = false;
     WriteTexts();
     Redisplay(0, true);
@@ -253,21 +274,11 @@ void CSubList::Delete()
         ui::Message(QStringLiteral("Error 422937: Delete failed\n") + e.Description());
         return;
     }
-    const QString key = m_mainKey;
-    m_code = kUnknown;
+    m_code = FirstCode(m_spec, m_mainKey);
     m_text = kUnknown;
     m_pages.clear();
     m_previous.clear();
     m_next.clear();
-    {
-        std::unique_ptr<dao::Recordset> sub = m_spec.makeSubSet();
-        sub->m_strFilter = QString::fromLatin1(m_spec.keyColumn) + u'=' + dao::QuoteText(key);
-        sub->m_strSort = QString::fromLatin1(m_spec.codeColumn);
-        sub->Open();
-        if (!sub->IsEOF())
-            m_code = sub->GetFieldValue(QString::fromLatin1(m_spec.codeColumn)).ToText();
-        sub->Close();
-    }
     SetPending(false);
     WriteTexts();
     Redisplay(0, true);

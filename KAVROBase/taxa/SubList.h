@@ -6,6 +6,7 @@
 #pragma once
 
 #include "dao/Recordset.h"
+#include "framework/FormPage.h"
 
 #include <QString>
 #include <functional>
@@ -31,6 +32,10 @@ struct SubListSpec {
 class CSubList {
 public:
     CSubList(CFormView& view, const SubListSpec& spec, std::function<void()> flagChanged);
+
+    // The controls below the sub-list's code list: the pages (of a citation), the previous
+    // entry, the text, the next entry, the spin pair, Save and Del; name: "Literature", ...
+    static std::vector<CtrlRow> ControlRows(const SubListSpec& spec, const QString& name);
 
     // The code list's entries from the code table, in code order.
     void FillCodes();

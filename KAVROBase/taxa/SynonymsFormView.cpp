@@ -104,10 +104,9 @@ std::vector<CtrlRow> CSynonymsFormView::ControlTable()
         Static(IDC_POSITION, QStringLiteral("Record ID"), &m_strPosition),
         Edit(IDC_NUMERIC_ORDER, "Numerical order", &m_dNumericOrder, {}, same),
         Check(IDC_SELECTION, "Selection", &m_bSelection),
-        Static(-1, QStringLiteral("Filter")),
-        Static(IDC_FILTER, QStringLiteral("filter criterion"), &m_strFilterLine, same | wide),
-        Static(-1, QStringLiteral("Sort")),
-        Static(IDC_SORT, QStringLiteral("sort criterion"), &m_strSortLine, same | wide),
+    };
+    kit::Append(t, kit::FilterSortRows(IDC_FILTER, &m_strFilterLine, IDC_SORT, &m_strSortLine));
+    kit::Append(t, {
         Edit(IDC_GENUS, "Genus", &m_strGenus),
         Edit(IDC_EPITHET, "Epithet", &m_strEpithet, {}, same),
         Edit(IDC_AUTHOR, "Author", &m_strAuthor, MaxChars(100)),
@@ -118,27 +117,19 @@ std::vector<CtrlRow> CSynonymsFormView::ControlTable()
         Edit(IDC_SYNONYM, "Synonym", &m_strSynonym, {}, kCtrlReadOnly | wide),
         Edit(IDC_ACCEPTED, "Accepted name", &m_strAccepted, {}, wide),
         Static(IDC_TIP, QString(), &m_strTip, wide),
-    };
+    });
     for (int i = 0; i < 6; ++i)
         t.push_back(Static(IDC_PROPOSAL_A + i, QString(), &m_proposals[i], wide));
-    const std::vector<CtrlRow> rest = {
+    kit::Append(t, {
         Static(-1, QStringLiteral("(accepted names in [Taxa])\n(use Ctrl-ArrowDown/Up or type characters)")),
         Check(IDC_HOMOTYPIC, "Homotypic synonym", &m_bHomotypic),
         Memo(IDC_NOTES, "Notes", &m_strNotes, {}, wide),
         EndGroup(),
         Group(QStringLiteral("Literature")),
         DropList(IDC_LIT_CODE, QString()),
-        Edit(IDC_LIT_PAGES, "Page", {}, MaxChars(49), same),
-        Static(IDC_LIT_PREV, QStringLiteral("Literature prev"), nullptr, wide),
-        Edit(IDC_LIT_TEXT, "Text", {}, {}, kCtrlReadOnly | wide),
-        Static(IDC_LIT_NEXT, QStringLiteral("Literature next"), nullptr, wide),
-        Button(IDC_LIT_SPIN_BACK, "Up"),
-        Button(IDC_LIT_SPIN, "Down"),
-        Button(IDC_LIT_SAVE, "Save", kCtrlDisabled),
-        Button(IDC_LIT_DEL, "Del"),
-        EndGroup(),
-    };
-    t.insert(t.end(), rest.begin(), rest.end());
+    });
+    kit::Append(t, taxa::CSubList::ControlRows(kLiteratureSpec, QStringLiteral("Literature")));
+    t.push_back(EndGroup());
     return t;
 }
 
@@ -214,13 +205,8 @@ void CSynonymsFormView::ShowRecord()
             p.clear();
         m_literature.Show(m_strSynonym);
         WriteControls();
-        if (auto* filter = qobject_cast<QLabel*>(GetDlgItem(IDC_FILTER))) {
-            filter->setAutoFillBackground(true);
-            QPalette p = filter->palette();
-            p.setColor(QPalette::Window, m_strFilterLine == QLatin1String("no filter")
-                                             ? palette().color(QPalette::Button) : QColor(255, 255, 0));
-            filter->setPalette(p);
-        }
+        kit::ColourFilterLine(qobject_cast<QLabel*>(GetDlgItem(IDC_FILTER)), m_strFilterLine,
+                              palette().color(QPalette::Button));
     } catch (const dao::Error& e) {
         ui::Message(e.Description());
     }
@@ -405,9 +391,7 @@ void CSynonymsFormView::SendHint(int code)
 
 bool CSynonymsFormView::OnSave()
 {
-    if (!kit::AtRecord(*this))
-        return false;
-    if (!UpdateData(true))
+    if (!kit::ReadyToSave(*this))
         return false;
     if (m_literature.SaveEnabled())
         m_literature.Save();

@@ -164,10 +164,9 @@ std::vector<CtrlRow> CTaxaFormView::ControlTable()
         Static(IDC_POSITION, QStringLiteral("Record ID"), &m_strPosition),
         Edit(IDC_NUMERIC_ORDER, "Numerical order", &m_dNumericOrder, {}, same),
         Check(IDC_SELECTION, "Selection", &m_bSelection),
-        Static(-1, QStringLiteral("Filter")),
-        Static(IDC_FILTER, QStringLiteral("filter criterion"), &m_strFilterLine, same | wide),
-        Static(-1, QStringLiteral("Sort")),
-        Static(IDC_SORT, QStringLiteral("sort criterion"), &m_strSortLine, same | wide),
+    };
+    kit::Append(t, kit::FilterSortRows(IDC_FILTER, &m_strFilterLine, IDC_SORT, &m_strSortLine));
+    kit::Append(t, {
         Edit(IDC_FAMILY, "Family", &m_strFamily, {}, ro),
         Edit(IDC_ORDER, "Order", &m_strOrder, {}, ro | same),
         Edit(IDC_CLASS, "Class", &m_strClass, {}, ro),
@@ -196,24 +195,11 @@ std::vector<CtrlRow> CTaxaFormView::ControlTable()
         EndGroup(),
         Group(QStringLiteral("Distribution")),
         list(IDC_DIST_CODE),
-        Static(IDC_DIST_PREV, QStringLiteral("Distribution prev"), nullptr, wide),
-        Edit(IDC_DIST_TEXT, "Text", {}, {}, ro | wide),
-        Static(IDC_DIST_NEXT, QStringLiteral("Distribution next"), nullptr, wide),
-        Button(IDC_DIST_SPIN_BACK, "Up"),
-        Button(IDC_DIST_SPIN, "Down"),
-        Button(IDC_DIST_SAVE, "Save", kCtrlDisabled),
-        Button(IDC_DIST_DEL, "Del"),
-        EndGroup(),
-        Group(QStringLiteral("Literature")),
-        list(IDC_LIT_CODE),
-        Edit(IDC_LIT_PAGES, "Page", {}, MaxChars(49), same),
-        Static(IDC_LIT_PREV, QStringLiteral("Literature prev"), nullptr, wide),
-        Edit(IDC_LIT_TEXT, "Text", {}, {}, ro | wide),
-        Static(IDC_LIT_NEXT, QStringLiteral("Literature next"), nullptr, wide),
-        Button(IDC_LIT_SPIN_BACK, "Up"),
-        Button(IDC_LIT_SPIN, "Down"),
-        Button(IDC_LIT_SAVE, "Save", kCtrlDisabled),
-        Button(IDC_LIT_DEL, "Del"),
+    });
+    kit::Append(t, taxa::CSubList::ControlRows(kDistributionSpec, QStringLiteral("Distribution")));
+    kit::Append(t, {EndGroup(), Group(QStringLiteral("Literature")), list(IDC_LIT_CODE)});
+    kit::Append(t, taxa::CSubList::ControlRows(kLiteratureSpec, QStringLiteral("Literature")));
+    kit::Append(t, {
         EndGroup(),
         text(1300),
         Memo(1086, "Notes", &m_texts[1086], {}, wide),
@@ -221,7 +207,7 @@ std::vector<CtrlRow> CTaxaFormView::ControlTable()
         Group(QStringLiteral("Adult plant")),
         list(IDC_LIFE_FORM),
         Static(IDC_LIFE_FORM_TEXT, QStringLiteral("LifeformFullText"), &m_strLifeFormText, wide),
-    };
+    });
     for (int id : {1409, 1399, 1210, 1400, 1415, 1401, 1404, 1405, 1402, 1403})
         t.push_back(list(id));
     ranges(t, 0, 1);
@@ -432,12 +418,8 @@ void CTaxaFormView::ShowRecord()
         }
         PaintSwatch(IDC_SWATCH_1, IDC_COLOUR_1);
         PaintSwatch(IDC_SWATCH_2, IDC_COLOUR_2);
-        if (auto* filter = qobject_cast<QLabel*>(GetDlgItem(IDC_FILTER))) {
-            QPalette p = filter->palette();
-            p.setColor(QPalette::Window, m_strFilterLine == QLatin1String("no filter")
-                                             ? palette().color(QPalette::Button) : QColor(255, 255, 0));
-            filter->setPalette(p);
-        }
+        kit::ColourFilterLine(qobject_cast<QLabel*>(GetDlgItem(IDC_FILTER)), m_strFilterLine,
+                              palette().color(QPalette::Button));
     } catch (const dao::Error& e) {
         ui::Message(e.Description());
     }

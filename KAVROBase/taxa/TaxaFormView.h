@@ -8,6 +8,7 @@
 #pragma once
 
 #include "SubList.h"
+#include "views/RecordFormEvents.h"
 #include "views/RecordViewKit.h"
 
 #include "framework/FormView.h"
@@ -147,14 +148,7 @@ public:
     // The menu, toolbar and keys of resource 147.
     static void FillUi(CUiTables& ui);
 
-protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    void OnControlEdited(int id) override;
-    void OnButtonClicked(int id) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    std::vector<CtrlRow> ControlTable();
+    KAVRO_RECORD_FORM_EVENTS;
     void RegisterCommands();
     void FillLists();
     void FillTermList(int id, dao::Recordset& terms);

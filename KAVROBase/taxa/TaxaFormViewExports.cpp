@@ -179,6 +179,19 @@ const LookUp kLookUps[] = {
      "/root/index.php?page_id=13&searchTextMenue=", '+'},
 };
 
+// The taxa of the filter by species name; false after the message when there are none.
+bool OpenTreeTaxa(CTaxaSet& taxa, const QString& filter)
+{
+    taxa.m_strFilter = filter;
+    taxa.m_strSort = QStringLiteral("[SpeciesName]");
+    taxa.Open();
+    if (!taxa.IsEOF())
+        return true;
+    ui::Message(QStringLiteral("Error 202810: Something is wrong. No record in the current filter. "
+                               "The process will be terminated."));
+    return false;
+}
+
 } // namespace
 
 // --- hand-over ---
@@ -223,14 +236,8 @@ void CTaxaFormView::OnCreateCrossTable()
 bool CTaxaFormView::BuildHierarchicalTree(const QString& outputPath)
 {
     CTaxaSet taxa;
-    taxa.m_strFilter = m_pSet->m_strFilter;
-    taxa.m_strSort = QStringLiteral("[SpeciesName]");
-    taxa.Open();
-    if (taxa.IsEOF()) {
-        ui::Message(QStringLiteral("Error 202810: Something is wrong. No record in the current filter. "
-                                   "The process will be terminated."));
+    if (!OpenTreeTaxa(taxa, m_pSet->m_strFilter))
         return false;
-    }
     auto known = [](const QString& v, const char* unknown) {
         return v == QLatin1String("unknown") ? QString::fromLatin1(unknown) : v;
     };
@@ -256,14 +263,8 @@ bool CTaxaFormView::BuildHierarchicalTree(const QString& outputPath)
 bool CTaxaFormView::BuildAbcTree(const QString& outputPath)
 {
     CTaxaSet taxa;
-    taxa.m_strFilter = m_pSet->m_strFilter;
-    taxa.m_strSort = QStringLiteral("[SpeciesName]");
-    taxa.Open();
-    if (taxa.IsEOF()) {
-        ui::Message(QStringLiteral("Error 202810: Something is wrong. No record in the current filter. "
-                                   "The process will be terminated."));
+    if (!OpenTreeTaxa(taxa, m_pSet->m_strFilter))
         return false;
-    }
     std::vector<TreeRow> rows;
     static const std::vector<std::pair<const char*, int>> columns = {
         {"SpeciesName", 110}, {"Genus", 50}, {"InitialLetter", 2}};

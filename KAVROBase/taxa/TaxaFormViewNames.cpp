@@ -283,8 +283,7 @@ void CTaxaFormView::OnSplitAllSpeciesNames()
             }
             db.CommitTrans();
         } catch (const dao::Error& e) {
-            db.Rollback();
-            ui::Message(e.Description() + QStringLiteral("\nNothing has been changed."));
+            kit::RollBackUnchanged(db, e);
             return;
         }
     }
@@ -517,11 +516,7 @@ int CTaxaFormView::InsertMissingTaxa(dao::Recordset& source, const QString& filt
 
 void CTaxaFormView::OnCompilePickList()
 {
-    if (ui::Message(QStringLiteral("The function compiles the pick list for the species names\n"
-                                   "so that only the species names that occur in the current filter\n"
-                                   "will be visible in the pick list."),
-                    ui::Buttons::OkCancel, ui::Icon::None, QStringLiteral("Compile pick list"))
-        != ui::Answer::Ok)
+    if (!kit::AskCompilePickList())
         return;
     int missing = 0;
     {

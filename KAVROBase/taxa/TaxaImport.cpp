@@ -152,16 +152,11 @@ void CTaxaFormView::OnImportCsv()
     int added = 0, edited = 0, refused = 0;
     {
         ui::WaitCursor wait;
-        AnsiReader reader(path, 1000);
-        reader.SetUnicodeCheck(AnsiReader::UnicodeCheck::EveryLine);
-        if (!taxaimport::OpenImportFile(reader, path))
-            return;
-        QString line;
-        const taxaimport::Line header = taxaimport::ReadHeader(reader, line);
-        if (header == taxaimport::Line::Refused)
+        taxaimport::ImportFile file(path);
+        if (file.OpenWithHeader() == taxaimport::Line::Refused)
             return;
         // The keyword of each file column (-1: none); a keyword given twice names the later.
-        QStringList pieces = line.split(u';');
+        QStringList pieces = file.Header().split(u';');
         if (pieces.size() > 1 && pieces.last().trimmed().isEmpty())
             pieces.removeLast();
         std::vector<int> keywordOf(size_t(pieces.size()), -1);
@@ -187,11 +182,7 @@ void CTaxaFormView::OnImportCsv()
                                        "Please, check your import file."));
             return;
         }
-        dao::Database db;
-        db.Open(dao::CurrentDatabasePath());
-        db.BeginTrans();
-        bool stopped = false;
-        try {
+        const bool done = taxaimport::RunInTransaction([&](dao::Database& db) {
             CTaxaSet taxa(&db);
             taxa.Open();
             CWorkNamesSet workNames(&db);
@@ -199,17 +190,14 @@ void CTaxaFormView::OnImportCsv()
             CEndemismSet endemism(&db);
             endemism.Open();
             bool lastSelection = false;
+            bool stopped = false;
             while (!stopped) {
-                const taxaimport::Line row = taxaimport::ReadRow(reader, line);
-                if (row == taxaimport::Line::End)
-                    break;
-                if (row == taxaimport::Line::Refused) {
-                    stopped = true;
+                QString rest;
+                const taxaimport::Line row = file.NextRow(rest);
+                if (row != taxaimport::Line::Read) {
+                    stopped = row == taxaimport::Line::Refused;
                     break;
                 }
-                QString rest = line.trimmed();
-                if (rest.isEmpty())
-                    continue;
                 // The values of the columns the row reaches.
                 std::vector<std::optional<dao::Value>> values(static_cast<size_t>(kKeywordCount));
                 QString name;
@@ -294,17 +282,9 @@ void CTaxaFormView::OnImportCsv()
             taxa.Close();
             workNames.Close();
             endemism.Close();
-            if (stopped)
-                db.Rollback();
-            else
-                db.CommitTrans();
-        } catch (const dao::Error& e) {
-            db.Rollback();
-            ui::Message(e.Description());
-            stopped = true;
-        }
-        if (stopped) {
-            ui::Message(QStringLiteral("The import has been canceled. No record has been changed."));
+            return !stopped;
+        });
+        if (!done) {
             ShowRecord();
             return;
         }

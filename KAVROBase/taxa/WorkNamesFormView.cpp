@@ -66,19 +66,17 @@ std::vector<CtrlRow> CWorkNamesFormView::ControlTable()
     using namespace ctl;
     const unsigned same = kCtrlSameRow;
     const unsigned wide = kCtrlWide;
-    return {
-        Static(IDC_SHORT_INFO, QStringLiteral("Short info "), &m_strShortInfo, wide),
-        Static(-1, QStringLiteral("Filter")),
-        Static(IDC_FILTER, QStringLiteral("filter criterion"), &m_strFilterLine, same | wide),
-        Static(-1, QStringLiteral("Sort")),
-        Static(IDC_SORT, QStringLiteral("sort criterion"), &m_strSortLine, same | wide),
+    std::vector<CtrlRow> t = {Static(IDC_SHORT_INFO, QStringLiteral("Short info "), &m_strShortInfo, wide)};
+    kit::Append(t, kit::FilterSortRows(IDC_FILTER, &m_strFilterLine, IDC_SORT, &m_strSortLine));
+    kit::Append(t, {
         Edit(IDC_NUMERIC_ORDER, "Numerical order", &m_dNumericOrder),
         Check(IDC_SELECTION, "Selection", &m_bSelection, same),
         Edit(IDC_NAME, "Species work name", &m_strName, MaxChars(110), wide),
         Check(IDC_PICKLIST_SPECIES, "Visible in picklist at form [Species] and [Individuals]", &m_bPicklistSpecies),
         Check(IDC_PICKLIST_LOWER_PLANTS, "Visible in picklist at form [Lower plants]", &m_bPicklistLowerPlants),
         Check(IDC_PICKLIST_ANIMALS, "Visible in picklist at form [Animals]", &m_bPicklistAnimals),
-    };
+    });
+    return t;
 }
 
 void CWorkNamesFormView::OnInitialUpdate()
@@ -138,13 +136,8 @@ void CWorkNamesFormView::ShowRecord()
         const QSignalBlocker block(this);
         UpdateData(false);
     }
-    if (auto* filter = qobject_cast<QLabel*>(GetDlgItem(IDC_FILTER))) {
-        filter->setAutoFillBackground(true);
-        QPalette p = filter->palette();
-        p.setColor(QPalette::Window, m_strFilterLine == QLatin1String("no filter") ? palette().color(QPalette::Button)
-                                                                                   : QColor(255, 255, 0));
-        filter->setPalette(p);
-    }
+    kit::ColourFilterLine(qobject_cast<QLabel*>(GetDlgItem(IDC_FILTER)), m_strFilterLine,
+                          palette().color(QPalette::Button));
     if (CMDIChildWnd* frame = GetParentFrame(); frame && frame->GetActiveView() == this)
         frame->setWindowTitle(kCaption + m_strName);
 }

@@ -330,15 +330,11 @@ void CWorkNamesFormView::OnImportCsv()
     int added = 0;
     {
         ui::WaitCursor wait;
-        AnsiReader reader(path, 1000);
-        reader.SetUnicodeCheck(AnsiReader::UnicodeCheck::EveryLine);
-        if (!taxaimport::OpenImportFile(reader, path))
-            return;
-        QString line;
-        const taxaimport::Line header = taxaimport::ReadHeader(reader, line);
+        taxaimport::ImportFile file(path);
+        const taxaimport::Line header = file.OpenWithHeader();
         if (header == taxaimport::Line::Refused)
             return;
-        QStringList pieces = header == taxaimport::Line::Read ? line.split(u';') : QStringList();
+        QStringList pieces = header == taxaimport::Line::Read ? file.Header().split(u';') : QStringList();
         if (pieces.size() > 1 && pieces.last().trimmed().isEmpty())
             pieces.removeLast();
         if (pieces.size() == 1 && pieces[0].trimmed().isEmpty())
@@ -368,24 +364,16 @@ void CWorkNamesFormView::OnImportCsv()
             ui::Message(QStringLiteral("Message 239282: The keyword 'Name' can't be found.\nPlease, check your import file."));
             return;
         }
-        dao::Database db;
-        db.Open(dao::CurrentDatabasePath());
-        db.BeginTrans();
-        bool stopped = false;
-        try {
+        const bool done = taxaimport::RunInTransaction([&](dao::Database& db) {
             CWorkNamesSet names(&db);
             names.Open();
-            while (!stopped) {
-                const taxaimport::Line row = taxaimport::ReadRow(reader, line);
-                if (row == taxaimport::Line::End)
-                    break;
-                if (row == taxaimport::Line::Refused) {
-                    stopped = true;
-                    break;
+            for (;;) {
+                QString rest;
+                const taxaimport::Line row = file.NextRow(rest);
+                if (row != taxaimport::Line::Read) {
+                    names.Close();
+                    return row == taxaimport::Line::End;
                 }
-                QString rest = line.trimmed();
-                if (rest.isEmpty())
-                    continue;
                 QString name = QStringLiteral("unknown");
                 bool flags[5] = {false, false, true, true, true};
                 for (int i = 0; !rest.isEmpty(); ++i) {
@@ -406,17 +394,9 @@ void CWorkNamesFormView::OnImportCsv()
                 names.Requery();
                 ++added;
             }
-            names.Close();
-        } catch (const dao::Error& e) {
-            ui::Message(e.Description());
-            stopped = true;
-        }
-        if (stopped) {
-            db.Rollback();
-            ui::Message(QStringLiteral("The import has been canceled. No record has been changed."));
+        });
+        if (!done)
             return;
-        }
-        db.CommitTrans();
     }
     const int32_t id = m_pSet->IsBOF() || m_pSet->IsEOF() ? -1 : m_pSet->m_ID;
     m_pSet->Requery();

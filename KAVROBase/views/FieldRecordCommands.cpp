@@ -1,8 +1,6 @@
 #include "FieldRecordCommands.h"
 
 #include "RecordNavigation.h"
-#include "analyse/listtools/ListSelectedFields.h"
-#include "analyse/listtools/ListTools.h"
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
 
@@ -204,58 +202,22 @@ void CFieldRecordCommands::Register(CCmdTarget& target)
     }
 }
 
+// The commands up to FileForFilter are the kit's, in the kit's order.
+static_assert(int(Op::First) == int(kit::Op::First) && int(Op::FileForFilter) == int(kit::Op::FileForFilter)
+              && int(Op::ExtendedFilter) == int(kit::Op::ExtendedFilter) && int(Op::PageDown) == int(kit::Op::PageDown));
+
 void CFieldRecordCommands::Run(Op op)
 {
-    kit::CRecordViewKit& k = m_kit;
     const int page = m_row.pageFromList ? m_form.KitPageRows() : 20;
     switch (op) {
-    case Op::First: k.MoveBy(nav::kFirst); break;
-    case Op::Prev: k.MoveBy(-1); break;
-    case Op::Next: k.MoveBy(1); break;
-    case Op::Last: k.MoveBy(nav::kLast); break;
-    case Op::Down:
-        if (!m_form.KitStepOpenList(1))
-            k.MoveBy(1);
-        break;
-    case Op::Up:
-        if (!m_form.KitStepOpenList(-1))
-            k.MoveBy(-1);
-        break;
-    case Op::PageDown: k.MoveBy(page); break;
-    case Op::PageUp: k.MoveBy(-page); break;
-    case Op::Jump: k.Jump(true); break;
-    case Op::JumpRepeat: k.Jump(false); break;
-    case Op::Search: k.Search(0); break;
-    case Op::SearchNext: k.Search(1); break;
-    case Op::SearchPrev: k.Search(2); break;
-    case Op::Toggle: k.ToggleSelection(); break;
-    case Op::SelectAll: k.SelectAll(true); break;
-    case Op::DeselectAll: k.SelectAll(false); break;
-    case Op::Random: k.RandomSelection(); break;
-    case Op::Sort: k.Sort(); break;
-    case Op::SetEntries: k.SetFieldEntries(); break;
-    case Op::CopyContents: k.CopyContents(); break;
-    case Op::Calculate: k.CalculateFieldEntries(); break;
-    case Op::Consecutive: k.SetConsecutiveNumbers(); break;
-    case Op::Trim: k.TrimOrReplace(false); break;
-    case Op::Replace: k.TrimOrReplace(true); break;
-    case Op::ListSelected:
-        if (m_form.KitSet())
-            ListSelectedFields(*m_form.KitSet(), m_form.KitTableau(), m_form.KitDocument(), m_form.KitView());
-        break;
-    case Op::ListLength: ListLengthOfFieldEntries(m_form.KitSet(), m_form.KitDocument(), m_form.KitView()); break;
-    case Op::ListMissing: ListMissingEntries(m_form.KitView(), m_form.KitDocument(), m_form.KitSet()); break;
-    case Op::Close: k.Close(); break;
-    case Op::SwitchToList: k.SwitchToList(); break;
-    case Op::NoFilter: k.NoFilter(); break;
-    case Op::StandardFilter: k.StandardFilter(); break;
+    case Op::PageDown: m_kit.MoveBy(page); break;
+    case Op::PageUp: m_kit.MoveBy(-page); break;
     case Op::ExtendedFilter: ExtendedFilter(); break;
-    case Op::RecoverFilter: k.RecoverExtendedFilter(); break;
-    case Op::FileForFilter: k.FileForFilter(); break;
     case Op::Arrange: ArrangeNumerically(); break;
     case Op::ArrangeStored: ArrangeWithStoredValues(); break;
     case Op::DeleteAll: DeleteAllShown(); break;
     case Op::ViewOwn: break;
+    default: m_kit.Run(static_cast<kit::Op>(op)); break;
     }
 }
 
@@ -414,16 +376,15 @@ QString CFieldRecordCommands::BuildExtendedFilter(const QString& tableOne, const
 
 void CFieldRecordCommands::ExtendedFilter()
 {
-    dao::Recordset* set = m_form.KitSet();
-    if (!set || !set->IsOpen())
-        return;
-    QString t1, c1, t2, c2, connection;
-    if (!CStammDatenFunktionen::ExtendedFilter(m_form.KitView(), set, t1, c1, t2, c2, connection))
-        return;
-    ui::WaitCursor wait;
-    const QString expression = BuildExtendedFilter(t1, c1, t2, c2, connection);
-    if (expression == kError)
-        return;
+    m_kit.RunExtendedFilter(
+        [this](const QString& t1, const QString& c1, const QString& t2, const QString& c2, const QString& connection) {
+            return BuildExtendedFilter(t1, c1, t2, c2, connection);
+        },
+        [this](dao::Recordset& shown, const QString& expression) { ApplyExtendedFilter(&shown, expression); });
+}
+
+void CFieldRecordCommands::ApplyExtendedFilter(dao::Recordset* set, const QString& expression)
+{
     if (!CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_FILTER, expression, set, m_form.KitView(),
                                                       &m_form.KitRecordCount(), &m_form.KitBookmark()))
         return;

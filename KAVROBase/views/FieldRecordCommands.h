@@ -73,6 +73,7 @@ public:
     bool ArrangeWith(int cut, int offset);
     void DeleteAllShown();
     void ExtendedFilter();
+    void ApplyExtendedFilter(dao::Recordset* set, const QString& expression);
     // Each condition on another table first clears its mark column over the whole view
     // table (only when the condition finds records), then the kit marks and combines.
     QString BuildExtendedFilter(const QString& tableOne, const QString& criterionOne,

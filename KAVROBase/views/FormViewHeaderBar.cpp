@@ -147,6 +147,33 @@ void ToggleInputMode(FormViewHeaderBar& bar, bool& inputMode, const QString& pro
     hint.m_bInputMode = inputMode;
 }
 
+bool OnModeOrSelectionClick(FormViewHeaderBar& bar, int id, bool& inputMode, bool& selection,
+                            const QString& profileName, const std::function<void(CZelle&)>& sendInputMode,
+                            const std::function<void()>& selectionToggled)
+{
+    if (id == FormViewHeaderBar::IDC_INPUT_MODE) {
+        CZelle hint;
+        ToggleInputMode(bar, inputMode, profileName, hint);
+        sendInputMode(hint);
+        return true;
+    }
+    if (id == FormViewHeaderBar::IDC_SELECTION) {
+        ToggleSelection(bar, selection);
+        selectionToggled();
+        return true;
+    }
+    return false;
+}
+
+bool TakeInputModeHint(FormViewHeaderBar& bar, bool& inputMode, int code, const CZelle& hint)
+{
+    if (code != CH_INPUTMODE)
+        return false;
+    inputMode = hint.m_bInputMode;
+    bar.inputMode->setChecked(inputMode);
+    return true;
+}
+
 void ToggleSelection(FormViewHeaderBar& bar, bool& selection)
 {
     selection = !selection;

@@ -1,6 +1,11 @@
 #include "ImportRows.h"
 
+#include "dao/Database.h"
+#include "dao/Error.h"
 #include "platform/Host.h"
+
+#include <QFile>
+#include <QStringDecoder>
 
 namespace importrows {
 
@@ -30,6 +35,55 @@ bool ForEachRecord(int sourceKind, int columnCount, CCommonFunctions::ImportStat
             return false;
     }
     return true;
+}
+
+int KeywordColumn(const CTableau& catalog, int lastRow, const CCommonFunctions::ImportState& state,
+                  QLatin1String caption)
+{
+    for (int r = lastRow; r >= 0; --r)
+        if (catalog.GetCellText(r, 0) == caption)
+            return state.catalogMap.value(r, -1);
+    return -1;
+}
+
+bool KeywordFound(int column, const char* message)
+{
+    if (column >= 0)
+        return true;
+    ui::Message(QString::fromLatin1(message) + QStringLiteral("\nPlease, check your import file."));
+    return false;
+}
+
+void InTransaction(int& inserted, int& updated, const std::function<bool(dao::Database&)>& body)
+{
+    dao::Database db;
+    try {
+        db.Open(dao::CurrentDatabasePath());
+        db.BeginTrans();
+        if (body(db)) {
+            db.CommitTrans();
+            return;
+        }
+        db.Rollback();
+        inserted = updated = 0;
+    } catch (const dao::Error& e) {
+        if (db.IsOpen())
+            db.Rollback();
+        inserted = updated = 0;
+        ui::Message(e.Description());
+    }
+}
+
+std::optional<QString> ReadAnsiLine(QFile& file, QStringDecoder& ansi, bool& tooLong, bool& unicode)
+{
+    if (file.atEnd())
+        return std::nullopt;
+    QByteArray raw = file.readLine(1001);
+    tooLong = raw.size() >= 1000;
+    unicode = !raw.isEmpty() && static_cast<unsigned char>(raw[0]) == 0xFF;
+    while (raw.endsWith('\n') || raw.endsWith('\r'))
+        raw.chop(1);
+    return ansi.decode(raw);
 }
 
 bool StoreRow(CCommonFunctions::ImportState& state, int columnCount, dao::Recordset& set, bool found,

@@ -7,6 +7,10 @@
 #include "schema/RelevesSet.h"
 
 #include <functional>
+#include <optional>
+
+class QFile;
+class QStringDecoder;
 
 namespace importrows {
 
@@ -18,6 +22,22 @@ bool ForEachRecord(int sourceKind, int columnCount, CCommonFunctions::ImportStat
                    CCommonFunctions::ImportSource& source, const CTableau& catalog, int lastRow,
                    const QString& helpTopic, const std::function<bool()>& keywords,
                    const std::function<bool()>& record);
+
+// The file column of the keyword caption (by its catalog row up to lastRow), -1 when the file has none.
+int KeywordColumn(const CTableau& catalog, int lastRow, const CCommonFunctions::ImportState& state,
+                  QLatin1String caption);
+// True when column is a file column; else false after "<message>\nPlease, check your import file.".
+bool KeywordFound(int column, const char* message);
+
+// Runs an import in one transaction of a database of its own: body opens its sets and reads the
+// rows. When body returns false, or on a database failure (shown), all is rolled back and both
+// counts are zero.
+void InTransaction(int& inserted, int& updated, const std::function<bool(dao::Database&)>& body);
+
+// The next line of an ANSI text file without its line end, read with at most 1000 bytes and
+// decoded by ansi; none at the file's end. tooLong: the line reached 1000 bytes; unicode: it
+// begins with the byte 0xFF.
+std::optional<QString> ReadAnsiLine(QFile& file, QStringDecoder& ansi, bool& tooLong, bool& unicode);
 
 // Stores the matched columns of the current import row into the record in edit or add state and
 // counts it as changed or inserted; false, with the update cancelled, when the import must stop.

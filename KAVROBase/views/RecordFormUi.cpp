@@ -20,11 +20,17 @@ void AddRecordButtons(std::vector<CToolbarButton>& toolbar, CopyOrder order)
 {
     const CToolbarButton fresh(32810, "New record", "document-new");
     const CToolbarButton copy(32808, "Copy record", "edit-copy");
-    toolbar.insert(toolbar.end(), {{32807, "Save", "document-save"},
-                                   {32812, "Undo", "edit-undo"},
-                                   order == CopyOrder::NewThenCopy ? fresh : copy,
-                                   order == CopyOrder::NewThenCopy ? copy : fresh,
-                                   {32809, "Delete record", "edit-delete"}});
+    if (order == CopyOrder::NewThenCopy)
+        AddRecordButtons(toolbar, {fresh, copy});
+    else
+        AddRecordButtons(toolbar, {copy, fresh});
+}
+
+void AddRecordButtons(std::vector<CToolbarButton>& toolbar, std::vector<CToolbarButton> own)
+{
+    toolbar.insert(toolbar.end(), {{32807, "Save", "document-save"}, {32812, "Undo", "edit-undo"}});
+    toolbar.insert(toolbar.end(), own.begin(), own.end());
+    toolbar.push_back({32809, "Delete record", "edit-delete"});
 }
 
 void AddStandardToolbar(std::vector<CToolbarButton>& toolbar, CopyOrder order)
@@ -199,6 +205,13 @@ void RegisterRecordCommands(CCmdTarget& target, kit::CRecordViewKit& kit, Record
     kit::OnGuardedCommand(target, 32810, [f = handlers.newOrCopy] { f(3); });
     kit::OnGuardedCommand(target, 32808, [f = handlers.newOrCopy] { f(2); });
     kit::OnGuardedCommand(target, 32809, handlers.erase);
+}
+
+CMenuEntry HelpMenu(std::vector<CMenuEntry> entries)
+{
+    entries.push_back(CMenuEntry::Separator());
+    entries.push_back({"&About KAVROBase", 57664});
+    return CMenuEntry("&Help", std::move(entries));
 }
 
 void AddMainMenus(CUiTables& ui, std::initializer_list<const char*> names)

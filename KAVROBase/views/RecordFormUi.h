@@ -25,6 +25,8 @@ void AddMoveButtons(std::vector<CToolbarButton>& toolbar);
 // Save, Undo, New record, Copy record (or Copy, then New) and Delete record.
 enum class CopyOrder { NewThenCopy, CopyThenNew };
 void AddRecordButtons(std::vector<CToolbarButton>& toolbar, CopyOrder order);
+// Save and Undo, the view's own record buttons, then Delete record.
+void AddRecordButtons(std::vector<CToolbarButton>& toolbar, std::vector<CToolbarButton> own);
 // The moves, the record buttons and the filters.
 void AddStandardToolbar(std::vector<CToolbarButton>& toolbar, CopyOrder order);
 // A separator, then Search, Sort, No filter, Standard filter and Extended filter.
@@ -69,6 +71,9 @@ struct RecordHandlers {
 // Registers the kit's commands on the target, then Save, Undo, New record, Copy record and
 // Delete record on the view's handlers, each with its database failure shown.
 void RegisterRecordCommands(CCmdTarget& target, kit::CRecordViewKit& kit, RecordHandlers handlers);
+
+// The Help menu: the view's entries, a separator and About KAVROBase.
+CMenuEntry HelpMenu(std::vector<CMenuEntry> entries);
 
 // Appends the main frame's popups of these names (Views, Window, Help), in its order.
 void AddMainMenus(CUiTables& ui, std::initializer_list<const char*> names);

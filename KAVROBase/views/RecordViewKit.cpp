@@ -9,6 +9,7 @@
 #include "doc/KAVROBaseDoc.h"
 #include "frames/MainFrame.h"
 #include "listview/ListViewFunctions.h"
+#include "plots/PlotsFormView.h"
 
 #include "dao/Error.h"
 #include "dao/Transaction.h"
@@ -21,6 +22,7 @@
 #include "platform/Host.h"
 #include "platform/Profile.h"
 #include "schema/DBStructureFunctions.h"
+#include "schema/PlotsSet.h"
 #include "schema/Recordsets.h"
 #include "services/StammDatenFunktionen.h"
 #include "tableau/Tableau.h"
@@ -204,16 +206,6 @@ CMainFrame* Main()
     return app ? app->MainFrame() : nullptr;
 }
 
-// Runs a command body; a database failure is shown, never thrown on.
-template <class Fn>
-void Guarded(Fn&& fn)
-{
-    try {
-        fn();
-    } catch (const dao::Error& e) {
-        ui::Message(e.Description());
-    }
-}
 
 } // namespace
 
@@ -406,6 +398,109 @@ void WaitFileCommands(CCmdTarget& target, IRecordForm& form)
 {
     for (int id : {33204, 33087, 33243, 57665})
         target.OnUpdateCommand(id, [&form](CCmdUI& ui) { ui.Enable(!form.KitModified()); });
+}
+
+bool SenderIs(const CView* sender, std::initializer_list<const char*> classes)
+{
+    for (const char* c : classes)
+        if (sender->inherits(c))
+            return true;
+    return false;
+}
+
+bool IsCode(int code, std::initializer_list<int> codes)
+{
+    for (int c : codes)
+        if (code == c)
+            return true;
+    return false;
+}
+
+bool RequeryDroppingEmptyFilter(dao::Recordset& set)
+{
+    set.Requery();
+    if (set.IsBOF() && set.IsEOF()) {
+        set.m_strFilter.clear();
+        set.Requery();
+    }
+    return set.IsBOF() && set.IsEOF();
+}
+
+bool EnsureUnspecifiedPlot(CPlotsSet* shown)
+{
+    CPlotsSet plots;
+    plots.Open();
+    if (plots.FindFirst(QStringLiteral("[PlotNumber]='unspecified'")))
+        return false;
+    CPlotsSet& target = shown && shown->IsOpen() ? *shown : plots;
+    target.AddNew();
+    CPlotsFormView::InitPlotRecord(3, QStringLiteral("unspecified"), target, nullptr);
+    target.Update();
+    return true;
+}
+
+void OpenWithProfileCriteria(dao::Recordset& set, const QString& stem, const QString& sortSection,
+                             const QString& defaultSort, const QString& fallbackSort)
+{
+    if (set.IsOpen())
+        return;
+    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    const QString kind = profile.GetString("FilterCriterion", "Filter" + stem + "KindOf", "FilterNo" + stem);
+    set.m_strFilter = profile.GetString("FilterCriterion", kind, QString());
+    set.m_strSort = profile.GetString("SortCriterion", sortSection, defaultSort);
+    try {
+        set.Open();
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+        set.m_strFilter.clear();
+        set.m_strSort = fallbackSort;
+        set.Open();
+    }
+}
+
+void ColourFilterLine(QWidget* line, const QString& text, const QColor& normal)
+{
+    if (!line)
+        return;
+    line->setAutoFillBackground(true);
+    QPalette p = line->palette();
+    p.setColor(QPalette::Window, text == QLatin1String("no filter") ? normal : QColor(255, 255, 0));
+    line->setPalette(p);
+}
+
+std::vector<CtrlRow> FilterSortRows(int filterId, QString* filterLine, int sortId, QString* sortLine)
+{
+    using namespace ctl;
+    return {
+        Static(-1, QStringLiteral("Filter")),
+        Static(filterId, QStringLiteral("filter criterion"), filterLine, kCtrlSameRow | kCtrlWide),
+        Static(-1, QStringLiteral("Sort")),
+        Static(sortId, QStringLiteral("sort criterion"), sortLine, kCtrlSameRow | kCtrlWide),
+    };
+}
+
+void RollBackUnchanged(dao::Database& db, const dao::Error& e)
+{
+    db.Rollback();
+    ui::Message(e.Description() + QStringLiteral("\nNothing has been changed."));
+}
+
+bool AskCompilePickList()
+{
+    return ui::Message(QStringLiteral("The function compiles the pick list for the species names\n"
+                                      "so that only the species names that occur in the current filter\n"
+                                      "will be visible in the pick list."),
+                       ui::Buttons::OkCancel, ui::Icon::None, QStringLiteral("Compile pick list"))
+           == ui::Answer::Ok;
+}
+
+void Guarded(const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+    }
 }
 
 void OnGuardedCommand(CCmdTarget& target, int id, std::function<void()> handler)

@@ -9,10 +9,12 @@
 #pragma once
 
 #include "dao/Recordset.h"
+#include "framework/FormPage.h"
 
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <vector>
@@ -21,10 +23,16 @@ class CCmdTarget;
 class CCmdUI;
 class CFormView;
 class CKAVROBaseDoc;
+class CPlotsSet;
 class CTableau;
 class CView;
 class CZelle;
+class QColor;
 class QWidget;
+namespace dao {
+class Database;
+class Error;
+} // namespace dao
 
 namespace kit {
 
@@ -117,9 +125,41 @@ struct LinkRow {
     const char* joinError = nullptr;      // "Error 628671: Query failed.\n"
 };
 
+// Adds the plot "unspecified" unless the plots table holds it: through shown when that set
+// (the document's plots set) is open, else through a set of its own. True when it was added.
+bool EnsureUnspecifiedPlot(CPlotsSet* shown = nullptr);
+
+// Opens the set unless it is open: with the filter the profile keeps for the kind under
+// "Filter<stem>KindOf" and the sort under sortSection (defaultSort when none). When the
+// database refuses them, the message is shown and the set opens unfiltered, sorted by
+// fallbackSort.
+void OpenWithProfileCriteria(dao::Recordset& set, const QString& stem, const QString& sortSection,
+                             const QString& defaultSort, const QString& fallbackSort);
+
+// The filter and sort lines of a form's table: each a caption with its criterion beside it.
+std::vector<CtrlRow> FilterSortRows(int filterId, QString* filterLine, int sortId, QString* sortLine);
+
+// The background of a filter line: yellow while a filter is set, else normal.
+void ColourFilterLine(QWidget* line, const QString& text, const QColor& normal);
 // A filter or sort line of a form: kept in stored and shown in label (a QLabel; else none).
 void ShowLine(QWidget* label, QString& stored, const QString& text);
 
+// True when the sender of a hint inherits one of the classes.
+bool SenderIs(const CView* sender, std::initializer_list<const char*> classes);
+// True when the hint code is one of the codes.
+bool IsCode(int code, std::initializer_list<int> codes);
+// Reads the set again; when its filter leaves it empty the filter is dropped. True when the
+// set holds no record even so.
+bool RequeryDroppingEmptyFilter(dao::Recordset& set);
+
+// After a failure in the transaction of db: rolled back, the failure shown with "Nothing has
+// been changed.".
+void RollBackUnchanged(dao::Database& db, const dao::Error& e);
+// The question before a pick list is compiled from the names of the filter; true on OK.
+bool AskCompilePickList();
+
+// Runs a command body; a database failure is shown, never thrown on.
+void Guarded(const std::function<void()>& body);
 // Registers a command handler whose database failure is shown, never thrown on.
 void OnGuardedCommand(CCmdTarget& target, int id, std::function<void()> handler);
 
@@ -249,6 +289,12 @@ Seek SeekBookmark(IRecordForm& form, dao::Bookmark bookmark, bool keep = true);
 Seek SeekNearest(IRecordForm& form, const QString& plotNumber, const QString& date);
 // Whether the form's set is open and on a record.
 bool AtRecord(IRecordForm& form);
+// Whether the form stands on a record and its controls' values could be taken for a save.
+template <class Form>
+bool ReadyToSave(Form& form)
+{
+    return AtRecord(form) && form.UpdateData(true);
+}
 // The hint that tells the views a work name was added (CH_KEY) or changed (CH_EDIT_ONE).
 CZelle WorkNameHint(const QString& name);
 // Makes the record of the ID current and keeps its bookmark; a record not found shows
@@ -305,8 +351,17 @@ public:
     void NoFilter();
     void StandardFilter();
     void ExtendedFilter();
+    // After the extended filter's dialog: the expression in force on set, kept in the profile.
+    void ApplyExtendedFilter(dao::Recordset* set, const QString& expression);
     void RecoverExtendedFilter();
     void FileForFilter();
+    // The extended filter's dialog: build makes the expression of the two conditions and their
+    // connection ("ErrorCaseError" when it failed), apply takes it; both under the wait cursor.
+    using ExtendedBuilder = std::function<QString(const QString& tableOne, const QString& criterionOne,
+                                                  const QString& tableTwo, const QString& criterionTwo,
+                                                  const QString& connection)>;
+    void RunExtendedFilter(const ExtendedBuilder& build,
+                           const std::function<void(dao::Recordset& set, const QString& expression)>& apply);
     // The extended filter's builder: condition two first, then condition one, combined.
     QString BuildExtendedFilter(const QString& tableOne, const QString& criterionOne,
                                 const QString& tableTwo, const QString& criterionTwo,
@@ -326,9 +381,10 @@ public:
     static bool CautionHit(const QString& filter, bool forDeselect);
 
     const KitViewRow& Row() const { return m_row; }
+    // Runs the command of the table.
+    void Run(Op op);
 
 private:
-    void Run(Op op);
     void WriteNoFilterProfile();
     void ShowAndBroadcast(HintGroup group, int hintCode);
     bool HasRecord() const;

@@ -99,7 +99,8 @@ QString CRecordViewKit::BuildExtendedFilter(const QString& tableOne, const QStri
     return CCommonFunctions::CombineFilterCriteria(one, two, connection);
 }
 
-void CRecordViewKit::ExtendedFilter()
+void CRecordViewKit::RunExtendedFilter(const ExtendedBuilder& build,
+                                       const std::function<void(dao::Recordset& set, const QString& expression)>& apply)
 {
     dao::Recordset* set = m_form.KitSet();
     if (!set || !set->IsOpen())
@@ -108,9 +109,22 @@ void CRecordViewKit::ExtendedFilter()
     if (!CStammDatenFunktionen::ExtendedFilter(m_form.KitView(), set, t1, c1, t2, c2, connection))
         return;
     ui::WaitCursor wait;
-    const QString expression = BuildExtendedFilter(t1, c1, t2, c2, connection);
-    if (expression == kError)
-        return;
+    const QString expression = build(t1, c1, t2, c2, connection);
+    if (expression != kError)
+        apply(*set, expression);
+}
+
+void CRecordViewKit::ExtendedFilter()
+{
+    RunExtendedFilter(
+        [this](const QString& t1, const QString& c1, const QString& t2, const QString& c2, const QString& connection) {
+            return BuildExtendedFilter(t1, c1, t2, c2, connection);
+        },
+        [this](dao::Recordset& shown, const QString& expression) { ApplyExtendedFilter(&shown, expression); });
+}
+
+void CRecordViewKit::ApplyExtendedFilter(dao::Recordset* set, const QString& expression)
+{
     const QString stem = QString::fromLatin1(m_row.stem);
     const QString kind = "Filter" + stem + "KindOf";
     const bool found = CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_FILTER, expression, set, m_form.KitView(),

@@ -5,6 +5,7 @@
 // database, its journal and its backups are never moved or deleted.
 #include "photographs/PhotoPaths.h"
 #include "photographs/tools/PhotoToolsInt.h"
+#include "views/RecordViewKit.h"
 
 #include "app/KAVROBaseApp.h"
 
@@ -147,7 +148,7 @@ bool RemoveEmptyFolders(const QString& folder)
 void AddDefaultRecord()
 {
     dao::InTransaction([](dao::Database&) {
-        EnsureUnspecifiedPlot();
+        kit::EnsureUnspecifiedPlot();
         EnsureWorkName(QStringLiteral("unspecified"));
         CPhotographsSet set;
         set.Open();

@@ -6,6 +6,7 @@
 // transaction: a stop or a refused write leaves the database as it was.
 #include "photographs/PhotoPaths.h"
 #include "photographs/tools/PhotoToolsInt.h"
+#include "views/ImportRows.h"
 
 #include "app/KAVROBaseApp.h"
 
@@ -202,16 +203,7 @@ void ImportCsvFile(ToolHost& host)
     std::optional<ui::WaitCursor> wait(std::in_place);
     QStringDecoder ansi("windows-1252");
     bool tooLong = false, unicode = false;
-    auto readLine = [&]() -> std::optional<QString> {
-        if (file.atEnd())
-            return std::nullopt;
-        QByteArray raw = file.readLine(1001);
-        tooLong = raw.size() >= 1000;
-        unicode = !raw.isEmpty() && static_cast<unsigned char>(raw[0]) == 0xFF;
-        while (raw.endsWith('\n') || raw.endsWith('\r'))
-            raw.chop(1);
-        return ansi.decode(raw);
-    };
+    auto readLine = [&] { return importrows::ReadAnsiLine(file, ansi, tooLong, unicode); };
     const std::optional<QString> header = readLine();
     if (header && unicode) {
         ui::Message(QStringLiteral("Error 239680: KAVROBase expects the filter file in ANSI-Format.\n") + kAnsiHelp);

@@ -87,24 +87,19 @@ void InsertPlotsInformation(ToolHost& host)
     const int32_t id = CurrentId(host);
     {
         ui::WaitCursor wait;
-        if (!InOneTransaction([&](dao::Database&) {
-                CPhotographsSet set;
-                OpenLikeView(host, set);
-                for (; !set.IsEOF(); set.MoveNext()) {
-                    dao::Recordset plot;
-                    plot.Open(dao::dbOpenSnapshot, QStringLiteral("SELECT [Country], [AdministrationUnit], [Locality] FROM "
-                                                                  "[Plots] WHERE [PlotNumber]=")
-                                                       + dao::QuoteText(set.m_PlotNumber) + QStringLiteral(" ORDER BY [ID]"));
-                    if (!plot.IsEOF()) {
-                        set.Edit();
-                        set.m_Country = plot.GetFieldValue(0).ToText();
-                        set.m_AdministrationUnit = plot.GetFieldValue(1).ToText();
-                        set.m_Locality = plot.GetFieldValue(2).ToText();
-                        set.Update();
-                    }
-                    plot.Close();
+        if (!EachPhotoInOneTransaction(host, [](CPhotographsSet& set) {
+                dao::Recordset plot;
+                plot.Open(dao::dbOpenSnapshot, QStringLiteral("SELECT [Country], [AdministrationUnit], [Locality] FROM "
+                                                              "[Plots] WHERE [PlotNumber]=")
+                                                   + dao::QuoteText(set.m_PlotNumber) + QStringLiteral(" ORDER BY [ID]"));
+                if (!plot.IsEOF()) {
+                    set.Edit();
+                    set.m_Country = plot.GetFieldValue(0).ToText();
+                    set.m_AdministrationUnit = plot.GetFieldValue(1).ToText();
+                    set.m_Locality = plot.GetFieldValue(2).ToText();
+                    set.Update();
                 }
-                set.Close();
+                plot.Close();
             }))
             return;
     }

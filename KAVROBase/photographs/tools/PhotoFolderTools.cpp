@@ -158,19 +158,14 @@ void MakePathsRelative(ToolHost& host)
     ui::WaitCursor wait;
     const QString folder = DatabaseFolder();
     const int32_t id = CurrentId(host);
-    if (!InOneTransaction([&](dao::Database&) {
-            CPhotographsSet set;
-            OpenLikeView(host, set);
-            for (; !set.IsEOF(); set.MoveNext()) {
-                // Only a path of this platform that begins with the database folder loses it.
-                const QString url = set.m_URL;
-                if (url.contains(u'\\') || !url.startsWith(folder, Qt::CaseSensitive))
-                    continue;
-                set.Edit();
-                set.m_URL = url.mid(folder.size());
-                set.Update();
-            }
-            set.Close();
+    if (!EachPhotoInOneTransaction(host, [&](CPhotographsSet& set) {
+            // Only a path of this platform that begins with the database folder loses it.
+            const QString url = set.m_URL;
+            if (url.contains(u'\\') || !url.startsWith(folder, Qt::CaseSensitive))
+                return;
+            set.Edit();
+            set.m_URL = url.mid(folder.size());
+            set.Update();
         }))
         return;
     if (host.refresh)
@@ -202,20 +197,15 @@ void ReplacePath(ToolHost& host)
     const int32_t id = CurrentId(host);
     {
         ui::WaitCursor wait;
-        if (!InOneTransaction([&](dao::Database&) {
-                CPhotographsSet set;
-                OpenLikeView(host, set);
-                for (; !set.IsEOF(); set.MoveNext()) {
-                    if (FolderPartOfUrl(set.m_URL) != oldPath)
-                        continue;
-                    QString url = newPath + set.m_URL.mid(oldPath.size());
-                    if (!url.contains(u'\\') && QDir::isAbsolutePath(url))
-                        url = StoredPath(url);
-                    set.Edit();
-                    set.m_URL = url;
-                    set.Update();
-                }
-                set.Close();
+        if (!EachPhotoInOneTransaction(host, [&](CPhotographsSet& set) {
+                if (FolderPartOfUrl(set.m_URL) != oldPath)
+                    return;
+                QString url = newPath + set.m_URL.mid(oldPath.size());
+                if (!url.contains(u'\\') && QDir::isAbsolutePath(url))
+                    url = StoredPath(url);
+                set.Edit();
+                set.m_URL = url;
+                set.Update();
             }))
             return;
     }

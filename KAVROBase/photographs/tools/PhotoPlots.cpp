@@ -3,6 +3,7 @@
 // tolerance of the analyses.
 #include "photographs/PhotoPaths.h"
 #include "photographs/tools/PhotoToolsInt.h"
+#include "views/RecordViewKit.h"
 
 #include "analyse/statistics/Statistics.h"
 
@@ -119,7 +120,7 @@ void AssignFilesToPlots(ToolHost& host)
             return;
         }
         if (!InOneTransaction([&](dao::Database&) {
-                EnsureUnspecifiedPlot();
+                kit::EnsureUnspecifiedPlot();
                 CPhotographsSet set;
                 OpenLikeView(host, set);
                 for (; !set.IsEOF(); set.MoveNext()) {

@@ -26,8 +26,6 @@ inline long CountPhotographs(const QString& criterion) { return CountRows(QStrin
 // Opens set on the records of the view's filter in the view's order.
 void OpenLikeView(const ToolHost& host, CPhotographsSet& set);
 
-// Makes sure of the plot "unspecified".
-void EnsureUnspecifiedPlot();
 // Makes sure of the plot "unspecified", the responsible person "unspecified", the country
 // "unknown" and the administration unit "unknown"; true when a term list gained one.
 bool EnsureImportTerms();
@@ -57,5 +55,8 @@ void Done();
 // database error rolls everything back and is reported ("Nothing has been changed.").
 // False after the error.
 bool InOneTransaction(const std::function<void(dao::Database&)>& work);
+// Runs each on every record of the view's filter, in the view's order, in one transaction
+// (as InOneTransaction).
+bool EachPhotoInOneTransaction(const ToolHost& host, const std::function<void(CPhotographsSet&)>& each);
 
 } // namespace photos::detail

@@ -1,5 +1,6 @@
 // Shared steps of the photograph tools.
 #include "photographs/tools/PhotoToolsInt.h"
+#include "views/RecordViewKit.h"
 
 #include "app/KAVROBaseApp.h"
 #include "plots/PlotsFormView.h"
@@ -77,21 +78,9 @@ void OpenLikeView(const ToolHost& host, CPhotographsSet& set)
     set.Open();
 }
 
-void EnsureUnspecifiedPlot()
-{
-    CPlotsSet plots;
-    plots.Open();
-    if (!plots.FindFirst(QStringLiteral("[PlotNumber]='unspecified'"))) {
-        plots.AddNew();
-        CPlotsFormView::InitPlotRecord(3, QStringLiteral("unspecified"), plots, nullptr);
-        plots.Update();
-    }
-    plots.Close();
-}
-
 bool EnsureImportTerms()
 {
-    EnsureUnspecifiedPlot();
+    kit::EnsureUnspecifiedPlot();
     bool added = false;
     CResponsiblePersonsSet persons;
     added |= EnsureKey(persons, QStringLiteral("[ResponsiblePerson]"), QStringLiteral("unspecified"));
@@ -184,6 +173,17 @@ bool InOneTransaction(const std::function<void(dao::Database&)>& work)
                     ui::Icon::Warning);
         return false;
     }
+}
+
+bool EachPhotoInOneTransaction(const ToolHost& host, const std::function<void(CPhotographsSet&)>& each)
+{
+    return InOneTransaction([&](dao::Database&) {
+        CPhotographsSet set;
+        OpenLikeView(host, set);
+        for (; !set.IsEOF(); set.MoveNext())
+            each(set);
+        set.Close();
+    });
 }
 
 void Done()

@@ -101,14 +101,7 @@ void ListCoverPerReleveInventory(CRelevesFormView& view)
             cols.push_back({n.constData(), dao::dbText, ""});
         if (!work.Start(cols))
             return;
-        dao::Database project;
-        project.Open(dao::CurrentDatabasePath(), false, true);
-        dao::Recordset list(&work.Db());
-        list.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [List] WHERE 1"));
-        CRelevesSet releves;
-        OpenViewReleves(view, releves);
-        work.Db().BeginTrans();
-        for (; !releves.IsEOF(); releves.MoveNext()) {
+        ForEachViewReleve(view, work.Db(), [&](dao::Database& project, dao::Recordset& list, CRelevesSet& releves) {
             const QString number = releves.m_ReleveNumber, plot = releves.m_PlotNumber, date = releves.m_Date;
             QString latitude, longitude, altitude, observatory, biome;
             {
@@ -155,11 +148,7 @@ void ListCoverPerReleveInventory(CRelevesFormView& view)
                 for (int k = 0; k < 9; ++k)
                     list.SetFieldValue(layerColumns[k], dao::Value(TwoDecimalsOrEmpty(sums[k + 1])));
             list.Update();
-        }
-        work.Db().CommitTrans();
-        releves.Close();
-        list.Close();
-        project.Close();
+        });
 
         t.RemoveAllCells();
         {

@@ -115,6 +115,23 @@ void OpenViewReleves(CRelevesFormView& view, CRelevesSet& releves)
     releves.Open();
 }
 
+void ForEachViewReleve(CRelevesFormView& view, dao::Database& work, const ReleveStep& each)
+{
+    dao::Database project;
+    project.Open(dao::CurrentDatabasePath(), false, true);
+    dao::Recordset list(&work);
+    list.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [List] WHERE 1"));
+    CRelevesSet releves;
+    OpenViewReleves(view, releves);
+    work.BeginTrans();
+    for (; !releves.IsEOF(); releves.MoveNext())
+        each(project, list, releves);
+    work.CommitTrans();
+    releves.Close();
+    list.Close();
+    project.Close();
+}
+
 QString TwoDecimalsOrEmpty(double value)
 {
     const QString text = num::Format("%0.2f", value);

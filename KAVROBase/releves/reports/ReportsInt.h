@@ -64,6 +64,12 @@ private:
 // The relevés of the view's filter in the view's order, opened.
 void OpenViewReleves(CRelevesFormView& view, CRelevesSet& releves);
 
+// A list's walk over the relevés of the view's filter: each runs on every relevé with the
+// project database (read only) and the work database's [List] open; the list's rows are
+// written in one transaction.
+using ReleveStep = std::function<void(dao::Database& project, dao::Recordset& list, CRelevesSet& releves)>;
+void ForEachViewReleve(CRelevesFormView& view, dao::Database& work, const ReleveStep& each);
+
 // A value written with two decimals; "0.00" (and so a zero) gives the empty text.
 QString TwoDecimalsOrEmpty(double value);
 

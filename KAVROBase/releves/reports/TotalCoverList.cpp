@@ -106,14 +106,7 @@ void ListTotalCover(CRelevesFormView& view)
                 cols.push_back({c, dao::dbText, ""});
         if (!work.Start(cols))
             return;
-        dao::Database project;
-        project.Open(dao::CurrentDatabasePath(), false, true);
-        dao::Recordset list(&work.Db());
-        list.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [List] WHERE 1"));
-        CRelevesSet releves;
-        OpenViewReleves(view, releves);
-        work.Db().BeginTrans();
-        for (; !releves.IsEOF(); releves.MoveNext()) {
+        ForEachViewReleve(view, work.Db(), [&](dao::Database& project, dao::Recordset& list, CRelevesSet& releves) {
             const QString number = releves.m_ReleveNumber;
             QString latitude, longitude, altitude;
             {
@@ -152,11 +145,7 @@ void ListTotalCover(CRelevesFormView& view)
                 list.SetFieldValue(QStringLiteral("PlantCommunity"), dao::Value(releves.m_PlantCommunity));
             }
             list.Update();
-        }
-        work.Db().CommitTrans();
-        releves.Close();
-        list.Close();
-        project.Close();
+        });
 
         t.RemoveAllCells();
         auto writeRow = [&](int row, auto text) {

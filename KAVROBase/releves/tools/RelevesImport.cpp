@@ -144,30 +144,13 @@ Result ImportRows(int kind, int columnCount, CCommonFunctions::ImportSource& sou
     if (!importrows::ForEachRecord(
             kind, columnCount, state, source, catalog, lastRow, QStringLiteral("ImportFileReleves.htm"),
             [&] {
-                for (int r = 0; r <= lastRow; ++r) {
-                    const QString caption = catalog.GetCellText(r, 0);
-                    const int column = state.catalogMap.value(r, -1);
-                    if (caption == QLatin1String("Plot number"))
-                        plotColumn = column;
-                    else if (caption == QLatin1String("Date"))
-                        dateColumn = column;
-                    else if (caption == QLatin1String("Releve number"))
-                        numberColumn = column;
-                    for (int i = 0; i < 4; ++i)
-                        if (caption == QLatin1String(kTerms[i].caption))
-                            termColumn[i] = column;
-                }
-                if (plotColumn < 0) {
-                    ui::Message(QStringLiteral("Message 796485: The keyword 'Plot number' can't be found.\n"
-                                               "Please, check your import file."));
-                    return false;
-                }
-                if (dateColumn < 0) {
-                    ui::Message(QStringLiteral("Message 239843: The keyword Date can't be found.\n"
-                                               "Please, check your import file."));
-                    return false;
-                }
-                return true;
+                plotColumn = importrows::KeywordColumn(catalog, lastRow, state, QLatin1String("Plot number"));
+                dateColumn = importrows::KeywordColumn(catalog, lastRow, state, QLatin1String("Date"));
+                numberColumn = importrows::KeywordColumn(catalog, lastRow, state, QLatin1String("Releve number"));
+                for (int i = 0; i < 4; ++i)
+                    termColumn[i] = importrows::KeywordColumn(catalog, lastRow, state, QLatin1String(kTerms[i].caption));
+                return importrows::KeywordFound(plotColumn, "Message 796485: The keyword 'Plot number' can't be found.")
+                       && importrows::KeywordFound(dateColumn, "Message 239843: The keyword Date can't be found.");
             },
             [&] {
                 // An empty cell takes its field's default, as a field missing from a short text line does.
