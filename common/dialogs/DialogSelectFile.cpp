@@ -3,6 +3,7 @@
 
 #include "dialogs/ControlsInt.h"
 #include "dialogs/Help.h"
+#include "platform/Profile.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -56,4 +57,18 @@ bool CDialogSelectFile::OnOK()
     }
     file.close();
     return true;
+}
+
+QString CDialogSelectFile::ChooseCsvInput(const QString& section, const QString& proposed)
+{
+    Profile profile;
+    CDialogSelectFile choose;
+    choose.m_strFileName = profile.GetString(section, QStringLiteral("SaveFileName"), proposed);
+    choose.m_strCaption = QStringLiteral("Select a file for input");
+    choose.m_strInfo = QStringLiteral("Please type in or select a csv-file name in which the data is stored. "
+                                      "The separator is the semicolon ';'");
+    if (choose.DoModal() != ui::Answer::Ok)
+        return QString();
+    profile.WriteString(section, QStringLiteral("SaveFileName"), choose.m_strFileName);
+    return choose.m_strFileName;
 }

@@ -24,6 +24,11 @@ public:
     // The Browse button.
     void OnBrowse();
 
+    // Asks for the csv file a saved list is read from: "Select a file for input", proposing
+    // the section's "SaveFileName" (else `proposed`) and keeping the choice there. Empty
+    // after Cancel.
+    static QString ChooseCsvInput(const QString& section, const QString& proposed);
+
 protected:
     void OnInitDialog() override;
     void ToControls() override;
