@@ -52,6 +52,13 @@ QPlainTextEdit* MakePathEdit(QWidget* parent, int id)
     return edit;
 }
 
+QStringList appendgroup::SeparatorEntries()
+{
+    return {QStringLiteral("none"), QStringLiteral("space"), QStringLiteral("."), QStringLiteral(","),
+            QStringLiteral(";"),    QStringLiteral("_"),     QStringLiteral("|"), QStringLiteral("("),
+            QStringLiteral(")"),    QStringLiteral("'"),     QStringLiteral("return")};
+}
+
 void SpeciesFileInput::Enable() const
 {
     const bool on = fromFile->isChecked();

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <functional>
 
 class QComboBox;
@@ -24,6 +25,8 @@ constexpr int kIdPreview = 1485;
 constexpr int kIdBrowse = 1184;
 constexpr int kIdEditOne = 1448;
 constexpr int kIdEditTwo = 1450;
+constexpr int kIdLabelOne = 1459;
+constexpr int kIdLabelTwo = 1461;
 
 // The text put after or before a value with a separator, and the backup box, of the copy
 // and set-entry dialogs.
@@ -35,6 +38,8 @@ constexpr int kIdAppendLabel = 2212;
 constexpr int kIdPrependSeparator = 2213;
 constexpr int kIdPrependLabel = 2214;
 constexpr int kIdBackup = 2250;
+// The entries of the two separator lists: "none", "space", the marks and "return".
+QStringList SeparatorEntries();
 } // namespace appendgroup
 
 // A push button; not an automatic default (only the one marked default reacts to Enter).

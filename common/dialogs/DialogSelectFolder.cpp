@@ -7,17 +7,12 @@
 #include <QDir>
 #include <QGridLayout>
 
-namespace {
-constexpr int kIdFolderLabel = 1459;
-constexpr int kIdNameLabel = 1461;
-}
-
 CDialogSelectFolder::CDialogSelectFolder(QWidget* parent)
     : dlg::PathDialog(parent, QStringLiteral("Select folder"), QStringLiteral("Please choose a folder."))
 {
-    m_pFolderLabel = dlg::MakeStatic(this, kIdFolderLabel);
+    m_pFolderLabel = dlg::MakeStatic(this, dlg::kIdLabelOne);
     m_pFolder = dlg::MakePathEdit(this, dlg::kIdEditOne);
-    m_pNameLabel = dlg::MakeStatic(this, kIdNameLabel);
+    m_pNameLabel = dlg::MakeStatic(this, dlg::kIdLabelTwo);
     m_pName = dlg::MakePathEdit(this, dlg::kIdEditTwo);
 
     connect(m_pBrowse, &QPushButton::clicked, this, &CDialogSelectFolder::OnBrowse);
