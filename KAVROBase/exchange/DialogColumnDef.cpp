@@ -37,10 +37,9 @@ void SelectStartingWith(QComboBox* list, const QString& text)
 } // namespace
 
 CDialogColumnDef::CDialogColumnDef(QWidget* parent)
-    : ui::DialogBase(parent)
+    : CExportOptionsDialog(parent)
 {
     setWindowTitle(QStringLiteral("Dialog"));
-    setFont(speciesanalyses::place::DialogFont());
 }
 
 CDialogColumnDef::~CDialogColumnDef() = default;
@@ -89,7 +88,6 @@ void CDialogColumnDef::Build()
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     m_pPreview = Make<QCheckBox>(this, 1485, 240, 69, 50, 10);
     m_pPreview->setText(QStringLiteral("Preview"));
-    m_bBuilt = true;
 }
 
 void CDialogColumnDef::FillTableList(QComboBox* list, bool withIrrelevant)
@@ -106,30 +104,19 @@ void CDialogColumnDef::FillFieldList(int row)
 {
     const size_t i = size_t(row - 1);
     CTableau catalog;
-    const int last = exchange::ExportFieldCatalog(m_strTable[i], m_strSection, false, catalog);
-    QComboBox* list = m_pField[i];
     m_bFilling = true;
-    list->clear();
+    const int last = exchange::FillColumnFieldList(m_pField[i], m_pWidth[i], m_strTable[i], m_strSection, false, catalog);
     int select = 0;
-    if (last < 0) {
-        list->addItem(kIrrelevant);
-    } else {
-        bool found = false;
-        for (int r = 0; r <= last; ++r) {
-            const QString caption = catalog.GetCellText(r, 0);
-            list->addItem(caption, catalog.GetCellText(r, 1));
-            if (!found && caption == m_strField[i]) {
-                found = true;
-                select = r;
-                m_strFieldName[i] = catalog.GetCellText(r, 1);
-            }
+    for (int r = 0; r <= last; ++r) {
+        if (catalog.GetCellText(r, 0) == m_strField[i]) {
+            select = r;
+            m_strFieldName[i] = catalog.GetCellText(r, 1);
+            break;
         }
     }
-    list->setEnabled(last >= 0);
-    m_pWidth[i]->setEnabled(last >= 0);
     m_bFilling = false;
     ToControls();
-    list->setCurrentIndex(select);
+    m_pField[i]->setCurrentIndex(select);
 }
 
 QString CDialogColumnDef::LookUpFieldWidth(int row)
@@ -153,8 +140,7 @@ QString CDialogColumnDef::LookUpFieldWidth(int row)
 
 void CDialogColumnDef::OnInitDialog()
 {
-    if (!m_bBuilt)
-        Build();
+    BuildOnce();
     Profile profile = AppProfile();
     m_strHeader = profile.GetString(m_strSection, QStringLiteral("Header"), QStringLiteral("File description"));
     for (int r = 1; r <= kRows; ++r) {
@@ -175,7 +161,7 @@ void CDialogColumnDef::OnInitDialog()
 
 void CDialogColumnDef::ToControls()
 {
-    if (!m_bBuilt)
+    if (!Built())
         return;
     const bool filling = m_bFilling;
     m_bFilling = true;

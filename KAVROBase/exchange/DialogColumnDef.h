@@ -8,7 +8,7 @@
 // and the width 1537 + r.
 #pragma once
 
-#include "platform/DialogBase.h"
+#include "ExportOptionsDialog.h"
 
 #include <QString>
 #include <array>
@@ -17,7 +17,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
-class CDialogColumnDef : public ui::DialogBase {
+class CDialogColumnDef : public CExportOptionsDialog {
     Q_OBJECT
 public:
     static constexpr int kRows = 15;
@@ -48,7 +48,7 @@ protected:
     bool OnOK() override;
 
 private:
-    void Build();
+    void Build() override;
     void FromControls();
     void FillTableList(QComboBox* list, bool withIrrelevant);
     void FillFieldList(int row);
@@ -62,6 +62,5 @@ private:
     std::array<QLineEdit*, kRows> m_pWidth{};
     QLineEdit* m_pHeader = nullptr;
     QCheckBox* m_pPreview = nullptr;
-    bool m_bBuilt = false;
     bool m_bFilling = false;
 };

@@ -39,9 +39,8 @@ public:
 const char* const CDialogCornell::kPreparedFormats[3] = {"(I4,5(I5,F7.2))", "(I5,7(I5,F5.1))", "(I4,7(I5,F5.1))"};
 
 CDialogCornell::CDialogCornell(QWidget* parent)
-    : ui::DialogBase(parent)
+    : CExportOptionsDialog(parent)
 {
-    setFont(speciesanalyses::place::DialogFont());
 }
 
 CDialogCornell::~CDialogCornell() = default;
@@ -97,7 +96,6 @@ void CDialogCornell::Build()
         if (!m_bFilling)
             OnTranslateCover();
     });
-    m_bBuilt = true;
 }
 
 QWidget* CDialogCornell::Control(int id) const { return FindControl(this, id); }
@@ -105,8 +103,7 @@ QWidget* CDialogCornell::Control(int id) const { return FindControl(this, id); }
 void CDialogCornell::OnInitDialog()
 {
     m_strIndicator = m_strMask.mid(m_nFieldFour);
-    if (!m_bBuilt)
-        Build();
+    BuildOnce();
     setWindowTitle(m_strCaption);
     m_pPreview->setEnabled(m_bPreviewAllowed != 0);
     m_pFieldOne->setEnabled(m_bFieldOneEnabled != 0);
@@ -131,7 +128,7 @@ void CDialogCornell::FollowPreparedFormat()
 
 void CDialogCornell::ToControls()
 {
-    if (!m_bBuilt)
+    if (!Built())
         return;
     m_bFilling = true;
     m_pInfo->setText(m_strInfo);

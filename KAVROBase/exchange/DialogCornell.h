@@ -15,7 +15,7 @@
 // "Translate cover values".
 #pragma once
 
-#include "platform/DialogBase.h"
+#include "ExportOptionsDialog.h"
 
 #include <QString>
 
@@ -26,7 +26,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
-class CDialogCornell : public ui::DialogBase {
+class CDialogCornell : public CExportOptionsDialog {
     Q_OBJECT
 public:
     explicit CDialogCornell(QWidget* parent = nullptr);
@@ -65,7 +65,7 @@ protected:
     bool OnOK() override;
 
 private:
-    void Build();
+    void Build() override;
     void FromControls();
     void FollowPreparedFormat();
     void OnTranslateCover();
@@ -84,6 +84,5 @@ private:
     QCheckBox* m_pPreview = nullptr;
     QCheckBox* m_pTranslate = nullptr;
     QPushButton* m_pHelp = nullptr;
-    bool m_bBuilt = false;
     bool m_bFilling = false;
 };

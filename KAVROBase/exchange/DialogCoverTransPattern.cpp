@@ -22,9 +22,8 @@ QString TranslatedText(double v) { return num::Format("%g", v); }
 } // namespace
 
 CDialogCoverTransPattern::CDialogCoverTransPattern(QWidget* parent)
-    : ui::DialogBase(parent)
+    : CExportOptionsDialog(parent)
 {
-    setFont(speciesanalyses::place::DialogFont());
 }
 
 CDialogCoverTransPattern::~CDialogCoverTransPattern() = default;
@@ -54,7 +53,6 @@ void CDialogCoverTransPattern::Build()
     Make<QLabel>(this, 0, 42, 113, 40, 8)->setText(QStringLiteral("Values:"));
     Make<QLabel>(this, 0, 13, 123, 38, 8)->setText(QStringLiteral("Original"));
     Make<QLabel>(this, 0, 60, 123, 40, 8)->setText(QStringLiteral("Translated"));
-    m_bBuilt = true;
 }
 
 void CDialogCoverTransPattern::Resize(int dw, int dh)
@@ -64,8 +62,7 @@ void CDialogCoverTransPattern::Resize(int dw, int dh)
 
 void CDialogCoverTransPattern::OnInitDialog()
 {
-    if (!m_bBuilt)
-        Build();
+    BuildOnce();
     setWindowTitle(QStringLiteral("Set cover translation pattern"));
     m_strInfo = QStringLiteral(
         "Set translation pattern for export of cover values to 'Juice'.\n"

@@ -8,7 +8,7 @@
 // pair n: 1000 + n the original value, 3000 + n the translated value.
 #pragma once
 
-#include "platform/DialogBase.h"
+#include "ExportOptionsDialog.h"
 
 #include <QString>
 #include <vector>
@@ -17,7 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class CDialogCoverTransPattern : public ui::DialogBase {
+class CDialogCoverTransPattern : public CExportOptionsDialog {
     Q_OBJECT
 public:
     explicit CDialogCoverTransPattern(QWidget* parent = nullptr);
@@ -49,7 +49,7 @@ protected:
     bool OnOK() override;
 
 private:
-    void Build();
+    void Build() override;
     void PlaceNewestPair();
     void Resize(int dw, int dh);
 
@@ -58,6 +58,5 @@ private:
     QPushButton* m_pAdd = nullptr;
     std::vector<QLineEdit*> m_arrOriginalEdit, m_arrTranslatedEdit;
     std::vector<QLabel*> m_arrOriginalLabel, m_arrTranslatedLabel;
-    bool m_bBuilt = false;
     bool m_bLoaded = false;
 };

@@ -25,9 +25,8 @@ Profile AppProfile() { return Profile(QString::fromLatin1(CKAVROBaseApp::kProgra
 } // namespace
 
 CDialogDynamicColumnDef::CDialogDynamicColumnDef(QWidget* parent)
-    : ui::DialogBase(parent)
+    : CExportOptionsDialog(parent)
 {
-    setFont(speciesanalyses::place::DialogFont());
 }
 
 CDialogDynamicColumnDef::~CDialogDynamicColumnDef() = default;
@@ -62,7 +61,6 @@ void CDialogDynamicColumnDef::Build()
     m_pHelp = button(9, "Help", 71);
     m_pPreview = Make<QCheckBox>(this, 1485, 240, 90, 50, 10);
     m_pPreview->setText(QStringLiteral("Preview"));
-    m_bBuilt = true;
 }
 
 void CDialogDynamicColumnDef::FillTableList(QComboBox* list)
@@ -90,23 +88,15 @@ void CDialogDynamicColumnDef::FillFieldList(int row, const QString& caption)
 {
     const size_t i = size_t(row - 1);
     CTableau catalog;
-    const int last = exchange::ExportFieldCatalog(m_arrTable[i], m_strSection, true, catalog);
-    QComboBox* list = m_arrFieldCombo[i];
     m_bFilling = true;
-    list->clear();
+    const int last =
+        exchange::FillColumnFieldList(m_arrFieldCombo[i], m_arrWidthEdit[i], m_arrTable[i], m_strSection, true, catalog);
+    // Entry 0 is never chosen by its caption: the first later entry that bears it, else 0.
     int select = 0;
-    if (last < 0) {
-        list->addItem(kIrrelevant);
-    } else {
-        for (int r = 0; r <= last; ++r) {
-            list->addItem(catalog.GetCellText(r, 0));
-            if (select == 0 && catalog.GetCellText(r, 0) == caption)
-                select = r;
-        }
-    }
-    list->setEnabled(last >= 0);
-    m_arrWidthEdit[i]->setEnabled(last >= 0);
-    list->setCurrentIndex(select);
+    for (int r = 1; r <= last && select == 0; ++r)
+        if (catalog.GetCellText(r, 0) == caption)
+            select = r;
+    m_arrFieldCombo[i]->setCurrentIndex(select);
     m_bFilling = false;
 }
 
@@ -157,8 +147,7 @@ void CDialogDynamicColumnDef::AddRow(int row)
 
 void CDialogDynamicColumnDef::OnInitDialog()
 {
-    if (!m_bBuilt)
-        Build();
+    BuildOnce();
     setWindowTitle(QStringLiteral("List selected fields"));
     Profile profile = AppProfile();
     m_strHeader = profile.GetString(m_strSection, QStringLiteral("Header"), QStringLiteral("File description"));
@@ -186,7 +175,7 @@ void CDialogDynamicColumnDef::OnInitDialog()
 
 void CDialogDynamicColumnDef::ToControls()
 {
-    if (!m_bBuilt)
+    if (!Built())
         return;
     m_pHeader->setText(m_strHeader);
     m_pPreview->setChecked(m_bPreview != 0);

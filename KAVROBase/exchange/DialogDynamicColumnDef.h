@@ -9,7 +9,7 @@
 // 2109 Remove field; row r: 1000 + r table, 2000 + r field, 3000 + r width.
 #pragma once
 
-#include "platform/DialogBase.h"
+#include "ExportOptionsDialog.h"
 
 #include <QString>
 #include <array>
@@ -20,7 +20,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-class CDialogDynamicColumnDef : public ui::DialogBase {
+class CDialogDynamicColumnDef : public CExportOptionsDialog {
     Q_OBJECT
 public:
     explicit CDialogDynamicColumnDef(QWidget* parent = nullptr);
@@ -54,7 +54,7 @@ protected:
     bool OnOK() override;
 
 private:
-    void Build();
+    void Build() override;
     void AddRow(int row);
     void FillTableList(QComboBox* list);
     void FillFieldList(int row, const QString& caption);
@@ -68,6 +68,5 @@ private:
     QLineEdit* m_pHeader = nullptr;
     QCheckBox* m_pPreview = nullptr;
     QPushButton* m_pHelp = nullptr;
-    bool m_bBuilt = false;
     bool m_bFilling = false;
 };

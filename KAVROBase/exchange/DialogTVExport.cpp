@@ -14,10 +14,9 @@
 #include <QPushButton>
 
 CDialogTVExport::CDialogTVExport(QWidget* parent)
-    : ui::DialogBase(parent)
+    : CExportOptionsDialog(parent)
 {
     setWindowTitle(QStringLiteral("Dialog"));
-    setFont(speciesanalyses::place::DialogFont());
 }
 
 CDialogTVExport::~CDialogTVExport() = default;
@@ -46,13 +45,11 @@ void CDialogTVExport::Build()
     Make<QLabel>(this, 0, 14, 156, 150, 8)->setText(QStringLiteral("Name of the releves file"));
     m_pReleves = Make<QLineEdit>(this, 2102, 14, 166, 296, 14);
     connect(button(2097, "...", 313, 166, 19), &QPushButton::clicked, this, [this] { OnBrowseReleves(); });
-    m_bBuilt = true;
 }
 
 void CDialogTVExport::OnInitDialog()
 {
-    if (!m_bBuilt)
-        Build();
+    BuildOnce();
     Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
     const QString folder = CCommonFunctions::FolderOfPath(dao::CurrentDatabasePath());
     m_strSpeciesFile = profile.GetString(QStringLiteral("Species"), QStringLiteral("TVSpeciesExportFileName"));
@@ -76,7 +73,7 @@ void CDialogTVExport::OnInitDialog()
 
 void CDialogTVExport::ToControls()
 {
-    if (!m_bBuilt)
+    if (!Built())
         return;
     m_pInfo->setText(m_strInfo);
     m_pSpecies->setText(m_strSpeciesFile);

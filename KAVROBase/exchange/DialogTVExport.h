@@ -7,14 +7,14 @@
 // 2102 relevés file with browse 2097.
 #pragma once
 
-#include "platform/DialogBase.h"
+#include "ExportOptionsDialog.h"
 
 #include <QString>
 
 class QLabel;
 class QLineEdit;
 
-class CDialogTVExport : public ui::DialogBase {
+class CDialogTVExport : public CExportOptionsDialog {
     Q_OBJECT
 public:
     explicit CDialogTVExport(QWidget* parent = nullptr);
@@ -33,11 +33,10 @@ protected:
     bool OnOK() override;
 
 private:
-    void Build();
+    void Build() override;
     QString Browse(const QString& current);
 
     QLabel* m_pInfo = nullptr;
     QLineEdit* m_pSpecies = nullptr;
     QLineEdit* m_pReleves = nullptr;
-    bool m_bBuilt = false;
 };

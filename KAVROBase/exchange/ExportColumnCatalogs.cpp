@@ -3,6 +3,8 @@
 #include "schema/DBStructureFunctions.h"
 #include "tableau/Tableau.h"
 
+#include <QComboBox>
+
 namespace exchange {
 
 namespace {
@@ -57,6 +59,20 @@ int ExportFieldCatalog(const QString& table, const QString& section, bool withAl
                          && (name == QLatin1String("Plots") || name == QLatin1String("Habitats")
                              || (!withAllTerms && name == QLatin1String("LandUses")));
     return CDBStructureFunctions::FieldCatalogByTable(name, catalog, numeric ? 5 : 1) - 1;
+}
+
+int FillColumnFieldList(QComboBox* list, QWidget* width, const QString& table, const QString& section,
+                        bool withAllTerms, CTableau& catalog)
+{
+    const int last = ExportFieldCatalog(table, section, withAllTerms, catalog);
+    list->clear();
+    if (last < 0)
+        list->addItem(QStringLiteral("irrelevant"));
+    for (int r = 0; r <= last; ++r)
+        list->addItem(catalog.GetCellText(r, 0), catalog.GetCellText(r, 1));
+    list->setEnabled(last >= 0);
+    width->setEnabled(last >= 0);
+    return last;
 }
 
 } // namespace exchange

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+class QComboBox;
+class QWidget;
+
 class CTableau;
 
 namespace exchange {
@@ -16,5 +19,11 @@ inline const QString kCanocoSection = QStringLiteral("DialogColumnDefForCanoco")
 // does not know ("irrelevant" and the empty text included). withAllTerms: the names of
 // the dynamic dialog (all tables of defined terms, no collections).
 int ExportFieldCatalog(const QString& table, const QString& section, bool withAllTerms, CTableau& catalog);
+
+// The field list of a column row: the captions of the table's catalog (each with its field
+// name as data), or "irrelevant" alone for a table the dialog does not know; the list and
+// the width enabled exactly when there are fields. Returns the catalog's last row.
+int FillColumnFieldList(QComboBox* list, QWidget* width, const QString& table, const QString& section,
+                        bool withAllTerms, CTableau& catalog);
 
 } // namespace exchange

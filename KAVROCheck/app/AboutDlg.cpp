@@ -29,12 +29,7 @@ void CAboutDlg::OnInitDialog()
                     "KAVROBase expects: its tables, fields, indexes and relations. It changes nothing "
                     "in the database and writes what it finds into a log file beside it."),
                 IDC_DESCRIPTION);
-        AddText(layout,
-                QStringLiteral(
-                    "This program is distributed in the hope that it will be useful, but WITHOUT ANY "
-                    "WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A "
-                    "PARTICULAR PURPOSE."),
-                IDC_DISCLAIMER);
+        AddDisclaimer(layout);
         AddButton(layout, IDC_WEB, QString::fromLatin1(CKAVROCheckApp::kWebAddress),
                   [this] { OnWebPage(); });
         AddOkBox(layout);

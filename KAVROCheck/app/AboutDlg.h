@@ -8,8 +8,6 @@ class CAboutDlg : public CToolAboutDlg {
     Q_OBJECT
 public:
     enum : int {
-        IDC_DESCRIPTION = 1887,
-        IDC_DISCLAIMER = 1888,
         IDC_WEB = 1180,
     };
 

@@ -2,7 +2,7 @@
 
 #include "AboutDlg.h"
 #include "CheckPanelFormView.h"
-#include "ChildFrame.h"
+#include "framework/MDIChildWnd.h"
 #include "KAVROCheckDoc.h"
 #include "MainFrame.h"
 
@@ -24,7 +24,7 @@ CMainFrame* CKAVROCheckApp::MainFrame() const
 bool CKAVROCheckApp::InitInstance()
 {
     const auto panelTemplate = [] {
-        return CDocTemplate::Make<CKAVROCheckDoc, CChildFrame, CCheckPanelFormView>(kPanelResource,
+        return CDocTemplate::Make<CKAVROCheckDoc, CMDIChildWnd, CCheckPanelFormView>(kPanelResource,
                                                                        UiTables(kPanelResource));
     };
     return StartTool<CMainFrame>(panelTemplate, StartRectangle());

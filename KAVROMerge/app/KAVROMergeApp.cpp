@@ -1,7 +1,7 @@
 #include "KAVROMergeApp.h"
 
 #include "AboutDlg.h"
-#include "ChildFrame.h"
+#include "framework/MDIChildWnd.h"
 #include "KAVROMergeDoc.h"
 #include "MainFrame.h"
 #include "MergePanelFormView.h"
@@ -48,7 +48,7 @@ bool CKAVROMergeApp::InitInstance()
     m_thinPen = QPen(Qt::black, 1, Qt::SolidLine);
     m_thickPen = QPen(Qt::black, 2, Qt::SolidLine);
 
-    m_panelTemplate = AddDocTemplate(CDocTemplate::Make<CKAVROMergeDoc, CChildFrame, CMergePanelFormView>(
+    m_panelTemplate = AddDocTemplate(CDocTemplate::Make<CKAVROMergeDoc, CMDIChildWnd, CMergePanelFormView>(
         kPanelResource, UiTables(kPanelResource)));
     OnFileNew();
 

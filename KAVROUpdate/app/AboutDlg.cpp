@@ -53,9 +53,7 @@ void CAboutDlg::OnInitDialog()
         text("The current version number of the database structure is shown below this section. "
              "KAVROUpdate is able to update databases of KAVROBase since 2005. This is important "
              "if one wants to use an archive of vegetation databases.");
-        text("This program is distributed in the hope that it will be useful, but WITHOUT ANY "
-             "WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A "
-             "PARTICULAR PURPOSE.", IDC_DISCLAIMER);
+        AddDisclaimer(layout);
         text("For support and service send a message to:");
         button(IDC_SUPPORT, CKAVROUpdateApp::kSupportAddress, &CAboutDlg::OnSupportMail);
         text("Product info and update at:");

@@ -2,7 +2,7 @@
 
 #include "AboutDlg.h"
 #include "UpdatePanelFormView.h"
-#include "ChildFrame.h"
+#include "framework/MDIChildWnd.h"
 #include "KAVROUpdateDoc.h"
 #include "MainFrame.h"
 
@@ -24,7 +24,7 @@ CMainFrame* CKAVROUpdateApp::MainFrame() const
 bool CKAVROUpdateApp::InitInstance()
 {
     const auto panelTemplate = [] {
-        return CDocTemplate::Make<CKAVROUpdateDoc, CChildFrame, CUpdatePanelFormView>(kPanelResource,
+        return CDocTemplate::Make<CKAVROUpdateDoc, CMDIChildWnd, CUpdatePanelFormView>(kPanelResource,
                                                                        UiTables(kPanelResource));
     };
     return StartTool<CMainFrame>(panelTemplate, StartRectangle());

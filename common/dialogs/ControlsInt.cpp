@@ -4,7 +4,9 @@
 #include "dialogs/Help.h"
 #include "platform/Host.h"
 
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
@@ -50,20 +52,54 @@ QPlainTextEdit* MakePathEdit(QWidget* parent, int id)
     return edit;
 }
 
-void EnableFileInput(bool fromFile, QWidget* list, QWidget* path, QWidget* browse)
+QStringList appendgroup::SeparatorEntries()
 {
-    list->setEnabled(!fromFile);
-    path->setEnabled(fromFile);
-    browse->setEnabled(fromFile);
+    return {QStringLiteral("none"), QStringLiteral("space"), QStringLiteral("."), QStringLiteral(","),
+            QStringLiteral(";"),    QStringLiteral("_"),     QStringLiteral("|"), QStringLiteral("("),
+            QStringLiteral(")"),    QStringLiteral("'"),     QStringLiteral("return")};
 }
 
-QString BrowseTextFile()
+void SpeciesFileInput::Enable() const
+{
+    const bool on = fromFile->isChecked();
+    list->setEnabled(!on);
+    path->setEnabled(on);
+    browse->setEnabled(on);
+}
+
+void SpeciesFileInput::Show(int inputFromFile, const QString& fileName) const
+{
+    fromFile->setChecked(inputFromFile != 0);
+    path->setText(fileName);
+    Enable();
+}
+
+int SpeciesFileInput::Toggle() const
+{
+    Enable();
+    if (!fromFile->isChecked())
+        return 0;
+    path->setFocus();
+    return 1;
+}
+
+void SpeciesFileInput::Browse(QString& fileName) const
 {
     ui::FileRequest request;
     request.save = false;
     request.fileName = QStringLiteral("*.txt");
     request.defaultSuffix = QStringLiteral("txt");
-    return ui::host().ChooseFile(request);
+    const QString chosen = ui::host().ChooseFile(request);
+    if (chosen.isEmpty())
+        return;
+    fileName = chosen;
+    path->setText(chosen);
+}
+
+void SpeciesFileInput::Take(int& inputFromFile, QString& fileName) const
+{
+    inputFromFile = fromFile->isChecked() ? 1 : 0;
+    fileName = path->text();
 }
 
 OkCancelHelp MakeOkCancelHelp(QDialog* dialog, std::function<QString()> topic)

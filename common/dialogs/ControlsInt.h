@@ -7,9 +7,12 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <functional>
 
+class QComboBox;
 class QDialog;
+class QLineEdit;
 class QVBoxLayout;
 
 namespace dlg {
@@ -22,6 +25,8 @@ constexpr int kIdPreview = 1485;
 constexpr int kIdBrowse = 1184;
 constexpr int kIdEditOne = 1448;
 constexpr int kIdEditTwo = 1450;
+constexpr int kIdLabelOne = 1459;
+constexpr int kIdLabelTwo = 1461;
 
 // The text put after or before a value with a separator, and the backup box, of the copy
 // and set-entry dialogs.
@@ -33,6 +38,8 @@ constexpr int kIdAppendLabel = 2212;
 constexpr int kIdPrependSeparator = 2213;
 constexpr int kIdPrependLabel = 2214;
 constexpr int kIdBackup = 2250;
+// The entries of the two separator lists: "none", "space", the marks and "return".
+QStringList SeparatorEntries();
 } // namespace appendgroup
 
 // A push button; not an automatic default (only the one marked default reacts to Enter).
@@ -78,11 +85,26 @@ QVBoxLayout* ButtonColumn(const OkCancelHelp& buttons);
 // OK, as in a single-line field.
 QPlainTextEdit* MakePathEdit(QWidget* parent, int id);
 
-// "Input from file": the species list is enabled exactly when it is off, the path field
-// and "Browse" exactly when it is on.
-void EnableFileInput(bool fromFile, QWidget* list, QWidget* path, QWidget* browse);
-// "Browse" for a species file: an existing "*.txt" chosen through the host; empty after
-// Cancel.
-QString BrowseTextFile();
+// A species chosen from a list or read from a text file: the list, "Input from file", the
+// path field and "Browse". The dialog makes the controls in its own order.
+struct SpeciesFileInput {
+    QComboBox* list = nullptr;
+    QCheckBox* fromFile = nullptr;
+    QLineEdit* path = nullptr;
+    QPushButton* browse = nullptr;
+
+    // The list is enabled exactly when "Input from file" is off, the path field and
+    // "Browse" exactly when it is on.
+    void Enable() const;
+    // The check box and the path field from the dialog's values.
+    void Show(int inputFromFile, const QString& fileName) const;
+    // "Input from file" clicked: its state as 0 or 1, the path field focused when on.
+    int Toggle() const;
+    // "Browse": an existing "*.txt" chosen through the host into the path field and
+    // fileName; both unchanged after Cancel.
+    void Browse(QString& fileName) const;
+    // OK: the check box and the path field into the dialog's values.
+    void Take(int& inputFromFile, QString& fileName) const;
+};
 
 } // namespace dlg

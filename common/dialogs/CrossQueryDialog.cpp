@@ -27,31 +27,31 @@ CCrossQueryDialog::CCrossQueryDialog(QWidget* parent)
     auto* ok = dlg::MakeButton(this, ui::kIdOk, QStringLiteral("OK"), true);
     auto* cancel = dlg::MakeButton(this, ui::kIdCancel, QStringLiteral("Cancel"));
     auto* help = dlg::MakeButton(this, dlg::kIdResourceHelp, QStringLiteral("Help"));
-    m_pSpeciesList = new QComboBox(this);
-    SetControlId(m_pSpeciesList, kIdSpecies);
-    m_pInputFromFile = dlg::MakeCheck(this, kIdInputFromFile, QStringLiteral("Input from file"));
-    m_pBrowse = dlg::MakeButton(this, kIdBrowse, QStringLiteral("Browse"));
-    m_pFileName = new QLineEdit(this);
-    SetControlId(m_pFileName, kIdFileName);
+    m_input.list = new QComboBox(this);
+    SetControlId(m_input.list, kIdSpecies);
+    m_input.fromFile = dlg::MakeCheck(this, kIdInputFromFile, QStringLiteral("Input from file"));
+    m_input.browse = dlg::MakeButton(this, kIdBrowse, QStringLiteral("Browse"));
+    m_input.path = new QLineEdit(this);
+    SetControlId(m_input.path, kIdFileName);
     m_pAbscissa = new QComboBox(this);
     SetControlId(m_pAbscissa, kIdAbscissa);
     m_pOrdinate = new QComboBox(this);
     SetControlId(m_pOrdinate, kIdOrdinate);
-    m_pFileName->setEnabled(false);
-    m_pBrowse->setEnabled(false);
+    m_input.path->setEnabled(false);
+    m_input.browse->setEnabled(false);
 
     connect(ok, &QPushButton::clicked, this, &CCrossQueryDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &CCrossQueryDialog::reject);
     connect(help, &QPushButton::clicked, this, [] { dlg::ShowHelpTopic(QString()); });
-    connect(m_pInputFromFile, &QCheckBox::clicked, this, &CCrossQueryDialog::OnInputFromFile);
-    connect(m_pBrowse, &QPushButton::clicked, this, &CCrossQueryDialog::OnBrowse);
+    connect(m_input.fromFile, &QCheckBox::clicked, this, &CCrossQueryDialog::OnInputFromFile);
+    connect(m_input.browse, &QPushButton::clicked, this, &CCrossQueryDialog::OnBrowse);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Species"), this), 0, 0, 1, 2);
-    grid->addWidget(m_pSpeciesList, 1, 0, 1, 2);
-    grid->addWidget(m_pInputFromFile, 2, 0);
-    grid->addWidget(m_pBrowse, 2, 1);
-    grid->addWidget(m_pFileName, 3, 0, 1, 2);
+    grid->addWidget(m_input.list, 1, 0, 1, 2);
+    grid->addWidget(m_input.fromFile, 2, 0);
+    grid->addWidget(m_input.browse, 2, 1);
+    grid->addWidget(m_input.path, 3, 0, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Field for abscissa (x-axis)"), this), 4, 0);
     grid->addWidget(m_pAbscissa, 5, 0);
     grid->addWidget(new QLabel(QStringLiteral("Field for ordinate (y-axis)"), this), 6, 0);
@@ -68,9 +68,9 @@ CCrossQueryDialog::~CCrossQueryDialog() = default;
 
 void CCrossQueryDialog::OnInitDialog()
 {
-    m_pSpeciesList->clear();
+    m_input.list->clear();
     for (int row = 0; m_pSpecies && row < m_nSpecies; ++row)
-        m_pSpeciesList->addItem(m_pSpecies->GetCellText(row, 0));
+        m_input.list->addItem(m_pSpecies->GetCellText(row, 0));
     m_pAbscissa->clear();
     m_pOrdinate->clear();
     for (int row = 0; m_pFields && row < m_nFields; ++row) {
@@ -78,47 +78,32 @@ void CCrossQueryDialog::OnInitDialog()
         m_pOrdinate->addItem(m_pFields->GetCellText(row, 0));
     }
     ToControls();
-    m_pSpeciesList->setFocus();
+    m_input.list->setFocus();
 }
 
 void CCrossQueryDialog::ToControls()
 {
-    m_pSpeciesList->setCurrentIndex(m_nSpeciesIndex);
+    m_input.list->setCurrentIndex(m_nSpeciesIndex);
     m_pAbscissa->setCurrentIndex(m_nAbscissa);
     m_pOrdinate->setCurrentIndex(m_nOrdinate);
-    m_pInputFromFile->setChecked(m_bInputFromFile != 0);
-    m_pFileName->setText(m_strFileName);
-    EnableInput();
-}
-
-void CCrossQueryDialog::EnableInput()
-{
-    dlg::EnableFileInput(m_pInputFromFile->isChecked(), m_pSpeciesList, m_pFileName, m_pBrowse);
+    m_input.Show(m_bInputFromFile, m_strFileName);
 }
 
 void CCrossQueryDialog::OnInputFromFile()
 {
-    m_bInputFromFile = m_pInputFromFile->isChecked() ? 1 : 0;
-    EnableInput();
-    if (m_bInputFromFile)
-        m_pFileName->setFocus();
+    m_bInputFromFile = m_input.Toggle();
 }
 
 void CCrossQueryDialog::OnBrowse()
 {
-    const QString path = dlg::BrowseTextFile();
-    if (path.isEmpty())
-        return;
-    m_strFileName = path;
-    m_pFileName->setText(path);
+    m_input.Browse(m_strFileName);
 }
 
 bool CCrossQueryDialog::OnOK()
 {
-    m_nSpeciesIndex = m_pSpeciesList->currentIndex();
+    m_nSpeciesIndex = m_input.list->currentIndex();
     m_nAbscissa = m_pAbscissa->currentIndex();
     m_nOrdinate = m_pOrdinate->currentIndex();
-    m_bInputFromFile = m_pInputFromFile->isChecked() ? 1 : 0;
-    m_strFileName = m_pFileName->text();
+    m_input.Take(m_bInputFromFile, m_strFileName);
     return true;
 }

@@ -5,15 +5,12 @@
 // the file name, 1183 Browse, 1425 the abscissa field, 1433 the ordinate field.
 #pragma once
 
+#include "dialogs/ControlsInt.h"
 #include "platform/DialogBase.h"
 
 #include <QString>
 
 class CTableau;
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
 
 class CCrossQueryDialog : public ui::DialogBase {
     Q_OBJECT
@@ -41,11 +38,7 @@ protected:
     bool OnOK() override;
 
 private:
-    void EnableInput();
-    QComboBox* m_pSpeciesList = nullptr;
+    dlg::SpeciesFileInput m_input;
     QComboBox* m_pAbscissa = nullptr;
     QComboBox* m_pOrdinate = nullptr;
-    QCheckBox* m_pInputFromFile = nullptr;
-    QLineEdit* m_pFileName = nullptr;
-    QPushButton* m_pBrowse = nullptr;
 };

@@ -16,8 +16,6 @@ namespace {
 using namespace dlg::appendgroup;
 constexpr int kIdFrom = 1041;
 constexpr int kIdTo = 1044;
-constexpr int kIdLabelOne = 1459;
-constexpr int kIdLabelTwo = 1461;
 
 QComboBox* MakeSeparatorList(QWidget* parent, int id)
 {
@@ -38,9 +36,7 @@ void SelectPosition(QComboBox* combo, int position)
 
 QStringList CDialogCopyContent::SeparatorEntries()
 {
-    return {QStringLiteral("none"), QStringLiteral("space"), QStringLiteral("."), QStringLiteral(","),
-            QStringLiteral(";"),    QStringLiteral("_"),     QStringLiteral("|"), QStringLiteral("("),
-            QStringLiteral(")"),    QStringLiteral("'"),     QStringLiteral("return")};
+    return dlg::appendgroup::SeparatorEntries();
 }
 
 CDialogCopyContent::CDialogCopyContent(QWidget* parent)
@@ -51,8 +47,8 @@ CDialogCopyContent::CDialogCopyContent(QWidget* parent)
     auto* cancel = dlg::MakeButton(this, ui::kIdCancel, QStringLiteral("Cancel"));
     m_pHelp = dlg::MakeButton(this, dlg::kIdResourceHelp, QStringLiteral("Help"));
     m_pBackup = dlg::MakeCheck(this, kIdBackup, QStringLiteral("Backup"));
-    m_pLabelOne = dlg::MakeStatic(this, kIdLabelOne, QStringLiteral("Label field one"));
-    m_pLabelTwo = dlg::MakeStatic(this, kIdLabelTwo, QStringLiteral("Label field two"));
+    m_pLabelOne = dlg::MakeStatic(this, dlg::kIdLabelOne, QStringLiteral("Label field one"));
+    m_pLabelTwo = dlg::MakeStatic(this, dlg::kIdLabelTwo, QStringLiteral("Label field two"));
     m_pFrom = new QComboBox(this);
     SetControlId(m_pFrom, kIdFrom);
     m_pTo = new QComboBox(this);
@@ -93,10 +89,7 @@ CDialogCopyContent::CDialogCopyContent(QWidget* parent)
     grid->addWidget(m_pPrependLabel, 5, 1);
     grid->addWidget(m_pPrependSeparator, 5, 2);
     grid->addWidget(m_pInfo, 6, 0, 1, 4);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(m_pHelp);
+    auto* buttons = dlg::ButtonColumn({ok, cancel, m_pHelp});
     buttons->addWidget(m_pBackup);
     buttons->addStretch(1);
     grid->addLayout(buttons, 0, 3, 6, 1);

@@ -13,8 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kIdLabelOne = 1459;
-constexpr int kIdLabelTwo = 1461;
 constexpr int kIdFreeText = 1451;
 constexpr int kIdRules[5] = {1747, 1748, 1749, 1750, 1751};
 constexpr const char* kSection = "ReleveCopy";
@@ -34,10 +32,10 @@ CDialogReleveCopy::CDialogReleveCopy(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Dialog"));
     m_pInfo = dlg::MakeStatic(this, dlg::kIdInfo);
-    m_pLabelOne = dlg::MakeStatic(this, kIdLabelOne, QStringLiteral("Label field one"));
+    m_pLabelOne = dlg::MakeStatic(this, dlg::kIdLabelOne, QStringLiteral("Label field one"));
     m_pFieldOne = new QLineEdit(this);
     SetControlId(m_pFieldOne, dlg::kIdEditOne);
-    m_pLabelTwo = dlg::MakeStatic(this, kIdLabelTwo, QStringLiteral("Label field two"));
+    m_pLabelTwo = dlg::MakeStatic(this, dlg::kIdLabelTwo, QStringLiteral("Label field two"));
     m_pFieldTwo = new QLineEdit(this);
     SetControlId(m_pFieldTwo, dlg::kIdEditTwo);
     auto* rules = new QButtonGroup(this);

@@ -29,38 +29,38 @@ CDialogSelect::CDialogSelect(QWidget* parent)
     auto* ok = dlg::MakeButton(this, ui::kIdOk, QStringLiteral("OK"), true);
     auto* cancel = dlg::MakeButton(this, ui::kIdCancel, QStringLiteral("Cancel"));
     m_pHelp = dlg::MakeButton(this, dlg::kIdResourceHelp, QStringLiteral("Help"));
-    m_pSpeciesList = new QComboBox(this);
-    SetControlId(m_pSpeciesList, kIdSpecies);
-    m_pSpeciesList->setEditable(true);
-    m_pSpeciesList->setInsertPolicy(QComboBox::NoInsert);
-    m_pInputFromFile = dlg::MakeCheck(this, kIdInputFromFile, QStringLiteral("Input from file"));
+    m_input.list = new QComboBox(this);
+    SetControlId(m_input.list, kIdSpecies);
+    m_input.list->setEditable(true);
+    m_input.list->setInsertPolicy(QComboBox::NoInsert);
+    m_input.fromFile = dlg::MakeCheck(this, kIdInputFromFile, QStringLiteral("Input from file"));
     m_pShowCover = dlg::MakeCheck(this, kIdShowCover, QStringLiteral("Show cover"));
-    m_pFileName = new QLineEdit(this);
-    SetControlId(m_pFileName, kIdFileName);
-    m_pBrowse = dlg::MakeButton(this, kIdBrowse, QStringLiteral("Browse"));
+    m_input.path = new QLineEdit(this);
+    SetControlId(m_input.path, kIdFileName);
+    m_input.browse = dlg::MakeButton(this, kIdBrowse, QStringLiteral("Browse"));
     m_pWidth = new QSpinBox(this);
     SetControlId(m_pWidth, kIdWidth);
     m_pWidth->setRange(0, 500);
     m_pPlotNumberInColumn = dlg::MakeCheck(this, kIdPlotNumberInColumn, QStringLiteral("Plotnumber in column"));
-    m_pFileName->setEnabled(false);
-    m_pBrowse->setEnabled(false);
+    m_input.path->setEnabled(false);
+    m_input.browse->setEnabled(false);
 
     connect(ok, &QPushButton::clicked, this, &CDialogSelect::accept);
     connect(cancel, &QPushButton::clicked, this, &CDialogSelect::reject);
     connect(m_pHelp, &QPushButton::clicked, this, [] { dlg::ShowHelpTopic(QString()); });
-    connect(m_pInputFromFile, &QCheckBox::clicked, this, &CDialogSelect::OnInputFromFile);
-    connect(m_pBrowse, &QPushButton::clicked, this, &CDialogSelect::OnBrowse);
+    connect(m_input.fromFile, &QCheckBox::clicked, this, &CDialogSelect::OnInputFromFile);
+    connect(m_input.browse, &QPushButton::clicked, this, &CDialogSelect::OnBrowse);
     connect(m_pShowCover, &QCheckBox::clicked, this, [this](bool on) { m_bShowCover = on ? 1 : 0; });
     connect(m_pPlotNumberInColumn, &QCheckBox::clicked, this,
             [this](bool on) { m_bPlotNumberInColumn = on ? 1 : 0; });
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Which species do you want?"), this), 0, 0, 1, 2);
-    grid->addWidget(m_pSpeciesList, 1, 0, 1, 2);
-    grid->addWidget(m_pInputFromFile, 2, 0);
+    grid->addWidget(m_input.list, 1, 0, 1, 2);
+    grid->addWidget(m_input.fromFile, 2, 0);
     grid->addWidget(m_pShowCover, 2, 1);
-    grid->addWidget(m_pFileName, 3, 0, 1, 2);
-    grid->addWidget(m_pBrowse, 3, 2);
+    grid->addWidget(m_input.path, 3, 0, 1, 2);
+    grid->addWidget(m_input.browse, 3, 2);
     grid->addWidget(m_pWidth, 4, 0);
     grid->addWidget(new QLabel(QStringLiteral("Column width"), this), 4, 1);
     grid->addWidget(m_pPlotNumberInColumn, 5, 0, 1, 2);
@@ -83,54 +83,39 @@ void CDialogSelect::OnInitDialog()
     for (int row = 0; m_pSpecies && row < m_nSpecies; ++row)
         names << m_pSpecies->GetCellText(row, 0);
     names.sort(Qt::CaseInsensitive);
-    m_pSpeciesList->clear();
-    m_pSpeciesList->addItems(names);
+    m_input.list->clear();
+    m_input.list->addItems(names);
     m_pWidth->setRange(2, 500);
     ToControls();
 }
 
 void CDialogSelect::ToControls()
 {
-    const int found = m_pSpeciesList->findText(m_strSpeciesName, Qt::MatchFixedString);
+    const int found = m_input.list->findText(m_strSpeciesName, Qt::MatchFixedString);
     if (found >= 0)
-        m_pSpeciesList->setCurrentIndex(found);
-    m_pSpeciesList->setEditText(m_strSpeciesName);
-    m_pInputFromFile->setChecked(m_bInputFromFile != 0);
-    m_pFileName->setText(m_strFileName);
+        m_input.list->setCurrentIndex(found);
+    m_input.list->setEditText(m_strSpeciesName);
     m_pWidth->setValue(m_nColumnWidth);
     m_pPlotNumberInColumn->setChecked(m_bPlotNumberInColumn != 0);
     m_pShowCover->setChecked(m_bShowCover != 0);
-    EnableInput();
-}
-
-void CDialogSelect::EnableInput()
-{
-    dlg::EnableFileInput(m_pInputFromFile->isChecked(), m_pSpeciesList, m_pFileName, m_pBrowse);
+    m_input.Show(m_bInputFromFile, m_strFileName);
 }
 
 void CDialogSelect::OnInputFromFile()
 {
-    m_bInputFromFile = m_pInputFromFile->isChecked() ? 1 : 0;
-    EnableInput();
-    if (m_bInputFromFile)
-        m_pFileName->setFocus();
+    m_bInputFromFile = m_input.Toggle();
 }
 
 void CDialogSelect::OnBrowse()
 {
-    m_strFileName = m_pFileName->text();
-    const QString path = dlg::BrowseTextFile();
-    if (path.isEmpty())
-        return;
-    m_strFileName = path;
-    m_pFileName->setText(path);
+    m_strFileName = m_input.path->text();
+    m_input.Browse(m_strFileName);
 }
 
 bool CDialogSelect::OnOK()
 {
-    m_strSpeciesName = m_pSpeciesList->currentText();
-    m_bInputFromFile = m_pInputFromFile->isChecked() ? 1 : 0;
-    m_strFileName = m_pFileName->text();
+    m_strSpeciesName = m_input.list->currentText();
+    m_input.Take(m_bInputFromFile, m_strFileName);
     m_nColumnWidth = m_pWidth->value();
     m_bPlotNumberInColumn = m_pPlotNumberInColumn->isChecked() ? 1 : 0;
     m_bShowCover = m_pShowCover->isChecked() ? 1 : 0;

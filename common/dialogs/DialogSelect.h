@@ -6,13 +6,10 @@
 // with its spin control 1774, 1884 Plotnumber in column.
 #pragma once
 
+#include "dialogs/ControlsInt.h"
 #include "platform/DialogBase.h"
 
 class CTableau;
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
 class QSpinBox;
 
 class CDialogSelect : public ui::DialogBase {
@@ -42,13 +39,8 @@ protected:
     bool OnOK() override;
 
 private:
-    void EnableInput();
-
-    QComboBox* m_pSpeciesList = nullptr;
-    QCheckBox* m_pInputFromFile = nullptr;
+    dlg::SpeciesFileInput m_input;
     QCheckBox* m_pShowCover = nullptr;
-    QLineEdit* m_pFileName = nullptr;
-    QPushButton* m_pBrowse = nullptr;
     QSpinBox* m_pWidth = nullptr;
     QCheckBox* m_pPlotNumberInColumn = nullptr;
     QPushButton* m_pHelp = nullptr;

@@ -3,45 +3,24 @@
 
 #include "dialogs/ControlsInt.h"
 #include "dialogs/Help.h"
+#include "platform/Profile.h"
 
 #include <QFile>
 #include <QGridLayout>
-#include <QVBoxLayout>
 
 CDialogSelectFile::CDialogSelectFile(QWidget* parent)
-    : ui::DialogBase(parent)
+    : dlg::PathDialog(parent, QStringLiteral("Select file"), QStringLiteral("Please choose a file."))
 {
-    const dlg::OkCancelHelp okCancelHelp =
-        dlg::MakeOkCancelHelp(this, [this] { return m_strHelpStem + QStringLiteral(".htm"); });
-    m_pOk = okCancelHelp.ok;
-    m_pCancel = okCancelHelp.cancel;
-    m_pHelp = okCancelHelp.help;
-    m_pBrowse = dlg::MakeButton(this, dlg::kIdBrowse, QStringLiteral("Browse"));
     m_pFileName = dlg::MakePathEdit(this, dlg::kIdEditOne);
-    m_pInfo = dlg::MakeStatic(this, dlg::kIdInfo);
-
     connect(m_pBrowse, &QPushButton::clicked, this, &CDialogSelectFile::OnBrowse);
-
-    auto* buttons = dlg::ButtonColumn(okCancelHelp);
-    buttons->addStretch(1);
-    buttons->addWidget(m_pBrowse);
-
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(m_pInfo, 0, 0);
-    grid->addLayout(buttons, 0, 1);
-    grid->addWidget(m_pFileName, 1, 0, 1, 2);
-    grid->setColumnStretch(0, 1);
-    setMinimumWidth(330);
+    MakeGrid(true)->addWidget(m_pFileName, 1, 0, 1, 2);
 }
 
 CDialogSelectFile::~CDialogSelectFile() = default;
 
 void CDialogSelectFile::OnInitDialog()
 {
-    setWindowTitle(m_strCaption);
-    // Compact: the message takes the caller's height.
-    m_pInfo->setMinimumSize(240, m_nInfoHeight > 0 ? m_nInfoHeight - 10 : 70);
-    m_pHelp->setVisible(!m_strHelpStem.isEmpty());
+    InitFrame();
     ToControls();
     adjustSize();
 }
@@ -78,4 +57,18 @@ bool CDialogSelectFile::OnOK()
     }
     file.close();
     return true;
+}
+
+QString CDialogSelectFile::ChooseCsvInput(const QString& section, const QString& proposed)
+{
+    Profile profile;
+    CDialogSelectFile choose;
+    choose.m_strFileName = profile.GetString(section, QStringLiteral("SaveFileName"), proposed);
+    choose.m_strCaption = QStringLiteral("Select a file for input");
+    choose.m_strInfo = QStringLiteral("Please type in or select a csv-file name in which the data is stored. "
+                                      "The separator is the semicolon ';'");
+    if (choose.DoModal() != ui::Answer::Ok)
+        return QString();
+    profile.WriteString(section, QStringLiteral("SaveFileName"), choose.m_strFileName);
+    return choose.m_strFileName;
 }

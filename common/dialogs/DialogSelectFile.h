@@ -5,30 +5,29 @@
 // message.
 #pragma once
 
-#include "platform/DialogBase.h"
+#include "dialogs/PathDialog.h"
 
-class QLabel;
-class QPushButton;
 class QPlainTextEdit;
 
-class CDialogSelectFile : public ui::DialogBase {
+class CDialogSelectFile : public dlg::PathDialog {
     Q_OBJECT
 public:
     explicit CDialogSelectFile(QWidget* parent = nullptr);
     ~CDialogSelectFile() override;
 
-    QString m_strCaption = QStringLiteral("Select file");
-    QString m_strInfo = QStringLiteral("Please choose a file.");
     QString m_strFileName;                          // the path, in and out
     QString m_strBrowseName = QStringLiteral("*.*");  // name proposed by Browse
     // Filter of Browse in the old form: "Text files (*.txt)|*.txt|All Files (*.*)|*.*||".
     QString m_strBrowseFilter;
-    QString m_strHelpStem;          // help topic without ".htm"; empty hides Help
-    int m_nInfoHeight = 0;          // > 0: the message gets this height
     bool m_bMustExist = true;       // OK requires a readable file
 
     // The Browse button.
     void OnBrowse();
+
+    // Asks for the csv file a saved list is read from: "Select a file for input", proposing
+    // the section's "SaveFileName" (else `proposed`) and keeping the choice there. Empty
+    // after Cancel.
+    static QString ChooseCsvInput(const QString& section, const QString& proposed);
 
 protected:
     void OnInitDialog() override;
@@ -36,10 +35,5 @@ protected:
     bool OnOK() override;
 
 private:
-    QPushButton* m_pOk = nullptr;
-    QPushButton* m_pCancel = nullptr;
-    QPushButton* m_pHelp = nullptr;
-    QPushButton* m_pBrowse = nullptr;
     QPlainTextEdit* m_pFileName = nullptr;
-    QLabel* m_pInfo = nullptr;
 };

@@ -6,57 +6,35 @@
 
 #include <QDir>
 #include <QGridLayout>
-#include <QVBoxLayout>
-
-namespace {
-constexpr int kIdFolderLabel = 1459;
-constexpr int kIdNameLabel = 1461;
-}
 
 CDialogSelectFolder::CDialogSelectFolder(QWidget* parent)
-    : ui::DialogBase(parent)
+    : dlg::PathDialog(parent, QStringLiteral("Select folder"), QStringLiteral("Please choose a folder."))
 {
-    const dlg::OkCancelHelp okCancelHelp =
-        dlg::MakeOkCancelHelp(this, [this] { return m_strHelpStem + QStringLiteral(".htm"); });
-    m_pOk = okCancelHelp.ok;
-    m_pCancel = okCancelHelp.cancel;
-    m_pHelp = okCancelHelp.help;
-    m_pFolderLabel = dlg::MakeStatic(this, kIdFolderLabel);
-    m_pBrowse = dlg::MakeButton(this, dlg::kIdBrowse, QStringLiteral("Browse"));
+    m_pFolderLabel = dlg::MakeStatic(this, dlg::kIdLabelOne);
     m_pFolder = dlg::MakePathEdit(this, dlg::kIdEditOne);
-    m_pNameLabel = dlg::MakeStatic(this, kIdNameLabel);
+    m_pNameLabel = dlg::MakeStatic(this, dlg::kIdLabelTwo);
     m_pName = dlg::MakePathEdit(this, dlg::kIdEditTwo);
-    m_pInfo = dlg::MakeStatic(this, dlg::kIdInfo);
 
     connect(m_pBrowse, &QPushButton::clicked, this, &CDialogSelectFolder::OnBrowse);
 
-    auto* buttons = dlg::ButtonColumn(okCancelHelp);
-    buttons->addStretch(1);
-
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(m_pInfo, 0, 0);
-    grid->addLayout(buttons, 0, 1);
+    QGridLayout* grid = MakeGrid(false);
     grid->addWidget(m_pFolderLabel, 1, 0);
     grid->addWidget(m_pBrowse, 1, 1);
     grid->addWidget(m_pFolder, 2, 0, 1, 2);
     grid->addWidget(m_pNameLabel, 3, 0, 1, 2);
     grid->addWidget(m_pName, 4, 0, 1, 2);
-    grid->setColumnStretch(0, 1);
-    setMinimumWidth(330);
 }
 
 CDialogSelectFolder::~CDialogSelectFolder() = default;
 
 void CDialogSelectFolder::OnInitDialog()
 {
-    setWindowTitle(m_strCaption);
-    m_pInfo->setMinimumSize(240, m_nInfoHeight > 0 ? m_nInfoHeight - 10 : 70);
+    InitFrame();
     m_pFolder->setPlainText(m_strFolderText);
     m_pFolderLabel->setText(m_strFolderLabel.isEmpty() ? QStringLiteral("Please select a folder")
                                                        : m_strFolderLabel);
     m_pNameLabel->setText(m_strNameLabel.isEmpty() ? QStringLiteral("Please type in a folder name")
                                                    : m_strNameLabel);
-    m_pHelp->setVisible(!m_strHelpStem.isEmpty());
     ToControls();
     adjustSize();
 }

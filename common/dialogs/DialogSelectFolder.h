@@ -7,24 +7,18 @@
 // 1450 the name, 1098 the message, 1459 and 1461 the two labels.
 #pragma once
 
-#include "platform/DialogBase.h"
+#include "dialogs/PathDialog.h"
 
-class QLabel;
-class QPushButton;
 class QPlainTextEdit;
 
-class CDialogSelectFolder : public ui::DialogBase {
+class CDialogSelectFolder : public dlg::PathDialog {
     Q_OBJECT
 public:
     explicit CDialogSelectFolder(QWidget* parent = nullptr);
     ~CDialogSelectFolder() override;
 
-    QString m_strCaption = QStringLiteral("Select folder");
-    QString m_strInfo = QStringLiteral("Please choose a folder.");
     QString m_strFolderText;        // put into 1448 at opening
     QString m_strName;              // text of 1450, in and out
-    QString m_strHelpStem;          // help topic without ".htm"; empty hides Help
-    int m_nInfoHeight = 0;          // > 0: the message gets this height
     QString m_strFolder;            // the chosen folder, in and out
     QString m_strFolderLabel;       // replaces "Please select a folder" when not empty
     QString m_strNameLabel;         // replaces "Please type in a folder name" when not empty
@@ -38,13 +32,8 @@ protected:
     bool OnOK() override;
 
 private:
-    QPushButton* m_pOk = nullptr;
-    QPushButton* m_pCancel = nullptr;
-    QPushButton* m_pHelp = nullptr;
-    QPushButton* m_pBrowse = nullptr;
     QPlainTextEdit* m_pFolder = nullptr;
     QPlainTextEdit* m_pName = nullptr;
-    QLabel* m_pInfo = nullptr;
     QLabel* m_pFolderLabel = nullptr;
     QLabel* m_pNameLabel = nullptr;
 };

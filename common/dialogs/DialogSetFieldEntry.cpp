@@ -18,13 +18,9 @@ namespace {
 
 using namespace dlg::appendgroup;
 
-constexpr int kIdLabelOne = 1459;
 constexpr int kIdFieldList = 1041;
-constexpr int kIdLabelTwo = 1461;
 constexpr int kIdTermList = 1044;
 constexpr int kIdFreeValue = 2206;
-
-const char* const kSeparators[] = {"none", "space", ".", ",", ";", "_", "|", "(", ")", "'", "return"};
 
 // Where the values of a term field come from: a table of defined terms, a fixed list or a
 // built-in code list.
@@ -132,11 +128,11 @@ CDialogSetFieldEntry::CDialogSetFieldEntry(QWidget* parent)
     : ui::DialogBase(parent)
 {
     setWindowTitle(QStringLiteral("Ersetzen"));
-    m_pLabelOne = dlg::MakeStatic(this, kIdLabelOne, QStringLiteral("Label field one"));
+    m_pLabelOne = dlg::MakeStatic(this, dlg::kIdLabelOne, QStringLiteral("Label field one"));
     m_pFieldList = new QComboBox(this);
     SetControlId(m_pFieldList, kIdFieldList);
     m_pFieldList->setMinimumWidth(220);
-    m_pLabelTwo = dlg::MakeStatic(this, kIdLabelTwo, QStringLiteral("Label field two"));
+    m_pLabelTwo = dlg::MakeStatic(this, dlg::kIdLabelTwo, QStringLiteral("Label field two"));
     m_pTermList = new QComboBox(this);
     SetControlId(m_pTermList, kIdTermList);
     m_pTermList->setMinimumWidth(220);
@@ -205,10 +201,7 @@ CDialogSetFieldEntry::CDialogSetFieldEntry(QWidget* parent)
     valueRow->addLayout(appendRow, 0, 1);
     valueRow->addLayout(prependRow, 1, 1);
 
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(m_pHelp);
+    auto* buttons = dlg::ButtonColumn({ok, cancel, m_pHelp});
     buttons->addWidget(m_pBackup);
     buttons->addStretch(1);
 
@@ -329,8 +322,7 @@ void CDialogSetFieldEntry::FillSeparatorList(QComboBox* list)
 {
     m_bQuiet = true;
     list->clear();
-    for (const char* s : kSeparators)
-        list->addItem(QString::fromLatin1(s));
+    list->addItems(SeparatorEntries());
     list->setCurrentIndex(0);
     m_bQuiet = false;
 }

@@ -668,20 +668,11 @@ void CDialogSort::OnSave()
 
 void CDialogSort::OnLoad()
 {
-    Profile profile;
     const QString ownName = CDBStructureFunctions::TranslateTableTerm(SetClass(), 1);
-    const QString name = profile.GetString(
-        m_strSection, QStringLiteral("SaveFileName"),
-        InFolder(DatabaseFolder(), QStringLiteral("SortCriterion") + ownName + QStringLiteral(".txt")));
-    CDialogSelectFile choose;
-    choose.m_strFileName = name;
-    choose.m_strCaption = QStringLiteral("Select a file for input");
-    choose.m_strInfo = QStringLiteral("Please type in or select a csv-file name in which the data is stored. "
-                                      "The separator is the semicolon ';'");
-    if (choose.DoModal() != ui::Answer::Ok)
+    const QString path = CDialogSelectFile::ChooseCsvInput(
+        m_strSection, InFolder(DatabaseFolder(), QStringLiteral("SortCriterion") + ownName + QStringLiteral(".txt")));
+    if (path.isEmpty())
         return;
-    const QString path = choose.m_strFileName;
-    profile.WriteString(m_strSection, QStringLiteral("SaveFileName"), path);
     std::vector<SortRow> rows;
     if (ReadSortCriterionFile(path, OwnTable(), rows))
         SetRows(rows);

@@ -7,20 +7,15 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int kIdLabelOne = 1459;
-constexpr int kIdLabelTwo = 1461;
-} // namespace
-
 CDialogTwoEditFields::CDialogTwoEditFields(QWidget* parent)
     : ui::DialogBase(parent)
 {
     setWindowTitle(QStringLiteral("Dialog"));
     m_pInfo = dlg::MakeStatic(this, dlg::kIdInfo, QStringLiteral("Infotext"));
-    m_pLabelOne = dlg::MakeStatic(this, kIdLabelOne, QStringLiteral("Label field one"));
+    m_pLabelOne = dlg::MakeStatic(this, dlg::kIdLabelOne, QStringLiteral("Label field one"));
     m_editOne = new QLineEdit(this);
     SetControlId(m_editOne, dlg::kIdEditOne);
-    m_pLabelTwo = dlg::MakeStatic(this, kIdLabelTwo, QStringLiteral("Label field two"));
+    m_pLabelTwo = dlg::MakeStatic(this, dlg::kIdLabelTwo, QStringLiteral("Label field two"));
     m_editTwo = new QLineEdit(this);
     SetControlId(m_editTwo, dlg::kIdEditTwo);
     auto* ok = dlg::MakeButton(this, ui::kIdOk, QStringLiteral("OK"), true);

@@ -63,16 +63,22 @@ void SetControlText(QWidget* w, const QString& text)
     }
 }
 
+// Numbers read as the C library scans them: C locale, no group separators.
+QLocale ScanLocale()
+{
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    return c;
+}
+
 // An integer written as "%d" reads: optional blanks, sign, digits, blanks.
 bool ParseInteger(const QString& text, int64_t minVal, int64_t maxVal, int64_t& out)
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
         return false;
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const qlonglong v = c.toLongLong(t, &ok);
+    const qlonglong v = ScanLocale().toLongLong(t, &ok);
     if (!ok || v < minVal || v > maxVal)
         return false;
     out = v;
@@ -84,10 +90,8 @@ bool ParseDouble(const QString& text, double& out)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return false;
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double v = c.toDouble(t, &ok);
+    const double v = ScanLocale().toDouble(t, &ok);
     if (!ok || !std::isfinite(v))
         return false;
     out = v;

@@ -88,11 +88,19 @@ CFormPage::CFormPage(std::vector<CtrlRow> rows, QWidget* parent)
     auto* columns = new QHBoxLayout(this);
     auto* outer = new QVBoxLayout;
     columns->addLayout(outer, 1);
-    auto* topGrid = new QGridLayout;
-    outer->addLayout(topGrid);
-    QGridLayout* grid = topGrid;
+    QGridLayout* topGrid = nullptr;
+    QGridLayout* grid = nullptr;
     int gridRow = 0;
     int gridCol = 0;
+    // A new grid at the foot of the current column.
+    const auto startGrid = [&] {
+        topGrid = new QGridLayout;
+        outer->addLayout(topGrid);
+        grid = topGrid;
+        gridRow = 0;
+        gridCol = 0;
+    };
+    startGrid();
     QHBoxLayout* buttonRow = nullptr;
 
     for (const CtrlRow& row : m_rows) {
@@ -102,11 +110,7 @@ CFormPage::CFormPage(std::vector<CtrlRow> rows, QWidget* parent)
             outer->addStretch(1);
             outer = new QVBoxLayout;
             columns->addLayout(outer, 1);
-            topGrid = new QGridLayout;
-            outer->addLayout(topGrid);
-            grid = topGrid;
-            gridRow = 0;
-            gridCol = 0;
+            startGrid();
             continue;
         }
         if (row.kind == CtrlKind::Group) {
@@ -122,14 +126,8 @@ CFormPage::CFormPage(std::vector<CtrlRow> rows, QWidget* parent)
             continue;
         }
         if (row.kind == CtrlKind::EndGroup) {
-            if (grid != topGrid) {
-                // Rows after a group go below it, in a grid of their own.
-                topGrid = new QGridLayout;
-                outer->addLayout(topGrid);
-                grid = topGrid;
-                gridRow = 0;
-                gridCol = 0;
-            }
+            if (grid != topGrid)
+                startGrid(); // rows after a group go below it, in a grid of their own
             continue;
         }
         QWidget* w = MakeControl(row);

@@ -28,6 +28,12 @@ private:
     bool m_opened;
 };
 
+// A field name in brackets, as SQL wants it.
+QString Bracketed(const QString& field)
+{
+    return field.contains(u'[') ? field : u'[' + field + u']';
+}
+
 // The table name of a default SQL "[Plots]" without its brackets.
 QString Unbracketed(QString sql)
 {
@@ -49,6 +55,48 @@ void ReturnToRecord(dao::Recordset& set, int32_t key)
     set.Requery();
     if (!(set.IsBOF() && set.IsEOF()))
         set.FindFirst(QStringLiteral("[ID]=") + QString::number(key));
+}
+
+// After a bulk change: back to the record with the key under the set's filter; when the
+// change took it out of the filter, the filter is dropped and the user told.
+void ReturnAfterBulkChange(dao::Recordset& set, int32_t key)
+{
+    const QString criterion = QStringLiteral("[ID]=") + QString::number(key);
+    set.Requery();
+    if (!(set.IsBOF() && set.IsEOF()) && set.FindFirst(criterion))
+        return;
+    set.m_strFilter.clear();
+    set.Requery();
+    if (!(set.IsBOF() && set.IsEOF()) && set.FindFirst(criterion))
+        ui::Message(QStringLiteral("The previously selected record couldn't be found.\n"
+                                   "It was out of the current filter.\n"
+                                   "CAUTION: Now there is no filter activ!"),
+                    ui::Buttons::Ok, ui::Icon::Information);
+    else
+        ui::Message(QStringLiteral("Error 446288: Record not found!"));
+}
+
+// Walks all records of the set in one transaction while step() returns true. On an error
+// the transaction is rolled back and the failure reported; false then.
+template <class Step>
+bool WalkInTransaction(dao::Recordset& set, Step step)
+{
+    dao::Database* db = set.GetDatabase();
+    db->BeginTrans();
+    try {
+        if (!(set.IsBOF() && set.IsEOF()))
+            set.MoveFirst();
+        while (!set.IsEOF() && step())
+            set.MoveNext();
+        db->CommitTrans();
+        return true;
+    } catch (const dao::Error& e) {
+        if (set.GetEditMode() != dao::dbEditNone)
+            set.CancelUpdate();
+        db->Rollback();
+        ReportBulkFailure(e);
+        return false;
+    }
 }
 
 bool IsWholeNumber(const QString& value)
@@ -74,8 +122,7 @@ void CCommonFunctions::SetBoolFieldInFilteredRecords(bool value, dao::Recordset&
     const int32_t key = set.GetFieldValue(QStringLiteral("[ID]")).ToLong();
     const QString table = set.GetDefaultSQL();
     const QString filter = set.m_strFilter;
-    if (!field.contains(u'['))
-        field = u'[' + field + u']';
+    field = Bracketed(field);
     const bool special = field == QLatin1String("[Selection]") && filter.contains(QLatin1String("[Selection]"));
     dao::Database* db = set.GetDatabase();
     db->BeginTrans();
@@ -113,43 +160,20 @@ void CCommonFunctions::SetBoolFieldInFilteredRecords(bool value, dao::Recordset&
         profile.WriteString(QStringLiteral("FilterCriterion"), QStringLiteral("FilterNo") + n, QString());
         requeryAndReturn = true;
     }
-    if (requeryAndReturn) {
-        const QString criterion = QStringLiteral("[ID]=") + QString::number(key);
-        set.Requery();
-        if (!(set.IsBOF() && set.IsEOF())) {
-            set.MoveFirst();
-            if (set.FindFirst(criterion))
-                return;
-        }
-        set.m_strFilter.clear();
-        set.Requery();
-        bool found = false;
-        if (!(set.IsBOF() && set.IsEOF())) {
-            set.MoveFirst();
-            found = set.FindFirst(criterion);
-        }
-        if (found)
-            ui::Message(QStringLiteral("The previously selected record couldn't be found.\n"
-                                       "It was out of the current filter.\n"
-                                       "CAUTION: Now there is no filter activ!"),
-                        ui::Buttons::Ok, ui::Icon::Information);
-        else
-            ui::Message(QStringLiteral("Error 446288: Record not found!"));
-    }
+    if (requeryAndReturn)
+        ReturnAfterBulkChange(set, key);
 }
 
 void CCommonFunctions::SetTextFieldInFilteredRecords(const QString& value, dao::Recordset& set,
                                                      const QString& table, const QString& field,
                                                      bool requeryAndReturn)
 {
+    const QString f = Bracketed(field);
     ui::WaitCursor wait;
     OpenGuard guard(set);
     if (set.IsBOF())
         return;
     const int32_t key = set.GetFieldValue(QStringLiteral("[ID]")).ToLong();
-    QString f = field;
-    if (!f.contains(u'['))
-        f = u'[' + f + u']';
     QString sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + f + u'=' + dao::QuoteText(value);
     if (!set.m_strFilter.isEmpty())
         sql += QStringLiteral(" WHERE ") + set.m_strFilter;
@@ -164,21 +188,8 @@ void CCommonFunctions::SetTextFieldInFilteredRecords(const QString& value, dao::
         ReturnToRecord(set, key);
         return;
     }
-    if (requeryAndReturn) {
-        const QString criterion = QStringLiteral("[ID]=") + QString::number(key);
-        set.Requery();
-        if (!(set.IsBOF() && set.IsEOF()) && set.FindFirst(criterion))
-            return;
-        set.m_strFilter.clear();
-        set.Requery();
-        if (!(set.IsBOF() && set.IsEOF()) && set.FindFirst(criterion))
-            ui::Message(QStringLiteral("The previously selected record couldn't be found.\n"
-                                       "It was out of the current filter.\n"
-                                       "CAUTION: Now there is no filter activ!"),
-                        ui::Buttons::Ok, ui::Icon::Information);
-        else
-            ui::Message(QStringLiteral("Error 446288: Record not found!"));
-    }
+    if (requeryAndReturn)
+        ReturnAfterBulkChange(set, key);
 }
 
 bool CCommonFunctions::SetFieldValueReporting(const QString& field, const QString& value, dao::Recordset& set)
@@ -205,24 +216,12 @@ void CCommonFunctions::SetFieldForFilteredRecords(dao::Recordset& set, const QSt
         set.Requery();
     else
         set.Open();
-    dao::Database* db = set.GetDatabase();
-    db->BeginTrans();
-    try {
-        if (!(set.IsBOF() && set.IsEOF()))
-            set.MoveFirst();
-        while (!set.IsEOF()) {
-            set.Edit();
-            *member = value;
-            set.Update();
-            set.MoveNext();
-        }
-        db->CommitTrans();
-    } catch (const dao::Error& e) {
-        if (set.GetEditMode() != dao::dbEditNone)
-            set.CancelUpdate();
-        db->Rollback();
-        ReportBulkFailure(e);
-    }
+    WalkInTransaction(set, [&] {
+        set.Edit();
+        *member = value;
+        set.Update();
+        return true;
+    });
     if (wasOpen) {
         set.m_strFilter = filter;
         set.Requery();
@@ -400,24 +399,12 @@ void CCommonFunctions::DeleteAllRecordsOfSet(dao::Recordset& set)
         set.m_strFilter.clear();
         set.Requery();
     }
-    dao::Database* db = set.GetDatabase();
-    db->BeginTrans();
-    try {
-        if (!(set.IsBOF() && set.IsEOF()))
-            set.MoveFirst();
-        while (!set.IsEOF()) {
-            set.Delete();
-            if (set.GetRecordCount() == 0)
-                break;
-            set.MoveNext();
-        }
-        db->CommitTrans();
-    } catch (const dao::Error& e) {
-        db->Rollback();
-        ReportBulkFailure(e);
-        if (!opened)
-            set.Requery();
-    }
+    const bool done = WalkInTransaction(set, [&] {
+        set.Delete();
+        return set.GetRecordCount() != 0;
+    });
+    if (!done && !opened)
+        set.Requery();
     if (opened)
         set.Close();
 }

@@ -372,6 +372,20 @@ bool Package::PartResult(const QString& part, PartStream& stream, const QXmlStre
     return true;
 }
 
+template <class OnNode>
+bool Package::ReadPart(const QString& part, QString& error, OnNode onNode)
+{
+    PartStream stream(m_zip.get());
+    if (!OpenPart(part, stream, error))
+        return false;
+    QXmlStreamReader xml(&stream);
+    while (!xml.atEnd()) {
+        Next(xml);
+        onNode(xml);
+    }
+    return PartResult(part, stream, xml, error);
+}
+
 QHash<QString, QString> Package::Relationships(const QString& part, QString& error,
                                                QHash<QString, QString>* types)
 {
@@ -380,24 +394,18 @@ QHash<QString, QString> Package::Relationships(const QString& part, QString& err
     const QString relsPart = RelationshipsPart(part);
     if (!m_zip->setCurrentFile(relsPart, QuaZip::csInsensitive))
         return targets;
-    PartStream stream(m_zip.get());
-    if (!OpenPart(relsPart, stream, error))
-        return targets;
-    QXmlStreamReader xml(&stream);
-    while (!xml.atEnd()) {
-        Next(xml);
-        if (xml.isStartElement() && xml.name() == QLatin1String("Relationship")) {
-            const auto attributes = xml.attributes();
-            if (attributes.value(QLatin1String("TargetMode")) == QLatin1String("External"))
-                continue;
-            const QString id = attributes.value(QLatin1String("Id")).toString();
-            targets.insert(id, ResolveTarget(part, attributes.value(QLatin1String("Target"))
-                                                       .toString()));
-            if (types)
-                types->insert(id, attributes.value(QLatin1String("Type")).toString());
-        }
-    }
-    PartResult(relsPart, stream, xml, error);
+    ReadPart(relsPart, error, [&](QXmlStreamReader& xml) {
+        if (!xml.isStartElement() || xml.name() != QLatin1String("Relationship"))
+            return;
+        const auto attributes = xml.attributes();
+        if (attributes.value(QLatin1String("TargetMode")) == QLatin1String("External"))
+            return;
+        const QString id = attributes.value(QLatin1String("Id")).toString();
+        targets.insert(id, ResolveTarget(part, attributes.value(QLatin1String("Target"))
+                                                   .toString()));
+        if (types)
+            types->insert(id, attributes.value(QLatin1String("Type")).toString());
+    });
     return targets;
 }
 
@@ -436,14 +444,9 @@ bool Package::ReadWorkbook(const QString& part, QString& error)
     if (!error.isEmpty())
         return false;
 
-    PartStream stream(m_zip.get());
-    if (!OpenPart(part, stream, error))
-        return false;
-    QXmlStreamReader xml(&stream);
-    while (!xml.atEnd()) {
-        Next(xml);
+    const bool read = ReadPart(part, error, [&](QXmlStreamReader& xml) {
         if (!xml.isStartElement())
-            continue;
+            return;
         const auto attributes = xml.attributes();
         if (xml.name() == QLatin1String("workbookPr")) {
             const auto value = attributes.value(QLatin1String("date1904"));
@@ -457,12 +460,12 @@ bool Package::ReadWorkbook(const QString& part, QString& error)
             }
             // Chart, dialog and macro sheets hold no rows.
             if (!TypeIs(types.value(id), "worksheet"))
-                continue;
+                return;
             m_sheets.append({attributes.value(QLatin1String("name")).toString(),
                              targets.value(id)});
         }
-    }
-    if (!PartResult(part, stream, xml, error))
+    });
+    if (!read)
         return false;
 
     for (auto it = targets.cbegin(); it != targets.cend(); ++it) {
@@ -477,30 +480,19 @@ bool Package::ReadWorkbook(const QString& part, QString& error)
 
 bool Package::ReadSharedStrings(const QString& part, QString& error)
 {
-    PartStream stream(m_zip.get());
-    if (!OpenPart(part, stream, error))
-        return false;
-    QXmlStreamReader xml(&stream);
-    while (!xml.atEnd()) {
-        Next(xml);
+    return ReadPart(part, error, [&](QXmlStreamReader& xml) {
         if (xml.isStartElement() && xml.name() == QLatin1String("si")) {
             m_stringText += ReadItemText(xml);
             m_stringEnds.push_back(static_cast<quint32>(m_stringText.size()));
         }
-    }
-    return PartResult(part, stream, xml, error);
+    });
 }
 
 bool Package::ReadStyles(const QString& part, QString& error)
 {
-    PartStream stream(m_zip.get());
-    if (!OpenPart(part, stream, error))
-        return false;
     QHash<int, bool> customDate;   // number format id -> shows a date
-    QXmlStreamReader xml(&stream);
     bool inCellXfs = false;
-    while (!xml.atEnd()) {
-        Next(xml);
+    return ReadPart(part, error, [&](QXmlStreamReader& xml) {
         if (xml.isStartElement()) {
             const auto attributes = xml.attributes();
             if (xml.name() == QLatin1String("numFmt")) {
@@ -518,8 +510,7 @@ bool Package::ReadStyles(const QString& part, QString& error)
         } else if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs")) {
             inCellXfs = false;
         }
-    }
-    return PartResult(part, stream, xml, error);
+    });
 }
 
 bool Package::IsDateStyle(int style) const

@@ -55,6 +55,9 @@ private:
     bool OpenPart(const QString& part, PartStream& stream, QString& error);
     // After parsing a part: the error of the stream or of the XML, if any.
     bool PartResult(const QString& part, PartStream& stream, const QXmlStreamReader& xml, QString& error);
+    // Opens a part and hands each node of its XML to onNode; then the part's result.
+    template <class OnNode>
+    bool ReadPart(const QString& part, QString& error, OnNode onNode);
     QHash<QString, QString> Relationships(const QString& part, QString& error,
                                           QHash<QString, QString>* types = nullptr);
     bool ReadWorkbook(const QString& part, QString& error);

@@ -4,7 +4,65 @@
 
 #include "CatalogTypes.h"
 
+#include <algorithm>
+#include <array>
+
 namespace schema::data {
+
+// The rows of several parts one after another, as one array.
+template <class Row, std::size_t... N>
+constexpr std::array<Row, (N + ...)> Concat(const Row (&... parts)[N])
+{
+    std::array<Row, (N + ...)> all{};
+    std::size_t i = 0;
+    ((std::copy(parts, parts + N, all.begin() + i), i += N), ...);
+    return all;
+}
+
+// The fields of a term table of one term: [ID], the term and the selection marks.
+constexpr std::array<FieldRow, 5> TermFields(const FieldRow& term)
+{
+    return {kIDFieldRow, term, kSelectionTempFieldRow, kSelectionTemp2FieldRow, kSelectionFieldRow};
+}
+
+// The same with the two scratch texts after them.
+constexpr std::array<FieldRow, 7> TermFieldsWithTexts(const FieldRow& term)
+{
+    return {kIDFieldRow, term, kSelectionTempFieldRow, kSelectionTemp2FieldRow, kSelectionFieldRow,
+            kTextTemp1FieldRow, kTextTemp2FieldRow};
+}
+
+// The indexes of a term table of one term: the primary key and the term, unique.
+constexpr std::array<IndexRow, 2> TermIndexes(const char* term)
+{
+    return {kPrimaryKeyIndex, SingleFieldIndex(term, term, false, true, true, false)};
+}
+
+// The same with the indexes of the two scratch texts.
+constexpr std::array<IndexRow, 4> TermIndexesWithTexts(const char* term)
+{
+    return {kPrimaryKeyIndex, SingleFieldIndex(term, term, false, true, true, false), kTextTemp1Index,
+            kTextTemp2Index};
+}
+
+// The first fields of the records of one plot and date: [ID], the selection, the order,
+// the plot and the date.
+inline constexpr FieldRow kPlotDateHead[] = {
+    kIDFieldRow,
+    kSelectionFieldRow,
+    {"[NumericOrder]", "Numerical order", 13, dbDouble, 8, 1, 0, "0.0", 1, 40, "F7.2"},
+    kPlotNumberFieldRow,
+    kDateFieldRow,
+};
+
+// The indexes of the records of one plot and date: [ID], the plot (a relation), the date
+// and the species name.
+inline constexpr IndexRow kPlotDateSpeciesIndexes[] = {
+    SingleFieldIndex("ID", "ID", true, true, true, false),
+    SingleFieldIndex("PlotNumber", "PlotNumber", false, false, false, true),
+    SingleFieldIndex("Date", "Date", false, false, false, false),
+    SingleFieldIndex("SpeciesName", "SpeciesName", false, false, false, false),
+};
 
 extern const TableInfo kPlotsTable;
 extern const TableInfo kPlotAdditionalPointsTable;

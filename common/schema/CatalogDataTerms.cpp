@@ -5,6 +5,22 @@ namespace schema::data {
 
 namespace {
 
+// The English term, its translations and synonyms of the element and landscape terms.
+constexpr FieldRow kEnglishTermRows[] = {
+    UnknownTextFieldRow("[EnglishTerm]", "English term", 14),
+    kGermanTermFieldRow,
+    kFrenchTermFieldRow,
+    kSynonymsFieldRow,
+};
+
+// Whether an element asks for its height, width, depth and diameter.
+constexpr FieldRow kSizeRequiredRows[] = {
+    {"[Height]", "Height required?", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    {"[Width]", "Width required?", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    {"[Depth]", "Depth required?", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+    {"[Diameter]", "Diameter required?", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+};
+
 constexpr FieldRow kAdministrationUnitsFields[] = {
     kIDFieldRow,
     {"[AdministrationUnit]", "Administration unit", 13, dbText, 25, 2, 0, "unknown", 1, 200, "C25"},
@@ -15,22 +31,10 @@ constexpr FieldRow kAdministrationUnitsFields[] = {
     kTextTemp2FieldRow,
 };
 
-constexpr IndexRow kAdministrationUnitsIndexes[] = {
-    kPrimaryKeyIndex,
-    SingleFieldIndex("AdministrationUnit", "AdministrationUnit", false, true, true, false),
-    kTextTemp1Index,
-    kTextTemp2Index,
-};
+constexpr auto kAdministrationUnitsIndexes = TermIndexesWithTexts("AdministrationUnit");
 
-constexpr FieldRow kCountriesFields[] = {
-    kIDFieldRow,
-    {"[Country]", "Country", 14, dbText, 30, 2, 0, "unknown", 1, 50, "C12"},
-    kSelectionTempFieldRow,
-    kSelectionTemp2FieldRow,
-    kSelectionFieldRow,
-    kTextTemp1FieldRow,
-    kTextTemp2FieldRow,
-};
+constexpr auto kCountriesFields =
+    TermFieldsWithTexts({"[Country]", "Country", 14, dbText, 30, 2, 0, "unknown", 1, 50, "C12"});
 
 constexpr IndexRow kCountriesIndexes[] = {
     SingleFieldIndex("ID", "ID", true, true, true, false),
@@ -39,74 +43,25 @@ constexpr IndexRow kCountriesIndexes[] = {
     kTextTemp2Index,
 };
 
-constexpr FieldRow kFieldbooksFields[] = {
-    kIDFieldRow,
-    {"[Fieldbook]", "Field book", 13, dbText, 30, 2, 0, "unknown", 1, 100, "C30"},
-    kSelectionTempFieldRow,
-    kSelectionTemp2FieldRow,
-    kSelectionFieldRow,
-};
+constexpr auto kFieldbooksFields =
+    TermFields({"[Fieldbook]", "Field book", 13, dbText, 30, 2, 0, "unknown", 1, 100, "C30"});
+constexpr auto kFieldbooksIndexes = TermIndexes("Fieldbook");
 
-constexpr IndexRow kFieldbooksIndexes[] = {
-    kPrimaryKeyIndex,
-    SingleFieldIndex("Fieldbook", "Fieldbook", false, true, true, false),
-};
+constexpr auto kResponsiblePersonsFields = TermFieldsWithTexts(
+    {"[ResponsiblePerson]", "Responsible person", 13, dbText, 40, 2, 0, "unknown", 1, 200, "C40"});
+constexpr auto kResponsiblePersonsIndexes = TermIndexesWithTexts("ResponsiblePerson");
 
-constexpr FieldRow kResponsiblePersonsFields[] = {
-    kIDFieldRow,
-    {"[ResponsiblePerson]", "Responsible person", 13, dbText, 40, 2, 0, "unknown", 1, 200, "C40"},
-    kSelectionTempFieldRow,
-    kSelectionTemp2FieldRow,
-    kSelectionFieldRow,
-    kTextTemp1FieldRow,
-    kTextTemp2FieldRow,
-};
+constexpr auto kTypesOfPlotsFields =
+    TermFields({"[TypeOfPlot]", "TypeOfPlot", 13, dbText, 25, 2, 0, "unknown", 1, 75, "C25"});
+constexpr auto kTypesOfPlotsIndexes = TermIndexes("TypeOfPlot");
 
-constexpr IndexRow kResponsiblePersonsIndexes[] = {
-    kPrimaryKeyIndex,
-    SingleFieldIndex("ResponsiblePerson", "ResponsiblePerson", false, true, true, false),
-    kTextTemp1Index,
-    kTextTemp2Index,
-};
+constexpr auto kPlantFormationsFields =
+    TermFields({"[PlantFormation]", "Plant formation", 13, dbText, 60, 2, 0, "unknown", 1, 150, "C50"});
+constexpr auto kPlantFormationsIndexes = TermIndexes("PlantFormation");
 
-constexpr FieldRow kTypesOfPlotsFields[] = {
-    kIDFieldRow,
-    {"[TypeOfPlot]", "TypeOfPlot", 13, dbText, 25, 2, 0, "unknown", 1, 75, "C25"},
-    kSelectionTempFieldRow,
-    kSelectionTemp2FieldRow,
-    kSelectionFieldRow,
-};
-
-constexpr IndexRow kTypesOfPlotsIndexes[] = {
-    kPrimaryKeyIndex,
-    SingleFieldIndex("TypeOfPlot", "TypeOfPlot", false, true, true, false),
-};
-
-constexpr FieldRow kPlantFormationsFields[] = {
-    kIDFieldRow,
-    {"[PlantFormation]", "Plant formation", 13, dbText, 60, 2, 0, "unknown", 1, 150, "C50"},
-    kSelectionTempFieldRow,
-    kSelectionTemp2FieldRow,
-    kSelectionFieldRow,
-};
-
-constexpr IndexRow kPlantFormationsIndexes[] = {
-    kPrimaryKeyIndex,
-    SingleFieldIndex("PlantFormation", "PlantFormation", false, true, true, false),
-};
-
-constexpr FieldRow kSpecVegPatternsFields[] = {
-    kIDFieldRow,
-    {"[SpecVegPattern]", "Specific vegetation pattern", 13, dbText, 60, 2, 0, "unknown", 1, 150, "C50"},
-    kSelectionTempFieldRow,
-    kSelectionTemp2FieldRow,
-    kSelectionFieldRow,
-};
-
-constexpr IndexRow kSpecVegPatternsIndexes[] = {
-    kPrimaryKeyIndex,
-    SingleFieldIndex("SpecVegPattern", "SpecVegPattern", false, true, true, false),
-};
+constexpr auto kSpecVegPatternsFields = TermFields(
+    {"[SpecVegPattern]", "Specific vegetation pattern", 13, dbText, 60, 2, 0, "unknown", 1, 150, "C50"});
+constexpr auto kSpecVegPatternsIndexes = TermIndexes("SpecVegPattern");
 
 constexpr FieldRow kColoursFields[] = {
     kIDFieldRow,
@@ -123,20 +78,16 @@ constexpr IndexRow kColoursIndexes[] = {
     SingleFieldIndex("ColourTerm", "ColourTerm", false, true, false, false),
 };
 
-constexpr FieldRow kLandscapesFields[] = {
-    kIDFieldRow,
-    {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 0, 60, ""},
-    {"[NumericOrder]", "Numerical order", 13, dbDouble, 8, 1, 0, "0.0", 1, 50, "C10"},
-    UnknownTextFieldRow("[EnglishTerm]", "English term", 14),
-    kGermanTermFieldRow,
-    kFrenchTermFieldRow,
-    kSynonymsFieldRow,
-    {"[ShortDescription]", "Short description", 13, dbMemo, 0, 2, 1, "", 0, 50, "C10"},
-    {"[SelectionTemp]", "", 17, dbBoolean, 1, 1, 0, "FALSE", 0, 60, ""},
-    {"[SelectionTemp_2]", "", 17, dbBoolean, 1, 1, 0, "FALSE", 0, 60, ""},
-    kTextTemp1FieldRow,
-    kTextTemp2FieldRow,
-};
+constexpr auto kLandscapesFields = Concat(
+    {kIDFieldRow,
+     {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 0, 60, ""},
+     {"[NumericOrder]", "Numerical order", 13, dbDouble, 8, 1, 0, "0.0", 1, 50, "C10"}},
+    kEnglishTermRows,
+    {{"[ShortDescription]", "Short description", 13, dbMemo, 0, 2, 1, "", 0, 50, "C10"},
+     {"[SelectionTemp]", "", 17, dbBoolean, 1, 1, 0, "FALSE", 0, 60, ""},
+     {"[SelectionTemp_2]", "", 17, dbBoolean, 1, 1, 0, "FALSE", 0, 60, ""},
+     kTextTemp1FieldRow,
+     kTextTemp2FieldRow});
 
 constexpr IndexRow kLandscapesIndexes[] = {
     SingleFieldIndex("ID", "ID", true, true, true, false),
@@ -145,73 +96,44 @@ constexpr IndexRow kLandscapesIndexes[] = {
     kTextTemp2Index,
 };
 
-constexpr FieldRow kLndscpElementsFields[] = {
-    kIDFieldRow,
-    {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 0, 60, ""},
-    {"[NumericOrder]", "Numerical order", 13, dbDouble, 8, 1, 0, "0.0", 1, 50, "C10"},
-    {"[Geomorphology]", "Geomorphology", 13, dbText, 25, 2, 1, "", 0, 75, "C25"},
-    UnknownTextFieldRow("[EnglishTerm]", "English term", 14),
-    kGermanTermFieldRow,
-    kFrenchTermFieldRow,
-    kSynonymsFieldRow,
-    {"[ShortDescription]", "Short description", 13, dbMemo, 0, 2, 1, "", 0, 50, "C10"},
-    {"[Topic]", "Topic", 13, dbText, 50, 2, 0, "unknown", 1, 100, "C50"},
-    {"[Height]", "Height required?", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[Width]", "Width required?", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[Depth]", "Depth required?", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[Diameter]", "Diameter required?", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[SelectionTemp]", "", 17, dbBoolean, 1, 1, 0, "FALSE", 0, 60, ""},
-    {"[SelectionTemp_2]", "", 17, dbBoolean, 1, 1, 0, "FALSE", 0, 60, ""},
-    kTextTemp1FieldRow,
-    kTextTemp2FieldRow,
-};
+constexpr auto kLndscpElementsFields = Concat(
+    {kIDFieldRow,
+     {"[Selection]", "Selection", 13, dbBoolean, 1, 1, 0, "FALSE", 0, 60, ""},
+     {"[NumericOrder]", "Numerical order", 13, dbDouble, 8, 1, 0, "0.0", 1, 50, "C10"},
+     {"[Geomorphology]", "Geomorphology", 13, dbText, 25, 2, 1, "", 0, 75, "C25"}},
+    kEnglishTermRows,
+    {{"[ShortDescription]", "Short description", 13, dbMemo, 0, 2, 1, "", 0, 50, "C10"},
+     {"[Topic]", "Topic", 13, dbText, 50, 2, 0, "unknown", 1, 100, "C50"}},
+    kSizeRequiredRows,
+    {{"[SelectionTemp]", "", 17, dbBoolean, 1, 1, 0, "FALSE", 0, 60, ""},
+     {"[SelectionTemp_2]", "", 17, dbBoolean, 1, 1, 0, "FALSE", 0, 60, ""},
+     kTextTemp1FieldRow,
+     kTextTemp2FieldRow});
 
-constexpr IndexRow kLndscpElementsIndexes[] = {
-    kPrimaryKeyIndex,
-    SingleFieldIndex("EnglishTerm", "EnglishTerm", false, true, true, false),
-    kTextTemp1Index,
-    kTextTemp2Index,
-};
+constexpr auto kLndscpElementsIndexes = TermIndexesWithTexts("EnglishTerm");
 
-constexpr FieldRow kSmallscaleElementsFields[] = {
-    kIDFieldRow,
-    UnknownTextFieldRow("[EnglishTerm]", "English term", 14),
-    kGermanTermFieldRow,
-    kFrenchTermFieldRow,
-    kSynonymsFieldRow,
-    {"[ShortDescription]", "Short description", 13, dbMemo, 0, 2, 1, "", 0, 500, ""},
-    {"[Height]", "Height required?", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[Width]", "Width required?", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[Depth]", "Depth required?", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[Diameter]", "Diameter required?", 13, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[NumericOrder]", "Numerical order", 13, dbDouble, 8, 1, 0, "0.0", 1, 50, "C10"},
-    kSelectionFieldRow,
-    {"[SelectionTemp]", "", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[SelectionTemp_2]", "", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-};
+constexpr auto kSmallscaleElementsFields = Concat(
+    {kIDFieldRow},
+    kEnglishTermRows,
+    {{"[ShortDescription]", "Short description", 13, dbMemo, 0, 2, 1, "", 0, 500, ""}},
+    kSizeRequiredRows,
+    {{"[NumericOrder]", "Numerical order", 13, dbDouble, 8, 1, 0, "0.0", 1, 50, "C10"},
+     kSelectionFieldRow,
+     {"[SelectionTemp]", "", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+     {"[SelectionTemp_2]", "", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""}});
 
-constexpr IndexRow kSmallscaleElementsIndexes[] = {
-    kPrimaryKeyIndex,
-    SingleFieldIndex("EnglishTerm", "EnglishTerm", false, true, true, false),
-};
+constexpr auto kSmallscaleElementsIndexes = TermIndexes("EnglishTerm");
 
-constexpr FieldRow kSlopeElementsFields[] = {
-    kIDFieldRow,
-    UnknownTextFieldRow("[EnglishTerm]", "English term", 14),
-    kGermanTermFieldRow,
-    kFrenchTermFieldRow,
-    kSynonymsFieldRow,
-    {"[ShortDescription]", "Short description", 13, dbMemo, 0, 2, 1, "", 0, 500, ""},
-    {"[NumericOrder]", "Numerical order", 13, dbDouble, 8, 1, 0, "0.0", 1, 50, "C10"},
-    kSelectionFieldRow,
-    {"[SelectionTemp]", "", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-    {"[SelectionTemp_2]", "", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
-};
+constexpr auto kSlopeElementsFields = Concat(
+    {kIDFieldRow},
+    kEnglishTermRows,
+    {{"[ShortDescription]", "Short description", 13, dbMemo, 0, 2, 1, "", 0, 500, ""},
+     {"[NumericOrder]", "Numerical order", 13, dbDouble, 8, 1, 0, "0.0", 1, 50, "C10"},
+     kSelectionFieldRow,
+     {"[SelectionTemp]", "", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""},
+     {"[SelectionTemp_2]", "", 17, dbBoolean, 1, 1, 0, "FALSE", 1, 60, ""}});
 
-constexpr IndexRow kSlopeElementsIndexes[] = {
-    kPrimaryKeyIndex,
-    SingleFieldIndex("EnglishTerm", "EnglishTerm", false, true, true, false),
-};
+constexpr auto kSlopeElementsIndexes = TermIndexes("EnglishTerm");
 
 } // namespace
 

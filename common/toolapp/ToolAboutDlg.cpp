@@ -55,6 +55,15 @@ void CToolAboutDlg::AddText(QVBoxLayout* layout, const QString& text, int id)
     layout->addWidget(label);
 }
 
+void CToolAboutDlg::AddDisclaimer(QVBoxLayout* layout)
+{
+    AddText(layout,
+            QStringLiteral("This program is distributed in the hope that it will be useful, but WITHOUT ANY "
+                           "WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A "
+                           "PARTICULAR PURPOSE."),
+            IDC_DISCLAIMER);
+}
+
 void CToolAboutDlg::AddButton(QVBoxLayout* layout, int id, const QString& caption,
                               std::function<void()> onClick)
 {

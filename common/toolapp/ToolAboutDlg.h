@@ -16,6 +16,8 @@ public:
     enum : int {
         IDC_PROGRAM_VERSION = 1885,
         IDC_DATABASE_VERSION = 1886,
+        IDC_DESCRIPTION = 1887,
+        IDC_DISCLAIMER = 1888,
     };
 
     QString m_strProgramVersion;
@@ -33,6 +35,8 @@ protected:
     void AddHeader(QVBoxLayout* layout);
     // A wrapped text; id 0: none.
     void AddText(QVBoxLayout* layout, const QString& text, int id = 0);
+    // The warranty disclaimer.
+    void AddDisclaimer(QVBoxLayout* layout);
     // A button that does not take the return key.
     void AddButton(QVBoxLayout* layout, int id, const QString& caption, std::function<void()> onClick);
     // The OK button that closes the box.

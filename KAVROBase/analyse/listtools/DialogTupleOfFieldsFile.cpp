@@ -188,21 +188,12 @@ void CDialogTupleOfFields::OnSaveSelection()
 
 void CDialogTupleOfFields::OnLoadSelection()
 {
-    Profile profile;
-    const QString section = QStringLiteral("Frequencies") + SetClass();
     const QString tableName = CDBStructureFunctions::TranslateTableTerm(SetClass(), 1);
-    const QString name = profile.GetString(
-        section, QStringLiteral("SaveFileName"),
+    const QString path = CDialogSelectFile::ChooseCsvInput(
+        QStringLiteral("Frequencies") + SetClass(),
         InFolder(DatabaseFolder(), QStringLiteral("ListFrequencies") + tableName + QStringLiteral(".txt")));
-    CDialogSelectFile choose;
-    choose.m_strFileName = name;
-    choose.m_strCaption = QStringLiteral("Select a file for input");
-    choose.m_strInfo = QStringLiteral("Please type in or select a csv-file name in which the data is stored. "
-                                      "The separator is the semicolon ';'");
-    if (choose.DoModal() != ui::Answer::Ok)
+    if (path.isEmpty())
         return;
-    const QString path = choose.m_strFileName;
-    profile.WriteString(section, QStringLiteral("SaveFileName"), path);
     CTableau preset;
     int count = 0;
     if (ReadSelectionFile(path, OwnTable(), preset, count))

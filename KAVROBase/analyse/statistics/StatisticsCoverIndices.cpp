@@ -35,11 +35,8 @@ bool CoverIndicesBoxWhiskerOfObservatory(int& row, dao::Database& readOnly, CTax
 
     const std::vector<QString> groups = stats::TickedIndexGroups(groupFlags);
     const int maximum = int(groups.size()) * stats::DistinctPlotsOfYears(readOnly, years);
-    stats::RunDialog dialog(QStringLiteral("Cover indices per observatory"),
-                            QStringLiteral("Observatory ") + observatoryLabel,
-                            num::Format("max items %d", maximum));
-    ProgressState progress;
-    stats::StartProgress(progress, maximum, dialog.Get());
+    stats::ProgressRun run = stats::ProgressRun::OfObservatory(QStringLiteral("Cover indices per observatory"), observatoryLabel, maximum);
+    ProgressState& progress = run.progress;
     // Every group sums the same records: they are read once.
     const stats::PlotYearRecords records(readOnly, plots, years);
     stats::NameCounter counter(taxa);
@@ -123,10 +120,8 @@ double CoverForProcessStatus(int status, const QString& group, dao::Recordset& r
                              CTaxaSet& taxa, ProgressState& progress, const QString& textOne,
                              const QString& textTwo)
 {
-    if (status != kStatusAll && status != kStatusAccepted) {
-        ui::Message(QStringLiteral("Error 659875: impossible case."), ui::Buttons::Ok, ui::Icon::Error);
-        return -1.0;
-    }
+    if (status != kStatusAll && status != kStatusAccepted)
+        return stats::ImpossibleCase();
     ++progress.currentItem;
     const double cover = CoverOfIndexGroupWithProgress(status == kStatusAccepted, group, records,
                                                        taxa, progress, textOne, textTwo);

@@ -106,8 +106,27 @@ void CountIndexGroupRecords(bool acceptedOnly, const QString& group, int level,
                             dao::Recordset& names, CTaxaSet& taxa, int& count,
                             const std::function<bool(long)>& step);
 
+// The accepted taxa as a rounded percentage of all; -1 without any.
+inline int PercentAccepted(int accepted, int all)
+{
+    return all > 0 ? int(double(accepted) * 100.0 / double(all) + 0.5) : -1;
+}
+// "Error 659875: impossible case." told for a count of a kind there is none of; -1.
+int ImpossibleCase();
+
 // Starts the progress state of a run: start time, current item -1, the maximum.
 void StartProgress(ProgressState& progress, int maximum, CDialogWorkInProcess* dialog);
+
+// A run's progress dialog (as RunDialog gives it) with its progress state started at the
+// maximum.
+struct ProgressRun {
+    ProgressRun(const QString& title, const QString& lineOne, const QString& maxItemsText, int maximum);
+    // The run over one observatory: "Observatory <label>", "max items <maximum>".
+    static ProgressRun OfObservatory(const QString& title, const QString& observatoryLabel, int maximum);
+
+    RunDialog dialog;
+    ProgressState progress;
+};
 
 // The plots filter of an observatory: [KavObs] equal to the identifier followed by a size
 // clause (may be empty).

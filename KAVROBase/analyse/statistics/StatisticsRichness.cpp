@@ -62,11 +62,10 @@ int CountTaxaForProcessStatus(int status, const QString& group, int level, dao::
                                                                   progress, textOne, textTwo);
         if (!progress.goOn)
             return -1;
-        return all > 0 ? int(double(accepted) * 100.0 / double(all) + 0.5) : -1;
+        return stats::PercentAccepted(accepted, all);
     }
     default:
-        ui::Message(QStringLiteral("Error 659875: impossible case."), ui::Buttons::Ok, ui::Icon::Error);
-        return -1;
+        return stats::ImpossibleCase();
     }
 }
 

@@ -98,11 +98,8 @@ bool CountRichnessIndicesOfObservatory(int& row, dao::Database& readOnly, CTaxaS
     int maximum = int(years.size() + 1) * (pairs.G * pairs.L + pairs.W);
     if (status == kStatusPercentAccepted)
         maximum *= 2;
-    stats::RunDialog dialog(QStringLiteral("Richness per observatory"),
-                            QStringLiteral("Observatory ") + observatoryLabel,
-                            num::Format("max items %d", maximum));
-    ProgressState progress;
-    stats::StartProgress(progress, maximum, dialog.Get());
+    stats::ProgressRun run = stats::ProgressRun::OfObservatory(QStringLiteral("Richness per observatory"), observatoryLabel, maximum);
+    ProgressState& progress = run.progress;
     // Every row counts the same records: their names are read once.
     const std::map<QString, QStringList> namesOfYears = stats::NamesOfYears(readOnly, years);
     QStringList allNames;
@@ -132,11 +129,8 @@ bool CountRichnessBoxWhiskerOfObservatory(int& row, dao::Database& readOnly, CTa
         return false;
     const Pairs pairs = TickedPairs(groupFlags, levelFlags);
     const int maximum = (pairs.G * pairs.L + pairs.W) * stats::DistinctPlotsOfYears(readOnly, years);
-    stats::RunDialog dialog(QStringLiteral("Richness indices box-plots per observatory"),
-                            QStringLiteral("Observatory ") + observatoryLabel,
-                            num::Format("max items %d", maximum));
-    ProgressState progress;
-    stats::StartProgress(progress, maximum, dialog.Get());
+    stats::ProgressRun run = stats::ProgressRun::OfObservatory(QStringLiteral("Richness indices box-plots per observatory"), observatoryLabel, maximum);
+    ProgressState& progress = run.progress;
     // Every row counts the same records: they are read once.
     const stats::PlotYearRecords records(readOnly, plots, years);
     stats::NameCounter counter(taxa);

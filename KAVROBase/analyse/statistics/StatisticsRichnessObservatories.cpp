@@ -249,10 +249,9 @@ bool CountRichnessOfObservatories(int& row, dao::Database& readOnly, CTaxaSet& t
         return false;
     }
     const int maximum = int((observatories.size() + 1) * (years.size() + 1));
-    stats::RunDialog dialog(QStringLiteral("Richness of observatories"),
-                            QStringLiteral("X ") + extraText, num::Format("max item %d", maximum));
-    ProgressState progress;
-    stats::StartProgress(progress, maximum, dialog.Get());
+    stats::ProgressRun run(QStringLiteral("Richness of observatories"), QStringLiteral("X ") + extraText,
+                           num::Format("max item %d", maximum), maximum);
+    ProgressState& progress = run.progress;
 
     bool known = true;
     const QString clause = PlotSizeClause(sizeCode, &known);

@@ -226,11 +226,10 @@ int NameCounter::ForProcessStatus(int status, const QString& group, int level, c
         const int accepted = OfIndexGroupWithProgress(true, group, level, names, progress, textOne, textTwo);
         if (!progress.goOn)
             return -1;
-        return all > 0 ? int(double(accepted) * 100.0 / double(all) + 0.5) : -1;
+        return stats::PercentAccepted(accepted, all);
     }
     default:
-        ui::Message(QStringLiteral("Error 659875: impossible case."), ui::Buttons::Ok, ui::Icon::Error);
-        return -1;
+        return stats::ImpossibleCase();
     }
 }
 
@@ -238,10 +237,8 @@ double CoverOfRecordsForProcessStatus(int status, const QString& group, const st
                                       NameCounter& counter, ProgressState& progress, const QString& textOne,
                                       const QString& textTwo)
 {
-    if (status != kStatusAll && status != kStatusAccepted) {
-        ui::Message(QStringLiteral("Error 659875: impossible case."), ui::Buttons::Ok, ui::Icon::Error);
-        return -1.0;
-    }
+    if (status != kStatusAll && status != kStatusAccepted)
+        return stats::ImpossibleCase();
     ++progress.currentItem;
     const bool acceptedOnly = status == kStatusAccepted;
     if (records.empty())

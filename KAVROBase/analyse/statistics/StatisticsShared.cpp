@@ -465,6 +465,24 @@ RunDialog::RunDialog(const QString& title, const QString& lineOne, const QString
 
 RunDialog::~RunDialog() = default;
 
+int ImpossibleCase()
+{
+    ui::Message(QStringLiteral("Error 659875: impossible case."), ui::Buttons::Ok, ui::Icon::Error);
+    return -1;
+}
+
+ProgressRun::ProgressRun(const QString& title, const QString& lineOne, const QString& maxItemsText, int maximum)
+    : dialog(title, lineOne, maxItemsText)
+{
+    StartProgress(progress, maximum, dialog.Get());
+}
+
+ProgressRun ProgressRun::OfObservatory(const QString& title, const QString& observatoryLabel, int maximum)
+{
+    return ProgressRun(title, QStringLiteral("Observatory ") + observatoryLabel,
+                       num::Format("max items %d", maximum), maximum);
+}
+
 void StartProgress(ProgressState& progress, int maximum, CDialogWorkInProcess* dialog)
 {
     progress.startTime = ProgressClock();

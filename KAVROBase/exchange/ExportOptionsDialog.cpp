@@ -1,0 +1,19 @@
+#include "ExportOptionsDialog.h"
+
+#include "speciesanalyses/DialogPlacement.h"
+
+CExportOptionsDialog::CExportOptionsDialog(QWidget* parent)
+    : ui::DialogBase(parent)
+{
+    setFont(speciesanalyses::place::DialogFont());
+}
+
+CExportOptionsDialog::~CExportOptionsDialog() = default;
+
+void CExportOptionsDialog::BuildOnce()
+{
+    if (m_bBuilt)
+        return;
+    Build();
+    m_bBuilt = true;
+}

@@ -1,5 +1,0 @@
-#include "ChildFrame.h"
-
-CChildFrame::CChildFrame() = default;
-
-CChildFrame::~CChildFrame() = default;
