@@ -1,6 +1,6 @@
 #include "ExportOptionsDialog.h"
 
-#include "speciesanalyses/DialogPlacement.h"
+#include "analyse/commands/DialogPlacement.h"
 
 CExportOptionsDialog::CExportOptionsDialog(QWidget* parent)
     : ui::DialogBase(parent)
