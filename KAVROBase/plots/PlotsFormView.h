@@ -9,7 +9,6 @@
 
 #include "PlotCoordinates.h"
 #include "views/FormViewHeaderBar.h"
-#include "views/RecordFormEvents.h"
 
 #include "dao/Recordset.h"
 #include "framework/FormView.h"
@@ -236,8 +235,15 @@ public:
     // The menu, toolbar and keys of resource 133.
     static void FillUi(CUiTables& ui);
 
-    KAVRO_RECORD_FORM_EVENTS;
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnControlEdited(int id) override;
+    void OnButtonClicked(int id) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     friend struct exchange::PlotsViewAccess;   // the data exchange's refresh after an import
+    std::vector<CtrlRow> ControlTable();
     void RegisterCommands();
     void RegisterPlotsCommands();
     // The handlers of the analysis commands of the menus Lists, Cross tables and Analyses.

@@ -12,7 +12,6 @@
 
 #include "photographs/Picture.h"
 #include "views/FormViewHeaderBar.h"
-#include "views/RecordFormEvents.h"
 #include "views/RecordViewKit.h"
 
 #include "dao/Recordset.h"
@@ -341,7 +340,14 @@ public:
     // The menu, toolbar and keys of resource 312.
     static void FillUi(CUiTables& ui);
 
-    KAVRO_RECORD_FORM_EVENTS;
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnControlEdited(int id) override;
+    void OnButtonClicked(int id) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::vector<CtrlRow> ControlTable();
     void LayOutHeader();
     void BuildHeader();
     void RegisterCommands();

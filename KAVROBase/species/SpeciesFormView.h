@@ -8,7 +8,6 @@
 #pragma once
 
 #include "views/FormViewHeaderBar.h"
-#include "views/RecordFormEvents.h"
 #include "views/RecordViewKit.h"
 
 #include "dao/Recordset.h"
@@ -193,7 +192,14 @@ public:
     // The menu, toolbar and keys of resource 143.
     static void FillUi(CUiTables& ui);
 
-    KAVRO_RECORD_FORM_EVENTS;
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnControlEdited(int id) override;
+    void OnButtonClicked(int id) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::vector<CtrlRow> ControlTable();
     void BuildHeader();
     void RegisterCommands();
     void OnHeaderClicked(int id);

@@ -7,7 +7,6 @@
 // record tools in SpecimensTools.cpp, the labels in SpecimenLabels.*.
 #pragma once
 
-#include "views/RecordFormEvents.h"
 #include "views/RecordViewKit.h"
 
 #include "dao/Recordset.h"
@@ -160,7 +159,14 @@ public:
     // The menu, toolbar and keys of resource 151.
     static void FillUi(CUiTables& ui);
 
-    KAVRO_RECORD_FORM_EVENTS;
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnControlEdited(int id) override;
+    void OnButtonClicked(int id) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::vector<CtrlRow> ControlTable();
     void RegisterCommands();
     void Refill();
     void ClearValues();

@@ -8,7 +8,6 @@
 #pragma once
 
 #include "SubList.h"
-#include "views/RecordFormEvents.h"
 #include "views/RecordViewKit.h"
 
 #include "framework/FormView.h"
@@ -148,7 +147,14 @@ public:
     // The menu, toolbar and keys of resource 147.
     static void FillUi(CUiTables& ui);
 
-    KAVRO_RECORD_FORM_EVENTS;
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnControlEdited(int id) override;
+    void OnButtonClicked(int id) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::vector<CtrlRow> ControlTable();
     void RegisterCommands();
     void FillLists();
     void FillTermList(int id, dao::Recordset& terms);
