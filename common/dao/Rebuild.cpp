@@ -92,7 +92,23 @@ void StructureChange::Commit(const QStringList& checkTables)
     ExecRaw(m_c.db, QStringLiteral("RELEASE kavro_structure"));
     m_done = true;
     SetForeignKeys(m_c.db, m_fkWasOn);
-    m_c.schema = ReadSchema(m_c.db);
+    if (!m_after) {
+        m_c.schema = ReadSchema(m_c.db);
+        return;
+    }
+#ifndef NDEBUG
+    // The structure kept in memory must read as the metadata now hold it.
+    if (!(*m_after == *ReadSchema(m_c.db)))
+        qFatal("The structure kept after a change differs from the metadata");
+#endif
+    m_c.schema = std::move(m_after);
+}
+
+Schema& StructureChange::After()
+{
+    if (!m_after)
+        m_after = CopySchema(*m_before);
+    return *m_after;
 }
 
 namespace {
@@ -221,13 +237,9 @@ void AddRelated(QStringList& list, const Schema& s, const QString& table)
 
 } // namespace
 
-void RebuildTable(sqlite3* db, const Schema& before, const Table& from, const Table& to,
-                  const QStringList& sources)
+void RebuildTable(sqlite3* db, const Schema& before, const Schema& after, const Table& from,
+                  const Table& to, const QStringList& sources)
 {
-    // The metadata already holds the new structure.
-    const std::shared_ptr<Schema> now = ReadSchema(db);
-    const Schema& after = *now;
-
     // The table's own triggers go with it; those of related tables are made anew only where
     // the new structure changes their text.
     QStringList retrigger{to.name};
@@ -238,10 +250,8 @@ void RebuildTable(sqlite3* db, const Schema& before, const Table& from, const Ta
     RegenerateTriggers(db, after, retrigger);
 }
 
-void RebuildTables(sqlite3* db, const Schema& before, const QStringList& tables)
+void RebuildTables(sqlite3* db, const Schema& before, const Schema& after, const QStringList& tables)
 {
-    const std::shared_ptr<Schema> now = ReadSchema(db);
-    const Schema& after = *now;
     QStringList retrigger;
     for (const QString& t : tables) {
         AddRelated(retrigger, before, t);

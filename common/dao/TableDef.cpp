@@ -210,10 +210,9 @@ void TableDef::Append()
     detail::ExecRaw(db, detail::CreateTableSql(t, t.name, change.Before().relations));
     for (const IndexInfo& ix : t.indexes)
         CreateSqliteIndex(db, t, ix);
-    {
-        const std::shared_ptr<detail::Schema> now = detail::ReadSchema(db);
-        detail::CreateTriggers(db, *now, *now->Find(t.name));
-    }
+    detail::Schema& after = change.After();
+    after.Put(t);
+    detail::CreateTriggers(db, after, *after.Find(t.name));
     change.Commit();
     m_impl->isNew = false;
     m_impl->def = Table();
@@ -315,12 +314,14 @@ void TableDef::CreateField(const FieldInfo& field)
     StructureChange change(m_db.Conn());
     sqlite3* db = change.Db();
     detail::WriteTableMeta(db, t);
+    detail::Schema& after = change.After();
+    after.Put(t);
     if (col.attributes & dbAutoIncrField) {
         // A counter becomes the rowid: the table is rebuilt, the rows keep their numbers.
         QStringList sources;
         for (const ColumnMeta& c : t.columns)
             sources << (Same(c.name, col.name) ? QStringLiteral("rowid") : Ident(c.name));
-        detail::RebuildTable(db, change.Before(), old, t, sources);
+        detail::RebuildTable(db, change.Before(), after, old, t, sources);
     } else {
         detail::ExecRaw(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
                                 .arg(Ident(t.name), detail::ColumnDefinition(col)));
@@ -328,8 +329,7 @@ void TableDef::CreateField(const FieldInfo& field)
         if (!detail::SqlDefault(col).isEmpty())
             detail::ExecRaw(db, QStringLiteral("UPDATE %1 SET %2=NULL")
                                     .arg(Ident(t.name), Ident(col.name)));
-        const std::shared_ptr<detail::Schema> now = detail::ReadSchema(db);
-        detail::RegenerateTriggers(db, *now, {t.name});
+        detail::RegenerateTriggers(db, after, {t.name});
     }
     change.Commit();
 }
@@ -380,7 +380,9 @@ void TableDef::DeleteFields(const QStringList& names)
 
     StructureChange change(m_db.Conn());
     detail::WriteTableMeta(change.Db(), t);
-    detail::RebuildTable(change.Db(), change.Before(), old, t, sources);
+    detail::Schema& after = change.After();
+    after.Put(t);
+    detail::RebuildTable(change.Db(), change.Before(), after, old, t, sources);
     change.Commit();
 }
 
@@ -454,6 +456,9 @@ void TableDef::AlterField(const QString& name, const FieldInfo& newDefinition)
     }
     detail::WriteTableMeta(db, t);
     detail::WriteRelationsMeta(db, relations);
+    detail::Schema& after = change.After();
+    after.Put(t);
+    after.relations = relations;
     if (rebuild) {
         Table renamedOld = old;
         for (ColumnMeta& c : renamedOld.columns)
@@ -472,10 +477,9 @@ void TableDef::AlterField(const QString& name, const FieldInfo& newDefinition)
                 sources << (src ? Ident(src->name) : QString());
             }
         }
-        detail::RebuildTable(db, change.Before(), renamedOld, t, sources);
+        detail::RebuildTable(db, change.Before(), after, renamedOld, t, sources);
     } else {
-        const std::shared_ptr<detail::Schema> now = detail::ReadSchema(db);
-        detail::RegenerateTriggers(db, *now, retrigger);
+        detail::RegenerateTriggers(db, after, retrigger);
     }
     // Rows without a parent can only come from values of a related field that the change alters.
     const bool valuesKept = !rebuild
@@ -548,7 +552,9 @@ bool TableDef::ReplaceField(const QString& name, const FieldInfo& newDefinition,
     StructureChange change(m_db.Conn());
     sqlite3* db = change.Db();
     detail::WriteTableMeta(db, t);
-    detail::RebuildTable(db, change.Before(), old, t, sources);
+    detail::Schema& after = change.After();
+    after.Put(t);
+    detail::RebuildTable(db, change.Before(), after, old, t, sources);
     QString broken = detail::FieldRulesBroken(t, to);
     if (IsNumeric(to.type))
         broken = (broken.isEmpty() ? QString() : broken + QStringLiteral(" OR "))
@@ -609,8 +615,10 @@ void TableDef::SetName(const QString& newName)
     detail::WriteRelationsMeta(db, relations);
     detail::CreateIndexes(db, t);
     retrigger << name;
-    const std::shared_ptr<detail::Schema> now = detail::ReadSchema(db);
-    detail::RegenerateTriggers(db, *now, retrigger);
+    detail::Schema& after = change.After();
+    after.Put(t, old.name);
+    after.relations = relations;
+    detail::RegenerateTriggers(db, after, retrigger);
     change.Commit();
     m_impl->def.name = name;
 }
@@ -642,8 +650,9 @@ void TableDef::CreateIndex(const IndexInfo& index)
     }
     CreateSqliteIndex(db, t, ix);
     detail::WriteTableMeta(db, t);
-    const std::shared_ptr<detail::Schema> now = detail::ReadSchema(db);
-    detail::RegenerateTriggers(db, *now, {t.name});
+    detail::Schema& after = change.After();
+    after.Put(t);
+    detail::RegenerateTriggers(db, after, {t.name});
     change.Commit();
 }
 
@@ -675,8 +684,9 @@ void TableDef::DeleteIndex(const QString& name)
     sqlite3* db = change.Db();
     detail::DropIndex(db, old, *ix);
     detail::WriteTableMeta(db, t);
-    const std::shared_ptr<detail::Schema> now = detail::ReadSchema(db);
-    detail::RegenerateTriggers(db, *now, {t.name});
+    detail::Schema& after = change.After();
+    after.Put(t);
+    detail::RegenerateTriggers(db, after, {t.name});
     change.Commit();
 }
 
