@@ -119,6 +119,13 @@ QStringList RelatedTables(const Schema& s, const QString& table);
 // a StructureChange.
 void RebuildTable(sqlite3* db, const Schema& before, const Schema& after, const Table& from,
                   const Table& to, const QStringList& sources);
+// Deletes the columns of a large table whose stored statement is its definition's own in
+// place (ALTER TABLE DROP COLUMN: each row is rewritten, the table and its indexes stay), where
+// the statement then reads as the new definition `to`; the triggers are made anew as
+// RebuildTable makes them. False, with the table and its rows unchanged, where it does not
+// apply; the caller then rebuilds the table.
+bool DropColumnsInPlace(sqlite3* db, const Schema& before, const Schema& after, const Table& from,
+                        const Table& to, const QStringList& columns);
 // Rebuilds several tables whose definitions did not change (their foreign keys did), each
 // with its rows; the triggers of all of them and of their related tables are generated once.
 void RebuildTables(sqlite3* db, const Schema& before, const Schema& after, const QStringList& tables);

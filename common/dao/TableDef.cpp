@@ -382,7 +382,8 @@ void TableDef::DeleteFields(const QStringList& names)
     detail::WriteTableMeta(change.Db(), t);
     detail::Schema& after = change.After();
     after.Put(t);
-    detail::RebuildTable(change.Db(), change.Before(), after, old, t, sources);
+    if (!detail::DropColumnsInPlace(change.Db(), change.Before(), after, old, t, names))
+        detail::RebuildTable(change.Db(), change.Before(), after, old, t, sources);
     change.Commit();
 }
 

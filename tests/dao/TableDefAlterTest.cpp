@@ -259,3 +259,62 @@ TEST_F(TableDefAlterTest, DeferredTriggersHoldAtEveryWriteAndEndAsMadeOneByOne)
 }
 
 } // namespace
+
+namespace {
+
+// What a deletion of fields leaves: the table's schema entries and the sqlite_sequence
+// names in their order, the rows, and the error of a row that breaks a rule.
+struct AfterDeletion {
+    QString schema, sequence, rows;
+    int tooLong = 0;
+    bool inPlace = false;   // the table kept its schema entry: it was not made anew
+};
+
+AfterDeletion DeleteFieldsOf(int rows)
+{
+    TableSpec terms = Terms();
+    terms.fields.push_back(MakeField("Note", dbText, 30, dbVariableField, true, QString(), false, 4));
+    terms.fields.push_back(MakeField("Weight", dbDouble, 8, dbFixedField, false, "1", false, 5));
+    TableSpec later{"Later", {CounterField(), MakeField("Name", dbText, 10)}, {}};
+    TestDatabase t{{terms, later}};
+    t.Exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<%1)"
+                          " INSERT INTO Terms(Term, Count, Note, Weight) SELECT 'term ' || i, i, 'note', i/2.0 FROM n")
+               .arg(rows));
+    t.Exec("INSERT INTO Later(Name) VALUES('x')");
+    t.Exec("DELETE FROM Terms WHERE ID=1");
+    const QString entry = QStringLiteral("SELECT rowid FROM sqlite_master WHERE type='table' AND name='Terms'");
+    const QString entryBefore = t.Query(entry);
+    TableDef td(t.Db());
+    td.Open("Terms");
+    td.DeleteFields({"Note", "Weight"});
+    AfterDeletion a;
+    a.inPlace = t.Query(entry) == entryBefore;
+    a.schema = t.Query("SELECT group_concat(type || ':' || name || ':' || ifnull(sql,''), '|') FROM"
+                       " (SELECT * FROM sqlite_master WHERE tbl_name='Terms' ORDER BY type, rowid)");
+    a.sequence = t.Query("SELECT group_concat(name || seq, ',') FROM (SELECT * FROM sqlite_sequence ORDER BY rowid)");
+    a.rows = t.Query("SELECT count(*) || ':' || sum(ID) || ':' || sum(Count) || ':' || min(Term) FROM Terms");
+    a.tooLong = ErrorOf([&] { t.Exec("INSERT INTO Terms(Term) VALUES('much too long for the term')"); });
+    EXPECT_EQ(td.GetFieldCount(), 3);
+    return a;
+}
+
+} // namespace
+
+// A large table loses its fields in place, a small one through a rebuild: both end alike.
+TEST(TableDefDeleteFields, ALargeTableEndsAsTheRebuildLeavesASmallOne)
+{
+    const AfterDeletion small = DeleteFieldsOf(3);
+    const AfterDeletion large = DeleteFieldsOf(20005);
+    EXPECT_FALSE(small.inPlace);
+    EXPECT_TRUE(large.inPlace);
+    EXPECT_EQ(small.rows, "2:5:5:term 2");
+    EXPECT_EQ(large.rows, "20004:200110014:200110014:term 10");
+    EXPECT_EQ(small.sequence, "Later1,Terms3");
+    EXPECT_EQ(large.sequence, "Later1,Terms20005");
+    EXPECT_EQ(small.schema, large.schema);
+    EXPECT_NE(small.schema.indexOf("CREATE TABLE \"Terms\"(\"ID\" INTEGER PRIMARY KEY AUTOINCREMENT,"
+                                   "\"Term\" TEXT(20) COLLATE NOCASE DEFAULT 'unknown',\"Count\" INTEGER DEFAULT 0)"),
+              -1) << small.schema.toStdString();
+    EXPECT_EQ(small.tooLong, kErrFieldTooSmall);
+    EXPECT_EQ(large.tooLong, kErrFieldTooSmall);
+}
