@@ -5,6 +5,8 @@
 #include "SchemaInt.h"
 #include "StatementInt.h"
 
+#include <exception>
+
 namespace dao {
 
 using detail::ColumnMeta;
@@ -332,6 +334,62 @@ void TableDef::CreateField(const FieldInfo& field)
         detail::RegenerateTriggers(db, after, {t.name});
     }
     change.Commit();
+}
+
+void TableDef::CreateFields(const std::vector<FieldInfo>& fields)
+{
+    bool counter = false;
+    for (const FieldInfo& f : fields)
+        counter = counter || (f.attributes & dbAutoIncrField);
+    // A counter rebuilds the table: each field then goes on its own.
+    if (!m_impl->open || m_impl->isNew || counter || fields.size() < 2) {
+        for (const FieldInfo& f : fields)
+            CreateField(f);
+        return;
+    }
+    RequireCanUpdate(m_db);
+    const Table old = Current(m_db, m_impl->def.name);
+    Table t = old;
+    std::vector<ColumnMeta> added;
+    std::exception_ptr refused;
+    for (const FieldInfo& f : fields) {
+        try {
+            added.push_back(CheckedColumn(t, f));
+        } catch (const Error&) {
+            refused = std::current_exception();
+            break;
+        }
+        t.columns.push_back(added.back());
+        t.SortColumns();
+    }
+    if (added.empty())
+        std::rethrow_exception(refused);
+    try {
+        StructureChange change(m_db.Conn());
+        sqlite3* db = change.Db();
+        detail::WriteTableMeta(db, t);
+        detail::Schema& after = change.After();
+        after.Put(t);
+        QStringList nulls;
+        for (const ColumnMeta& col : added) {
+            detail::ExecRaw(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+                                    .arg(Ident(t.name), detail::ColumnDefinition(col)));
+            if (!detail::SqlDefault(col).isEmpty())
+                nulls << Ident(col.name) + QStringLiteral("=NULL");
+        }
+        // The rows already there hold Null; the defaults are for new records.
+        if (!nulls.isEmpty())
+            detail::ExecRaw(db, QStringLiteral("UPDATE %1 SET %2").arg(Ident(t.name), nulls.join(QLatin1Char(','))));
+        detail::RegenerateTriggers(db, after, {t.name});
+        change.Commit();
+    } catch (const Error&) {
+        // Rolled back: one by one, each field fails or stays as CreateField leaves it.
+        for (const FieldInfo& f : fields)
+            CreateField(f);
+        return;
+    }
+    if (refused)
+        std::rethrow_exception(refused);
 }
 
 void TableDef::DeleteField(const QString& name)

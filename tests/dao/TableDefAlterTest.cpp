@@ -318,3 +318,46 @@ TEST(TableDefDeleteFields, ALargeTableEndsAsTheRebuildLeavesASmallOne)
     EXPECT_EQ(small.tooLong, kErrFieldTooSmall);
     EXPECT_EQ(large.tooLong, kErrFieldTooSmall);
 }
+
+// Fields added together end as fields added one by one; a refused field stops the rest after
+// the ones before it are added.
+TEST(TableDefCreateFields, TogetherAsOneByOne)
+{
+    const std::vector<FieldInfo> fields{MakeField("Colour", dbText, 10, dbVariableField, false, "white", true, 1),
+                                        MakeField("Size", dbInteger, 2, dbFixedField, false, "7", false, 3),
+                                        MakeField("Note", dbText, 30, dbVariableField, true)};
+    auto state = [](TestDatabase& t, TableDef& td) {
+        QStringList fields;
+        for (int i = 0; i < td.GetFieldCount(); ++i)
+            fields << td.GetFieldInfo(i).name;
+        t.Exec("INSERT INTO Terms(Term) VALUES('new')");
+        return fields.join(',') + '|'
+               + t.Query("SELECT group_concat(ifnull(Colour,'null') || ifnull(Size,'null') || ifnull(Note,'null'), ',')"
+                         " FROM (SELECT * FROM Terms ORDER BY ID)")
+               + '|' + t.Query("SELECT sql FROM sqlite_master WHERE name='Terms'") + '|'
+               + t.Query("SELECT group_concat(name || sql, '|') FROM (SELECT * FROM sqlite_master WHERE type='trigger' ORDER BY rowid)")
+               + '|' + QString::number(ErrorOf([&] { t.Exec("UPDATE Terms SET Colour='much too long'"); }));
+    };
+    TestDatabase one{{Terms()}};
+    TestDatabase together{{Terms()}};
+    for (TestDatabase* t : {&one, &together})
+        t->Exec("INSERT INTO Terms(Term, Count) VALUES('alpha', 1), ('beta', 2)");
+    TableDef a(one.Db());
+    a.Open("Terms");
+    for (const FieldInfo& f : fields)
+        a.CreateField(f);
+    TableDef b(together.Db());
+    b.Open("Terms");
+    b.CreateFields(fields);
+    const QString made = state(together, b);
+    EXPECT_EQ(state(one, a), made);
+    EXPECT_NE(made.indexOf("|nullnullnull,nullnullnull,white7null|"), -1) << made.toStdString();
+    EXPECT_TRUE(made.endsWith("|3163")) << made.toStdString();
+
+    TestDatabase refused{{Terms()}};
+    TableDef c(refused.Db());
+    c.Open("Terms");
+    EXPECT_EQ(ErrorOf([&] { c.CreateFields({fields[0], MakeField("term", dbText, 5), fields[2]}); }), 3191);
+    EXPECT_EQ(c.GetFieldCount(), 4);
+    EXPECT_EQ(c.GetFieldInfo(1).name, "Colour");
+}
