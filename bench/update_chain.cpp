@@ -135,6 +135,11 @@ void BM_UpdateChain_Steps(benchmark::State& state)
             break;
         }
         clock.Mark(QString());
+        // KAVRO_BENCH_KEEP_RESULT: the updated file is copied there, for comparing runs.
+        if (const char* keep = std::getenv("KAVRO_BENCH_KEEP_RESULT")) {
+            QFile::remove(QString::fromLocal8Bit(keep));
+            QFile::copy(F().work, QString::fromLocal8Bit(keep));
+        }
     }
 }
 

@@ -92,6 +92,7 @@ struct ColumnMeta {
     bool required = false;
     QString defaultValue;     // the old engine's default expression, verbatim
     short ordinal = 0;
+    bool operator==(const ColumnMeta&) const = default;
 };
 
 struct TableMeta {
@@ -99,6 +100,7 @@ struct TableMeta {
     std::vector<ColumnMeta> columns;   // in ordinal order
     // By name, any letter case; nullptr when none.
     const ColumnMeta* Find(const QString& column) const;
+    bool operator==(const TableMeta&) const = default;
 };
 
 // A table of the connection's schema by name (bare or bracketed, any letter case);

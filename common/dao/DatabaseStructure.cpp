@@ -83,6 +83,7 @@ void Database::DeleteTableDef(const QString& name)
     // Foreign keys are off during the change: dropping deletes no related rows.
     detail::ExecRaw(change.Db(), QStringLiteral("DROP TABLE %1").arg(Ident(stored)));
     detail::DeleteTableMeta(change.Db(), stored);
+    change.After().Remove(stored);
     change.Commit();
 }
 
@@ -191,9 +192,10 @@ void Database::CreateRelations(const std::vector<RelationInfo>& relations, size_
     if (failed && !firstOf.empty())
         *failed = firstOf.front();
     detail::WriteRelationsMeta(db, all);
+    change.After().relations = all;
     // A relation that is not enforced has no foreign key and no trigger.
     if (!rebuild.isEmpty())
-        detail::RebuildTables(db, change.Before(), rebuild);
+        detail::RebuildTables(db, change.Before(), change.After(), rebuild);
     change.Commit(rebuild);
 }
 
@@ -215,12 +217,11 @@ void Database::DeleteRelation(const QString& name)
     detail::StructureChange change(Conn());
     sqlite3* db = change.Db();
     detail::WriteRelationsMeta(db, relations);
-    if (child && !(r.attributes & dbRelationDontEnforce)) {
-        detail::RebuildTables(db, change.Before(), {childTable.name});
-    } else {
-        const std::shared_ptr<Schema> now = detail::ReadSchema(db);
-        detail::RegenerateTriggers(db, *now, {r.table, r.foreignTable});
-    }
+    change.After().relations = relations;
+    if (child && !(r.attributes & dbRelationDontEnforce))
+        detail::RebuildTables(db, change.Before(), change.After(), {childTable.name});
+    else
+        detail::RegenerateTriggers(db, change.After(), {r.table, r.foreignTable});
     change.Commit();
 }
 

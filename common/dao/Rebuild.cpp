@@ -92,7 +92,23 @@ void StructureChange::Commit(const QStringList& checkTables)
     ExecRaw(m_c.db, QStringLiteral("RELEASE kavro_structure"));
     m_done = true;
     SetForeignKeys(m_c.db, m_fkWasOn);
-    m_c.schema = ReadSchema(m_c.db);
+    if (!m_after) {
+        m_c.schema = ReadSchema(m_c.db);
+        return;
+    }
+#ifndef NDEBUG
+    // The structure kept in memory must read as the metadata now hold it.
+    if (!(*m_after == *ReadSchema(m_c.db)))
+        qFatal("The structure kept after a change differs from the metadata");
+#endif
+    m_c.schema = std::move(m_after);
+}
+
+Schema& StructureChange::After()
+{
+    if (!m_after)
+        m_after = CopySchema(*m_before);
+    return *m_after;
 }
 
 namespace {
@@ -221,13 +237,9 @@ void AddRelated(QStringList& list, const Schema& s, const QString& table)
 
 } // namespace
 
-void RebuildTable(sqlite3* db, const Schema& before, const Table& from, const Table& to,
-                  const QStringList& sources)
+void RebuildTable(sqlite3* db, const Schema& before, const Schema& after, const Table& from,
+                  const Table& to, const QStringList& sources)
 {
-    // The metadata already holds the new structure.
-    const std::shared_ptr<Schema> now = ReadSchema(db);
-    const Schema& after = *now;
-
     // The table's own triggers go with it; those of related tables are made anew only where
     // the new structure changes their text.
     QStringList retrigger{to.name};
@@ -238,10 +250,62 @@ void RebuildTable(sqlite3* db, const Schema& before, const Table& from, const Ta
     RegenerateTriggers(db, after, retrigger);
 }
 
-void RebuildTables(sqlite3* db, const Schema& before, const QStringList& tables)
+bool DropColumnsInPlace(sqlite3* db, const Schema& before, const Schema& after, const Table& from,
+                        const Table& to, const QStringList& columns)
 {
-    const std::shared_ptr<Schema> now = ReadSchema(db);
-    const Schema& after = *now;
+    for (const QString& name : columns) {
+        const ColumnMeta* col = from.Find(name);
+        if (!col || (col->attributes & dbAutoIncrField))
+            return false;
+    }
+    if (columns.isEmpty() || RowsUpTo(db, from.name, kRowsCopiedTwice) <= kRowsCopiedTwice)
+        return false;
+    {
+        Statement stored(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
+        stored.BindText(1, from.name);
+        if (!stored.Step() || stored.Text(0) != CreateTableSql(from, from.name, before.relations))
+            return false;
+    }
+    QStringList retrigger{to.name};
+    AddRelated(retrigger, before, from.name);
+    AddRelated(retrigger, after, to.name);
+    // The table's triggers name its columns: they go first, and are made anew at the end.
+    DropTriggers(db, from.name);
+    ExecRaw(db, QStringLiteral("SAVEPOINT kavro_drop_columns"));
+    bool dropped = false;
+    try {
+        for (const QString& name : columns)
+            ExecRaw(db, QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(Ident(from.name), Ident(from.Find(name)->name)));
+        Statement stored(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
+        stored.BindText(1, to.name);
+        dropped = stored.Step() && stored.Text(0) == CreateTableSql(to, to.name, after.relations);
+    } catch (const Error&) {
+        dropped = false;
+    }
+    if (!dropped)
+        ExecRaw(db, QStringLiteral("ROLLBACK TO kavro_drop_columns"));
+    ExecRaw(db, QStringLiteral("RELEASE kavro_drop_columns"));
+    if (!dropped)
+        return false;
+    // The counter's entry of sqlite_sequence moves to the end, where a rebuild puts it.
+    if (const ColumnMeta* counter = to.Counter()) {
+        Statement entry(db, QStringLiteral("SELECT rowid FROM sqlite_sequence WHERE name=?"));
+        entry.BindText(1, to.name);
+        if (entry.Step()) {
+            const qint64 rowid = entry.Int64(0);
+            entry.Reset();
+            ExecRaw(db, QStringLiteral("INSERT INTO sqlite_sequence(name, seq) SELECT name, max(seq, ifnull((SELECT max(%1) FROM %2), 0))"
+                                       " FROM sqlite_sequence WHERE rowid=%3")
+                            .arg(Ident(counter->name), Ident(to.name)).arg(rowid));
+            ExecRaw(db, QStringLiteral("DELETE FROM sqlite_sequence WHERE rowid=%1").arg(rowid));
+        }
+    }
+    RegenerateTriggers(db, after, retrigger);
+    return true;
+}
+
+void RebuildTables(sqlite3* db, const Schema& before, const Schema& after, const QStringList& tables)
+{
     QStringList retrigger;
     for (const QString& t : tables) {
         AddRelated(retrigger, before, t);

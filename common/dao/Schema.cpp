@@ -65,6 +65,13 @@ bool SameName(const QString& a, const QString& b)
     return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// The order of the tables in a Schema: by name without regard to case, then by case.
+bool TableBefore(const Table& a, const Table& b)
+{
+    const int c = a.name.compare(b.name, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a.name < b.name;
+}
+
 } // namespace
 
 QString StripBrackets(const QString& name)
@@ -199,6 +206,21 @@ const Table* Schema::Find(const QString& table) const
     return nullptr;
 }
 
+void Schema::Remove(const QString& table)
+{
+    const QString n = StripBrackets(table);
+    std::erase_if(tables, [&](const Table& t) { return SameName(t.name, n); });
+}
+
+void Schema::Put(const Table& t, const QString& replaced)
+{
+    Remove(replaced.isEmpty() ? t.name : replaced);
+    Remove(t.name);
+    Table put = t;
+    put.SortColumns();
+    tables.insert(std::upper_bound(tables.begin(), tables.end(), put, TableBefore), std::move(put));
+}
+
 const RelationInfo* Schema::FindRelation(const QString& name) const
 {
     for (const RelationInfo& r : relations)
@@ -238,10 +260,7 @@ std::shared_ptr<Schema> ReadSchema(sqlite3* db)
             s->tables.push_back(std::move(t));
         }
     }
-    std::sort(s->tables.begin(), s->tables.end(), [](const Table& a, const Table& b) {
-        const int c = a.name.compare(b.name, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a.name < b.name;
-    });
+    std::sort(s->tables.begin(), s->tables.end(), TableBefore);
     // The rows come grouped by table: the last table found is tried first.
     Table* last = nullptr;
     auto table = [&](const QString& name) -> Table* {
@@ -326,6 +345,11 @@ std::shared_ptr<Schema> ReadSchema(sqlite3* db)
         }
     }
     return s;
+}
+
+std::shared_ptr<Schema> CopySchema(const Schema& s)
+{
+    return std::make_shared<Schema>(s);
 }
 
 void LoadSchema(Connection& c)

@@ -33,6 +33,7 @@ struct Table : TableMeta {
     const ColumnMeta* Counter() const;
     // Brings the columns into their listing order: by ordinal position, then creation order.
     void SortColumns();
+    bool operator==(const Table&) const = default;
 };
 
 struct Schema {
@@ -41,6 +42,11 @@ struct Schema {
 
     const Table* Find(const QString& table) const;
     const RelationInfo* FindRelation(const QString& name) const;
+    // Puts the definition in place of the table named `replaced` (t's own name when empty),
+    // or adds it, as the metadata would read after WriteTableMeta.
+    void Put(const Table& t, const QString& replaced = QString());
+    void Remove(const QString& table);
+    bool operator==(const Schema&) const = default;
 };
 
 // A name without its surrounding brackets: "[Plots]" -> "Plots".
@@ -60,6 +66,8 @@ bool IsValidType(short type);
 
 // Reads the metadata of the connection into a new Schema (without touching c.schema).
 std::shared_ptr<Schema> ReadSchema(sqlite3* db);
+// A copy of the schema, for the structure a change is about to write.
+std::shared_ptr<Schema> CopySchema(const Schema& s);
 
 // Metadata rows of one table (written anew) and of all relations.
 void WriteTableMeta(sqlite3* db, const Table& t);
@@ -103,20 +111,29 @@ void EndDeferredTriggers(sqlite3* db);
 // Tables related to one table (as primary or foreign table), the table itself excluded.
 QStringList RelatedTables(const Schema& s, const QString& table);
 
-// Rebuilds a table under its new definition, which the metadata already holds: a new SQLite
-// table is created, the rows are copied (entry i of `sources` is the SQL expression over the
-// old table for column i of `to`, empty for Null), the old table is dropped and the new one
-// takes its name; its indexes and foreign keys, and the triggers of the table and of the
-// tables related to it before or after, are generated anew. Runs inside a StructureChange.
-void RebuildTable(sqlite3* db, const Schema& before, const Table& from, const Table& to,
-                  const QStringList& sources);
+// Rebuilds a table under its new definition, which the metadata already holds (and `after`
+// describes): a new SQLite table is created, the rows are copied (entry i of `sources` is the
+// SQL expression over the old table for column i of `to`, empty for Null), the old table is
+// dropped and the new one takes its name; its indexes and foreign keys, and the triggers of
+// the table and of the tables related to it before or after, are generated anew. Runs inside
+// a StructureChange.
+void RebuildTable(sqlite3* db, const Schema& before, const Schema& after, const Table& from,
+                  const Table& to, const QStringList& sources);
+// Deletes the columns of a large table whose stored statement is its definition's own in
+// place (ALTER TABLE DROP COLUMN: each row is rewritten, the table and its indexes stay), where
+// the statement then reads as the new definition `to`; the triggers are made anew as
+// RebuildTable makes them. False, with the table and its rows unchanged, where it does not
+// apply; the caller then rebuilds the table.
+bool DropColumnsInPlace(sqlite3* db, const Schema& before, const Schema& after, const Table& from,
+                        const Table& to, const QStringList& columns);
 // Rebuilds several tables whose definitions did not change (their foreign keys did), each
 // with its rows; the triggers of all of them and of their related tables are generated once.
-void RebuildTables(sqlite3* db, const Schema& before, const QStringList& tables);
+void RebuildTables(sqlite3* db, const Schema& before, const Schema& after, const QStringList& tables);
 
-// One structure change: a savepoint around it, the metadata reread at the end; on failure
-// everything is rolled back and the schema reread. Foreign keys are switched off while it
-// runs and checked before it is released.
+// One structure change: a savepoint around it, the connection's schema taken from the change
+// at the end (reread where the change gave none); on failure everything is rolled back and
+// the schema reread. Foreign keys are switched off while it runs and checked before it is
+// released.
 class StructureChange {
 public:
     explicit StructureChange(Connection& c);
@@ -128,11 +145,15 @@ public:
     // the savepoint and reloads the schema.
     void Commit(const QStringList& checkTables = {});
     const Schema& Before() const { return *m_before; }
+    // The structure the change writes into the metadata, which becomes the connection's
+    // schema at the commit: a copy of Before() to change, and the one changed so far.
+    Schema& After();
     sqlite3* Db() const { return m_c.db; }
 
 private:
     Connection& m_c;
     std::shared_ptr<Schema> m_before;
+    std::shared_ptr<Schema> m_after;
     bool m_done = false;
     bool m_fkWasOn = false;
 };

@@ -5,6 +5,8 @@
 #include "SchemaInt.h"
 #include "StatementInt.h"
 
+#include <exception>
+
 namespace dao {
 
 using detail::ColumnMeta;
@@ -210,10 +212,9 @@ void TableDef::Append()
     detail::ExecRaw(db, detail::CreateTableSql(t, t.name, change.Before().relations));
     for (const IndexInfo& ix : t.indexes)
         CreateSqliteIndex(db, t, ix);
-    {
-        const std::shared_ptr<detail::Schema> now = detail::ReadSchema(db);
-        detail::CreateTriggers(db, *now, *now->Find(t.name));
-    }
+    detail::Schema& after = change.After();
+    after.Put(t);
+    detail::CreateTriggers(db, after, *after.Find(t.name));
     change.Commit();
     m_impl->isNew = false;
     m_impl->def = Table();
@@ -315,12 +316,14 @@ void TableDef::CreateField(const FieldInfo& field)
     StructureChange change(m_db.Conn());
     sqlite3* db = change.Db();
     detail::WriteTableMeta(db, t);
+    detail::Schema& after = change.After();
+    after.Put(t);
     if (col.attributes & dbAutoIncrField) {
         // A counter becomes the rowid: the table is rebuilt, the rows keep their numbers.
         QStringList sources;
         for (const ColumnMeta& c : t.columns)
             sources << (Same(c.name, col.name) ? QStringLiteral("rowid") : Ident(c.name));
-        detail::RebuildTable(db, change.Before(), old, t, sources);
+        detail::RebuildTable(db, change.Before(), after, old, t, sources);
     } else {
         detail::ExecRaw(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
                                 .arg(Ident(t.name), detail::ColumnDefinition(col)));
@@ -328,10 +331,65 @@ void TableDef::CreateField(const FieldInfo& field)
         if (!detail::SqlDefault(col).isEmpty())
             detail::ExecRaw(db, QStringLiteral("UPDATE %1 SET %2=NULL")
                                     .arg(Ident(t.name), Ident(col.name)));
-        const std::shared_ptr<detail::Schema> now = detail::ReadSchema(db);
-        detail::RegenerateTriggers(db, *now, {t.name});
+        detail::RegenerateTriggers(db, after, {t.name});
     }
     change.Commit();
+}
+
+void TableDef::CreateFields(const std::vector<FieldInfo>& fields)
+{
+    bool counter = false;
+    for (const FieldInfo& f : fields)
+        counter = counter || (f.attributes & dbAutoIncrField);
+    // A counter rebuilds the table: each field then goes on its own.
+    if (!m_impl->open || m_impl->isNew || counter || fields.size() < 2) {
+        for (const FieldInfo& f : fields)
+            CreateField(f);
+        return;
+    }
+    RequireCanUpdate(m_db);
+    const Table old = Current(m_db, m_impl->def.name);
+    Table t = old;
+    std::vector<ColumnMeta> added;
+    std::exception_ptr refused;
+    for (const FieldInfo& f : fields) {
+        try {
+            added.push_back(CheckedColumn(t, f));
+        } catch (const Error&) {
+            refused = std::current_exception();
+            break;
+        }
+        t.columns.push_back(added.back());
+        t.SortColumns();
+    }
+    if (added.empty())
+        std::rethrow_exception(refused);
+    try {
+        StructureChange change(m_db.Conn());
+        sqlite3* db = change.Db();
+        detail::WriteTableMeta(db, t);
+        detail::Schema& after = change.After();
+        after.Put(t);
+        QStringList nulls;
+        for (const ColumnMeta& col : added) {
+            detail::ExecRaw(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+                                    .arg(Ident(t.name), detail::ColumnDefinition(col)));
+            if (!detail::SqlDefault(col).isEmpty())
+                nulls << Ident(col.name) + QStringLiteral("=NULL");
+        }
+        // The rows already there hold Null; the defaults are for new records.
+        if (!nulls.isEmpty())
+            detail::ExecRaw(db, QStringLiteral("UPDATE %1 SET %2").arg(Ident(t.name), nulls.join(QLatin1Char(','))));
+        detail::RegenerateTriggers(db, after, {t.name});
+        change.Commit();
+    } catch (const Error&) {
+        // Rolled back: one by one, each field fails or stays as CreateField leaves it.
+        for (const FieldInfo& f : fields)
+            CreateField(f);
+        return;
+    }
+    if (refused)
+        std::rethrow_exception(refused);
 }
 
 void TableDef::DeleteField(const QString& name)
@@ -380,7 +438,10 @@ void TableDef::DeleteFields(const QStringList& names)
 
     StructureChange change(m_db.Conn());
     detail::WriteTableMeta(change.Db(), t);
-    detail::RebuildTable(change.Db(), change.Before(), old, t, sources);
+    detail::Schema& after = change.After();
+    after.Put(t);
+    if (!detail::DropColumnsInPlace(change.Db(), change.Before(), after, old, t, names))
+        detail::RebuildTable(change.Db(), change.Before(), after, old, t, sources);
     change.Commit();
 }
 
@@ -454,6 +515,9 @@ void TableDef::AlterField(const QString& name, const FieldInfo& newDefinition)
     }
     detail::WriteTableMeta(db, t);
     detail::WriteRelationsMeta(db, relations);
+    detail::Schema& after = change.After();
+    after.Put(t);
+    after.relations = relations;
     if (rebuild) {
         Table renamedOld = old;
         for (ColumnMeta& c : renamedOld.columns)
@@ -472,10 +536,9 @@ void TableDef::AlterField(const QString& name, const FieldInfo& newDefinition)
                 sources << (src ? Ident(src->name) : QString());
             }
         }
-        detail::RebuildTable(db, change.Before(), renamedOld, t, sources);
+        detail::RebuildTable(db, change.Before(), after, renamedOld, t, sources);
     } else {
-        const std::shared_ptr<detail::Schema> now = detail::ReadSchema(db);
-        detail::RegenerateTriggers(db, *now, retrigger);
+        detail::RegenerateTriggers(db, after, retrigger);
     }
     // Rows without a parent can only come from values of a related field that the change alters.
     const bool valuesKept = !rebuild
@@ -548,7 +611,9 @@ bool TableDef::ReplaceField(const QString& name, const FieldInfo& newDefinition,
     StructureChange change(m_db.Conn());
     sqlite3* db = change.Db();
     detail::WriteTableMeta(db, t);
-    detail::RebuildTable(db, change.Before(), old, t, sources);
+    detail::Schema& after = change.After();
+    after.Put(t);
+    detail::RebuildTable(db, change.Before(), after, old, t, sources);
     QString broken = detail::FieldRulesBroken(t, to);
     if (IsNumeric(to.type))
         broken = (broken.isEmpty() ? QString() : broken + QStringLiteral(" OR "))
@@ -609,8 +674,10 @@ void TableDef::SetName(const QString& newName)
     detail::WriteRelationsMeta(db, relations);
     detail::CreateIndexes(db, t);
     retrigger << name;
-    const std::shared_ptr<detail::Schema> now = detail::ReadSchema(db);
-    detail::RegenerateTriggers(db, *now, retrigger);
+    detail::Schema& after = change.After();
+    after.Put(t, old.name);
+    after.relations = relations;
+    detail::RegenerateTriggers(db, after, retrigger);
     change.Commit();
     m_impl->def.name = name;
 }
@@ -642,8 +709,9 @@ void TableDef::CreateIndex(const IndexInfo& index)
     }
     CreateSqliteIndex(db, t, ix);
     detail::WriteTableMeta(db, t);
-    const std::shared_ptr<detail::Schema> now = detail::ReadSchema(db);
-    detail::RegenerateTriggers(db, *now, {t.name});
+    detail::Schema& after = change.After();
+    after.Put(t);
+    detail::RegenerateTriggers(db, after, {t.name});
     change.Commit();
 }
 
@@ -675,8 +743,9 @@ void TableDef::DeleteIndex(const QString& name)
     sqlite3* db = change.Db();
     detail::DropIndex(db, old, *ix);
     detail::WriteTableMeta(db, t);
-    const std::shared_ptr<detail::Schema> now = detail::ReadSchema(db);
-    detail::RegenerateTriggers(db, *now, {t.name});
+    detail::Schema& after = change.After();
+    after.Put(t);
+    detail::RegenerateTriggers(db, after, {t.name});
     change.Commit();
 }
 

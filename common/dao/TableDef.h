@@ -36,6 +36,9 @@ public:
     FieldInfo GetFieldInfo(const QString& name) const;   // kErrItemNotFound when missing
     // Adds a field: Null in the rows already there, its default for new records.
     void CreateField(const FieldInfo& field);
+    // Adds the fields as CreateField one after the other would, in one structure change: the
+    // first field refused stops it with CreateField's error, after the fields before it.
+    void CreateFields(const std::vector<FieldInfo>& fields);
     void DeleteField(const QString& name);
     // Deletes the fields in one table rebuild, as DeleteField one after the other would;
     // the first field refused stops it with DeleteField's error, and nothing is deleted.

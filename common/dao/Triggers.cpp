@@ -285,31 +285,41 @@ namespace {
 // list; the triggers that read as they would be made stay.
 void Regenerate(sqlite3* db, const Schema& s, const QStringList& tables, QStringList* pending)
 {
-    // The generated triggers there are, by table, in the order they were made. A table whose
-    // triggers read as they would be made keeps them: each CREATE and DROP scans the whole
-    // schema, and the triggers of a table fire in the order of their making.
+    // The generated triggers of the given tables, by table, in the order they were made. A
+    // table keeps the leading triggers that read as they would be made and loses the rest:
+    // each CREATE and DROP scans the whole schema, and the triggers of a table fire in the
+    // order of their making. Names with other than ASCII letters are matched here below, as
+    // SQLite folds the case of ASCII letters only.
     QHash<QString, std::vector<TriggerText>> present;
     {
+        QStringList names;
+        for (const QString& name : tables)
+            names << Literal(name);
         Statement st(db, QStringLiteral("SELECT tbl_name, name, sql FROM sqlite_master WHERE type='trigger'"
-                                        " AND substr(name,1,9)='kavro_tr_' ORDER BY rowid"));
+                                        " AND substr(name,1,9)='kavro_tr_' AND (tbl_name COLLATE NOCASE IN (%1)"
+                                        " OR length(tbl_name) <> length(CAST(tbl_name AS BLOB))) ORDER BY rowid")
+                             .arg(names.join(QLatin1Char(','))));
         while (st.Step())
             present[st.Text(0).toLower()].push_back({st.Text(1), st.Text(2)});
     }
     for (const QString& name : tables) {
+        const auto it = present.constFind(name.toLower());
         const Table* t = s.Find(name);
         const std::vector<TriggerText> wanted = t ? TriggerTexts(s, *t) : std::vector<TriggerText>();
-        const auto it = present.constFind(name.toLower());
         const std::vector<TriggerText> none;
         const std::vector<TriggerText>& there = it == present.constEnd() ? none : *it;
-        if (there == wanted)
+        size_t kept = 0;
+        while (kept < there.size() && kept < wanted.size() && there[kept] == wanted[kept])
+            ++kept;
+        if (kept == there.size() && kept == wanted.size())
             continue;
-        for (const TriggerText& tr : there)
-            ExecRaw(db, QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(Ident(tr.name)));
-        if (pending && !wanted.empty())
+        for (size_t i = kept; i < there.size(); ++i)
+            ExecRaw(db, QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(Ident(there[i].name)));
+        if (pending && kept < wanted.size())
             AddPending(*pending, name);
         else
-            for (const TriggerText& tr : wanted)
-                ExecRaw(db, tr.sql);
+            for (size_t i = kept; i < wanted.size(); ++i)
+                ExecRaw(db, wanted[i].sql);
         present.remove(name.toLower());
     }
 }

@@ -259,3 +259,105 @@ TEST_F(TableDefAlterTest, DeferredTriggersHoldAtEveryWriteAndEndAsMadeOneByOne)
 }
 
 } // namespace
+
+namespace {
+
+// What a deletion of fields leaves: the table's schema entries and the sqlite_sequence
+// names in their order, the rows, and the error of a row that breaks a rule.
+struct AfterDeletion {
+    QString schema, sequence, rows;
+    int tooLong = 0;
+    bool inPlace = false;   // the table kept its schema entry: it was not made anew
+};
+
+AfterDeletion DeleteFieldsOf(int rows)
+{
+    TableSpec terms = Terms();
+    terms.fields.push_back(MakeField("Note", dbText, 30, dbVariableField, true, QString(), false, 4));
+    terms.fields.push_back(MakeField("Weight", dbDouble, 8, dbFixedField, false, "1", false, 5));
+    TableSpec later{"Later", {CounterField(), MakeField("Name", dbText, 10)}, {}};
+    TestDatabase t{{terms, later}};
+    t.Exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<%1)"
+                          " INSERT INTO Terms(Term, Count, Note, Weight) SELECT 'term ' || i, i, 'note', i/2.0 FROM n")
+               .arg(rows));
+    t.Exec("INSERT INTO Later(Name) VALUES('x')");
+    t.Exec("DELETE FROM Terms WHERE ID=1");
+    const QString entry = QStringLiteral("SELECT rowid FROM sqlite_master WHERE type='table' AND name='Terms'");
+    const QString entryBefore = t.Query(entry);
+    TableDef td(t.Db());
+    td.Open("Terms");
+    td.DeleteFields({"Note", "Weight"});
+    AfterDeletion a;
+    a.inPlace = t.Query(entry) == entryBefore;
+    a.schema = t.Query("SELECT group_concat(type || ':' || name || ':' || ifnull(sql,''), '|') FROM"
+                       " (SELECT * FROM sqlite_master WHERE tbl_name='Terms' ORDER BY type, rowid)");
+    a.sequence = t.Query("SELECT group_concat(name || seq, ',') FROM (SELECT * FROM sqlite_sequence ORDER BY rowid)");
+    a.rows = t.Query("SELECT count(*) || ':' || sum(ID) || ':' || sum(Count) || ':' || min(Term) FROM Terms");
+    a.tooLong = ErrorOf([&] { t.Exec("INSERT INTO Terms(Term) VALUES('much too long for the term')"); });
+    EXPECT_EQ(td.GetFieldCount(), 3);
+    return a;
+}
+
+} // namespace
+
+// A large table loses its fields in place, a small one through a rebuild: both end alike.
+TEST(TableDefDeleteFields, ALargeTableEndsAsTheRebuildLeavesASmallOne)
+{
+    const AfterDeletion small = DeleteFieldsOf(3);
+    const AfterDeletion large = DeleteFieldsOf(20005);
+    EXPECT_FALSE(small.inPlace);
+    EXPECT_TRUE(large.inPlace);
+    EXPECT_EQ(small.rows, "2:5:5:term 2");
+    EXPECT_EQ(large.rows, "20004:200110014:200110014:term 10");
+    EXPECT_EQ(small.sequence, "Later1,Terms3");
+    EXPECT_EQ(large.sequence, "Later1,Terms20005");
+    EXPECT_EQ(small.schema, large.schema);
+    EXPECT_NE(small.schema.indexOf("CREATE TABLE \"Terms\"(\"ID\" INTEGER PRIMARY KEY AUTOINCREMENT,"
+                                   "\"Term\" TEXT(20) COLLATE NOCASE DEFAULT 'unknown',\"Count\" INTEGER DEFAULT 0)"),
+              -1) << small.schema.toStdString();
+    EXPECT_EQ(small.tooLong, kErrFieldTooSmall);
+    EXPECT_EQ(large.tooLong, kErrFieldTooSmall);
+}
+
+// Fields added together end as fields added one by one; a refused field stops the rest after
+// the ones before it are added.
+TEST(TableDefCreateFields, TogetherAsOneByOne)
+{
+    const std::vector<FieldInfo> fields{MakeField("Colour", dbText, 10, dbVariableField, false, "white", true, 1),
+                                        MakeField("Size", dbInteger, 2, dbFixedField, false, "7", false, 3),
+                                        MakeField("Note", dbText, 30, dbVariableField, true)};
+    auto state = [](TestDatabase& t, TableDef& td) {
+        QStringList fields;
+        for (int i = 0; i < td.GetFieldCount(); ++i)
+            fields << td.GetFieldInfo(i).name;
+        t.Exec("INSERT INTO Terms(Term) VALUES('new')");
+        return fields.join(',') + '|'
+               + t.Query("SELECT group_concat(ifnull(Colour,'null') || ifnull(Size,'null') || ifnull(Note,'null'), ',')"
+                         " FROM (SELECT * FROM Terms ORDER BY ID)")
+               + '|' + t.Query("SELECT sql FROM sqlite_master WHERE name='Terms'") + '|'
+               + t.Query("SELECT group_concat(name || sql, '|') FROM (SELECT * FROM sqlite_master WHERE type='trigger' ORDER BY rowid)")
+               + '|' + QString::number(ErrorOf([&] { t.Exec("UPDATE Terms SET Colour='much too long'"); }));
+    };
+    TestDatabase one{{Terms()}};
+    TestDatabase together{{Terms()}};
+    for (TestDatabase* t : {&one, &together})
+        t->Exec("INSERT INTO Terms(Term, Count) VALUES('alpha', 1), ('beta', 2)");
+    TableDef a(one.Db());
+    a.Open("Terms");
+    for (const FieldInfo& f : fields)
+        a.CreateField(f);
+    TableDef b(together.Db());
+    b.Open("Terms");
+    b.CreateFields(fields);
+    const QString made = state(together, b);
+    EXPECT_EQ(state(one, a), made);
+    EXPECT_NE(made.indexOf("|nullnullnull,nullnullnull,white7null|"), -1) << made.toStdString();
+    EXPECT_TRUE(made.endsWith("|3163")) << made.toStdString();
+
+    TestDatabase refused{{Terms()}};
+    TableDef c(refused.Db());
+    c.Open("Terms");
+    EXPECT_EQ(ErrorOf([&] { c.CreateFields({fields[0], MakeField("term", dbText, 5), fields[2]}); }), 3191);
+    EXPECT_EQ(c.GetFieldCount(), 4);
+    EXPECT_EQ(c.GetFieldInfo(1).name, "Colour");
+}

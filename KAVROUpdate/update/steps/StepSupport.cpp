@@ -161,16 +161,29 @@ dao::FieldInfo ToFieldInfo(const FieldSpec& s)
 
 void CreateFields(CTabDef& td, std::initializer_list<FieldSpec> fields)
 {
+    std::vector<dao::FieldInfo> infos;
     for (const FieldSpec& f : fields)
-        td.CreateField(ToFieldInfo(f));
+        infos.push_back(ToFieldInfo(f));
+    td.CreateFields(infos);
 }
 
 void CreateFieldsIfMissing(CTabDef& td, std::initializer_list<FieldSpec> fields)
 {
-    for (const FieldSpec& f : fields)
-        createFieldIfMissing(td, QString::fromLatin1(f.name), f.type, f.size, f.attributes,
-                             f.allowZeroLength, QString::fromUtf8(f.defaultValue), f.required,
-                             f.position);
+    // The missing fields, each once, as createFieldIfMissing one after the other finds them.
+    std::vector<dao::FieldInfo> missing;
+    for (const FieldSpec& f : fields) {
+        const QString name = QString::fromLatin1(f.name);
+        if (CDBStructureFunctions::FieldExists(td, name))
+            continue;
+        bool taken = false;
+        for (const dao::FieldInfo& m : missing)
+            taken = taken || m.name.compare(name, Qt::CaseInsensitive) == 0;
+        if (!taken)
+            missing.push_back(CDBStructureFunctions::MakeFieldInfo(name, f.type, f.size, f.attributes,
+                                                                   f.allowZeroLength, QString::fromUtf8(f.defaultValue),
+                                                                   f.required, f.position));
+    }
+    td.CreateFields(missing);
 }
 
 void AddFieldsIfMissing(dao::Database& db, const QString& table,
