@@ -98,6 +98,8 @@ private:
     static constexpr qint64 kGap = 3;
     // Cells a sparse row moves at most to take in a cell; beyond, the cell is a far one.
     static constexpr qint64 kMoves = 64;
+    // The most room a new run takes from the row above it.
+    static constexpr int kRoomOfAbove = 64;
 
     static quint64 Key(int row, int column) { return (quint64(quint32(row)) << 32) | quint32(column); }
 
@@ -162,10 +164,16 @@ private:
     bool Widen(Run& run, int row, int column)
     {
         if (run.size == 0) {
-            run.values.reset(new T[1]);
-            run.values[0] = m_default;
+            // A row begun where the row above begins is given that row's room: dense rows
+            // of equal width then fill without growing.
+            const Run* above = row > INT32_MIN ? RunOf(row - 1) : nullptr;
+            const int capacity =
+                above && above->first == column ? std::clamp(above->size, 1, kRoomOfAbove) : 1;
+            run.values.reset(new T[size_t(capacity)]);
+            std::fill_n(run.values.get(), size_t(capacity), m_default);
             run.first = column;
-            run.size = run.capacity = 1;
+            run.size = 1;
+            run.capacity = capacity;
             Take(run, row, column, column);
             return true;
         }

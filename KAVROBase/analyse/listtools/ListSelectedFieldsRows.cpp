@@ -22,9 +22,67 @@
 #include <QDate>
 #include <QLocale>
 
+#include <vector>
+
 namespace {
 
 const QString kError = QStringLiteral("ErrorCaseError");
+
+// How a field's value is shown, told by its heading (the first of these it names).
+enum class Shown { AsStored, Latitude, Longitude, SpeciesName, Date, Cover };
+
+Shown ShownByHeading(const QString& heading)
+{
+    if (heading.contains(QLatin1String("Latitude")))
+        return Shown::Latitude;
+    if (heading.contains(QLatin1String("Longitude")))
+        return Shown::Longitude;
+    if (heading.contains(QLatin1String("Species name")))
+        return Shown::SpeciesName;
+    if (heading.contains(QLatin1String("Date")))
+        return Shown::Date;
+    if (heading.contains(QLatin1String("Cover")))
+        return Shown::Cover;
+    return Shown::AsStored;
+}
+
+QString ShownText(QString text, Shown shown, bool checked)
+{
+    switch (shown) {
+    case Shown::Latitude:
+        if (checked)
+            text = CRechenFunktionen::FormatDms(num::LeadingDouble(text), false);
+        break;
+    case Shown::Longitude:
+        if (checked)
+            text = CRechenFunktionen::FormatDms(num::LeadingDouble(text), true);
+        break;
+    case Shown::SpeciesName:
+        if (checked) {
+            CTaxaSet taxa;
+            taxa.Open();
+            if (taxa.IsEOF()) {
+                ui::Message("There is no record in the table [Taxa]\nYou will get no output in this case.");
+            } else if (taxa.FindFirst("[SpeciesName]=" + dao::QuoteText(text))) {
+                text = CCommonFunctions::ComposeFullTaxonName(
+                    true, QString(), taxa.m_Genus, taxa.m_Epithet, taxa.m_AuthorEpithet,
+                    taxa.m_SubSpecies, taxa.m_AuthorSsp, taxa.m_Variety, taxa.m_AuthorVar);
+            }
+            taxa.Close();
+        }
+        break;
+    case Shown::Date:
+        if (checked)
+            text = text.left(4);
+        break;
+    case Shown::Cover:
+        text = num::Format("%0.2f", num::LeadingDouble(text));
+        break;
+    case Shown::AsStored:
+        break;
+    }
+    return text;
+}
 
 // Where a cell text is computed; the number of the message about an unknown label.
 enum class Pass { First, List, DistinctCompare, DistinctWrite, Group };
@@ -112,12 +170,9 @@ bool ComputedReleveText(const QString& label, const QString& releve, const Keys&
     return true;
 }
 
-// The text of column j of the current record; key columns are looked for among 0 .. limit.
-QString CellText(int j, Pass pass, int limit, const dao::Recordset& set, const CTableau& desc)
+// The text of the computed column j (label kind 19) of the current record.
+QString ComputedCellText(int j, Pass pass, int limit, const dao::Recordset& set, const CTableau& desc)
 {
-    if (desc.GetCellLong(j, kLsfKind) != 19)
-        return FieldValueText(set.GetFieldValue(desc.GetCellText(j, kLsfAlias)), j, desc);
-
     const QString from = desc.GetCellText(-1, kLsfQualified);
     const QString label = desc.GetCellText(j, kLsfLabel);
     const Keys keys = FindKeys(desc, limit);
@@ -141,16 +196,59 @@ QString CellText(int j, Pass pass, int limit, const dao::Recordset& set, const C
     return QStringLiteral("-");
 }
 
-// A written cell: its text, its column's rectangle in its row, white, left aligned.
-void WriteCell(CTableau& result, const CTableau& desc, int row, int column, const QString& text)
+
+// The text of column j of the current record; key columns are looked for among 0 .. limit.
+QString CellText(int j, Pass pass, int limit, const dao::Recordset& set, const CTableau& desc)
 {
+    if (desc.GetCellLong(j, kLsfKind) != 19)
+        return FieldValueText(set.GetFieldValue(desc.GetCellText(j, kLsfAlias)), j, desc);
+    return ComputedCellText(j, pass, limit, set, desc);
+}
+
+// What the reading needs of a description row, looked up once for the run.
+struct Column {
+    bool computed = false;   // label kind 19
+    QString alias;
+    Shown shown = Shown::AsStored;
+    bool checked = false;
+    int left = 0;            // of its rectangle: the widths of the columns before it
+    int width = 0;
+};
+
+std::vector<Column> Columns(const CTableau& desc, int count)
+{
+    std::vector<Column> columns(static_cast<size_t>(count));
     int left = 0;
-    for (int c = 0; c < column; ++c)
-        left += desc.GetCellLong(c, kLsfWidth);
+    for (int j = 0; j < count; ++j) {
+        Column& c = columns[size_t(j)];
+        c.computed = desc.GetCellLong(j, kLsfKind) == 19;
+        c.alias = desc.GetCellText(j, kLsfAlias);
+        c.shown = ShownByHeading(desc.GetCellText(j, kLsfHeading));
+        c.checked = desc.GetCellText(j, kLsfOption) == QLatin1String("checked");
+        c.left = left;
+        c.width = desc.GetCellLong(j, kLsfWidth);
+        left += c.width;
+    }
+    return columns;
+}
+
+// CellText by the looked-up description of the columns.
+QString ColumnText(const std::vector<Column>& columns, int j, Pass pass, int limit,
+                   const dao::Recordset& set, const CTableau& desc)
+{
+    const Column& c = columns[size_t(j)];
+    if (c.computed)
+        return ComputedCellText(j, pass, limit, set, desc);
+    return ShownText(CCommonFunctions::VariantValueToText(set.GetFieldValue(c.alias)), c.shown,
+                     c.checked);
+}
+
+// A written cell: its text, its column's rectangle in its row, white, left aligned.
+void WriteCell(CTableau& result, const Column& c, int row, int column, const QString& text)
+{
     const int top = 16 * row;
     result.SetCellText(row, column, text);
-    result.SetCellRect(row, column,
-                       CRectL{left, top, left + desc.GetCellLong(column, kLsfWidth), top + 16});
+    result.SetCellRect(row, column, CRectL{c.left, top, c.left + c.width, top + 16});
     result.SetCellColour(row, column, 0xFFFFFF);
     result.SetCellLong(row, column, 0);
 }
@@ -168,35 +266,9 @@ void Step(lsf::RowsRun& run, int count)
 
 QString FieldValueText(const dao::Value& value, int column, const CTableau& desc)
 {
-    QString text = CCommonFunctions::VariantValueToText(value);
-    const QString heading = desc.GetCellText(column, kLsfHeading);
-    const bool checked = desc.GetCellText(column, kLsfOption) == QLatin1String("checked");
-    if (heading.contains(QLatin1String("Latitude"))) {
-        if (checked)
-            text = CRechenFunktionen::FormatDms(num::LeadingDouble(text), false);
-    } else if (heading.contains(QLatin1String("Longitude"))) {
-        if (checked)
-            text = CRechenFunktionen::FormatDms(num::LeadingDouble(text), true);
-    } else if (heading.contains(QLatin1String("Species name"))) {
-        if (checked) {
-            CTaxaSet taxa;
-            taxa.Open();
-            if (taxa.IsEOF()) {
-                ui::Message("There is no record in the table [Taxa]\nYou will get no output in this case.");
-            } else if (taxa.FindFirst("[SpeciesName]=" + dao::QuoteText(text))) {
-                text = CCommonFunctions::ComposeFullTaxonName(
-                    true, QString(), taxa.m_Genus, taxa.m_Epithet, taxa.m_AuthorEpithet,
-                    taxa.m_SubSpecies, taxa.m_AuthorSsp, taxa.m_Variety, taxa.m_AuthorVar);
-            }
-            taxa.Close();
-        }
-    } else if (heading.contains(QLatin1String("Date"))) {
-        if (checked)
-            text = text.left(4);
-    } else if (heading.contains(QLatin1String("Cover"))) {
-        text = num::Format("%0.2f", num::LeadingDouble(text));
-    }
-    return text;
+    return ShownText(CCommonFunctions::VariantValueToText(value),
+                     ShownByHeading(desc.GetCellText(column, kLsfHeading)),
+                     desc.GetCellText(column, kLsfOption) == QLatin1String("checked"));
 }
 
 // Key values are taken as stored: a date shown as its year still finds its relevé.
@@ -290,17 +362,18 @@ void WriteHeadings(RowsRun& run)
         result.SetCellColour(-1, 0, 0xFFFFFF);
         result.SetCellLong(-1, 0, 0);
     }
+    const std::vector<Column> columns = Columns(desc, n + 1);
     if (!run.juice) {
         const int last = frequency ? n : n - 1;
         for (int j = 0; j <= last; ++j) {
             QString heading = desc.GetCellText(j, kLsfHeading);
             if (!run.header && heading.contains('.'))
                 heading = heading.mid(heading.indexOf('.') + 1);
-            WriteCell(result, desc, 0, j, heading);
+            WriteCell(result, columns[size_t(j)], 0, j, heading);
         }
     } else {
         for (int j = 0; j < n; ++j)
-            WriteCell(result, desc, 0, j,
+            WriteCell(result, columns[size_t(j)], 0, j,
                       j == 0   ? QStringLiteral("Relevé number")
                       : j == 1 ? QStringLiteral("ID")
                                : desc.GetCellText(j, kLsfHeading));
@@ -312,6 +385,7 @@ void ReadRows(RowsRun& run)
     dao::Recordset& set = run.query;
     CTableau& desc = run.desc;
     const int n = run.fields;
+    const std::vector<Column> columns = Columns(desc, n + 1);
 
     // The current record's texts, for the comparisons of the groups.
     for (int j = 0; j < n; ++j)
@@ -321,11 +395,12 @@ void ReadRows(RowsRun& run)
     int count = 0;
     if (run.mode == 1 || run.mode == 2) {
         QString previous = kError;
+        QStringList texts;   // of the current record; its room is kept from row to row
         while (run.goOn && !set.IsEOF()) {
-            QStringList texts;
+            texts.clear();
             const Pass pass = run.mode == 1 ? Pass::List : Pass::DistinctCompare;
             for (int j = 0; j < n; ++j)
-                texts << CellText(j, pass, n - 1, set, desc);
+                texts << ColumnText(columns, j, pass, n - 1, set, desc);
             // Only the distinct list compares a row with the one before.
             QString key;
             if (run.mode == 2)
@@ -333,7 +408,7 @@ void ReadRows(RowsRun& run)
                     key += t + "|";
             if (run.mode == 1 || key != previous) {
                 for (int j = 0; j < n; ++j)
-                    WriteCell(run.result, desc, row, j, texts[j]);
+                    WriteCell(run.result, columns[size_t(j)], row, j, texts[j]);
                 ++row;
                 previous = key;
             }
@@ -350,8 +425,8 @@ void ReadRows(RowsRun& run)
                 continue;
             }
             for (int j = 0; j <= last; ++j)
-                WriteCell(run.result, desc, row, j, desc.GetCellText(j, kLsfGroup));
-            WriteCell(run.result, desc, row, countColumn, num::Format("%d", k));
+                WriteCell(run.result, columns[size_t(j)], row, j, desc.GetCellText(j, kLsfGroup));
+            WriteCell(run.result, columns[size_t(countColumn)], row, countColumn, num::Format("%d", k));
             Step(run, ++count);
             ++row;
         }
