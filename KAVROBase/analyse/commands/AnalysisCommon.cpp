@@ -55,8 +55,6 @@ QString AskOutputFile(const QString& section, const QString& key, const QString&
     return dlg.m_strFileName;
 }
 
-namespace {
-
 QStringList YearsOf(dao::Database& db, const QString& sql)
 {
     QStringList years;
@@ -70,8 +68,6 @@ QStringList YearsOf(dao::Database& db, const QString& sql)
     rs.Close();
     return years;
 }
-
-} // namespace
 
 QStringList YearsOfObservatories(dao::Database& db, const QStringList& observatories, const QString& sizeCondition)
 {

@@ -21,6 +21,10 @@ namespace speciesanalyses {
 // Empty after Cancel.
 QString AskOutputFile(const QString& section, const QString& key, const QString& defaultName);
 
+// The years (first four characters) of the dates the query's first column gives, each
+// once, in the order read.
+QStringList YearsOf(dao::Database& db, const QString& sql);
+
 // The years of the species records of the observatories' plots that meet the size
 // condition (a clause on [PlotSize] of [Plots], may be empty): the first four characters
 // of each [Date] above '0', in date order, each once. These are the years of the records

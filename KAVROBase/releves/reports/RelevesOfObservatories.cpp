@@ -26,22 +26,12 @@ QStringList YearsOfObservatories(dao::Database& db, const QStringList& observato
     QStringList quoted;
     for (const QString& o : observatories)
         quoted << dao::QuoteText(o);
-    QStringList years;
     if (quoted.isEmpty())
-        return years;
-    dao::Recordset rs(&db);
-    rs.Open(dao::dbOpenSnapshot,
-            QStringLiteral("SELECT DISTINCT [Releves].[Date] FROM [Releves] INNER JOIN [Plots] ON "
+        return {};
+    return speciesanalyses::YearsOf(
+        db, QStringLiteral("SELECT DISTINCT [Releves].[Date] FROM [Releves] INNER JOIN [Plots] ON "
                            "[Releves].[PlotNumber]=[Plots].[PlotNumber] WHERE [Plots].[KavObs] IN (")
-                + quoted.join(u',') + QStringLiteral(") AND [Releves].[Date]>'0' ORDER BY [Releves].[Date]"),
-            dao::dbReadOnly);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        const QString year = rs.GetFieldValue(0).ToText().left(4);
-        if (!years.contains(year))
-            years << year;
-    }
-    rs.Close();
-    return years;
+                + quoted.join(u',') + QStringLiteral(") AND [Releves].[Date]>'0' ORDER BY [Releves].[Date]"));
 }
 
 } // namespace
