@@ -152,21 +152,22 @@ public:
             v = ValueOf(p);
     }
 
-    // The cells of row k into the bound members, binding[i] the binding of cell i (-1:
+    // The cells of row k into the bound members, bindingOf(i) the binding of cell i (-1:
     // none). A cell of the member's own kind is written as it is, any other through its
     // value, as SetMember writes it.
-    template <class SetMember>
-    void ToMembers(size_t k, size_t cells, const int* binding, const std::vector<FieldExchange::Binding>& bs,
-                   const SetMember& setMember) const
+    template <class BindingOf, class SetMember>
+    void ToMembers(size_t k, size_t cells, const BindingOf& bindingOf,
+                   const std::vector<FieldExchange::Binding>& bs, const SetMember& setMember) const
     {
         using K = FieldExchange::Kind;
         const char* p = m_bytes.data() + m_at[k];
         for (size_t i = 0; i < cells; ++i) {
-            if (binding[i] < 0) {
+            const int binding = bindingOf(i);
+            if (binding < 0) {
                 Skip(p);
                 continue;
             }
-            const FieldExchange::Binding& b = bs[size_t(binding[i])];
+            const FieldExchange::Binding& b = bs[size_t(binding)];
             const char kind = *p;
             if (kind == kText && b.kind == K::Text) {
                 ++p;
@@ -374,7 +375,6 @@ struct Recordset::Impl {
     mutable std::vector<Value> cur;
     mutable size_t curRow = kNoRow;
     static constexpr size_t kNoRow = SIZE_MAX;
-    std::vector<int> bindingOfCell;   // the binding of each column, -1 for none
 
     // The block of rows fetched last: keys[blockFirst ... blockFirst + block.Size() - 1],
     // read at blockStamp; a record that was gone has no row.
@@ -677,10 +677,7 @@ struct Recordset::Impl {
     {
         const auto& bs = fx.Bindings();
         if (curRow != kNoRow) {
-            bindingOfCell.resize(cols.size());
-            for (size_t i = 0; i < cols.size(); ++i)
-                bindingOfCell[i] = cols[i].binding;
-            block.ToMembers(curRow, cols.size(), bindingOfCell.data(), bs, SetMember);
+            block.ToMembers(curRow, cols.size(), [this](size_t i) { return cols[i].binding; }, bs, SetMember);
             return;
         }
         for (const Col& c : cols)
