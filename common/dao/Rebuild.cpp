@@ -226,6 +226,14 @@ bool StoredAsDefined(const QString& sql, const Table& t, const std::vector<Relat
     return QStringView(sql).mid(at) == QStringView(expected).mid(expectedAt);
 }
 
+// The CREATE TABLE statement the file stores for the table; empty where it has none.
+QString StoredTableSql(sqlite3* db, const QString& table)
+{
+    Statement stored(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
+    stored.BindText(1, table);
+    return stored.Step() ? stored.Text(0) : QString();
+}
+
 void AddRelated(QStringList& list, const Schema& s, const QString& table)
 {
     if (!list.contains(table, Qt::CaseInsensitive))
@@ -260,12 +268,8 @@ bool DropColumnsInPlace(sqlite3* db, const Schema& before, const Schema& after, 
     }
     if (columns.isEmpty() || RowsUpTo(db, from.name, kRowsCopiedTwice) <= kRowsCopiedTwice)
         return false;
-    {
-        Statement stored(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
-        stored.BindText(1, from.name);
-        if (!stored.Step() || stored.Text(0) != CreateTableSql(from, from.name, before.relations))
-            return false;
-    }
+    if (StoredTableSql(db, from.name) != CreateTableSql(from, from.name, before.relations))
+        return false;
     QStringList retrigger{to.name};
     AddRelated(retrigger, before, from.name);
     AddRelated(retrigger, after, to.name);
@@ -276,9 +280,7 @@ bool DropColumnsInPlace(sqlite3* db, const Schema& before, const Schema& after, 
     try {
         for (const QString& name : columns)
             ExecRaw(db, QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(Ident(from.name), Ident(from.Find(name)->name)));
-        Statement stored(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
-        stored.BindText(1, to.name);
-        dropped = stored.Step() && stored.Text(0) == CreateTableSql(to, to.name, after.relations);
+        dropped = StoredTableSql(db, to.name) == CreateTableSql(to, to.name, after.relations);
     } catch (const Error&) {
         dropped = false;
     }
@@ -316,21 +318,16 @@ void RebuildTables(sqlite3* db, const Schema& before, const Schema& after, const
     // SQLite's file format allows without touching a row or an index; any other is rebuilt.
     QStringList rebuild;
     std::vector<std::pair<QString, QString>> restated;   // table, new statement
-    {
-        Statement stored(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
-        for (const QString& name : tables) {
-            const Table* t = after.Find(name);
-            const Table* was = before.Find(name);
-            if (!t)
-                continue;
-            stored.Reset();
-            stored.BindText(1, t->name);
-            const bool canonical = was && stored.Step() && StoredAsDefined(stored.Text(0), *was, before.relations);
-            if (canonical)
-                restated.emplace_back(t->name, CreateTableSql(*t, t->name, after.relations));
-            else
-                rebuild << t->name;
-        }
+    for (const QString& name : tables) {
+        const Table* t = after.Find(name);
+        const Table* was = before.Find(name);
+        if (!t)
+            continue;
+        const QString stored = was ? StoredTableSql(db, t->name) : QString();
+        if (!stored.isEmpty() && StoredAsDefined(stored, *was, before.relations))
+            restated.emplace_back(t->name, CreateTableSql(*t, t->name, after.relations));
+        else
+            rebuild << t->name;
     }
     if (!restated.empty()) {
         Statement version(db, QStringLiteral("PRAGMA schema_version"));
