@@ -241,6 +241,33 @@ bool deleteMainProgramRegistryKey(const QString& subKey)
     return ok;
 }
 
+namespace {
+
+// The characters QChar::isSpace counts: the ASCII controls and space, NEL, and the Unicode
+// separators (Zs, Zl, Zp).
+QString SqlSpaceCharacters()
+{
+    return QStringLiteral("char(9,10,11,12,13,32,133,160,5760,8192,8193,8194,8195,8196,8197,8198,8199,8200,"
+                          "8201,8202,8232,8233,8239,8287,12288)");
+}
+
+} // namespace
+
+QString SqlTrimmedLeft(const QString& expression)
+{
+    return QStringLiteral("ltrim(%1,%2)").arg(expression, SqlSpaceCharacters());
+}
+
+QString SqlTrimmedRight(const QString& expression)
+{
+    return QStringLiteral("rtrim(%1,%2)").arg(expression, SqlSpaceCharacters());
+}
+
+QString SqlTrimmed(const QString& expression)
+{
+    return QStringLiteral("trim(%1,%2)").arg(expression, SqlSpaceCharacters());
+}
+
 void trimPlotNumbers(dao::Recordset& set)
 {
     set.Requery();
@@ -318,11 +345,28 @@ bool CreateMissingReleves(dao::Recordset& set, dao::Database& db, Progress& prog
     set.MoveFirst();
     long number = 0;
     const QString kept = progress.text;
+    const QString of = QStringLiteral(" of ") + QString::number(count);
+    // The plot number and date of the record before when their relevé was known then; the
+    // next records of a plot and date are then known too.
+    QString knownPlot;
+    QString knownDate;
+    bool lastKnown = false;
     for (; !set.IsEOF(); set.MoveNext()) {
         ++number;
-        progress.Set(kept + QStringLiteral("\n record: %1 of %2").arg(number).arg(count));
+        progress.Set(kept + QStringLiteral("\n record: ") + QString::number(number) + of);
         const QString plot = TextOf(set.GetFieldValue(QStringLiteral("[PNR]")));
         const QString date = TextOf(set.GetFieldValue(QStringLiteral("[Date]")));
+        if (plot.isEmpty() || plot == QLatin1StringView("unspecified"))
+            continue;
+        if (lastKnown && plot == knownPlot && date == knownDate)
+            continue;
+        lastKnown = false;
+        if (known.contains(ReleveKeyOfCriterion(plot, date))) {
+            knownPlot = plot;
+            knownDate = date;
+            lastKnown = true;
+            continue;
+        }
         QString person = QStringLiteral("unknown");
         QString fieldbook = QStringLiteral("unknown");
         if (hasPersons) {
@@ -335,10 +379,6 @@ bool CreateMissingReleves(dao::Recordset& set, dao::Database& db, Progress& prog
             if (v.GetKind() == dao::Value::Kind::Text)
                 fieldbook = v.ToText();
         }
-        if (plot.isEmpty() || plot == QLatin1StringView("unspecified"))
-            continue;
-        if (known.contains(ReleveKeyOfCriterion(plot, date)))
-            continue;
         const QString releveNumber = CRechenFunktionen::NextFreeKey(
             releves, QStringLiteral("[ReleveNumber]"), plot + u'.' + date, 0, true, false);
         releves.AddNew();

@@ -102,6 +102,12 @@ void SetFieldOrdinalPosition(CTabDef& tableDef, const QString& fieldName, short 
 void MoveFieldToPositionOf(CTabDef& tableDef, const QString& referenceField,
                            const QString& fieldName);
 
+// The SQL of the text expression without the white space (each character that
+// QChar::isSpace counts) at its start, at its end, or at both ends; Null stays Null.
+QString SqlTrimmedLeft(const QString& expression);
+QString SqlTrimmedRight(const QString& expression);
+QString SqlTrimmed(const QString& expression);
+
 // The main program's name in the settings.
 inline constexpr const char* kMainProgram = "KAVROBase";
 

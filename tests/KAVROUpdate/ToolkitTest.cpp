@@ -5,6 +5,7 @@
 #include "support/TempDir.h"
 #include "testdb/TestDatabase.h"
 
+#include "steps/StepSupport.h"
 #include "Toolkit.h"
 
 #include "dao/Database.h"
@@ -294,6 +295,60 @@ TEST_F(OldTablesTest, RelevesAreFoundByKeyAsTheirCriterionFindsThem)
         SCOPED_TRACE(std::string(plot) + "/" + date);
         EXPECT_EQ(keys.contains(update::ReleveKeyOfCriterion(plot, date)), found(plot, date));
     }
+}
+
+TEST_F(OldTablesTest, RecordsOfOnePlotAndDateMakeOneReleveUnlessTheirNumberIsWrittenEncoded)
+{
+    // A plot number written XML-encoded is looked for decoded, so each of its records makes
+    // a relevé of its own; the others make one for each plot and date, in any order.
+    for (const char* values : {"'P1', '20050101'", "'P1', '20050101'", "'A&amp;B', '20050101'", "'P1', '20050101'",
+                               "'A&amp;B', '20050101'", "'A&amp;B', '20050101'", "'P1', ''", "'P1', ''",
+                               "'p1', '20050101'", "'P1', '20050101'"})
+        db.Execute(QStringLiteral("INSERT INTO [Plots] ([PNR], [Date]) VALUES (%1)").arg(QLatin1String(values)));
+    dao::Recordset set(&db);
+    set.Open(dao::dbOpenDynaset, "SELECT [PNR], [Date] FROM [Plots] ORDER BY [ID]");
+    update::Progress progress;
+    int shown = 0;
+    progress.show = [&shown](const QString&) { ++shown; };
+    EXPECT_TRUE(update::CreateMissingReleves(set, db, progress));
+    EXPECT_EQ(shown, 10);
+    EXPECT_EQ(Rows(db, "SELECT PNR, Date, count(*) FROM Releves GROUP BY PNR, Date ORDER BY min(ID)"),
+              (QStringList{"P1|20050101|1", "A&amp;B|20050101|3", "P1||1"}));
+}
+
+TEST(SqlTrimmed, RemovesTheWhiteSpaceThatQtRemoves)
+{
+    test::ScopedScriptedHost host;
+    test::TempDir dir;
+    dao::Database db;
+    db.Create(dir.File("trim.sqlite"));
+    QString spaces;
+    for (char32_t u = 1; u <= 0xFFFF; ++u)
+        if ((u < 0xD800 || u > 0xDFFF) && QChar(u).isSpace())
+            spaces += QChar(u);
+    const QString cases[] = {QString(), QStringLiteral(" "), QStringLiteral("Namibia"), QStringLiteral(" Namibia "),
+                             spaces + QStringLiteral("Côte d'Ivoire") + spaces,
+                             QStringLiteral("\t\u00A0a\u3000b\u2029"), QStringLiteral("\u200Bzero width\u200B"),
+                             QStringLiteral("\uFEFFmark\uFEFF"), QStringLiteral("x\u0085")};
+    // As the plot numbers lose their trailing blanks.
+    const auto trimmedRight = [](const QString& text) {
+        qsizetype n = text.size();
+        while (n > 0 && text.at(n - 1).isSpace())
+            --n;
+        return text.left(n);
+    };
+    for (const QString& text : cases) {
+        SCOPED_TRACE(text.toStdString());
+        // Compared by the engine, so that nothing reads the texts back.
+        const QString quoted = update::steps::Quoted(text);
+        EXPECT_EQ(Rows(db, QStringLiteral("SELECT %1 IS %2, %3 IS %4, %5 IS %6")
+                               .arg(update::SqlTrimmedLeft(quoted), update::steps::Quoted(update::steps::TrimmedLeft(text)),
+                                    update::SqlTrimmedRight(quoted), update::steps::Quoted(trimmedRight(text)),
+                                    update::SqlTrimmed(quoted), update::steps::Quoted(text.trimmed()))),
+                  QStringList{"1|1|1"});
+    }
+    EXPECT_EQ(Rows(db, QStringLiteral("SELECT coalesce(%1, 'null')").arg(update::SqlTrimmed("NULL"))),
+              QStringList{"null"});
 }
 
 TEST(MainProgramSettings, AKeyGoesWithItsSubKeys)

@@ -13,6 +13,8 @@
 #include "schema/DBStructureFunctions.h"
 #include "schema/TabDef.h"
 
+#include <QSet>
+
 namespace update::steps {
 
 namespace {
@@ -37,16 +39,46 @@ QString SlopeAndLandscapeNote(const dao::Recordset& rs, bool slope, bool landsca
     return note;
 }
 
+// The note of SlopeAndLandscapeNote as an expression of the plot's columns, which must read
+// as texts.
+QString SlopeAndLandscapeNoteSql(bool slope, bool landscape)
+{
+    auto code = [](const char* column) {
+        return QStringLiteral("coalesce(%1,'')").arg(update::SqlTrimmed(QString::fromLatin1(column)));
+    };
+    auto known = [](const QString& code) {
+        return QStringLiteral("CASE WHEN %1='unknown' THEN '' ELSE %1 END").arg(code);
+    };
+    const QString note = slope ? known(code("[SlopePositionCode]")) : QStringLiteral("''");
+    if (!landscape)
+        return note;
+    const QString land = code("[LandscapeCode]");
+    return QStringLiteral("CASE WHEN %1='unknown' THEN %2 ELSE %2||CASE WHEN %2<>'' THEN '; ' ELSE '' END||%1 END")
+        .arg(land, note);
+}
+
 void WriteNotes(const char* step, dao::Database& db, bool slope, bool landscape)
 {
-    ForEachRecord(step, db, QStringLiteral("SELECT * FROM [PlotMain]"), [&](dao::Recordset& rs) {
-        const QString note = SlopeAndLandscapeNote(rs, slope, landscape);
-        if (note.isEmpty())
-            return;
-        rs.Edit();
-        rs.SetFieldValue(QStringLiteral("[NotesCommon]"), note);
-        rs.Update();
-    });
+    const std::vector<short> types = FieldTypes(db, "PlotMain", {"SlopePositionCode", "LandscapeCode", "NotesCommon"});
+    const bool texts = (!slope || ReadsAsText(types[0])) && (!landscape || ReadsAsText(types[1]))
+                       && ReadsAsText(types[2]);
+    SetBasedOrWalk(
+        db, texts,
+        [&] {
+            const QString note = SlopeAndLandscapeNoteSql(slope, landscape);
+            db.Execute(QStringLiteral("UPDATE [PlotMain] SET [NotesCommon]=%1 WHERE %1<>''").arg(note),
+                       dao::dbFailOnError);
+        },
+        [&] {
+            ForEachRecord(step, db, QStringLiteral("SELECT * FROM [PlotMain]"), [&](dao::Recordset& rs) {
+                const QString note = SlopeAndLandscapeNote(rs, slope, landscape);
+                if (note.isEmpty())
+                    return;
+                rs.Edit();
+                rs.SetFieldValue(QStringLiteral("[NotesCommon]"), note);
+                rs.Update();
+            });
+        });
 }
 
 struct Copy {
@@ -314,12 +346,26 @@ bool UpdateStep20050315(StepContext& c)
         CreateFields(td, {Text("Country", 30)});
         td.Close();
     }
-    ForEachRecord(step, db, QStringLiteral("SELECT * FROM [PlotMain]"), [](dao::Recordset& rs) {
-        rs.Edit();
-        rs.SetFieldValue(QStringLiteral("[Country]"),
-                         TrimmedLeft(AsText(rs.GetFieldValue(QStringLiteral("[Temp]")))));
-        rs.Update();
-    });
+    // The country without leading white space; an empty one becomes "unknown" here at once,
+    // as the walk over the countries below would make it.
+    const std::vector<short> countryTypes = FieldTypes(db, "PlotMain", {"Temp", "Country"});
+    SetBasedOrWalk(
+        db, ReadsAsText(countryTypes[0]) && ReadsAsText(countryTypes[1]),
+        [&] {
+            const QString trimmed = update::SqlTrimmedLeft(QStringLiteral("[Temp]"));
+            db.Execute(QStringLiteral("UPDATE [PlotMain] SET [Country]=CASE WHEN coalesce(%1,'')='' "
+                                      "THEN 'unknown' ELSE %1 END")
+                           .arg(trimmed),
+                       dao::dbFailOnError);
+        },
+        [&] {
+            ForEachRecord(step, db, QStringLiteral("SELECT * FROM [PlotMain]"), [](dao::Recordset& rs) {
+                rs.Edit();
+                rs.SetFieldValue(QStringLiteral("[Country]"),
+                                 TrimmedLeft(AsText(rs.GetFieldValue(QStringLiteral("[Temp]")))));
+                rs.Update();
+            });
+        });
     {
         CTabDef td(db);
         td.Open(QStringLiteral("[PlotMain]"));
@@ -361,6 +407,8 @@ bool UpdateStep20050315(StepContext& c)
     {
         dao::Recordset countries(&db);
         countries.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [Countries]"));
+        // A country met before is in [Countries] already (found or added then).
+        QSet<QString> met;
         ForEachRecord(step, db, QStringLiteral("SELECT * FROM [PlotMain]"), [&](dao::Recordset& rs) {
             QString country = TrimmedLeft(AsText(rs.GetFieldValue(QStringLiteral("[Country]"))));
             if (country.isEmpty()) {
@@ -369,6 +417,9 @@ bool UpdateStep20050315(StepContext& c)
                 rs.SetFieldValue(QStringLiteral("[Country]"), country);
                 rs.Update();
             }
+            if (met.contains(country))
+                return;
+            met.insert(country);
             if (!countries.FindFirst(QStringLiteral("[Country]=") + Quoted(country))) {
                 countries.AddNew();
                 countries.SetFieldValue(QStringLiteral("[Country]"), country);

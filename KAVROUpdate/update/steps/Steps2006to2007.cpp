@@ -229,8 +229,17 @@ bool UpdateStep20070105(StepContext& c)
                        + QStringLiteral(" of 8 steps."));
         dao::Recordset set(&c.db);
         set.Open(dao::dbOpenDynaset, QStringLiteral("SELECT %1 FROM [%2]").arg(ReleveFields(c.db, name), name));
+        const short plotType = FieldTypes(c.db, table, {"PNR"}).front();
         try {
-            trimPlotNumbers(set);
+            SetBasedOrWalk(
+                c.db, plotType != 0 && ReadsAsText(plotType),
+                [&] {
+                    c.db.Execute(QStringLiteral("UPDATE [%1] SET [PNR]=%2 WHERE length([PNR])<>length(%2)")
+                                     .arg(name, SqlTrimmedRight(QStringLiteral("[PNR]"))),
+                                 dao::dbFailOnError);
+                    set.Requery();
+                },
+                [&] { trimPlotNumbers(set); });
             CreateMissingReleves(set, c.db, c.progress);
         } catch (const dao::Error& e) {
             const QString at = c.progress.text.section(u'\n', -1).trimmed();
@@ -332,13 +341,22 @@ bool UpdateStep20070108(StepContext& c)
     dao::Database& db = c.db;
     CDBStructureFunctions::DeleteRelation(db, QStringLiteral("Geomorphology"), QStringLiteral("Plots"));
     // Plots without a term, Null or empty, take "unknown", which the relation can find.
-    ForEachRecord(step, db, QStringLiteral("SELECT * FROM [Plots]"), [](dao::Recordset& rs) {
-        if (!AsText(rs.GetFieldValue(QStringLiteral("[GeomorphETerm]"))).isEmpty())
-            return;
-        rs.Edit();
-        rs.SetFieldValue(QStringLiteral("[GeomorphETerm]"), QStringLiteral("unknown"));
-        rs.Update();
-    });
+    SetBasedOrWalk(
+        db, ReadsAsText(FieldTypes(db, "Plots", {"GeomorphETerm"}).front()),
+        [&] {
+            db.Execute(QStringLiteral("UPDATE [Plots] SET [GeomorphETerm]='unknown' "
+                                      "WHERE [GeomorphETerm] IS NULL OR length([GeomorphETerm])=0"),
+                       dao::dbFailOnError);
+        },
+        [&] {
+            ForEachRecord(step, db, QStringLiteral("SELECT * FROM [Plots]"), [](dao::Recordset& rs) {
+                if (!AsText(rs.GetFieldValue(QStringLiteral("[GeomorphETerm]"))).isEmpty())
+                    return;
+                rs.Edit();
+                rs.SetFieldValue(QStringLiteral("[GeomorphETerm]"), QStringLiteral("unknown"));
+                rs.Update();
+            });
+        });
     {
         dao::Recordset terms(&db);
         terms.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [Geomorphology]"));

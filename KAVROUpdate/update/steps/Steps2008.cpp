@@ -416,24 +416,50 @@ bool UpdateStep20080606(StepContext& c)
     AddFieldsIfMissing(db, QStringLiteral("Releves"),
                        {{"PlantFormation", dao::dbText, 60, kVariable, false, "unknown", true, 13},
                         {"SpecVegPatterns", dao::dbText, 60, kVariable, false, "unknown", true, 14}});
-    ForEachRecord(step, db, QStringLiteral("SELECT [PlantFormation], [SpecVegPatterns] from [Releves]"),
-                  [](dao::Recordset& rs) {
-                      rs.Edit();
-                      rs.SetFieldValue(QStringLiteral("[PlantFormation]"), QStringLiteral("unknown"));
-                      rs.SetFieldValue(QStringLiteral("[SpecVegPatterns]"), QStringLiteral("unknown"));
-                      rs.Update();
-                  });
+    const std::vector<short> formationTypes = FieldTypes(db, "Releves", {"PlantFormation", "SpecVegPatterns"});
+    SetBasedOrWalk(
+        db, ReadsAsText(formationTypes[0]) && ReadsAsText(formationTypes[1]),
+        [&] {
+            db.Execute(QStringLiteral("UPDATE [Releves] SET [PlantFormation]='unknown',[SpecVegPatterns]='unknown'"),
+                       dao::dbFailOnError);
+        },
+        [&] {
+            ForEachRecord(step, db, QStringLiteral("SELECT [PlantFormation], [SpecVegPatterns] from [Releves]"),
+                          [](dao::Recordset& rs) {
+                              rs.Edit();
+                              rs.SetFieldValue(QStringLiteral("[PlantFormation]"), QStringLiteral("unknown"));
+                              rs.SetFieldValue(QStringLiteral("[SpecVegPatterns]"), QStringLiteral("unknown"));
+                              rs.Update();
+                          });
+        });
     Redefine(step, db, QStringLiteral("[Plots]"), QStringLiteral("REMARKS"), QStringLiteral("NotesGeneral"),
              dao::dbMemo, 0, kVariable, true, QString(), false, 34);
-    ForEachRecord(step, db, QStringLiteral("SELECT [NotesCommon], [NotesGeneral], [HabitatDescription] from [Plots]"),
-                  [](dao::Recordset& rs) {
-                      QString notes = AsText(rs.GetFieldValue(QStringLiteral("[NotesGeneral]"))).trimmed();
-                      notes = Joined(notes, AsText(rs.GetFieldValue(QStringLiteral("[NotesCommon]"))).trimmed());
-                      notes = Joined(notes, AsText(rs.GetFieldValue(QStringLiteral("[HabitatDescription]"))).trimmed());
-                      rs.Edit();
-                      rs.SetFieldValue(QStringLiteral("[NotesGeneral]"), notes);
-                      rs.Update();
-                  });
+    const std::vector<short> noteTypes = FieldTypes(db, "Plots", {"NotesCommon", "NotesGeneral", "HabitatDescription"});
+    SetBasedOrWalk(
+        db, ReadsAsText(noteTypes[0]) && ReadsAsText(noteTypes[1]) && ReadsAsText(noteTypes[2]),
+        [&] {
+            // The trimmed texts that are not empty, each after "; ", without the first "; ".
+            QStringList parts;
+            for (const char* column : {"[NotesGeneral]", "[NotesCommon]", "[HabitatDescription]"}) {
+                const QString text = QStringLiteral("coalesce(%1,'')").arg(update::SqlTrimmed(QString::fromLatin1(column)));
+                parts << QStringLiteral("CASE WHEN %1<>'' THEN '; '||%1 ELSE '' END").arg(text);
+            }
+            db.Execute(QStringLiteral("UPDATE [Plots] SET [NotesGeneral]=substr(%1,3)").arg(parts.join(u"||")),
+                       dao::dbFailOnError);
+        },
+        [&] {
+            ForEachRecord(step, db,
+                          QStringLiteral("SELECT [NotesCommon], [NotesGeneral], [HabitatDescription] from [Plots]"),
+                          [](dao::Recordset& rs) {
+                              QString notes = AsText(rs.GetFieldValue(QStringLiteral("[NotesGeneral]"))).trimmed();
+                              notes = Joined(notes, AsText(rs.GetFieldValue(QStringLiteral("[NotesCommon]"))).trimmed());
+                              notes = Joined(notes,
+                                             AsText(rs.GetFieldValue(QStringLiteral("[HabitatDescription]"))).trimmed());
+                              rs.Edit();
+                              rs.SetFieldValue(QStringLiteral("[NotesGeneral]"), notes);
+                              rs.Update();
+                          });
+        });
     for (const char* field : {"NotesCommon", "HabitatDescription"}) {
         CTabDef td(db);
         td.Open(QStringLiteral("[Plots]"));
@@ -525,30 +551,51 @@ bool UpdateStep20080703(StepContext& c)
     Redefine(step, db, QStringLiteral("[Releves]"), QStringLiteral("NumericOrder"), QStringLiteral("NumericOrder"),
              dao::dbDouble, 8, kFixed, false, QStringLiteral("0.0"), true, 10);
     FillEmpty(step, db, "LndscpElements", "Topic", QStringLiteral("unknown"), "Error 221476: invalid data type.");
-    ForEachRecord(step, db,
-                  QStringLiteral("SELECT [SlopeEl_ETerm],[SmallscEl_ETerm],[SmallscEl_height],[SmallscEl_width],"
-                                 "[SmallscEl_depth],[SmallscEl_diameter] FROM [Plots]"),
-                  [](dao::Recordset& rs) {
-                      auto missing = [&](const char* field, const char* message) {
-                          const dao::Value v = rs.GetFieldValue(QString::fromLatin1(field));
-                          if (IsEmptyValue(v))
-                              return true;
-                          if (v.GetKind() != Kind::Text)
-                              ui::Message(QString::fromLatin1(message));
-                          return false;
-                      };
-                      const bool slope = missing("[SlopeEl_ETerm]", "Error 221486: invalid data type.");
-                      const bool small = missing("[SmallscEl_ETerm]", "Error 221487: invalid data type.");
-                      rs.Edit();
-                      if (slope)
-                          rs.SetFieldValue(QStringLiteral("[SlopeEl_ETerm]"), QStringLiteral("unknown"));
-                      if (small)
-                          rs.SetFieldValue(QStringLiteral("[SmallscEl_ETerm]"), QStringLiteral("unknown"));
-                      for (const char* f : {"[SmallscEl_height]", "[SmallscEl_width]", "[SmallscEl_depth]",
-                                            "[SmallscEl_diameter]"})
-                          rs.SetFieldValue(QString::fromLatin1(f), 0.0);
-                      rs.Update();
-                  });
+    // Texts and numbers as the walk reads them, so the statement does what it does: it tells
+    // no value of another type.
+    const std::vector<short> elementTypes =
+        FieldTypes(db, "Plots", {"SlopeEl_ETerm", "SmallscEl_ETerm", "SmallscEl_height", "SmallscEl_width",
+                                 "SmallscEl_depth", "SmallscEl_diameter"});
+    bool elementsAsRead = ReadsAsText(elementTypes[0]) && ReadsAsText(elementTypes[1]);
+    for (size_t i = 2; i < elementTypes.size(); ++i)
+        elementsAsRead = elementsAsRead && (elementTypes[i] == dao::dbDouble || elementTypes[i] == dao::dbSingle);
+    SetBasedOrWalk(
+        db, elementsAsRead,
+        [&] {
+            QStringList sets;
+            for (const char* term : {"[SlopeEl_ETerm]", "[SmallscEl_ETerm]"})
+                sets << QStringLiteral("%1=CASE WHEN %2 THEN 'unknown' ELSE %1 END")
+                            .arg(QLatin1StringView(term), EmptyText(QString::fromLatin1(term)));
+            for (const char* f : {"[SmallscEl_height]", "[SmallscEl_width]", "[SmallscEl_depth]", "[SmallscEl_diameter]"})
+                sets << QLatin1StringView(f) + QStringLiteral("=0.0");
+            db.Execute(QStringLiteral("UPDATE [Plots] SET ") + sets.join(u','), dao::dbFailOnError);
+        },
+        [&] {
+            ForEachRecord(step, db,
+                          QStringLiteral("SELECT [SlopeEl_ETerm],[SmallscEl_ETerm],[SmallscEl_height],[SmallscEl_width],"
+                                         "[SmallscEl_depth],[SmallscEl_diameter] FROM [Plots]"),
+                          [](dao::Recordset& rs) {
+                              auto missing = [&](const char* field, const char* message) {
+                                  const dao::Value v = rs.GetFieldValue(QString::fromLatin1(field));
+                                  if (IsEmptyValue(v))
+                                      return true;
+                                  if (v.GetKind() != Kind::Text)
+                                      ui::Message(QString::fromLatin1(message));
+                                  return false;
+                              };
+                              const bool slope = missing("[SlopeEl_ETerm]", "Error 221486: invalid data type.");
+                              const bool small = missing("[SmallscEl_ETerm]", "Error 221487: invalid data type.");
+                              rs.Edit();
+                              if (slope)
+                                  rs.SetFieldValue(QStringLiteral("[SlopeEl_ETerm]"), QStringLiteral("unknown"));
+                              if (small)
+                                  rs.SetFieldValue(QStringLiteral("[SmallscEl_ETerm]"), QStringLiteral("unknown"));
+                              for (const char* f : {"[SmallscEl_height]", "[SmallscEl_width]", "[SmallscEl_depth]",
+                                                    "[SmallscEl_diameter]"})
+                                  rs.SetFieldValue(QString::fromLatin1(f), 0.0);
+                              rs.Update();
+                          });
+        });
     const QString landscape = QStringLiteral("Landscape");
     if (!CDBStructureFunctions::DeleteRelation(db, landscape, QStringLiteral("Plots")))
         return false;
