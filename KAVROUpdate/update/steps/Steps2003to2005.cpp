@@ -92,7 +92,9 @@ void CopyValues(const char* step, dao::Database& db, const QString& table,
                 std::initializer_list<Copy> pairs)
 {
     bool texts = true;
+    bool required = false;
     QStringList sets;
+    QStringList values;   // the records where any field of a pair holds a value
     {
         CTabDef td(db);
         td.Open(table);
@@ -101,12 +103,19 @@ void CopyValues(const char* step, dao::Database& db, const QString& table,
             const QString to = QString::fromLatin1(p.to);
             texts = texts && CDBStructureFunctions::FieldExists(td, from) && CDBStructureFunctions::FieldExists(td, to)
                     && ReadsAsText(td.GetFieldInfo(from).type) && ReadsAsText(td.GetFieldInfo(to).type);
+            required = required || (texts && td.GetFieldInfo(to).required);
             sets << QStringLiteral("[%1]=[%2]").arg(to, from);
+            values << QStringLiteral("[%1] IS NOT NULL OR [%2] IS NOT NULL").arg(from, to);
         }
     }
+    // A record whose fields are all Null keeps its Nulls; a required field takes (and
+    // refuses) them all the same.
+    const QString where = required ? QString() : QStringLiteral(" WHERE ") + values.join(QStringLiteral(" OR "));
     SetBasedOrWalk(
         db, texts,
-        [&] { db.Execute(QStringLiteral("UPDATE [%1] SET %2").arg(table, sets.join(u',')), dao::dbFailOnError); },
+        [&] {
+            db.Execute(QStringLiteral("UPDATE [%1] SET %2").arg(table, sets.join(u',')) + where, dao::dbFailOnError);
+        },
         [&] {
             ForEachRecord(step, db, QStringLiteral("SELECT * FROM [") + table + u']', [&](dao::Recordset& rs) {
                 rs.Edit();

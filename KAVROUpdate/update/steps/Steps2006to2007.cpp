@@ -86,6 +86,8 @@ QStringList DifferingPersonsAndFieldbooks(dao::Database& db, int& count)
                                   AsText(releves.GetFieldValue(QStringLiteral("[Fieldbook]")))});
         }
     }
+    const QString personColumn = QStringLiteral("[ResponsiblePerson]");
+    const QString fieldbookColumn = QStringLiteral("[Fieldbook]");
     for (const char* table : kPersonTables) {
         bool person = false;
         bool fieldbook = false;
@@ -107,28 +109,37 @@ QStringList DifferingPersonsAndFieldbooks(dao::Database& db, int& count)
         dao::Recordset rs(&db);
         rs.Open(dao::dbOpenDynaset, QStringLiteral("SELECT %1 FROM [%2]").arg(fields, QLatin1StringView(table)),
                 dao::dbReadOnly);
+        // The relevé of the record before, for the records of the same plot and date after it.
+        QString lastPlot;
+        QString lastDate;
+        auto releve = kept.constEnd();
+        bool looked = false;
         for (; !rs.IsEOF(); rs.MoveNext()) {
             const QString plot = AsText(rs.GetFieldValue(QStringLiteral("[PNR]")));
             const QString date = AsText(rs.GetFieldValue(QStringLiteral("[Date]")));
             if (plot.isEmpty() || plot == QLatin1StringView("unspecified"))
                 continue;
-            const auto releve = kept.constFind(ReleveKeyOfCriterion(plot, date));
+            if (!looked || plot != lastPlot || date != lastDate) {
+                releve = kept.constFind(ReleveKeyOfCriterion(plot, date));
+                lastPlot = plot;
+                lastDate = date;
+                looked = true;
+            }
             if (releve == kept.constEnd())
                 continue;
             QStringList differences;
-            auto compare = [&](bool has, const char* field, const char* what) {
+            auto compare = [&](bool has, const QString& column, bool ofPerson, const char* what) {
                 if (!has)
                     return;
-                const QString column = QStringLiteral("[%1]").arg(QLatin1StringView(field));
                 const dao::Value v = rs.GetFieldValue(column);
                 const QString own = v.GetKind() == dao::Value::Kind::Text ? v.ToText() : QStringLiteral("unknown");
-                const QString& its = field[0] == 'R' ? releve->first : releve->second;
+                const QString& its = ofPerson ? releve->first : releve->second;
                 if (own.compare(its, Qt::CaseInsensitive) != 0)
                     differences << QStringLiteral("%1 '%2' (relevé: '%3')")
                                        .arg(QLatin1StringView(what), own, its);
             };
-            compare(person, "ResponsiblePerson", "person");
-            compare(fieldbook, "Fieldbook", "field book");
+            compare(person, personColumn, true, "person");
+            compare(fieldbook, fieldbookColumn, false, "field book");
             if (differences.isEmpty())
                 continue;
             ++count;
