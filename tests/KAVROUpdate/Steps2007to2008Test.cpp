@@ -19,10 +19,12 @@ TEST_F(StepTest, Step20071024FillsTheCountriesAndFamiliesAndTiesThemToTheirRecor
 {
     At("20071024");
     Exec({"INSERT INTO Plots (PNR, Country) VALUES ('K1', ' Kenya')", "INSERT INTO Plots (PNR, Country) VALUES ('K2', 'Kenya ')",
-          "INSERT INTO Plots (PNR, Country) VALUES ('K3', 'O''Hara')"});
+          "INSERT INTO Plots (PNR, Country) VALUES ('K3', 'O''Hara')", "INSERT INTO Plots (PNR, Country) VALUES ('K4', ' Kenya')",
+          "INSERT INTO Plots (PNR, Country) VALUES ('K5', 'O''Hara')", "INSERT INTO Plots (PNR, Country) VALUES ('K6', '')",
+          "INSERT INTO Plots (PNR, Country) VALUES ('K7', '')"});
     ASSERT_TRUE(Run("20071024")) << reason.toStdString();
     // A country the table lacks is trimmed, an empty or Null one becomes "unknown"; each
-    // term once. "Namibia " is in the table as it is.
+    // term once, however often it comes. "Namibia " is in the table as it is.
     EXPECT_LINES(Rows("SELECT DISTINCT Country FROM Plots ORDER BY Country"),
                  {"Côte d'Ivoire", "Kenya", "Namibia ", "O'Hara", "unknown"});
     EXPECT_LINES(Rows("SELECT Country FROM Countries ORDER BY Country"),

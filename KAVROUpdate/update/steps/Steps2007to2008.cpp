@@ -14,6 +14,8 @@
 #include "schema/TabDef.h"
 #include "tableau/Tableau.h"
 
+#include <QSet>
+
 namespace update::steps {
 
 namespace {
@@ -36,10 +38,16 @@ void FillLookup(const char* step, dao::Database& db, const QString& source, cons
     const QString column = u'[' + field + u']';
     dao::Recordset terms(&db);
     terms.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM ") + lookup);
+    // The values that the table is known to find: found there or added before.
+    QSet<QString> found;
     ForEachRecord(step, db, QStringLiteral("SELECT * FROM ") + source, [&](dao::Recordset& rs) {
         const QString value = AsText(rs.GetFieldValue(column));
-        if (terms.FindFirst(column + u'=' + Quoted(value)))
+        if (found.contains(value))
             return;
+        if (terms.FindFirst(column + u'=' + Quoted(value))) {
+            found.insert(value);
+            return;
+        }
         QString term = value.trimmed();
         if (term.isEmpty())
             term = QStringLiteral("unknown");
@@ -48,11 +56,12 @@ void FillLookup(const char* step, dao::Database& db, const QString& source, cons
             rs.SetFieldValue(column, term);
             rs.Update();
         }
-        if (!terms.FindFirst(column + u'=' + Quoted(term))) {
+        if (!found.contains(term) && !terms.FindFirst(column + u'=' + Quoted(term))) {
             terms.AddNew();
             terms.SetFieldValue(column, term);
             terms.Update();
         }
+        found.insert(term);
     });
     terms.Close();
 }
