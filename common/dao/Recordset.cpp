@@ -20,6 +20,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <utility>
 #include <unordered_set>
 
 namespace dao {
@@ -315,6 +316,49 @@ private:
     size_t m_size = 0;
 };
 
+// A set of rowids to test keys against: a bitmap where they lie close together (one bit a
+// rowid of their span, no more than the list's 64 bits a key), else the list itself.
+class RowidSet {
+public:
+    // keys: ascending, not empty.
+    explicit RowidSet(KeyList&& keys) : m_low(keys[0]), m_span(uint64_t(keys[keys.size() - 1]) - uint64_t(m_low))
+    {
+        if (m_span / 64 <= keys.size()) {
+            m_bits.assign(size_t(m_span / 64 + 1), 0);
+            for (size_t i = 0; i < keys.size(); ++i) {
+                const uint64_t at = uint64_t(keys[i]) - uint64_t(m_low);
+                m_bits[size_t(at >> 6)] |= uint64_t(1) << (at & 63);
+            }
+            keys.clear();
+        } else {
+            m_sorted = std::move(keys);
+        }
+    }
+    bool Has(int64_t key) const
+    {
+        const uint64_t at = uint64_t(key) - uint64_t(m_low);
+        if (at > m_span)
+            return false;
+        if (!m_bits.empty())
+            return (m_bits[size_t(at >> 6)] >> (at & 63)) & 1;
+        size_t lo = 0, hi = m_sorted.size();
+        while (lo < hi) {
+            const size_t mid = lo + (hi - lo) / 2;
+            if (m_sorted[mid] < key)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        return lo < m_sorted.size() && m_sorted[lo] == key;
+    }
+
+private:
+    int64_t m_low;
+    uint64_t m_span;
+    std::vector<uint64_t> m_bits;
+    KeyList m_sorted;
+};
+
 } // namespace
 
 struct Recordset::Impl {
@@ -363,6 +407,7 @@ struct Recordset::Impl {
         int64_t schemaVersion = -1;
     };
     std::optional<Described> described;
+    std::pair<QString, bool> orderChecked;   // see OrderFromIndex
     KeyList keys;                  // rowids, or row numbers of `rows`
     std::vector<size_t> deleted;   // sorted indexes into keys
     uint64_t generation = 0;
@@ -726,14 +771,11 @@ struct Recordset::Impl {
         block.Reset(n);
         blockFirst = first;
         blockStamp = detail::StampOf(Conn());
-        const bool ownTransaction = sqlite3_get_autocommit(Handle()) != 0;
-        if (ownTransaction)
-            Prepared(QStringLiteral("BEGIN"))->Step();
+        ReadTransaction transaction(*this);
         const int rc = n < kKeysPerStatement ? FetchKeyByKey(order)
                        : joinSql.isEmpty()     ? FetchByChunks(order)
                                                : FetchByJoin(order);
-        if (ownTransaction && sqlite3_get_autocommit(Handle()) == 0)
-            Prepared(QStringLiteral("COMMIT"))->Step();
+        transaction.End();
         if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
             ForgetBlock();
             detail::ThrowLast(Handle(), rc);
@@ -922,7 +964,39 @@ struct Recordset::Impl {
             LoadMembers();
     }
 
+    // A read transaction for the reads of one call, where the caller has none open: what they
+    // read is of one state of the file. End commits it; leaving without End ends it too.
+    class ReadTransaction {
+    public:
+        explicit ReadTransaction(const Impl& d) : m_d(d), m_own(sqlite3_get_autocommit(d.Handle()) != 0)
+        {
+            if (m_own)
+                m_d.Prepared(QStringLiteral("BEGIN"))->Step();
+        }
+        ~ReadTransaction()
+        {
+            try {
+                End();
+            } catch (const Error&) {
+            }
+        }
+        ReadTransaction(const ReadTransaction&) = delete;
+        ReadTransaction& operator=(const ReadTransaction&) = delete;
+        void End()
+        {
+            if (std::exchange(m_own, false) && sqlite3_get_autocommit(m_d.Handle()) == 0)
+                m_d.Prepared(QStringLiteral("COMMIT"))->Step();
+        }
+
+    private:
+        const Impl& m_d;
+        bool m_own;
+    };
+
     void RunKeys();
+    void ReadKeys(sqlite3_stmt* whole);
+    bool ReadKeysInTwoPasses(sqlite3_stmt* whole);
+    bool OrderFromIndex(const QString& orderSql);
     void Build();
     int64_t SchemaVersion() const;
     QString KeyWhere(const QString& where) const;
@@ -1121,13 +1195,9 @@ void Recordset::Impl::RunKeys()
             RunKeys();
             return;
         }
-        detail::Statement& st = **prepared;
-        sqlite3_stmt* h = st.Handle();
-        int rc;
-        while ((rc = sqlite3_step(h)) == SQLITE_ROW)
-            keys.push_back(sqlite3_column_int64(h, 0));
-        if (rc != SQLITE_DONE)
-            detail::ThrowLast(Handle(), sqlite3_reset(h));
+        sqlite3_stmt* whole = (*prepared)->Handle();
+        if (keyWhere.isEmpty() || keyOrder.isEmpty() || !ReadKeysInTwoPasses(whole))
+            ReadKeys(whole);
         // The statement has let its sorter go: the list keeps only what it holds, which leaves
         // the room a walk's blocks take.
         keys.Compact();
@@ -1164,6 +1234,124 @@ void Recordset::Impl::RunKeys()
     lastModified = 0;
     if (!keys.empty())
         GoTo(0, +1);
+}
+
+// The rowids of the statement's rows into keys.
+void Recordset::Impl::ReadKeys(sqlite3_stmt* st)
+{
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        keys.push_back(sqlite3_column_int64(st, 0));
+    if (rc != SQLITE_DONE)
+        detail::ThrowLast(Handle(), sqlite3_reset(st));
+}
+
+// Whether the planner reads the table in this order from an index (or the table itself),
+// without sorting it.
+bool Recordset::Impl::OrderFromIndex(const QString& orderSql)
+{
+    if (orderChecked.first != orderSql) {
+        bool sorted = true;
+        try {
+            detail::Statement plan(Handle(), QStringLiteral("EXPLAIN QUERY PLAN ") + orderSql);
+            while (plan.Step())
+                if (plan.Text(plan.ColumnCount() - 1).contains(QLatin1String("TEMP B-TREE")))
+                    sorted = false;
+        } catch (const Error&) {
+            sorted = false;
+        }
+        orderChecked = {orderSql, sorted};
+    }
+    return orderChecked.second;
+}
+
+// The keys of a filtered and ordered table set in two passes where an index gives the
+// order, so that the sort of the whole statement is spared: the rowids the filter passes,
+// then the table's order read from the index, keeping those rowids. Where the filter passes
+// few of the rows it scanned, only those rows are sorted, by a join with their list. Each
+// pass has the set's own condition or ORDER BY, so the plan decides the speed alone. False,
+// with nothing read, where no index gives the order.
+bool Recordset::Impl::ReadKeysInTwoPasses(sqlite3_stmt* whole)
+{
+    const QString orderSql = QStringLiteral("SELECT rowid FROM ") + Bracket(table) + QStringLiteral(" ORDER BY ")
+                             + keyOrder + QStringLiteral(",rowid");
+    if (!OrderFromIndex(orderSql))
+        return false;
+    ReadTransaction transaction(*this);
+    KeyList passed;
+    bool ascending = true;
+    int scanned = 0;
+    {
+        auto lease = Prepared(QStringLiteral("SELECT rowid FROM ") + Bracket(table) + QStringLiteral(" WHERE ") + keyWhere);
+        sqlite3_stmt* st = lease->Handle();
+        sqlite3_stmt_status(st, SQLITE_STMTSTATUS_FULLSCAN_STEP, 1);
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const int64_t key = sqlite3_column_int64(st, 0);
+            ascending = ascending && (passed.empty() || key > passed[passed.size() - 1]);
+            passed.push_back(key);
+        }
+        if (rc != SQLITE_DONE)
+            detail::ThrowLast(Handle(), sqlite3_reset(st));
+        scanned = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_FULLSCAN_STEP, 1);
+    }
+    if (passed.empty())
+        return true;
+    if (!ascending) {
+        std::vector<int64_t> sorted;
+        sorted.reserve(passed.size());
+        for (size_t i = 0; i < passed.size(); ++i)
+            sorted.push_back(passed[i]);
+        std::sort(sorted.begin(), sorted.end());
+        passed.clear();
+        for (int64_t key : sorted)
+            passed.push_back(key);
+    }
+    const size_t wanted = passed.size();
+    // Reading the index costs a fraction of sorting a row; below about one row in eight the
+    // sort of the rows passed is the cheaper.
+    if (scanned > 0 && wanted * 8 >= size_t(scanned)) {
+        const RowidSet set(std::move(passed));
+        auto lease = Prepared(orderSql);
+        sqlite3_stmt* st = lease->Handle();
+        int rc = SQLITE_DONE;
+        while (keys.size() < wanted && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const int64_t key = sqlite3_column_int64(st, 0);
+            if (set.Has(key))
+                keys.push_back(key);
+        }
+        if (keys.size() < wanted && rc != SQLITE_DONE)
+            detail::ThrowLast(Handle(), sqlite3_reset(st));
+    } else {
+        std::vector<std::pair<int64_t, size_t>> order(wanted);
+        for (size_t i = 0; i < wanted; ++i)
+            order[i] = {passed[i], i};
+        passed.clear();
+        std::optional<detail::StatementCache::Lease> lease;
+        try {
+            lease.emplace(Prepared(QStringLiteral("SELECT ") + Bracket(table) + QStringLiteral(".rowid FROM kavro_rowids(?) AS k CROSS JOIN ")
+                                   + Bracket(table) + QStringLiteral(" WHERE ") + Bracket(table)
+                                   + QStringLiteral(".rowid=k.kavro_rowid ORDER BY ") + detail::ScanThenSortOrder(keyOrder)
+                                   + QStringLiteral(",") + Bracket(table) + QStringLiteral(".rowid")));
+        } catch (const Error&) {
+            // A sort term that the join makes ambiguous (rowid): the whole statement.
+            ReadKeys(whole);
+            transaction.End();
+            return true;
+        }
+        sqlite3_stmt* st = (*lease)->Handle();
+        const detail::RowidList list{order.data(), order.size()};
+        sqlite3_bind_pointer(st, 1, const_cast<detail::RowidList*>(&list), detail::kRowidListType, nullptr);
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            keys.push_back(sqlite3_column_int64(st, 0));
+        const int reset = sqlite3_reset(st);
+        sqlite3_bind_null(st, 1);
+        if (rc != SQLITE_DONE)
+            detail::ThrowLast(Handle(), reset != SQLITE_OK ? reset : rc);
+    }
+    transaction.End();
+    return true;
 }
 
 Recordset::Recordset(Database* db) : m_impl(std::make_unique<Impl>())

@@ -354,3 +354,58 @@ TEST(RecordsetKeyList, PositionsFindsAndDeletionsAcrossTheChunksOfALongList)
         ++walked;
     EXPECT_EQ(walked, kLong);
 }
+
+// The keys of a set with a filter and an order are those of its statement, in its order,
+// however they are read: the filter's rows sorted, the order read from an index keeping
+// those rows (their rowids close together or far apart), and sort terms the planner cannot
+// read from an index. Codes repeat in either letter case, so ties fall to the rowid.
+TEST_F(RecordsetWalkTest, AFilteredSortedSetHasTheKeysOfItsStatementInItsOrder)
+{
+    t.Exec("UPDATE Items SET Code = CASE WHEN ID % 13 = 0 THEN 'B' WHEN ID % 2 = 0 THEN 'c' || (ID % 50) "
+           "ELSE 'C' || (ID % 50) END");
+    const auto ids = [&](const QString& where, const QString& order) {
+        QList<int> out;
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(t.Db().Handle(),
+                           ("SELECT ID FROM Items WHERE " + where + " ORDER BY " + order + ", rowid").toUtf8().constData(),
+                           -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            out << sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        return out;
+    };
+    struct Case {
+        const char* filter;   // of the set, and in SQLite's words
+        const char* where;
+        const char* sort;
+        const char* order;
+    };
+    const Case cases[] = {
+        {"[Amount] < 500", "Amount < 500", "[Code]", "Code"},
+        {"[Amount] < 500", "Amount < 500", "[Code] DESC", "Code DESC"},
+        {"[Amount] Mod 97 = 0", "Amount % 97 = 0", "[Code]", "Code"},
+        {"[Amount] Mod 97 = 0", "Amount % 97 = 0", "[Code], rowid", "Code"},
+        {"[Code] >= 'c3'", "Code >= 'c3'", "[ID] DESC", "ID DESC"},
+        {"[Code] = 'C7'", "Code = 'C7'", "[Code]", "Code"},
+        {"[Amount] >= 200", "Amount >= 200", "[Code], [Amount] DESC", "Code, Amount DESC"},
+        {"[Amount] < 0", "Amount < 0", "[Code]", "Code"},
+    };
+    const auto check = [&](const char* label) {
+        for (const Case& c : cases) {
+            ItemsSet rs(&t.Db());
+            rs.m_strFilter = c.filter;
+            rs.m_strSort = c.sort;
+            rs.Open();
+            QList<int> walked;
+            for (; !rs.IsEOF(); rs.MoveNext())
+                walked << rs.m_ID;
+            const QList<int> expected = ids(c.where, c.order);
+            EXPECT_EQ(walked, expected) << label << ": " << c.filter << " / " << c.sort;
+            EXPECT_EQ(rs.GetRecordCount(), expected.size()) << label << ": " << c.filter << " / " << c.sort;
+        }
+    };
+    check("close rowids");
+    // Rowids far apart: the rows passed are looked up in their list.
+    t.Exec("UPDATE Items SET ID = ID * 1000000 WHERE ID % 3 = 0");
+    check("far rowids");
+}
