@@ -129,8 +129,18 @@ public:
     bool Has(size_t k) const { return m_at[k] != kGone; }
     // Row k's cells follow.
     void Begin(size_t k) { m_at[k] = m_bytes.size(); }
+    // A row after the last; its cells follow.
+    void Add() { m_at.push_back(m_bytes.size()); }
+    // Gives back the spare room of a buffer filled to its end.
+    void Compact()
+    {
+        m_bytes.shrink_to_fit();
+        m_at.shrink_to_fit();
+    }
     // Row k is the row of `as`.
     void Same(size_t k, size_t as) { m_at[k] = m_at[as]; }
+    // Row k is gone.
+    void Drop(size_t k) { m_at[k] = kGone; }
 
     void Null() { m_bytes.push_back(kNull); }
     void operator()(short v) { Put(kShort, v); }
@@ -359,6 +369,62 @@ private:
     KeyList m_sorted;
 };
 
+// The rows of a set that holds them (see Recordset::Impl::RunKeys), packed in chunks of rows,
+// so that a forward-only walk gives back each chunk once it has let all of its rows go.
+class HeldRows {
+public:
+    size_t Size() const { return m_size; }
+    void Clear()
+    {
+        std::vector<PackedRows>().swap(m_chunks);
+        std::vector<size_t>().swap(m_let);
+        m_size = 0;
+    }
+    // A new last row; its cells follow, written to the chunk returned.
+    PackedRows& Add()
+    {
+        if (m_size % kChunk == 0) {
+            if (!m_chunks.empty())
+                m_chunks.back().Compact();
+            m_chunks.emplace_back();
+            m_let.push_back(0);
+        }
+        ++m_size;
+        m_chunks.back().Add();
+        return m_chunks.back();
+    }
+    void Compact()
+    {
+        if (!m_chunks.empty())
+            m_chunks.back().Compact();
+    }
+    // Row k is row RowInChunk(k) of ChunkOf(k); Has: it is not let go.
+    bool Has(size_t k) const { return m_chunks[k / kChunk].Size() > 0 && m_chunks[k / kChunk].Has(k % kChunk); }
+    const PackedRows& ChunkOf(size_t k) const { return m_chunks[k / kChunk]; }
+    static size_t RowInChunk(size_t k) { return k % kChunk; }
+    // Whether letting row k go gives back its chunk.
+    bool ReleasesChunk(size_t k) const
+    {
+        const PackedRows& c = m_chunks[k / kChunk];
+        return c.Size() > 0 && c.Has(k % kChunk) && m_let[k / kChunk] + 1 == c.Size();
+    }
+    void LetGo(size_t k)
+    {
+        PackedRows& c = m_chunks[k / kChunk];
+        if (c.Size() == 0 || !c.Has(k % kChunk))
+            return;
+        c.Drop(k % kChunk);
+        if (++m_let[k / kChunk] == c.Size())
+            c.Release();
+    }
+
+private:
+    static constexpr size_t kChunk = 4096;
+    std::vector<PackedRows> m_chunks;
+    std::vector<size_t> m_let;   // per chunk: the rows let go
+    size_t m_size = 0;
+};
+
 } // namespace
 
 struct Recordset::Impl {
@@ -393,7 +459,7 @@ struct Recordset::Impl {
     std::map<QString, QString> writeSql;   // by the signature of the written fields
     // Read-only sets: the rows themselves
     QString snapshotSql;
-    std::vector<std::vector<Value>> rows;
+    HeldRows rows;
     bool fallback = false;     // a keyed SELECT that may be read as rows instead
 
     std::vector<Col> cols;
@@ -419,6 +485,7 @@ struct Recordset::Impl {
     // row's and are unpacked only when asked for (see Cur).
     mutable std::vector<Value> cur;
     mutable size_t curRow = kNoRow;
+    mutable const PackedRows* curRows = nullptr;   // the block, or a chunk of held rows
     static constexpr size_t kNoRow = SIZE_MAX;
 
     // The block of rows fetched last: keys[blockFirst ... blockFirst + block.Size() - 1],
@@ -541,21 +608,6 @@ struct Recordset::Impl {
         }
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
         out.Text(p, p ? sqlite3_column_bytes(st, i) : 0);
-    }
-
-    static Value ReadColumn(sqlite3_stmt* st, int i, const Col& c)
-    {
-        struct {
-            Value v;
-            void Null() { v = Value::Null(); }
-            void operator()(short x) { v = Value(x); }
-            void operator()(int x) { v = Value(x); }
-            void operator()(double x) { v = Value(x); }
-            void operator()(bool x) { v = Value(x); }
-            void Text(const char* p, int bytes) { v = Value(p ? QString::fromUtf8(p, bytes) : QString()); }
-        } out;
-        ConvertColumn(st, i, c, out);
-        return std::move(out.v);
     }
 
     static QString TextOf(sqlite3_stmt* st, int i)
@@ -712,17 +764,32 @@ struct Recordset::Impl {
     {
         if (curRow != kNoRow) {
             cur.resize(cols.size());
-            block.Unpack(curRow, cur);
+            curRows->Unpack(curRow, cur);
             curRow = kNoRow;
         }
         return cur;
+    }
+
+    // The held rows go; the current record keeps its values.
+    void ClearRows()
+    {
+        Cur();
+        rows.Clear();
+    }
+
+    // A forward-only walk has left held row k.
+    void LetGo(size_t k)
+    {
+        if (curRow != kNoRow && curRows == &rows.ChunkOf(k) && rows.ReleasesChunk(k))
+            Cur();
+        rows.LetGo(k);
     }
 
     void LoadMembers()
     {
         const auto& bs = fx.Bindings();
         if (curRow != kNoRow) {
-            block.ToMembers(curRow, cols.size(), [this](size_t i) { return cols[i].binding; }, bs, SetMember);
+            curRows->ToMembers(curRow, cols.size(), [this](size_t i) { return cols[i].binding; }, bs, SetMember);
             return;
         }
         for (const Col& c : cols)
@@ -757,7 +824,11 @@ struct Recordset::Impl {
             ConvertColumn(st, first + int(i), cols[i], block);
     }
 
-    void TakeBlockRow(size_t k) { curRow = k; }
+    void TakeBlockRow(size_t k)
+    {
+        curRows = &block;
+        curRow = k;
+    }
 
     // Fetches the rows of keys[first ... first + n - 1] in the order of their keys, within one
     // read transaction (the caller's when one is open).
@@ -862,11 +933,11 @@ struct Recordset::Impl {
     bool Load(size_t idx, bool fresh = false)
     {
         if (!keyed) {
-            const std::vector<Value>& row = rows[size_t(keys[idx])];
-            if (row.size() != cols.size())
+            const size_t k = size_t(keys[idx]);
+            if (!rows.Has(k))
                 throw NoCurrentRecord();   // let go by a forward-only walk
-            curRow = kNoRow;
-            cur = row;
+            curRows = &rows.ChunkOf(k);
+            curRow = HeldRows::RowInChunk(k);
             return true;
         }
         const size_t n = block.Size();
@@ -1029,7 +1100,7 @@ void Recordset::Impl::Build()
     colsBound = false;
     cols.clear();
     columnOfName.clear();
-    rows.clear();
+    ClearRows();
     ForgetBlock();
     writeSql.clear();
     keyed = true;
@@ -1170,7 +1241,7 @@ void Recordset::Impl::RunKeys()
 {
     keys.clear();
     deleted.clear();
-    rows.clear();
+    ClearRows();
     ForgetBlock();
     generation = NextGeneration();
     if (keyed) {
@@ -1207,14 +1278,14 @@ void Recordset::Impl::RunKeys()
         sqlite3_stmt* h = st.Handle();
         int rc;
         while ((rc = sqlite3_step(h)) == SQLITE_ROW) {
-            std::vector<Value> row(cols.size());
+            keys.push_back(int64_t(rows.Size()));
+            PackedRows& chunk = rows.Add();
             for (size_t i = 0; i < cols.size(); ++i)
-                row[i] = ReadColumn(h, int(i), cols[i]);
-            keys.push_back(int64_t(rows.size()));
-            rows.push_back(std::move(row));
+                ConvertColumn(h, int(i), cols[i], chunk);
         }
         if (rc != SQLITE_DONE)
             detail::ThrowLast(Handle(), sqlite3_reset(h));
+        rows.Compact();
     }
     // Bind members to their columns.
     if (!keyed || !colsBound) {
@@ -1402,7 +1473,7 @@ void Recordset::Open(int type, const QString& sql, int options)
         d.ownDb.reset();
         d.db = external;
         d.keys.clear();
-        d.rows.clear();
+        d.ClearRows();
         throw;
     }
 }
@@ -1418,7 +1489,7 @@ void Recordset::Close()
     d.writeSql.clear();
     d.keys.clear();
     d.deleted.clear();
-    d.rows.clear();
+    d.ClearRows();
     d.cols.clear();
     d.columnOfName.clear();
     d.described.reset();
@@ -1479,7 +1550,7 @@ void Recordset::MoveNext()
     const long left = d.pos;
     d.GoTo(d.pos + 1, +1);
     if ((d.options & dbForwardOnly) && !d.keyed && left >= 0)
-        std::vector<Value>().swap(d.rows[size_t(d.keys[size_t(left)])]);
+        d.LetGo(size_t(d.keys[size_t(left)]));
 }
 
 void Recordset::MovePrev()

@@ -250,6 +250,49 @@ TEST_F(RecordsetWalkTest, AForwardOnlyWalkOfAJoinReadsEveryRowAndLetsThePassedOn
     EXPECT_EQ(ErrorOf([&] { keyed.MoveFirst(); }), 0);
 }
 
+// A set held as rows keeps them in chunks of rows; a forward-only walk gives a chunk back
+// only once MoveNext has left every row of it: the rows a jump passed over or left are still
+// there, on either side of a chunk's edge, and the rows MoveNext left are not.
+TEST(RecordsetHeldRows, AForwardOnlyWalkAcrossChunksKeepsTheRowsItPassedOver)
+{
+    constexpr int kMany = 9000;   // three chunks
+    TestDatabase t{{ItemsTable()}};
+    t.Exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i<%1) "
+                          "INSERT INTO Items(Code,Amount) SELECT printf('C%05d',%2-i),i FROM n")
+               .arg(kMany - 1).arg(kMany));
+    const QString join = QStringLiteral("SELECT [a].[Code], [b].[Amount] FROM [Items] AS a, [Items] AS b "
+                                        "WHERE [a].[ID]=[b].[ID] ORDER BY [a].[Code]");
+    // In the order of the codes, position p holds the amount kMany - 1 - p.
+    const auto at = [](long p) { return kMany - 1 - int(p); };
+    Recordset rs(&t.Db());
+    rs.Open(dbOpenDynaset, join, dbForwardOnly);
+    ASSERT_EQ(rs.GetRecordCount(), kMany);
+    const auto amount = [&] { return rs.GetFieldValue(1).ToLong(); };
+    for (long p = 0; p < 4094; ++p) {
+        ASSERT_EQ(amount(), at(p)) << p;
+        rs.MoveNext();
+    }
+    // From 4094 over the last row of the first chunk and the first of the second, and back.
+    rs.Move(3);
+    EXPECT_EQ(amount(), at(4097));
+    rs.MovePrev();
+    EXPECT_EQ(amount(), at(4096));
+    rs.MovePrev();
+    EXPECT_EQ(amount(), at(4095));
+    EXPECT_EQ(rs.GetFieldValue(0).ToText(), QStringLiteral("C04096"));
+    QList<int> rest;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        rest << amount();
+    ASSERT_EQ(rest.size(), kMany - 4095);
+    for (int i = 0; i < rest.size(); ++i)
+        ASSERT_EQ(rest[i], at(4095 + i)) << i;
+    for (long p : {0L, 4093L, 4095L, 4096L, 8191L, 8192L, long(kMany) - 1})
+        EXPECT_EQ(ErrorOf([&] { rs.SetAbsolutePosition(p); }), kErrNoCurrentRecord) << p;
+    // The row the jump left was never left by MoveNext.
+    rs.SetAbsolutePosition(4094);
+    EXPECT_EQ(amount(), at(4094));
+}
+
 // The rows a walk takes from its blocks hold the values a set read as rows holds: every kind
 // of field, null and empty texts, texts beyond ASCII, values of another type than their
 // field's, and the expressions of the statement.
