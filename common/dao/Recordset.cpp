@@ -14,6 +14,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <bit>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -473,7 +474,7 @@ struct Recordset::Impl {
         int64_t schemaVersion = -1;
     };
     std::optional<Described> described;
-    std::pair<QString, bool> orderChecked;   // see OrderFromIndex
+    mutable QHash<QString, QString> plans;   // see PlanOf
     KeyList keys;                  // rowids, or row numbers of `rows`
     std::vector<size_t> deleted;   // sorted indexes into keys
     uint64_t generation = 0;
@@ -1067,7 +1068,8 @@ struct Recordset::Impl {
     void RunKeys();
     void ReadKeys(sqlite3_stmt* whole);
     bool ReadKeysInTwoPasses(sqlite3_stmt* whole);
-    bool OrderFromIndex(const QString& orderSql);
+    bool ReadAllKeysFromIndex();
+    QString PlanOf(const QString& sql) const;
     void Build();
     int64_t SchemaVersion() const;
     QString KeyWhere(const QString& where) const;
@@ -1097,6 +1099,7 @@ void Recordset::Impl::Build()
         return;
     }
     described.reset();
+    plans.clear();
     colsBound = false;
     cols.clear();
     columnOfName.clear();
@@ -1267,7 +1270,9 @@ void Recordset::Impl::RunKeys()
             return;
         }
         sqlite3_stmt* whole = (*prepared)->Handle();
-        if (keyWhere.isEmpty() || keyOrder.isEmpty() || !ReadKeysInTwoPasses(whole))
+        const bool read = keyWhere.isEmpty() ? keyOrder.isEmpty() && ReadAllKeysFromIndex()
+                                             : !keyOrder.isEmpty() && ReadKeysInTwoPasses(whole);
+        if (!read)
             ReadKeys(whole);
         // The statement has let its sorter go: the list keeps only what it holds, which leaves
         // the room a walk's blocks take.
@@ -1317,23 +1322,68 @@ void Recordset::Impl::ReadKeys(sqlite3_stmt* st)
         detail::ThrowLast(Handle(), sqlite3_reset(st));
 }
 
-// Whether the planner reads the table in this order from an index (or the table itself),
-// without sorting it.
-bool Recordset::Impl::OrderFromIndex(const QString& orderSql)
+// The planner's plan of a statement of the set's table, its steps one a line; empty when it
+// cannot be prepared.
+QString Recordset::Impl::PlanOf(const QString& sql) const
 {
-    if (orderChecked.first != orderSql) {
-        bool sorted = true;
+    auto it = plans.find(sql);
+    if (it == plans.end()) {
+        QString plan;
         try {
-            detail::Statement plan(Handle(), QStringLiteral("EXPLAIN QUERY PLAN ") + orderSql);
-            while (plan.Step())
-                if (plan.Text(plan.ColumnCount() - 1).contains(QLatin1String("TEMP B-TREE")))
-                    sorted = false;
+            detail::Statement st(Handle(), QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+            while (st.Step())
+                plan += st.Text(st.ColumnCount() - 1) + QLatin1Char('\n');
         } catch (const Error&) {
-            sorted = false;
+            plan.clear();
         }
-        orderChecked = {orderSql, sorted};
+        it = plans.insert(sql, plan);
     }
-    return orderChecked.second;
+    return *it;
+}
+
+// All the keys of a set without filter or order, in rowid order, from the narrowest index of
+// the table where the planner scans one for them (its entries are narrower than the table's
+// rows): each rowid marks its bit in a map of their span, which is read out in order. False,
+// with nothing read, where the table has no such index or its rowids lie far apart.
+bool Recordset::Impl::ReadAllKeysFromIndex()
+{
+    const QString scan = QStringLiteral("SELECT rowid FROM ") + Bracket(table);
+    if (!PlanOf(scan).contains(QLatin1String("COVERING INDEX")))
+        return false;
+    ReadTransaction transaction(*this);
+    int64_t low = 0, high = 0, count = 0;
+    {
+        auto range = Prepared(QStringLiteral("SELECT (SELECT min(rowid) FROM %1),(SELECT max(rowid) FROM %1),"
+                                             "(SELECT count(*) FROM %1)").arg(Bracket(table)));
+        if (!range->Step())
+            return false;
+        low = range->Int64(0);
+        high = range->Int64(1);
+        count = range->Int64(2);
+    }
+    if (count == 0)
+        return true;
+    const uint64_t span = uint64_t(high) - uint64_t(low);
+    if (span / 64 > uint64_t(count))
+        return false;
+    std::vector<uint64_t> bits(size_t(span / 64 + 1), 0);
+    {
+        auto lease = Prepared(scan);
+        sqlite3_stmt* st = lease->Handle();
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const uint64_t at = uint64_t(sqlite3_column_int64(st, 0)) - uint64_t(low);
+            if (at <= span)
+                bits[size_t(at >> 6)] |= uint64_t(1) << (at & 63);
+        }
+        if (rc != SQLITE_DONE)
+            detail::ThrowLast(Handle(), sqlite3_reset(st));
+    }
+    transaction.End();
+    for (size_t w = 0; w < bits.size(); ++w)
+        for (uint64_t word = bits[w]; word != 0; word &= word - 1)
+            keys.push_back(int64_t(uint64_t(low) + (uint64_t(w) << 6) + uint64_t(std::countr_zero(word))));
+    return true;
 }
 
 // The keys of a filtered and ordered table set in two passes where an index gives the
@@ -1346,7 +1396,9 @@ bool Recordset::Impl::ReadKeysInTwoPasses(sqlite3_stmt* whole)
 {
     const QString orderSql = QStringLiteral("SELECT rowid FROM ") + Bracket(table) + QStringLiteral(" ORDER BY ")
                              + keyOrder + QStringLiteral(",rowid");
-    if (!OrderFromIndex(orderSql))
+    // The order is read from an index where the planner sorts nothing for it.
+    const QString plan = PlanOf(orderSql);
+    if (plan.isEmpty() || plan.contains(QLatin1String("TEMP B-TREE")))
         return false;
     ReadTransaction transaction(*this);
     KeyList passed;

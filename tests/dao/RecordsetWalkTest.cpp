@@ -452,3 +452,36 @@ TEST_F(RecordsetWalkTest, AFilteredSortedSetHasTheKeysOfItsStatementInItsOrder)
     t.Exec("UPDATE Items SET ID = ID * 1000000 WHERE ID % 3 = 0");
     check("far rowids");
 }
+
+// A set without filter or order holds every key in rowid order, whether the keys are read from
+// an index (rowids close together, below zero too, with gaps) or from the table (rowids far
+// apart, or a table without an index).
+TEST_F(RecordsetWalkTest, ASetWithoutFilterOrOrderHoldsEveryKeyInRowidOrder)
+{
+    const auto check = [&](const char* label) {
+        QList<int> expected;
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(t.Db().Handle(), "SELECT ID FROM Items ORDER BY rowid", -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            expected << sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        ItemsSet rs(&t.Db());
+        rs.Open();
+        QList<int> walked;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            walked << rs.m_ID;
+        EXPECT_EQ(walked, expected) << label;
+        EXPECT_EQ(rs.GetRecordCount(), expected.size()) << label;
+    };
+    t.Exec("DELETE FROM Items WHERE ID % 3 = 0 OR ID BETWEEN 100 AND 227");
+    check("gaps");
+    t.Exec("UPDATE Items SET ID = -ID WHERE ID % 5 = 0");
+    check("below zero");
+    t.Exec("UPDATE Items SET ID = ID * 1000000 WHERE ID % 7 = 0");
+    check("far apart");
+    t.Exec("DELETE FROM Items");
+    check("empty");
+    t.Exec("INSERT INTO Items(Code,Amount) VALUES('b',1),('a',2)");
+    t.Exec("DROP INDEX \"kavro_ix_Items.Code\"");
+    check("no index");
+}
