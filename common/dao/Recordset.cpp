@@ -62,6 +62,9 @@ constexpr size_t kMaxBlock = 65536;
 // with the table (or, where the table's columns cannot be named beside the join's, this many
 // keys per statement: rowid IN (...)); smaller ones key by key.
 constexpr size_t kKeysPerStatement = 128;
+// A set of a table with fewer rows than this (or a smaller span of rowids) reads its keys by its
+// one statement: the passes that spare a large table's sort or scan cost it more than they save.
+constexpr size_t kSmallTable = 4096;
 
 uint64_t NextGeneration()
 {
@@ -1068,6 +1071,7 @@ struct Recordset::Impl {
     void RunKeys();
     void ReadKeys(sqlite3_stmt* whole);
     bool ReadKeysInTwoPasses(sqlite3_stmt* whole);
+    void ReadAllKeys(sqlite3_stmt* whole);
     bool ReadAllKeysFromIndex();
     QString PlanOf(const QString& sql) const;
     void Build();
@@ -1270,9 +1274,9 @@ void Recordset::Impl::RunKeys()
             return;
         }
         sqlite3_stmt* whole = (*prepared)->Handle();
-        const bool read = keyWhere.isEmpty() ? keyOrder.isEmpty() && ReadAllKeysFromIndex()
-                                             : !keyOrder.isEmpty() && ReadKeysInTwoPasses(whole);
-        if (!read)
+        if (keyWhere.isEmpty() && keyOrder.isEmpty())
+            ReadAllKeys(whole);
+        else if (keyWhere.isEmpty() || keyOrder.isEmpty() || !ReadKeysInTwoPasses(whole))
             ReadKeys(whole);
         // The statement has let its sorter go: the list keeps only what it holds, which leaves
         // the room a walk's blocks take.
@@ -1341,6 +1345,24 @@ QString Recordset::Impl::PlanOf(const QString& sql) const
     return *it;
 }
 
+// The keys of a set without filter or order: a small table's by the statement, a larger one's
+// from an index where it can (ReadAllKeysFromIndex).
+void Recordset::Impl::ReadAllKeys(sqlite3_stmt* whole)
+{
+    int rc = SQLITE_DONE;
+    while (keys.size() < kSmallTable && (rc = sqlite3_step(whole)) == SQLITE_ROW)
+        keys.push_back(sqlite3_column_int64(whole, 0));
+    if (keys.size() < kSmallTable) {
+        if (rc != SQLITE_DONE)
+            detail::ThrowLast(Handle(), sqlite3_reset(whole));
+        return;
+    }
+    sqlite3_reset(whole);
+    keys.clear();
+    if (!ReadAllKeysFromIndex())
+        ReadKeys(whole);
+}
+
 // All the keys of a set without filter or order, in rowid order, from the narrowest index of
 // the table where the planner scans one for them (its entries are narrower than the table's
 // rows): each rowid marks its bit in a map of their span, which is read out in order. False,
@@ -1391,9 +1413,15 @@ bool Recordset::Impl::ReadAllKeysFromIndex()
 // then the table's order read from the index, keeping those rowids. Where the filter passes
 // few of the rows it scanned, only those rows are sorted, by a join with their list. Each
 // pass has the set's own condition or ORDER BY, so the plan decides the speed alone. False,
-// with nothing read, where no index gives the order.
+// with nothing read, where the table is small or no index gives the order.
 bool Recordset::Impl::ReadKeysInTwoPasses(sqlite3_stmt* whole)
 {
+    {
+        auto range = Prepared(QStringLiteral("SELECT (SELECT min(rowid) FROM %1),(SELECT max(rowid) FROM %1)")
+                                  .arg(Bracket(table)));
+        if (!range->Step() || uint64_t(range->Int64(1)) - uint64_t(range->Int64(0)) < kSmallTable)
+            return false;
+    }
     const QString orderSql = QStringLiteral("SELECT rowid FROM ") + Bracket(table) + QStringLiteral(" ORDER BY ")
                              + keyOrder + QStringLiteral(",rowid");
     // The order is read from an index where the planner sorts nothing for it.

@@ -65,6 +65,12 @@ protected:
         return out;
     }
     static QString Row(const ItemsSet& rs) { return rs.m_Code + '=' + QString::number(rs.m_Amount); }
+    // n rows more, their amounts from 700 on: a table whose keys are read by more than one pass.
+    void AddRows(int n)
+    {
+        t.Exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<%1) "
+                              "INSERT INTO Items(Code,Amount) SELECT printf('D%05d',i),699+i FROM n").arg(n));
+    }
 };
 
 } // namespace
@@ -404,6 +410,7 @@ TEST(RecordsetKeyList, PositionsFindsAndDeletionsAcrossTheChunksOfALongList)
 // read from an index. Codes repeat in either letter case, so ties fall to the rowid.
 TEST_F(RecordsetWalkTest, AFilteredSortedSetHasTheKeysOfItsStatementInItsOrder)
 {
+    AddRows(8000);
     t.Exec("UPDATE Items SET Code = CASE WHEN ID % 13 = 0 THEN 'B' WHEN ID % 2 = 0 THEN 'c' || (ID % 50) "
            "ELSE 'C' || (ID % 50) END");
     const auto ids = [&](const QString& where, const QString& order) {
@@ -424,8 +431,8 @@ TEST_F(RecordsetWalkTest, AFilteredSortedSetHasTheKeysOfItsStatementInItsOrder)
         const char* order;
     };
     const Case cases[] = {
-        {"[Amount] < 500", "Amount < 500", "[Code]", "Code"},
-        {"[Amount] < 500", "Amount < 500", "[Code] DESC", "Code DESC"},
+        {"[Amount] < 5000", "Amount < 5000", "[Code]", "Code"},
+        {"[Amount] < 5000", "Amount < 5000", "[Code] DESC", "Code DESC"},
         {"[Amount] Mod 97 = 0", "Amount % 97 = 0", "[Code]", "Code"},
         {"[Amount] Mod 97 = 0", "Amount % 97 = 0", "[Code], rowid", "Code"},
         {"[Code] >= 'c3'", "Code >= 'c3'", "[ID] DESC", "ID DESC"},
@@ -449,7 +456,7 @@ TEST_F(RecordsetWalkTest, AFilteredSortedSetHasTheKeysOfItsStatementInItsOrder)
     };
     check("close rowids");
     // Rowids far apart: the rows passed are looked up in their list.
-    t.Exec("UPDATE Items SET ID = ID * 1000000 WHERE ID % 3 = 0");
+    t.Exec("UPDATE Items SET ID = ID * 100000 WHERE ID % 3 = 0");
     check("far rowids");
 }
 
@@ -458,6 +465,7 @@ TEST_F(RecordsetWalkTest, AFilteredSortedSetHasTheKeysOfItsStatementInItsOrder)
 // apart, or a table without an index).
 TEST_F(RecordsetWalkTest, ASetWithoutFilterOrOrderHoldsEveryKeyInRowidOrder)
 {
+    AddRows(8000);
     const auto check = [&](const char* label) {
         QList<int> expected;
         sqlite3_stmt* st = nullptr;
@@ -477,7 +485,7 @@ TEST_F(RecordsetWalkTest, ASetWithoutFilterOrOrderHoldsEveryKeyInRowidOrder)
     check("gaps");
     t.Exec("UPDATE Items SET ID = -ID WHERE ID % 5 = 0");
     check("below zero");
-    t.Exec("UPDATE Items SET ID = ID * 1000000 WHERE ID % 7 = 0");
+    t.Exec("UPDATE Items SET ID = ID * 100000 WHERE ID % 7 = 0");
     check("far apart");
     t.Exec("DELETE FROM Items");
     check("empty");
