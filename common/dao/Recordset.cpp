@@ -14,12 +14,14 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <bit>
 #include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <map>
 #include <optional>
+#include <utility>
 #include <unordered_set>
 
 namespace dao {
@@ -60,6 +62,9 @@ constexpr size_t kMaxBlock = 65536;
 // with the table (or, where the table's columns cannot be named beside the join's, this many
 // keys per statement: rowid IN (...)); smaller ones key by key.
 constexpr size_t kKeysPerStatement = 128;
+// A set of a table with fewer rows than this (or a smaller span of rowids) reads its keys by its
+// one statement: the passes that spare a large table's sort or scan cost it more than they save.
+constexpr size_t kSmallTable = 4096;
 
 uint64_t NextGeneration()
 {
@@ -128,8 +133,18 @@ public:
     bool Has(size_t k) const { return m_at[k] != kGone; }
     // Row k's cells follow.
     void Begin(size_t k) { m_at[k] = m_bytes.size(); }
+    // A row after the last; its cells follow.
+    void Add() { m_at.push_back(m_bytes.size()); }
+    // Gives back the spare room of a buffer filled to its end.
+    void Compact()
+    {
+        m_bytes.shrink_to_fit();
+        m_at.shrink_to_fit();
+    }
     // Row k is the row of `as`.
     void Same(size_t k, size_t as) { m_at[k] = m_at[as]; }
+    // Row k is gone.
+    void Drop(size_t k) { m_at[k] = kGone; }
 
     void Null() { m_bytes.push_back(kNull); }
     void operator()(short v) { Put(kShort, v); }
@@ -315,6 +330,105 @@ private:
     size_t m_size = 0;
 };
 
+// A set of rowids to test keys against: a bitmap where they lie close together (one bit a
+// rowid of their span, no more than the list's 64 bits a key), else the list itself.
+class RowidSet {
+public:
+    // keys: ascending, not empty.
+    explicit RowidSet(KeyList&& keys) : m_low(keys[0]), m_span(uint64_t(keys[keys.size() - 1]) - uint64_t(m_low))
+    {
+        if (m_span / 64 <= keys.size()) {
+            m_bits.assign(size_t(m_span / 64 + 1), 0);
+            for (size_t i = 0; i < keys.size(); ++i) {
+                const uint64_t at = uint64_t(keys[i]) - uint64_t(m_low);
+                m_bits[size_t(at >> 6)] |= uint64_t(1) << (at & 63);
+            }
+            keys.clear();
+        } else {
+            m_sorted = std::move(keys);
+        }
+    }
+    bool Has(int64_t key) const
+    {
+        const uint64_t at = uint64_t(key) - uint64_t(m_low);
+        if (at > m_span)
+            return false;
+        if (!m_bits.empty())
+            return (m_bits[size_t(at >> 6)] >> (at & 63)) & 1;
+        size_t lo = 0, hi = m_sorted.size();
+        while (lo < hi) {
+            const size_t mid = lo + (hi - lo) / 2;
+            if (m_sorted[mid] < key)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        return lo < m_sorted.size() && m_sorted[lo] == key;
+    }
+
+private:
+    int64_t m_low;
+    uint64_t m_span;
+    std::vector<uint64_t> m_bits;
+    KeyList m_sorted;
+};
+
+// The rows of a set that holds them (see Recordset::Impl::RunKeys), packed in chunks of rows,
+// so that a forward-only walk gives back each chunk once it has let all of its rows go.
+class HeldRows {
+public:
+    size_t Size() const { return m_size; }
+    void Clear()
+    {
+        std::vector<PackedRows>().swap(m_chunks);
+        std::vector<size_t>().swap(m_let);
+        m_size = 0;
+    }
+    // A new last row; its cells follow, written to the chunk returned.
+    PackedRows& Add()
+    {
+        if (m_size % kChunk == 0) {
+            if (!m_chunks.empty())
+                m_chunks.back().Compact();
+            m_chunks.emplace_back();
+            m_let.push_back(0);
+        }
+        ++m_size;
+        m_chunks.back().Add();
+        return m_chunks.back();
+    }
+    void Compact()
+    {
+        if (!m_chunks.empty())
+            m_chunks.back().Compact();
+    }
+    // Row k is row RowInChunk(k) of ChunkOf(k); Has: it is not let go.
+    bool Has(size_t k) const { return m_chunks[k / kChunk].Size() > 0 && m_chunks[k / kChunk].Has(k % kChunk); }
+    const PackedRows& ChunkOf(size_t k) const { return m_chunks[k / kChunk]; }
+    static size_t RowInChunk(size_t k) { return k % kChunk; }
+    // Whether letting row k go gives back its chunk.
+    bool ReleasesChunk(size_t k) const
+    {
+        const PackedRows& c = m_chunks[k / kChunk];
+        return c.Size() > 0 && c.Has(k % kChunk) && m_let[k / kChunk] + 1 == c.Size();
+    }
+    void LetGo(size_t k)
+    {
+        PackedRows& c = m_chunks[k / kChunk];
+        if (c.Size() == 0 || !c.Has(k % kChunk))
+            return;
+        c.Drop(k % kChunk);
+        if (++m_let[k / kChunk] == c.Size())
+            c.Release();
+    }
+
+private:
+    static constexpr size_t kChunk = 4096;
+    std::vector<PackedRows> m_chunks;
+    std::vector<size_t> m_let;   // per chunk: the rows let go
+    size_t m_size = 0;
+};
+
 } // namespace
 
 struct Recordset::Impl {
@@ -349,7 +463,7 @@ struct Recordset::Impl {
     std::map<QString, QString> writeSql;   // by the signature of the written fields
     // Read-only sets: the rows themselves
     QString snapshotSql;
-    std::vector<std::vector<Value>> rows;
+    HeldRows rows;
     bool fallback = false;     // a keyed SELECT that may be read as rows instead
 
     std::vector<Col> cols;
@@ -363,6 +477,7 @@ struct Recordset::Impl {
         int64_t schemaVersion = -1;
     };
     std::optional<Described> described;
+    mutable QHash<QString, QString> plans;   // see PlanOf
     KeyList keys;                  // rowids, or row numbers of `rows`
     std::vector<size_t> deleted;   // sorted indexes into keys
     uint64_t generation = 0;
@@ -374,6 +489,7 @@ struct Recordset::Impl {
     // row's and are unpacked only when asked for (see Cur).
     mutable std::vector<Value> cur;
     mutable size_t curRow = kNoRow;
+    mutable const PackedRows* curRows = nullptr;   // the block, or a chunk of held rows
     static constexpr size_t kNoRow = SIZE_MAX;
 
     // The block of rows fetched last: keys[blockFirst ... blockFirst + block.Size() - 1],
@@ -496,21 +612,6 @@ struct Recordset::Impl {
         }
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
         out.Text(p, p ? sqlite3_column_bytes(st, i) : 0);
-    }
-
-    static Value ReadColumn(sqlite3_stmt* st, int i, const Col& c)
-    {
-        struct {
-            Value v;
-            void Null() { v = Value::Null(); }
-            void operator()(short x) { v = Value(x); }
-            void operator()(int x) { v = Value(x); }
-            void operator()(double x) { v = Value(x); }
-            void operator()(bool x) { v = Value(x); }
-            void Text(const char* p, int bytes) { v = Value(p ? QString::fromUtf8(p, bytes) : QString()); }
-        } out;
-        ConvertColumn(st, i, c, out);
-        return std::move(out.v);
     }
 
     static QString TextOf(sqlite3_stmt* st, int i)
@@ -667,17 +768,32 @@ struct Recordset::Impl {
     {
         if (curRow != kNoRow) {
             cur.resize(cols.size());
-            block.Unpack(curRow, cur);
+            curRows->Unpack(curRow, cur);
             curRow = kNoRow;
         }
         return cur;
+    }
+
+    // The held rows go; the current record keeps its values.
+    void ClearRows()
+    {
+        Cur();
+        rows.Clear();
+    }
+
+    // A forward-only walk has left held row k.
+    void LetGo(size_t k)
+    {
+        if (curRow != kNoRow && curRows == &rows.ChunkOf(k) && rows.ReleasesChunk(k))
+            Cur();
+        rows.LetGo(k);
     }
 
     void LoadMembers()
     {
         const auto& bs = fx.Bindings();
         if (curRow != kNoRow) {
-            block.ToMembers(curRow, cols.size(), [this](size_t i) { return cols[i].binding; }, bs, SetMember);
+            curRows->ToMembers(curRow, cols.size(), [this](size_t i) { return cols[i].binding; }, bs, SetMember);
             return;
         }
         for (const Col& c : cols)
@@ -712,7 +828,11 @@ struct Recordset::Impl {
             ConvertColumn(st, first + int(i), cols[i], block);
     }
 
-    void TakeBlockRow(size_t k) { curRow = k; }
+    void TakeBlockRow(size_t k)
+    {
+        curRows = &block;
+        curRow = k;
+    }
 
     // Fetches the rows of keys[first ... first + n - 1] in the order of their keys, within one
     // read transaction (the caller's when one is open).
@@ -726,14 +846,11 @@ struct Recordset::Impl {
         block.Reset(n);
         blockFirst = first;
         blockStamp = detail::StampOf(Conn());
-        const bool ownTransaction = sqlite3_get_autocommit(Handle()) != 0;
-        if (ownTransaction)
-            Prepared(QStringLiteral("BEGIN"))->Step();
+        ReadTransaction transaction(*this);
         const int rc = n < kKeysPerStatement ? FetchKeyByKey(order)
                        : joinSql.isEmpty()     ? FetchByChunks(order)
                                                : FetchByJoin(order);
-        if (ownTransaction && sqlite3_get_autocommit(Handle()) == 0)
-            Prepared(QStringLiteral("COMMIT"))->Step();
+        transaction.End();
         if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
             ForgetBlock();
             detail::ThrowLast(Handle(), rc);
@@ -820,11 +937,11 @@ struct Recordset::Impl {
     bool Load(size_t idx, bool fresh = false)
     {
         if (!keyed) {
-            const std::vector<Value>& row = rows[size_t(keys[idx])];
-            if (row.size() != cols.size())
+            const size_t k = size_t(keys[idx]);
+            if (!rows.Has(k))
                 throw NoCurrentRecord();   // let go by a forward-only walk
-            curRow = kNoRow;
-            cur = row;
+            curRows = &rows.ChunkOf(k);
+            curRow = HeldRows::RowInChunk(k);
             return true;
         }
         const size_t n = block.Size();
@@ -922,7 +1039,41 @@ struct Recordset::Impl {
             LoadMembers();
     }
 
+    // A read transaction for the reads of one call, where the caller has none open: what they
+    // read is of one state of the file. End commits it; leaving without End ends it too.
+    class ReadTransaction {
+    public:
+        explicit ReadTransaction(const Impl& d) : m_d(d), m_own(sqlite3_get_autocommit(d.Handle()) != 0)
+        {
+            if (m_own)
+                m_d.Prepared(QStringLiteral("BEGIN"))->Step();
+        }
+        ~ReadTransaction()
+        {
+            try {
+                End();
+            } catch (const Error&) {
+            }
+        }
+        ReadTransaction(const ReadTransaction&) = delete;
+        ReadTransaction& operator=(const ReadTransaction&) = delete;
+        void End()
+        {
+            if (std::exchange(m_own, false) && sqlite3_get_autocommit(m_d.Handle()) == 0)
+                m_d.Prepared(QStringLiteral("COMMIT"))->Step();
+        }
+
+    private:
+        const Impl& m_d;
+        bool m_own;
+    };
+
     void RunKeys();
+    void ReadKeys(sqlite3_stmt* whole);
+    bool ReadKeysInTwoPasses(sqlite3_stmt* whole);
+    void ReadAllKeys(sqlite3_stmt* whole);
+    bool ReadAllKeysFromIndex();
+    QString PlanOf(const QString& sql) const;
     void Build();
     int64_t SchemaVersion() const;
     QString KeyWhere(const QString& where) const;
@@ -952,10 +1103,11 @@ void Recordset::Impl::Build()
         return;
     }
     described.reset();
+    plans.clear();
     colsBound = false;
     cols.clear();
     columnOfName.clear();
-    rows.clear();
+    ClearRows();
     ForgetBlock();
     writeSql.clear();
     keyed = true;
@@ -1096,7 +1248,7 @@ void Recordset::Impl::RunKeys()
 {
     keys.clear();
     deleted.clear();
-    rows.clear();
+    ClearRows();
     ForgetBlock();
     generation = NextGeneration();
     if (keyed) {
@@ -1121,13 +1273,11 @@ void Recordset::Impl::RunKeys()
             RunKeys();
             return;
         }
-        detail::Statement& st = **prepared;
-        sqlite3_stmt* h = st.Handle();
-        int rc;
-        while ((rc = sqlite3_step(h)) == SQLITE_ROW)
-            keys.push_back(sqlite3_column_int64(h, 0));
-        if (rc != SQLITE_DONE)
-            detail::ThrowLast(Handle(), sqlite3_reset(h));
+        sqlite3_stmt* whole = (*prepared)->Handle();
+        if (keyWhere.isEmpty() && keyOrder.isEmpty())
+            ReadAllKeys(whole);
+        else if (keyWhere.isEmpty() || keyOrder.isEmpty() || !ReadKeysInTwoPasses(whole))
+            ReadKeys(whole);
         // The statement has let its sorter go: the list keeps only what it holds, which leaves
         // the room a walk's blocks take.
         keys.Compact();
@@ -1137,14 +1287,14 @@ void Recordset::Impl::RunKeys()
         sqlite3_stmt* h = st.Handle();
         int rc;
         while ((rc = sqlite3_step(h)) == SQLITE_ROW) {
-            std::vector<Value> row(cols.size());
+            keys.push_back(int64_t(rows.Size()));
+            PackedRows& chunk = rows.Add();
             for (size_t i = 0; i < cols.size(); ++i)
-                row[i] = ReadColumn(h, int(i), cols[i]);
-            keys.push_back(int64_t(rows.size()));
-            rows.push_back(std::move(row));
+                ConvertColumn(h, int(i), cols[i], chunk);
         }
         if (rc != SQLITE_DONE)
             detail::ThrowLast(Handle(), sqlite3_reset(h));
+        rows.Compact();
     }
     // Bind members to their columns.
     if (!keyed || !colsBound) {
@@ -1164,6 +1314,195 @@ void Recordset::Impl::RunKeys()
     lastModified = 0;
     if (!keys.empty())
         GoTo(0, +1);
+}
+
+// The rowids of the statement's rows into keys.
+void Recordset::Impl::ReadKeys(sqlite3_stmt* st)
+{
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        keys.push_back(sqlite3_column_int64(st, 0));
+    if (rc != SQLITE_DONE)
+        detail::ThrowLast(Handle(), sqlite3_reset(st));
+}
+
+// The planner's plan of a statement of the set's table, its steps one a line; empty when it
+// cannot be prepared.
+QString Recordset::Impl::PlanOf(const QString& sql) const
+{
+    auto it = plans.find(sql);
+    if (it == plans.end()) {
+        QString plan;
+        try {
+            detail::Statement st(Handle(), QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+            while (st.Step())
+                plan += st.Text(st.ColumnCount() - 1) + QLatin1Char('\n');
+        } catch (const Error&) {
+            plan.clear();
+        }
+        it = plans.insert(sql, plan);
+    }
+    return *it;
+}
+
+// The keys of a set without filter or order: a small table's by the statement, a larger one's
+// from an index where it can (ReadAllKeysFromIndex).
+void Recordset::Impl::ReadAllKeys(sqlite3_stmt* whole)
+{
+    int rc = SQLITE_DONE;
+    while (keys.size() < kSmallTable && (rc = sqlite3_step(whole)) == SQLITE_ROW)
+        keys.push_back(sqlite3_column_int64(whole, 0));
+    if (keys.size() < kSmallTable) {
+        if (rc != SQLITE_DONE)
+            detail::ThrowLast(Handle(), sqlite3_reset(whole));
+        return;
+    }
+    sqlite3_reset(whole);
+    keys.clear();
+    if (!ReadAllKeysFromIndex())
+        ReadKeys(whole);
+}
+
+// All the keys of a set without filter or order, in rowid order, from the narrowest index of
+// the table where the planner scans one for them (its entries are narrower than the table's
+// rows): each rowid marks its bit in a map of their span, which is read out in order. False,
+// with nothing read, where the table has no such index or its rowids lie far apart.
+bool Recordset::Impl::ReadAllKeysFromIndex()
+{
+    const QString scan = QStringLiteral("SELECT rowid FROM ") + Bracket(table);
+    if (!PlanOf(scan).contains(QLatin1String("COVERING INDEX")))
+        return false;
+    ReadTransaction transaction(*this);
+    int64_t low = 0, high = 0, count = 0;
+    {
+        auto range = Prepared(QStringLiteral("SELECT (SELECT min(rowid) FROM %1),(SELECT max(rowid) FROM %1),"
+                                             "(SELECT count(*) FROM %1)").arg(Bracket(table)));
+        if (!range->Step())
+            return false;
+        low = range->Int64(0);
+        high = range->Int64(1);
+        count = range->Int64(2);
+    }
+    if (count == 0)
+        return true;
+    const uint64_t span = uint64_t(high) - uint64_t(low);
+    if (span / 64 > uint64_t(count))
+        return false;
+    std::vector<uint64_t> bits(size_t(span / 64 + 1), 0);
+    {
+        auto lease = Prepared(scan);
+        sqlite3_stmt* st = lease->Handle();
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const uint64_t at = uint64_t(sqlite3_column_int64(st, 0)) - uint64_t(low);
+            if (at <= span)
+                bits[size_t(at >> 6)] |= uint64_t(1) << (at & 63);
+        }
+        if (rc != SQLITE_DONE)
+            detail::ThrowLast(Handle(), sqlite3_reset(st));
+    }
+    transaction.End();
+    for (size_t w = 0; w < bits.size(); ++w)
+        for (uint64_t word = bits[w]; word != 0; word &= word - 1)
+            keys.push_back(int64_t(uint64_t(low) + (uint64_t(w) << 6) + uint64_t(std::countr_zero(word))));
+    return true;
+}
+
+// The keys of a filtered and ordered table set in two passes where an index gives the
+// order, so that the sort of the whole statement is spared: the rowids the filter passes,
+// then the table's order read from the index, keeping those rowids. Where the filter passes
+// few of the rows it scanned, only those rows are sorted, by a join with their list. Each
+// pass has the set's own condition or ORDER BY, so the plan decides the speed alone. False,
+// with nothing read, where the table is small or no index gives the order.
+bool Recordset::Impl::ReadKeysInTwoPasses(sqlite3_stmt* whole)
+{
+    {
+        auto range = Prepared(QStringLiteral("SELECT (SELECT min(rowid) FROM %1),(SELECT max(rowid) FROM %1)")
+                                  .arg(Bracket(table)));
+        if (!range->Step() || uint64_t(range->Int64(1)) - uint64_t(range->Int64(0)) < kSmallTable)
+            return false;
+    }
+    const QString orderSql = QStringLiteral("SELECT rowid FROM ") + Bracket(table) + QStringLiteral(" ORDER BY ")
+                             + keyOrder + QStringLiteral(",rowid");
+    // The order is read from an index where the planner sorts nothing for it.
+    const QString plan = PlanOf(orderSql);
+    if (plan.isEmpty() || plan.contains(QLatin1String("TEMP B-TREE")))
+        return false;
+    ReadTransaction transaction(*this);
+    KeyList passed;
+    bool ascending = true;
+    int scanned = 0;
+    {
+        auto lease = Prepared(QStringLiteral("SELECT rowid FROM ") + Bracket(table) + QStringLiteral(" WHERE ") + keyWhere);
+        sqlite3_stmt* st = lease->Handle();
+        sqlite3_stmt_status(st, SQLITE_STMTSTATUS_FULLSCAN_STEP, 1);
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const int64_t key = sqlite3_column_int64(st, 0);
+            ascending = ascending && (passed.empty() || key > passed[passed.size() - 1]);
+            passed.push_back(key);
+        }
+        if (rc != SQLITE_DONE)
+            detail::ThrowLast(Handle(), sqlite3_reset(st));
+        scanned = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_FULLSCAN_STEP, 1);
+    }
+    if (passed.empty())
+        return true;
+    if (!ascending) {
+        std::vector<int64_t> sorted;
+        sorted.reserve(passed.size());
+        for (size_t i = 0; i < passed.size(); ++i)
+            sorted.push_back(passed[i]);
+        std::sort(sorted.begin(), sorted.end());
+        passed.clear();
+        for (int64_t key : sorted)
+            passed.push_back(key);
+    }
+    const size_t wanted = passed.size();
+    // Reading the index costs a fraction of sorting a row; below about one row in eight the
+    // sort of the rows passed is the cheaper.
+    if (scanned > 0 && wanted * 8 >= size_t(scanned)) {
+        const RowidSet set(std::move(passed));
+        auto lease = Prepared(orderSql);
+        sqlite3_stmt* st = lease->Handle();
+        int rc = SQLITE_DONE;
+        while (keys.size() < wanted && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const int64_t key = sqlite3_column_int64(st, 0);
+            if (set.Has(key))
+                keys.push_back(key);
+        }
+        if (keys.size() < wanted && rc != SQLITE_DONE)
+            detail::ThrowLast(Handle(), sqlite3_reset(st));
+    } else {
+        std::vector<std::pair<int64_t, size_t>> order(wanted);
+        for (size_t i = 0; i < wanted; ++i)
+            order[i] = {passed[i], i};
+        passed.clear();
+        std::optional<detail::StatementCache::Lease> lease;
+        try {
+            lease.emplace(Prepared(QStringLiteral("SELECT ") + Bracket(table) + QStringLiteral(".rowid FROM kavro_rowids(?) AS k CROSS JOIN ")
+                                   + Bracket(table) + QStringLiteral(" WHERE ") + Bracket(table)
+                                   + QStringLiteral(".rowid=k.kavro_rowid ORDER BY ") + detail::ScanThenSortOrder(keyOrder)
+                                   + QStringLiteral(",") + Bracket(table) + QStringLiteral(".rowid")));
+        } catch (const Error&) {
+            // A sort term that the join makes ambiguous (rowid): the whole statement.
+            ReadKeys(whole);
+            transaction.End();
+            return true;
+        }
+        sqlite3_stmt* st = (*lease)->Handle();
+        const detail::RowidList list{order.data(), order.size()};
+        sqlite3_bind_pointer(st, 1, const_cast<detail::RowidList*>(&list), detail::kRowidListType, nullptr);
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            keys.push_back(sqlite3_column_int64(st, 0));
+        const int reset = sqlite3_reset(st);
+        sqlite3_bind_null(st, 1);
+        if (rc != SQLITE_DONE)
+            detail::ThrowLast(Handle(), reset != SQLITE_OK ? reset : rc);
+    }
+    transaction.End();
+    return true;
 }
 
 Recordset::Recordset(Database* db) : m_impl(std::make_unique<Impl>())
@@ -1214,7 +1553,7 @@ void Recordset::Open(int type, const QString& sql, int options)
         d.ownDb.reset();
         d.db = external;
         d.keys.clear();
-        d.rows.clear();
+        d.ClearRows();
         throw;
     }
 }
@@ -1230,7 +1569,7 @@ void Recordset::Close()
     d.writeSql.clear();
     d.keys.clear();
     d.deleted.clear();
-    d.rows.clear();
+    d.ClearRows();
     d.cols.clear();
     d.columnOfName.clear();
     d.described.reset();
@@ -1291,7 +1630,7 @@ void Recordset::MoveNext()
     const long left = d.pos;
     d.GoTo(d.pos + 1, +1);
     if ((d.options & dbForwardOnly) && !d.keyed && left >= 0)
-        std::vector<Value>().swap(d.rows[size_t(d.keys[size_t(left)])]);
+        d.LetGo(size_t(d.keys[size_t(left)]));
 }
 
 void Recordset::MovePrev()

@@ -65,6 +65,12 @@ protected:
         return out;
     }
     static QString Row(const ItemsSet& rs) { return rs.m_Code + '=' + QString::number(rs.m_Amount); }
+    // n rows more, their amounts from 700 on: a table whose keys are read by more than one pass.
+    void AddRows(int n)
+    {
+        t.Exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<%1) "
+                              "INSERT INTO Items(Code,Amount) SELECT printf('D%05d',i),699+i FROM n").arg(n));
+    }
 };
 
 } // namespace
@@ -250,6 +256,49 @@ TEST_F(RecordsetWalkTest, AForwardOnlyWalkOfAJoinReadsEveryRowAndLetsThePassedOn
     EXPECT_EQ(ErrorOf([&] { keyed.MoveFirst(); }), 0);
 }
 
+// A set held as rows keeps them in chunks of rows; a forward-only walk gives a chunk back
+// only once MoveNext has left every row of it: the rows a jump passed over or left are still
+// there, on either side of a chunk's edge, and the rows MoveNext left are not.
+TEST(RecordsetHeldRows, AForwardOnlyWalkAcrossChunksKeepsTheRowsItPassedOver)
+{
+    constexpr int kMany = 9000;   // three chunks
+    TestDatabase t{{ItemsTable()}};
+    t.Exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i<%1) "
+                          "INSERT INTO Items(Code,Amount) SELECT printf('C%05d',%2-i),i FROM n")
+               .arg(kMany - 1).arg(kMany));
+    const QString join = QStringLiteral("SELECT [a].[Code], [b].[Amount] FROM [Items] AS a, [Items] AS b "
+                                        "WHERE [a].[ID]=[b].[ID] ORDER BY [a].[Code]");
+    // In the order of the codes, position p holds the amount kMany - 1 - p.
+    const auto at = [](long p) { return kMany - 1 - int(p); };
+    Recordset rs(&t.Db());
+    rs.Open(dbOpenDynaset, join, dbForwardOnly);
+    ASSERT_EQ(rs.GetRecordCount(), kMany);
+    const auto amount = [&] { return rs.GetFieldValue(1).ToLong(); };
+    for (long p = 0; p < 4094; ++p) {
+        ASSERT_EQ(amount(), at(p)) << p;
+        rs.MoveNext();
+    }
+    // From 4094 over the last row of the first chunk and the first of the second, and back.
+    rs.Move(3);
+    EXPECT_EQ(amount(), at(4097));
+    rs.MovePrev();
+    EXPECT_EQ(amount(), at(4096));
+    rs.MovePrev();
+    EXPECT_EQ(amount(), at(4095));
+    EXPECT_EQ(rs.GetFieldValue(0).ToText(), QStringLiteral("C04096"));
+    QList<int> rest;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        rest << amount();
+    ASSERT_EQ(rest.size(), kMany - 4095);
+    for (int i = 0; i < rest.size(); ++i)
+        ASSERT_EQ(rest[i], at(4095 + i)) << i;
+    for (long p : {0L, 4093L, 4095L, 4096L, 8191L, 8192L, long(kMany) - 1})
+        EXPECT_EQ(ErrorOf([&] { rs.SetAbsolutePosition(p); }), kErrNoCurrentRecord) << p;
+    // The row the jump left was never left by MoveNext.
+    rs.SetAbsolutePosition(4094);
+    EXPECT_EQ(amount(), at(4094));
+}
+
 // The rows a walk takes from its blocks hold the values a set read as rows holds: every kind
 // of field, null and empty texts, texts beyond ASCII, values of another type than their
 // field's, and the expressions of the statement.
@@ -353,4 +402,94 @@ TEST(RecordsetKeyList, PositionsFindsAndDeletionsAcrossTheChunksOfALongList)
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
         ++walked;
     EXPECT_EQ(walked, kLong);
+}
+
+// The keys of a set with a filter and an order are those of its statement, in its order,
+// however they are read: the filter's rows sorted, the order read from an index keeping
+// those rows (their rowids close together or far apart), and sort terms the planner cannot
+// read from an index. Codes repeat in either letter case, so ties fall to the rowid.
+TEST_F(RecordsetWalkTest, AFilteredSortedSetHasTheKeysOfItsStatementInItsOrder)
+{
+    AddRows(8000);
+    t.Exec("UPDATE Items SET Code = CASE WHEN ID % 13 = 0 THEN 'B' WHEN ID % 2 = 0 THEN 'c' || (ID % 50) "
+           "ELSE 'C' || (ID % 50) END");
+    const auto ids = [&](const QString& where, const QString& order) {
+        QList<int> out;
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(t.Db().Handle(),
+                           ("SELECT ID FROM Items WHERE " + where + " ORDER BY " + order + ", rowid").toUtf8().constData(),
+                           -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            out << sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        return out;
+    };
+    struct Case {
+        const char* filter;   // of the set, and in SQLite's words
+        const char* where;
+        const char* sort;
+        const char* order;
+    };
+    const Case cases[] = {
+        {"[Amount] < 5000", "Amount < 5000", "[Code]", "Code"},
+        {"[Amount] < 5000", "Amount < 5000", "[Code] DESC", "Code DESC"},
+        {"[Amount] Mod 97 = 0", "Amount % 97 = 0", "[Code]", "Code"},
+        {"[Amount] Mod 97 = 0", "Amount % 97 = 0", "[Code], rowid", "Code"},
+        {"[Code] >= 'c3'", "Code >= 'c3'", "[ID] DESC", "ID DESC"},
+        {"[Code] = 'C7'", "Code = 'C7'", "[Code]", "Code"},
+        {"[Amount] >= 200", "Amount >= 200", "[Code], [Amount] DESC", "Code, Amount DESC"},
+        {"[Amount] < 0", "Amount < 0", "[Code]", "Code"},
+    };
+    const auto check = [&](const char* label) {
+        for (const Case& c : cases) {
+            ItemsSet rs(&t.Db());
+            rs.m_strFilter = c.filter;
+            rs.m_strSort = c.sort;
+            rs.Open();
+            QList<int> walked;
+            for (; !rs.IsEOF(); rs.MoveNext())
+                walked << rs.m_ID;
+            const QList<int> expected = ids(c.where, c.order);
+            EXPECT_EQ(walked, expected) << label << ": " << c.filter << " / " << c.sort;
+            EXPECT_EQ(rs.GetRecordCount(), expected.size()) << label << ": " << c.filter << " / " << c.sort;
+        }
+    };
+    check("close rowids");
+    // Rowids far apart: the rows passed are looked up in their list.
+    t.Exec("UPDATE Items SET ID = ID * 100000 WHERE ID % 3 = 0");
+    check("far rowids");
+}
+
+// A set without filter or order holds every key in rowid order, whether the keys are read from
+// an index (rowids close together, below zero too, with gaps) or from the table (rowids far
+// apart, or a table without an index).
+TEST_F(RecordsetWalkTest, ASetWithoutFilterOrOrderHoldsEveryKeyInRowidOrder)
+{
+    AddRows(8000);
+    const auto check = [&](const char* label) {
+        QList<int> expected;
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(t.Db().Handle(), "SELECT ID FROM Items ORDER BY rowid", -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            expected << sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        ItemsSet rs(&t.Db());
+        rs.Open();
+        QList<int> walked;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            walked << rs.m_ID;
+        EXPECT_EQ(walked, expected) << label;
+        EXPECT_EQ(rs.GetRecordCount(), expected.size()) << label;
+    };
+    t.Exec("DELETE FROM Items WHERE ID % 3 = 0 OR ID BETWEEN 100 AND 227");
+    check("gaps");
+    t.Exec("UPDATE Items SET ID = -ID WHERE ID % 5 = 0");
+    check("below zero");
+    t.Exec("UPDATE Items SET ID = ID * 100000 WHERE ID % 7 = 0");
+    check("far apart");
+    t.Exec("DELETE FROM Items");
+    check("empty");
+    t.Exec("INSERT INTO Items(Code,Amount) VALUES('b',1),('a',2)");
+    t.Exec("DROP INDEX \"kavro_ix_Items.Code\"");
+    check("no index");
 }
