@@ -11,7 +11,9 @@ void CSpecimensSet::DoFieldExchange(dao::FieldExchange& fx)
     fx.Text("[External_FNR]", m_External_FNR);
     fx.Text("[ErroneousNumber]", m_ErroneousNumber);
     fx.Double("[NumericOrder]", m_NumericOrder);
-    BindNameColumns(fx);
+    BindGenusEpithetColumns(fx);
+    BindInfraspecificColumns(fx);
+    fx.Text("[SpeciesName]", m_SpeciesName);
     fx.Text("[Fieldname]", m_Fieldname);
     fx.Text("[DeterminedBy]", m_DeterminedBy);
     fx.Text("[IDDate]", m_IDDate);

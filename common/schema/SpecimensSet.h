@@ -7,7 +7,8 @@
 
 class CSpecimensSet : public schema::TableSet<CSpecimensSet>,
     public schema::SelectionColumns,
-    public schema::NameColumns {
+    public schema::GenusEpithetColumns,
+    public schema::InfraspecificColumns {
 public:
     static constexpr const char* kClassName = "CSpecimensSet";
     static constexpr const char* kTable = "[Specimens]";
@@ -21,6 +22,7 @@ public:
     QString m_External_FNR;
     QString m_ErroneousNumber;
     double m_NumericOrder = 0.0;
+    QString m_SpeciesName;
     QString m_Fieldname;
     QString m_DeterminedBy;
     QString m_IDDate;

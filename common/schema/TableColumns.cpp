@@ -15,18 +15,21 @@ void FindingColumns::BindFindingColumns(dao::FieldExchange& fx)
     fx.Text("[CollectionNumber]", m_CollectionNumber);
 }
 
-void NameColumns::BindNameColumns(dao::FieldExchange& fx)
+void GenusEpithetColumns::BindGenusEpithetColumns(dao::FieldExchange& fx)
 {
     fx.Bool("[CfGenus]", m_CfGenus);
     fx.Text("[Genus]", m_Genus);
     fx.Bool("[CfEpithet]", m_CfEpithet);
     fx.Text("[Epithet]", m_Epithet);
+}
+
+void InfraspecificColumns::BindInfraspecificColumns(dao::FieldExchange& fx)
+{
     fx.Text("[AuthorEpithet]", m_AuthorEpithet);
     fx.Text("[SubSpecies]", m_SubSpecies);
     fx.Text("[AuthorSsp]", m_AuthorSsp);
     fx.Text("[Variety]", m_Variety);
     fx.Text("[AuthorVar]", m_AuthorVar);
-    fx.Text("[SpeciesName]", m_SpeciesName);
 }
 
 void LeafColumns::BindLeafColumns(dao::FieldExchange& fx)

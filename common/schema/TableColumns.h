@@ -24,20 +24,25 @@ struct FindingColumns {
     void BindFindingColumns(dao::FieldExchange& fx);
 };
 
-// The parts of a scientific name and the name they make.
-struct NameColumns {
+// The genus and the epithet of a name with their cf marks.
+struct GenusEpithetColumns {
     bool m_CfGenus = false;
     QString m_Genus;
     bool m_CfEpithet = false;
     QString m_Epithet;
+
+    void BindGenusEpithetColumns(dao::FieldExchange& fx);
+};
+
+// The author of the epithet, the subspecies and the variety of a name.
+struct InfraspecificColumns {
     QString m_AuthorEpithet;
     QString m_SubSpecies;
     QString m_AuthorSsp;
     QString m_Variety;
     QString m_AuthorVar;
-    QString m_SpeciesName;
 
-    void BindNameColumns(dao::FieldExchange& fx);
+    void BindInfraspecificColumns(dao::FieldExchange& fx);
 };
 
 // The leaves' and the roots' kinds.

@@ -7,7 +7,9 @@ void CTaxaSet::DoFieldExchange(dao::FieldExchange& fx)
     fx.Long("[ID]", m_ID);
     fx.Bool("[Selection]", m_Selection);
     fx.Double("[NumericOrder]", m_NumericOrder);
-    BindNameColumns(fx);
+    BindGenusEpithetColumns(fx);
+    BindInfraspecificColumns(fx);
+    fx.Text("[SpeciesName]", m_SpeciesName);
     fx.Text("[UsedFieldNames]", m_UsedFieldNames);
     fx.Text("[LifeForm]", m_LifeForm);
     fx.Text("[GrowthForm]", m_GrowthForm);

@@ -7,7 +7,8 @@
 
 class CTaxaSet : public schema::TableSet<CTaxaSet>,
     public schema::SelectionColumns,
-    public schema::NameColumns,
+    public schema::GenusEpithetColumns,
+    public schema::InfraspecificColumns,
     public schema::LeafColumns,
     public schema::ShootColumns {
 public:
@@ -19,6 +20,7 @@ public:
 
     int32_t m_ID = 0;
     double m_NumericOrder = 0.0;
+    QString m_SpeciesName;
     QString m_UsedFieldNames;
     QString m_LifeForm;
     QString m_GrowthForm;

@@ -134,9 +134,10 @@ const std::vector<ColumnRun>& ColumnRuns()
     static const std::vector<ColumnRun> runs = {
         {"FindingColumns", "Where, when and what was found", "Species",
          {"NumericOrder", "PlotNumber", "Date", "SpeciesName", "CollectionNumber"}},
-        {"NameColumns", "The parts of a scientific name and the name they make", "Taxa",
-         {"CfGenus", "Genus", "CfEpithet", "Epithet", "AuthorEpithet", "SubSpecies", "AuthorSsp",
-          "Variety", "AuthorVar", "SpeciesName"}},
+        {"GenusEpithetColumns", "The genus and the epithet of a name with their cf marks", "Taxa",
+         {"CfGenus", "Genus", "CfEpithet", "Epithet"}},
+        {"InfraspecificColumns", "The author of the epithet, the subspecies and the variety of a name", "Taxa",
+         {"AuthorEpithet", "SubSpecies", "AuthorSsp", "Variety", "AuthorVar"}},
         {"LeafColumns", "The leaves' and the roots' kinds", "Taxa",
          {"LeafForm", "LeafletForm", "LeafPersistenceType", "LeafConsistency", "LeafType", "RootType"}},
         {"ShootColumns", "The shoots', fruits' and diaspores' kinds, the duration and the photographs",
