@@ -11,6 +11,7 @@
 #include "platform/Ansi.h"
 #include "platform/Host.h"
 #include "platform/Profile.h"
+#include "platform/Questions.h"
 #include "schema/DBStructureFunctions.h"
 
 #include <QComboBox>
@@ -644,12 +645,7 @@ void CDialogSort::OnSave()
             name = InFolder(DatabaseFolder(), name);
         if (!QFileInfo::exists(name))
             break;
-        if (ui::Message(QStringLiteral("Caution: A file with this name already exists!\n"
-                                       "The content of the file will be overwritten.\n"
-                                       "A backup file will be created.\n"
-                                       "Press [Ok] to continue or cancel and try with another file name."),
-                        ui::Buttons::OkCancel)
-            != ui::Answer::Ok)
+        if (!ui::AskOverwrite())
             continue;
         if (!MoveToBackup(name)) {
             ui::Message(QStringLiteral("Error 247760: The file ") + name

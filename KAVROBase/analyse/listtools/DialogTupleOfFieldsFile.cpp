@@ -9,6 +9,7 @@
 #include "platform/Ansi.h"
 #include "platform/Host.h"
 #include "platform/Profile.h"
+#include "platform/Questions.h"
 #include "schema/DBStructureFunctions.h"
 #include "tableau/Tableau.h"
 
@@ -167,12 +168,7 @@ void CDialogTupleOfFields::OnSaveSelection()
         if (!existing.open(QIODevice::ReadOnly))
             break;
         existing.close();
-        if (ui::Message(QStringLiteral("Caution: A file with this name already exists!\n"
-                                       "The content of the file will be overwritten.\n"
-                                       "A backup file will be created.\n"
-                                       "Press [Ok] to continue or cancel and try with another file name."),
-                        ui::Buttons::OkCancel)
-            != ui::Answer::Ok)
+        if (!ui::AskOverwrite())
             continue;
         QString backup;
         if (!CCommonFunctions::RenameToBackup(name, backup))
