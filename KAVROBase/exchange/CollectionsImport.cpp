@@ -9,6 +9,7 @@
 #include "dao/Error.h"
 #include "functions/CommonFunctions.h"
 #include "platform/AccessReader.h"
+#include "platform/Questions.h"
 #include "platform/Host.h"
 #include "platform/Profile.h"
 #include "schema/FamiliesSet.h"
@@ -193,16 +194,7 @@ bool AskNamePart(const QString& what, const QString& speciesName, const QString&
                          "2nd " + what + ": \t" + splitValue + "\n\n" +
                          "Press [Yes] \tif you want to go on and to see further messages.\n" + noLine +
                          "Press [Cancel] \tif you want to stop the procedure.\n";
-    switch (ui::Message(text, ui::Buttons::YesNoCancel, ui::Icon::Question)) {
-    case ui::Answer::No:
-        askQuestions = false;
-        return true;
-    case ui::Answer::Cancel:
-        stop = true;
-        return false;
-    default:
-        return true;
-    }
+    return ui::AskGoOn(text, ui::Icon::Question, askQuestions, stop);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "dialogs/DialogSelectFile.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Ansi.h"
+#include "platform/AnsiLines.h"
 #include "platform/Host.h"
 
 #include <QDir>
@@ -246,48 +247,36 @@ bool ImportSoterUnitIds(const QString& path)
         db.BeginTrans();
         QString previous;
         bool havePrevious = false;
-        for (;;) {
-            QString line;
-            const AnsiReader::Status status = reader.ReadLine(line);
-            if (status == AnsiReader::Status::End)
-                break;
-            if (status == AnsiReader::Status::Unicode) {
-                db.Rollback();
-                ui::Message(QStringLiteral("Error 228593: KAVROBase expects the text file in ANSI-Format.\n"
-                                           "The current file probably contains UNICODE characters.\n"
-                                           "Please save your file in ANSI-Format.\n"
-                                           "For instance: The Microsoft Notepad-Editor will do this\n"
-                                           "if you execute a 'Save as' action and choose the 'Code'-Option in\n"
-                                           "the printer dialog.\n"));
-                return false;
-            }
-            if (status == AnsiReader::Status::TooLong) {
-                db.Rollback();
-                ui::Message(QStringLiteral("Error 226388: The text file contains lines with more than 1000 characters.\n"
-                                           "KAVROBase cannot interpret such long lines."));
-                return false;
-            }
-            if (status == AnsiReader::Status::Failed) {
-                db.Rollback();
-                ui::Message("Error 987575: File does not exist!\n\n" + path + "\nPlease, check the entries.");
-                return false;
-            }
-            if (line.isEmpty())
-                continue;
-            if (line.contains(QLatin1String("SUID")))
-                continue;
+        const AnsiRefusals refusals{
+            QStringLiteral("Error 228593: KAVROBase expects the text file in ANSI-Format.\n"
+                           "The current file probably contains UNICODE characters.\n"
+                           "Please save your file in ANSI-Format.\n"
+                           "For instance: The Microsoft Notepad-Editor will do this\n"
+                           "if you execute a 'Save as' action and choose the 'Code'-Option in\n"
+                           "the printer dialog.\n"),
+            QStringLiteral("Error 226388: The text file contains lines with more than 1000 characters.\n"
+                           "KAVROBase cannot interpret such long lines."),
+            "Error 987575: File does not exist!\n\n" + path + "\nPlease, check the entries.", false};
+        const bool complete = ReadAnsiLines(reader, refusals, [&](QString& line) {
+            if (line.isEmpty() || line.contains(QLatin1String("SUID")))
+                return true;
             QString plot;
             int unit = 0;
             if (!ParseSoterUnitLine(line, plot, unit)) {
                 rejected << line;
-                continue;
+                return true;
             }
             if (havePrevious && plot == previous)
-                continue;
+                return true;
             db.Execute("UPDATE [Plots] SET [SOTERUnitID]=" + QString::number(unit) +
                        " WHERE [PlotNumber]=" + dao::QuoteText(plot));
             previous = plot;
             havePrevious = true;
+            return true;
+        });
+        if (!complete) {
+            db.Rollback();
+            return false;
         }
         db.CommitTrans();
     } catch (const dao::Error& e) {

@@ -124,4 +124,14 @@ QVBoxLayout* ButtonColumn(const OkCancelHelp& buttons)
     return column;
 }
 
+QVBoxLayout* ButtonColumn(const OkCancelHelp& buttons, QWidget* below, int gap)
+{
+    QVBoxLayout* column = ButtonColumn(buttons);
+    if (gap > 0)
+        column->addSpacing(gap);
+    column->addWidget(below);
+    column->addStretch(1);
+    return column;
+}
+
 } // namespace dlg

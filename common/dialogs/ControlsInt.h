@@ -80,6 +80,9 @@ struct OkCancelHelp {
 OkCancelHelp MakeOkCancelHelp(QDialog* dialog, std::function<QString()> topic);
 // The three buttons one under another in a new column.
 QVBoxLayout* ButtonColumn(const OkCancelHelp& buttons);
+// The same column with `below` (the Preview box) under the buttons, `gap` pixels apart,
+// and the stretch under it.
+QVBoxLayout* ButtonColumn(const OkCancelHelp& buttons, QWidget* below, int gap = 0);
 
 // A path field of several lines with word wrap. Tab moves on and Enter is the dialog's
 // OK, as in a single-line field.

@@ -9,12 +9,11 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kIdChecks[4] = {2217, 2218, 2219, 2220};
 constexpr int kIdValueTwo = 1463;
 } // namespace
 
 CDialogForLists::CDialogForLists(QWidget* parent)
-    : ui::DialogBase(parent)
+    : CDialogWithOptions(parent)
 {
     setWindowTitle(QStringLiteral("Title"));
     m_pInfo = dlg::MakeStatic(this, dlg::kIdInfo);
@@ -25,16 +24,12 @@ CDialogForLists::CDialogForLists(QWidget* parent)
     m_pNote = dlg::MakeStatic(this, -1);
     const dlg::OkCancelHelp okCancelHelp = dlg::MakeOkCancelHelp(this, [this] { return m_strHelpTopic; });
     m_pHelp = okCancelHelp.help;
-    m_pPreview = dlg::MakeCheck(this, dlg::kIdPreview);
-    for (int i = 0; i < 4; ++i)
-        m_pCheck[i] = dlg::MakeCheck(this, kIdChecks[i]);
+    MakeOptionBoxes(4);
     m_pValueTwo = new QLineEdit(this);
     SetControlId(m_pValueTwo, kIdValueTwo);
     m_pValueTwo->setFixedWidth(100);
 
-    auto* buttons = dlg::ButtonColumn(okCancelHelp);
-    buttons->addWidget(m_pPreview);
-    buttons->addStretch(1);
+    auto* buttons = dlg::ButtonColumn(okCancelHelp, m_pPreview);
 
     auto* third = new QHBoxLayout;
     third->addWidget(m_pCheck[2]);
@@ -62,10 +57,7 @@ void CDialogForLists::OnInitDialog()
     setWindowTitle(m_strCaption);
     ToControls();
     m_pHelp->setVisible(!m_strHelpTopic.isEmpty());
-    m_pPreview->setVisible(m_bShowPreview != 0);
-    const bool shown[4] = {m_bShowCheckOne, m_bShowCheckTwo, m_bShowCheckThree, m_bShowCheckFour};
-    for (int i = 0; i < 4; ++i)
-        m_pCheck[i]->setVisible(shown[i]);
+    ShowOptionBoxes();
 }
 
 void CDialogForLists::ToControls()
@@ -75,23 +67,14 @@ void CDialogForLists::ToControls()
     m_pNote->setText(m_strNote);
     m_pValue->setText(m_strValue);
     m_pValueTwo->setText(m_strValueTwo);
-    m_pPreview->setText(m_strPreview);
-    m_pPreview->setChecked(m_bPreview != 0);
-    const QString labels[4] = {m_strCheckOne, m_strCheckTwo, m_strCheckThree, m_strCheckFour};
-    const int marks[4] = {m_bCheckOne, m_bCheckTwo, m_bCheckThree, m_bCheckFour};
-    for (int i = 0; i < 4; ++i) {
-        m_pCheck[i]->setText(labels[i]);
-        m_pCheck[i]->setChecked(marks[i] != 0);
-    }
+    LabelOptionBoxes();
+    MarkOptionBoxes();
 }
 
 bool CDialogForLists::OnOK()
 {
     m_strValue = m_pValue->text();
     m_strValueTwo = m_pValueTwo->text();
-    m_bPreview = m_pPreview->isChecked() ? 1 : 0;
-    int* marks[4] = {&m_bCheckOne, &m_bCheckTwo, &m_bCheckThree, &m_bCheckFour};
-    for (int i = 0; i < 4; ++i)
-        *marks[i] = m_pCheck[i]->isChecked() ? 1 : 0;
+    ReadOptionBoxes();
     return true;
 }

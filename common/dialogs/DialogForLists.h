@@ -5,35 +5,23 @@
 // value beside check box three, 1485 Preview, 2217 to 2220 the check boxes.
 #pragma once
 
-#include "platform/DialogBase.h"
+#include "dialogs/DialogWithOptions.h"
 
-class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class CDialogForLists : public ui::DialogBase {
+class CDialogForLists : public CDialogWithOptions {
     Q_OBJECT
 public:
     explicit CDialogForLists(QWidget* parent = nullptr);
     ~CDialogForLists() override;
 
-    int m_bCheckOne = 0, m_bCheckTwo = 0, m_bCheckThree = 0, m_bCheckFour = 0;   // in and out
     QString m_strValue;                                  // 1448, in and out
     QString m_strValueTwo;                               // 1463, in and out
     QString m_strNote = QStringLiteral("Information");   // under the value
     QString m_strLabel = QStringLiteral("Label");        // above the value
-    QString m_strInfo;
     QString m_strHelpTopic;                              // empty hides Help
-    QString m_strCaption;
-    int m_bPreview = 0;                                  // in and out
-    int m_bShowPreview = 0;
-    QString m_strPreview = QStringLiteral("Preview");
-    QString m_strCheckOne = QStringLiteral("Checkbox one");
-    QString m_strCheckTwo = QStringLiteral("Checkbox two");
-    QString m_strCheckThree = QStringLiteral("Checkbox three");
-    QString m_strCheckFour = QStringLiteral("Checkbox four");
-    bool m_bShowCheckOne = false, m_bShowCheckTwo = false, m_bShowCheckThree = false, m_bShowCheckFour = false;
 
 protected:
     void OnInitDialog() override;
@@ -41,12 +29,9 @@ protected:
     bool OnOK() override;
 
 private:
-    QLabel* m_pInfo = nullptr;
     QLabel* m_pNote = nullptr;
     QLabel* m_pLabel = nullptr;
     QLineEdit* m_pValue = nullptr;
     QLineEdit* m_pValueTwo = nullptr;
     QPushButton* m_pHelp = nullptr;
-    QCheckBox* m_pPreview = nullptr;
-    QCheckBox* m_pCheck[4] = {nullptr, nullptr, nullptr, nullptr};
 };

@@ -9,27 +9,18 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int kIdCheckOne = 2217;
-}
-
 CDialogInfo::CDialogInfo(QWidget* parent)
-    : ui::DialogBase(parent)
+    : CDialogWithOptions(parent)
 {
     m_pInfo = dlg::MakeStatic(this, dlg::kIdInfo);
     const dlg::OkCancelHelp okCancelHelp = dlg::MakeOkCancelHelp(this, [this] { return m_strHelpTopic; });
     m_pOk = okCancelHelp.ok;
     m_pCancel = okCancelHelp.cancel;
     m_pHelp = okCancelHelp.help;
-    m_pPreview = dlg::MakeCheck(this, dlg::kIdPreview);
-    for (int i = 0; i < 4; ++i)
-        m_pCheck[i] = dlg::MakeCheck(this, kIdCheckOne + i);
+    MakeOptionBoxes(4);
     m_pIcon = new QLabel(this);
 
-    auto* buttons = dlg::ButtonColumn(okCancelHelp);
-    buttons->addSpacing(8);
-    buttons->addWidget(m_pPreview);
-    buttons->addStretch(1);
+    auto* buttons = dlg::ButtonColumn(okCancelHelp, m_pPreview, 8);
 
     auto* checks = new QVBoxLayout;
     checks->setSpacing(0);
@@ -83,27 +74,13 @@ void CDialogInfo::OnInitDialog()
 void CDialogInfo::ToControls()
 {
     m_pInfo->setText(m_strInfo);
-
-    const bool shows[5] = {m_bShowPreview, m_bShowCheckOne, m_bShowCheckTwo, m_bShowCheckThree,
-                           m_bShowCheckFour};
-    const QString* labels[5] = {&m_strPreview, &m_strCheckOne, &m_strCheckTwo, &m_strCheckThree,
-                                &m_strCheckFour};
-    const int states[5] = {m_bPreview, m_bCheckOne, m_bCheckTwo, m_bCheckThree, m_bCheckFour};
-    QCheckBox* boxes[5] = {m_pPreview, m_pCheck[0], m_pCheck[1], m_pCheck[2], m_pCheck[3]};
-    for (int i = 0; i < 5; ++i) {
-        boxes[i]->setVisible(shows[i]);
-        if (shows[i])
-            boxes[i]->setText(*labels[i]);
-        boxes[i]->setChecked(states[i] != 0);
-    }
+    ShowOptionBoxes();
+    LabelOptionBoxes();
+    MarkOptionBoxes();
 }
 
 bool CDialogInfo::OnOK()
 {
-    m_bPreview = m_pPreview->isChecked() ? 1 : 0;
-    m_bCheckOne = m_pCheck[0]->isChecked() ? 1 : 0;
-    m_bCheckTwo = m_pCheck[1]->isChecked() ? 1 : 0;
-    m_bCheckThree = m_pCheck[2]->isChecked() ? 1 : 0;
-    m_bCheckFour = m_pCheck[3]->isChecked() ? 1 : 0;
+    ReadOptionBoxes();
     return true;
 }

@@ -54,9 +54,7 @@ CDialogOneComboBox::CDialogOneComboBox(QWidget* parent)
     connect(m_pEditOne, &QLineEdit::textChanged, this, [this](const QString& t) { m_strEditOne = t; });
     connect(m_pEditTwo, &QLineEdit::textChanged, this, [this](const QString& t) { m_strEditTwo = t; });
 
-    auto* buttons = dlg::ButtonColumn(okCancelHelp);
-    buttons->addWidget(m_pPreview);
-    buttons->addStretch(1);
+    auto* buttons = dlg::ButtonColumn(okCancelHelp, m_pPreview);
 
     auto* listRow = new QHBoxLayout;
     listRow->addWidget(m_pList);

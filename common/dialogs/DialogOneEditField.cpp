@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kIdChecks[3] = {2217, 2218, 2219};
 constexpr int kFieldWidth = 170;
 
 // A field without horizontal scrolling: a text wider than the field is not taken.
@@ -53,7 +52,7 @@ private:
 } // namespace
 
 CDialogOneEditField::CDialogOneEditField(QWidget* parent)
-    : ui::DialogBase(parent)
+    : CDialogWithOptions(parent)
 {
     setWindowTitle(QStringLiteral("Title"));
     m_pInfo = dlg::MakeStatic(this, dlg::kIdInfo);
@@ -62,13 +61,9 @@ CDialogOneEditField::CDialogOneEditField(QWidget* parent)
     m_pNote = dlg::MakeStatic(this, -1);
     const dlg::OkCancelHelp okCancelHelp = dlg::MakeOkCancelHelp(this, [this] { return m_strHelpTopic; });
     m_pHelp = okCancelHelp.help;
-    m_pPreview = dlg::MakeCheck(this, dlg::kIdPreview, m_strPreview);
-    for (int i = 0; i < 3; ++i)
-        m_pCheck[i] = dlg::MakeCheck(this, kIdChecks[i]);
+    MakeOptionBoxes(3);
 
-    auto* buttons = dlg::ButtonColumn(okCancelHelp);
-    buttons->addWidget(m_pPreview);
-    buttons->addStretch(1);
+    auto* buttons = dlg::ButtonColumn(okCancelHelp, m_pPreview);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_pInfo, 0, 0);
@@ -88,10 +83,7 @@ void CDialogOneEditField::OnInitDialog()
     setWindowTitle(m_strCaption);
     ToControls();
     m_pHelp->setVisible(!m_strHelpTopic.isEmpty());
-    m_pPreview->setVisible(m_bShowPreview != 0);
-    const bool shown[3] = {m_bShowCheckOne, m_bShowCheckTwo, m_bShowCheckThree};
-    for (int i = 0; i < 3; ++i)
-        m_pCheck[i]->setVisible(shown[i]);
+    ShowOptionBoxes();
     if (m_nWindowHeight > 0) {
         move(10, 10);
         resize(430, m_nWindowHeight);
@@ -103,22 +95,13 @@ void CDialogOneEditField::ToControls()
     m_pInfo->setText(m_strInfo);
     m_pNote->setText(m_strNote);
     m_pValue->setText(m_strValue);
-    m_pPreview->setText(m_strPreview);
-    m_pPreview->setChecked(m_bPreview != 0);
-    const QString labels[3] = {m_strCheckOne, m_strCheckTwo, m_strCheckThree};
-    const int marks[3] = {m_bCheckOne, m_bCheckTwo, m_bCheckThree};
-    for (int i = 0; i < 3; ++i) {
-        m_pCheck[i]->setText(labels[i]);
-        m_pCheck[i]->setChecked(marks[i] != 0);
-    }
+    LabelOptionBoxes();
+    MarkOptionBoxes();
 }
 
 bool CDialogOneEditField::OnOK()
 {
     m_strValue = m_pValue->text();
-    m_bPreview = m_pPreview->isChecked() ? 1 : 0;
-    m_bCheckOne = m_pCheck[0]->isChecked() ? 1 : 0;
-    m_bCheckTwo = m_pCheck[1]->isChecked() ? 1 : 0;
-    m_bCheckThree = m_pCheck[2]->isChecked() ? 1 : 0;
+    ReadOptionBoxes();
     return true;
 }

@@ -6,33 +6,22 @@
 // Preview, 2217 to 2219 the check boxes.
 #pragma once
 
-#include "platform/DialogBase.h"
+#include "dialogs/DialogWithOptions.h"
 
-class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class CDialogOneEditField : public ui::DialogBase {
+class CDialogOneEditField : public CDialogWithOptions {
     Q_OBJECT
 public:
     explicit CDialogOneEditField(QWidget* parent = nullptr);
     ~CDialogOneEditField() override;
 
-    int m_bCheckOne = 0, m_bCheckTwo = 0, m_bCheckThree = 0;   // in and out
     QString m_strValue;              // in and out
     QString m_strNote;               // text under the field
-    QString m_strInfo;               // message of 1098
     QString m_strHelpTopic;          // empty hides Help
     int m_nWindowHeight = 0;         // > 0: window at (10, 10), 430 wide, this high
-    QString m_strCaption;
-    int m_bPreview = 0;              // in and out
-    int m_bShowPreview = 0;
-    QString m_strPreview = QStringLiteral("Preview");
-    QString m_strCheckOne = QStringLiteral("Checkbox one");
-    QString m_strCheckTwo = QStringLiteral("Checkbox two");
-    QString m_strCheckThree = QStringLiteral("Checkbox three");
-    bool m_bShowCheckOne = false, m_bShowCheckTwo = false, m_bShowCheckThree = false;
 
     QLineEdit* ValueEdit() const { return m_pValue; }
 
@@ -42,10 +31,7 @@ protected:
     bool OnOK() override;
 
 private:
-    QLabel* m_pInfo = nullptr;
     QLabel* m_pNote = nullptr;
     QLineEdit* m_pValue = nullptr;
     QPushButton* m_pHelp = nullptr;
-    QCheckBox* m_pPreview = nullptr;
-    QCheckBox* m_pCheck[3] = {nullptr, nullptr, nullptr};
 };

@@ -56,9 +56,7 @@ CDialogRadioButtons::CDialogRadioButtons(QWidget* parent)
     }
     choices->addStretch(1);
 
-    auto* buttons = dlg::ButtonColumn(okCancelHelp);
-    buttons->addWidget(m_pPreview);
-    buttons->addStretch(1);
+    auto* buttons = dlg::ButtonColumn(okCancelHelp, m_pPreview);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_pInfo, 0, 0);

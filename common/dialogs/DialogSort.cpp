@@ -9,8 +9,10 @@
 #include "dialogs/DialogSelectFile.h"
 #include "dialogs/Help.h"
 #include "platform/Ansi.h"
+#include "platform/AnsiLines.h"
 #include "platform/Host.h"
 #include "platform/Profile.h"
+#include "platform/Questions.h"
 #include "schema/DBStructureFunctions.h"
 
 #include <QComboBox>
@@ -576,27 +578,15 @@ bool CDialogSort::ReadSortCriterionFile(const QString& path, const QString& ownT
         return false;
 
     std::vector<SortRow> read;
-    for (;;) {
-        QString line;
-        const AnsiReader::Status status = reader.ReadLine(line);
-        if (status == AnsiReader::Status::End)
-            break;
-        if (status == AnsiReader::Status::Unicode || status == AnsiReader::Status::TooLong) {
-            ui::Message(status == AnsiReader::Status::Unicode
-                            ? QStringLiteral("Error 247757: KAVROBase expects the filter file in ANSI-Format.\n")
-                                  + kAnsiAdvice
-                            : QStringLiteral("Error 247758: The filter file contains lines with more than 1000 "
-                                             "characters.\nKAVROBase cannot interpret such long lines."));
-            ui::Message(QStringLiteral("Canceled"));
-            return false;
-        }
-        if (status != AnsiReader::Status::Line) {
-            ui::Message(QStringLiteral("Error 247749: File ") + path + QStringLiteral(" does not exist!"));
-            return false;
-        }
+    const AnsiRefusals refusals{
+        QStringLiteral("Error 247757: KAVROBase expects the filter file in ANSI-Format.\n") + kAnsiAdvice,
+        QStringLiteral("Error 247758: The filter file contains lines with more than 1000 "
+                       "characters.\nKAVROBase cannot interpret such long lines."),
+        QStringLiteral("Error 247749: File ") + path + QStringLiteral(" does not exist!"), true};
+    const bool complete = ReadAnsiLines(reader, refusals, [&](QString& line) {
         line = line.trimmed();
         if (line.isEmpty())
-            continue;
+            return true;
         const QStringList fields = dlg::SplitCsvLine(line);
         SortRow row;
         row.table = fields.value(0);
@@ -604,7 +594,10 @@ bool CDialogSort::ReadSortCriterionFile(const QString& path, const QString& ownT
         row.alphabetic = fields.value(2) == kChecked;
         row.direction = fields.value(3) == kDescend ? kDescend : kAscend;
         read.push_back(row);
-    }
+        return true;
+    });
+    if (!complete)
+        return false;
     if (read.size() > static_cast<size_t>(kMaxRows))
         read.resize(kMaxRows);
     rows = read;
@@ -644,12 +637,7 @@ void CDialogSort::OnSave()
             name = InFolder(DatabaseFolder(), name);
         if (!QFileInfo::exists(name))
             break;
-        if (ui::Message(QStringLiteral("Caution: A file with this name already exists!\n"
-                                       "The content of the file will be overwritten.\n"
-                                       "A backup file will be created.\n"
-                                       "Press [Ok] to continue or cancel and try with another file name."),
-                        ui::Buttons::OkCancel)
-            != ui::Answer::Ok)
+        if (!ui::AskOverwrite())
             continue;
         if (!MoveToBackup(name)) {
             ui::Message(QStringLiteral("Error 247760: The file ") + name

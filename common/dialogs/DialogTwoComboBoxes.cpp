@@ -52,9 +52,7 @@ CDialogTwoComboBoxes::CDialogTwoComboBoxes(QWidget* parent)
             Take(k);
         });
     }
-    auto* buttons = dlg::ButtonColumn(okCancelHelp);
-    buttons->addWidget(m_pPreview);
-    buttons->addStretch(1);
+    auto* buttons = dlg::ButtonColumn(okCancelHelp, m_pPreview);
     grid->addLayout(buttons, 0, 3, 4, 1);
     grid->setColumnStretch(2, 1);
     m_pInfo->setMinimumWidth(320);

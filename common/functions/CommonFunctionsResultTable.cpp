@@ -8,6 +8,7 @@
 #include "platform/Ansi.h"
 #include "platform/Host.h"
 #include "platform/Num.h"
+#include "platform/Questions.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -36,13 +37,7 @@ bool CCommonFunctions::WriteTableauToFile(const CTableau& table, int rowCount, i
     ui::WaitCursor wait;
     if (QFileInfo::exists(fileName)) {
         if (!silent) {
-            const ui::Answer answer = ui::Message(
-                QStringLiteral("Caution: A file with this name already exists!\n"
-                               "The content of the file will be overwritten.\n"
-                               "A backup file will be created.\n"
-                               "Press [Ok] to continue or cancel and try with another file name."),
-                ui::Buttons::OkCancel);
-            if (answer != ui::Answer::Ok)
+            if (!ui::AskOverwrite())
                 return false;
         }
         QString backupName;

@@ -8,11 +8,7 @@ void CLndscpElementsSet::DoFieldExchange(dao::FieldExchange& fx)
     fx.Bool("[Selection]", m_Selection);
     fx.Double("[NumericOrder]", m_NumericOrder);
     fx.Text("[Geomorphology]", m_Geomorphology);
-    fx.Text("[EnglishTerm]", m_EnglishTerm);
-    fx.Text("[GermanTerm]", m_GermanTerm);
-    fx.Text("[FrenchTerm]", m_FrenchTerm);
-    fx.Text("[Synonyms]", m_Synonyms);
-    fx.Text("[ShortDescription]", m_ShortDescription);
+    BindTermColumns(fx);
     fx.Text("[Topic]", m_Topic);
     fx.Bool("[Height]", m_Height);
     fx.Bool("[Width]", m_Width);

@@ -6,7 +6,8 @@
 #include "TableSet.h"
 
 class CLndscpElementsSet : public schema::TableSet<CLndscpElementsSet>,
-    public schema::SelectionColumns {
+    public schema::SelectionColumns,
+    public schema::TermColumns {
 public:
     static constexpr const char* kClassName = "CLndscpElementsSet";
     static constexpr const char* kTable = "[LndscpElements]";
@@ -17,11 +18,6 @@ public:
     int32_t m_ID = 0;
     double m_NumericOrder = 0.0;
     QString m_Geomorphology;
-    QString m_EnglishTerm;
-    QString m_GermanTerm;
-    QString m_FrenchTerm;
-    QString m_Synonyms;
-    QString m_ShortDescription;
     QString m_Topic;
     bool m_Height = false;
     bool m_Width = false;

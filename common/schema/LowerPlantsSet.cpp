@@ -6,11 +6,7 @@ void CLowerPlantsSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);
     fx.Bool("[Selection]", m_Selection);
-    fx.Double("[NumericOrder]", m_NumericOrder);
-    fx.Text("[PlotNumber]", m_PlotNumber);
-    fx.Text("[Date]", m_Date);
-    fx.Text("[SpeciesName]", m_SpeciesName);
-    fx.Text("[CollectionNumber]", m_CollectionNumber);
+    BindFindingColumns(fx);
     fx.Text("[FieldName]", m_FieldName);
     fx.Text("[Abundance]", m_Abundance);
     fx.Double("[CoverTotal]", m_CoverTotal);

@@ -6,7 +6,8 @@
 #include "TableSet.h"
 
 class CLowerPlantsSet : public schema::TableSet<CLowerPlantsSet>,
-    public schema::SelectionColumns {
+    public schema::SelectionColumns,
+    public schema::FindingColumns {
 public:
     static constexpr const char* kClassName = "CLowerPlantsSet";
     static constexpr const char* kTable = "[LowerPlants]";
@@ -15,11 +16,6 @@ public:
     using TableSet::TableSet;
 
     int32_t m_ID = 0;
-    double m_NumericOrder = 0.0;
-    QString m_PlotNumber;
-    QString m_Date;
-    QString m_SpeciesName;
-    QString m_CollectionNumber;
     QString m_FieldName;
     QString m_Abundance;
     double m_CoverTotal = 0.0;

@@ -6,7 +6,8 @@
 #include "TableSet.h"
 
 class CPhotographsSet : public schema::TableSet<CPhotographsSet>,
-    public schema::SelectionColumns {
+    public schema::SelectionColumns,
+    public schema::FindingColumns {
 public:
     static constexpr const char* kClassName = "CPhotographsSet";
     static constexpr const char* kTable = "[Photographs]";
@@ -15,11 +16,6 @@ public:
     using TableSet::TableSet;
 
     int32_t m_ID = 0;
-    double m_NumericOrder = 0.0;
-    QString m_PlotNumber;
-    QString m_Date;
-    QString m_SpeciesName;
-    QString m_CollectionNumber;
     QString m_Photographer;
     QString m_Source;
     QString m_URL;

@@ -5,11 +5,7 @@
 void CSlopeElementsSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);
-    fx.Text("[EnglishTerm]", m_EnglishTerm);
-    fx.Text("[GermanTerm]", m_GermanTerm);
-    fx.Text("[FrenchTerm]", m_FrenchTerm);
-    fx.Text("[Synonyms]", m_Synonyms);
-    fx.Text("[ShortDescription]", m_ShortDescription);
+    BindTermColumns(fx);
     fx.Double("[NumericOrder]", m_NumericOrder);
     fx.Bool("[Selection]", m_Selection);
     fx.Bool("[SelectionTemp]", m_SelectionTemp);

@@ -6,7 +6,8 @@
 #include "TableSet.h"
 
 class CSlopeElementsSet : public schema::TableSet<CSlopeElementsSet>,
-    public schema::SelectionColumns {
+    public schema::SelectionColumns,
+    public schema::TermColumns {
 public:
     static constexpr const char* kClassName = "CSlopeElementsSet";
     static constexpr const char* kTable = "[SlopeElements]";
@@ -15,11 +16,6 @@ public:
     using TableSet::TableSet;
 
     int32_t m_ID = 0;
-    QString m_EnglishTerm;
-    QString m_GermanTerm;
-    QString m_FrenchTerm;
-    QString m_Synonyms;
-    QString m_ShortDescription;
     double m_NumericOrder = 0.0;
 
 protected:

@@ -5,11 +5,7 @@
 void CSmallscaleElementsSet::DoFieldExchange(dao::FieldExchange& fx)
 {
     fx.Long("[ID]", m_ID);
-    fx.Text("[EnglishTerm]", m_EnglishTerm);
-    fx.Text("[GermanTerm]", m_GermanTerm);
-    fx.Text("[FrenchTerm]", m_FrenchTerm);
-    fx.Text("[Synonyms]", m_Synonyms);
-    fx.Text("[ShortDescription]", m_ShortDescription);
+    BindTermColumns(fx);
     fx.Bool("[Height]", m_Height);
     fx.Bool("[Width]", m_Width);
     fx.Bool("[Depth]", m_Depth);

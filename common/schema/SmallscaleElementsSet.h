@@ -6,7 +6,8 @@
 #include "TableSet.h"
 
 class CSmallscaleElementsSet : public schema::TableSet<CSmallscaleElementsSet>,
-    public schema::SelectionColumns {
+    public schema::SelectionColumns,
+    public schema::TermColumns {
 public:
     static constexpr const char* kClassName = "CSmallscaleElementsSet";
     static constexpr const char* kTable = "[SmallscaleElements]";
@@ -15,11 +16,6 @@ public:
     using TableSet::TableSet;
 
     int32_t m_ID = 0;
-    QString m_EnglishTerm;
-    QString m_GermanTerm;
-    QString m_FrenchTerm;
-    QString m_Synonyms;
-    QString m_ShortDescription;
     bool m_Height = false;
     bool m_Width = false;
     bool m_Depth = false;

@@ -6,7 +6,10 @@
 #include "TableSet.h"
 
 class CSpeciesSet : public schema::TableSet<CSpeciesSet>,
-    public schema::SelectionColumns {
+    public schema::SelectionColumns,
+    public schema::FindingColumns,
+    public schema::LeafColumns,
+    public schema::ShootColumns {
 public:
     static constexpr const char* kClassName = "CSpeciesSet";
     static constexpr const char* kTable = "[Species]";
@@ -15,11 +18,6 @@ public:
     using TableSet::TableSet;
 
     int32_t m_ID = 0;
-    double m_NumericOrder = 0.0;
-    QString m_PlotNumber;
-    QString m_Date;
-    QString m_SpeciesName;
-    QString m_CollectionNumber;
     QString m_2ndCollNumber;
     QString m_CollNumberExtern;
     QString m_FieldName;
@@ -33,26 +31,11 @@ public:
     int32_t m_LeafWidth = 0;
     int32_t m_LeafletWidth = 0;
     int32_t m_LeafThickness = 0;
-    QString m_LeafForm;
-    QString m_LeafletForm;
-    QString m_LeafPersistenceType;
-    QString m_LeafConsistency;
-    QString m_LeafType;
-    QString m_RootType;
     int32_t m_Height = 0;
     int32_t m_Diameter = 0;
     QString m_GenPhenology;
     QString m_VegPhenology;
     QString m_FlowerColour;
-    QString m_ShootType;
-    QString m_ShootConsistency;
-    QString m_StemColour;
-    QString m_FruitType;
-    QString m_DiasporeDispersalType;
-    QString m_DiasporeSize;
-    QString m_SubStorageOrgans;
-    QString m_Duration;
-    QString m_Photographs;
     QString m_Remarks;
     QString m_SafeSite;
     QString m_Habitat;

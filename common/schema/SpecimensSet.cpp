@@ -11,15 +11,8 @@ void CSpecimensSet::DoFieldExchange(dao::FieldExchange& fx)
     fx.Text("[External_FNR]", m_External_FNR);
     fx.Text("[ErroneousNumber]", m_ErroneousNumber);
     fx.Double("[NumericOrder]", m_NumericOrder);
-    fx.Bool("[CfGenus]", m_CfGenus);
-    fx.Text("[Genus]", m_Genus);
-    fx.Bool("[CfEpithet]", m_CfEpithet);
-    fx.Text("[Epithet]", m_Epithet);
-    fx.Text("[AuthorEpithet]", m_AuthorEpithet);
-    fx.Text("[SubSpecies]", m_SubSpecies);
-    fx.Text("[AuthorSsp]", m_AuthorSsp);
-    fx.Text("[Variety]", m_Variety);
-    fx.Text("[AuthorVar]", m_AuthorVar);
+    BindGenusEpithetColumns(fx);
+    BindInfraspecificColumns(fx);
     fx.Text("[SpeciesName]", m_SpeciesName);
     fx.Text("[Fieldname]", m_Fieldname);
     fx.Text("[DeterminedBy]", m_DeterminedBy);

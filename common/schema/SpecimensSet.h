@@ -6,7 +6,9 @@
 #include "TableSet.h"
 
 class CSpecimensSet : public schema::TableSet<CSpecimensSet>,
-    public schema::SelectionColumns {
+    public schema::SelectionColumns,
+    public schema::GenusEpithetColumns,
+    public schema::InfraspecificColumns {
 public:
     static constexpr const char* kClassName = "CSpecimensSet";
     static constexpr const char* kTable = "[Specimens]";
@@ -20,15 +22,6 @@ public:
     QString m_External_FNR;
     QString m_ErroneousNumber;
     double m_NumericOrder = 0.0;
-    bool m_CfGenus = false;
-    QString m_Genus;
-    bool m_CfEpithet = false;
-    QString m_Epithet;
-    QString m_AuthorEpithet;
-    QString m_SubSpecies;
-    QString m_AuthorSsp;
-    QString m_Variety;
-    QString m_AuthorVar;
     QString m_SpeciesName;
     QString m_Fieldname;
     QString m_DeterminedBy;

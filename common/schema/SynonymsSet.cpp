@@ -9,11 +9,7 @@ void CSynonymsSet::DoFieldExchange(dao::FieldExchange& fx)
     fx.Double("[NumericOrder]", m_NumericOrder);
     fx.Text("[Genus]", m_Genus);
     fx.Text("[Epithet]", m_Epithet);
-    fx.Text("[AuthorEpithet]", m_AuthorEpithet);
-    fx.Text("[SubSpecies]", m_SubSpecies);
-    fx.Text("[AuthorSsp]", m_AuthorSsp);
-    fx.Text("[Variety]", m_Variety);
-    fx.Text("[AuthorVar]", m_AuthorVar);
+    BindInfraspecificColumns(fx);
     fx.Text("[SpeciesSynonym]", m_SpeciesSynonym);
     fx.Text("[SpeciesValidName]", m_SpeciesValidName);
     fx.Bool("[HomotypicSynonym]", m_HomotypicSynonym);

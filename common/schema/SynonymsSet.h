@@ -6,7 +6,8 @@
 #include "TableSet.h"
 
 class CSynonymsSet : public schema::TableSet<CSynonymsSet>,
-    public schema::SelectionColumns {
+    public schema::SelectionColumns,
+    public schema::InfraspecificColumns {
 public:
     static constexpr const char* kClassName = "CSynonymsSet";
     static constexpr const char* kTable = "[Synonyms]";
@@ -18,11 +19,6 @@ public:
     double m_NumericOrder = 0.0;
     QString m_Genus;
     QString m_Epithet;
-    QString m_AuthorEpithet;
-    QString m_SubSpecies;
-    QString m_AuthorSsp;
-    QString m_Variety;
-    QString m_AuthorVar;
     QString m_SpeciesSynonym;
     QString m_SpeciesValidName;
     bool m_HomotypicSynonym = false;

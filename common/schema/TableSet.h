@@ -1,8 +1,9 @@
 // What every record-set class written from the catalog shares: the class answers with
 // its name and its table, and counts its members; the class itself declares the members
-// and binds them to the columns.
+// and binds them to the columns, but for the runs of columns of TableColumns.h.
 #pragma once
 
+#include "TableColumns.h"
 #include "dao/Recordset.h"
 
 #include <QString>

@@ -6,7 +6,11 @@
 #include "TableSet.h"
 
 class CTaxaSet : public schema::TableSet<CTaxaSet>,
-    public schema::SelectionColumns {
+    public schema::SelectionColumns,
+    public schema::GenusEpithetColumns,
+    public schema::InfraspecificColumns,
+    public schema::LeafColumns,
+    public schema::ShootColumns {
 public:
     static constexpr const char* kClassName = "CTaxaSet";
     static constexpr const char* kTable = "[Taxa]";
@@ -16,15 +20,6 @@ public:
 
     int32_t m_ID = 0;
     double m_NumericOrder = 0.0;
-    bool m_CfGenus = false;
-    QString m_Genus;
-    bool m_CfEpithet = false;
-    QString m_Epithet;
-    QString m_AuthorEpithet;
-    QString m_SubSpecies;
-    QString m_AuthorSsp;
-    QString m_Variety;
-    QString m_AuthorVar;
     QString m_SpeciesName;
     QString m_UsedFieldNames;
     QString m_LifeForm;
@@ -39,23 +34,8 @@ public:
     int32_t m_LeafletWidthSpan = 0;
     int32_t m_LeafThicknessMean = 0;
     int32_t m_LeafThicknessSpan = 0;
-    QString m_LeafForm;
-    QString m_LeafletForm;
-    QString m_LeafPersistenceType;
-    QString m_LeafConsistency;
-    QString m_LeafType;
-    QString m_RootType;
     QString m_FlowerColour1;
     QString m_FlowerColour2;
-    QString m_ShootType;
-    QString m_ShootConsistency;
-    QString m_StemColour;
-    QString m_FruitType;
-    QString m_DiasporeDispersalType;
-    QString m_DiasporeSize;
-    QString m_SubStorageOrgans;
-    QString m_Duration;
-    QString m_Photographs;
     QString m_Notes;
     QString m_GrazingValue;
     QString m_GrazingStatus;

@@ -3,6 +3,7 @@
 // whole words, so an author abbreviation ("Pers.", "Desv.") never cuts a name.
 #include "services/StammDatenFunktionen.h"
 
+#include "platform/Questions.h"
 #include "platform/Host.h"
 
 #include <initializer_list>
@@ -84,16 +85,7 @@ bool Complain(Complaint kind, const QString& name, bool& showMessages, bool& sto
             + QStringLiteral("Press [Yes] \tif you want to go on and to see further messages.\n"
                              "Press [No] \tif you want to go on and not to see further messages.\n"
                              "Press [Cancel] \tif you want to stop the splitting procedure.\n");
-    switch (ui::Message(text, ui::Buttons::YesNoCancel)) {
-    case ui::Answer::No:
-        showMessages = false;
-        return true;
-    case ui::Answer::Cancel:
-        stop = true;
-        return false;
-    default:
-        return true;
-    }
+    return ui::AskGoOn(text, ui::Icon::None, showMessages, stop);
 }
 
 // Every whole-word occurrence of a word replaced ("cf" in "Abies cf alba", never in

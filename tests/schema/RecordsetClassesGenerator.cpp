@@ -118,23 +118,126 @@ bool HasSelectionColumns(const std::vector<Column>& cols)
     return std::count_if(cols.begin(), cols.end(), IsSelectionColumn) == 3;
 }
 
+// Runs of columns that several tables carry in the same order: each is declared and bound
+// once, by a struct of TableColumns.h that the classes carrying the whole run derive from.
+// The model table gives the members' types and initial values; a table carries the run
+// where its columns stand in that order and are alike to the model's.
+struct ColumnRun {
+    QString type;   // struct in schema::, and Bind<type>()
+    const char* what;
+    const char* model;
+    std::vector<QString> columns;
+};
+
+const std::vector<ColumnRun>& ColumnRuns()
+{
+    static const std::vector<ColumnRun> runs = {
+        {"FindingColumns", "Where, when and what was found", "Species",
+         {"NumericOrder", "PlotNumber", "Date", "SpeciesName", "CollectionNumber"}},
+        {"GenusEpithetColumns", "The genus and the epithet of a name with their cf marks", "Taxa",
+         {"CfGenus", "Genus", "CfEpithet", "Epithet"}},
+        {"InfraspecificColumns", "The author of the epithet, the subspecies and the variety of a name", "Taxa",
+         {"AuthorEpithet", "SubSpecies", "AuthorSsp", "Variety", "AuthorVar"}},
+        {"LeafColumns", "The leaves' and the roots' kinds", "Taxa",
+         {"LeafForm", "LeafletForm", "LeafPersistenceType", "LeafConsistency", "LeafType", "RootType"}},
+        {"ShootColumns", "The shoots', fruits' and diaspores' kinds, the duration and the photographs",
+         "Taxa",
+         {"ShootType", "ShootConsistency", "StemColour", "FruitType", "DiasporeDispersalType",
+          "DiasporeSize", "SubStorageOrgans", "Duration", "Photographs"}},
+        {"TermColumns", "A term in three languages, its synonyms and its description", "SlopeElements",
+         {"EnglishTerm", "GermanTerm", "FrenchTerm", "Synonyms", "ShortDescription"}},
+    };
+    return runs;
+}
+
+// Where the names of the run start among the columns, or -1.
+int NamesStart(const std::vector<Column>& cols, const ColumnRun& run)
+{
+    for (size_t i = 0; i + run.columns.size() <= cols.size(); ++i) {
+        size_t n = 0;
+        while (n < run.columns.size() && cols[i + n].name == run.columns[n])
+            ++n;
+        if (n == run.columns.size())
+            return int(i);
+    }
+    return -1;
+}
+
+bool Alike(const Column& a, const Column& b)
+{
+    return a.name == b.name && a.kind == b.kind && a.type == b.type && a.initial == b.initial;
+}
+
+// The run's columns as its model table gives them; empty where the model lacks them.
+std::vector<Column> RunColumns(const ColumnRun& run)
+{
+    const TableInfo* t = TableCatalog(run.model);
+    if (!t)
+        return {};
+    const std::vector<Column> cols = Columns(*t);
+    const int at = NamesStart(cols, run);
+    if (at < 0)
+        return {};
+    return {cols.begin() + at, cols.begin() + at + int(run.columns.size())};
+}
+
+// Where the run starts among the columns, or -1 where the table does not carry it whole.
+int RunStart(const std::vector<Column>& cols, const ColumnRun& run)
+{
+    const int at = NamesStart(cols, run);
+    if (at < 0)
+        return -1;
+    const std::vector<Column> model = RunColumns(run);
+    if (model.size() != run.columns.size())
+        return -1;
+    for (size_t n = 0; n < model.size(); ++n)
+        if (!Alike(cols[at + n], model[n]))
+            return -1;
+    return at;
+}
+
+// The runs a table carries, by the index of their first column.
+std::map<int, const ColumnRun*> RunsOf(const std::vector<Column>& cols)
+{
+    std::map<int, const ColumnRun*> out;
+    for (const ColumnRun& run : ColumnRuns())
+        if (const int at = RunStart(cols, run); at >= 0)
+            out.emplace(at, &run);
+    return out;
+}
+
+QString MemberLine(const Column& c)
+{
+    return QStringLiteral("    %1 %2%3;\n")
+        .arg(c.type, c.member, c.initial.isEmpty() ? QString() : QStringLiteral(" = ") + c.initial);
+}
+
 QString Header(const TableInfo& t)
 {
     const std::vector<Column> cols = Columns(t);
+    const std::map<int, const ColumnRun*> runs = RunsOf(cols);
     QString s = QString::fromUtf8(kBanner);
     s += QStringLiteral("// The record set of the table [%1]: one member per column.\n").arg(t.Name());
     s += QStringLiteral("#pragma once\n\n#include \"TableSet.h\"\n\n");
     const bool marks = HasSelectionColumns(cols);
-    s += QStringLiteral("class %1 : public schema::TableSet<%1>%2 {\npublic:\n")
-             .arg(t.ClassName(), marks ? QStringLiteral(",\n    public schema::SelectionColumns") : QString());
+    s += QStringLiteral("class %1 : public schema::TableSet<%1>").arg(t.ClassName());
+    if (marks)
+        s += QStringLiteral(",\n    public schema::SelectionColumns");
+    for (const auto& [at, run] : runs)
+        s += QStringLiteral(",\n    public schema::%1").arg(run->type);
+    s += QStringLiteral(" {\npublic:\n");
     s += QStringLiteral("    static constexpr const char* kClassName = \"%1\";\n").arg(t.ClassName());
     s += QStringLiteral("    static constexpr const char* kTable = \"[%1]\";\n").arg(t.Name());
     s += QStringLiteral("    static constexpr int kFieldCount = %1;\n\n").arg(cols.size());
     s += QStringLiteral("    using TableSet::TableSet;\n\n");
-    for (const Column& c : cols)
-        if (!marks || !IsSelectionColumn(c))
-            s += QStringLiteral("    %1 %2%3;\n")
-                     .arg(c.type, c.member, c.initial.isEmpty() ? QString() : QStringLiteral(" = ") + c.initial);
+    for (int i = 0; i < int(cols.size()); ++i) {
+        if (auto r = runs.find(i); r != runs.end()) {
+            i += int(r->second->columns.size()) - 1;
+            continue;
+        }
+        if (!marks || !IsSelectionColumn(cols[i]))
+            s += MemberLine(cols[i]);
+    }
     s += QStringLiteral("\nprotected:\n    void DoFieldExchange(dao::FieldExchange& fx) override;\n};\n");
     return s;
 }
@@ -142,12 +245,51 @@ QString Header(const TableInfo& t)
 QString Source(const TableInfo& t)
 {
     const QString cls = t.ClassName();
+    const std::vector<Column> cols = Columns(t);
+    const std::map<int, const ColumnRun*> runs = RunsOf(cols);
     QString s = QString::fromUtf8(kBanner);
     s += QStringLiteral("#include \"%1.h\"\n\n").arg(Stem(t));
     s += QStringLiteral("void %1::DoFieldExchange(dao::FieldExchange& fx)\n{\n").arg(cls);
-    for (const Column& c : Columns(t))
-        s += QStringLiteral("    fx.%1(\"[%2]\", %3);\n").arg(c.kind, c.name, c.member);
+    for (int i = 0; i < int(cols.size()); ++i) {
+        if (auto r = runs.find(i); r != runs.end()) {
+            s += QStringLiteral("    Bind%1(fx);\n").arg(r->second->type);
+            i += int(r->second->columns.size()) - 1;
+            continue;
+        }
+        s += QStringLiteral("    fx.%1(\"[%2]\", %3);\n").arg(cols[i].kind, cols[i].name, cols[i].member);
+    }
     s += QStringLiteral("}\n");
+    return s;
+}
+
+QString RunsHeader()
+{
+    QString s = QString::fromUtf8(kBanner);
+    s += QStringLiteral("// Runs of columns that several tables carry in the same order; a record-set class\n"
+                        "// that carries a whole run derives from its struct and binds it by its Bind call.\n");
+    s += QStringLiteral("#pragma once\n\n#include <QString>\n#include <cstdint>\n\n"
+                        "namespace dao {\nclass FieldExchange;\n}\n\nnamespace schema {\n");
+    for (const ColumnRun& run : ColumnRuns()) {
+        s += QStringLiteral("\n// %1.\nstruct %2 {\n").arg(QString::fromUtf8(run.what), run.type);
+        for (const Column& c : RunColumns(run))
+            s += MemberLine(c);
+        s += QStringLiteral("\n    void Bind%1(dao::FieldExchange& fx);\n};\n").arg(run.type);
+    }
+    s += QStringLiteral("\n} // namespace schema\n");
+    return s;
+}
+
+QString RunsSource()
+{
+    QString s = QString::fromUtf8(kBanner);
+    s += QStringLiteral("#include \"TableColumns.h\"\n\n#include \"dao/Recordset.h\"\n\nnamespace schema {\n");
+    for (const ColumnRun& run : ColumnRuns()) {
+        s += QStringLiteral("\nvoid %1::Bind%1(dao::FieldExchange& fx)\n{\n").arg(run.type);
+        for (const Column& c : RunColumns(run))
+            s += QStringLiteral("    fx.%1(\"[%2]\", %3);\n").arg(c.kind, c.name, c.member);
+        s += QStringLiteral("}\n");
+    }
+    s += QStringLiteral("\n} // namespace schema\n");
     return s;
 }
 
@@ -199,6 +341,37 @@ TEST(RecordsetClasses, CommittedClassesAreTheCatalogs)
         EXPECT_TRUE(Check(Stem(*t) + ".cpp", Source(*t), write)) << "out of date; see the banner";
     }
     EXPECT_TRUE(Check("RecordsetClasses.cpp", Registry(), write)) << "out of date; see the banner";
+    EXPECT_TRUE(Check("TableColumns.h", RunsHeader(), write)) << "out of date; see the banner";
+    EXPECT_TRUE(Check("TableColumns.cpp", RunsSource(), write)) << "out of date; see the banner";
+}
+
+// Each run stands whole in its model and in at least one other table, and a table's runs
+// do not share a column. A table whose columns of a run differ from the model's (the
+// initial term of [Landscapes]) declares them itself.
+TEST(RecordsetClasses, ColumnRunsStandInSeveralTablesApart)
+{
+    for (const ColumnRun& run : ColumnRuns()) {
+        SCOPED_TRACE(run.type.toStdString());
+        ASSERT_EQ(RunColumns(run).size(), run.columns.size()) << run.model;
+        int carriers = 0;
+        for (const TableInfo* t : Tables())
+            carriers += RunStart(Columns(*t), run) >= 0 ? 1 : 0;
+        EXPECT_GE(carriers, 2) << "a run only one table carries belongs in its class";
+    }
+    const std::vector<Column> landscapes = Columns(*TableCatalog("Landscapes"));
+    EXPECT_EQ(RunsOf(landscapes).size(), 0u);
+    const auto terms = std::find_if(ColumnRuns().begin(), ColumnRuns().end(),
+                                    [](const ColumnRun& r) { return r.type == u"TermColumns"; });
+    ASSERT_NE(terms, ColumnRuns().end());
+    EXPECT_GE(NamesStart(landscapes, *terms), 0);
+    for (const TableInfo* t : Tables()) {
+        const std::vector<Column> cols = Columns(*t);
+        int end = 0;
+        for (const auto& [at, run] : RunsOf(cols)) {
+            EXPECT_GE(at, end) << t->name << ": runs overlap at " << run->type.toStdString();
+            end = at + int(run->columns.size());
+        }
+    }
 }
 
 TEST(RecordsetClasses, BindingsDifferFromTheStructureOnlyWhereTheyShould)

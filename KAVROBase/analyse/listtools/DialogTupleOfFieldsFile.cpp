@@ -7,8 +7,10 @@
 #include "dialogs/DialogSelectFile.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Ansi.h"
+#include "platform/AnsiLines.h"
 #include "platform/Host.h"
 #include "platform/Profile.h"
+#include "platform/Questions.h"
 #include "schema/DBStructureFunctions.h"
 #include "tableau/Tableau.h"
 
@@ -100,34 +102,23 @@ bool CDialogTupleOfFields::ReadSelectionFile(const QString& path, const QString&
 
     CTableau read;
     int row = -1;
-    for (;;) {
-        QString line;
-        const AnsiReader::Status status = reader.ReadLine(line);
-        if (status == AnsiReader::Status::End)
-            break;
-        if (status == AnsiReader::Status::Unicode) {
-            ui::Message(QStringLiteral("Error 243757:") + kAnsiAdvice);
-            ui::Message(QStringLiteral("Canceled"));
-            return false;
-        }
-        if (status == AnsiReader::Status::TooLong) {
-            ui::Message(QStringLiteral("Error 243758: The filter file contains lines with more than 1000 characters.\n"
-                                       "KAVROBase cannot interpret such long lines.\n"));
-            ui::Message(QStringLiteral("Canceled"));
-            return false;
-        }
-        if (status != AnsiReader::Status::Line) {
-            ui::Message(QStringLiteral("Error 243750: Something wrong with file ") + path);
-            return false;
-        }
+    const AnsiRefusals refusals{
+        QStringLiteral("Error 243757:") + kAnsiAdvice,
+        QStringLiteral("Error 243758: The filter file contains lines with more than 1000 characters.\n"
+                       "KAVROBase cannot interpret such long lines.\n"),
+        QStringLiteral("Error 243750: Something wrong with file ") + path, true};
+    const bool complete = ReadAnsiLines(reader, refusals, [&](QString& line) {
         line = line.trimmed();
         if (line.isEmpty())
-            continue;
+            return true;
         ++row;
         const QStringList cells = line.split(u';');
         for (int c = 0; c < 5 && c < cells.size(); ++c)
             read.SetCellText(row, c, cells[c].trimmed());
-    }
+        return true;
+    });
+    if (!complete)
+        return false;
     int count = row + 1;
     if (count > kMaxRows) {
         ui::Message(QStringLiteral("Message 243761: The file holds more than 50 fields.\n"
@@ -167,12 +158,7 @@ void CDialogTupleOfFields::OnSaveSelection()
         if (!existing.open(QIODevice::ReadOnly))
             break;
         existing.close();
-        if (ui::Message(QStringLiteral("Caution: A file with this name already exists!\n"
-                                       "The content of the file will be overwritten.\n"
-                                       "A backup file will be created.\n"
-                                       "Press [Ok] to continue or cancel and try with another file name."),
-                        ui::Buttons::OkCancel)
-            != ui::Answer::Ok)
+        if (!ui::AskOverwrite())
             continue;
         QString backup;
         if (!CCommonFunctions::RenameToBackup(name, backup))

@@ -10,6 +10,7 @@
 #include "platform/Host.h"
 #include "platform/Num.h"
 #include "platform/Profile.h"
+#include "platform/Questions.h"
 #include "schema/DBStructureFunctions.h"
 #include "schema/Recordsets.h"
 #include "services/StammDatenFunktionen.h"
@@ -41,12 +42,7 @@ QString ResultTitle(const dao::Recordset& set)
 
 bool ConfirmOverwrite(const QString& fileName)
 {
-    if (ui::Message(QStringLiteral("Caution: A file with this name already exists!\n")
-                        + QStringLiteral("The content of the file will be overwritten.\n")
-                        + QStringLiteral("A backup file will be created.\n")
-                        + QStringLiteral("Press [Ok] to continue or cancel and try with another file name."),
-                    ui::Buttons::OkCancel)
-        != ui::Answer::Ok)
+    if (!ui::AskOverwrite())
         return false;
     QString backup;
     return CCommonFunctions::RenameToBackup(fileName, backup);

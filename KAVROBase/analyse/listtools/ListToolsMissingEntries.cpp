@@ -8,6 +8,7 @@
 #include "dialogs/DialogSelectFile.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Ansi.h"
+#include "platform/AnsiLines.h"
 #include "platform/Host.h"
 #include "platform/Num.h"
 #include "platform/Profile.h"
@@ -179,29 +180,17 @@ bool ListMissingEntries(CView* view, CDocument* document, dao::Recordset* set)
                         + QStringLiteral("-File does not exist!\nPlease change the file name."));
             return false;
         }
-        for (;;) {
-            QString line;
-            const AnsiReader::Status status = reader.ReadLine(line);
-            if (status == AnsiReader::Status::End)
-                break;
-            if (status == AnsiReader::Status::Unicode) {
-                ui::Message(QStringLiteral("Error 864435: KAVROBase expects the filter file in ANSI-Format.\n")
-                            + QStringLiteral("The current filter file probably contains UNICODE characters.\n")
-                            + QStringLiteral("Please save your file in ANSI-Format.\n")
-                            + QStringLiteral("For instance: The Microsoft Notepad-Editor will do this\n")
-                            + QStringLiteral("if you execute a 'Save as' action and choose the 'Code'-Option in\n")
-                            + QStringLiteral("the printer dialog.\n"));
-                return false;
-            }
-            if (status == AnsiReader::Status::TooLong) {
-                ui::Message(QStringLiteral("Error 405299: The filter file contains lines with more than 1000 characters.\n")
-                            + QStringLiteral("KAVROBase cannot interpret such long lines."));
-                return false;
-            }
-            if (status == AnsiReader::Status::Failed) {
-                ui::Message(reader.ErrorString());
-                return false;
-            }
+        const AnsiRefusals refusals{
+            QStringLiteral("Error 864435: KAVROBase expects the filter file in ANSI-Format.\n")
+                + QStringLiteral("The current filter file probably contains UNICODE characters.\n")
+                + QStringLiteral("Please save your file in ANSI-Format.\n")
+                + QStringLiteral("For instance: The Microsoft Notepad-Editor will do this\n")
+                + QStringLiteral("if you execute a 'Save as' action and choose the 'Code'-Option in\n")
+                + QStringLiteral("the printer dialog.\n"),
+            QStringLiteral("Error 405299: The filter file contains lines with more than 1000 characters.\n")
+                + QStringLiteral("KAVROBase cannot interpret such long lines."),
+            QString(), false};
+        const bool complete = ReadAnsiLines(reader, refusals, [&](QString& line) {
             while (!line.isEmpty() && line.back().isSpace())
                 line.chop(1);
             CTableau ranges;
@@ -211,7 +200,10 @@ bool ListMissingEntries(CView* view, CDocument* document, dao::Recordset* set)
                     return false;
                 items.push_back({ranges.GetCellText(row, 0), ranges.GetCellText(row, 1)});
             }
-        }
+            return true;
+        });
+        if (!complete)
+            return false;
     }
     // A range stops the command before anything is looked up.
     for (const Item& item : items) {

@@ -8,6 +8,7 @@
 #include "functions/CommonFunctions.h"
 #include "platform/Host.h"
 #include "platform/Profile.h"
+#include "platform/Questions.h"
 
 #include <QFile>
 
@@ -40,13 +41,7 @@ void CAnalyseView::ExportToFile()
         QFile existing(path);
         if (existing.open(QIODevice::ReadOnly)) {
             existing.close();
-            const ui::Answer answer = ui::Message(
-                QStringLiteral("Caution: A file with this name already exists!\n") +
-                    "The content of the file will be overwritten.\n" +
-                    "A backup file will be created.\n" +
-                    "Press [Ok] to continue or cancel and try with another file name.",
-                ui::Buttons::OkCancel);
-            if (answer != ui::Answer::Ok)
+            if (!ui::AskOverwrite())
                 continue;
             QString backup;
             if (!CCommonFunctions::RenameToBackup(path, backup))

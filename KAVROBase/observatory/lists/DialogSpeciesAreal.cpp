@@ -10,27 +10,18 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int kIdInfo = 1098;
-constexpr int kIdPreview = 1485;
-constexpr int kIdChecks[3] = {2217, 2218, 2219};
-} // namespace
-
 CDialogSpeciesAreal::CDialogSpeciesAreal(QWidget* parent)
-    : ui::DialogBase(parent)
+    : CDialogWithOptions(parent)
 {
     setWindowTitle(QStringLiteral("Dialog"));
     auto* ok = dlg::MakeButton(this, ui::kIdOk, QStringLiteral("OK"), true);
     auto* cancel = dlg::MakeButton(this, ui::kIdCancel, QStringLiteral("Cancel"));
     m_btnHelp = dlg::MakeButton(this, dlg::kIdResourceHelp, QStringLiteral("Help"));
-    m_pInfo = dlg::MakeStatic(this, kIdInfo, QStringLiteral("Infotext"));
+    m_pInfo = dlg::MakeStatic(this, dlg::kIdInfo, QStringLiteral("Infotext"));
     m_pInfo->setWordWrap(true);
     m_pInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_pInfo->setMinimumSize(410, 125);
-    m_btnPreview = dlg::MakeCheck(this, kIdPreview, QStringLiteral("Preview"));
-    const char* texts[3] = {"Checkbox One", "Checkbox Two", "Checkbox Three"};
-    for (int i = 0; i < 3; ++i)
-        m_btnCheck[i] = dlg::MakeCheck(this, kIdChecks[i], QString::fromLatin1(texts[i]));
+    MakeOptionBoxes(3);
 
     connect(ok, &QPushButton::clicked, this, &CDialogSpeciesAreal::accept);
     connect(cancel, &QPushButton::clicked, this, &CDialogSpeciesAreal::reject);
@@ -43,11 +34,11 @@ CDialogSpeciesAreal::CDialogSpeciesAreal(QWidget* parent)
     buttons->addWidget(cancel);
     buttons->addWidget(m_btnHelp);
     buttons->addSpacing(8);
-    buttons->addWidget(m_btnPreview);
+    buttons->addWidget(m_pPreview);
     buttons->addStretch(1);
     grid->addLayout(buttons, 0, 1);
     for (int i = 0; i < 3; ++i)
-        grid->addWidget(m_btnCheck[i], 1 + i, 0, 1, 2);
+        grid->addWidget(m_pCheck[i], 1 + i, 0, 1, 2);
     grid->setRowStretch(0, 1);
 }
 
@@ -56,14 +47,8 @@ CDialogSpeciesAreal::~CDialogSpeciesAreal() = default;
 void CDialogSpeciesAreal::OnInitDialog()
 {
     setWindowTitle(m_strCaption);
-    const bool shown[4] = {m_bShowPreview, m_bShowCheckOne, m_bShowCheckTwo, m_bShowCheckThree};
-    const QString labels[4] = {m_strPreviewLabel, m_strCheckOneLabel, m_strCheckTwoLabel, m_strCheckThreeLabel};
-    QCheckBox* boxes[4] = {m_btnPreview, m_btnCheck[0], m_btnCheck[1], m_btnCheck[2]};
-    for (int i = 0; i < 4; ++i) {
-        boxes[i]->setVisible(shown[i]);
-        if (shown[i])
-            boxes[i]->setText(labels[i]);
-    }
+    ShowOptionBoxes();
+    LabelOptionBoxes();
     m_btnHelp->setVisible(m_nHelpId >= 0);
     ToControls();
 }
@@ -71,18 +56,12 @@ void CDialogSpeciesAreal::OnInitDialog()
 void CDialogSpeciesAreal::ToControls()
 {
     m_pInfo->setText(m_strInfo);
-    m_btnPreview->setChecked(m_bPreview != 0);
-    m_btnCheck[0]->setChecked(m_bCheckOne != 0);
-    m_btnCheck[1]->setChecked(m_bCheckTwo != 0);
-    m_btnCheck[2]->setChecked(m_bCheckThree != 0);
+    MarkOptionBoxes();
 }
 
 bool CDialogSpeciesAreal::OnOK()
 {
-    m_bPreview = m_btnPreview->isChecked() ? 1 : 0;
-    m_bCheckOne = m_btnCheck[0]->isChecked() ? 1 : 0;
-    m_bCheckTwo = m_btnCheck[1]->isChecked() ? 1 : 0;
-    m_bCheckThree = m_btnCheck[2]->isChecked() ? 1 : 0;
+    ReadOptionBoxes();
     return true;
 }
 
@@ -107,10 +86,10 @@ bool AskSpeciesAreaOptions(bool& preview, bool& diagram, bool& squares)
     dlg.m_bShowPreview = true;
     dlg.m_bPreview = flag("Preview");
     dlg.m_bShowCheckOne = true;
-    dlg.m_strCheckOneLabel = QStringLiteral("Diagram (else table)");
+    dlg.m_strCheckOne = QStringLiteral("Diagram (else table)");
     dlg.m_bCheckOne = flag("Diagram");
     dlg.m_bShowCheckTwo = true;
-    dlg.m_strCheckTwoLabel = QStringLiteral(
+    dlg.m_strCheckTwo = QStringLiteral(
         "Square-cut subgrids only (else compact rectangles included: 1x2,2x1,..,3x6,6x3,..,4x5,5x4,..,4x6,6x4)");
     dlg.m_bCheckTwo = flag("Squares");
     dlg.m_bShowCheckThree = false;

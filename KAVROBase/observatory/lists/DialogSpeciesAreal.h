@@ -5,30 +5,18 @@
 // to 2219 the check boxes one to three.
 #pragma once
 
-#include "platform/DialogBase.h"
+#include "dialogs/DialogWithOptions.h"
 
 #include <QString>
 
-class QCheckBox;
-class QLabel;
 class QPushButton;
 
-class CDialogSpeciesAreal : public ui::DialogBase {
+class CDialogSpeciesAreal : public CDialogWithOptions {
     Q_OBJECT
 public:
     explicit CDialogSpeciesAreal(QWidget* parent = nullptr);
     ~CDialogSpeciesAreal() override;
 
-    QString m_strInfo;
-    int m_bPreview = 0;                                 // in and out
-    int m_bCheckOne = 0, m_bCheckTwo = 0, m_bCheckThree = 0;   // in and out
-    bool m_bShowPreview = false;
-    bool m_bShowCheckOne = false, m_bShowCheckTwo = false, m_bShowCheckThree = false;
-    QString m_strPreviewLabel = QStringLiteral("Preview");
-    QString m_strCheckOneLabel = QStringLiteral("Checkbox one");
-    QString m_strCheckTwoLabel = QStringLiteral("Checkbox two");
-    QString m_strCheckThreeLabel = QStringLiteral("Checkbox three");
-    QString m_strCaption;
     int m_nHelpId = -1;                                 // negative hides Help
 
 protected:
@@ -37,9 +25,6 @@ protected:
     bool OnOK() override;
 
 private:
-    QLabel* m_pInfo = nullptr;
-    QCheckBox* m_btnPreview = nullptr;
-    QCheckBox* m_btnCheck[3] = {nullptr, nullptr, nullptr};
     QPushButton* m_btnHelp = nullptr;
 };
 

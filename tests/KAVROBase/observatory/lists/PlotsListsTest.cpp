@@ -297,7 +297,7 @@ TEST(DialogSpeciesAreal, ShowsTheBoxesItIsToldAndKeepsHiddenStates)
     dlg.m_strCaption = "Species-area relationship";
     dlg.m_bShowPreview = true;
     dlg.m_bShowCheckOne = true;
-    dlg.m_strCheckOneLabel = "Diagram (else table)";
+    dlg.m_strCheckOne = "Diagram (else table)";
     dlg.m_bCheckThree = 1;
     dlg.RunInit();
     int visible = 0;
