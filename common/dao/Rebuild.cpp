@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include <QFile>
+
 #include <utility>
 #include <vector>
 
@@ -234,6 +236,84 @@ QString StoredTableSql(sqlite3* db, const QString& table)
     return stored.Step() ? stored.Text(0) : QString();
 }
 
+// Puts new statements in the place of the stored ones of tables, as SQLite's own ALTER TABLE
+// writes them, and counts the schema's version up by `versions`: the next statement reads
+// the whole schema again, once for all of them.
+void Restate(sqlite3* db, const std::vector<std::pair<QString, QString>>& restated, int versions)
+{
+    if (restated.empty())
+        return;
+    Statement version(db, QStringLiteral("PRAGMA schema_version"));
+    const qint64 schemaVersion = version.Step() ? version.Int64(0) : 0;
+    version.Reset();
+    ExecRaw(db, QStringLiteral("PRAGMA writable_schema=ON"));
+    try {
+        Statement st(db, QStringLiteral("UPDATE sqlite_master SET sql=? WHERE type='table' AND name=? COLLATE NOCASE"));
+        for (const auto& [name, sql] : restated) {
+            st.Reset();
+            st.BindText(1, sql);
+            st.BindText(2, name);
+            st.Step();
+        }
+        ExecRaw(db, QStringLiteral("PRAGMA schema_version=%1").arg(schemaVersion + versions));
+    } catch (...) {
+        ExecRaw(db, QStringLiteral("PRAGMA writable_schema=RESET"));
+        throw;
+    }
+    ExecRaw(db, QStringLiteral("PRAGMA writable_schema=RESET"));
+}
+
+// The format number of the file's header as the disk holds it (0 where it cannot be read).
+// ALTER TABLE ADD COLUMN raises it to 3 at most, and nothing lowers it but a new file.
+int StoredFileFormat(sqlite3* db)
+{
+    const char* path = sqlite3_db_filename(db, "main");
+    if (!path || !*path)
+        return 0;
+    QFile file(QString::fromUtf8(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray header = file.read(100);
+    if (header.size() < 100 || !header.startsWith("SQLite format 3"))
+        return 0;
+    return (uchar(header[44]) << 24) | (uchar(header[45]) << 16) | (uchar(header[46]) << 8) | uchar(header[47]);
+}
+
+} // namespace
+
+bool AddColumnsAtOnce(sqlite3* db, const QString& table, const std::vector<ColumnMeta>& columns)
+{
+    if (columns.size() < 2 || StoredFileFormat(db) < 4)
+        return false;
+    const QString stored = StoredTableSql(db, table);
+    if (stored.isEmpty())
+        return false;
+    // SQLite's own ADD COLUMN, on the table alone in a database in memory, writes the statement;
+    // what it refuses there is left to ALTER TABLE on the file, which gives the error.
+    sqlite3* scratch = nullptr;
+    if (sqlite3_open_v2(":memory:", &scratch, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(scratch);
+        return false;
+    }
+    QString sql;
+    try {
+        ExecRaw(scratch, QStringLiteral("PRAGMA foreign_keys=OFF"));
+        ExecRaw(scratch, stored);
+        for (const ColumnMeta& col : columns)
+            ExecRaw(scratch, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(Ident(table), ColumnDefinition(col)));
+        sql = StoredTableSql(scratch, table);
+    } catch (const Error&) {
+        sql.clear();
+    }
+    sqlite3_close_v2(scratch);
+    if (sql.isEmpty())
+        return false;
+    Restate(db, {{table, sql}}, int(columns.size()));
+    return true;
+}
+
+namespace {
+
 void AddRelated(QStringList& list, const Schema& s, const QString& table)
 {
     if (!list.contains(table, Qt::CaseInsensitive))
@@ -329,26 +409,7 @@ void RebuildTables(sqlite3* db, const Schema& before, const Schema& after, const
         else
             rebuild << t->name;
     }
-    if (!restated.empty()) {
-        Statement version(db, QStringLiteral("PRAGMA schema_version"));
-        const qint64 schemaVersion = version.Step() ? version.Int64(0) : 0;
-        version.Reset();
-        ExecRaw(db, QStringLiteral("PRAGMA writable_schema=ON"));
-        try {
-            Statement st(db, QStringLiteral("UPDATE sqlite_master SET sql=? WHERE type='table' AND name=? COLLATE NOCASE"));
-            for (const auto& [name, sql] : restated) {
-                st.Reset();
-                st.BindText(1, sql);
-                st.BindText(2, name);
-                st.Step();
-            }
-            ExecRaw(db, QStringLiteral("PRAGMA schema_version=%1").arg(schemaVersion + 1));
-        } catch (...) {
-            ExecRaw(db, QStringLiteral("PRAGMA writable_schema=RESET"));
-            throw;
-        }
-        ExecRaw(db, QStringLiteral("PRAGMA writable_schema=RESET"));
-    }
+    Restate(db, restated, 1);
     for (const QString& name : rebuild)
         DropTriggers(db, name);
     for (const QString& name : rebuild) {
