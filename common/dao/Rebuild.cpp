@@ -127,11 +127,59 @@ qint64 RowsUpTo(sqlite3* db, const QString& table, qint64 limit)
     return st.Step() ? st.Int64(0) : 0;
 }
 
+// While it lives, the pages that dropping a table frees in the schema ("main", "temp") are
+// not overwritten with zeros where that would cost writing them: for a table whose rows live
+// on in another, there is nothing to wipe.
+class CopyDropped {
+public:
+    CopyDropped(sqlite3* db, const char* schema, bool active) : m_db(db), m_schema(QString::fromLatin1(schema))
+    {
+        if (!active)
+            return;
+        Statement st(db, QStringLiteral("PRAGMA %1.secure_delete").arg(m_schema));
+        m_was = st.Step() ? int(st.Int64(0)) : 0;
+        st.Reset();
+        if (m_was == 1)
+            ExecRaw(db, QStringLiteral("PRAGMA %1.secure_delete=FAST").arg(m_schema));
+    }
+    ~CopyDropped()
+    {
+        if (m_was != 1)
+            return;
+        try {
+            ExecRaw(m_db, QStringLiteral("PRAGMA %1.secure_delete=1").arg(m_schema));
+        } catch (...) {
+        }
+    }
+    CopyDropped(const CopyDropped&) = delete;
+    CopyDropped& operator=(const CopyDropped&) = delete;
+
+private:
+    sqlite3* m_db;
+    QString m_schema;
+    int m_was = 0;
+};
+
+// Whether every column of the table is carried into the new one by a source expression.
+bool EveryColumnCarried(const Table& from, const QStringList& sources)
+{
+    for (const ColumnMeta& c : from.columns) {
+        bool carried = false;
+        for (const QString& src : sources)
+            carried = carried || src.contains(Ident(c.name), Qt::CaseInsensitive);
+        if (!carried)
+            return false;
+    }
+    return true;
+}
+
 // Makes the SQLite table `to` from `from` under the new definition, with its indexes; the
 // triggers that refer to either are already dropped.
 void Recreate(sqlite3* db, const Schema& after, const Table& from, const Table& to,
               const QStringList& sources)
 {
+    // A table whose every value goes into the new one is a copy once the rows are carried.
+    const bool copied = EveryColumnCarried(from, sources);
     const qint64 sequence = Sequence(db, from.name);
     // The rows, with their rowids where the table has no counter of its own.
     QStringList targets, exprs;
@@ -160,10 +208,14 @@ void Recreate(sqlite3* db, const Schema& after, const Table& from, const Table& 
         ExecRaw(db, QStringLiteral("CREATE TABLE %1(%2)").arg(held, columns.join(QLatin1Char(','))));
         ExecRaw(db, QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3")
                         .arg(held, exprs.join(QLatin1Char(',')), Ident(from.name)));
-        ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(Ident(from.name)));
+        {
+            const CopyDropped dropped(db, "main", copied);
+            ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(Ident(from.name)));
+        }
         ExecRaw(db, CreateTableSql(to, to.name, after.relations));
         ExecRaw(db, QStringLiteral("INSERT INTO %1(%2) SELECT %3 FROM %4")
                         .arg(Ident(to.name), targets.join(QLatin1Char(',')), columns.join(QLatin1Char(',')), held));
+        const CopyDropped dropped(db, "temp", true);
         ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(held));
     } else {
         const QString temp = QStringLiteral("kavro_rebuild_") + to.name;
@@ -172,7 +224,10 @@ void Recreate(sqlite3* db, const Schema& after, const Table& from, const Table& 
         ExecRaw(db, QStringLiteral("INSERT INTO %1(%2) SELECT %3 FROM %4")
                         .arg(Ident(temp), targets.join(QLatin1Char(',')),
                              exprs.join(QLatin1Char(',')), Ident(from.name)));
-        ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(Ident(from.name)));
+        {
+            const CopyDropped dropped(db, "main", copied);
+            ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(Ident(from.name)));
+        }
         // The triggers of related tables name the table and stay: the rename must neither
         // rewrite nor check them while the table is away.
         ExecRaw(db, QStringLiteral("PRAGMA legacy_alter_table=ON"));
