@@ -131,17 +131,30 @@ QString InvalidMarkText(const QString& path)
 
 bool RunStep(const QString& path, const ChainStep& step, Progress& progress, QString& reason)
 {
+    dao::Database db;
+    return RunStep(db, path, step, progress, reason);
+}
+
+bool RunStep(dao::Database& db, const QString& path, const ChainStep& step, Progress& progress, QString& reason)
+{
     if (!step.run) {
         reason = QStringLiteral("The step is not available.");
         return false;
     }
-    dao::Database db;
-    try {
-        db.Open(path, true);
-    } catch (const dao::Error& e) {
-        reason = e.Description();
-        return false;
+    if (!db.IsOpen()) {
+        try {
+            db.Open(path, true);
+        } catch (const dao::Error& e) {
+            reason = e.Description();
+            return false;
+        }
     }
+    // The planner's statistics are brought up to date at the end of the step, as the last
+    // close of the file would.
+    struct Optimize {
+        dao::Database& db;
+        ~Optimize() { db.OptimizeIfChanged(); }
+    } optimize{db};
     db.BeginTrans();
     try {
         // A step changes the structure of a table many times over; its triggers are made
@@ -238,11 +251,14 @@ ChainResult runUpdateChain(const QString& path, Progress& progress,
         return result;
     }
 
+    // One exclusive connection for all the steps: the file's schema is read once, not at
+    // every step.
+    dao::Database db;
     for (const ChainStep* s : path_) {
         progress.Set(QStringLiteral("..update from ") + Text(s->from) + QStringLiteral(" to ")
                      + Text(s->to) + QStringLiteral(".."));
         QString reason;
-        if (!RunStep(path, *s, progress, reason)) {
+        if (!RunStep(db, path, *s, progress, reason)) {
             result.outcome = ChainResult::Outcome::StepFailed;
             result.failedFrom = Text(s->from);
             result.failedTo = Text(s->to);

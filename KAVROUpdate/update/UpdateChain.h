@@ -68,6 +68,9 @@ ChainResult runUpdateChain(const QString& path, Progress& progress,
 // One step in its frame on the database at the path: exclusive open, transaction, the
 // marks, commit; rolled back on failure with the reason.
 bool RunStep(const QString& path, const ChainStep& step, Progress& progress, QString& reason);
+// The same on the database object, opened exclusively at the path where it is not open yet;
+// it stays open for the next step.
+bool RunStep(dao::Database& db, const QString& path, const ChainStep& step, Progress& progress, QString& reason);
 
 // The content of the version mark as stored ("" when the file has none or cannot be read).
 QString StoredVersionMark(const QString& path);

@@ -336,6 +336,11 @@ void Database::DeferTriggers()
     detail::BeginTriggerDeferral(c);
 }
 
+void Database::OptimizeIfChanged()
+{
+    detail::OptimizeIfChanged(Conn());
+}
+
 void Database::CommitTrans()
 {
     detail::Connection& c = Conn();

@@ -56,6 +56,9 @@ public:
     // relations of a changed table are made once, before the next write of rows through
     // this layer or the commit, instead of after each structure change.
     void DeferTriggers();
+    // Brings the planner's statistics up to date where changes were committed since the last
+    // time and no transaction is open, as the last close of the file does.
+    void OptimizeIfChanged();
 
     // Structure: tables (user tables only, in name order) and relations.
     int GetTableDefCount() const;

@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include <QFile>
+
 #include <utility>
 #include <vector>
 
@@ -125,11 +127,59 @@ qint64 RowsUpTo(sqlite3* db, const QString& table, qint64 limit)
     return st.Step() ? st.Int64(0) : 0;
 }
 
+// While it lives, the pages that dropping a table frees in the schema ("main", "temp") are
+// not overwritten with zeros where that would cost writing them: for a table whose rows live
+// on in another, there is nothing to wipe.
+class CopyDropped {
+public:
+    CopyDropped(sqlite3* db, const char* schema, bool active) : m_db(db), m_schema(QString::fromLatin1(schema))
+    {
+        if (!active)
+            return;
+        Statement st(db, QStringLiteral("PRAGMA %1.secure_delete").arg(m_schema));
+        m_was = st.Step() ? int(st.Int64(0)) : 0;
+        st.Reset();
+        if (m_was == 1)
+            ExecRaw(db, QStringLiteral("PRAGMA %1.secure_delete=FAST").arg(m_schema));
+    }
+    ~CopyDropped()
+    {
+        if (m_was != 1)
+            return;
+        try {
+            ExecRaw(m_db, QStringLiteral("PRAGMA %1.secure_delete=1").arg(m_schema));
+        } catch (...) {
+        }
+    }
+    CopyDropped(const CopyDropped&) = delete;
+    CopyDropped& operator=(const CopyDropped&) = delete;
+
+private:
+    sqlite3* m_db;
+    QString m_schema;
+    int m_was = 0;
+};
+
+// Whether every column of the table is carried into the new one by a source expression.
+bool EveryColumnCarried(const Table& from, const QStringList& sources)
+{
+    for (const ColumnMeta& c : from.columns) {
+        bool carried = false;
+        for (const QString& src : sources)
+            carried = carried || src.contains(Ident(c.name), Qt::CaseInsensitive);
+        if (!carried)
+            return false;
+    }
+    return true;
+}
+
 // Makes the SQLite table `to` from `from` under the new definition, with its indexes; the
 // triggers that refer to either are already dropped.
 void Recreate(sqlite3* db, const Schema& after, const Table& from, const Table& to,
               const QStringList& sources)
 {
+    // A table whose every value goes into the new one is a copy once the rows are carried.
+    const bool copied = EveryColumnCarried(from, sources);
     const qint64 sequence = Sequence(db, from.name);
     // The rows, with their rowids where the table has no counter of its own.
     QStringList targets, exprs;
@@ -158,10 +208,14 @@ void Recreate(sqlite3* db, const Schema& after, const Table& from, const Table& 
         ExecRaw(db, QStringLiteral("CREATE TABLE %1(%2)").arg(held, columns.join(QLatin1Char(','))));
         ExecRaw(db, QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3")
                         .arg(held, exprs.join(QLatin1Char(',')), Ident(from.name)));
-        ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(Ident(from.name)));
+        {
+            const CopyDropped dropped(db, "main", copied);
+            ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(Ident(from.name)));
+        }
         ExecRaw(db, CreateTableSql(to, to.name, after.relations));
         ExecRaw(db, QStringLiteral("INSERT INTO %1(%2) SELECT %3 FROM %4")
                         .arg(Ident(to.name), targets.join(QLatin1Char(',')), columns.join(QLatin1Char(',')), held));
+        const CopyDropped dropped(db, "temp", true);
         ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(held));
     } else {
         const QString temp = QStringLiteral("kavro_rebuild_") + to.name;
@@ -170,7 +224,10 @@ void Recreate(sqlite3* db, const Schema& after, const Table& from, const Table& 
         ExecRaw(db, QStringLiteral("INSERT INTO %1(%2) SELECT %3 FROM %4")
                         .arg(Ident(temp), targets.join(QLatin1Char(',')),
                              exprs.join(QLatin1Char(',')), Ident(from.name)));
-        ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(Ident(from.name)));
+        {
+            const CopyDropped dropped(db, "main", copied);
+            ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(Ident(from.name)));
+        }
         // The triggers of related tables name the table and stay: the rename must neither
         // rewrite nor check them while the table is away.
         ExecRaw(db, QStringLiteral("PRAGMA legacy_alter_table=ON"));
@@ -233,6 +290,84 @@ QString StoredTableSql(sqlite3* db, const QString& table)
     stored.BindText(1, table);
     return stored.Step() ? stored.Text(0) : QString();
 }
+
+// Puts new statements in the place of the stored ones of tables, as SQLite's own ALTER TABLE
+// writes them, and counts the schema's version up by `versions`: the next statement reads
+// the whole schema again, once for all of them.
+void Restate(sqlite3* db, const std::vector<std::pair<QString, QString>>& restated, int versions)
+{
+    if (restated.empty())
+        return;
+    Statement version(db, QStringLiteral("PRAGMA schema_version"));
+    const qint64 schemaVersion = version.Step() ? version.Int64(0) : 0;
+    version.Reset();
+    ExecRaw(db, QStringLiteral("PRAGMA writable_schema=ON"));
+    try {
+        Statement st(db, QStringLiteral("UPDATE sqlite_master SET sql=? WHERE type='table' AND name=? COLLATE NOCASE"));
+        for (const auto& [name, sql] : restated) {
+            st.Reset();
+            st.BindText(1, sql);
+            st.BindText(2, name);
+            st.Step();
+        }
+        ExecRaw(db, QStringLiteral("PRAGMA schema_version=%1").arg(schemaVersion + versions));
+    } catch (...) {
+        ExecRaw(db, QStringLiteral("PRAGMA writable_schema=RESET"));
+        throw;
+    }
+    ExecRaw(db, QStringLiteral("PRAGMA writable_schema=RESET"));
+}
+
+// The format number of the file's header as the disk holds it (0 where it cannot be read).
+// ALTER TABLE ADD COLUMN raises it to 3 at most, and nothing lowers it but a new file.
+int StoredFileFormat(sqlite3* db)
+{
+    const char* path = sqlite3_db_filename(db, "main");
+    if (!path || !*path)
+        return 0;
+    QFile file(QString::fromUtf8(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray header = file.read(100);
+    if (header.size() < 100 || !header.startsWith("SQLite format 3"))
+        return 0;
+    return (uchar(header[44]) << 24) | (uchar(header[45]) << 16) | (uchar(header[46]) << 8) | uchar(header[47]);
+}
+
+} // namespace
+
+bool AddColumnsAtOnce(sqlite3* db, const QString& table, const std::vector<ColumnMeta>& columns)
+{
+    if (columns.size() < 2 || StoredFileFormat(db) < 4)
+        return false;
+    const QString stored = StoredTableSql(db, table);
+    if (stored.isEmpty())
+        return false;
+    // SQLite's own ADD COLUMN, on the table alone in a database in memory, writes the statement;
+    // what it refuses there is left to ALTER TABLE on the file, which gives the error.
+    sqlite3* scratch = nullptr;
+    if (sqlite3_open_v2(":memory:", &scratch, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(scratch);
+        return false;
+    }
+    QString sql;
+    try {
+        ExecRaw(scratch, QStringLiteral("PRAGMA foreign_keys=OFF"));
+        ExecRaw(scratch, stored);
+        for (const ColumnMeta& col : columns)
+            ExecRaw(scratch, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(Ident(table), ColumnDefinition(col)));
+        sql = StoredTableSql(scratch, table);
+    } catch (const Error&) {
+        sql.clear();
+    }
+    sqlite3_close_v2(scratch);
+    if (sql.isEmpty())
+        return false;
+    Restate(db, {{table, sql}}, int(columns.size()));
+    return true;
+}
+
+namespace {
 
 void AddRelated(QStringList& list, const Schema& s, const QString& table)
 {
@@ -329,26 +464,7 @@ void RebuildTables(sqlite3* db, const Schema& before, const Schema& after, const
         else
             rebuild << t->name;
     }
-    if (!restated.empty()) {
-        Statement version(db, QStringLiteral("PRAGMA schema_version"));
-        const qint64 schemaVersion = version.Step() ? version.Int64(0) : 0;
-        version.Reset();
-        ExecRaw(db, QStringLiteral("PRAGMA writable_schema=ON"));
-        try {
-            Statement st(db, QStringLiteral("UPDATE sqlite_master SET sql=? WHERE type='table' AND name=? COLLATE NOCASE"));
-            for (const auto& [name, sql] : restated) {
-                st.Reset();
-                st.BindText(1, sql);
-                st.BindText(2, name);
-                st.Step();
-            }
-            ExecRaw(db, QStringLiteral("PRAGMA schema_version=%1").arg(schemaVersion + 1));
-        } catch (...) {
-            ExecRaw(db, QStringLiteral("PRAGMA writable_schema=RESET"));
-            throw;
-        }
-        ExecRaw(db, QStringLiteral("PRAGMA writable_schema=RESET"));
-    }
+    Restate(db, restated, 1);
     for (const QString& name : rebuild)
         DropTriggers(db, name);
     for (const QString& name : rebuild) {

@@ -126,6 +126,11 @@ void RebuildTable(sqlite3* db, const Schema& before, const Schema& after, const 
 // apply; the caller then rebuilds the table.
 bool DropColumnsInPlace(sqlite3* db, const Schema& before, const Schema& after, const Table& from,
                         const Table& to, const QStringList& columns);
+// Adds the columns to the end of the table as ALTER TABLE ADD COLUMN one after the other
+// would, its stored statement and the schema's version alike, with one reading of the whole
+// schema for all of them. False, with nothing changed, for fewer than two columns or where
+// it does not apply; the caller then adds them one by one.
+bool AddColumnsAtOnce(sqlite3* db, const QString& table, const std::vector<ColumnMeta>& columns);
 // Rebuilds several tables whose definitions did not change (their foreign keys did), each
 // with its rows; the triggers of all of them and of their related tables are generated once.
 void RebuildTables(sqlite3* db, const Schema& before, const Schema& after, const QStringList& tables);

@@ -370,10 +370,12 @@ void TableDef::CreateFields(const std::vector<FieldInfo>& fields)
         detail::WriteTableMeta(db, t);
         detail::Schema& after = change.After();
         after.Put(t);
+        const bool atOnce = detail::AddColumnsAtOnce(db, t.name, added);
         QStringList nulls;
         for (const ColumnMeta& col : added) {
-            detail::ExecRaw(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
-                                    .arg(Ident(t.name), detail::ColumnDefinition(col)));
+            if (!atOnce)
+                detail::ExecRaw(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+                                        .arg(Ident(t.name), detail::ColumnDefinition(col)));
             if (!detail::SqlDefault(col).isEmpty())
                 nulls << Ident(col.name) + QStringLiteral("=NULL");
         }

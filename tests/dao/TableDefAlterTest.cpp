@@ -361,3 +361,44 @@ TEST(TableDefCreateFields, TogetherAsOneByOne)
     EXPECT_EQ(c.GetFieldCount(), 4);
     EXPECT_EQ(c.GetFieldInfo(1).name, "Colour");
 }
+
+// Fields added together to a table with a counter, and to one that holds a foreign key, are
+// stored as ALTER TABLE leaves fields added one by one; the file reads so again when opened.
+TEST(TableDefCreateFields, StoredAsAddedOneByOne)
+{
+    const TableSpec notes{"Notes",
+                          {CounterField(), MakeField("TermID", dbLong, 4, dbFixedField, false, "", false, 2)},
+                          {MakeIndex("ID", true, true, true, "PrimaryKey"), MakeIndex("TermID", false, false)}};
+    const std::vector<FieldInfo> fields{MakeField("Colour", dbText, 10, dbVariableField, false, "white", true, 0),
+                                        MakeField("Size", dbInteger, 2, dbFixedField, false, "7", false, 0),
+                                        MakeField("Weight", dbDouble, 8, dbFixedField, false, "", false, 0)};
+    for (const char* table : {"Terms", "Notes"}) {
+        SCOPED_TRACE(table);
+        auto stored = [&](TestDatabase& t) {
+            return t.Query(QStringLiteral("SELECT group_concat(sql, '|') FROM (SELECT sql FROM sqlite_master"
+                                          " WHERE type='table' AND name<>'sqlite_sequence' ORDER BY name)"));
+        };
+        QStringList made;
+        for (bool together : {false, true}) {
+            TestDatabase t{{Terms(), notes}, {MakeRelation("Terms", "Notes", "ID", "TermID")}};
+            t.Exec("INSERT INTO Terms(Term, Count) VALUES('alpha', 1)");
+            t.Exec("INSERT INTO Notes(TermID) VALUES(1)");
+            TableDef td(t.Db());
+            td.Open(table);
+            if (together) {
+                td.CreateFields(fields);
+            } else {
+                for (const FieldInfo& f : fields)
+                    td.CreateField(f);
+            }
+            td.Close();
+            made << stored(t) + '|' + t.Query(QStringLiteral("SELECT ifnull(Colour,'null') || ifnull(Size,'null') FROM %1").arg(table));
+            t.Reopen();
+            EXPECT_EQ(stored(t) + '|' + t.Query(QStringLiteral("SELECT ifnull(Colour,'null') || ifnull(Size,'null') FROM %1").arg(table)),
+                      made.back());
+        }
+        EXPECT_EQ(made[1], made[0]);
+        EXPECT_NE(made[0].indexOf("\"Weight\" DOUBLE"), -1) << made[0].toStdString();
+        EXPECT_TRUE(made[0].endsWith("|nullnull")) << made[0].toStdString();
+    }
+}
