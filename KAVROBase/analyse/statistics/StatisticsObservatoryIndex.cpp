@@ -279,41 +279,94 @@ public:
         // name sets keep; the covers every record, in the order of the per-cell queries.
         const bool withCovers = kind != Kind::Count;
         const QString yearColumns = YearColumns(years);
-        // The plot numbers are made distinct after a scan of the plots (+): walking the
-        // number index would look every plot of the file up.
+        // For the counts the plot numbers are made distinct after a scan of the plots (+):
+        // walking the number index would look every plot of the file up. The sorted covers
+        // take the plots already found by their numbers, which the record index reaches.
         // The rows are stepped through as they come, without a set that holds them.
+        const QString plotsJoin =
+            withCovers ? QStringLiteral(" FROM [Species] WHERE [Species].[PlotNumber] IN (") + PlotNumbers(-1)
+                             + QStringLiteral(") AND ")
+                       : QStringLiteral(" FROM [Species] INNER JOIN (SELECT DISTINCT +[PlotNumber] AS [kavro_plot] "
+                                        "FROM [Plots] WHERE ")
+                             + m_condition
+                             + QStringLiteral(") AS [kavro_plots] ON "
+                                              "[Species].[PlotNumber]=[kavro_plots].[kavro_plot] WHERE ");
         dao::detail::Statement species(
             readOnly.Handle(),
             dao::TranslateSql(QStringLiteral("SELECT [Species].[PlotNumber],[SpeciesName]")
                               + (withCovers ? QStringLiteral(",[Birdview],[Abundance]") : QString()) + yearColumns
-                              + QStringLiteral(" FROM [Species] INNER JOIN (SELECT DISTINCT +[PlotNumber] AS "
-                                               "[kavro_plot] FROM [Plots] WHERE ")
-                              + m_condition
-                              + QStringLiteral(") AS [kavro_plots] ON [Species].[PlotNumber]=[kavro_plots].[kavro_plot] "
-                                               "WHERE ")
-                              + YearsWhere(years)
+                              + plotsJoin + YearsWhere(years)
                               + (withCovers ? QStringLiteral(" ORDER BY +[SpeciesName],+[ID]") : QString())));
         const StatementRow row(species);
         const int yearsFrom = withCovers ? 4 : 2;
+        const bool fourDigits = stats::FourDigitYears(years);
+        std::vector<QByteArray> yearBytes;
+        for (const QString& year : years)
+            yearBytes.push_back(year.toUtf8());
+        const int Y = int(years.size());
+        m_records.assign(m_plots.size() * size_t(Y), {});
+        // The hectares of a plot by its number as stored; a number first met is looked up
+        // folded, as the join compares it.
+        QHash<QByteArray, const std::vector<int>*> hectaresOfStored;
+        sqlite3_stmt* const st = species.Handle();
+        auto bytesOf = [st](int i) {
+            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            return QByteArray::fromRawData(p ? p : "", p ? sqlite3_column_bytes(st, i) : 0);
+        };
         while (species.Step()) {
-            const auto hectares = m_hectaresOfPlot.constFind(stats::FoldCase(row.Text(0).ToText()));
-            if (hectares == m_hectaresOfPlot.constEnd())
+            const std::vector<int>* hectares = nullptr;
+            if (sqlite3_column_type(st, 0) == SQLITE_TEXT) {
+                const QByteArray stored = bytesOf(0);
+                const auto known = hectaresOfStored.constFind(stored);
+                if (known != hectaresOfStored.constEnd()) {
+                    hectares = *known;
+                } else {
+                    const auto found = m_hectaresOfPlot.constFind(stats::FoldCase(row.Text(0).ToText()));
+                    hectares = found == m_hectaresOfPlot.constEnd() ? nullptr : &found.value();
+                    hectaresOfStored.insert(QByteArray(stored.constData(), stored.size()), hectares);
+                }
+            } else {
+                const auto found = m_hectaresOfPlot.constFind(stats::FoldCase(row.Text(0).ToText()));
+                hectares = found == m_hectaresOfPlot.constEnd() ? nullptr : &found.value();
+            }
+            if (!hectares)
                 continue;
-            YearsOfRow(row, yearsFrom, years, in);
+            if (fourDigits && sqlite3_column_type(st, yearsFrom) == SQLITE_TEXT) {
+                in.clear();
+                const QByteArray year = bytesOf(yearsFrom);
+                for (int j = 0; j < Y; ++j)
+                    if (yearBytes[size_t(j)] == year)
+                        in.push_back(j);
+            } else {
+                YearsOfRow(row, yearsFrom, years, in);
+            }
             if (in.empty())
                 continue;
             const dao::Value name = row.Text(1);
             IndexRecord record{name.ToText(), name.IsNull(), dao::Value(), dao::Value()};
             if (withCovers) {
                 record.cover = row.Number(2);
-                record.abundance = row.Text(3);
+                // Only the diversity indices read the abundance.
+                if (kind == Kind::Diversity)
+                    record.abundance = row.Text(3);
             }
-            for (int d : hectares.value())
+            for (int d : *hectares)
                 for (int j : in)
-                    m_records[{d, j}].push_back(record);
+                    m_records[size_t(d) * size_t(Y) + size_t(j)].push_back(record);
         }
     }
 
+    // The quoted numbers of the plots of the distinct hectare d (of all hectares for -1),
+    // for an IN list.
+    QString PlotNumbers(int d) const
+    {
+        QStringList quoted;
+        for (size_t h = 0; h < m_plots.size(); ++h)
+            if (d < 0 || size_t(d) == h)
+                for (const PlotRow& p : m_plots[h])
+                    quoted << dao::QuoteText(p.number);
+        return quoted.join(u',');
+    }
     // The condition of the plots of all listed hectares (empty for no hectare).
     const QString& Condition() const { return m_condition; }
     // The plots of the distinct hectare d, in [PlotNumber] order.
@@ -322,8 +375,8 @@ public:
     const std::vector<IndexRecord>& Records(int d, int j) const
     {
         static const std::vector<IndexRecord> none;
-        const auto it = m_records.find({d, j});
-        return it == m_records.end() ? none : it->second;
+        const size_t at = size_t(d) * size_t(m_years.size()) + size_t(j);
+        return at < m_records.size() ? m_records[at] : none;
     }
     // A relevé of the plot in year j.
     bool Sampled(const QString& plotNumber, int j)
@@ -368,7 +421,7 @@ private:
     QString m_condition;
     std::vector<std::vector<PlotRow>> m_plots;
     QHash<QString, std::vector<int>> m_hectaresOfPlot;   // by the folded plot number
-    std::map<std::pair<int, int>, std::vector<IndexRecord>> m_records;
+    std::vector<std::vector<IndexRecord>> m_records;   // by hectare, then year
     std::set<std::pair<QString, int>> m_sampled;
 };
 
@@ -493,14 +546,19 @@ bool ObservatoryIndexRows(const QString& observatory, int& row, bool acceptedOnl
     };
     // The marks a stopped or finished run leaves: the species records of the plots of the
     // hectare handled last, as marking hectare by hectare leaves them.
+    // The plots are named by their numbers where the hectare has any: those are the plots its
+    // filter finds, and the marking reaches them by the number index, not by a scan.
+    std::optional<HectareData> data;
     auto markHectare = [&](int i) {
         if (i < 0)
             return;
-        stats::FilterPlots(plots, filterOf(i));
+        const int d = distinct[size_t(i)];
+        const bool named = data && !data->Plots(d).empty();
+        stats::FilterPlots(plots, named ? QStringLiteral("[PlotNumber] IN (") + data->PlotNumbers(d) + u')'
+                                        : filterOf(i));
         MarkSpeciesOfPlots(plots, false);
     };
 
-    std::optional<HectareData> data;
     try {
         data.emplace(readOnly, observatory, distinctHectares, numbers, sizeClause);
     } catch (const dao::Error& e) {
