@@ -426,9 +426,17 @@ TEST_F(ObservatoryIndexReferenceTest, PlotsNamedByTheirNumbers)
                                 "VALUES (%1, '20220601', '%2', %3, '2')")
                      .arg(dao::QuoteText(QString::fromLatin1(plot)), QLatin1String(name))
                      .arg(std::strlen(plot) + std::strlen(name)));
+    // Covers whose sum depends on the order of addition: by name as the column compares it,
+    // then by record, 0.7 + 0.2 + 0.045 reads 0.94; in the order of the records, 0.95.
+    Exec("INSERT INTO [Plots] ([PlotNumber], [KavObs], [KavHa], [KavRank], [PlotSize]) VALUES ('S1', '7', 40, 1, 100)");
+    for (const auto& [name, cover] : {std::pair{"poa ANNUA", "0.7"}, {"Tribulus terrestris", "0.045"}, {"Poa annua", "0.2"}})
+        Exec(QStringLiteral("INSERT INTO [Species] ([PlotNumber], [Date], [SpeciesName], [Birdview], [Abundance]) "
+                            "VALUES ('S1', '20210601', '%1', %2, '1')")
+                 .arg(QLatin1String(name), QLatin1String(cover)));
     using ui::Answer;
     const std::vector<Case> cases = {
-        {"annual cover", "Duration: annual (cover)", false, {"1", "30"}, {"2021", "2022", "2023"}, "100", {Answer::Ok}},
+        {"annual cover", "Duration: annual (cover)", false, {"1", "30", "40"}, {"2021", "2022", "2023"}, "100",
+         {Answer::Ok}},
         {"perennial cover, the hectare of two plots twice", "Duration: perennial (cover)", false, {"30", "1", "30"},
          {"2021", "2022", "2023"}, "100", {Answer::Ok, Answer::Ok}},
         {"Shannon, cover based", "Shannon index cover based", false, {"2", "30"}, {"2021", "2022", "2023"}, "100",
@@ -445,6 +453,10 @@ TEST_F(ObservatoryIndexReferenceTest, PlotsNamedByTheirNumbers)
         EXPECT_EQ(got.speciesMarks, expected.speciesMarks);
         EXPECT_EQ(got.plotMarks, expected.plotMarks);
         EXPECT_FALSE(got.speciesMarks.empty());
+        if (c.index == QLatin1String("Duration: annual (cover)")) {
+            ASSERT_EQ(got.rows.size(), 3u);
+            EXPECT_EQ(QString::fromStdString(got.rows[2]).section(u'|', 4, 4), "0.94");
+        }
     }
 }
 
