@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
+#include <cmath>
 #include <deque>
 #include <map>
 #include <unordered_map>
@@ -86,6 +87,19 @@ double TextValue(const QString& text)
     double value = 0.0;
     const auto [end, error] = std::from_chars(bytes, bytes + n, value);
     return error == std::errc() && end == bytes + n ? value : text.toDouble();
+}
+
+// A number as num::Format("%0.2f") writes it, without reading the format for every cell.
+QString Fixed2(double value)
+{
+    if (!std::isfinite(value))
+        return num::Format("%0.2f", value);
+    char bytes[400];
+    char* at = bytes;
+    if (std::signbit(value))
+        *at++ = '-';
+    const auto end = std::to_chars(at, bytes + sizeof bytes, std::fabs(value), std::chars_format::fixed, 2).ptr;
+    return QString::fromLatin1(bytes, end - bytes);
 }
 
 struct Taxon {
@@ -423,12 +437,12 @@ bool BuildSpeciesRelevesTable(const QString& filter, int level, int content, boo
     auto cellTexts = [content](const Cell& c, QString& first, QString& second) {
         switch (content) {
         case 1: first = QStringLiteral("1"); break;
-        case 2: first = num::Format("%d", c.count); break;
-        case 3: first = num::Format("%lld", c.abundance); break;
-        case 4: first = num::Format("%0.2f", c.cover); break;
+        case 2: first = QString::number(c.count); break;
+        case 3: first = QString::number(c.abundance); break;
+        case 4: first = Fixed2(c.cover); break;
         case 5:
-            first = num::Format("%0.2f", c.cover);
-            second = num::Format("%lld", c.abundance);
+            first = Fixed2(c.cover);
+            second = QString::number(c.abundance);
             break;
         default: break;
         }
