@@ -31,6 +31,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
+#include <cmath>
+#include <deque>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -85,6 +87,19 @@ double TextValue(const QString& text)
     double value = 0.0;
     const auto [end, error] = std::from_chars(bytes, bytes + n, value);
     return error == std::errc() && end == bytes + n ? value : text.toDouble();
+}
+
+// A number as num::Format("%0.2f") writes it, without reading the format for every cell.
+QString Fixed2(double value)
+{
+    if (!std::isfinite(value))
+        return num::Format("%0.2f", value);
+    char bytes[400];
+    char* at = bytes;
+    if (std::signbit(value))
+        *at++ = '-';
+    const auto end = std::to_chars(at, bytes + sizeof bytes, std::fabs(value), std::chars_format::fixed, 2).ptr;
+    return QString::fromLatin1(bytes, end - bytes);
 }
 
 struct Taxon {
@@ -302,31 +317,59 @@ bool BuildSpeciesRelevesTable(const QString& filter, int level, int content, boo
                                            + Where(filter))
                              + QStringLiteral(" ORDER BY [Species].rowid"));
         auto text = [&rs](int i) { return rs.IsNull(i) ? dao::Value::Null() : dao::Value(rs.Text(i)); };
-        // The records of a relevé mostly follow each other: its index is kept for the next.
-        QString lastPlot, lastDate;
+        sqlite3_stmt* const st = rs.Handle();
+        auto bytesOf = [st](int i) {
+            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            return QByteArrayView(p, p ? sqlite3_column_bytes(st, i) : 0);
+        };
+        // The records of a relevé mostly follow each other: its index is kept for the next,
+        // while the plot number and date read as stored stay the same.
+        QByteArray lastPlot, lastDate;
+        bool lastPlotNull = false, lastDateNull = false;
         int lastReleve = -1;
+        QByteArray folded;   // the name as the engine compares it
         while (rs.Step()) {
-            const QString plot = CCommonFunctions::VariantToText(text(0));
-            const QString date = CCommonFunctions::VariantToText(text(1));
-            if (lastReleve < 0 || plot != lastPlot || date != lastDate) {
+            const bool plotNull = rs.IsNull(0), dateNull = rs.IsNull(1);
+            const QByteArrayView plotBytes = bytesOf(0), dateBytes = bytesOf(1);
+            if (lastReleve == -1 || plotNull != lastPlotNull || dateNull != lastDateNull || plotBytes != lastPlot
+                || dateBytes != lastDate) {
+                const QString plot = CCommonFunctions::VariantToText(text(0));
+                const QString date = CCommonFunctions::VariantToText(text(1));
                 const auto r = releveIndex.constFind(releveKey(plot, date));
                 lastReleve = r == releveIndex.constEnd() ? -2 : *r;
-                lastPlot = plot;
-                lastDate = date;
+                lastPlot = plotBytes.toByteArray();
+                lastDate = dateBytes.toByteArray();
+                lastPlotNull = plotNull;
+                lastDateNull = dateNull;
             }
             if (lastReleve < 0)
                 continue;
             const double cover = rs.IsNull(3) ? 0.0 : rs.Double(3);
-            const dao::Value abundanceValue = text(4);
-            const long long abundance =
-                abundanceValue.IsEmptyOrNull() ? 0 : static_cast<long long>(LeadingNumber(abundanceValue.ToText()));
+            long long abundance = 0;
+            if (!rs.IsNull(4)) {
+                const QString abundanceText = rs.Text(4);
+                if (!abundanceText.isEmpty())
+                    abundance = static_cast<long long>(LeadingNumber(abundanceText));
+            }
             Cell& sum = sums[size_t(lastReleve)];
             ++sum.count;
             sum.cover += cover;
             sum.abundance += abundance;
             if (rs.IsNull(2))
                 continue;
-            const auto k = keyOfFoldedName.constFind(EngineFolded(rs.Text(2)));
+            // Valid UTF-8 is folded as stored; anything else as its text gives it.
+            const QByteArrayView name = bytesOf(2);
+            if (name.isValidUtf8()) {
+                folded.resize(name.size());
+                char* out = folded.data();
+                for (qsizetype i = 0; i < name.size(); ++i) {
+                    const char c = name[i];
+                    out[i] = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+                }
+            } else {
+                folded = EngineFolded(rs.Text(2));
+            }
+            const auto k = keyOfFoldedName.constFind(folded);
             if (k == keyOfFoldedName.constEnd())
                 continue;
             Cell& c = cellOf[(quint64(quint32(lastReleve)) << 32) | quint32(*k)];
@@ -338,11 +381,14 @@ bool BuildSpeciesRelevesTable(const QString& filter, int level, int content, boo
         ui::Message(QStringLiteral("Error 634548:\n") + e.Description());
         return false;
     }
-    // In the order of relevés and keys.
-    std::vector<std::pair<std::pair<int, int>, Cell>> cells;
-    cells.reserve(cellOf.size());
-    for (const auto& [at, c] : cellOf)
-        cells.push_back({{int(at >> 32), int(quint32(at))}, c});
+    // In the order of relevés and keys; in blocks, so that the cells written to the table
+    // give their room back as it grows.
+    std::deque<std::pair<std::pair<int, int>, Cell>> cells;
+    // Each cell leaves the map as it is taken.
+    for (auto it = cellOf.begin(); it != cellOf.end();) {
+        const auto node = cellOf.extract(it++);
+        cells.push_back({{int(node.key() >> 32), int(quint32(node.key()))}, node.mapped()});
+    }
     std::unordered_map<quint64, Cell>().swap(cellOf);
     std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
@@ -391,12 +437,12 @@ bool BuildSpeciesRelevesTable(const QString& filter, int level, int content, boo
     auto cellTexts = [content](const Cell& c, QString& first, QString& second) {
         switch (content) {
         case 1: first = QStringLiteral("1"); break;
-        case 2: first = num::Format("%d", c.count); break;
-        case 3: first = num::Format("%lld", c.abundance); break;
-        case 4: first = num::Format("%0.2f", c.cover); break;
+        case 2: first = QString::number(c.count); break;
+        case 3: first = QString::number(c.abundance); break;
+        case 4: first = Fixed2(c.cover); break;
         case 5:
-            first = num::Format("%0.2f", c.cover);
-            second = num::Format("%lld", c.abundance);
+            first = Fixed2(c.cover);
+            second = QString::number(c.abundance);
             break;
         default: break;
         }
@@ -422,46 +468,46 @@ bool BuildSpeciesRelevesTable(const QString& filter, int level, int content, boo
             }
         }
     }
-    // The key cells: only those of keys that a relevé has. Their texts are written once;
-    // the figures below read them back.
-    std::vector<std::pair<QString, QString>> texts(cells.size());
-    for (size_t i = 0; i < cells.size(); ++i) {
-        const auto [r, k] = cells[i].first;
-        QString& first = texts[i].first;
-        QString& second = texts[i].second;
-        cellTexts(cells[i].second, first, second);
-        if (pairs) {
-            Put(table, r + 1, 6 + 2 * k, first, kLightBlue, 480 + 100 * k, 50);
-            Put(table, r + 1, 7 + 2 * k, second, kWhite, 530 + 100 * k, 50);
-        } else {
-            Put(table, r + 1, 6 + k, first, kWhite, 480 + 100 * k, 100);
+    // Minimum, mean and maximum of every key column over the relevés that have a value,
+    // read back from the texts of the cells as they are written.
+    struct Figures {
+        int count = 0;
+        double sum = 0, low = DBL_MAX, high = -DBL_MAX;
+        void Add(double v)
+        {
+            ++count;
+            sum += v;
+            low = std::min(low, v);
+            high = std::max(high, v);
+        }
+    };
+    const bool withFigures = content >= 2 && content <= 5;
+    std::vector<Figures> figures(withFigures ? static_cast<size_t>(sumColumn - 6) : 0);
+    // The key cells: only those of keys that a relevé has.
+    {
+        QString first, second;
+        for (; !cells.empty(); cells.pop_front()) {
+            const auto [r, k] = cells.front().first;
+            cellTexts(cells.front().second, first, second);
+            if (pairs) {
+                Put(table, r + 1, 6 + 2 * k, first, kLightBlue, 480 + 100 * k, 50);
+                Put(table, r + 1, 7 + 2 * k, second, kWhite, 530 + 100 * k, 50);
+            } else {
+                Put(table, r + 1, 6 + k, first, kWhite, 480 + 100 * k, 100);
+            }
+            if (withFigures) {
+                figures[size_t(width * k)].Add(TextValue(first));
+                if (pairs)
+                    figures[size_t(width * k + 1)].Add(TextValue(second));
+            }
         }
     }
-    if (content >= 2 && content <= 5) {
+    if (withFigures) {
         const char* labels[] = {"Min (if present)", "Mean (if present)", "Max (if present)"};
         for (int i = 0; i < 3; ++i) {
             for (int c = 0; c < 5; ++c)
                 Put(table, d + 1 + i, c, QString(), kSilver, 80 * c, 80);
             Put(table, d + 1 + i, 5, QString::fromLatin1(labels[i]), kSilver, 400, 80);
-        }
-        // Minimum, mean and maximum of every key column over the relevés that have a value.
-        struct Figures {
-            int count = 0;
-            double sum = 0, low = DBL_MAX, high = -DBL_MAX;
-            void Add(double v)
-            {
-                ++count;
-                sum += v;
-                low = std::min(low, v);
-                high = std::max(high, v);
-            }
-        };
-        std::vector<Figures> figures(static_cast<size_t>(sumColumn - 6));
-        for (size_t i = 0; i < cells.size(); ++i) {
-            const int k = cells[i].first.second;
-            figures[size_t(width * k)].Add(TextValue(texts[i].first));
-            if (pairs)
-                figures[size_t(width * k + 1)].Add(TextValue(texts[i].second));
         }
         for (int column = 6; column < sumColumn; ++column) {
             const Figures& f = figures[size_t(column - 6)];

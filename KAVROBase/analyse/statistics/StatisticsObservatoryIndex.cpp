@@ -118,7 +118,26 @@ struct IndexRecord {
     bool nameNull = false;
     dao::Value cover;
     dao::Value abundance;
+    int rank = 0;          // of the name in the engine's order of the column
+    qint64 id = 0;
 };
+
+// The column's NOCASE comparison of two texts without a zero byte: ASCII letters folded,
+// all else by its bytes, a text before the longer ones it begins.
+int NoCaseCompare(const QByteArray& a, const QByteArray& b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        auto fold = [](char c) {
+            const auto u = static_cast<unsigned char>(c);
+            return u >= 'A' && u <= 'Z' ? int(u) + 32 : int(u);
+        };
+        const int d = fold(a[i]) - fold(b[i]);
+        if (d != 0)
+            return d;
+    }
+    return int(a.size() - b.size() > 0) - int(a.size() - b.size() < 0);
+}
 
 // The distinct names of records as a grouping by [SpeciesName] gives them: folded as the
 // column compares, null apart from the empty text; one original spelling each.
@@ -273,47 +292,23 @@ public:
         m_readOnly = &readOnly;
         m_years = years;
 
-        std::vector<int> in;
-        // The records of the plots, each read once in one pass (a statement over two tables
-        // is read as rows). The counts need the distinct names of a plot and year, which the
-        // name sets keep; the covers every record, in the order of the per-cell queries.
-        const bool withCovers = kind != Kind::Count;
-        const QString yearColumns = YearColumns(years);
-        // The plot numbers are made distinct after a scan of the plots (+): walking the
-        // number index would look every plot of the file up.
-        // The rows are stepped through as they come, without a set that holds them.
-        dao::detail::Statement species(
-            readOnly.Handle(),
-            dao::TranslateSql(QStringLiteral("SELECT [Species].[PlotNumber],[SpeciesName]")
-                              + (withCovers ? QStringLiteral(",[Birdview],[Abundance]") : QString()) + yearColumns
-                              + QStringLiteral(" FROM [Species] INNER JOIN (SELECT DISTINCT +[PlotNumber] AS "
-                                               "[kavro_plot] FROM [Plots] WHERE ")
-                              + m_condition
-                              + QStringLiteral(") AS [kavro_plots] ON [Species].[PlotNumber]=[kavro_plots].[kavro_plot] "
-                                               "WHERE ")
-                              + YearsWhere(years)
-                              + (withCovers ? QStringLiteral(" ORDER BY +[SpeciesName],+[ID]") : QString())));
-        const StatementRow row(species);
-        const int yearsFrom = withCovers ? 4 : 2;
-        while (species.Step()) {
-            const auto hectares = m_hectaresOfPlot.constFind(stats::FoldCase(row.Text(0).ToText()));
-            if (hectares == m_hectaresOfPlot.constEnd())
-                continue;
-            YearsOfRow(row, yearsFrom, years, in);
-            if (in.empty())
-                continue;
-            const dao::Value name = row.Text(1);
-            IndexRecord record{name.ToText(), name.IsNull(), dao::Value(), dao::Value()};
-            if (withCovers) {
-                record.cover = row.Number(2);
-                record.abundance = row.Text(3);
-            }
-            for (int d : hectares.value())
-                for (int j : in)
-                    m_records[{d, j}].push_back(record);
-        }
+        // The covers are added in the order of [SpeciesName] and [ID] as the engine sorts
+        // them; that order is made here, cell by cell, unless a name is no plain text.
+        if (!ReadRecords(readOnly, years, kind, false))
+            ReadRecords(readOnly, years, kind, true);
     }
 
+    // The quoted numbers of the plots of the distinct hectare d (of all hectares for -1),
+    // for an IN list.
+    QString PlotNumbers(int d) const
+    {
+        QStringList quoted;
+        for (size_t h = 0; h < m_plots.size(); ++h)
+            if (d < 0 || size_t(d) == h)
+                for (const PlotRow& p : m_plots[h])
+                    quoted << dao::QuoteText(p.number);
+        return quoted.join(u',');
+    }
     // The condition of the plots of all listed hectares (empty for no hectare).
     const QString& Condition() const { return m_condition; }
     // The plots of the distinct hectare d, in [PlotNumber] order.
@@ -322,8 +317,8 @@ public:
     const std::vector<IndexRecord>& Records(int d, int j) const
     {
         static const std::vector<IndexRecord> none;
-        const auto it = m_records.find({d, j});
-        return it == m_records.end() ? none : it->second;
+        const size_t at = size_t(d) * size_t(m_years.size()) + size_t(j);
+        return at < m_records.size() ? m_records[at] : none;
     }
     // A relevé of the plot in year j.
     bool Sampled(const QString& plotNumber, int j)
@@ -362,13 +357,147 @@ private:
         }
     }
 
+    // Reads the records of the plots in the years into the cells; false where the names
+    // must be sorted by the engine (then nothing is kept).
+    bool ReadRecords(dao::Database& readOnly, const QStringList& years, Kind kind, bool sortedByEngine)
+    {
+        std::vector<int> in;
+        m_records.clear();
+        // The records of the plots, each read once in one pass (a statement over two tables
+        // is read as rows). The counts need the distinct names of a plot and year, which the
+        // name sets keep; the covers every record, in the order of the per-cell queries.
+        const bool withCovers = kind != Kind::Count;
+        const QString yearColumns = YearColumns(years);
+        // For the counts the plot numbers are made distinct after a scan of the plots (+):
+        // walking the number index would look every plot of the file up. The sorted covers
+        // take the plots already found by their numbers, which the record index reaches.
+        // The rows are stepped through as they come, without a set that holds them.
+        const QString plotsJoin =
+            withCovers ? QStringLiteral(" FROM [Species] WHERE [Species].[PlotNumber] IN (") + PlotNumbers(-1)
+                             + QStringLiteral(") AND ")
+                       : QStringLiteral(" FROM [Species] INNER JOIN (SELECT DISTINCT +[PlotNumber] AS [kavro_plot] "
+                                        "FROM [Plots] WHERE ")
+                             + m_condition
+                             + QStringLiteral(") AS [kavro_plots] ON "
+                                              "[Species].[PlotNumber]=[kavro_plots].[kavro_plot] WHERE ");
+        dao::detail::Statement species(
+            readOnly.Handle(),
+            dao::TranslateSql(QStringLiteral("SELECT [Species].[PlotNumber],[SpeciesName]")
+                              + (withCovers ? QStringLiteral(",[Birdview],[Abundance],[Species].[ID]") : QString())
+                              + yearColumns + plotsJoin + YearsWhere(years)
+                              + (withCovers && sortedByEngine ? QStringLiteral(" ORDER BY +[SpeciesName],+[ID]")
+                                                              : QString())));
+        const StatementRow row(species);
+        const int yearsFrom = withCovers ? 5 : 2;
+        // The distinct names as stored, each with its text; their rank in the engine's order.
+        struct Name {
+            QByteArray stored;
+            QString text;
+        };
+        std::vector<Name> names;
+        QHash<QByteArray, int> nameOfStored;
+        const bool fourDigits = stats::FourDigitYears(years);
+        std::vector<QByteArray> yearBytes;
+        for (const QString& year : years)
+            yearBytes.push_back(year.toUtf8());
+        const int Y = int(years.size());
+        m_records.assign(m_plots.size() * size_t(Y), {});
+        // The hectares of a plot by its number as stored; a number first met is looked up
+        // folded, as the join compares it.
+        QHash<QByteArray, const std::vector<int>*> hectaresOfStored;
+        sqlite3_stmt* const st = species.Handle();
+        auto bytesOf = [st](int i) {
+            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            return QByteArray::fromRawData(p ? p : "", p ? sqlite3_column_bytes(st, i) : 0);
+        };
+        while (species.Step()) {
+            const std::vector<int>* hectares = nullptr;
+            if (sqlite3_column_type(st, 0) == SQLITE_TEXT) {
+                const QByteArray stored = bytesOf(0);
+                const auto known = hectaresOfStored.constFind(stored);
+                if (known != hectaresOfStored.constEnd()) {
+                    hectares = *known;
+                } else {
+                    const auto found = m_hectaresOfPlot.constFind(stats::FoldCase(row.Text(0).ToText()));
+                    hectares = found == m_hectaresOfPlot.constEnd() ? nullptr : &found.value();
+                    hectaresOfStored.insert(QByteArray(stored.constData(), stored.size()), hectares);
+                }
+            } else {
+                const auto found = m_hectaresOfPlot.constFind(stats::FoldCase(row.Text(0).ToText()));
+                hectares = found == m_hectaresOfPlot.constEnd() ? nullptr : &found.value();
+            }
+            if (!hectares)
+                continue;
+            if (fourDigits && sqlite3_column_type(st, yearsFrom) == SQLITE_TEXT) {
+                in.clear();
+                const QByteArray year = bytesOf(yearsFrom);
+                for (int j = 0; j < Y; ++j)
+                    if (yearBytes[size_t(j)] == year)
+                        in.push_back(j);
+            } else {
+                YearsOfRow(row, yearsFrom, years, in);
+            }
+            if (in.empty())
+                continue;
+            IndexRecord record;
+            const int nameType = sqlite3_column_type(st, 1);
+            if (withCovers && !sortedByEngine && nameType != SQLITE_NULL) {
+                const QByteArray stored = bytesOf(1);
+                // Another kind of value, or a text with a zero byte, sorts as only the engine knows.
+                if (nameType != SQLITE_TEXT || stored.contains('\0'))
+                    return false;
+                auto known = nameOfStored.constFind(stored);
+                if (known == nameOfStored.constEnd()) {
+                    names.push_back({QByteArray(stored.constData(), stored.size()), row.Text(1).ToText()});
+                    known = nameOfStored.insert(names.back().stored, int(names.size()) - 1);
+                }
+                record.name = names[size_t(*known)].text;
+                record.rank = *known;
+            } else {
+                const dao::Value name = row.Text(1);
+                record.name = name.ToText();
+                record.nameNull = name.IsNull();
+            }
+            if (withCovers) {
+                record.id = sqlite3_column_int64(st, 4);
+                record.cover = row.Number(2);
+                // Only the diversity indices read the abundance.
+                if (kind == Kind::Diversity)
+                    record.abundance = row.Text(3);
+            }
+            for (int d : *hectares)
+                for (int j : in)
+                    m_records[size_t(d) * size_t(Y) + size_t(j)].push_back(record);
+        }
+        if (!withCovers || sortedByEngine)
+            return true;
+        // The ranks of the names as the column compares them (NOCASE): names that differ only
+        // in the case of ASCII letters share one.
+        std::vector<int> order(names.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = int(i);
+        auto compare = [&names](int a, int b) { return NoCaseCompare(names[size_t(a)].stored, names[size_t(b)].stored); };
+        std::sort(order.begin(), order.end(), [&compare](int a, int b) { return compare(a, b) < 0; });
+        std::vector<int> rank(names.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            rank[size_t(order[i])] = i > 0 && compare(order[i - 1], order[i]) == 0 ? rank[size_t(order[i - 1])] : int(i);
+        for (std::vector<IndexRecord>& cell : m_records) {
+            for (IndexRecord& r : cell)
+                r.rank = r.nameNull ? -1 : rank[size_t(r.rank)];
+            std::sort(cell.begin(), cell.end(), [](const IndexRecord& a, const IndexRecord& b) {
+                return a.rank != b.rank ? a.rank < b.rank : a.id < b.id;
+            });
+        }
+        return true;
+    }
+
     dao::Database* m_readOnly = nullptr;   // set by LoadRecords
     QStringList m_years;
     bool m_sampledRead = false;
     QString m_condition;
     std::vector<std::vector<PlotRow>> m_plots;
     QHash<QString, std::vector<int>> m_hectaresOfPlot;   // by the folded plot number
-    std::map<std::pair<int, int>, std::vector<IndexRecord>> m_records;
+    std::vector<std::vector<IndexRecord>> m_records;   // by hectare, then year
     std::set<std::pair<QString, int>> m_sampled;
 };
 
@@ -493,14 +622,19 @@ bool ObservatoryIndexRows(const QString& observatory, int& row, bool acceptedOnl
     };
     // The marks a stopped or finished run leaves: the species records of the plots of the
     // hectare handled last, as marking hectare by hectare leaves them.
+    // The plots are named by their numbers where the hectare has any: those are the plots its
+    // filter finds, and the marking reaches them by the number index, not by a scan.
+    std::optional<HectareData> data;
     auto markHectare = [&](int i) {
         if (i < 0)
             return;
-        stats::FilterPlots(plots, filterOf(i));
+        const int d = distinct[size_t(i)];
+        const bool named = data && !data->Plots(d).empty();
+        stats::FilterPlots(plots, named ? QStringLiteral("[PlotNumber] IN (") + data->PlotNumbers(d) + u')'
+                                        : filterOf(i));
         MarkSpeciesOfPlots(plots, false);
     };
 
-    std::optional<HectareData> data;
     try {
         data.emplace(readOnly, observatory, distinctHectares, numbers, sizeClause);
     } catch (const dao::Error& e) {

@@ -17,6 +17,7 @@
 #include "schema/TaxaSet.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -410,6 +411,53 @@ TEST_F(ObservatoryIndexReferenceTest, MarksOfRunsInARow)
     ASSERT_TRUE(run("Shannon index cover based", false, {"2", "10"}, "100"));
     EXPECT_EQ(Texts(Marked("Species", "ID")), idsOf("[PlotNumber]='A10'"));
     EXPECT_EQ(Texts(Marked("Plots", "PlotNumber")), (std::vector<std::string>{"B0", "B1"}));
+}
+
+// The covers and indices name the plots of the hectares by their numbers: a number with a
+// quote, records that spell their plot in another letter case, and a last hectare with two
+// plots give the cells and marks of the per-cell procedure.
+TEST_F(ObservatoryIndexReferenceTest, PlotsNamedByTheirNumbers)
+{
+    Exec("INSERT INTO [Plots] ([PlotNumber], [KavObs], [KavHa], [KavRank], [PlotSize]) VALUES ('Q''1', '7', 30, 1, 100)");
+    Exec("INSERT INTO [Plots] ([PlotNumber], [KavObs], [KavHa], [KavRank], [PlotSize]) VALUES ('Q2', '7', 30, 2, 100)");
+    for (const char* plot : {"Q'1", "q'1", "q2"})
+        for (const char* name : {"Poa annua", "Tribulus terrestris", "Poa pratensis"})
+            Exec(QStringLiteral("INSERT INTO [Species] ([PlotNumber], [Date], [SpeciesName], [Birdview], [Abundance]) "
+                                "VALUES (%1, '20220601', '%2', %3, '2')")
+                     .arg(dao::QuoteText(QString::fromLatin1(plot)), QLatin1String(name))
+                     .arg(std::strlen(plot) + std::strlen(name)));
+    // Covers whose sum depends on the order of addition: by name as the column compares it,
+    // then by record, 0.7 + 0.2 + 0.045 reads 0.94; in the order of the records, 0.95.
+    Exec("INSERT INTO [Plots] ([PlotNumber], [KavObs], [KavHa], [KavRank], [PlotSize]) VALUES ('S1', '7', 40, 1, 100)");
+    for (const auto& [name, cover] : {std::pair{"poa ANNUA", "0.7"}, {"Tribulus terrestris", "0.045"}, {"Poa annua", "0.2"}})
+        Exec(QStringLiteral("INSERT INTO [Species] ([PlotNumber], [Date], [SpeciesName], [Birdview], [Abundance]) "
+                            "VALUES ('S1', '20210601', '%1', %2, '1')")
+                 .arg(QLatin1String(name), QLatin1String(cover)));
+    using ui::Answer;
+    const std::vector<Case> cases = {
+        {"annual cover", "Duration: annual (cover)", false, {"1", "30", "40"}, {"2021", "2022", "2023"}, "100",
+         {Answer::Ok}},
+        {"perennial cover, the hectare of two plots twice", "Duration: perennial (cover)", false, {"30", "1", "30"},
+         {"2021", "2022", "2023"}, "100", {Answer::Ok, Answer::Ok}},
+        {"Shannon, cover based", "Shannon index cover based", false, {"2", "30"}, {"2021", "2022", "2023"}, "100",
+         {Answer::Ok}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome expected = Run(c, true);
+        const Outcome got = Run(c, false);
+        EXPECT_TRUE(expected.done);
+        EXPECT_EQ(got.done, expected.done);
+        EXPECT_EQ(got.rows, expected.rows);
+        EXPECT_EQ(got.messages, expected.messages);
+        EXPECT_EQ(got.speciesMarks, expected.speciesMarks);
+        EXPECT_EQ(got.plotMarks, expected.plotMarks);
+        EXPECT_FALSE(got.speciesMarks.empty());
+        if (c.index == QLatin1String("Duration: annual (cover)")) {
+            ASSERT_EQ(got.rows.size(), 3u);
+            EXPECT_EQ(QString::fromStdString(got.rows[2]).section(u'|', 4, 4), "0.94");
+        }
+    }
 }
 
 // A hectare without a plot of the size has no relevé, also where some plot is numbered "-".

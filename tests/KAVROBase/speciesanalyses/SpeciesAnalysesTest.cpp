@@ -526,6 +526,10 @@ TEST_F(SpeciesAnalysesTest, CrossTableCellsAndFiguresAreThoseOfTheRecordSetWalk)
     Exec("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Birdview],[Abundance]) "
          "VALUES ('P3','20240601',NULL,3.3,'5')");
     Record("P3", "20240601", "Acacia erioloba", 1e-3, "1e3");
+    // Letters beyond ASCII keep their case; a relevé whose records come back after another's.
+    Record("P2", "20240601", "\xC4rtchen", 0.5, "");
+    Record("P2", "20240601", "\xE4rtchen", 0.25, "1");
+    Record("P1", "20240601", "POA annua", 0.05, "2");
     for (const QString& filter : {QString(), QStringLiteral("[Birdview]>0.15 OR [Abundance] Is Null")}) {
         const CrossTableReference ref(filter);
         for (int content = 1; content <= 5; ++content) {
