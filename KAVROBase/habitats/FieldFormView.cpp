@@ -124,20 +124,8 @@ CtrlRow CFieldFormView::ColumnDropList(const FieldColumn& c, const QString& labe
 
 void CFieldFormView::BuildHeader()
 {
-    auto* area = new QWidget;
-    area->setFixedHeight(88);
-    area->setMinimumWidth(752);
-    CreateFormViewHeaderBar(*area, m_header, false, [this](int id) { OnHeaderClicked(id); });
-    for (QPushButton* b : {m_header.plots, m_header.releves, m_header.species, m_header.individuals,
-                           m_header.habitats, m_header.landUses, m_header.lowerPlants, m_header.animals})
-        if (b && b->objectName() == QString::number(m_row.ownLinkButton)) {
-            QFont bold = b->font();
-            bold.setBold(true);
-            b->setFont(bold);
-        }
-    SetHeader(area);
-    connect(m_header.numericalOrder, &QLineEdit::textEdited, this,
-            [this] { OnControlEdited(FormViewHeaderBar::IDC_NUMERICAL_ORDER); });
+    InstallFormViewHeaderBar(*this, m_header, false, m_row.ownLinkButton, [this](int id) { OnHeaderClicked(id); },
+                             [this] { OnControlEdited(FormViewHeaderBar::IDC_NUMERICAL_ORDER); });
 }
 
 void CFieldFormView::RegisterCommands()

@@ -154,16 +154,9 @@ std::vector<CtrlRow> CSpeciesFormView::ControlTable()
 
 void CSpeciesFormView::BuildHeader()
 {
-    m_pHeaderArea = new QWidget;
-    m_pHeaderArea->setFixedHeight(88);
-    m_pHeaderArea->setMinimumWidth(752);
-    CreateFormViewHeaderBar(*m_pHeaderArea, m_header, false, [this](int id) { OnHeaderClicked(id); });
-    QFont own = m_header.species->font();
-    own.setBold(true);
-    m_header.species->setFont(own);
-    SetHeader(m_pHeaderArea);
-    connect(m_header.numericalOrder, &QLineEdit::textEdited, this,
-            [this] { OnControlEdited(FormViewHeaderBar::IDC_NUMERICAL_ORDER); });
+    m_pHeaderArea = InstallFormViewHeaderBar(
+        *this, m_header, false, FormViewHeaderBar::IDC_LINK_SPECIES, [this](int id) { OnHeaderClicked(id); },
+        [this] { OnControlEdited(FormViewHeaderBar::IDC_NUMERICAL_ORDER); });
     if (QWidget* more = GetDlgItem(IDC_MORE)) {
         QFont bold = more->font();
         bold.setBold(true);
