@@ -31,6 +31,7 @@
 #include "schema/TaxaSet.h"
 #include "services/StammDatenFunktionen.h"
 #include "tableau/Zelle.h"
+#include "views/NumericOrder.h"
 
 #include <QFileInfo>
 #include <functional>
@@ -629,15 +630,7 @@ void CSpecimensFormView::OnArrangeNumerically()
         }
     });
     Profile profile(kProgram);
-    const QString sec = QStringLiteral("SortCSpecimensSet");
-    profile.WriteString(sec, "EntryTable0", "[Specimens]");
-    profile.WriteString(sec, "EntryField0", "Numerical order");
-    profile.WriteString(sec, "Direction0", "ascend");
-    profile.WriteString(sec, "EntryTable1", "[Specimens]");
-    profile.WriteString(sec, "EntryField1", "Date");
-    profile.WriteString(sec, "Direction1", "ascend");
-    profile.WriteString(sec, "FieldSort", "unchecked");
-    profile.WriteInt(sec, "FieldsCount", 2);
+    kit::StoreNumericSort(profile, QStringLiteral("SortCSpecimensSet"), QStringLiteral("[Specimens]"), true);
     m_kit.ApplySort(QStringLiteral("[NumericOrder],[ChangeDate]"));
     Done(QStringLiteral("Arrange numerical order"));
 }
