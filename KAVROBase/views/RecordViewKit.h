@@ -322,6 +322,22 @@ bool FollowListHint(IRecordForm& form, int hint, const CZelle& from, const std::
 // Runs work(db) in one transaction on the current database; a failure rolls back, shows the
 // database's message and says false.
 bool InOneTransaction(const std::function<void(dao::Database&)>& work);
+// Runs each(walk) on every record of the filter in a set of class Set, in one transaction as
+// InOneTransaction (false after a failure); the statement reset, where given, runs first.
+template <class Set, class Each>
+bool EachOfFilter(const QString& filter, Each&& each, const QString& reset = QString())
+{
+    return InOneTransaction([&](dao::Database& db) {
+        if (!reset.isEmpty())
+            db.Execute(reset);
+        Set walk(&db);
+        walk.m_strFilter = filter;
+        walk.Open();
+        for (; !walk.IsEOF(); walk.MoveNext())
+            each(walk);
+        walk.Close();
+    });
+}
 // The white-on-blue look of a form's sort line.
 void PaintSortLine(QWidget* label);
 
