@@ -634,9 +634,8 @@ bool CPlotsFormView::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusOut: {
         // A field is checked when the focus goes on to another control of the form; a
         // window that closes or loses the focus checks nothing (commands check themselves).
-        QWidget* next = QApplication::focusWidget();
-        if (id > 0 && m_bInitialised && next && next != w && isAncestorOf(next))
-            OnKillFocus(id);
+        if (const int left = kit::FocusLeftWithinForm(*this, watched, event); left && m_bInitialised)
+            OnKillFocus(left);
         break;
     }
     case QEvent::FocusIn:

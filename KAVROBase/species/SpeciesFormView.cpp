@@ -572,11 +572,8 @@ void CSpeciesFormView::OnActivateView(bool activate, CView* activated, CView* de
 bool CSpeciesFormView::eventFilter(QObject* watched, QEvent* event)
 {
     auto* w = qobject_cast<QWidget*>(watched);
-    const int id = w ? ControlId(w) : 0;
-    if (event->type() == QEvent::FocusOut) {
-        QWidget* next = QApplication::focusWidget();
-        if (id > 0 && m_bInitialised && next && next != w && isAncestorOf(next))
-            OnKillFocus(id);
+    if (const int left = kit::FocusLeftWithinForm(*this, watched, event); left && m_bInitialised) {
+        OnKillFocus(left);
     } else if (event->type() == QEvent::MouseButtonDblClick && w
                && (w == Page() || w->inherits("QGroupBox") || w->inherits("QLabel"))) {
         auto* me = static_cast<QMouseEvent*>(event);

@@ -28,6 +28,8 @@ class CTableau;
 class CView;
 class CZelle;
 class QColor;
+class QEvent;
+class QObject;
 class QWidget;
 namespace dao {
 class Database;
@@ -338,6 +340,9 @@ bool EachOfFilter(const QString& filter, Each&& each, const QString& reset = QSt
         walk.Close();
     });
 }
+// The number of the control that a focus-out event on watched leaves for another control of
+// the form; 0 for any other event, and where a frame closes or its window loses the focus.
+int FocusLeftWithinForm(const QWidget& form, QObject* watched, QEvent* event);
 // The white-on-blue look of a form's sort line.
 void PaintSortLine(QWidget* label);
 
