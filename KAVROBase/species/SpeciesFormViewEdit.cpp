@@ -9,6 +9,7 @@
 #include "listview/ListViewFunctionsBB.h"
 #include "plots/PlotsFormView.h"
 #include "speciesanalyses/SpeciesAnalyses.h"
+#include "views/KeyRecords.h"
 #include "views/LinkedRecords.h"
 #include "views/NumericOrder.h"
 #include "views/RecordNavigation.h"
@@ -150,16 +151,7 @@ void CSpeciesFormView::RegisterRecordMakers()
 {
     auto init = [](int mode, const QString& plot, const QString& date, dao::Recordset& target, dao::Recordset* source) {
         // A relevé without its plot gets the plot first.
-        if (!plot.isEmpty()) {
-            CPlotsSet plots;
-            plots.m_strFilter = QStringLiteral("[PlotNumber]=") + dao::QuoteText(plot);
-            plots.Open();
-            if (plots.IsEOF()) {
-                plots.AddNew();
-                CPlotsFormView::InitPlotRecord(3, plot, plots, nullptr);
-                plots.Update();
-            }
-        }
+        kit::EnsurePlotRecord(plot);
         InitSpeciesRecord(mode, plot, date, target, source);
     };
     CListViewFunctionsBB::SetSpeciesInitializer(init);

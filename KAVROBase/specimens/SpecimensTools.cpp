@@ -31,6 +31,7 @@
 #include "schema/TaxaSet.h"
 #include "services/StammDatenFunktionen.h"
 #include "tableau/Zelle.h"
+#include "views/KeyRecords.h"
 #include "views/NumericOrder.h"
 
 #include <QFileInfo>
@@ -642,18 +643,10 @@ void CSpecimensFormView::OnSubstituteNames()
     if (!m_pSet || !UpdateData(true))
         return;
     const QString name = m_strSpeciesName;
-    {
-        CWorkNamesSet names;
-        names.m_strFilter = "[SpeciesName]=" + dao::QuoteText(name);
-        names.Open();
-        if (names.IsEOF()) {
-            names.AddNew();
-            names.m_SpeciesName = name;
-            names.Update();
-            CZelle hint;
-            hint.m_strSpeciesName = name;
-            m_kit.Broadcast(CH_KEY, hint);
-        }
+    if (kit::EnsureWorkName(name)) {
+        CZelle hint;
+        hint.m_strSpeciesName = name;
+        m_kit.Broadcast(CH_KEY, hint);
     }
     CDialogSubstitution dlg(this);
     if (dlg.DoModal() == ui::Answer::Cancel)
