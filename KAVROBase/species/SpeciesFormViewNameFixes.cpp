@@ -41,6 +41,14 @@ void CSpeciesFormView::ReturnToRecord(int32_t id)
     kit::ShowAfterChange(*this);
 }
 
+void CSpeciesFormView::ReturnAfterBulkEdit(int32_t id)
+{
+    ReturnToRecord(id);
+    CZelle hint;
+    m_kit.FillHint(kit::kBulkGroup, hint);
+    SendHint(CH_EDIT_MANY, hint);
+}
+
 void CSpeciesFormView::OnReplaceSpeciesName()
 {
     const QString path = dao::CurrentDatabasePath();
@@ -136,10 +144,7 @@ void CSpeciesFormView::OnReplaceSpeciesName()
             return;
         }
     }
-    ReturnToRecord(current);
-    CZelle hint;
-    m_kit.FillHint(kit::kBulkGroup, hint);
-    SendHint(CH_EDIT_MANY, hint);
+    ReturnAfterBulkEdit(current);
     ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
 }
 
@@ -231,10 +236,7 @@ void CSpeciesFormView::OnFillEmptyFieldNames()
         if (!done)
             return;
     }
-    ReturnToRecord(current);
-    CZelle hint;
-    m_kit.FillHint(kit::kBulkGroup, hint);
-    SendHint(CH_EDIT_MANY, hint);
+    ReturnAfterBulkEdit(current);
     ui::Message(QStringLiteral("Done"));
 }
 

@@ -284,10 +284,7 @@ void CSpeciesFormView::OnTrimCollectionNumbers()
         });
     if (!ApplyNumberChanges(changes))
         return;
-    ReturnToRecord(current);
-    CZelle hint;
-    m_kit.FillHint(kit::kBulkGroup, hint);
-    SendHint(CH_EDIT_MANY, hint);
+    ReturnAfterBulkEdit(current);
     ui::Message(QStringLiteral("Done"));
 }
 
