@@ -7,6 +7,7 @@
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctions.h"
 #include "plots/PlotsFormView.h"
+#include "views/KeyRecords.h"
 #include "views/LinkedRecords.h"
 
 #include "dao/Database.h"
@@ -278,15 +279,8 @@ void CFieldFormView::ShowRecord()
         if (!m_strPlotNumber.isEmpty()) {
             const QString criterion = CCommonFunctions::PlotNumberDateCriterion(m_strPlotNumber, m_strDate,
                                                                                 QStringLiteral("[Date]"));
-            if (criterion != CCommonFunctions::kErrorCase) {
-                CRelevesSet releves;
-                releves.Open();
-                if (releves.FindFirst(criterion)) {
-                    m_strReleveNumber = releves.m_ReleveNumber;
-                    m_strResponsiblePerson = releves.m_ResponsiblePerson;
-                    m_strFieldbook = releves.m_Fieldbook;
-                }
-            }
+            if (criterion != CCommonFunctions::kErrorCase)
+                kit::FindReleveInfo(criterion, m_strReleveNumber, m_strResponsiblePerson, m_strFieldbook);
         }
         for (size_t i = 0; i < m_columns.size(); ++i) {
             m_stored[i] = s.GetFieldValue(QString::fromLatin1(m_columns[i].column));

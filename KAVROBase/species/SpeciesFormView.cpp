@@ -7,6 +7,7 @@
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctions.h"
 #include "plots/PlotsFormView.h"
+#include "views/KeyRecords.h"
 #include "views/NewRecordPlot.h"
 
 #include "dao/Error.h"
@@ -330,15 +331,7 @@ void CSpeciesFormView::ShowRecord()
                                                                             QStringLiteral("[Date]"));
         if (criterion == CCommonFunctions::kErrorCase)
             return;
-        {
-            CRelevesSet releves;
-            releves.Open();
-            if (releves.FindFirst(criterion)) {
-                m_strReleveNumber = releves.m_ReleveNumber;
-                m_strResponsiblePerson = releves.m_ResponsiblePerson;
-                m_strFieldbook = releves.m_Fieldbook;
-            }
-        }
+        kit::FindReleveInfo(criterion, m_strReleveNumber, m_strResponsiblePerson, m_strFieldbook);
         {
             CPlotsSet plots;
             plots.m_strFilter = QStringLiteral("[PlotNumber]=") + dao::QuoteText(m_strPlotNumber);

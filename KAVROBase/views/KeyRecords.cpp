@@ -3,6 +3,7 @@
 #include "plots/PlotsFormView.h"
 
 #include "schema/PlotsSet.h"
+#include "schema/RelevesSet.h"
 #include "schema/WorkNamesSet.h"
 
 namespace kit {
@@ -31,6 +32,18 @@ bool EnsureWorkName(const QString& name)
     names.AddNew();
     names.m_SpeciesName = name;
     names.Update();
+    return true;
+}
+
+bool FindReleveInfo(const QString& criterion, QString& number, QString& person, QString& fieldbook)
+{
+    CRelevesSet releves;
+    releves.Open();
+    if (!releves.FindFirst(criterion))
+        return false;
+    number = releves.m_ReleveNumber;
+    person = releves.m_ResponsiblePerson;
+    fieldbook = releves.m_Fieldbook;
     return true;
 }
 
