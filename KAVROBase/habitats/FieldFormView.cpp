@@ -7,6 +7,7 @@
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctions.h"
 #include "plots/PlotsFormView.h"
+#include "views/KeyRecords.h"
 #include "views/LinkedRecords.h"
 
 #include "dao/Database.h"
@@ -124,20 +125,8 @@ CtrlRow CFieldFormView::ColumnDropList(const FieldColumn& c, const QString& labe
 
 void CFieldFormView::BuildHeader()
 {
-    auto* area = new QWidget;
-    area->setFixedHeight(88);
-    area->setMinimumWidth(752);
-    CreateFormViewHeaderBar(*area, m_header, false, [this](int id) { OnHeaderClicked(id); });
-    for (QPushButton* b : {m_header.plots, m_header.releves, m_header.species, m_header.individuals,
-                           m_header.habitats, m_header.landUses, m_header.lowerPlants, m_header.animals})
-        if (b && b->objectName() == QString::number(m_row.ownLinkButton)) {
-            QFont bold = b->font();
-            bold.setBold(true);
-            b->setFont(bold);
-        }
-    SetHeader(area);
-    connect(m_header.numericalOrder, &QLineEdit::textEdited, this,
-            [this] { OnControlEdited(FormViewHeaderBar::IDC_NUMERICAL_ORDER); });
+    InstallFormViewHeaderBar(*this, m_header, false, m_row.ownLinkButton, [this](int id) { OnHeaderClicked(id); },
+                             [this] { OnControlEdited(FormViewHeaderBar::IDC_NUMERICAL_ORDER); });
 }
 
 void CFieldFormView::RegisterCommands()
@@ -290,15 +279,8 @@ void CFieldFormView::ShowRecord()
         if (!m_strPlotNumber.isEmpty()) {
             const QString criterion = CCommonFunctions::PlotNumberDateCriterion(m_strPlotNumber, m_strDate,
                                                                                 QStringLiteral("[Date]"));
-            if (criterion != CCommonFunctions::kErrorCase) {
-                CRelevesSet releves;
-                releves.Open();
-                if (releves.FindFirst(criterion)) {
-                    m_strReleveNumber = releves.m_ReleveNumber;
-                    m_strResponsiblePerson = releves.m_ResponsiblePerson;
-                    m_strFieldbook = releves.m_Fieldbook;
-                }
-            }
+            if (criterion != CCommonFunctions::kErrorCase)
+                kit::FindReleveInfo(criterion, m_strReleveNumber, m_strResponsiblePerson, m_strFieldbook);
         }
         for (size_t i = 0; i < m_columns.size(); ++i) {
             m_stored[i] = s.GetFieldValue(QString::fromLatin1(m_columns[i].column));
@@ -798,11 +780,8 @@ void CFieldFormView::OnKillFocus(int id)
 bool CFieldFormView::eventFilter(QObject* watched, QEvent* event)
 {
     auto* w = qobject_cast<QWidget*>(watched);
-    const int id = w ? ControlId(w) : 0;
-    if (event->type() == QEvent::FocusOut) {
-        QWidget* next = QApplication::focusWidget();
-        if (id > 0 && m_bInitialised && next && next != w && isAncestorOf(next))
-            OnKillFocus(id);
+    if (const int left = kit::FocusLeftWithinForm(*this, watched, event); left && m_bInitialised) {
+        OnKillFocus(left);
     } else if (event->type() == QEvent::MouseButtonDblClick && w) {
         auto* me = static_cast<QMouseEvent*>(event);
         OnDoubleClick(w, w->mapToGlobal(me->position().toPoint()));

@@ -2,6 +2,7 @@
 
 #include "AnimalsFormView.h"
 #include "plots/PlotsFormView.h"
+#include "views/KeyRecords.h"
 #include "views/LinkedRecords.h"
 
 #include "schema/PlotsSet.h"
@@ -11,16 +12,7 @@ void CLowerPlantsFormView::RegisterRecordMakers()
     // A link from a relevé whose plot is missing gets the plot first.
     auto withPlot = [](void (*init)(int, const QString&, const QString&, dao::Recordset&, dao::Recordset*)) {
         return [init](dao::Recordset& target, const QString& plot, const QString& date) {
-            if (!plot.isEmpty()) {
-                CPlotsSet plots;
-                plots.m_strFilter = QStringLiteral("[PlotNumber]=") + dao::QuoteText(plot);
-                plots.Open();
-                if (plots.IsEOF()) {
-                    plots.AddNew();
-                    CPlotsFormView::InitPlotRecord(3, plot, plots, nullptr);
-                    plots.Update();
-                }
-            }
+            kit::EnsurePlotRecord(plot);
             init(3, plot, date, target, nullptr);
         };
     };

@@ -107,18 +107,9 @@ std::vector<CtrlRow> CSingleDateFormView::ControlTable()
 
 void CSingleDateFormView::BuildHeader()
 {
-    m_pHeaderArea = new QWidget;
-    m_pHeaderArea->setFixedHeight(88);
-    m_pHeaderArea->setMinimumWidth(752);
-    CreateFormViewHeaderBar(*m_pHeaderArea, m_header, false, [this](int id) { OnHeaderClicked(id); });
-    QPushButton* own = m_row.ownButton == FormViewHeaderBar::IDC_LINK_LOWER_PLANTS ? m_header.lowerPlants
-                                                                                   : m_header.animals;
-    QFont bold = own->font();
-    bold.setBold(true);
-    own->setFont(bold);
-    SetHeader(m_pHeaderArea);
-    connect(m_header.numericalOrder, &QLineEdit::textEdited, this,
-            [this] { OnControlEdited(FormViewHeaderBar::IDC_NUMERICAL_ORDER); });
+    m_pHeaderArea = InstallFormViewHeaderBar(
+        *this, m_header, false, m_row.ownButton, [this](int id) { OnHeaderClicked(id); },
+        [this] { OnControlEdited(FormViewHeaderBar::IDC_NUMERICAL_ORDER); });
     for (int id : {IDC_COVER, IDC_ABUNDANCE})
         if (auto* e = qobject_cast<QLineEdit*>(GetDlgItem(id))) {
             e->setAlignment(Qt::AlignRight);

@@ -20,6 +20,7 @@
 #include "schema/WorkNamesSet.h"
 #include "services/StammDatenFunktionen.h"
 #include "tableau/Zelle.h"
+#include "views/NumericOrder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -376,12 +377,7 @@ void CSingleDateFormView::ArrangeNumerically()
         }
     }
     Profile profile(ProfileName());
-    const QString section = "Sort" + QString::fromLatin1(m_row.setClass);
-    profile.WriteString(section, "EntryTable0", QString::fromLatin1(m_row.table));
-    profile.WriteString(section, "EntryField0", "Numerical order");
-    profile.WriteString(section, "Direction0", "ascend");
-    profile.WriteString(section, "FieldSort", "unchecked");
-    profile.WriteInt(section, "FieldsCount", 1);
+    kit::StoreNumericSort(profile, "Sort" + QString::fromLatin1(m_row.setClass), QString::fromLatin1(m_row.table));
     m_kit.ApplySort(QStringLiteral("[NumericOrder]"));
     ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Numerical order"));
 }

@@ -9,6 +9,7 @@
 #include "analyse/listtools/ListTools.h"
 #include "analyse/view/SendResult.h"
 #include "photographs/tools/PhotoTools.h"
+#include "views/NumericOrder.h"
 #include "views/RecordNavigation.h"
 
 #include "dao/Database.h"
@@ -243,9 +244,8 @@ void CPhotographsFormView::ArrangeNumericalOrder(bool withDialog)
 {
     if (!m_pSet || !m_pSet->IsOpen() || m_bChanged)
         return;
-    const QString section = QStringLiteral("ArrangeNumOrderPhotographs");
     int cut = 0, add = 0;
-    if (withDialog) {
+    {
         CDialogOneSpinField dlg;
         dlg.m_strCaption = QStringLiteral("Arrange plot numbers in numerical order");
         dlg.m_strInfo = QStringLiteral(
@@ -257,15 +257,10 @@ void CPhotographsFormView::ArrangeNumericalOrder(bool withDialog)
         dlg.m_strLabelOne = QStringLiteral("character(s) will be cut");
         dlg.m_strSample = m_pSet->IsEOF() || m_pSet->IsBOF() ? QString() : m_pSet->m_PlotNumber;
         dlg.m_strHelpStem = QStringLiteral("ArrangeNumOrderPlotNumber");
-        dlg.m_strSection = section;
-        if (dlg.DoModal() != ui::Answer::Ok)
-            return;
-        cut = dlg.m_nFieldOne;
-        add = dlg.m_nFieldTwo;
-    } else {
+        dlg.m_strSection = QStringLiteral("ArrangeNumOrderPhotographs");
         Profile profile(kProgram);
-        cut = profile.GetInt(section, "FieldOne", 0);
-        add = profile.GetInt(section, "FieldTwo", 0);
+        if (!kit::ArrangeSettings(dlg, withDialog, profile, cut, add))
+            return;
     }
     ui::WaitCursor wait;
     {
@@ -276,24 +271,10 @@ void CPhotographsFormView::ArrangeNumericalOrder(bool withDialog)
             ui::Message(QStringLiteral("Error 477120: No record"));
             return;
         }
-        dao::InTransaction([&](dao::Database&) {
-            for (; !work.IsEOF(); work.MoveNext()) {
-                QString plot = work.m_PlotNumber;
-                if (plot.size() > cut)
-                    plot = plot.mid(cut);
-                work.Edit();
-                work.m_NumericOrder = CRechenFunktionen::ParseNumberSkippingPrefix(plot) + add;
-                work.Update();
-            }
-        });
+        kit::ArrangeNumericOrder(work, &CPhotographsSet::m_PlotNumber, cut, add);
     }
     Profile profile(kProgram);
-    const QString sec = QStringLiteral("SortCPhotographsSet");
-    profile.WriteString(sec, "EntryTable0", "[Photographs]");
-    profile.WriteString(sec, "EntryField0", "Numerical order");
-    profile.WriteString(sec, "Direction0", "ascend");
-    profile.WriteString(sec, "FieldSort", "unchecked");
-    profile.WriteInt(sec, "FieldsCount", 1);
+    kit::StoreNumericSort(profile, QStringLiteral("SortCPhotographsSet"), QStringLiteral("[Photographs]"));
     m_kit.ApplySort(QStringLiteral("[NumericOrder]"));
     if (withDialog)
         Done(QStringLiteral("Arrange numerical order"));

@@ -5,6 +5,7 @@
 #include "doc/KAVROBaseDoc.h"
 #include "plots/PlotsFormView.h"
 #include "taxa/WorkNamesFormView.h"
+#include "views/KeyRecords.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -18,23 +19,6 @@
 #include "tableau/Zelle.h"
 
 #include <QLineEdit>
-
-namespace {
-
-// Adds a [WorkNames] record with only the name when none has it.
-void EnsureWorkName(const QString& name)
-{
-    CWorkNamesSet names;
-    names.m_strFilter = "[SpeciesName]=" + dao::QuoteText(name);
-    names.Open();
-    if (names.IsEOF()) {
-        names.AddNew();
-        names.m_SpeciesName = name;
-        names.Update();
-    }
-}
-
-} // namespace
 
 void CPhotographsFormView::FillRecordFromView(int mode)
 {
@@ -130,7 +114,7 @@ bool CPhotographsFormView::OnSave()
         dao::InTransaction([&](dao::Database&) {
             m_pSet->Edit();
             FillRecordFromView(1);
-            EnsureWorkName(m_strSpeciesName);
+            kit::EnsureWorkName(m_strSpeciesName);
             m_pSet->Update();
         });
     } catch (const dao::Error& e) {

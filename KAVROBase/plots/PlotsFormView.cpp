@@ -229,17 +229,9 @@ std::vector<CtrlRow> CPlotsFormView::ControlTable()
 
 void CPlotsFormView::BuildHeader()
 {
-    m_pHeaderArea = new QWidget;
-    m_pHeaderArea->setFixedHeight(88);
-    m_pHeaderArea->setMinimumWidth(752);
-    CreateFormViewHeaderBar(*m_pHeaderArea, m_header, true, [this](int id) { OnHeaderClicked(id); });
-    // The link button of this view's own table in a font of its own.
-    QFont own = m_header.plots->font();
-    own.setBold(true);
-    m_header.plots->setFont(own);
-    SetHeader(m_pHeaderArea);
-    connect(m_header.numericalOrder, &QLineEdit::textEdited, this,
-            [this] { OnControlEdited(FormViewHeaderBar::IDC_NUMERICAL_ORDER); });
+    m_pHeaderArea = InstallFormViewHeaderBar(
+        *this, m_header, true, FormViewHeaderBar::IDC_LINK_PLOTS, [this](int id) { OnHeaderClicked(id); },
+        [this] { OnControlEdited(FormViewHeaderBar::IDC_NUMERICAL_ORDER); });
 
     // Numbers need no more room than their digits; the lists show their terms whole.
     for (const CtrlRow& row : Page()->Rows()) {
@@ -642,9 +634,8 @@ bool CPlotsFormView::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusOut: {
         // A field is checked when the focus goes on to another control of the form; a
         // window that closes or loses the focus checks nothing (commands check themselves).
-        QWidget* next = QApplication::focusWidget();
-        if (id > 0 && m_bInitialised && next && next != w && isAncestorOf(next))
-            OnKillFocus(id);
+        if (const int left = kit::FocusLeftWithinForm(*this, watched, event); left && m_bInitialised)
+            OnKillFocus(left);
         break;
     }
     case QEvent::FocusIn:

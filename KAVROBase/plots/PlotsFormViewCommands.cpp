@@ -366,9 +366,8 @@ void CPlotsFormView::ArrangeNumerically(bool withDialog)
 {
     if (!m_pSet)
         return;
-    const QString section = QStringLiteral("ArrangeNumOrderPlots");
     int cut = 0;
-    if (withDialog) {
+    {
         CDialogOneSpinField dlg(this);
         dlg.m_strCaption = QStringLiteral("Arrange plots in numerical order");
         dlg.m_strInfo = QStringLiteral("The function will interpret the plot number in the following way\n"
@@ -381,12 +380,11 @@ void CPlotsFormView::ArrangeNumerically(bool withDialog)
         dlg.m_strLabelOne = QStringLiteral("character(s) will be cut");
         dlg.m_strSample = m_strPlotNumber;
         dlg.m_strHelpStem = QStringLiteral("ArrangeNumOrderPlotNumber");
-        dlg.m_strSection = section;
-        if (dlg.DoModal() != ui::Answer::Ok)
+        dlg.m_strSection = QStringLiteral("ArrangeNumOrderPlots");
+        Profile profile(kProgram);
+        int offset = 0;   // the plots take no offset
+        if (!kit::ArrangeSettings(dlg, withDialog, profile, cut, offset))
             return;
-        cut = dlg.m_nFieldOne;
-    } else {
-        cut = Profile(kProgram).GetInt(section, "FieldOne", 0);
     }
     {
         ui::WaitCursor wait;
@@ -407,11 +405,7 @@ void CPlotsFormView::ArrangeNumerically(bool withDialog)
             return;
         }
         Profile profile(kProgram);
-        profile.WriteString("SortCPlotsSet", "EntryTable0", "[Plots]");
-        profile.WriteString("SortCPlotsSet", "EntryField0", "Numerical order");
-        profile.WriteString("SortCPlotsSet", "Direction0", "ascend");
-        profile.WriteString("SortCPlotsSet", "FieldSort", "unchecked");
-        profile.WriteInt("SortCPlotsSet", "FieldsCount", 1);
+        kit::StoreNumericSort(profile, QStringLiteral("SortCPlotsSet"), QStringLiteral("[Plots]"));
     }
     ApplySort(QStringLiteral("[NumericOrder]"));
     if (withDialog)

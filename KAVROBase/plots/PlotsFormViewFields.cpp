@@ -2,6 +2,7 @@
 // and percent, the plot size from length and width, and the three key fields that a
 // double click unlocks.
 #include "PlotsFormView.h"
+#include "views/KeyRecords.h"
 
 #include "framework/DataExchange.h"
 #include "functions/CommonFunctions.h"
@@ -213,12 +214,7 @@ bool CPlotsFormView::OnKillFocusKeyField(int id)
                                                   QStringLiteral("[Date]"));
     if (criterion == CCommonFunctions::kErrorCase)
         return true;
-    CRelevesSet releves;
-    releves.Open();
-    if (releves.FindFirst(criterion)) {
-        m_strReleveNumber = releves.m_ReleveNumber;
-        m_strResponsiblePerson = releves.m_ResponsiblePerson;
-        m_strFieldbook = releves.m_Fieldbook;
+    if (kit::FindReleveInfo(criterion, m_strReleveNumber, m_strResponsiblePerson, m_strFieldbook)) {
         const std::pair<int, const QString*> shown[] = {{IDC_RELEVE_NUMBER, &m_strReleveNumber},
                                                         {IDC_RESPONSIBLE_PERSON, &m_strResponsiblePerson},
                                                         {IDC_FIELDBOOK, &m_strFieldbook}};
@@ -226,7 +222,6 @@ bool CPlotsFormView::OnKillFocusKeyField(int id)
             if (auto* e = qobject_cast<QLineEdit*>(GetDlgItem(fid)))
                 e->setText(*text);
     }
-    releves.Close();
     field->setEnabled(false);
     return true;
 }

@@ -236,17 +236,10 @@ void CRelevesFormView::LayOutHeader()
 
 void CRelevesFormView::BuildHeader()
 {
-    m_pHeaderArea = new QWidget;
-    m_pHeaderArea->setFixedHeight(88);
-    m_pHeaderArea->setMinimumWidth(752);
-    CreateFormViewHeaderBar(*m_pHeaderArea, m_header, false, [this](int id) { OnHeaderClicked(id); });
-    QFont own = m_header.releves->font();
-    own.setBold(true);
-    m_header.releves->setFont(own);
-    SetHeader(m_pHeaderArea);
+    m_pHeaderArea = InstallFormViewHeaderBar(
+        *this, m_header, false, FormViewHeaderBar::IDC_LINK_RELEVES, [this](int id) { OnHeaderClicked(id); },
+        [this] { SetModifiedFlags(true, m_bStructureModified, m_bInventoryModified, m_bKeyModified); });
     m_header.numericalOrder->installEventFilter(this);
-    connect(m_header.numericalOrder, &QLineEdit::textEdited, this,
-            [this] { SetModifiedFlags(true, m_bStructureModified, m_bInventoryModified, m_bKeyModified); });
 }
 
 QComboBox* CRelevesFormView::Combo(int id) const

@@ -395,9 +395,8 @@ void CRelevesFormView::ArrangeNumericalOrder(int mode)
 {
     if (!m_pSet || !m_pSet->IsOpen())
         return;
-    const QString section = QStringLiteral("ArrangeNumOrderReleves");
     int cut = 0, add = 0;
-    if (mode == 1) {
+    {
         CDialogOneSpinField dlg(this);
         dlg.m_strCaption = QStringLiteral("Arrange releves in numerical order");
         dlg.m_strInfo = QStringLiteral("The function will interpret the releve number in the following way\n"
@@ -411,16 +410,10 @@ void CRelevesFormView::ArrangeNumericalOrder(int mode)
         dlg.m_strLabelOne = QStringLiteral("character(s) will be cut");
         dlg.m_strSample = m_strReleveNumber;
         dlg.m_strHelpStem = QStringLiteral("ArrangeNumOrderReleveNumber");
-        dlg.m_strSection = section;
-        if (dlg.DoModal() != ui::Answer::Ok)
-            return;
-        cut = dlg.m_nFieldOne;
-        add = dlg.m_nFieldTwo;
-    } else {
-        // Where the dialog keeps them.
+        dlg.m_strSection = QStringLiteral("ArrangeNumOrderReleves");
         Profile profile;
-        cut = profile.GetInt(section, "FieldOne", 0);
-        add = profile.GetInt(section, "FieldTwo", 0);
+        if (!kit::ArrangeSettings(dlg, mode == 1, profile, cut, add))
+            return;
     }
     {
         ui::WaitCursor wait;
@@ -435,11 +428,7 @@ void CRelevesFormView::ArrangeNumericalOrder(int mode)
         kit::ArrangeNumericOrder(set, &CRelevesSet::m_ReleveNumber, cut, add);
         set.Close();
         Profile profile = AppProfile();
-        profile.WriteString("SortCRelevesSet", "EntryTable0", "[Releves]");
-        profile.WriteString("SortCRelevesSet", "EntryField0", "Numerical order");
-        profile.WriteString("SortCRelevesSet", "Direction0", "ascend");
-        profile.WriteString("SortCRelevesSet", "FieldSort", "unchecked");
-        profile.WriteInt("SortCRelevesSet", "FieldsCount", 1);
+        kit::StoreNumericSort(profile, QStringLiteral("SortCRelevesSet"), QStringLiteral("[Releves]"));
     }
     if (CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_SORT, QStringLiteral("[NumericOrder]"), m_pSet, this,
                                                      &m_strRecordCount, &m_varBookmark)) {

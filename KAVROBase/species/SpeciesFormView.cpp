@@ -7,6 +7,7 @@
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctions.h"
 #include "plots/PlotsFormView.h"
+#include "views/KeyRecords.h"
 #include "views/NewRecordPlot.h"
 
 #include "dao/Error.h"
@@ -154,16 +155,9 @@ std::vector<CtrlRow> CSpeciesFormView::ControlTable()
 
 void CSpeciesFormView::BuildHeader()
 {
-    m_pHeaderArea = new QWidget;
-    m_pHeaderArea->setFixedHeight(88);
-    m_pHeaderArea->setMinimumWidth(752);
-    CreateFormViewHeaderBar(*m_pHeaderArea, m_header, false, [this](int id) { OnHeaderClicked(id); });
-    QFont own = m_header.species->font();
-    own.setBold(true);
-    m_header.species->setFont(own);
-    SetHeader(m_pHeaderArea);
-    connect(m_header.numericalOrder, &QLineEdit::textEdited, this,
-            [this] { OnControlEdited(FormViewHeaderBar::IDC_NUMERICAL_ORDER); });
+    m_pHeaderArea = InstallFormViewHeaderBar(
+        *this, m_header, false, FormViewHeaderBar::IDC_LINK_SPECIES, [this](int id) { OnHeaderClicked(id); },
+        [this] { OnControlEdited(FormViewHeaderBar::IDC_NUMERICAL_ORDER); });
     if (QWidget* more = GetDlgItem(IDC_MORE)) {
         QFont bold = more->font();
         bold.setBold(true);
@@ -337,15 +331,7 @@ void CSpeciesFormView::ShowRecord()
                                                                             QStringLiteral("[Date]"));
         if (criterion == CCommonFunctions::kErrorCase)
             return;
-        {
-            CRelevesSet releves;
-            releves.Open();
-            if (releves.FindFirst(criterion)) {
-                m_strReleveNumber = releves.m_ReleveNumber;
-                m_strResponsiblePerson = releves.m_ResponsiblePerson;
-                m_strFieldbook = releves.m_Fieldbook;
-            }
-        }
+        kit::FindReleveInfo(criterion, m_strReleveNumber, m_strResponsiblePerson, m_strFieldbook);
         {
             CPlotsSet plots;
             plots.m_strFilter = QStringLiteral("[PlotNumber]=") + dao::QuoteText(m_strPlotNumber);
@@ -579,11 +565,8 @@ void CSpeciesFormView::OnActivateView(bool activate, CView* activated, CView* de
 bool CSpeciesFormView::eventFilter(QObject* watched, QEvent* event)
 {
     auto* w = qobject_cast<QWidget*>(watched);
-    const int id = w ? ControlId(w) : 0;
-    if (event->type() == QEvent::FocusOut) {
-        QWidget* next = QApplication::focusWidget();
-        if (id > 0 && m_bInitialised && next && next != w && isAncestorOf(next))
-            OnKillFocus(id);
+    if (const int left = kit::FocusLeftWithinForm(*this, watched, event); left && m_bInitialised) {
+        OnKillFocus(left);
     } else if (event->type() == QEvent::MouseButtonDblClick && w
                && (w == Page() || w->inherits("QGroupBox") || w->inherits("QLabel"))) {
         auto* me = static_cast<QMouseEvent*>(event);

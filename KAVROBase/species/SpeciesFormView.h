@@ -209,6 +209,8 @@ private:
     void RegisterCheckCommands();
     // Requeries the set, stands on the record of the ID (else where the set stands) and shows it.
     void ReturnToRecord(int32_t id);
+    // After an edit of the filter's records: ReturnToRecord, then the bulk edit told the other views.
+    void ReturnAfterBulkEdit(int32_t id);
     // Requeries the set on its new filter, stands on the first record, shows it and sends
     // the hint; a null filter line is the set's filter description.
     void ShowNewFilterResult(const QString& filterLine, int hintCode, bool withFilterText);

@@ -156,26 +156,22 @@ void CSpeciesFormView::OnCoverCheck(int kind)
         return;
     }
     int marked = 0;
-    bool empty = false;
+    bool empty = true;
     {
-        const bool done = kit::InOneTransaction([&](dao::Database& db) {
-            db.Execute(QStringLiteral("UPDATE [Species] SET [SelectionTemp_2]=FALSE"));
-            CSpeciesSet walk(&db);
-            walk.m_strFilter = m_pSet->m_strFilter;
-            walk.Open();
-            empty = walk.IsEOF();
-            for (; !walk.IsEOF(); walk.MoveNext()) {
+        const bool done = kit::EachOfFilter<CSpeciesSet>(
+            m_pSet->m_strFilter,
+            [&](CSpeciesSet& walk) {
+                empty = false;
                 const bool editing = kind == kRaiseSmallValues;
                 if (!CoverCheckMarks(kind, walk))
-                    continue;
+                    return;
                 if (!editing)
                     walk.Edit();
                 walk.SetFieldValue(QStringLiteral("[SelectionTemp_2]"), true);
                 walk.Update();
                 ++marked;
-            }
-            walk.Close();
-        });
+            },
+            QStringLiteral("UPDATE [Species] SET [SelectionTemp_2]=FALSE"));
         if (!done)
             return;
     }

@@ -9,7 +9,9 @@
 #include "listview/ListViewFunctionsBB.h"
 #include "plots/PlotsFormView.h"
 #include "speciesanalyses/SpeciesAnalyses.h"
+#include "views/KeyRecords.h"
 #include "views/LinkedRecords.h"
+#include "views/NumericOrder.h"
 #include "views/RecordNavigation.h"
 
 #include "dao/Database.h"
@@ -149,16 +151,7 @@ void CSpeciesFormView::RegisterRecordMakers()
 {
     auto init = [](int mode, const QString& plot, const QString& date, dao::Recordset& target, dao::Recordset* source) {
         // A relevé without its plot gets the plot first.
-        if (!plot.isEmpty()) {
-            CPlotsSet plots;
-            plots.m_strFilter = QStringLiteral("[PlotNumber]=") + dao::QuoteText(plot);
-            plots.Open();
-            if (plots.IsEOF()) {
-                plots.AddNew();
-                CPlotsFormView::InitPlotRecord(3, plot, plots, nullptr);
-                plots.Update();
-            }
-        }
+        kit::EnsurePlotRecord(plot);
         InitSpeciesRecord(mode, plot, date, target, source);
     };
     CListViewFunctionsBB::SetSpeciesInitializer(init);
@@ -433,9 +426,8 @@ void CSpeciesFormView::ArrangeNumerically(bool withDialog)
 {
     if (!m_pSet || !m_pSet->IsOpen())
         return;
-    const QString section = QStringLiteral("ArrangeNumOrderSpecies");
     int cut = 0, offset = 0;
-    if (withDialog) {
+    {
         CDialogOneSpinField dialog;
         dialog.m_strCaption = QStringLiteral("Arrange plots in numerical order");
         dialog.m_strInfo = QStringLiteral("The function will interpret the plot number in the following way\n"
@@ -450,15 +442,10 @@ void CSpeciesFormView::ArrangeNumerically(bool withDialog)
         dialog.m_strLabelTwo = QStringLiteral("offset");
         dialog.m_strSample = m_pSet->IsEOF() || m_pSet->IsBOF() ? QString() : m_pSet->m_PlotNumber;
         dialog.m_strHelpStem = QStringLiteral("ArrangeNumOrderPlotNumber");
-        dialog.m_strSection = section;
-        if (dialog.DoModal() != ui::Answer::Ok)
-            return;
-        cut = dialog.m_nFieldOne;
-        offset = dialog.m_nFieldTwo;
-    } else {
+        dialog.m_strSection = QStringLiteral("ArrangeNumOrderSpecies");
         Profile profile(kProgram);
-        cut = profile.GetInt(section, "FieldOne", 0);
-        offset = profile.GetInt(section, "FieldTwo", 0);
+        if (!kit::ArrangeSettings(dialog, withDialog, profile, cut, offset))
+            return;
     }
     {
         ui::WaitCursor wait;
@@ -489,13 +476,7 @@ void CSpeciesFormView::ArrangeNumerically(bool withDialog)
         }
     }
     Profile profile(kProgram);
-    const QString sort = QStringLiteral("SortCSpeciesSet");
-    for (const auto& [k, v] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"EntryTable0", "[Species]"}, {"EntryField0", "Numerical order"}, {"Direction0", "ascend"},
-             {"EntryTable1", "[Species]"}, {"EntryField1", "Date"}, {"Direction1", "ascend"},
-             {"FieldSort", "unchecked"}})
-        profile.WriteString(sort, QString::fromLatin1(k), QString::fromLatin1(v));
-    profile.WriteInt(sort, "FieldsCount", 2);
+    kit::StoreNumericSort(profile, QStringLiteral("SortCSpeciesSet"), QStringLiteral("[Species]"), true);
     m_kit.ApplySort(QStringLiteral("[NumericOrder],[Date]"));
     if (withDialog)
         ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information,

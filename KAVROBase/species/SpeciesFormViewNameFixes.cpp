@@ -41,6 +41,14 @@ void CSpeciesFormView::ReturnToRecord(int32_t id)
     kit::ShowAfterChange(*this);
 }
 
+void CSpeciesFormView::ReturnAfterBulkEdit(int32_t id)
+{
+    ReturnToRecord(id);
+    CZelle hint;
+    m_kit.FillHint(kit::kBulkGroup, hint);
+    SendHint(CH_EDIT_MANY, hint);
+}
+
 void CSpeciesFormView::OnReplaceSpeciesName()
 {
     const QString path = dao::CurrentDatabasePath();
@@ -136,10 +144,7 @@ void CSpeciesFormView::OnReplaceSpeciesName()
             return;
         }
     }
-    ReturnToRecord(current);
-    CZelle hint;
-    m_kit.FillHint(kit::kBulkGroup, hint);
-    SendHint(CH_EDIT_MANY, hint);
+    ReturnAfterBulkEdit(current);
     ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
 }
 
@@ -148,12 +153,9 @@ void CSpeciesFormView::OnCheckInvalidSpeciesNames()
     ui::WaitCursor wait;
     int marked = 0;
     {
-        const bool done = kit::InOneTransaction([&](dao::Database& db) {
-            db.Execute("UPDATE [Species] SET [SelectionTemp]=FALSE" + WhereOf(m_pSet->m_strFilter));
-            CSpeciesSet walk(&db);
-            walk.m_strFilter = m_pSet->m_strFilter;
-            walk.Open();
-            for (; !walk.IsEOF(); walk.MoveNext()) {
+        const bool done = kit::EachOfFilter<CSpeciesSet>(
+            m_pSet->m_strFilter,
+            [&marked](CSpeciesSet& walk) {
                 QString family, genus, epithet, subspecies, variety;
                 int cfGenus = 0, cfEpithet = 0;
                 bool messages = false, stop = false;
@@ -161,14 +163,13 @@ void CSpeciesFormView::OnCheckInvalidSpeciesNames()
                 const bool split = CStammDatenFunktionen::SplitSpeciesName(name, family, cfGenus, genus, cfEpithet,
                                                                            epithet, subspecies, variety, messages, stop);
                 if (split && !name.contains(QLatin1String("cf ")))
-                    continue;
+                    return;
                 walk.Edit();
                 walk.SetFieldValue(QStringLiteral("[SelectionTemp]"), true);
                 walk.Update();
                 ++marked;
-            }
-            walk.Close();
-        });
+            },
+            "UPDATE [Species] SET [SelectionTemp]=FALSE" + WhereOf(m_pSet->m_strFilter));
         if (!done)
             return;
     }
@@ -235,10 +236,7 @@ void CSpeciesFormView::OnFillEmptyFieldNames()
         if (!done)
             return;
     }
-    ReturnToRecord(current);
-    CZelle hint;
-    m_kit.FillHint(kit::kBulkGroup, hint);
-    SendHint(CH_EDIT_MANY, hint);
+    ReturnAfterBulkEdit(current);
     ui::Message(QStringLiteral("Done"));
 }
 

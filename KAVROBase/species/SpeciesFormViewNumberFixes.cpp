@@ -284,10 +284,7 @@ void CSpeciesFormView::OnTrimCollectionNumbers()
         });
     if (!ApplyNumberChanges(changes))
         return;
-    ReturnToRecord(current);
-    CZelle hint;
-    m_kit.FillHint(kit::kBulkGroup, hint);
-    SendHint(CH_EDIT_MANY, hint);
+    ReturnAfterBulkEdit(current);
     ui::Message(QStringLiteral("Done"));
 }
 
@@ -306,20 +303,14 @@ void CSpeciesFormView::OnSetLifeForm()
     ui::WaitCursor wait;
     const int32_t current = m_pSet->IsEOF() || m_pSet->IsBOF() ? 0 : m_pSet->m_ID;
     {
-        const bool done = kit::InOneTransaction([&](dao::Database& db) {
-            CSpeciesSet walk(&db);
-            walk.m_strFilter = m_pSet->m_strFilter;
-            walk.Open();
-            for (; !walk.IsEOF(); walk.MoveNext()) {
-                // A name the list lacks keeps the life form it has.
-                const QString code = reference::LifeFormOfSpeciesName(walk.m_SpeciesName);
-                if (code.isEmpty() || code == QLatin1String("unknown") || code == walk.m_LifeForm)
-                    continue;
-                walk.Edit();
-                walk.m_LifeForm = code;
-                walk.Update();
-            }
-            walk.Close();
+        const bool done = kit::EachOfFilter<CSpeciesSet>(m_pSet->m_strFilter, [](CSpeciesSet& walk) {
+            // A name the list lacks keeps the life form it has.
+            const QString code = reference::LifeFormOfSpeciesName(walk.m_SpeciesName);
+            if (code.isEmpty() || code == QLatin1String("unknown") || code == walk.m_LifeForm)
+                return;
+            walk.Edit();
+            walk.m_LifeForm = code;
+            walk.Update();
         });
         if (!done)
             return;

@@ -31,6 +31,8 @@
 #include "schema/TaxaSet.h"
 #include "services/StammDatenFunktionen.h"
 #include "tableau/Zelle.h"
+#include "views/KeyRecords.h"
+#include "views/NumericOrder.h"
 
 #include <QFileInfo>
 #include <functional>
@@ -629,15 +631,7 @@ void CSpecimensFormView::OnArrangeNumerically()
         }
     });
     Profile profile(kProgram);
-    const QString sec = QStringLiteral("SortCSpecimensSet");
-    profile.WriteString(sec, "EntryTable0", "[Specimens]");
-    profile.WriteString(sec, "EntryField0", "Numerical order");
-    profile.WriteString(sec, "Direction0", "ascend");
-    profile.WriteString(sec, "EntryTable1", "[Specimens]");
-    profile.WriteString(sec, "EntryField1", "Date");
-    profile.WriteString(sec, "Direction1", "ascend");
-    profile.WriteString(sec, "FieldSort", "unchecked");
-    profile.WriteInt(sec, "FieldsCount", 2);
+    kit::StoreNumericSort(profile, QStringLiteral("SortCSpecimensSet"), QStringLiteral("[Specimens]"), true);
     m_kit.ApplySort(QStringLiteral("[NumericOrder],[ChangeDate]"));
     Done(QStringLiteral("Arrange numerical order"));
 }
@@ -649,18 +643,10 @@ void CSpecimensFormView::OnSubstituteNames()
     if (!m_pSet || !UpdateData(true))
         return;
     const QString name = m_strSpeciesName;
-    {
-        CWorkNamesSet names;
-        names.m_strFilter = "[SpeciesName]=" + dao::QuoteText(name);
-        names.Open();
-        if (names.IsEOF()) {
-            names.AddNew();
-            names.m_SpeciesName = name;
-            names.Update();
-            CZelle hint;
-            hint.m_strSpeciesName = name;
-            m_kit.Broadcast(CH_KEY, hint);
-        }
+    if (kit::EnsureWorkName(name)) {
+        CZelle hint;
+        hint.m_strSpeciesName = name;
+        m_kit.Broadcast(CH_KEY, hint);
     }
     CDialogSubstitution dlg(this);
     if (dlg.DoModal() == ui::Answer::Cancel)

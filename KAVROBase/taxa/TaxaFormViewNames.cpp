@@ -315,24 +315,20 @@ void CTaxaFormView::OnFindInvalidSpeciesNames()
                                        "Please, reset the filter or use another filter expression."));
             return;
         }
-        const bool done = kit::InOneTransaction([&](dao::Database& db) {
-            // Every taxon loses its tick, not only those of the filter.
-            db.Execute(QStringLiteral("UPDATE [Taxa] SET [Selection]=False"));
-            CTaxaSet walk(&db);
-            walk.m_strFilter = m_pSet->m_strFilter;
-            walk.Open();
-            for (; !walk.IsEOF(); walk.MoveNext()) {
+        // Every taxon loses its tick, not only those of the filter.
+        const bool done = kit::EachOfFilter<CTaxaSet>(
+            m_pSet->m_strFilter,
+            [this](CTaxaSet& walk) {
                 bool show = false, stop = false;
                 const SplitParts p = Split(walk.m_SpeciesName, show, stop);
                 if (p.ok && IsPlausibleSpeciesName(walk.m_SpeciesName, p.cfGenus != 0, p.genus, p.cfEpithet != 0,
                                                    p.epithet, p.subspecies, p.variety))
-                    continue;
+                    return;
                 walk.Edit();
                 walk.SetFieldValue(QStringLiteral("[Selection]"), dao::Value(true));
                 walk.Update();
-            }
-            walk.Close();
-        });
+            },
+            QStringLiteral("UPDATE [Taxa] SET [Selection]=False"));
         if (!done)
             return;
         m_pSet->Requery();
@@ -563,18 +559,12 @@ void CTaxaFormView::OnSetLifeForm()
     const int32_t current = m_pSet->IsBOF() || m_pSet->IsEOF() ? -1 : m_pSet->m_ID;
     {
         ui::WaitCursor wait;
-        const bool done = kit::InOneTransaction([&](dao::Database& db) {
-            CTaxaSet walk(&db);
-            walk.m_strFilter = m_pSet->m_strFilter;
-            walk.Open();
-            for (; !walk.IsEOF(); walk.MoveNext()) {
-                // A name the list lacks gets "unknown", as the question says.
-                const QString code = reference::LifeFormOfSpeciesName(walk.m_SpeciesName);
-                walk.Edit();
-                walk.SetFieldValue(QStringLiteral("[LifeForm]"), code.isEmpty() ? dao::Value() : dao::Value(code));
-                walk.Update();
-            }
-            walk.Close();
+        const bool done = kit::EachOfFilter<CTaxaSet>(m_pSet->m_strFilter, [](CTaxaSet& walk) {
+            // A name the list lacks gets "unknown", as the question says.
+            const QString code = reference::LifeFormOfSpeciesName(walk.m_SpeciesName);
+            walk.Edit();
+            walk.SetFieldValue(QStringLiteral("[LifeForm]"), code.isEmpty() ? dao::Value() : dao::Value(code));
+            walk.Update();
         });
         if (!done)
             return;

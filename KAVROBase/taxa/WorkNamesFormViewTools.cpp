@@ -284,16 +284,10 @@ void CWorkNamesFormView::SetPicklistFlag(const char* column, bool value)
         return;
     {
         ui::WaitCursor wait;
-        const bool done = kit::InOneTransaction([&](dao::Database& db) {
-            CWorkNamesSet walk(&db);
-            walk.m_strFilter = m_pSet->m_strFilter;
-            walk.Open();
-            for (; !walk.IsEOF(); walk.MoveNext()) {
-                walk.Edit();
-                walk.SetFieldValue(QString::fromLatin1(column), dao::Value(value));
-                walk.Update();
-            }
-            walk.Close();
+        const bool done = kit::EachOfFilter<CWorkNamesSet>(m_pSet->m_strFilter, [&](CWorkNamesSet& walk) {
+            walk.Edit();
+            walk.SetFieldValue(QString::fromLatin1(column), dao::Value(value));
+            walk.Update();
         });
         if (!done)
             return;

@@ -17,6 +17,7 @@
 #include "schema/Recordsets.h"
 #include "services/StammDatenFunktionen.h"
 #include "tableau/Zelle.h"
+#include "views/NumericOrder.h"
 
 namespace fieldrec {
 
@@ -300,12 +301,7 @@ bool CFieldRecordCommands::ArrangeWith(int cut, int offset)
         }
     }
     Profile profile = AppProfile();
-    const QString sort = QString::fromLatin1(m_row.sortSection);
-    profile.WriteString(sort, "EntryTable0", QString::fromLatin1(m_row.kit.table));
-    profile.WriteString(sort, "EntryField0", QStringLiteral("Numerical order"));
-    profile.WriteString(sort, "Direction0", QStringLiteral("ascend"));
-    profile.WriteString(sort, "FieldSort", QStringLiteral("unchecked"));
-    profile.WriteInt(sort, "FieldsCount", 1);
+    kit::StoreNumericSort(profile, QString::fromLatin1(m_row.sortSection), QString::fromLatin1(m_row.kit.table));
     m_kit.ApplySort(QStringLiteral("[NumericOrder]"));
     return true;
 }

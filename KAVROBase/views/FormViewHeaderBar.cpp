@@ -2,6 +2,7 @@
 
 #include "app/KAVROBaseApp.h"
 
+#include "framework/FormView.h"
 #include "functions/RechenFunktionen.h"
 #include "platform/Host.h"
 #include "platform/Profile.h"
@@ -137,6 +138,25 @@ void CreateFormViewHeaderBar(QWidget& parent, FormViewHeaderBar& bar, bool withG
         f.setBold(bold);
         w->setFont(f);
     }
+}
+
+QWidget* InstallFormViewHeaderBar(CFormView& form, FormViewHeaderBar& bar, bool withGoogleEarth, int ownLink,
+                                  std::function<void(int)> onClick, std::function<void()> orderTyped)
+{
+    auto* area = new QWidget;
+    area->setFixedHeight(88);
+    area->setMinimumWidth(752);
+    CreateFormViewHeaderBar(*area, bar, withGoogleEarth, std::move(onClick));
+    for (QPushButton* b : {bar.plots, bar.releves, bar.species, bar.individuals, bar.habitats, bar.landUses,
+                           bar.lowerPlants, bar.animals})
+        if (b && b->objectName() == QString::number(ownLink)) {
+            QFont bold = b->font();
+            bold.setBold(true);
+            b->setFont(bold);
+        }
+    form.SetHeader(area);
+    QObject::connect(bar.numericalOrder, &QLineEdit::textEdited, &form, std::move(orderTyped));
+    return area;
 }
 
 void ToggleInputMode(FormViewHeaderBar& bar, bool& inputMode, const QString& profileName, CZelle& hint)

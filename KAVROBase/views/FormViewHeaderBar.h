@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class CFormView;
 class CZelle;
 class QCheckBox;
 class QString;
@@ -63,6 +64,11 @@ struct FormViewHeaderBar {
 // onClick with the control number; the check boxes do not toggle themselves.
 void CreateFormViewHeaderBar(QWidget& parent, FormViewHeaderBar& bar, bool withGoogleEarth,
                              std::function<void(int)> onClick);
+// The header of a plot-related form: the bar (as CreateFormViewHeaderBar) on an area 88
+// pixels high and at least 752 wide, the link button numbered ownLink in bold, set as the
+// form's header; typing in the numerical order calls orderTyped. The area.
+QWidget* InstallFormViewHeaderBar(CFormView& form, FormViewHeaderBar& bar, bool withGoogleEarth, int ownLink,
+                                  std::function<void(int)> onClick, std::function<void()> orderTyped);
 
 // The input mode check box clicked: turns the mode over, shows it and stores it in the
 // profile named; hint then carries the mode for CH_INPUTMODE to the other views.

@@ -7,7 +7,18 @@
 
 #include <QString>
 
+class CDialogOneSpinField;
+class Profile;
+
 namespace kit {
+
+// The cut and the offset of an arrangement: asked in the dialog the caller has worded
+// (false when it is cancelled), or without it as the dialog last kept them under its
+// section of the profile.
+bool ArrangeSettings(CDialogOneSpinField& dialog, bool withDialog, Profile& profile, int& cut, int& offset);
+// Keeps the sort the arrangement leaves under the sort section of the profile, as the sort
+// dialog would: the numerical order of table ascending, then its date where thenDate.
+void StoreNumericSort(Profile& profile, const QString& section, const QString& table, bool thenDate = false);
 
 // Writes [NumericOrder] of every record of set from its current one: the number the text of
 // the member holds past its first cut characters, plus offset; in one transaction that a

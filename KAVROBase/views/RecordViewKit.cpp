@@ -14,6 +14,7 @@
 #include "dao/Error.h"
 #include "dao/Transaction.h"
 #include "framework/CmdTarget.h"
+#include "framework/DataExchange.h"
 #include "framework/FormView.h"
 #include "framework/View.h"
 #include "framework/MDIChildWnd.h"
@@ -29,6 +30,8 @@
 #include "tableau/Zelle.h"
 #include "taxa/TaxaKitRows.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <climits>
@@ -353,6 +356,16 @@ bool InOneTransaction(const std::function<void(dao::Database&)>& work)
         return false;
     }
     return true;
+}
+
+int FocusLeftWithinForm(const QWidget& form, QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::FocusOut)
+        return 0;
+    auto* w = qobject_cast<QWidget*>(watched);
+    const int id = w ? ControlId(w) : 0;
+    QWidget* next = QApplication::focusWidget();
+    return id > 0 && next && next != w && form.isAncestorOf(next) ? id : 0;
 }
 
 void PaintSortLine(QWidget* label)

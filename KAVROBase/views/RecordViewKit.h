@@ -28,6 +28,8 @@ class CTableau;
 class CView;
 class CZelle;
 class QColor;
+class QEvent;
+class QObject;
 class QWidget;
 namespace dao {
 class Database;
@@ -322,6 +324,25 @@ bool FollowListHint(IRecordForm& form, int hint, const CZelle& from, const std::
 // Runs work(db) in one transaction on the current database; a failure rolls back, shows the
 // database's message and says false.
 bool InOneTransaction(const std::function<void(dao::Database&)>& work);
+// Runs each(walk) on every record of the filter in a set of class Set, in one transaction as
+// InOneTransaction (false after a failure); the statement reset, where given, runs first.
+template <class Set, class Each>
+bool EachOfFilter(const QString& filter, Each&& each, const QString& reset = QString())
+{
+    return InOneTransaction([&](dao::Database& db) {
+        if (!reset.isEmpty())
+            db.Execute(reset);
+        Set walk(&db);
+        walk.m_strFilter = filter;
+        walk.Open();
+        for (; !walk.IsEOF(); walk.MoveNext())
+            each(walk);
+        walk.Close();
+    });
+}
+// The number of the control that a focus-out event on watched leaves for another control of
+// the form; 0 for any other event, and where a frame closes or its window loses the focus.
+int FocusLeftWithinForm(const QWidget& form, QObject* watched, QEvent* event);
 // The white-on-blue look of a form's sort line.
 void PaintSortLine(QWidget* label);
 

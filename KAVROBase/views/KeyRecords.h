@@ -1,0 +1,18 @@
+// The records of the key tables that a new or edited record of a form refers to: its plot
+// in [Plots], its name in [WorkNames], the relevé of its plot and date.
+#pragma once
+
+class QString;
+
+namespace kit {
+
+// Adds the plot, initialised as a new plot record, when [Plots] lacks it; an empty plot
+// number adds none.
+void EnsurePlotRecord(const QString& plot);
+// Adds a [WorkNames] record with only the name when none has it; true when it was added.
+bool EnsureWorkName(const QString& name);
+// The number, responsible person and field book of the relevé of the criterion; false, and
+// the three left as they are, when [Releves] has none.
+bool FindReleveInfo(const QString& criterion, QString& number, QString& person, QString& fieldbook);
+
+} // namespace kit
