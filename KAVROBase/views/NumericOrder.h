@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <type_traits>
+
 class CDialogOneSpinField;
 class Profile;
 
@@ -22,10 +24,12 @@ void StoreNumericSort(Profile& profile, const QString& section, const QString& t
 
 // Writes [NumericOrder] of every record of set from its current one: the number the text of
 // the member holds past its first cut characters, plus offset; in one transaction that a
-// failure rolls back before it is rethrown.
-template <class Set>
-void ArrangeNumericOrder(Set& set, QString Set::*text, int cut, double offset)
+// failure rolls back before it is rethrown. The member may be one of a run of columns the
+// set's class derives.
+template <class Set, class Columns>
+void ArrangeNumericOrder(Set& set, QString Columns::*text, int cut, double offset)
 {
+    static_assert(std::is_base_of_v<Columns, Set>);
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
     db.BeginTrans();
