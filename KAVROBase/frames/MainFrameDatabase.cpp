@@ -7,6 +7,7 @@
 #include "functions/CommonFunctions.h"
 #include "platform/Host.h"
 #include "platform/Profile.h"
+#include "platform/Questions.h"
 #include "schema/DBStructureFunctions.h"
 #include "services/StammDatenFunktionen.h"
 #include "tableau/Zelle.h"
@@ -74,13 +75,7 @@ void CMainFrame::OnNewDatabase()
             return;
         if (!QFileInfo::exists(path))
             break;
-        const ui::Answer a = ui::Message(
-            "Caution: A file with this name already exists!\n"
-            "The content of the file will be overwritten.\n"
-            "A backup file will be created.\n"
-            "Press [Ok] to continue or cancel and try with another file name.",
-            ui::Buttons::OkCancel, ui::Icon::Warning);
-        if (a != ui::Answer::Ok)
+        if (!ui::AskOverwrite(ui::Icon::Warning))
             continue;
         if (CCommonFunctions::RenameToBackup(path, backupName))
             break;

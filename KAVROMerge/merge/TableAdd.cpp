@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include <optional>
+
 namespace merge {
 
 namespace {
@@ -42,16 +44,8 @@ public:
             ++m_counts.leftOut;
             return Step::Next;
         }
-        bool leaveOut = false;
-        if (FillFields(m_goal, leaveOut) == Step::Stop) {
-            m_goal.CancelUpdate();
-            return Step::Stop;
-        }
-        if (leaveOut) {
-            m_goal.CancelUpdate();
-            ++m_counts.leftOut;
-            return Step::Next;
-        }
+        if (const std::optional<Step> unsaved = FillGoal())
+            return *unsaved;
         try {
             m_goal.Update();
             ++m_counts.added;
@@ -63,6 +57,23 @@ public:
     }
 
 private:
+    // Fills the goal record being added or edited. Gives the step that follows when the
+    // record is not to be saved (its change canceled, a left-out record counted).
+    std::optional<Step> FillGoal()
+    {
+        bool leaveOut = false;
+        if (FillFields(m_goal, leaveOut) == Step::Stop) {
+            m_goal.CancelUpdate();
+            return Step::Stop;
+        }
+        if (leaveOut) {
+            m_goal.CancelUpdate();
+            ++m_counts.leftOut;
+            return Step::Next;
+        }
+        return std::nullopt;
+    }
+
     // Writes the source's fields into the goal record being edited. A field the target
     // refuses is put to the user: OK leaves it out (after asking whether the record is to
     // be saved without it when the target has no such field), Cancel stops.
@@ -151,16 +162,8 @@ private:
             return Step::Next;
         }
         m_goal.Edit();
-        bool leaveOut = false;
-        if (FillFields(m_goal, leaveOut) == Step::Stop) {
-            m_goal.CancelUpdate();
-            return Step::Stop;
-        }
-        if (leaveOut) {
-            m_goal.CancelUpdate();
-            ++m_counts.leftOut;
-            return Step::Next;
-        }
+        if (const std::optional<Step> unsaved = FillGoal())
+            return *unsaved;
         try {
             m_goal.Update();
         } catch (const dao::Error& e) {

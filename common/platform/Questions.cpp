@@ -18,13 +18,13 @@ bool AskGoOn(const QString& text, Icon icon, bool& ask, bool& stop)
     }
 }
 
-bool AskOverwrite()
+bool AskOverwrite(Icon icon)
 {
     return Message(QStringLiteral("Caution: A file with this name already exists!\n"
                                   "The content of the file will be overwritten.\n"
                                   "A backup file will be created.\n"
                                   "Press [Ok] to continue or cancel and try with another file name."),
-                   Buttons::OkCancel)
+                   Buttons::OkCancel, icon)
            == Answer::Ok;
 }
 

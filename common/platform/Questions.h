@@ -11,6 +11,6 @@ namespace ui {
 bool AskGoOn(const QString& text, Icon icon, bool& ask, bool& stop);
 
 // Whether an existing file may be overwritten, a backup of it being made first; true on OK.
-bool AskOverwrite();
+bool AskOverwrite(Icon icon = Icon::None);
 
 } // namespace ui

@@ -93,6 +93,7 @@ TEST_F(ShellTest, NewDatabaseOnAnExistingFileKeepsItAsBackup)
     host->QueueFile(QString());
     main->OnNewDatabase();
     EXPECT_EQ(host->Texts(), QStringList{overwrite});
+    EXPECT_EQ(host->Messages().at(0).icon, ui::Icon::Warning);
     EXPECT_EQ(test::TempDir::Read(path), "old content");
     EXPECT_EQ(app->DatabasePath(), "no database");
 

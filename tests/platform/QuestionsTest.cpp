@@ -55,3 +55,14 @@ TEST(Questions, OverwriteGoesOnOnlyOnOk)
         EXPECT_EQ(host->Messages()[0].buttons, ui::Buttons::OkCancel);
     }
 }
+
+TEST(Questions, OverwriteShowsTheCallersIcon)
+{
+    for (const ui::Icon icon : {ui::Icon::None, ui::Icon::Warning}) {
+        test::ScopedScriptedHost host;
+        host->QueueAnswer(Answer::Ok);
+        EXPECT_TRUE(icon == ui::Icon::None ? ui::AskOverwrite() : ui::AskOverwrite(icon));
+        ASSERT_EQ(host->Messages().size(), 1u);
+        EXPECT_EQ(host->Messages()[0].icon, icon);
+    }
+}
