@@ -5,7 +5,7 @@
 #include "IndividualsFormView.h"
 #include "IndividualsGridInt.h"
 
-#include "releves/tools/RelevesToolsInt.h"
+#include "views/BackupQuestion.h"
 
 #include "dao/Error.h"
 #include "platform/Host.h"
@@ -72,7 +72,7 @@ bool CIndividualsFormView::WriteCellNumbers(int* unchanged)
 
 void CIndividualsFormView::OnWriteCellNumbers()
 {
-    if (!releve_tools::AskWithBackup(
+    if (!kit::AskWithBackup(
             QStringLiteral("Write cell numbers"),
             QStringLiteral("The function takes the values of the abscissa and the ordinate, calculates "
                            "the cell number and writes the result in the database field 'Individuals.CellNumber.' "

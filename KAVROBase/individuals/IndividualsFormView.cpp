@@ -3,7 +3,7 @@
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctions.h"
-#include "lowerplants/SingleDateFormView.h"
+#include "views/KeyRecords.h"
 #include "views/ReplaceSpeciesName.h"
 #include "views/LinkedRecords.h"
 #include "views/NewRecordPlot.h"
@@ -96,7 +96,7 @@ void EnsureNewWorkName()
     const bool there = names.FindFirst(QStringLiteral("[SpeciesName]='new'"));
     names.Close();
     if (!there)
-        CSingleDateFormView::RegisterWorkName(QStringLiteral("new"), "PicklistSpecies");
+        kit::RegisterWorkName(QStringLiteral("new"), "PicklistSpecies");
 }
 
 bool OnRecord(const dao::Recordset& set)
@@ -539,7 +539,7 @@ bool CIndividualsFormView::OnSave()
             name = m_pPickList->m_SpeciesName;
         }
     } else {
-        CSingleDateFormView::RegisterWorkName(name, "PicklistSpecies");
+        kit::RegisterWorkName(name, "PicklistSpecies");
         m_pPickList->Requery();
     }
     if (!kit::WriteCurrent(*m_pSet, m_row.saveRefused, [this](dao::Recordset&) { FillRecordFromForm(1); }))
@@ -578,7 +578,7 @@ bool CIndividualsFormView::EnsureNewOnPickList()
         names.Open();
         code = names.FindFirst(QStringLiteral("[SpeciesName]='new'")) ? CH_EDIT_ONE : CH_KEY;
         names.Close();
-        CSingleDateFormView::RegisterWorkName(QStringLiteral("new"), "PicklistSpecies");
+        kit::RegisterWorkName(QStringLiteral("new"), "PicklistSpecies");
         m_pPickList->Requery();
     } catch (const dao::Error& e) {
         ui::Message("Error 598461:\n" + e.Description());

@@ -73,7 +73,6 @@ public:
                                    const QString& date);
     // Puts the name on the pick list of the flag ([PicklistSpecies], ...): sets the flag of
     // its work name, or adds the work name with its name parts and only that flag set.
-    static void RegisterWorkName(const QString& name, const char* pickFlag);
     bool RecordNewOrCopy(int mode, bool broadcast);
     bool OnSave();
     void OnUndo();

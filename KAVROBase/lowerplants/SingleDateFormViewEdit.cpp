@@ -20,6 +20,7 @@
 #include "schema/WorkNamesSet.h"
 #include "services/StammDatenFunktionen.h"
 #include "tableau/Zelle.h"
+#include "views/KeyRecords.h"
 #include "views/NumericOrder.h"
 
 #include <QApplication>
@@ -67,34 +68,8 @@ void CSingleDateFormView::FillKeyHint(CZelle& hint)
 
 void CSingleDateFormView::RegisterName(const QString& name)
 {
-    RegisterWorkName(name, m_row.pickFlag);
+    kit::RegisterWorkName(name, m_row.pickFlag);
     m_pPickList->Requery();
-}
-
-void CSingleDateFormView::RegisterWorkName(const QString& name, const char* pickFlag)
-{
-    const QString flag = u'[' + QString::fromLatin1(pickFlag) + u']';
-    CWorkNamesSet names;
-    names.Open();
-    if (names.FindFirst("[SpeciesName]=" + Quoted(name))) {
-        names.Edit();
-        names.SetFieldValue(flag, dao::Value(true));
-        names.Update();
-    } else {
-        QString p1, p2, p3, p4;
-        CStammDatenFunktionen::SplitNameIntoWordParts(name, p1, p2, p3, p4);
-        names.AddNew();
-        auto put = [&names](const QString& column, const dao::Value& v) { names.SetFieldValue(column, v); };
-        put(QStringLiteral("[SpeciesName]"), name);
-        for (const char* f : {"[PicklistSpecies]", "[PicklistLowerPlants]", "[PicklistAnimals]"})
-            put(QString::fromLatin1(f), dao::Value(flag == QLatin1String(f)));
-        put(QStringLiteral("[Part_1]"), p1);
-        put(QStringLiteral("[Part_2]"), p2.isEmpty() ? QStringLiteral("a") : p2);
-        put(QStringLiteral("[Part_3]"), p3.isEmpty() ? QStringLiteral("a") : p3);
-        put(QStringLiteral("[Part_4]"), p4.isEmpty() ? QStringLiteral("a") : p4);
-        names.Update();
-    }
-    names.Close();
 }
 
 bool CSingleDateFormView::EnsurePlaceholderWorkName()

@@ -5,6 +5,7 @@
 #include "schema/PlotsSet.h"
 #include "schema/RelevesSet.h"
 #include "schema/WorkNamesSet.h"
+#include "services/StammDatenFunktionen.h"
 
 namespace kit {
 
@@ -45,6 +46,32 @@ bool FindReleveInfo(const QString& criterion, QString& number, QString& person, 
     person = releves.m_ResponsiblePerson;
     fieldbook = releves.m_Fieldbook;
     return true;
+}
+
+void RegisterWorkName(const QString& name, const char* pickFlag)
+{
+    const QString flag = u'[' + QString::fromLatin1(pickFlag) + u']';
+    CWorkNamesSet names;
+    names.Open();
+    if (names.FindFirst("[SpeciesName]=" + dao::QuoteText(name))) {
+        names.Edit();
+        names.SetFieldValue(flag, dao::Value(true));
+        names.Update();
+    } else {
+        QString p1, p2, p3, p4;
+        CStammDatenFunktionen::SplitNameIntoWordParts(name, p1, p2, p3, p4);
+        names.AddNew();
+        auto put = [&names](const QString& column, const dao::Value& v) { names.SetFieldValue(column, v); };
+        put(QStringLiteral("[SpeciesName]"), name);
+        for (const char* f : {"[PicklistSpecies]", "[PicklistLowerPlants]", "[PicklistAnimals]"})
+            put(QString::fromLatin1(f), dao::Value(flag == QLatin1String(f)));
+        put(QStringLiteral("[Part_1]"), p1);
+        put(QStringLiteral("[Part_2]"), p2.isEmpty() ? QStringLiteral("a") : p2);
+        put(QStringLiteral("[Part_3]"), p3.isEmpty() ? QStringLiteral("a") : p3);
+        put(QStringLiteral("[Part_4]"), p4.isEmpty() ? QStringLiteral("a") : p4);
+        names.Update();
+    }
+    names.Close();
 }
 
 } // namespace kit

@@ -11,6 +11,9 @@ namespace kit {
 void EnsurePlotRecord(const QString& plot);
 // Adds a [WorkNames] record with only the name when none has it; true when it was added.
 bool EnsureWorkName(const QString& name);
+// Flags the name in the pick list of pickFlag ([WorkNames] column), adding the name with its
+// word parts and only that pick list flagged when [WorkNames] lacks it.
+void RegisterWorkName(const QString& name, const char* pickFlag);
 // The number, responsible person and field book of the relevé of the criterion; false, and
 // the three left as they are, when [Releves] has none.
 bool FindReleveInfo(const QString& criterion, QString& number, QString& person, QString& fieldbook);

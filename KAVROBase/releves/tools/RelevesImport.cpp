@@ -8,6 +8,7 @@
 #include "releves/RelevesFormView.h"
 #include "releves/tools/RelevesToolsInt.h"
 #include "plots/PlotsFormView.h"
+#include "views/BackupQuestion.h"
 #include "views/ImportRows.h"
 
 #include "dao/Database.h"
@@ -279,7 +280,7 @@ void CRelevesFormView::ImportRelevesFile(int kind)
     CCommonFunctions::ImportSource source;
     if (!CCommonFunctions::ImportCsvOrExcel(QStringLiteral("Releves"), kind, columnCount, source))
         return;
-    if (!releve_tools::AskWithBackup(
+    if (!kit::AskWithBackup(
             QStringLiteral("Import releves"),
             QStringLiteral("The function adds the relev\u00e9s of the file ") + source.path
                 + QStringLiteral(" to the view [Releves] and updates the relev\u00e9s with the same plot number and date.\n"

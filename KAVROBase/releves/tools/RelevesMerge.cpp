@@ -6,6 +6,7 @@
 // transaction: a refused statement leaves every table as it was.
 #include "releves/RelevesFormView.h"
 #include "releves/tools/RelevesToolsInt.h"
+#include "views/BackupQuestion.h"
 
 #include "app/KAVROBaseApp.h"
 
@@ -134,7 +135,7 @@ void CRelevesFormView::OnReplaceReleveNumber()
     if (dlg.DoModal() != ui::Answer::Ok)
         return;
     const bool firstSurvives = dlg.m_strReleveNumberResult == m_strReleveNumber;
-    if (!releve_tools::AskWithBackup(
+    if (!kit::AskWithBackup(
             QStringLiteral("Replace releve number"),
             QStringLiteral("The releve ") + (firstSurvives ? dlg.m_strReleveNumberTwo : m_strReleveNumber)
                 + QStringLiteral(" will be replaced by the releve ") + dlg.m_strReleveNumberResult

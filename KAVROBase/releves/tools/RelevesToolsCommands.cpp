@@ -5,8 +5,6 @@
 #include "dao/Database.h"
 #include "dao/Error.h"
 #include "platform/Host.h"
-#include "dialogs/DialogInfo.h"
-#include "functions/CommonFunctions.h"
 
 #include <QDate>
 #include <functional>
@@ -44,21 +42,6 @@ bool AnyRow(const QString& table, const QString& criterion)
     const bool any = !(rs.IsBOF() && rs.IsEOF());
     rs.Close();
     return any;
-}
-
-bool AskWithBackup(const QString& caption, const QString& text, const QString& helpTopic)
-{
-    const QString path = dao::CurrentDatabasePath();
-    CDialogInfo dlg;
-    dlg.m_strCaption = caption;
-    dlg.m_strInfo = text;
-    dlg.m_strHelpTopic = helpTopic;
-    dlg.m_bShowPreview = true;
-    dlg.m_strPreview = QStringLiteral("Backup in file: ") + CCommonFunctions::MakeNumberedBackupName(path);
-    dlg.m_bPreview = 1;
-    if (dlg.DoModal() != ui::Answer::Ok)
-        return false;
-    return !dlg.m_bPreview || CCommonFunctions::CreateBackupCopy(path);
 }
 
 bool IsDateText(const QString& date)

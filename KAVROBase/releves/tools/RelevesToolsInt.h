@@ -21,11 +21,6 @@ int32_t CurrentId(const dao::Recordset& set);
 // database's shared connection, so it sees the writes of an open transaction.
 bool AnyRow(const QString& table, const QString& criterion);
 
-// The information dialog with the offer of a backup ("Backup in file: " + the next
-// backup name, ticked); false on Cancel or a failed backup, else the copy is made when
-// the box was left ticked.
-bool AskWithBackup(const QString& caption, const QString& text, const QString& helpTopic);
-
 // A yyyymmdd date of the calendar.
 bool IsDateText(const QString& date);
 

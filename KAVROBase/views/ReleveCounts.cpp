@@ -1,4 +1,4 @@
-#include "releves/ReleveCounts.h"
+#include "ReleveCounts.h"
 
 #include "dao/Database.h"
 #include "dao/Recordset.h"
