@@ -6,7 +6,7 @@
 #include "app/KAVROBaseApp.h"
 #include "plots/PlotsFormView.h"
 #include "analyse/commands/BatchControlFile.h"
-#include "speciesanalyses/DialogCTHecYearSpecies.h"
+#include "observatory/DialogCTHecYearSpecies.h"
 
 #include "platform/Host.h"
 #include "platform/Profile.h"

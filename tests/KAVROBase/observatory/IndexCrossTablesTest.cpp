@@ -5,7 +5,7 @@
 
 #include "analyse/statistics/CellMap.h"
 #include "dialogs/DialogSelectFile.h"
-#include "speciesanalyses/DialogCTHecYearSpecies.h"
+#include "observatory/DialogCTHecYearSpecies.h"
 #include "support/TempDir.h"
 #include "support/TextFit.h"
 

@@ -1,7 +1,7 @@
 // The option dialogs of the observatory analyses: what they read and keep, the rules
 // between their choices, and the explanations they rewrite.
 
-#include "speciesanalyses/DialogCTHecYearSpecies.h"
+#include "observatory/DialogCTHecYearSpecies.h"
 #include "speciesanalyses/DialogCTSpeciesReleves.h"
 #include "speciesanalyses/DialogRichnessOfObs.h"
 #include "speciesanalyses/DialogRichnessPerObs.h"
