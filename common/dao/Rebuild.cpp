@@ -441,6 +441,12 @@ bool DropColumnsInPlace(sqlite3* db, const Schema& before, const Schema& after, 
     return true;
 }
 
+bool StoredAsDefined(sqlite3* db, const Schema& s, const Table& t)
+{
+    const QString stored = StoredTableSql(db, t.name);
+    return !stored.isEmpty() && StoredAsDefined(stored, t, s.relations);
+}
+
 void RebuildTables(sqlite3* db, const Schema& before, const Schema& after, const QStringList& tables)
 {
     QStringList retrigger;
@@ -458,8 +464,7 @@ void RebuildTables(sqlite3* db, const Schema& before, const Schema& after, const
         const Table* was = before.Find(name);
         if (!t)
             continue;
-        const QString stored = was ? StoredTableSql(db, t->name) : QString();
-        if (!stored.isEmpty() && StoredAsDefined(stored, *was, before.relations))
+        if (was && StoredAsDefined(db, before, *was))
             restated.emplace_back(t->name, CreateTableSql(*t, t->name, after.relations));
         else
             rebuild << t->name;

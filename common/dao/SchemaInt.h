@@ -131,6 +131,10 @@ bool DropColumnsInPlace(sqlite3* db, const Schema& before, const Schema& after, 
 // schema for all of them. False, with nothing changed, for fewer than two columns or where
 // it does not apply; the caller then adds them one by one.
 bool AddColumnsAtOnce(sqlite3* db, const QString& table, const std::vector<ColumnMeta>& columns);
+// Whether the stored statement of the table reads as its definition under the schema's
+// relations (with columns added since it was made): a change of its foreign keys alone then
+// restates it in place, where another table is rebuilt.
+bool StoredAsDefined(sqlite3* db, const Schema& s, const Table& t);
 // Rebuilds several tables whose definitions did not change (their foreign keys did), each
 // with its rows; the triggers of all of them and of their related tables are generated once.
 void RebuildTables(sqlite3* db, const Schema& before, const Schema& after, const QStringList& tables);

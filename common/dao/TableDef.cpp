@@ -5,6 +5,7 @@
 #include "SchemaInt.h"
 #include "StatementInt.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace dao {
@@ -114,6 +115,38 @@ bool IndexNeededByRelation(const detail::Schema& s, const Table& t, const IndexI
     return false;
 }
 
+
+// The table without the fields, each refused as DeleteField refuses it under the relations.
+Table WithoutFields(const Table& old, const std::vector<RelationInfo>& relations, const QStringList& names)
+{
+    Table t = old;
+    for (const QString& name : names) {
+        const ColumnMeta* c = t.Find(name);
+        if (!c)
+            detail::ThrowNotFound(name);
+        for (const IndexInfo& ix : old.indexes)
+            if (IndexUsesField(ix, c->name))
+                throw Error(3280, QStringLiteral("Cannot delete a field that is part of an index or "
+                                                 "is needed by the system."));
+        for (const RelationInfo& r : relations)
+            if (RelationUsesField(r, old.name, c->name))
+                throw Error(3303, QStringLiteral("Cannot delete or change field '%1'. It is part of "
+                                                 "one or more relationships.").arg(c->name));
+        t.columns.erase(t.columns.begin() + (c - t.columns.data()));
+        if (t.columns.empty())
+            throw Error(3264, QStringLiteral("No field defined--cannot append TableDef or Index."));
+    }
+    return t;
+}
+
+// Each column of the table carried as it is.
+QStringList ColumnsOf(const Table& t)
+{
+    QStringList sources;
+    for (const ColumnMeta& col : t.columns)
+        sources << Ident(col.name);
+    return sources;
+}
 
 // Creates the SQLite index, turning duplicate values into the old engine's error.
 void CreateSqliteIndex(sqlite3* db, const Table& t, const IndexInfo& ix)
@@ -417,33 +450,63 @@ void TableDef::DeleteFields(const QStringList& names)
         return;
     RequireCanUpdate(m_db);
     const Table old = Current(m_db, m_impl->def.name);
-    Table t = old;
-    for (const QString& name : names) {
-        const ColumnMeta* c = t.Find(name);
-        if (!c)
-            detail::ThrowNotFound(name);
-        for (const IndexInfo& ix : old.indexes)
-            if (IndexUsesField(ix, c->name))
-                throw Error(3280, QStringLiteral("Cannot delete a field that is part of an index or "
-                                                 "is needed by the system."));
-        for (const RelationInfo& r : m_db.Conn().schema->relations)
-            if (RelationUsesField(r, old.name, c->name))
-                throw Error(3303, QStringLiteral("Cannot delete or change field '%1'. It is part of "
-                                                 "one or more relationships.").arg(c->name));
-        t.columns.erase(t.columns.begin() + (c - t.columns.data()));
-        if (t.columns.empty())
-            throw Error(3264, QStringLiteral("No field defined--cannot append TableDef or Index."));
-    }
-    QStringList sources;
-    for (const ColumnMeta& col : t.columns)
-        sources << Ident(col.name);
+    const Table t = WithoutFields(old, m_db.Conn().schema->relations, names);
 
     StructureChange change(m_db.Conn());
     detail::WriteTableMeta(change.Db(), t);
     detail::Schema& after = change.After();
     after.Put(t);
     if (!detail::DropColumnsInPlace(change.Db(), change.Before(), after, old, t, names))
-        detail::RebuildTable(change.Db(), change.Before(), after, old, t, sources);
+        detail::RebuildTable(change.Db(), change.Before(), after, old, t, ColumnsOf(t));
+    change.Commit();
+}
+
+void TableDef::DeleteRelationsAndFields(const QStringList& relations, const QStringList& names)
+{
+    if (!m_impl->open || m_impl->isNew)
+        throw Error(3219, QStringLiteral("Invalid operation."));
+    RequireCanUpdate(m_db);
+    const Table old = Current(m_db, m_impl->def.name);
+    std::vector<RelationInfo> kept = m_db.Conn().schema->relations;
+    QStringList parents;
+    bool enforced = false;
+    for (const QString& name : relations) {
+        const QString bare = detail::StripBrackets(name);
+        auto it = std::find_if(kept.begin(), kept.end(), [&](const RelationInfo& r) { return Same(r.name, bare); });
+        if (it == kept.end())
+            detail::ThrowNotFound(name);
+        if (!Same(it->foreignTable, old.name))
+            throw Error(3219, QStringLiteral("Invalid operation."));
+        enforced = enforced || !(it->attributes & dbRelationDontEnforce);
+        parents << it->table;
+        kept.erase(it);
+    }
+    const Table t = names.isEmpty() ? old : WithoutFields(old, kept, names);
+
+    StructureChange change(m_db.Conn());
+    sqlite3* db = change.Db();
+    detail::WriteRelationsMeta(db, kept);
+    detail::Schema& after = change.After();
+    after.relations = kept;
+    if (!names.isEmpty())
+        detail::WriteTableMeta(db, t);
+    if (enforced && !names.isEmpty() && !detail::StoredAsDefined(db, change.Before(), old)) {
+        // The relations' change rebuilds the table: the fields go in the same rebuild.
+        after.Put(t);
+        detail::RebuildTable(db, change.Before(), after, old, t, ColumnsOf(t));
+        change.Commit();
+        return;
+    }
+    if (enforced)
+        detail::RebuildTables(db, change.Before(), after, {old.name});
+    else
+        detail::RegenerateTriggers(db, after, parents << old.name);
+    if (!names.isEmpty()) {
+        const detail::Schema unrelated = after;
+        after.Put(t);
+        if (!detail::DropColumnsInPlace(db, unrelated, after, old, t, names))
+            detail::RebuildTable(db, unrelated, after, old, t, ColumnsOf(t));
+    }
     change.Commit();
 }
 
@@ -579,36 +642,56 @@ bool IsNumeric(short type)
 
 bool TableDef::ReplaceField(const QString& name, const FieldInfo& newDefinition, const Value& fill)
 {
+    return ReplaceFields({{name, newDefinition, fill}});
+}
+
+bool TableDef::ReplaceFields(const std::vector<Replacement>& replacements)
+{
     if (!m_impl->open || m_impl->isNew)
         throw Error(3219, QStringLiteral("Invalid operation."));
     RequireCanUpdate(m_db);
     const Table old = Current(m_db, m_impl->def.name);
-    const ColumnMeta* found = old.Find(name);
-    if (!found)
-        detail::ThrowNotFound(name);
-    const ColumnMeta from = *found;
-    for (const IndexInfo& ix : old.indexes)
-        if (IndexUsesField(ix, from.name))
-            return false;
-    for (const RelationInfo& r : m_db.Conn().schema->relations)
-        if (RelationUsesField(r, old.name, from.name))
-            return false;
     Table t = old;
-    t.columns.erase(t.columns.begin() + (found - old.columns.data()));
-    if (t.columns.empty())
-        return false;
-    const ColumnMeta to = CheckedColumn(t, newDefinition);
-    if (to.attributes & dbAutoIncrField)
-        return false;
-    t.columns.push_back(to);
-    t.SortColumns();
+    // The new fields, each with its value over the old table's field.
+    std::vector<std::pair<ColumnMeta, QString>> made;
+    auto madeAs = [&made](const QString& column) -> const QString* {
+        for (const auto& [col, value] : made)
+            if (Same(col.name, column))
+                return &value;
+        return nullptr;
+    };
+    for (const Replacement& r : replacements) {
+        const ColumnMeta* found = t.Find(r.name);
+        if (!found)
+            detail::ThrowNotFound(r.name);
+        const ColumnMeta from = *found;
+        if (madeAs(from.name))
+            return false;
+        for (const IndexInfo& ix : t.indexes)
+            if (IndexUsesField(ix, from.name))
+                return false;
+        for (const RelationInfo& rel : m_db.Conn().schema->relations)
+            if (RelationUsesField(rel, old.name, from.name))
+                return false;
+        t.columns.erase(t.columns.begin() + (found - t.columns.data()));
+        if (t.columns.empty())
+            return false;
+        const ColumnMeta to = CheckedColumn(t, r.definition);
+        if (to.attributes & dbAutoIncrField)
+            return false;
+        t.columns.push_back(to);
+        t.SortColumns();
+        made.emplace_back(to, QStringLiteral("CASE WHEN %1 IS NULL OR %1 = '' THEN %2 ELSE %1 END")
+                                  .arg(Ident(from.name), ValueLiteral(r.fill)));
+    }
+    if (made.empty())
+        return true;
 
-    const QString value = Ident(from.name);
     QStringList sources;
-    for (const ColumnMeta& c : t.columns)
-        sources << (Same(c.name, to.name) ? QStringLiteral("CASE WHEN %1 IS NULL OR %1 = '' THEN %2 ELSE %1 END")
-                                                .arg(value, ValueLiteral(fill))
-                                          : Ident(c.name));
+    for (const ColumnMeta& c : t.columns) {
+        const QString* value = madeAs(c.name);
+        sources << (value ? *value : Ident(c.name));
+    }
 
     StructureChange change(m_db.Conn());
     sqlite3* db = change.Db();
@@ -616,14 +699,16 @@ bool TableDef::ReplaceField(const QString& name, const FieldInfo& newDefinition,
     detail::Schema& after = change.After();
     after.Put(t);
     detail::RebuildTable(db, change.Before(), after, old, t, sources);
-    QString broken = detail::FieldRulesBroken(t, to);
-    if (IsNumeric(to.type))
-        broken = (broken.isEmpty() ? QString() : broken + QStringLiteral(" OR "))
-                 + QStringLiteral("(%1 IS NOT NULL AND typeof(%1) NOT IN ('integer','real'))").arg(Ident(to.name));
-    if (!broken.isEmpty()) {
-        detail::Statement st(db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(Ident(t.name), broken));
-        if (st.Step())
-            return false;   // the change rolls back
+    for (const auto& [to, value] : made) {
+        QString broken = detail::FieldRulesBroken(t, to);
+        if (IsNumeric(to.type))
+            broken = (broken.isEmpty() ? QString() : broken + QStringLiteral(" OR "))
+                     + QStringLiteral("(%1 IS NOT NULL AND typeof(%1) NOT IN ('integer','real'))").arg(Ident(to.name));
+        if (!broken.isEmpty()) {
+            detail::Statement st(db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(Ident(t.name), broken));
+            if (st.Step())
+                return false;   // the change rolls back
+        }
     }
     change.Commit();
     return true;

@@ -5,6 +5,7 @@
 
 #include "Database.h"
 #include "StructureInfo.h"
+#include "Value.h"
 
 #include <vector>
 
@@ -43,6 +44,11 @@ public:
     // Deletes the fields in one table rebuild, as DeleteField one after the other would;
     // the first field refused stops it with DeleteField's error, and nothing is deleted.
     void DeleteFields(const QStringList& names);
+    // Deletes the relations, each leading to this table, and then the fields, as
+    // Database::DeleteRelation for each and DeleteFields would, in one structure change: a
+    // table that the relations' change rebuilds takes the fields' deletion in that same
+    // rebuild. The first refusal rolls all of it back with the error of that call.
+    void DeleteRelationsAndFields(const QStringList& relations, const QStringList& names);
     // Redefines a field (name, type, size, properties, position), keeping its values
     // where they convert; one table rebuild in a transaction.
     void AlterField(const QString& name, const FieldInfo& newDefinition);
@@ -53,6 +59,14 @@ public:
     // field is indexed or related, or a value does not convert to the new type or breaks the
     // new field's rules.
     bool ReplaceField(const QString& name, const FieldInfo& newDefinition, const Value& fill);
+    // ReplaceField for each in turn, in one table rebuild: false, with nothing changed, where
+    // any of them returns false or replaces a field that an earlier one made.
+    struct Replacement {
+        QString name;
+        FieldInfo definition;
+        Value fill;
+    };
+    bool ReplaceFields(const std::vector<Replacement>& replacements);
 
     int GetIndexCount() const;
     IndexInfo GetIndexInfo(int index) const;

@@ -65,6 +65,18 @@ QString FieldsOrAll(const QStringList& names, const QStringList& needed, const Q
     return fields.join(QStringLiteral(", "));
 }
 
+// The name of the first relation from the table to the foreign table (exact names), the one
+// that deleting the relation between them deletes; empty when there is none.
+QString FirstRelation(dao::Database& db, const QString& table, const QString& foreignTable)
+{
+    for (int i = 0; i < db.GetRelationCount(); ++i) {
+        const dao::RelationInfo r = db.GetRelationInfo(i);
+        if (r.table == table && r.foreignTable == foreignTable)
+            return r.name;
+    }
+    return QString();
+}
+
 // The tables whose persons and field books move to the relevés.
 constexpr const char* kPersonTables[] = {"Plots", "Habitat", "LandUse", "Species", "Individuals"};
 
@@ -280,18 +292,28 @@ bool UpdateStep20070106(StepContext& c)
         const QString name = QString::fromLatin1(table);
         CTabDef td(db);
         td.Open(name);
-        CDBStructureFunctions::DeleteRelation(db, QStringLiteral("ResponsiblePersons"), name);
-        CDBStructureFunctions::DeleteRelation(db, QStringLiteral("Fieldbooks"), name);
-        // Both fields in one rebuild; where one is refused, each on its own.
         QStringList fields;
         for (const char* f : {"ResponsiblePerson", "Fieldbook"})
             if (CDBStructureFunctions::FieldExists(td, QString::fromLatin1(f)))
                 fields << QString::fromLatin1(f);
+        // The relations and both fields in one structure change; where the engine refuses
+        // that, it is undone and each goes on its own.
+        QStringList relations;
+        for (const char* parent : {"ResponsiblePersons", "Fieldbooks"})
+            if (const QString relation = FirstRelation(db, QString::fromLatin1(parent), name); !relation.isEmpty())
+                relations << relation;
         try {
-            td.DeleteFields(fields);
+            td.DeleteRelationsAndFields(relations, fields);
         } catch (const dao::Error&) {
-            for (const QString& f : fields)
-                deleteFieldIfExists(td, f);
+            CDBStructureFunctions::DeleteRelation(db, QStringLiteral("ResponsiblePersons"), name);
+            CDBStructureFunctions::DeleteRelation(db, QStringLiteral("Fieldbooks"), name);
+            // Both fields in one rebuild; where one is refused, each on its own.
+            try {
+                td.DeleteFields(fields);
+            } catch (const dao::Error&) {
+                for (const QString& f : fields)
+                    deleteFieldIfExists(td, f);
+            }
         }
         td.Close();
     }
@@ -313,6 +335,33 @@ bool UpdateStep20070107(StepContext& c)
                                                      QString::fromLatin1(newName), dao::dbText, 12, kVariable, true,
                                                      QString(), false, position);
     };
+    // The two redefinitions of [Species] as the redefinition makes each in one rebuild: the
+    // values kept, an empty one taking the empty text.
+    auto collectionNumbersTogether = [&db] {
+        auto number = [](const char* field, const char* newName, short position) {
+            return dao::TableDef::Replacement{
+                QString::fromLatin1(field),
+                CDBStructureFunctions::MakeFieldInfo(QString::fromLatin1(newName), dao::dbText, 12, kVariable, true,
+                                                     QString(), false, position),
+                dao::Value(QString())};
+        };
+        db.BeginTrans();
+        bool done = false;
+        try {
+            CTabDef td(db);
+            td.Open(QStringLiteral("Species"));
+            done = td.ReplaceFields({number("FieldNumber", "CollectionNumber", 5),
+                                     number("FNRstrange", "CollNumberExtern", 6)});
+            td.Close();
+        } catch (const dao::Error&) {
+            done = false;
+        }
+        if (done)
+            db.CommitTrans();
+        else
+            db.Rollback();
+        return done;
+    };
     auto plainIndex = [&db](const char* table) {
         CTabDef td(db);
         td.Open(QString::fromLatin1(table));
@@ -322,12 +371,19 @@ bool UpdateStep20070107(StepContext& c)
         td.Close();
     };
     if (removeIndex("Species")) {
-        collectionNumber("Species", "FieldNumber", "CollectionNumber", 5);
-        plainIndex("Species");
+        // Both numbers in one rebuild where each goes in the rebuild of its own redefinition;
+        // otherwise one after the other.
+        if (!collectionNumbersTogether()) {
+            collectionNumber("Species", "FieldNumber", "CollectionNumber", 5);
+            plainIndex("Species");
+            collectionNumber("Species", "FNRstrange", "CollNumberExtern", 6);
+        } else {
+            plainIndex("Species");
+        }
     } else {
         ui::Message(QStringLiteral("Error 286903: Field [Species].[FieldNumber] couldn't be successfully renamed."));
+        collectionNumber("Species", "FNRstrange", "CollNumberExtern", 6);
     }
-    collectionNumber("Species", "FNRstrange", "CollNumberExtern", 6);
     if (removeIndex("Specimen")) {
         collectionNumber("Specimen", "FNR", "CollectionNumber", 2);
         plainIndex("Specimen");

@@ -1,0 +1,160 @@
+// Structure changes of one table made together end as the same changes made one after another:
+// every schema entry in its order, every row of every table (the layer's own included) with
+// its rowid, and the sequence of the counters.
+#include "DaoFixtures.h"
+
+#include "dao/TableDef.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+using namespace dao;
+using namespace dao::test;
+
+namespace {
+
+// The whole file as text: schema entries by rowid, then each table's rows by rowid.
+QString Dump(TestDatabase& t)
+{
+    sqlite3* db = t.Db().Handle();
+    auto rows = [db](const QString& sql) {
+        QStringList out;
+        sqlite3_stmt* st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr), SQLITE_OK) << sql.toStdString();
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QStringList cells;
+            for (int i = 0; i < sqlite3_column_count(st); ++i)
+                cells << QString::number(sqlite3_column_type(st, i)) + u':'
+                             + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
+            out << cells.join(u'|');
+        }
+        sqlite3_finalize(st);
+        return out;
+    };
+    QStringList dump = rows("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid");
+    for (const QString& table : rows("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid")) {
+        const QString name = table.section(u':', 1);
+        const bool own = name.startsWith(QLatin1String("sqlite_"));
+        dump << name;
+        dump << rows(QStringLiteral("SELECT %1* FROM \"%2\" ORDER BY rowid").arg(own ? "" : "rowid,", name));
+    }
+    return dump.join(u'\n');
+}
+
+// Plots and two look-up tables that lead to [Records] by relations; [Records] has the
+// person and the field book, and a field added before the others (not stored as defined).
+struct Fixture {
+    TestDatabase t{{{"Persons", {CounterField(), MakeField("Person", dbText, 20, dbVariableField, false, QString(), true, 2)},
+                     {MakeIndex("Person", false, true, true)}},
+                    {"Books", {CounterField(), MakeField("Book", dbText, 20, dbVariableField, false, QString(), true, 2)},
+                     {MakeIndex("Book", false, true, true)}},
+                    {"Records", {CounterField(), MakeField("Plot", dbText, 12, dbVariableField, false, "x", true, 2),
+                                 MakeField("Person", dbText, 20, dbVariableField, true, QString(), false, 3),
+                                 MakeField("Book", dbText, 20, dbVariableField, true, QString(), false, 4),
+                                 MakeField("Note", dbText, 30, dbVariableField, true, QString(), false, 5)},
+                     {MakeIndex("Plot", false, false)}}},
+                   {MakeRelation("Persons", "Records", "Person", "Person"),
+                    MakeRelation("Books", "Records", "Book", "Book")}};
+
+    Fixture(int rows, bool storedAsDefined)
+    {
+        t.Exec("INSERT INTO Persons(Person) VALUES('ann'), ('bob')");
+        t.Exec("INSERT INTO Books(Book) VALUES('b1')");
+        t.Exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<%1)"
+                              " INSERT INTO Records(Plot, Person, Book, Note) SELECT 'p' || (i % 7),"
+                              " CASE WHEN i % 3 = 0 THEN NULL ELSE 'ann' END, 'b1', 'note ' || i FROM n")
+                   .arg(rows));
+        if (!storedAsDefined) {
+            TableDef td(t.Db());
+            td.Open("Records");
+            td.CreateField(MakeField("Early", dbText, 5, dbVariableField, true, QString(), false, 1));
+        }
+    }
+};
+
+} // namespace
+
+// Small and large tables, stored as their definition reads or not: the relations and fields
+// deleted in one change end as DeleteRelation for each and then DeleteFields.
+TEST(TableDefBatch, RelationsAndFieldsDeletedTogetherEndAsOneByOne)
+{
+    for (const int rows : {5, 20010}) {
+        for (const bool stored : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("%1 rows, stored as defined %2").arg(rows).arg(stored).toStdString());
+            Fixture one(rows, stored);
+            one.t.Db().DeleteRelation("PersonsToRecords");
+            one.t.Db().DeleteRelation("BooksToRecords");
+            TableDef a(one.t.Db());
+            a.Open("Records");
+            a.DeleteFields({"Person", "Book"});
+
+            Fixture together(rows, stored);
+            TableDef b(together.t.Db());
+            b.Open("Records");
+            b.DeleteRelationsAndFields({"PersonsToRecords", "[BooksToRecords]"}, {"Person", "Book"});
+
+            EXPECT_EQ(Dump(together.t), Dump(one.t));
+            EXPECT_EQ(together.t.Db().GetRelationCount(), 0);
+            EXPECT_EQ(b.GetFieldCount(), stored ? 3 : 4);
+            // The rules of the fields that stay still hold.
+            EXPECT_EQ(ErrorOf([&] { together.t.Exec("INSERT INTO Records(Plot) VALUES('much too long plot')"); }),
+                      kErrFieldTooSmall);
+        }
+    }
+}
+
+// A refusal of any part leaves everything as it was, with the error of the call that refuses.
+TEST(TableDefBatch, ARefusedPartChangesNothing)
+{
+    Fixture f(5, false);
+    const QString before = Dump(f.t);
+    TableDef td(f.t.Db());
+    td.Open("Records");
+    // A field that another relation still needs, an indexed field, a missing relation, and a
+    // relation that does not lead to the table.
+    EXPECT_EQ(ErrorOf([&] { td.DeleteRelationsAndFields({"PersonsToRecords"}, {"Person", "Book"}); }), 3303);
+    EXPECT_EQ(ErrorOf([&] { td.DeleteRelationsAndFields({"PersonsToRecords", "BooksToRecords"}, {"Plot"}); }), 3280);
+    EXPECT_EQ(ErrorOf([&] { td.DeleteRelationsAndFields({"Nope"}, {"Note"}); }), kErrItemNotFound);
+    TableDef books(f.t.Db());
+    books.Open("Books");
+    EXPECT_EQ(ErrorOf([&] { books.DeleteRelationsAndFields({"BooksToRecords"}, {}); }), 3219);
+    EXPECT_EQ(Dump(f.t), before);
+    EXPECT_EQ(f.t.Db().GetRelationCount(), 2);
+}
+
+// Fields replaced together end as ReplaceField one after another; where one would refuse,
+// none is replaced.
+TEST(TableDefBatch, FieldsReplacedTogetherEndAsOneByOne)
+{
+    const FieldInfo number = MakeField("Number", dbText, 12, dbVariableField, true, QString(), false, 2);
+    const FieldInfo extern_ = MakeField("Extern", dbText, 12, dbVariableField, true, QString(), false, 3);
+    for (const int rows : {5, 20010}) {
+        SCOPED_TRACE(rows);
+        Fixture one(rows, false);
+        TableDef a(one.t.Db());
+        a.Open("Records");
+        ASSERT_TRUE(a.ReplaceField("Note", number, Value(QString())));
+        ASSERT_TRUE(a.ReplaceField("Early", extern_, Value(QString())));
+
+        Fixture together(rows, false);
+        TableDef b(together.t.Db());
+        b.Open("Records");
+        ASSERT_TRUE(b.ReplaceFields({{"Note", number, Value(QString())}, {"Early", extern_, Value(QString())}}));
+        EXPECT_EQ(Dump(together.t), Dump(one.t));
+    }
+
+    Fixture f(5, false);
+    const QString before = Dump(f.t);
+    TableDef td(f.t.Db());
+    td.Open("Records");
+    // "note 1" and the others are longer than 4; a field made by an earlier replacement; an
+    // indexed field.
+    EXPECT_FALSE(td.ReplaceFields({{"Early", extern_, Value(QString())},
+                                   {"Note", MakeField("Short", dbText, 4, dbVariableField, true), Value(QString())}}));
+    EXPECT_FALSE(td.ReplaceFields({{"Note", number, Value(QString())}, {"Number", extern_, Value(QString())}}));
+    EXPECT_FALSE(td.ReplaceFields({{"Note", number, Value(QString())}, {"Plot", extern_, Value(QString())}}));
+    EXPECT_EQ(ErrorOf([&] { td.ReplaceFields({{"Note", number, Value(QString())}, {"Nope", extern_, Value(QString())}}); }),
+              kErrItemNotFound);
+    EXPECT_EQ(Dump(f.t), before);
+}
