@@ -5,6 +5,7 @@
 #include "ConnectionInt.h"
 #include "RecordsetRowidsInt.h"
 #include "NoCase.h"
+#include "SchemaInt.h"
 #include "DialectInt.h"
 #include "LockInt.h"
 #include "StatementInt.h"
@@ -302,6 +303,46 @@ void Database::Execute(const QString& sql, int options)
         throw;
     }
     m_recordsAffected = long(sqlite3_changes(c.db));
+}
+
+void Database::ExecuteUpdate(const QString& sql, const QString& table, const QStringList& fields)
+{
+    detail::Connection& c = Conn();
+    const detail::Table* t = c.schema && !m_readOnly ? c.schema->Find(table) : nullptr;
+    const QString alias = QStringLiteral("kavro_row");
+    const QString broken = t ? detail::UpdateRulesBroken(*c.schema, *t, fields, alias) : QString();
+    if (broken.isNull()) {
+        Execute(sql);
+        return;
+    }
+    detail::FlushTriggers(c);
+    const detail::Table written = *t;
+    detail::ExecRaw(c.db, QStringLiteral("SAVEPOINT kavro_update"));
+    bool done = false;
+    try {
+        detail::DropUpdateTriggers(c.db, written, fields);
+        Execute(sql);
+        const long affected = m_recordsAffected;
+        if (!broken.isEmpty()) {
+            detail::Statement st(c.db, QStringLiteral("SELECT 1 FROM %1 AS %2 WHERE %3 LIMIT 1")
+                                           .arg(detail::Ident(written.name), detail::Ident(alias), broken));
+            done = !st.Step();
+        } else {
+            done = true;
+        }
+        if (done) {
+            detail::RegenerateTriggers(c.db, *c.schema, {written.name});
+            detail::ExecRaw(c.db, QStringLiteral("RELEASE kavro_update"));
+            m_recordsAffected = affected;
+            return;
+        }
+    } catch (const Error&) {
+        if (sqlite3_get_autocommit(c.db))
+            throw;   // the whole transaction has ended
+    }
+    detail::ExecRaw(c.db, QStringLiteral("ROLLBACK TO kavro_update"));
+    detail::ExecRaw(c.db, QStringLiteral("RELEASE kavro_update"));
+    Execute(sql);
 }
 
 long Database::GetRecordsAffected() const { return m_recordsAffected; }

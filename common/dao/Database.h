@@ -47,6 +47,11 @@ public:
     // Runs exactly one statement of the dialect; anything after it is refused.
     void Execute(const QString& sql, int options = dbFailOnError);
     long GetRecordsAffected() const;
+    // Runs an UPDATE of the table that writes the given fields as Execute does, where the
+    // rules of the fields' update triggers are checked once over the table after it, not for
+    // each row: where a row breaks one, or a key that related records keep is written, the
+    // change is undone and Execute runs the statement, with the error of the row.
+    void ExecuteUpdate(const QString& sql, const QString& table, const QStringList& fields);
 
     // Transactions on the shared connection; they nest.
     void BeginTrans();

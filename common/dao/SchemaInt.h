@@ -95,6 +95,14 @@ QString SqliteIndexName(const QString& table, const QString& index);
 // SQL condition over the table's stored column, true for a value they refuse; empty when
 // the field has none.
 QString FieldRulesBroken(const Table& t, const ColumnMeta& col);
+// What the update triggers of the given columns refuse, as one SQL condition over the
+// table's stored values (the table named `alias` in the statement), true for a row that
+// breaks a rule; empty when they refuse nothing. A null text where one of them checks the
+// value before the write (a key that related records keep), which no condition afterwards
+// can tell.
+QString UpdateRulesBroken(const Schema& s, const Table& t, const QStringList& columns, const QString& alias);
+// Drops the update triggers of the given columns; RegenerateTriggers makes them again.
+void DropUpdateTriggers(sqlite3* db, const Table& t, const QStringList& columns);
 // Triggers that enforce the field rules and the relations of a table on every write.
 void CreateTriggers(sqlite3* db, const Schema& s, const Table& t);
 void DropTriggers(sqlite3* db, const QString& table);

@@ -235,6 +235,67 @@ QString FieldRulesBroken(const Table& t, const ColumnMeta& col)
     return conditions.join(QStringLiteral(" OR "));
 }
 
+namespace {
+
+// The column's index in the table, which numbers its update trigger; -1 when it has none.
+int ColumnIndex(const Table& t, const QString& column)
+{
+    for (size_t i = 0; i < t.columns.size(); ++i)
+        if (Same(t.columns[i].name, column))
+            return int(i);
+    return -1;
+}
+
+} // namespace
+
+QString UpdateRulesBroken(const Schema& s, const Table& t, const QStringList& columns, const QString& alias)
+{
+    const QString row = Ident(alias) + QLatin1Char('.');
+    QStringList conditions;
+    for (const QString& name : columns) {
+        const int at = ColumnIndex(t, name);
+        if (at < 0)
+            return QString();
+        const ColumnMeta& col = t.columns[size_t(at)];
+        std::vector<Check> checks;
+        FieldChecks(t, col, checks, row + Ident(col.name));
+        if (!(col.attributes & dbAutoIncrField)) {
+            std::vector<Check> index;
+            IndexChecks(t, col, index);
+            if (!index.empty())
+                checks.push_back({row + Ident(col.name) + QStringLiteral(" IS NULL"), 0, QString()});
+        }
+        for (const RelationInfo& r : s.relations) {
+            if (!Enforced(r))
+                continue;
+            if (Same(r.table, t.name) && HasField(r, col.name, false) && !(r.attributes & dbRelationUpdateCascade))
+                return QString();
+            if (Same(r.foreignTable, t.name) && HasField(r, col.name, true)) {
+                QStringList notNull, match;
+                for (const RelationFieldInfo& f : r.fields) {
+                    notNull << row + Ident(f.foreignName) + QStringLiteral(" IS NOT NULL");
+                    match << QStringLiteral("%1.%2 = %3%4").arg(Ident(r.table), Ident(f.name), row, Ident(f.foreignName));
+                }
+                checks.push_back({QStringLiteral("%1 AND NOT EXISTS (SELECT 1 FROM %2 WHERE %3)")
+                                      .arg(notNull.join(QStringLiteral(" AND ")), Ident(r.table),
+                                           match.join(QStringLiteral(" AND "))),
+                                  0, QString()});
+            }
+        }
+        for (const Check& c : checks)
+            conditions << QLatin1Char('(') + c.condition + QLatin1Char(')');
+    }
+    return conditions.isEmpty() ? QStringLiteral("") : conditions.join(QStringLiteral(" OR "));
+}
+
+void DropUpdateTriggers(sqlite3* db, const Table& t, const QStringList& columns)
+{
+    for (const QString& name : columns)
+        if (const int at = ColumnIndex(t, name); at >= 0)
+            ExecRaw(db, QStringLiteral("DROP TRIGGER IF EXISTS %1")
+                            .arg(Ident(QStringLiteral("kavro_tr_") + t.name + QStringLiteral(".u%1").arg(at))));
+}
+
 void CreateTriggers(sqlite3* db, const Schema& s, const Table& t)
 {
     {

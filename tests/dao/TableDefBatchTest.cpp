@@ -158,3 +158,60 @@ TEST(TableDefBatch, FieldsReplacedTogetherEndAsOneByOne)
               kErrItemNotFound);
     EXPECT_EQ(Dump(f.t), before);
 }
+
+namespace {
+
+// The rows and the schema entries of a file, the entries in name order: the triggers that a
+// checked update made anew stand later in the schema, in their order.
+QString Contents(TestDatabase& t)
+{
+    QStringList lines = Dump(t).split(u'\n');
+    const qsizetype entries = t.Query("SELECT count(*) FROM sqlite_master").toLongLong();
+    QStringList schema = lines.mid(0, entries);
+    schema.sort();
+    return schema.join(u'\n') + u'\n' + lines.mid(entries).join(u'\n');
+}
+
+} // namespace
+
+// An update checked once after the statement ends as the same statement checked row by row:
+// the same rows and triggers where it passes, the same error and nothing changed where a row
+// breaks a rule.
+TEST(DatabaseExecuteUpdate, EndsAsTheStatementCheckedRowByRow)
+{
+    const struct {
+        const char* sql;
+        QStringList fields;
+        int error;
+    } cases[] = {
+        {"UPDATE Records SET Note='n', Plot=CASE WHEN ID<3 THEN 'q' ELSE Plot END WHERE ID<5", {"Note", "Plot"}, 0},
+        {"UPDATE Records SET Person='bob' WHERE Person IS NULL", {"Person"}, 0},
+        {"UPDATE Records SET Plot='much too long plot' WHERE ID=4", {"Plot"}, kErrFieldTooSmall},
+        {"UPDATE Records SET Note='x', Plot=NULL WHERE ID=2", {"Note", "Plot"}, 3314},
+        {"UPDATE Records SET Person='zed' WHERE ID=3", {"Person"}, 3201},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        Fixture rowByRow(5, true);
+        Fixture once(5, true);
+        QString expected, got;
+        try {
+            rowByRow.t.Db().Execute(c.sql);
+        } catch (const Error& e) {
+            expected = QString::number(e.Number()) + u':' + e.Description();
+        }
+        try {
+            once.t.Db().ExecuteUpdate(c.sql, "Records", c.fields);
+        } catch (const Error& e) {
+            got = QString::number(e.Number()) + u':' + e.Description();
+        }
+        EXPECT_EQ(got, expected);
+        EXPECT_EQ(got.section(u':', 0, 0).toInt(), c.error);
+        if (!c.error) {
+            EXPECT_EQ(once.t.Db().GetRecordsAffected(), rowByRow.t.Db().GetRecordsAffected());
+        }
+        EXPECT_EQ(Contents(once.t), Contents(rowByRow.t));
+        // The triggers hold again afterwards.
+        EXPECT_EQ(ErrorOf([&] { once.t.Exec("UPDATE Records SET Plot='much too long plot'"); }), kErrFieldTooSmall);
+    }
+}

@@ -191,19 +191,21 @@ bool UpdateStep20080428(StepContext& c)
     };
     const std::vector<bool> hasCode = present("Habitat", codes, 16);
     // The fields of one statement: each set where it is marked, and the records where any is.
+    // The rules of the fields are checked once after the statement, not for every record.
     struct Marks {
-        QStringList sets, any;
+        QStringList sets, any, columns;
         void Add(const QString& column, const QString& marked, const QString& value)
         {
             sets << QStringLiteral("%1=CASE WHEN %2 THEN %3 ELSE %1 END").arg(column, marked, value);
             any << marked;
+            columns << column.mid(1, column.size() - 2);
         }
         void Run(dao::Database& db, const char* table) const
         {
             if (!sets.isEmpty())
-                db.Execute(QStringLiteral("UPDATE [%1] SET %2 WHERE %3")
-                               .arg(QLatin1StringView(table), sets.join(u','), any.join(QStringLiteral(" OR "))),
-                           dao::dbFailOnError);
+                db.ExecuteUpdate(QStringLiteral("UPDATE [%1] SET %2 WHERE %3")
+                                     .arg(QLatin1StringView(table), sets.join(u','), any.join(QStringLiteral(" OR "))),
+                                 QString::fromLatin1(table), columns);
         }
     };
     auto typesOf = [&](const char* table, const char* const* fields, int count, const std::vector<bool>& has) {
