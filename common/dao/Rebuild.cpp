@@ -173,6 +173,8 @@ bool EveryColumnCarried(const Table& from, const QStringList& sources)
     return true;
 }
 
+bool TakeName(sqlite3* db, const QString& temp, const Table& to, const std::vector<RelationInfo>& relations);
+
 // Makes the SQLite table `to` from `from` under the new definition, with its indexes; the
 // triggers that refer to either are already dropped.
 void Recreate(sqlite3* db, const Schema& after, const Table& from, const Table& to,
@@ -228,16 +230,21 @@ void Recreate(sqlite3* db, const Schema& after, const Table& from, const Table& 
             const CopyDropped dropped(db, "main", copied);
             ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(Ident(from.name)));
         }
-        // The triggers of related tables name the table and stay: the rename must neither
-        // rewrite nor check them while the table is away.
-        ExecRaw(db, QStringLiteral("PRAGMA legacy_alter_table=ON"));
-        try {
-            ExecRaw(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(Ident(temp), Ident(to.name)));
-        } catch (...) {
+        // The new table takes the name in its stored statement, as the rename would write it,
+        // where it has no index of its own yet; the schema is then read once, where a rename
+        // parses all of it twice.
+        if (!TakeName(db, temp, to, after.relations)) {
+            // The triggers of related tables name the table and stay: the rename must neither
+            // rewrite nor check them while the table is away.
+            ExecRaw(db, QStringLiteral("PRAGMA legacy_alter_table=ON"));
+            try {
+                ExecRaw(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(Ident(temp), Ident(to.name)));
+            } catch (...) {
+                ExecRaw(db, QStringLiteral("PRAGMA legacy_alter_table=OFF"));
+                throw;
+            }
             ExecRaw(db, QStringLiteral("PRAGMA legacy_alter_table=OFF"));
-            throw;
         }
-        ExecRaw(db, QStringLiteral("PRAGMA legacy_alter_table=OFF"));
     }
 
     // A counter never reuses a number, also after a rebuild.
@@ -316,6 +323,41 @@ void Restate(sqlite3* db, const std::vector<std::pair<QString, QString>>& restat
         throw;
     }
     ExecRaw(db, QStringLiteral("PRAGMA writable_schema=RESET"));
+}
+
+// Gives the table made as `temp` the name of `to` in its stored statement and in
+// sqlite_sequence, as ALTER TABLE RENAME would; false, with nothing changed, where the table
+// has an entry of the schema besides its own (an index of a constraint).
+bool TakeName(sqlite3* db, const QString& temp, const Table& to, const std::vector<RelationInfo>& relations)
+{
+    {
+        Statement others(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE tbl_name=? COLLATE NOCASE AND type<>'table'"
+                                            " UNION ALL SELECT 1 FROM sqlite_master WHERE name=? COLLATE NOCASE"));
+        others.BindText(1, temp);
+        others.BindText(2, to.name);
+        if (others.Step())
+            return false;
+    }
+    Statement version(db, QStringLiteral("PRAGMA schema_version"));
+    const qint64 schemaVersion = version.Step() ? version.Int64(0) : 0;
+    version.Reset();
+    ExecRaw(db, QStringLiteral("PRAGMA writable_schema=ON"));
+    try {
+        Statement st(db, QStringLiteral("UPDATE sqlite_master SET name=?, tbl_name=?, sql=? WHERE type='table' AND name=?"));
+        st.BindText(1, to.name);
+        st.BindText(2, to.name);
+        st.BindText(3, CreateTableSql(to, to.name, relations));
+        st.BindText(4, temp);
+        st.Step();
+        ExecRaw(db, QStringLiteral("PRAGMA schema_version=%1").arg(schemaVersion + 1));
+    } catch (...) {
+        ExecRaw(db, QStringLiteral("PRAGMA writable_schema=RESET"));
+        throw;
+    }
+    ExecRaw(db, QStringLiteral("PRAGMA writable_schema=RESET"));
+    if (to.Counter())
+        ExecRaw(db, QStringLiteral("UPDATE sqlite_sequence SET name=%1 WHERE name=%2").arg(Literal(to.name), Literal(temp)));
+    return true;
 }
 
 // The format number of the file's header as the disk holds it (0 where it cannot be read).

@@ -215,3 +215,23 @@ TEST(DatabaseExecuteUpdate, EndsAsTheStatementCheckedRowByRow)
         EXPECT_EQ(ErrorOf([&] { once.t.Exec("UPDATE Records SET Plot='much too long plot'"); }), kErrFieldTooSmall);
     }
 }
+
+// A large table rebuilt under its name keeps its counter's sequence and reads as its
+// definition, also after the file is opened again.
+TEST(TableDefBatch, ALargeRebuiltTableTakesItsNameAndSequence)
+{
+    Fixture f(20010, false);
+    f.t.Exec("DELETE FROM Records WHERE ID > 20005");
+    TableDef td(f.t.Db());
+    td.Open("Records");
+    td.AlterField("Note", MakeField("Note", dbText, 40, dbVariableField, true, QString(), false, 5));
+    EXPECT_EQ(f.t.Query("SELECT group_concat(name || ':' || seq) FROM sqlite_sequence"), "Persons:2,Books:1,Records:20010");
+    EXPECT_EQ(f.t.Query("SELECT count(*) FROM sqlite_master WHERE name LIKE 'kavro_rebuild%'"), "0");
+    f.t.Reopen();
+    EXPECT_EQ(f.t.Query("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(f.t.Query("SELECT substr(sql, 1, 23) FROM sqlite_master WHERE type='table' AND name='Records'"),
+              "CREATE TABLE \"Records\"(");
+    f.t.Exec("INSERT INTO Records(Plot) VALUES('p')");
+    EXPECT_EQ(f.t.Query("SELECT max(ID) FROM Records"), "20011");
+    EXPECT_EQ(f.t.Query("SELECT count(*) || ':' || count(Person) FROM Records"), "20006:13337");
+}
