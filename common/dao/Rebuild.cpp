@@ -8,6 +8,7 @@
 
 #include <QFile>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -298,18 +299,31 @@ QString StoredTableSql(sqlite3* db, const QString& table)
     return stored.Step() ? stored.Text(0) : QString();
 }
 
-// Puts new statements in the place of the stored ones of tables, as SQLite's own ALTER TABLE
-// writes them, and counts the schema's version up by `versions`: the next statement reads
-// the whole schema again, once for all of them.
-void Restate(sqlite3* db, const std::vector<std::pair<QString, QString>>& restated, int versions)
+// Runs the writes to the stored statements of the schema and counts the schema's version up
+// by `versions`: the next statement reads the whole schema again, once for all of them.
+void WriteSchema(sqlite3* db, int versions, const std::function<void()>& write)
 {
-    if (restated.empty())
-        return;
     Statement version(db, QStringLiteral("PRAGMA schema_version"));
     const qint64 schemaVersion = version.Step() ? version.Int64(0) : 0;
     version.Reset();
     ExecRaw(db, QStringLiteral("PRAGMA writable_schema=ON"));
     try {
+        write();
+        ExecRaw(db, QStringLiteral("PRAGMA schema_version=%1").arg(schemaVersion + versions));
+    } catch (...) {
+        ExecRaw(db, QStringLiteral("PRAGMA writable_schema=RESET"));
+        throw;
+    }
+    ExecRaw(db, QStringLiteral("PRAGMA writable_schema=RESET"));
+}
+
+// Puts new statements in the place of the stored ones of tables, as SQLite's own ALTER TABLE
+// writes them, and counts the schema's version up by `versions`.
+void Restate(sqlite3* db, const std::vector<std::pair<QString, QString>>& restated, int versions)
+{
+    if (restated.empty())
+        return;
+    WriteSchema(db, versions, [&] {
         Statement st(db, QStringLiteral("UPDATE sqlite_master SET sql=? WHERE type='table' AND name=? COLLATE NOCASE"));
         for (const auto& [name, sql] : restated) {
             st.Reset();
@@ -317,12 +331,7 @@ void Restate(sqlite3* db, const std::vector<std::pair<QString, QString>>& restat
             st.BindText(2, name);
             st.Step();
         }
-        ExecRaw(db, QStringLiteral("PRAGMA schema_version=%1").arg(schemaVersion + versions));
-    } catch (...) {
-        ExecRaw(db, QStringLiteral("PRAGMA writable_schema=RESET"));
-        throw;
-    }
-    ExecRaw(db, QStringLiteral("PRAGMA writable_schema=RESET"));
+    });
 }
 
 // Gives the table made as `temp` the name of `to` in its stored statement and in
@@ -338,23 +347,14 @@ bool TakeName(sqlite3* db, const QString& temp, const Table& to, const std::vect
         if (others.Step())
             return false;
     }
-    Statement version(db, QStringLiteral("PRAGMA schema_version"));
-    const qint64 schemaVersion = version.Step() ? version.Int64(0) : 0;
-    version.Reset();
-    ExecRaw(db, QStringLiteral("PRAGMA writable_schema=ON"));
-    try {
+    WriteSchema(db, 1, [&] {
         Statement st(db, QStringLiteral("UPDATE sqlite_master SET name=?, tbl_name=?, sql=? WHERE type='table' AND name=?"));
         st.BindText(1, to.name);
         st.BindText(2, to.name);
         st.BindText(3, CreateTableSql(to, to.name, relations));
         st.BindText(4, temp);
         st.Step();
-        ExecRaw(db, QStringLiteral("PRAGMA schema_version=%1").arg(schemaVersion + 1));
-    } catch (...) {
-        ExecRaw(db, QStringLiteral("PRAGMA writable_schema=RESET"));
-        throw;
-    }
-    ExecRaw(db, QStringLiteral("PRAGMA writable_schema=RESET"));
+    });
     if (to.Counter())
         ExecRaw(db, QStringLiteral("UPDATE sqlite_sequence SET name=%1 WHERE name=%2").arg(Literal(to.name), Literal(temp)));
     return true;
