@@ -1,6 +1,8 @@
 // The work-names form view: controls, display, record editing with the rename carried to
 // the records that use a name, hints and the menu of resource 161.
 #include "WorkNamesFormView.h"
+
+#include "TaxaKitRows.h"
 #include "views/RecordFormUi.h"
 #include "views/RecordViewKit.h"
 
@@ -41,7 +43,7 @@ void SetParts(dao::Recordset& set, const QString& name)
 
 } // namespace
 
-CWorkNamesFormView::CWorkNamesFormView() : m_kit(*this, *kit::ViewRowOf(kit::kWorkNames))
+CWorkNamesFormView::CWorkNamesFormView() : m_kit(*this, kit::WorkNamesRow())
 {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
@@ -181,20 +183,6 @@ void CWorkNamesFormView::OnControlEdited(int)
 }
 
 // --- records ---
-
-void CWorkNamesFormView::InitWorkNameRecord(int mode, dao::Recordset& target, dao::Recordset* source)
-{
-    if (mode == 2 && source) {
-        target.SetFieldValue(QStringLiteral("[SpeciesName]"), source->GetFieldValue(QStringLiteral("[SpeciesName]")));
-        target.SetFieldValue(QStringLiteral("[Selection]"), source->GetFieldValue(QStringLiteral("[Selection]")));
-    } else {
-        target.SetFieldValue(QStringLiteral("[SpeciesName]"), dao::Value(QStringLiteral("unspecified")));
-        target.SetFieldValue(QStringLiteral("[Selection]"), dao::Value(false));
-    }
-    for (const char* mark : {"[SelectionTemp]", "[SelectionTemp_2]"})
-        target.SetFieldValue(QString::fromLatin1(mark),
-                             source ? source->GetFieldValue(QString::fromLatin1(mark)) : dao::Value(false));
-}
 
 void CWorkNamesFormView::WriteValues(dao::Recordset& set)
 {

@@ -1,6 +1,6 @@
 #include "KeyRecords.h"
 
-#include "plots/PlotsFormView.h"
+#include "PlotRecord.h"
 
 #include "schema/PlotsSet.h"
 #include "schema/RelevesSet.h"
@@ -18,7 +18,7 @@ void EnsurePlotRecord(const QString& plot)
     plots.Open();
     if (plots.IsEOF()) {
         plots.AddNew();
-        CPlotsFormView::InitPlotRecord(3, plot, plots, nullptr);
+        kit::InitPlotRecord(3, plot, plots, nullptr);
         plots.Update();
     }
 }
@@ -72,6 +72,20 @@ void RegisterWorkName(const QString& name, const char* pickFlag)
         names.Update();
     }
     names.Close();
+}
+
+void InitWorkNameRecord(int mode, dao::Recordset& target, dao::Recordset* source)
+{
+    if (mode == 2 && source) {
+        target.SetFieldValue(QStringLiteral("[SpeciesName]"), source->GetFieldValue(QStringLiteral("[SpeciesName]")));
+        target.SetFieldValue(QStringLiteral("[Selection]"), source->GetFieldValue(QStringLiteral("[Selection]")));
+    } else {
+        target.SetFieldValue(QStringLiteral("[SpeciesName]"), dao::Value(QStringLiteral("unspecified")));
+        target.SetFieldValue(QStringLiteral("[Selection]"), dao::Value(false));
+    }
+    for (const char* mark : {"[SelectionTemp]", "[SelectionTemp_2]"})
+        target.SetFieldValue(QString::fromLatin1(mark),
+                             source ? source->GetFieldValue(QString::fromLatin1(mark)) : dao::Value(false));
 }
 
 } // namespace kit

@@ -3,6 +3,9 @@
 #pragma once
 
 class QString;
+namespace dao {
+class Recordset;
+} // namespace dao
 
 namespace kit {
 
@@ -14,6 +17,9 @@ bool EnsureWorkName(const QString& name);
 // Flags the name in the pick list of pickFlag ([WorkNames] column), adding the name with its
 // word parts and only that pick list flagged when [WorkNames] lacks it.
 void RegisterWorkName(const QString& name, const char* pickFlag);
+// Fills the [WorkNames] record a caller adds or edits: mode 2 from the source, else
+// "unspecified".
+void InitWorkNameRecord(int mode, dao::Recordset& target, dao::Recordset* source);
 // The number, responsible person and field book of the relevé of the criterion; false, and
 // the three left as they are, when [Releves] has none.
 bool FindReleveInfo(const QString& criterion, QString& number, QString& person, QString& fieldbook);

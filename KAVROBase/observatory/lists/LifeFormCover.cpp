@@ -220,7 +220,7 @@ void ListLifeFormCoverPerObservatory(CPlotsSet&, CView* sender, CDocument* docum
     std::vector<Record> records;
     for (const QString& id : observatories) {
         const size_t before = records.size();
-        speciesanalyses::lists::ForEachRow(
+        kit::ForEachRow(
             db,
             QStringLiteral("SELECT [Species].[SpeciesName],[Plots].[KavObs],[Species].[PlotNumber],[Species].[Date],"
                            "[Plots].[PlotSize],[Species].[Birdview],[Taxa].[LifeForm] FROM ([Species] INNER JOIN [Plots] "
@@ -383,14 +383,14 @@ void ListLifeFormCoverPerObservatory(CPlotsSet&, CView* sender, CDocument* docum
             select += QStringLiteral(",[meanTotalCover]");
     }
     select += QStringLiteral(" FROM [Z_O_Results] ORDER BY [rowid]");
-    speciesanalyses::lists::ForEachRow(w, select, [&](const dao::Recordset& rs) {
+    kit::ForEachRow(w, select, [&](const dao::Recordset& rs) {
         ++row;
         RowRect rect{0, 20 * (row + 1), 0, 20 * (row + 2)};
         const QString id = rs.GetFieldValue(0).ToText();
         const auto whole = [&](int i) { return rs.GetFieldValue(i).IsEmptyOrNull() ? 0 : int(rs.GetFieldValue(i).ToLong()); };
         const auto real = [&](int i) { return rs.GetFieldValue(i).IsEmptyOrNull() ? 0.0 : rs.GetFieldValue(i).ToDouble(); };
         QString name;
-        speciesanalyses::lists::ForEachRow(
+        kit::ForEachRow(
             names,
             QStringLiteral("SELECT [ObservatoryName] FROM [Observatories] WHERE [ObservatoryID]=%1 ORDER BY [ID]").arg(dao::QuoteText(id)),
             [&](const dao::Recordset& o) {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "analyse/listtools/WorkDatabase.h"
-#include "speciesanalyses/lists/ListsInt.h"
+#include "views/QueryRows.h"
 
 #include "dao/Database.h"
 #include "functions/CommonFunctions.h"

@@ -1,14 +1,13 @@
 #include "FieldFormView.h"
 
+#include "KeyRecords.h"
+#include "LinkedRecords.h"
+#include "RecordViewKit.h"
 #include "analyse/listtools/ListTools.h"
-#include "views/RecordViewKit.h"
 #include "analyse/view/SendResult.h"
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctions.h"
-#include "plots/PlotsFormView.h"
-#include "views/KeyRecords.h"
-#include "views/LinkedRecords.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"

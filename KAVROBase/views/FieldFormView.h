@@ -1,7 +1,7 @@
-// The common part of the habitats and land-uses form views: one record of a plot at one
-// date, shown through form members (never bound to the record), with the header bar, the
-// relevé of the same plot and date, key-field editing, save, undo, new, copy and delete,
-// the link buttons and the update hints of the other views. A view gives its columns as
+// The common part of the habitats, land-uses and individuals form views: one record of a
+// plot at one date, shown through form members (never bound to the record), with the
+// header bar, the relevé of the same plot and date, key-field editing, save, undo, new,
+// copy and delete, the link buttons and the update hints of the other views. A view gives its columns as
 // a table and adds its own display and defaults. A number is shown as the form shows it
 // but written back as stored unless the user changed its text, so rounding for display
 // and stored values outside a form's range never reach the database.
