@@ -2,6 +2,7 @@
 // the records that use a name, hints and the menu of resource 161.
 #include "WorkNamesFormView.h"
 
+#include "NameHint.h"
 #include "TaxaKitRows.h"
 #include "views/RecordFormUi.h"
 #include "views/RecordViewKit.h"
@@ -197,14 +198,7 @@ void CWorkNamesFormView::WriteValues(dao::Recordset& set)
 
 void CWorkNamesFormView::SendHint(int code)
 {
-    CZelle hint;
-    if (m_pSet && m_pSet->IsOpen() && !m_pSet->IsBOF() && !m_pSet->IsEOF()) {
-        hint.m_strSpeciesName = m_pSet->m_SpeciesName;
-        hint.m_nRecordID = m_pSet->m_ID;
-    }
-    hint.m_varBookmark = m_varBookmark;
-    if (m_pDoc)
-        m_pDoc->UpdateAllViews(this, code, &hint);
+    taxa::SendNameHint(this, m_pDoc, m_pSet, m_varBookmark, code);
 }
 
 bool CWorkNamesFormView::StoreNewName(int32_t id, const QString& oldName, const QString& newName)

@@ -122,6 +122,20 @@ CtrlRow CFieldFormView::ColumnDropList(const FieldColumn& c, const QString& labe
     return ctl::DropList(c.control, label, &m_text[i], std::move(items), flags);
 }
 
+std::vector<CtrlRow> CFieldFormView::GeneralDataRows()
+{
+    using namespace ctl;
+    return {
+        Group(QStringLiteral("General data")),
+        Edit(IDC_PLOT_NUMBER, "Plot number", &m_strPlotNumber, {}, kCtrlDisabled),
+        Edit(IDC_DATE, "Date", &m_strDate, {}, kCtrlDisabled | kCtrlSameRow),
+        Edit(IDC_RELEVE_NUMBER, "Releve number", &m_strReleveNumber, {}, kCtrlReadOnly),
+        Edit(IDC_RESPONSIBLE_PERSON, "Responsible person", &m_strResponsiblePerson, {}, kCtrlReadOnly | kCtrlSameRow),
+        Edit(IDC_FIELDBOOK, "Field book", &m_strFieldbook, {}, kCtrlReadOnly),
+        EndGroup(),
+    };
+}
+
 void CFieldFormView::BuildHeader()
 {
     InstallFormViewHeaderBar(*this, m_header, false, m_row.ownLinkButton, [this](int id) { OnHeaderClicked(id); },

@@ -122,6 +122,9 @@ protected:
     // The row of a column's control, for the table.
     CtrlRow ColumnRow(const FieldColumn& c, const QString& label, CtrlLimit limit = {}, unsigned flags = 0);
     CtrlRow ColumnDropList(const FieldColumn& c, const QString& label, QStringList items, unsigned flags = 0);
+    // The "General data" group: plot number and date disabled, the relevé's number,
+    // responsible person and field book read-only, then the group's end.
+    std::vector<CtrlRow> GeneralDataRows();
     void SendHint(int code, CZelle& hint);
     // Adds the view's own key fields to every hint it sends.
     virtual void AmendHint(CZelle& /*hint*/) {}
