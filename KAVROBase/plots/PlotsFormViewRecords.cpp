@@ -3,6 +3,7 @@
 #include "PlotsFormView.h"
 
 #include "PlotAdditionalPointsDlg.h"
+#include "PlotDeletion.h"
 
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
@@ -385,26 +386,32 @@ void CPlotsFormView::OnUndoRecord()
     ShowRecord(m_pSet);
 }
 
+bool plots::ConfirmPlotDeletion(QWidget* parent, const QString& plotNumber)
+{
+    bool links = false;
+    if (!CPlotsFormView::CheckLinkedRecords(links, plotNumber, true))
+        return false;
+    if (!links)
+        return true;
+    for (;;) {
+        CDialogOnePassWord dlg(parent);
+        dlg.m_strCaption = QStringLiteral("Delete record");
+        dlg.m_strHeading = QStringLiteral("Do you really want to delete this record with all linked records?");
+        dlg.m_strInfo = QStringLiteral("Your password, please.\n(Type in 'Zapnik' to ensure your wish)");
+        if (dlg.DoModal() != ui::Answer::Ok)
+            return false;
+        if (dlg.m_strWord == QLatin1String("Zapnik"))
+            return true;
+        ui::Message(QStringLiteral("Error: The password is wrong."));
+    }
+}
+
 void CPlotsFormView::OnRemoveRecord()
 {
     if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
         return;
-    bool links = false;
-    if (!CheckLinkedRecords(links, m_pSet->m_PlotNumber, true))
+    if (!plots::ConfirmPlotDeletion(this, m_pSet->m_PlotNumber))
         return;
-    if (links) {
-        for (;;) {
-            CDialogOnePassWord dlg(this);
-            dlg.m_strCaption = QStringLiteral("Delete record");
-            dlg.m_strHeading = QStringLiteral("Do you really want to delete this record with all linked records?");
-            dlg.m_strInfo = QStringLiteral("Your password, please.\n") + QStringLiteral("(Type in 'Zapnik' to ensure your wish)");
-            if (dlg.DoModal() != ui::Answer::Ok)
-                return;
-            if (dlg.m_strWord == QLatin1String("Zapnik"))
-                break;
-            ui::Message(QStringLiteral("Error: The password is wrong."));
-        }
-    }
     try {
         // The relations take the plot's linked records with it, in one statement.
         if (!CCommonFunctions::DeleteCurrentRecord(*m_pSet, m_varBookmark, false, QString()))

@@ -3,7 +3,7 @@
 // unselect, the two bulk sub-list entries; the commands and the menu of resource 147.
 #include "TaxaFormView.h"
 
-#include "NameHint.h"
+#include "NameForms.h"
 #include "views/RecordFormUi.h"
 #include "views/RecordViewKit.h"
 

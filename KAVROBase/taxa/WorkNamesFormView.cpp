@@ -2,7 +2,7 @@
 // the records that use a name, hints and the menu of resource 161.
 #include "WorkNamesFormView.h"
 
-#include "NameHint.h"
+#include "NameForms.h"
 #include "TaxaKitRows.h"
 #include "views/RecordFormUi.h"
 #include "views/RecordViewKit.h"
