@@ -3,7 +3,7 @@
 #include "DialogImportFromCollections.h"
 #include "NextFreeKey.h"
 
-#include "plots/PlotsFormView.h"
+#include "views/PlotRecord.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -83,7 +83,7 @@ QString ImportCollectionsPlot(dao::Recordset& plots, const QString& candidate, s
     QString result = number;
     try {
         plots.AddNew();
-        CPlotsFormView::InitPlotRecord(3, number, plots, nullptr);
+        kit::InitPlotRecord(3, number, plots, nullptr);
         plots.SetFieldValue(QStringLiteral("[Locality]"), locality.left(FieldSize(plots, "[Locality]")));
         if (altitude && *altitude >= -32768 && *altitude <= 32767)
             plots.SetFieldValue(QStringLiteral("[Altitude]"), dao::Value(short(*altitude)));

@@ -5,7 +5,7 @@
 // and imports ';'-separated files.
 #pragma once
 
-#include "FieldFormView.h"
+#include "views/FieldFormView.h"
 
 #include <functional>
 

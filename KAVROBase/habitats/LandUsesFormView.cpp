@@ -56,18 +56,9 @@ std::vector<CtrlRow> CLandUsesFormView::ControlTable()
 {
     using namespace ctl;
     const unsigned same = kCtrlSameRow;
-    const unsigned ro = kCtrlReadOnly;
-    std::vector<CtrlRow> t = {
-        Group(QStringLiteral("General data")),
-        Edit(IDC_PLOT_NUMBER, "Plot number", &m_strPlotNumber, {}, kCtrlDisabled),
-        Edit(IDC_DATE, "Date", &m_strDate, {}, kCtrlDisabled | same),
-        Edit(IDC_RELEVE_NUMBER, "Releve number", &m_strReleveNumber, {}, ro),
-        Edit(IDC_RESPONSIBLE_PERSON, "Responsible person", &m_strResponsiblePerson, {}, ro | same),
-        Edit(IDC_FIELDBOOK, "Field book", &m_strFieldbook, {}, ro),
-        EndGroup(),
-        Group(QStringLiteral("Available information on stock composition")),
-        Static(0, QStringLiteral("Presence [x,-,? or Ssu/ha]")),
-    };
+    std::vector<CtrlRow> t = GeneralDataRows();
+    t.push_back(Group(QStringLiteral("Available information on stock composition")));
+    t.push_back(Static(0, QStringLiteral("Presence [x,-,? or Ssu/ha]")));
     for (int i = 0; i < 6; ++i)
         t.push_back(ColumnRow(m_columns[size_t(i)], QString::fromLatin1(kPresenceLabels[i]), {}, i % 2 ? same : 0u));
     t.push_back(EndGroup());

@@ -3,7 +3,7 @@
 // and kept as stored.
 #pragma once
 
-#include "FieldFormView.h"
+#include "views/FieldFormView.h"
 
 struct CUiTables;
 

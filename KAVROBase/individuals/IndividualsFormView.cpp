@@ -158,20 +158,11 @@ std::vector<CtrlRow> CIndividualsFormView::ControlTable()
 {
     using namespace ctl;
     const unsigned same = kCtrlSameRow;
-    const unsigned ro = kCtrlReadOnly;
     auto col = [this](const char* c) -> const FieldColumn& { return m_columns[ColumnOf(c)]; };
-    std::vector<CtrlRow> t = {
-        Group(QStringLiteral("General data")),
-        Edit(IDC_PLOT_NUMBER, "Plot number", &m_strPlotNumber, {}, kCtrlDisabled),
-        Edit(IDC_DATE, "Date", &m_strDate, {}, kCtrlDisabled | same),
-        Edit(IDC_RELEVE_NUMBER, "Releve number", &m_strReleveNumber, {}, ro),
-        Edit(IDC_RESPONSIBLE_PERSON, "Responsible person", &m_strResponsiblePerson, {}, ro | same),
-        Edit(IDC_FIELDBOOK, "Field book", &m_strFieldbook, {}, ro),
-        EndGroup(),
-        ColumnRow(col("[SpeciesName]"), QStringLiteral("Species name"), {}, kCtrlWide),
-        Check(IDC_CASE_SENSITIVE, QStringLiteral("Case sensitive"), &m_bCaseSensitive),
-        Static(IDC_CURRENT_SUGGESTION, QString(), &m_suggestion[6], same),
-    };
+    std::vector<CtrlRow> t = GeneralDataRows();
+    t.push_back(ColumnRow(col("[SpeciesName]"), QStringLiteral("Species name"), {}, kCtrlWide));
+    t.push_back(Check(IDC_CASE_SENSITIVE, QStringLiteral("Case sensitive"), &m_bCaseSensitive));
+    t.push_back(Static(IDC_CURRENT_SUGGESTION, QString(), &m_suggestion[6], same));
     for (size_t i = 0; i < kSuggestions.size(); ++i)
         t.push_back(Static(kSuggestions[i], QString(), &m_suggestion[i], i % 2 ? same : 0u));
     t.push_back(ColumnRow(col("[ConsecutiveNumber]"), QStringLiteral("Consecutive No.")));
@@ -570,28 +561,9 @@ bool CIndividualsFormView::OnSave()
 
 bool CIndividualsFormView::EnsureNewOnPickList()
 {
-    if (m_pPickList->FindFirst(QStringLiteral("[SpeciesName]='new'")))
-        return true;
-    int code = CH_KEY;
-    try {
-        CWorkNamesSet names;
-        names.Open();
-        code = names.FindFirst(QStringLiteral("[SpeciesName]='new'")) ? CH_EDIT_ONE : CH_KEY;
-        names.Close();
-        kit::RegisterWorkName(QStringLiteral("new"), "PicklistSpecies");
-        m_pPickList->Requery();
-    } catch (const dao::Error& e) {
-        ui::Message("Error 598461:\n" + e.Description());
-        return false;
-    }
-    CZelle hint = kit::WorkNameHint(QStringLiteral("new"));
-    if (GetDocument())
-        GetDocument()->UpdateAllViews(this, code, &hint);
-    if (!m_pPickList->FindFirst(QStringLiteral("[SpeciesName]='new'"))) {
-        ui::Message(QStringLiteral("Error 648982:\nrecord not available."));
-        return false;
-    }
-    return true;
+    return kit::EnsureNewOnPickList(*m_pPickList, "PicklistSpecies", QStringLiteral("Error 598461:"),
+                                    QStringLiteral("Error 598461:"), QStringLiteral("Error 648982:\nrecord not available."),
+                                    GetDocument(), this);
 }
 
 bool CIndividualsFormView::RecordNewOrCopy(int mode, bool broadcast)

@@ -10,7 +10,7 @@
 // record's plot.
 #pragma once
 
-#include "habitats/FieldFormView.h"
+#include "views/FieldFormView.h"
 
 #include <array>
 #include <memory>

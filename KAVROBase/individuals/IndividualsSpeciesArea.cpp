@@ -6,10 +6,10 @@
 //
 // The individuals of a relevé are read once; the windows are counted in memory (a 20 x 20
 // grid alone gives thousands of window positions, one query each would dominate).
+#include "DialogSpeciesAreal.h"
 #include "IndividualsFormView.h"
 #include "IndividualsGridInt.h"
 
-#include "observatory/lists/DialogSpeciesAreal.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Host.h"
 #include "platform/Num.h"

@@ -1,7 +1,6 @@
 #include "LowerPlantsFormView.h"
 
 #include "AnimalsFormView.h"
-#include "plots/PlotsFormView.h"
 #include "views/KeyRecords.h"
 #include "views/LinkedRecords.h"
 

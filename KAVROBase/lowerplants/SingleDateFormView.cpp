@@ -6,7 +6,7 @@
 #include "doc/KAVROBaseDoc.h"
 #include "frames/MainFrame.h"
 #include "listview/ListViewFunctions.h"
-#include "plots/PlotsFormView.h"
+#include "views/PlotRecord.h"
 #include "views/NewRecordPlot.h"
 #include "views/RecordNavigation.h"
 
@@ -158,7 +158,7 @@ void CSingleDateFormView::OnInitialUpdate()
             dao::Recordset& target = m_pDoc->m_PlotsSet.IsOpen() ? static_cast<dao::Recordset&>(m_pDoc->m_PlotsSet)
                                                                  : static_cast<dao::Recordset&>(*m_pPlots);
             target.AddNew();
-            CPlotsFormView::InitPlotRecord(3, QStringLiteral("unspecified"), target, nullptr);
+            kit::InitPlotRecord(3, QStringLiteral("unspecified"), target, nullptr);
             target.Update();
             m_pPlots->Requery();
         }

@@ -74,27 +74,10 @@ void CSingleDateFormView::RegisterName(const QString& name)
 
 bool CSingleDateFormView::EnsurePlaceholderWorkName()
 {
-    if (m_pPickList->FindFirst(QStringLiteral("[SpeciesName]='new'")))
-        return true;
-    int code = CH_KEY;
-    try {
-        CWorkNamesSet names;
-        names.Open();
-        code = names.FindFirst(QStringLiteral("[SpeciesName]='new'")) ? CH_EDIT_ONE : CH_KEY;
-        names.Close();
-        RegisterName(QStringLiteral("new"));
-    } catch (const dao::Error& e) {
-        ui::Message(QString::fromLatin1(code == CH_KEY ? m_row.addPlaceholderError : m_row.editPlaceholderError)
-                    + u'\n' + e.Description());
-        return false;
-    }
-    CZelle hint = kit::WorkNameHint(QStringLiteral("new"));
-    SendHint(code, hint);
-    if (!m_pPickList->FindFirst(QStringLiteral("[SpeciesName]='new'"))) {
-        ui::Message(QString::fromLatin1(m_row.placeholderMissing) + "\nrecord not available.");
-        return false;
-    }
-    return true;
+    return kit::EnsureNewOnPickList(*m_pPickList, m_row.pickFlag, QString::fromLatin1(m_row.addPlaceholderError),
+                                    QString::fromLatin1(m_row.editPlaceholderError),
+                                    QString::fromLatin1(m_row.placeholderMissing) + "\nrecord not available.",
+                                    GetDocument(), this);
 }
 
 // --- new and copies ---

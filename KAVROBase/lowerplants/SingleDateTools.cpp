@@ -1,6 +1,7 @@
 // The doublet tools and the bulk edits of the single-date form views. The bulk changes
 // run in one transaction each: they complete or leave the table as it was.
 #include "SingleDateTools.h"
+#include "views/Doublets.h"
 #include "views/ImportRows.h"
 
 #include "SingleDateFormView.h"
@@ -10,7 +11,6 @@
 #include "dao/Database.h"
 #include "dao/Error.h"
 #include "dialogs/DialogInfo.h"
-#include "dialogs/DialogOneComboBox.h"
 #include "dialogs/DialogOneEditField.h"
 #include "analyse/view/SendResult.h"
 #include "frames/MainFrame.h"
@@ -384,43 +384,12 @@ struct Tools {
                         QStringLiteral("no record"));
             return;
         }
-        CTableau items;
-        int n = 0;
-        for (; !same->IsEOF(); same->MoveNext()) {
-            if (same->GetFieldValue(QStringLiteral("[ID]")).ToLong() == id)
-                continue;
-            items.SetCellText(n, 0, QStringList{Text(*same, "[PlotNumber]"), Text(*same, "[Date]"),
-                                                Text(*same, "[SpeciesName]"), Text(*same, "[FieldName]"),
-                                                Text(*same, "[CollectionNumber]")}.join(u' '));
-            items.SetCellText(n, 1, Text(*same, "[CollectionNumber]"));
-            items.SetCellText(n, 2, Text(*same, "[ID]"));
-            ++n;
-        }
-        if (n == 0) {
-            ui::Message(QStringLiteral("There are no doublets, sorry."));
+        QString otherId;
+        if (!kit::ChooseDoublet(*same, id,
+                                {Text(set, "[PlotNumber]"), Text(set, "[Date]"), Text(set, "[SpeciesName]"),
+                                 Text(set, "[FieldName]"), Text(set, "[CollectionNumber]")},
+                                0, otherId))
             return;
-        }
-        CDialogOneComboBox dlg;
-        dlg.m_strCaption = QStringLiteral("Merging of doublets");
-        dlg.m_strInfo = QStringLiteral("The function adds cover and abundance values. Original field names, collection "
-                                       "numbers, cover values>0, and not empty abundancies will be appended in the "
-                                       "notes field.\n\nCurrent record is:\n")
-                        + QStringList{Text(set, "[PlotNumber]"), Text(set, "[Date]"), Text(set, "[SpeciesName]"),
-                                      Text(set, "[FieldName]"), Text(set, "[CollectionNumber]")}
-                              .join(u' ');
-        dlg.m_strComboNote = QStringLiteral("All doublets of the current record will be listed.\n");
-        dlg.m_pItems = &items;
-        dlg.m_nItems = n;
-        dlg.m_nSelection = 0;
-        dlg.m_strSection = QStringLiteral("SpeciesMergeRecords");
-        if (dlg.DoModal() != ui::Answer::Ok)
-            return;
-        const int row = dlg.m_nSelection >= 0 && dlg.m_nSelection < n ? dlg.m_nSelection : 0;
-        const QString otherId = items.GetCellText(row, 2);
-        if (!same->FindFirst("[ID]=" + otherId)) {
-            ui::Message(QStringLiteral("Error 152478: No record!"));
-            return;
-        }
         const bool cover = v.m_row.hasCover;
         QString notes = v.m_strNotes;
         auto join = [&notes](const QString& t) { notes = CRechenFunktionen::JoinWithSemicolon(notes, t); };

@@ -1,6 +1,6 @@
 #include "PhotographSheets.h"
 
-#include "Picture.h"
+#include "views/Picture.h"
 #include "PhotoPaths.h"
 
 #include "dao/Database.h"

@@ -6,7 +6,6 @@
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
 #include "frames/MainFrame.h"
-#include "plots/PlotsFormView.h"
 #include "views/RecordNavigation.h"
 
 #include "dao/Error.h"

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "PhotographSheets.h"
-#include "Picture.h"
+#include "views/Picture.h"
 #include "views/RecordViewKit.h"
 
 #include "dao/Recordset.h"

@@ -3,8 +3,6 @@
 #include "PhotographsFormView.h"
 
 #include "doc/KAVROBaseDoc.h"
-#include "plots/PlotsFormView.h"
-#include "taxa/WorkNamesFormView.h"
 #include "views/KeyRecords.h"
 
 #include "dao/Database.h"
@@ -61,7 +59,7 @@ void CPhotographsFormView::FillRecordFromView(int mode)
         names.Open();
         if (!names.FindFirst(QStringLiteral("[SpeciesName]='unspecified'"))) {
             names.AddNew();
-            CWorkNamesFormView::InitWorkNameRecord(3, names, nullptr);
+            kit::InitWorkNameRecord(3, names, nullptr);
             names.Update();
         }
     }

@@ -7,7 +7,7 @@
 // co-ordinate the user left alone keeps its stored value exactly.
 #pragma once
 
-#include "PlotCoordinates.h"
+#include "views/PlotCoordinates.h"
 
 #include "platform/DialogBase.h"
 

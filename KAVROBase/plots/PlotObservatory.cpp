@@ -1,6 +1,6 @@
 #include "PlotObservatory.h"
 
-#include "PlotsFormView.h"
+#include "views/PlotRecord.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -32,7 +32,7 @@ QString MakePlot(CPlotsSet& set, const QString& start, const QString& obsId, int
     plotgeo::Point centre = corner;
     plotgeo::MoveByMetres(centre.lat, centre.lon, ns / 2.0, we / 2.0);
     set.AddNew();
-    CPlotsFormView::InitPlotRecord(3, number, set, nullptr);
+    kit::InitPlotRecord(3, number, set, nullptr);
     const std::pair<const char*, dao::Value> values[] = {
         {"[PlotNumber]", dao::Value(number)},
         {"[KavObs]", dao::Value(obsId)},

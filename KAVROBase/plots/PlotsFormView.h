@@ -4,10 +4,10 @@
 // it binds to the document's plots set, which every plots view shares, and keeps a
 // changed state of its own (with the document's plots flag) from the first edit to the
 // save or the undo. New plot records of the whole program are made by MakeNewPlotNumber
-// and InitPlotRecord.
+// and the kit's InitPlotRecord.
 #pragma once
 
-#include "PlotCoordinates.h"
+#include "views/PlotCoordinates.h"
 #include "views/FormViewHeaderBar.h"
 
 #include "dao/Recordset.h"
@@ -83,11 +83,6 @@ public:
     // A plot number that no plot has: "unspecified" while free, else the first free
     // number counted up from "new00".
     static QString MakeNewPlotNumber();
-    // Fills the target's record being added or edited: mode 2 copies the source's current
-    // record, any other mode gives the defaults of a new plot (observatory "unknown",
-    // which is made when missing). [ID] and the scratch texts are not written.
-    static void InitPlotRecord(int mode, const QString& plotNumber, dao::Recordset& target,
-                               dao::Recordset* source);
     // Adds a new plot (3) or a copy of the current one (2) to the set and makes it the
     // current record, widening the set's filter by the temporary mark when the filter
     // would not show it. False after a message.

@@ -1,14 +1,16 @@
-// Plot records: the plot number and the field values of a new or copied plot (the one
-// place of the program that makes them), new, copy, save, undo, delete and close.
+// Plot records: the plot number of a new or copied plot (its field values are the kit's
+// InitPlotRecord), new, copy, save, undo, delete and close.
 #include "PlotsFormView.h"
 
 #include "PlotAdditionalPointsDlg.h"
+#include "PlotDeletion.h"
 
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
 #include "frames/MainFrame.h"
 #include "listview/ListViewFunctionsBB.h"
 #include "views/LinkedRecords.h"
+#include "views/PlotRecord.h"
 
 #include "dao/Error.h"
 #include "dialogs/DialogOnePassWord.h"
@@ -33,34 +35,6 @@ QString IdText(const dao::Recordset& set)
     return QString::number(set.GetFieldValue(QStringLiteral("[ID]")).ToLong());
 }
 
-// The columns a copy takes from its source unchanged.
-constexpr const char* kCopiedColumns[] = {
-    "[Date]", "[Country]", "[AdministrationUnit]", "[TypeOfPlot]", "[MarkCode]", "[Locality]",
-    "[BioGeo]", "[PointAccuracy]", "[GPSMap]", "[GridOfMap]", "[LatiDecimalDegreeCenterPoint]",
-    "[LongDecimalDegreeCenterPoint]", "[LatiDecimalDegreeCornerPoint]", "[LongDecimalDegreeCornerPoint]",
-    "[Altitude]", "[Exposition]", "[Inclination]", "[SlopeEl_ETerm]", "[SmallscEl_ETerm]",
-    "[SlopePosition]", "[SlopeComplexity]", "[SlopeShape]", "[LndscpEl_Height]", "[LndscpEl_Width]",
-    "[LndscpEl_Depth]", "[LndscpEl_Diameter]", "[SmallscEl_height]", "[SmallscEl_width]",
-    "[SmallscEl_depth]", "[SmallscEl_diameter]", "[NotesSmallscEl]", "[NotesGeneral]", "[HabitatType]",
-    "[Biome]", "[JokerA]", "[JokerB]", "[NotesLocalTopo]", "[NotesLandscape]", "[Foto]", "[SOTERUnitID]",
-    "[NumericOrder]", "[KavObs]", "[KavHa]", "[KavRank]", "[PlotSize]", "[PlotLength]",
-    "[GridResolution]", "[Selection]",
-};
-
-// The observatory of every new plot, made when missing.
-void EnsureUnknownObservatory()
-{
-    CObservatoriesSet obs;
-    obs.Open();
-    if ((obs.IsBOF() && obs.IsEOF()) || !obs.FindFirst(QStringLiteral("[ObservatoryID]='unknown'"))) {
-        obs.AddNew();
-        obs.SetFieldValue(QStringLiteral("[ObservatoryID]"), QStringLiteral("unknown"));
-        obs.SetFieldValue(QStringLiteral("[ObservatoryName]"), QStringLiteral("unknown"));
-        obs.Update();
-    }
-    obs.Close();
-}
-
 } // namespace
 
 // --- the makers of plot records ---
@@ -77,65 +51,15 @@ QString CPlotsFormView::MakeNewPlotNumber()
     return number;
 }
 
-void CPlotsFormView::InitPlotRecord(int mode, const QString& plotNumber, dao::Recordset& target,
-                                    dao::Recordset* source)
-{
-    target.SetFieldValue(QStringLiteral("[PlotNumber]"), plotNumber);
-    target.SetFieldValue(QStringLiteral("[PNRALT]"), QString());
-    if (mode == 2 && source) {
-        for (const char* column : kCopiedColumns) {
-            const QString name = QString::fromLatin1(column);
-            target.SetFieldValue(name, source->GetFieldValue(name));
-        }
-        for (const char* column : {"[Landscape]", "[LndscpEl_ETerm]"}) {
-            const QString name = QString::fromLatin1(column);
-            const QString value = source->GetFieldValue(name).ToText();
-            target.SetFieldValue(name, value.isEmpty() ? QStringLiteral("unknown") : value);
-        }
-    } else {
-        const QString unknown = QStringLiteral("unknown");
-        for (const char* column : {"[Country]", "[AdministrationUnit]", "[TypeOfPlot]", "[MarkCode]",
-                                   "[Landscape]", "[LndscpEl_ETerm]", "[SlopeEl_ETerm]", "[SmallscEl_ETerm]",
-                                   "[SlopePosition]", "[SlopeComplexity]", "[SlopeShape]"})
-            target.SetFieldValue(QString::fromLatin1(column), unknown);
-        for (const char* column : {"[Date]", "[Locality]", "[BioGeo]", "[PointAccuracy]", "[GPSMap]",
-                                   "[GridOfMap]", "[NotesSmallscEl]", "[NotesGeneral]", "[HabitatType]",
-                                   "[Biome]", "[JokerA]", "[JokerB]", "[NotesLocalTopo]", "[NotesLandscape]",
-                                   "[Foto]"})
-            target.SetFieldValue(QString::fromLatin1(column), QString());
-        for (const char* column : {"[LatiDecimalDegreeCenterPoint]", "[LongDecimalDegreeCenterPoint]",
-                                   "[LatiDecimalDegreeCornerPoint]", "[LongDecimalDegreeCornerPoint]",
-                                   "[LndscpEl_Height]", "[LndscpEl_Width]", "[LndscpEl_Depth]",
-                                   "[LndscpEl_Diameter]", "[SmallscEl_height]", "[SmallscEl_width]",
-                                   "[SmallscEl_depth]", "[SmallscEl_diameter]", "[NumericOrder]", "[PlotSize]",
-                                   "[PlotLength]"})
-            target.SetFieldValue(QString::fromLatin1(column), 0.0);
-        target.SetFieldValue(QStringLiteral("[Altitude]"), short(-999));
-        target.SetFieldValue(QStringLiteral("[Exposition]"), -1.0);
-        target.SetFieldValue(QStringLiteral("[Inclination]"), -1.0);
-        target.SetFieldValue(QStringLiteral("[SOTERUnitID]"), 0);
-        target.SetFieldValue(QStringLiteral("[KavHa]"), short(-1));
-        target.SetFieldValue(QStringLiteral("[KavRank]"), short(-1));
-        target.SetFieldValue(QStringLiteral("[GridResolution]"), 1.0);
-        target.SetFieldValue(QStringLiteral("[Selection]"), false);
-        EnsureUnknownObservatory();
-        target.SetFieldValue(QStringLiteral("[KavObs]"), unknown);
-    }
-    for (const char* column : {"[SelectionTemp]", "[SelectionTemp_2]"}) {
-        const QString name = QString::fromLatin1(column);
-        target.SetFieldValue(name, source ? source->GetFieldValue(name).ToBool() : false);
-    }
-}
-
 void CPlotsFormView::RegisterRecordMakers()
 {
     CListViewFunctionsBB::SetPlotNumberMaker([] { return MakeNewPlotNumber(); });
     CListViewFunctionsBB::SetPlotInitializer(
         [](int mode, const QString& plot, dao::Recordset& target, dao::Recordset* source) {
-            InitPlotRecord(mode, plot, target, source);
+            kit::InitPlotRecord(mode, plot, target, source);
         });
     linked::SetRecordInitializer(linked::kPlots, [](dao::Recordset& target, const QString& plot, const QString&) {
-        InitPlotRecord(3, plot, target, nullptr);
+        kit::InitPlotRecord(3, plot, target, nullptr);
     });
 }
 
@@ -162,7 +86,7 @@ bool CPlotsFormView::NewOrCopy(dao::Recordset& set, int mode)
         }
         try {
             set.Edit();
-            InitPlotRecord(mode, number, set, &source);
+            kit::InitPlotRecord(mode, number, set, &source);
             set.SetFieldValue(QStringLiteral("[SelectionTemp]"), true);
             set.Update();
         } catch (const dao::Error& e) {
@@ -462,26 +386,32 @@ void CPlotsFormView::OnUndoRecord()
     ShowRecord(m_pSet);
 }
 
+bool plots::ConfirmPlotDeletion(QWidget* parent, const QString& plotNumber)
+{
+    bool links = false;
+    if (!CPlotsFormView::CheckLinkedRecords(links, plotNumber, true))
+        return false;
+    if (!links)
+        return true;
+    for (;;) {
+        CDialogOnePassWord dlg(parent);
+        dlg.m_strCaption = QStringLiteral("Delete record");
+        dlg.m_strHeading = QStringLiteral("Do you really want to delete this record with all linked records?");
+        dlg.m_strInfo = QStringLiteral("Your password, please.\n(Type in 'Zapnik' to ensure your wish)");
+        if (dlg.DoModal() != ui::Answer::Ok)
+            return false;
+        if (dlg.m_strWord == QLatin1String("Zapnik"))
+            return true;
+        ui::Message(QStringLiteral("Error: The password is wrong."));
+    }
+}
+
 void CPlotsFormView::OnRemoveRecord()
 {
     if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
         return;
-    bool links = false;
-    if (!CheckLinkedRecords(links, m_pSet->m_PlotNumber, true))
+    if (!plots::ConfirmPlotDeletion(this, m_pSet->m_PlotNumber))
         return;
-    if (links) {
-        for (;;) {
-            CDialogOnePassWord dlg(this);
-            dlg.m_strCaption = QStringLiteral("Delete record");
-            dlg.m_strHeading = QStringLiteral("Do you really want to delete this record with all linked records?");
-            dlg.m_strInfo = QStringLiteral("Your password, please.\n") + QStringLiteral("(Type in 'Zapnik' to ensure your wish)");
-            if (dlg.DoModal() != ui::Answer::Ok)
-                return;
-            if (dlg.m_strWord == QLatin1String("Zapnik"))
-                break;
-            ui::Message(QStringLiteral("Error: The password is wrong."));
-        }
-    }
     try {
         // The relations take the plot's linked records with it, in one statement.
         if (!CCommonFunctions::DeleteCurrentRecord(*m_pSet, m_varBookmark, false, QString()))

@@ -1,5 +1,6 @@
 #include "PlotsListView.h"
 
+#include "PlotDeletion.h"
 #include "PlotsFormView.h"
 #include "analyse/listtools/ListSelectedFields.h"
 #include "analyse/listtools/ListTools.h"
@@ -13,7 +14,6 @@
 
 #include "dao/Error.h"
 #include "functions/CommonFunctions.h"
-#include "dialogs/DialogOnePassWord.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/RecordPositioning.h"
 #include "platform/Host.h"
@@ -176,22 +176,8 @@ void CPlotsListView::OnDeleteRecord()
         return;
     CListViewFunctions::TrySetBookmark(*set, m_list.varSelectedRow);
     const QString plot = set->GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
-    bool links = false;
-    if (!CPlotsFormView::CheckLinkedRecords(links, plot, true))
+    if (!plots::ConfirmPlotDeletion(this, plot))
         return;
-    if (links) {
-        for (;;) {
-            CDialogOnePassWord dlg(this);
-            dlg.m_strCaption = QStringLiteral("Delete record");
-            dlg.m_strHeading = QStringLiteral("Do you really want to delete this record with all linked records?");
-            dlg.m_strInfo = QStringLiteral("Your password, please.\n(Type in 'Zapnik' to ensure your wish)");
-            if (dlg.DoModal() != ui::Answer::Ok)
-                return;
-            if (dlg.m_strWord == QLatin1String("Zapnik"))
-                break;
-            ui::Message(QStringLiteral("Error: The password is wrong."));
-        }
-    }
     CListViewFunctions::DeleteCurrentRecord(this, m_list);
 }
 

@@ -6,7 +6,7 @@
 #include "views/ReleveCounts.h"
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
-#include "plots/PlotsFormView.h"
+#include "views/PlotRecord.h"
 #include "releves/reports/ReleveReports.h"
 #include "views/RecordFormUi.h"
 #include "views/RecordNavigation.h"
@@ -370,7 +370,7 @@ void CRelevesFormView::OnInitialUpdate()
         if (!m_pPlotsSet->FindFirst(QStringLiteral("[PlotNumber]='unspecified'"))) {
             CPlotsSet& target = m_pDocument->m_PlotsSet.IsOpen() ? m_pDocument->m_PlotsSet : *m_pPlotsSet;
             target.AddNew();
-            CPlotsFormView::InitPlotRecord(3, QStringLiteral("unspecified"), target, nullptr);
+            kit::InitPlotRecord(3, QStringLiteral("unspecified"), target, nullptr);
             target.Update();
             target.SetBookmark(target.GetLastModifiedBookmark());
         }

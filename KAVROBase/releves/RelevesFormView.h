@@ -10,7 +10,7 @@
 // pixels of the form's 8-point font), the grids start below its last row of buttons.
 #pragma once
 
-#include "photographs/Picture.h"
+#include "views/Picture.h"
 #include "views/FormViewHeaderBar.h"
 #include "views/RecordViewKit.h"
 

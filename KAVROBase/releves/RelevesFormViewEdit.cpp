@@ -151,21 +151,11 @@ void CRelevesFormView::OnCellEditorChange()
     }
     const bool anyText = c == 0 || (structure && r == kFreeTextRow) || (inventory && r == SpeciesSumRow());
     if (!anyText) {
-        bool point = false, ok = true;
+        // While typing, nothing and a lone point (blanks before) stand too.
         QString rest = text;
         while (!rest.isEmpty() && rest.front() == u' ')
             rest.remove(0, 1);
-        for (QChar ch : rest) {
-            if (ch.isDigit() && ch.unicode() < 128)
-                continue;
-            if (ch == u'.' && !point) {
-                point = true;
-                continue;
-            }
-            ok = false;
-            break;
-        }
-        if (!ok) {
+        if (!rest.isEmpty() && rest != QLatin1String(".") && !IsCellNumber(text)) {
             const int at = editor->selectionStart() >= 0 ? editor->selectionStart() : editor->cursorPosition();
             const QSignalBlocker block(editor);
             editor->setText(m_strCellEdit);

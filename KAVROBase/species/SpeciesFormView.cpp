@@ -2,11 +2,11 @@
 // record and the transfer of the form into a record.
 #include "SpeciesFormView.h"
 
+#include "SpeciesKitRow.h"
 #include "SpeciesTables.h"
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctions.h"
-#include "plots/PlotsFormView.h"
 #include "views/KeyRecords.h"
 #include "views/NewRecordPlot.h"
 
@@ -54,7 +54,7 @@ QString Cover(double v)
 
 } // namespace
 
-CSpeciesFormView::CSpeciesFormView() : m_kit(*this, *kit::ViewRowOf(kit::kSpecies))
+CSpeciesFormView::CSpeciesFormView() : m_kit(*this, kit::SpeciesRow())
 {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);

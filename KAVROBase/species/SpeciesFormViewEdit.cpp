@@ -7,7 +7,6 @@
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctionsBB.h"
-#include "plots/PlotsFormView.h"
 #include "speciesanalyses/SpeciesAnalyses.h"
 #include "views/KeyRecords.h"
 #include "views/LinkedRecords.h"

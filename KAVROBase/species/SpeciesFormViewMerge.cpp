@@ -6,15 +6,14 @@
 #include "SpeciesTables.h"
 
 #include "doc/KAVROBaseDoc.h"
+#include "views/Doublets.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
-#include "dialogs/DialogOneComboBox.h"
 #include "functions/RechenFunktionen.h"
 #include "platform/Host.h"
 #include "platform/Num.h"
 #include "schema/SpeciesSet.h"
-#include "tableau/Tableau.h"
 #include "tableau/Zelle.h"
 
 namespace {
@@ -51,42 +50,11 @@ void CSpeciesFormView::OnMergeRecords()
         return;
     }
     const int32_t currentId = m_pSet->m_ID;
-    CTableau rows;
-    int n = 0;
-    for (; !doublets.IsEOF(); doublets.MoveNext()) {
-        if (doublets.m_ID == currentId)
-            continue;
-        rows.SetCellText(n, 0, doublets.m_PlotNumber + " " + doublets.m_Date + " " + doublets.m_SpeciesName + " "
-                                   + doublets.m_FieldName + " " + doublets.m_CollectionNumber);
-        rows.SetCellText(n, 1, doublets.m_CollectionNumber);
-        rows.SetCellText(n, 2, QString::number(doublets.m_ID));
-        ++n;
-    }
-    if (n == 0) {
-        ui::Message(QStringLiteral("There are no doublets, sorry."));
+    QString doubletId;
+    if (!kit::ChooseDoublet(doublets, currentId,
+                            {m_strPlotNumber, m_strDate, m_strSpeciesName, m_strFieldName, m_strCollectionNumber}, 100,
+                            doubletId))
         return;
-    }
-    CDialogOneComboBox dlg;
-    dlg.m_strCaption = QStringLiteral("Merging of doublets");
-    dlg.m_strInfo = QStringLiteral("The function adds cover and abundance values. Original field names, collection "
-                                   "numbers, cover values>0, and not empty abundancies will be appended in the notes "
-                                   "field.\n\nCurrent record is:\n")
-                    + QStringList{m_strPlotNumber, m_strDate, m_strSpeciesName, m_strFieldName, m_strCollectionNumber}
-                          .join(u' ');
-    dlg.m_nComboTop = 100;
-    dlg.m_strComboNote = QStringLiteral("All doublets of the current record will be listed.\n");
-    dlg.m_pItems = &rows;
-    dlg.m_nItems = n;
-    dlg.m_nSelection = 0;
-    dlg.m_strSection = QStringLiteral("SpeciesMergeRecords");
-    if (dlg.DoModal() != ui::Answer::Ok)
-        return;
-    const int chosen = dlg.m_nSelection >= 0 && dlg.m_nSelection < n ? dlg.m_nSelection : 0;
-    const QString doubletId = rows.GetCellText(chosen, 2);
-    if (!doublets.FindFirst("[ID]=" + doubletId)) {
-        ui::Message(QStringLiteral("Error 152478: No record!"));
-        return;
-    }
     CSpeciesSet& d = doublets;
 
     // The notes: the current record's values, a line break, the doublet's values.

@@ -1,6 +1,7 @@
 // The synonyms form view: controls, display, the accepted-name assistance, record
 // editing, hints and the menu of resource 308.
 #include "SynonymsFormView.h"
+#include "TaxaKitRows.h"
 #include "views/RecordFormUi.h"
 #include "views/RecordViewKit.h"
 
@@ -48,7 +49,7 @@ QString Trimmed(const QString& t) { return t.trimmed(); }
 } // namespace
 
 CSynonymsFormView::CSynonymsFormView()
-    : m_kit(*this, *kit::ViewRowOf(kit::kSynonyms)),
+    : m_kit(*this, kit::SynonymsRow()),
       m_literature(*this, kLiteratureSpec, [this] { SetModified(m_bRecord, m_literature.Pending()); })
 {
     QFont font(QStringLiteral("Liberation Sans"));

@@ -3,6 +3,7 @@
 // TaxaFormViewEdit.cpp.
 #include "TaxaFormView.h"
 
+#include "TaxaKitRows.h"
 #include "TaxaTables.h"
 #include "TaxaTraits.h"
 #include "app/KAVROBaseApp.h"
@@ -74,7 +75,7 @@ bool IsRangeEdit(int id)
 } // namespace
 
 CTaxaFormView::CTaxaFormView()
-    : m_kit(*this, *kit::ViewRowOf(kit::kTaxa)),
+    : m_kit(*this, kit::TaxaRow()),
       m_distributions(*this, kDistributionSpec, [this] { SetModified(m_bRecord, m_bLiterature, m_distributions.Pending()); }),
       m_literature(*this, kLiteratureSpec, [this] { SetModified(m_bRecord, m_literature.Pending(), m_bDistribution); })
 {

@@ -2,6 +2,8 @@
 // to the records that cite it), undo, new, copy, delete, delete all shown, select /
 // unselect, the two bulk sub-list entries; the commands and the menu of resource 147.
 #include "TaxaFormView.h"
+
+#include "NameForms.h"
 #include "views/RecordFormUi.h"
 #include "views/RecordViewKit.h"
 
@@ -94,14 +96,7 @@ void CTaxaFormView::WriteValues(dao::Recordset& set, int mode)
 
 void CTaxaFormView::SendHint(int code)
 {
-    CZelle hint;
-    if (m_pSet && m_pSet->IsOpen() && !m_pSet->IsBOF() && !m_pSet->IsEOF()) {
-        hint.m_strSpeciesName = m_pSet->m_SpeciesName;
-        hint.m_nRecordID = m_pSet->m_ID;
-    }
-    hint.m_varBookmark = m_varBookmark;
-    if (m_pDoc)
-        m_pDoc->UpdateAllViews(this, code, &hint);
+    taxa::SendNameHint(this, m_pDoc, m_pSet, m_varBookmark, code);
 }
 
 bool CTaxaFormView::OnSave()

@@ -4,6 +4,8 @@
 // changes run in one transaction over a working set opened with the view's filter.
 #include "TaxaFormView.h"
 
+#include "NameForms.h"
+
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
 #include "frames/MainFrame.h"
@@ -331,13 +333,7 @@ void CTaxaFormView::OnFindInvalidSpeciesNames()
             QStringLiteral("UPDATE [Taxa] SET [Selection]=False"));
         if (!done)
             return;
-        m_pSet->Requery();
-        m_strRecordCount = QString::number(m_pSet->GetRecordCount());
-        if (!m_pSet->IsBOF() && !m_pSet->IsEOF()) {
-            m_pSet->MoveFirst();
-            m_varBookmark = m_pSet->GetBookmark();
-        }
-        ShowRecord();
+        taxa::RequeryShowingFirst(*this);
         SendHint(CH_COPY);
     }
     ui::Message(QStringLiteral("Done"));

@@ -1,6 +1,9 @@
 // The work-names form view: controls, display, record editing with the rename carried to
 // the records that use a name, hints and the menu of resource 161.
 #include "WorkNamesFormView.h"
+
+#include "NameForms.h"
+#include "TaxaKitRows.h"
 #include "views/RecordFormUi.h"
 #include "views/RecordViewKit.h"
 
@@ -41,7 +44,7 @@ void SetParts(dao::Recordset& set, const QString& name)
 
 } // namespace
 
-CWorkNamesFormView::CWorkNamesFormView() : m_kit(*this, *kit::ViewRowOf(kit::kWorkNames))
+CWorkNamesFormView::CWorkNamesFormView() : m_kit(*this, kit::WorkNamesRow())
 {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
@@ -182,20 +185,6 @@ void CWorkNamesFormView::OnControlEdited(int)
 
 // --- records ---
 
-void CWorkNamesFormView::InitWorkNameRecord(int mode, dao::Recordset& target, dao::Recordset* source)
-{
-    if (mode == 2 && source) {
-        target.SetFieldValue(QStringLiteral("[SpeciesName]"), source->GetFieldValue(QStringLiteral("[SpeciesName]")));
-        target.SetFieldValue(QStringLiteral("[Selection]"), source->GetFieldValue(QStringLiteral("[Selection]")));
-    } else {
-        target.SetFieldValue(QStringLiteral("[SpeciesName]"), dao::Value(QStringLiteral("unspecified")));
-        target.SetFieldValue(QStringLiteral("[Selection]"), dao::Value(false));
-    }
-    for (const char* mark : {"[SelectionTemp]", "[SelectionTemp_2]"})
-        target.SetFieldValue(QString::fromLatin1(mark),
-                             source ? source->GetFieldValue(QString::fromLatin1(mark)) : dao::Value(false));
-}
-
 void CWorkNamesFormView::WriteValues(dao::Recordset& set)
 {
     m_strName = m_strName.trimmed();
@@ -209,14 +198,7 @@ void CWorkNamesFormView::WriteValues(dao::Recordset& set)
 
 void CWorkNamesFormView::SendHint(int code)
 {
-    CZelle hint;
-    if (m_pSet && m_pSet->IsOpen() && !m_pSet->IsBOF() && !m_pSet->IsEOF()) {
-        hint.m_strSpeciesName = m_pSet->m_SpeciesName;
-        hint.m_nRecordID = m_pSet->m_ID;
-    }
-    hint.m_varBookmark = m_varBookmark;
-    if (m_pDoc)
-        m_pDoc->UpdateAllViews(this, code, &hint);
+    taxa::SendNameHint(this, m_pDoc, m_pSet, m_varBookmark, code);
 }
 
 bool CWorkNamesFormView::StoreNewName(int32_t id, const QString& oldName, const QString& newName)

@@ -53,8 +53,6 @@ public:
     // Gives the record of the id the new name, with the records that use the old one;
     // false (after its message) when another record has the name.
     bool StoreNewName(int32_t id, const QString& oldName, const QString& newName);
-    // Fills the record a caller adds or edits: mode 2 from the source, else "unspecified".
-    static void InitWorkNameRecord(int mode, dao::Recordset& target, dao::Recordset* source);
 
     // --- tools ---
     void OnDeleteUnusedRecords();

@@ -5,6 +5,7 @@
 #include "WorkNamesFormView.h"
 
 #include "CsvImportLines.h"
+#include "NameForms.h"
 
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
@@ -585,13 +586,7 @@ int CWorkNamesFormView::AddSimulatedNames(const QStringList& names)
             return -1;
         }
     }
-    m_pSet->Requery();
-    m_strRecordCount = QString::number(m_pSet->GetRecordCount());
-    if (!m_pSet->IsBOF() && !m_pSet->IsEOF()) {
-        m_pSet->MoveFirst();
-        m_varBookmark = m_pSet->GetBookmark();
-    }
-    ShowRecord();
+    taxa::RequeryShowingFirst(*this);
     SendHint(CH_EDIT_MANY);
     if (skipped > 0)
         ui::Message(QString::number(skipped) + QStringLiteral(" of the simulated names are work names already ")

@@ -1,11 +1,16 @@
 #include "KeyRecords.h"
 
-#include "plots/PlotsFormView.h"
+#include "PlotRecord.h"
+#include "RecordViewKit.h"
 
+#include "dao/Error.h"
+#include "framework/Document.h"
+#include "platform/Host.h"
 #include "schema/PlotsSet.h"
 #include "schema/RelevesSet.h"
 #include "schema/WorkNamesSet.h"
 #include "services/StammDatenFunktionen.h"
+#include "tableau/Zelle.h"
 
 namespace kit {
 
@@ -18,7 +23,7 @@ void EnsurePlotRecord(const QString& plot)
     plots.Open();
     if (plots.IsEOF()) {
         plots.AddNew();
-        CPlotsFormView::InitPlotRecord(3, plot, plots, nullptr);
+        kit::InitPlotRecord(3, plot, plots, nullptr);
         plots.Update();
     }
 }
@@ -72,6 +77,47 @@ void RegisterWorkName(const QString& name, const char* pickFlag)
         names.Update();
     }
     names.Close();
+}
+
+bool EnsureNewOnPickList(dao::Recordset& pickList, const char* pickFlag, const QString& addError,
+                         const QString& editError, const QString& missing, CDocument* document, CView* sender)
+{
+    if (pickList.FindFirst(QStringLiteral("[SpeciesName]='new'")))
+        return true;
+    int code = CH_KEY;
+    try {
+        CWorkNamesSet names;
+        names.Open();
+        code = names.FindFirst(QStringLiteral("[SpeciesName]='new'")) ? CH_EDIT_ONE : CH_KEY;
+        names.Close();
+        RegisterWorkName(QStringLiteral("new"), pickFlag);
+        pickList.Requery();
+    } catch (const dao::Error& e) {
+        ui::Message((code == CH_KEY ? addError : editError) + u'\n' + e.Description());
+        return false;
+    }
+    CZelle hint = WorkNameHint(QStringLiteral("new"));
+    if (document)
+        document->UpdateAllViews(sender, code, &hint);
+    if (!pickList.FindFirst(QStringLiteral("[SpeciesName]='new'"))) {
+        ui::Message(missing);
+        return false;
+    }
+    return true;
+}
+
+void InitWorkNameRecord(int mode, dao::Recordset& target, dao::Recordset* source)
+{
+    if (mode == 2 && source) {
+        target.SetFieldValue(QStringLiteral("[SpeciesName]"), source->GetFieldValue(QStringLiteral("[SpeciesName]")));
+        target.SetFieldValue(QStringLiteral("[Selection]"), source->GetFieldValue(QStringLiteral("[Selection]")));
+    } else {
+        target.SetFieldValue(QStringLiteral("[SpeciesName]"), dao::Value(QStringLiteral("unspecified")));
+        target.SetFieldValue(QStringLiteral("[Selection]"), dao::Value(false));
+    }
+    for (const char* mark : {"[SelectionTemp]", "[SelectionTemp_2]"})
+        target.SetFieldValue(QString::fromLatin1(mark),
+                             source ? source->GetFieldValue(QString::fromLatin1(mark)) : dao::Value(false));
 }
 
 } // namespace kit

@@ -2,6 +2,7 @@
 // RecordViewKitFilters.cpp.
 #include "RecordViewKit.h"
 
+#include "PlotRecord.h"
 #include "RecordNavigation.h"
 #include "analyse/listtools/ListSelectedFields.h"
 #include "analyse/listtools/ListTools.h"
@@ -9,7 +10,6 @@
 #include "doc/KAVROBaseDoc.h"
 #include "frames/MainFrame.h"
 #include "listview/ListViewFunctions.h"
-#include "plots/PlotsFormView.h"
 
 #include "dao/Error.h"
 #include "dao/Transaction.h"
@@ -28,7 +28,6 @@
 #include "services/StammDatenFunktionen.h"
 #include "tableau/Tableau.h"
 #include "tableau/Zelle.h"
-#include "taxa/TaxaKitRows.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -160,43 +159,6 @@ const std::vector<CommandRow>& CommandTable()
 namespace {
 
 using HF = HintField;
-
-const KitViewRow kSpeciesRow = {
-    kSpecies, "CSpeciesFormView", "CSpeciesListView", "Species", "[Species]",
-    &CDBStructureFunctions::FieldCatalogSpecies, "Error 687351: Something wrong.",
-    "Error 172274: Case not mentioned so long",
-    /*cautionTest*/ true, /*noFilterAfterSelect*/ true, /*selectByBoolField*/ false, CH_FILTER,
-    CH_EDIT_MANY, /*pageFromSpeciesList*/ true, /*moveAfterRandom*/ false,
-    /*noFilterByBoolField*/ true, /*extendedProfileOnFail*/ true,
-    {
-        {HF::PlotNumber, HF::Date, HF::SpeciesName, HF::CollectionNumber},
-        {HF::Id, HF::PlotNumber, HF::Date, HF::SpeciesName, HF::CollectionNumber, HF::FieldName},
-        {HF::Id, HF::PlotNumber},
-        {HF::Id, HF::PlotNumber, HF::Date, HF::SpeciesName, HF::Filter},
-        {HF::Id, HF::PlotNumber, HF::Date, HF::SpeciesName},
-    },
-    {
-        {"[Plots]", {"[PlotNumber]"}},
-        {"[Releves]", {"[PlotNumber]", "[Date]"}},
-        {"[Individuals]", {"[PlotNumber]", "[Date]", "[SpeciesName]"}},
-        {"[Habitats]", {"[PlotNumber]", "[Date]"}},
-        {"[LandUses]", {"[PlotNumber]", "[Date]"}},
-        {"[Specimens]", {"[CollectionNumber]"}},
-        {"[Taxa]", {"[SpeciesName]"}},
-        {"[Photographs]", {"[SpeciesName]"}},
-        {"[Genera]", {}, "UPDATE [Species],[Taxa],[Genera] SET [Species].[",
-         " AND [Genera].[Genus]=[Taxa].[Genus] AND [Species].[SpeciesName]=[Taxa].[SpeciesName]",
-         "Error 628671: Query failed.\n"},
-        {"[Families]", {}, "UPDATE [Species],[Taxa],[Genera],[Families] SET [Species].[",
-         " AND [Families].[Family]=[Genera].[Family] AND [Genera].[Genus]=[Taxa].[Genus] "
-         "AND [Species].[SpeciesName]=[Taxa].[SpeciesName]",
-         "Error 728672: Query failed.\n"},
-        {"[Orders]", {}, "UPDATE [Species],[Taxa],[Genera],[Families],[Orders] SET [Species].[",
-         " AND [Orders].[Order]=[Families].[Order] AND [Families].[Family]=[Genera].[Family] "
-         "AND [Genera].[Genus]=[Taxa].[Genus] AND [Species].[SpeciesName]=[Taxa].[SpeciesName]",
-         "Error 636761: Query failed.\n"},
-    },
-};
 
 QString Field(dao::Recordset& set, const char* name)
 {
@@ -447,7 +409,7 @@ bool EnsureUnspecifiedPlot(CPlotsSet* shown)
         return false;
     CPlotsSet& target = shown && shown->IsOpen() ? *shown : plots;
     target.AddNew();
-    CPlotsFormView::InitPlotRecord(3, QStringLiteral("unspecified"), target, nullptr);
+    kit::InitPlotRecord(3, QStringLiteral("unspecified"), target, nullptr);
     target.Update();
     return true;
 }
@@ -519,17 +481,6 @@ void Guarded(const std::function<void()>& body)
 void OnGuardedCommand(CCmdTarget& target, int id, std::function<void()> handler)
 {
     target.OnCommand(id, [handler = std::move(handler)] { Guarded(handler); });
-}
-
-const KitViewRow* ViewRowOf(ViewIndex index)
-{
-    switch (index) {
-    case kSpecies: return &kSpeciesRow;
-    case kTaxa: return &TaxaRow();
-    case kSynonyms: return &SynonymsRow();
-    case kWorkNames: return &WorkNamesRow();
-    default: return nullptr;
-    }
 }
 
 CRecordViewKit::CRecordViewKit(IRecordForm& form, const KitViewRow& row) : m_form(form), m_row(row) {}

@@ -233,9 +233,6 @@ std::vector<ViewCommand<V>> BulkEditRows()
     };
 }
 
-// The rows of the views built so far; null for a view without a row yet.
-const KitViewRow* ViewRowOf(ViewIndex index);
-
 // What a form view gives the kit.
 class IRecordForm {
 public:

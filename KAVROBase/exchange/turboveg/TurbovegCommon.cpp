@@ -4,7 +4,7 @@
 #include "dao/Recordset.h"
 #include "functions/CommonFunctions.h"
 #include "functions/RechenFunktionen.h"
-#include "plots/PlotCoordinates.h"
+#include "views/PlotCoordinates.h"
 #include "platform/Host.h"
 #include "platform/Num.h"
 

@@ -8,6 +8,7 @@
 #include "exchange/turboveg/TurbovegCommon.h"
 
 #include "plots/PlotsFormView.h"
+#include "views/PlotRecord.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -371,7 +372,7 @@ void ReportImport::NewReleve(const QString& number)
     CPlotsSet& plots = *m_plots;
     try {
         plots.AddNew();
-        CPlotsFormView::InitPlotRecord(3, number, plots, nullptr);
+        kit::InitPlotRecord(3, number, plots, nullptr);
         plots.Update();
     } catch (const dao::Error& e) {
         plots.CancelUpdate();

@@ -10,7 +10,7 @@
 #include "exchange/turboveg/TurbovegXmlReading.h"
 
 #include "analyse/listtools/ProgressStep.h"
-#include "plots/PlotsFormView.h"
+#include "views/PlotRecord.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -752,7 +752,7 @@ void XmlImport::WriteReleve()
         CPlotsSet& plots = *m_plots;
         try {
             plots.AddNew();
-            CPlotsFormView::InitPlotRecord(3, h.releveNr, plots, nullptr);
+            kit::InitPlotRecord(3, h.releveNr, plots, nullptr);
             auto text = [&](const char* column, const QString& value) {
                 if (!value.isEmpty())
                     plots.SetFieldValue(QLatin1String(column), value);

@@ -129,7 +129,7 @@ void OnDominantFamilies(CPlotsFormView& view, bool cover)
                        .arg(quoted));
         const QString value = cover ? QStringLiteral("SUM(IIf([Species].[Birdview] Is Null,0,[Species].[Birdview]))")
                                     : QStringLiteral("COUNT(DISTINCT [Species].[SpeciesName])");
-        speciesanalyses::lists::ForEachRow(
+        kit::ForEachRow(
             db,
             QStringLiteral("SELECT [Genera].[Family], %1 FROM [Species],[Taxa],[Genera] WHERE %2 GROUP BY [Genera].[Family]")
                 .arg(value, chain),
@@ -149,7 +149,7 @@ void OnDominantFamilies(CPlotsFormView& view, bool cover)
             if (total < 0.0000001)
                 total = 1.0;
         }
-        speciesanalyses::lists::ForEachRow(work.Db(), ranked, [&](const dao::Recordset& rs) {
+        kit::ForEachRow(work.Db(), ranked, [&](const dao::Recordset& rs) {
             ++row;
             PutCell(result, row, 0, id);
             PutCell(result, row, 1, rs.GetFieldValue(1).ToText());

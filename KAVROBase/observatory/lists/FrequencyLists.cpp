@@ -156,12 +156,7 @@ bool AskObservatories(const QString& section, const QString& caption, const QStr
     dlg.m_strHelpTopic = helpTopic;
     dlg.m_strInfo = QStringLiteral("\n\nThe function provides a list of frequencies of ") + what
                     + QStringLiteral(" found on one or more observatories regardless which year.");
-    dlg.m_strNote = QStringLiteral("Type in the ids of observatories you want to be analysed, for example\n"
-                                   "'10;11;22' means the observatories 10, 11, and 22 (';' separates single items)\n"
-                                   "'10:22' means all observatories between 10 and 22 (':' indicates a range)\n"
-                                   "Semicolons and colons may be mixed: '1:10;25;27;31:37'.\n"
-                                   "If you want all observatories in the database, set 0:100\n"
-                                   "(if 100 is larger than the maximum id number)");
+    dlg.m_strNote = ObservatoriesEntryNote();
     dlg.m_strValue = profile.GetString(section, QStringLiteral("Entry"), QString());
     dlg.m_bShowPreview = 1;
     dlg.m_bPreview = ProfileFlag(profile, section, QStringLiteral("Preview"), QStringLiteral("true"));

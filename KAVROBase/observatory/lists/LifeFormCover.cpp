@@ -143,12 +143,7 @@ void ListLifeFormCoverPerObservatory(CPlotsSet&, CView* sender, CDocument* docum
     dlg.m_strInfo = QStringLiteral("\n\nThe function provides a list of cover values of species grouped by life forms found on "
                                    "one or more observatories regardless which year.");
     dlg.m_strLabel = QStringLiteral("Observatory ID(s)");
-    dlg.m_strNote = QStringLiteral("Type in the ids of observatories you want to be analysed, for example\n"
-                                   "'10;11;22' means the observatories 10, 11, and 22 (';' separates single items)\n"
-                                   "'10:22' means all observatories between 10 and 22 (':' indicates a range)\n"
-                                   "Semicolons and colons may be mixed: '1:10;25;27;31:37'.\n"
-                                   "If you want all observatories in the database, set 0:100\n"
-                                   "(if 100 is larger than the maximum id number)");
+    dlg.m_strNote = ObservatoriesEntryNote();
     dlg.m_strValue = profile.GetString(kSection, QStringLiteral("Entry"), QString());
     dlg.m_strValueTwo = profile.GetString(kSection, QStringLiteral("EditFieldThree"), QString());
     dlg.m_strCheckOne = QStringLiteral("100m² (10mx10m) plots with total cover >0");
@@ -220,7 +215,7 @@ void ListLifeFormCoverPerObservatory(CPlotsSet&, CView* sender, CDocument* docum
     std::vector<Record> records;
     for (const QString& id : observatories) {
         const size_t before = records.size();
-        speciesanalyses::lists::ForEachRow(
+        kit::ForEachRow(
             db,
             QStringLiteral("SELECT [Species].[SpeciesName],[Plots].[KavObs],[Species].[PlotNumber],[Species].[Date],"
                            "[Plots].[PlotSize],[Species].[Birdview],[Taxa].[LifeForm] FROM ([Species] INNER JOIN [Plots] "
@@ -383,14 +378,14 @@ void ListLifeFormCoverPerObservatory(CPlotsSet&, CView* sender, CDocument* docum
             select += QStringLiteral(",[meanTotalCover]");
     }
     select += QStringLiteral(" FROM [Z_O_Results] ORDER BY [rowid]");
-    speciesanalyses::lists::ForEachRow(w, select, [&](const dao::Recordset& rs) {
+    kit::ForEachRow(w, select, [&](const dao::Recordset& rs) {
         ++row;
         RowRect rect{0, 20 * (row + 1), 0, 20 * (row + 2)};
         const QString id = rs.GetFieldValue(0).ToText();
         const auto whole = [&](int i) { return rs.GetFieldValue(i).IsEmptyOrNull() ? 0 : int(rs.GetFieldValue(i).ToLong()); };
         const auto real = [&](int i) { return rs.GetFieldValue(i).IsEmptyOrNull() ? 0.0 : rs.GetFieldValue(i).ToDouble(); };
         QString name;
-        speciesanalyses::lists::ForEachRow(
+        kit::ForEachRow(
             names,
             QStringLiteral("SELECT [ObservatoryName] FROM [Observatories] WHERE [ObservatoryID]=%1 ORDER BY [ID]").arg(dao::QuoteText(id)),
             [&](const dao::Recordset& o) {

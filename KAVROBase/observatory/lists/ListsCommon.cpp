@@ -38,6 +38,16 @@ bool ProfileFlag(const Profile& profile, const QString& section, const QString& 
     return profile.GetString(section, key, defaultValue) == QLatin1String("true");
 }
 
+QString ObservatoriesEntryNote()
+{
+    return QStringLiteral("Type in the ids of observatories you want to be analysed, for example\n"
+                          "'10;11;22' means the observatories 10, 11, and 22 (';' separates single items)\n"
+                          "'10:22' means all observatories between 10 and 22 (':' indicates a range)\n"
+                          "Semicolons and colons may be mixed: '1:10;25;27;31:37'.\n"
+                          "If you want all observatories in the database, set 0:100\n"
+                          "(if 100 is larger than the maximum id number)");
+}
+
 QStringList ObservatoriesOfEntry(const QString& entry)
 {
     dao::Database db;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "analyse/listtools/WorkDatabase.h"
-#include "speciesanalyses/lists/ListsInt.h"
+#include "views/QueryRows.h"
 
 #include "dao/Database.h"
 #include "functions/CommonFunctions.h"
@@ -36,6 +36,8 @@ bool ProfileFlag(const Profile& profile, const QString& section, const QString& 
 // The observatories of an entry ("10;11;22", "10:22", "1:10;25"), in the order found,
 // each taken once even when the entry names it twice.
 QStringList ObservatoriesOfEntry(const QString& entry);
+// The note under the observatories entry of the list dialogs.
+QString ObservatoriesEntryNote();
 
 // The output file of a run without preview (ChooseExportFileName, asked again while the
 // answer is empty); empty after Cancel.

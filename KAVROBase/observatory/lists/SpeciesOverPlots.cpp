@@ -36,7 +36,7 @@ void AddItemNames(const QString& from, const QString& to, QStringList& species)
     }
     dao::Database db;
     db.Open(dao::CurrentDatabasePath(), false, true);
-    speciesanalyses::lists::ForEachRow(
+    kit::ForEachRow(
         db,
         QStringLiteral("SELECT [SpeciesName] FROM [WorkNames] WHERE [SpeciesName]>=%1 AND [SpeciesName]<=%2 "
                        "GROUP BY [SpeciesName] ORDER BY [SpeciesName]")
@@ -74,7 +74,7 @@ int CollectCells(const QString& sort, const QString& filter, const QStringList& 
     for (int s = 0; s < species.size(); ++s) {
         // The first record (by [ID]) of the species on each plot.
         QHash<QString, double> first;
-        speciesanalyses::lists::ForEachRow(
+        kit::ForEachRow(
             db,
             QStringLiteral("SELECT [PlotNumber],[Birdview] FROM [Species] WHERE [SpeciesName]=%1 ORDER BY [ID]")
                 .arg(dao::QuoteText(species[s])),

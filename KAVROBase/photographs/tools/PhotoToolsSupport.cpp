@@ -3,7 +3,6 @@
 #include "views/RecordViewKit.h"
 
 #include "app/KAVROBaseApp.h"
-#include "plots/PlotsFormView.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"

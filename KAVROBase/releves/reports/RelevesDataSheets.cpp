@@ -4,7 +4,7 @@
 #include "analyse/listtools/ProgressStep.h"
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
-#include "plots/PlotCoordinates.h"
+#include "views/PlotCoordinates.h"
 #include "releves/RelevesFormView.h"
 
 #include "dialogs/DialogInfo.h"

@@ -7,7 +7,7 @@
 
 #include "releves/RelevesFormView.h"
 #include "releves/tools/RelevesToolsInt.h"
-#include "plots/PlotsFormView.h"
+#include "views/PlotRecord.h"
 #include "views/BackupQuestion.h"
 #include "views/ImportRows.h"
 
@@ -177,7 +177,7 @@ Result ImportRows(int kind, int columnCount, CCommonFunctions::ImportSource& sou
                         plots.Open();
                     if (plots.IsEOF()) {
                         plots.AddNew();
-                        CPlotsFormView::InitPlotRecord(3, plot, plots, nullptr);
+                        kit::InitPlotRecord(3, plot, plots, nullptr);
                         plots.Update();
                     }
                     knownPlots.insert(Key(plot));

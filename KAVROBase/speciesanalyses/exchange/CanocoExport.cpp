@@ -9,7 +9,7 @@
 #include "ExchangeFiles.h"
 #include "PlotDateConstellations.h"
 
-#include "exchange/DialogColumnDef.h"
+#include "DialogColumnDef.h"
 #include "species/SpeciesFormView.h"
 
 #include "app/KAVROBaseApp.h"

@@ -7,7 +7,7 @@
 #include "ExchangeFiles.h"
 #include "PlotDateConstellations.h"
 
-#include "exchange/DialogCornell.h"
+#include "DialogCornell.h"
 #include "species/SpeciesFormView.h"
 
 #include "app/KAVROBaseApp.h"

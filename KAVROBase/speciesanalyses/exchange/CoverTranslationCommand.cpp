@@ -1,6 +1,6 @@
 #include "SpeciesExchange.h"
 
-#include "exchange/DialogCoverTransPattern.h"
+#include "DialogCoverTransPattern.h"
 
 namespace speciesanalyses::exchange {
 

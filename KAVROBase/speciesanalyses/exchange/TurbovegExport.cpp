@@ -7,7 +7,7 @@
 
 #include "ExchangeFiles.h"
 
-#include "exchange/DialogTVExport.h"
+#include "DialogTVExport.h"
 #include "species/SpeciesFormView.h"
 
 #include "app/KAVROBaseApp.h"

@@ -132,15 +132,6 @@ QString PlotSizeLabel(double size, double length, bool exact)
 
 namespace speciesanalyses::lists {
 
-void ForEachRow(dao::Database& db, const QString& sql, const std::function<void(const dao::Recordset&)>& row)
-{
-    dao::Recordset rs(&db);
-    rs.Open(dao::dbOpenSnapshot, sql, dao::dbReadOnly);
-    for (; !rs.IsEOF(); rs.MoveNext())
-        row(rs);
-    rs.Close();
-}
-
 Lookup::Lookup(dao::Database& db, const QString& table, const QString& keyField, const QString& fields)
     : m_db(db),
       m_sql(QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM [") + table + QStringLiteral("] WHERE ") + keyField

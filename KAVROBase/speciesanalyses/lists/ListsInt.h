@@ -1,4 +1,4 @@
-// Reading helpers of the lists: a query walked row by row, and look-ups of the first
+// Reading helpers of the lists: a query walked row by row (the kit's), and look-ups of the first
 // record of a table by one key (first by [ID], the key compared as the engine compares),
 // cached for the command's run.
 #pragma once
@@ -6,6 +6,8 @@
 #include "dao/Database.h"
 #include "dao/Recordset.h"
 #include "dao/Value.h"
+
+#include "views/QueryRows.h"
 
 #include "platform/Host.h"
 #include "tableau/Tableau.h"
@@ -35,8 +37,7 @@ private:
     void Open();
 };
 
-// Runs the query read-only and calls row for each record.
-void ForEachRow(dao::Database& db, const QString& sql, const std::function<void(const dao::Recordset&)>& row);
+using kit::ForEachRow;
 
 class Lookup {
 public:

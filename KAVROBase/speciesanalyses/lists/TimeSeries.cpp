@@ -8,7 +8,7 @@
 
 #include "analyse/commands/AnalysisCommon.h"
 #include "species/SpeciesFormView.h"
-#include "exchange/DialogDynamicColumnDef.h"
+#include "speciesanalyses/exchange/DialogDynamicColumnDef.h"
 
 #include "dao/Database.h"
 #include "platform/Host.h"

@@ -8,7 +8,7 @@
 #include "analyse/view/AnalyseView.h"
 #include "individuals/IndividualsFormView.h"
 #include "individuals/IndividualsGridInt.h"
-#include "observatory/lists/DialogSpeciesAreal.h"
+#include "individuals/DialogSpeciesAreal.h"
 
 #include "dialogs/DialogCrossTableDef.h"
 #include "dialogs/DialogInfo.h"

@@ -6,7 +6,7 @@
 
 #include "analyse/view/AnalyseView.h"
 #include "doc/KAVROBaseDoc.h"
-#include "observatory/lists/DialogSpeciesAreal.h"
+#include "individuals/DialogSpeciesAreal.h"
 
 #include "dialogs/CrossQueryDialog.h"
 #include "dialogs/DialogSelect.h"

@@ -2,7 +2,7 @@
 // each column in its own format, samples without habitat record, and the column dialog.
 #include "ExchangeFixture.h"
 
-#include "exchange/DialogColumnDef.h"
+#include "speciesanalyses/exchange/DialogColumnDef.h"
 
 #include "app/KAVROBaseApp.h"
 #include "platform/Profile.h"

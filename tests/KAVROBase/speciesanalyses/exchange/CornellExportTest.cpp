@@ -3,7 +3,7 @@
 // options dialog.
 #include "ExchangeFixture.h"
 
-#include "exchange/DialogCornell.h"
+#include "speciesanalyses/exchange/DialogCornell.h"
 
 #include "app/KAVROBaseApp.h"
 #include "platform/Profile.h"

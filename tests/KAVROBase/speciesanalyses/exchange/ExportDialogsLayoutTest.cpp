@@ -2,11 +2,11 @@
 // inside the window and no caption is cut.
 #include "ExchangeFixture.h"
 
-#include "exchange/DialogColumnDef.h"
-#include "exchange/DialogCornell.h"
-#include "exchange/DialogCoverTransPattern.h"
-#include "exchange/DialogDynamicColumnDef.h"
-#include "exchange/DialogTVExport.h"
+#include "speciesanalyses/exchange/DialogColumnDef.h"
+#include "speciesanalyses/exchange/DialogCornell.h"
+#include "speciesanalyses/exchange/DialogCoverTransPattern.h"
+#include "speciesanalyses/exchange/DialogDynamicColumnDef.h"
+#include "speciesanalyses/exchange/DialogTVExport.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

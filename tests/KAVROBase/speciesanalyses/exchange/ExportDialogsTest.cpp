@@ -1,8 +1,8 @@
 // The cover translation pattern and the dynamic column dialog through the scripted host.
 #include "ExchangeFixture.h"
 
-#include "exchange/DialogCoverTransPattern.h"
-#include "exchange/DialogDynamicColumnDef.h"
+#include "speciesanalyses/exchange/DialogCoverTransPattern.h"
+#include "speciesanalyses/exchange/DialogDynamicColumnDef.h"
 
 #include "app/KAVROBaseApp.h"
 #include "platform/Profile.h"

@@ -2,7 +2,7 @@
 // leave no file.
 #include "ExchangeFixture.h"
 
-#include "exchange/DialogTVExport.h"
+#include "speciesanalyses/exchange/DialogTVExport.h"
 
 #include "app/KAVROBaseApp.h"
 #include "platform/Profile.h"

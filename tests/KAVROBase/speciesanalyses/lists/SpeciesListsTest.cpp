@@ -12,7 +12,7 @@
 #include "dialogs/DialogOneComboBox.h"
 #include "dialogs/DialogOneEditField.h"
 #include "dialogs/DialogSelectFile.h"
-#include "exchange/DialogDynamicColumnDef.h"
+#include "speciesanalyses/exchange/DialogDynamicColumnDef.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Profile.h"
 #include "support/TempDir.h"

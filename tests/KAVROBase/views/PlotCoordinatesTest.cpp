@@ -1,6 +1,6 @@
 // Leaving the co-ordinate fields: each case types one text into one field of a group
 // that shows a known value and checks what the group holds afterwards.
-#include "plots/PlotCoordinates.h"
+#include "views/PlotCoordinates.h"
 
 #include "support/ScopedScriptedHost.h"
 

@@ -1,14 +1,13 @@
 #include "FieldFormView.h"
 
+#include "KeyRecords.h"
+#include "LinkedRecords.h"
+#include "RecordViewKit.h"
 #include "analyse/listtools/ListTools.h"
-#include "views/RecordViewKit.h"
 #include "analyse/view/SendResult.h"
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctions.h"
-#include "plots/PlotsFormView.h"
-#include "views/KeyRecords.h"
-#include "views/LinkedRecords.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -121,6 +120,20 @@ CtrlRow CFieldFormView::ColumnDropList(const FieldColumn& c, const QString& labe
 {
     const size_t i = static_cast<size_t>(&c - m_columns.data());
     return ctl::DropList(c.control, label, &m_text[i], std::move(items), flags);
+}
+
+std::vector<CtrlRow> CFieldFormView::GeneralDataRows()
+{
+    using namespace ctl;
+    return {
+        Group(QStringLiteral("General data")),
+        Edit(IDC_PLOT_NUMBER, "Plot number", &m_strPlotNumber, {}, kCtrlDisabled),
+        Edit(IDC_DATE, "Date", &m_strDate, {}, kCtrlDisabled | kCtrlSameRow),
+        Edit(IDC_RELEVE_NUMBER, "Releve number", &m_strReleveNumber, {}, kCtrlReadOnly),
+        Edit(IDC_RESPONSIBLE_PERSON, "Responsible person", &m_strResponsiblePerson, {}, kCtrlReadOnly | kCtrlSameRow),
+        Edit(IDC_FIELDBOOK, "Field book", &m_strFieldbook, {}, kCtrlReadOnly),
+        EndGroup(),
+    };
 }
 
 void CFieldFormView::BuildHeader()

@@ -1,6 +1,6 @@
 // The picture holder on files that ImageMagick wrote: loading, sizes from the files'
 // resolutions, the fitting rules of Render and what a failed load leaves.
-#include "photographs/Picture.h"
+#include "views/Picture.h"
 #include "support/TestData.h"
 
 #include <QBuffer>

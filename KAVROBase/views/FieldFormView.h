@@ -1,7 +1,7 @@
-// The common part of the habitats and land-uses form views: one record of a plot at one
-// date, shown through form members (never bound to the record), with the header bar, the
-// relevé of the same plot and date, key-field editing, save, undo, new, copy and delete,
-// the link buttons and the update hints of the other views. A view gives its columns as
+// The common part of the habitats, land-uses and individuals form views: one record of a
+// plot at one date, shown through form members (never bound to the record), with the
+// header bar, the relevé of the same plot and date, key-field editing, save, undo, new,
+// copy and delete, the link buttons and the update hints of the other views. A view gives its columns as
 // a table and adds its own display and defaults. A number is shown as the form shows it
 // but written back as stored unless the user changed its text, so rounding for display
 // and stored values outside a form's range never reach the database.
@@ -122,6 +122,9 @@ protected:
     // The row of a column's control, for the table.
     CtrlRow ColumnRow(const FieldColumn& c, const QString& label, CtrlLimit limit = {}, unsigned flags = 0);
     CtrlRow ColumnDropList(const FieldColumn& c, const QString& label, QStringList items, unsigned flags = 0);
+    // The "General data" group: plot number and date disabled, the relevé's number,
+    // responsible person and field book read-only, then the group's end.
+    std::vector<CtrlRow> GeneralDataRows();
     void SendHint(int code, CZelle& hint);
     // Adds the view's own key fields to every hint it sends.
     virtual void AmendHint(CZelle& /*hint*/) {}
