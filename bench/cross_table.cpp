@@ -45,12 +45,16 @@ struct Fixture : bench::StructureDatabase {
             bench::RowInsert name(db, "INSERT INTO WorkNames(SpeciesName) VALUES(?)");
             for (int n = 0; n < kNames; ++n)
                 name.Text(bench::Code("Acacia ", n, 3)).Run();
-            bench::RowInsert sp(db, "INSERT INTO Species(PlotNumber,Date,SpeciesName,Abundance) VALUES(?,?,?,?)");
-            for (int i = 0; i < kSpecies; ++i) {
-                const int releve = (i / kNames) % (kPlots * kDatesPerPlot);
-                sp.Text(bench::Code("P", releve / kDatesPerPlot, 4)).Text(bench::Code("2019", 101 + releve % kDatesPerPlot, 4))
-                    .Text(bench::Code("Acacia ", (i * 7LL) % kNames, 3)).Text(bench::Code("", 1 + i % 3)).Run();
-            }
+            // The species records in one statement: one statement per record costs a statement
+            // journal each, which grows with the table and made the fill grow faster than it.
+            // Record i: relevé (i / names) % relevés, name (i * 7) % names, abundance 1 + i % 3.
+            bench::RowInsert sp(db,
+                                "WITH RECURSIVE n(i) AS (SELECT 0 WHERE ?1>0 UNION ALL SELECT i+1 FROM n WHERE i+1<?1), "
+                                "r(i,releve) AS (SELECT i,(i/?2)%(?3*?4) FROM n) "
+                                "INSERT INTO Species(PlotNumber,Date,SpeciesName,Abundance) "
+                                "SELECT printf('P%04d',releve/?4),printf('2019%04d',101+releve%?4),"
+                                "printf('Acacia %03d',(i*7)%?2),printf('%d',1+i%3) FROM r");
+            sp.Int(kSpecies).Int(kNames).Int(kPlots).Int(kDatesPerPlot).Run();
         });
         Analyze();
         std::fprintf(stderr, "filled %lld ms\n", Elapsed());

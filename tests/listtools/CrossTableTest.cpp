@@ -108,6 +108,16 @@ TEST_F(CrossTable, PlaceholderCountsAndFrequencies)
     EXPECT_TRUE(host->Texts().isEmpty());
 }
 
+TEST_F(CrossTable, TextsOfEitherCaseShareTheirCells)
+{
+    Species({{"P1", "1", "a", "1"}, {"p1", "1", "A", "2"}, {"P2", "1", "A", "3"}, {"p2", "1", "b", "4"}});
+    ASSERT_TRUE(Run({.row = "[PlotNumber]", .column = "[SpeciesName]", .cell = "[Abundance]"}));
+    EXPECT_EQ(Row(0), QStringList({"Plot number \\ Species name", "a", "b"}));
+    EXPECT_EQ(Row(1), QStringList({"P1", "!2", "-"}));
+    EXPECT_EQ(Row(2), QStringList({"P2", "3", "4"}));
+    EXPECT_EQ(hint.m_nRows, 3);
+}
+
 TEST_F(CrossTable, YearOnlyNullsAndEmptyTexts)
 {
     Species({{"P1", "20200101", "a", "1"}, {"P1", "20200505", "a", "1"}, {"P1", "20210101", "a", "1"}});

@@ -6,6 +6,8 @@
 #include "dao/Database.h"
 #include "dao/Error.h"
 #include "dao/RecordsetForwardOnly.h"
+#include "dao/StatementInt.h"
+#include "dao/TableDef.h"
 #include "dialogs/DialogCrossTableDef.h"
 #include "functions/CommonFunctions.h"
 #include "functions/RechenFunktionen.h"
@@ -16,6 +18,7 @@
 #include "tableau/Tableau.h"
 #include "tableau/Zelle.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <optional>
 #include <unordered_map>
@@ -181,6 +184,24 @@ public:
         return m_last;
     }
 
+    // The same for a stored text (utf8 null: a null) as the engine gives it; a text is made
+    // of it only when it was not seen before.
+    const std::vector<int>* FindStored(const char* utf8, int bytes)
+    {
+        if (!utf8)
+            return ByKey(dao::Value::Null());
+        const QByteArray stored = QByteArray::fromRawData(utf8, bytes);
+        if (m_hasLastStored && stored == m_lastStored)
+            return m_lastStoredHeads;
+        auto it = m_byStored.constFind(stored);
+        if (it == m_byStored.cend())
+            it = m_byStored.insert(QByteArray(utf8, bytes), ByKey(dao::Value(QString::fromUtf8(utf8, bytes))));
+        m_hasLastStored = true;
+        m_lastStored = it.key();
+        m_lastStoredHeads = *it;
+        return m_lastStoredHeads;
+    }
+
 private:
     const std::vector<int>* ByKey(const dao::Value& value) const
     {
@@ -194,6 +215,10 @@ private:
     bool m_hasLast = false;
     QString m_lastText;
     const std::vector<int>* m_last = nullptr;
+    QHash<QByteArray, const std::vector<int>*> m_byStored;
+    bool m_hasLastStored = false;
+    QByteArray m_lastStored;
+    const std::vector<int>* m_lastStoredHeads = nullptr;
 };
 
 struct Cell {
@@ -203,6 +228,24 @@ struct Cell {
     dao::Value value;
     std::vector<dao::Value> more;
 };
+
+// Whether every field is a text field of the table: such values read as the engine
+// stores them.
+bool AllTextFields(dao::Database& db, const QString& table, const QStringList& fields)
+{
+    try {
+        dao::TableDef td(db);
+        td.Open(QStringLiteral("[") + table + u']');
+        for (const QString& field : fields) {
+            const short type = td.GetFieldInfo(field).type;
+            if (type != dao::dbText && type != dao::dbMemo)
+                return false;
+        }
+        return true;
+    } catch (const dao::Error&) {
+        return false;
+    }
+}
 
 void PlaceCells(CTableau& table, int rowCount, int columns)
 {
@@ -379,58 +422,108 @@ bool CreateCrossTable(int viewKind, QString filter, QString databasePath, CTable
     for (int c = 0; c < m; ++c)
         result.SetCellText(0, c + 1, columns.texts[c]);
 
-    // One grouped query gives every pair of stored values with its number of records and,
-    // for a pair of one record, the values the cell shows.
     const bool computed = ComputedReleveFieldCaptions().contains(cellCaption);
-    QString sql = QStringLiteral("SELECT ") + rowField + QStringLiteral(",") + columnField + QStringLiteral(",COUNT(*)");
-    sql += computed ? QStringLiteral(",[ReleveNumber],[PlotNumber],[Date]") : QStringLiteral(",") + cellField;
-    sql += QStringLiteral(" FROM [") + cellTable + QStringLiteral("]");
-    if (!filter.isEmpty())
-        sql += QStringLiteral(" WHERE ") + filter;
-    // The unary + keeps the planner from walking the whole index of the row field and looking
-    // every record up: the groups need a sort of their own all the same.
-    sql += QStringLiteral(" GROUP BY +") + rowField + QStringLiteral(",+") + columnField;
+    const QString values = computed ? QStringLiteral(",[ReleveNumber],[PlotNumber],[Date]") : QStringLiteral(",") + cellField;
+    const QString where = filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter;
     std::unordered_map<size_t, Cell> cells;     // by r * m + c; pairs without records absent
-    try {
-        // Read once from the start: each group is let go when its cells have taken it.
-        work.Open(dao::dbOpenSnapshot, sql, dao::dbForwardOnly);
-    } catch (const dao::Error& e) {
-        work.Close();
-        ui::Message(QStringLiteral("Error 714598:\n") + e.Description());
-        return false;
-    }
-    if (work.IsEOF()) {
-        work.Close();
-        ui::Message(QStringLiteral("Error 714599: No valid record!"));
-        return false;
-    }
-    try {
-        HeadLookup rowHeads(rows, rowClass);
-        HeadLookup columnHeads(columns, columnClass);
-        for (; !work.IsEOF(); work.MoveNext()) {
-            const std::vector<int>* r = rowHeads.Find(work.GetFieldValue(0));
-            const std::vector<int>* c = columnHeads.Find(work.GetFieldValue(1));
-            if (!r || !c)
-                continue;
-            const int count = work.GetFieldValue(2).ToLong();
-            for (int ri : *r) {
-                for (int ci : *c) {
-                    Cell& cell = cells[size_t(ri) * size_t(m) + size_t(ci)];
-                    cell.count += count;
-                    if (cell.count == 1) {
-                        cell.value = work.GetFieldValue(3);
-                        if (computed)
-                            cell.more = {work.GetFieldValue(4), work.GetFieldValue(5)};
-                    }
-                }
+    // Adds the records of one pair of stored values to the pair's cells; valuesOf(cell) gives
+    // a cell its first record's values.
+    const auto add = [&cells, m](const std::vector<int>& r, const std::vector<int>& c, int count,
+                                 const auto& valuesOf) {
+        for (int ri : r) {
+            for (int ci : c) {
+                Cell& cell = cells[size_t(ri) * size_t(m) + size_t(ci)];
+                cell.count += count;
+                if (cell.count == 1)
+                    valuesOf(cell);
             }
         }
-    } catch (const dao::Error& e) {
+    };
+    QStringList shown = {rowField, columnField};
+    if (computed)
+        shown << QStringLiteral("[ReleveNumber]") << QStringLiteral("[PlotNumber]") << QStringLiteral("[Date]");
+    else
+        shown << cellField;
+    if (AllTextFields(db, cellTable, shown)) {
+        // Texts as stored: each record is taken on its own, in no order, with no sort of all
+        // records; a cell of one record shows its values as a group of one would.
+        bool any = false;
+        try {
+            dao::detail::Statement st(db.Handle(), dao::TranslateSql(QStringLiteral("SELECT ") + rowField + u',' + columnField
+                                                                     + values + QStringLiteral(" FROM [") + cellTable
+                                                                     + u']' + where));
+            sqlite3_stmt* const h = st.Handle();
+            const auto stored = [h](HeadLookup& heads, int i) {
+                const auto* p = sqlite3_column_type(h, i) == SQLITE_NULL
+                                    ? nullptr
+                                    : reinterpret_cast<const char*>(sqlite3_column_text(h, i));
+                return heads.FindStored(p, p ? sqlite3_column_bytes(h, i) : 0);
+            };
+            const auto value = [&st](int i) { return st.IsNull(i) ? dao::Value::Null() : dao::Value(st.Text(i)); };
+            HeadLookup rowHeads(rows, rowClass);
+            HeadLookup columnHeads(columns, columnClass);
+            while (st.Step()) {
+                any = true;
+                const std::vector<int>* r = stored(rowHeads, 0);
+                const std::vector<int>* c = stored(columnHeads, 1);
+                if (!r || !c)
+                    continue;
+                add(*r, *c, 1, [&](Cell& cell) {
+                    cell.value = value(2);
+                    if (computed)
+                        cell.more = {value(3), value(4)};
+                });
+            }
+        } catch (const dao::Error& e) {
+            ui::Message(QStringLiteral("Error 714598:\n") + e.Description());
+            return false;
+        }
+        if (!any) {
+            ui::Message(QStringLiteral("Error 714599: No valid record!"));
+            return false;
+        }
+    } else {
+        // One grouped query gives every pair of stored values with its number of records and,
+        // for a pair of one record, the values the cell shows. The unary + keeps the planner
+        // from walking the whole index of the row field and looking every record up: the
+        // groups need a sort of their own all the same.
+        const QString sql = QStringLiteral("SELECT ") + rowField + u',' + columnField + QStringLiteral(",COUNT(*)") + values
+                            + QStringLiteral(" FROM [") + cellTable + u']' + where + QStringLiteral(" GROUP BY +")
+                            + rowField + QStringLiteral(",+") + columnField;
+        try {
+            // Read once from the start: each group is let go when its cells have taken it.
+            work.Open(dao::dbOpenSnapshot, sql, dao::dbForwardOnly);
+        } catch (const dao::Error& e) {
+            work.Close();
+            ui::Message(QStringLiteral("Error 714598:\n") + e.Description());
+            return false;
+        }
+        if (work.IsEOF()) {
+            work.Close();
+            ui::Message(QStringLiteral("Error 714599: No valid record!"));
+            return false;
+        }
+        try {
+            HeadLookup rowHeads(rows, rowClass);
+            HeadLookup columnHeads(columns, columnClass);
+            for (; !work.IsEOF(); work.MoveNext()) {
+                const std::vector<int>* r = rowHeads.Find(work.GetFieldValue(0));
+                const std::vector<int>* c = columnHeads.Find(work.GetFieldValue(1));
+                if (!r || !c)
+                    continue;
+                add(*r, *c, work.GetFieldValue(2).ToLong(), [&](Cell& cell) {
+                    cell.value = work.GetFieldValue(3);
+                    if (computed)
+                        cell.more = {work.GetFieldValue(4), work.GetFieldValue(5)};
+                });
+            }
+        } catch (const dao::Error& e) {
+            work.Close();
+            ui::Message(QStringLiteral("Error 714594:\n") + e.Description());
+            return false;
+        }
         work.Close();
-        ui::Message(QStringLiteral("Error 714594:\n") + e.Description());
-        return false;
     }
-    work.Close();
 
     try {
         for (int r = 0; r < n; ++r) {
