@@ -149,12 +149,6 @@ bool RunStep(dao::Database& db, const QString& path, const ChainStep& step, Prog
             return false;
         }
     }
-    // The planner's statistics are brought up to date at the end of the step, as the last
-    // close of the file would.
-    struct Optimize {
-        dao::Database& db;
-        ~Optimize() { db.OptimizeIfChanged(); }
-    } optimize{db};
     db.BeginTrans();
     try {
         // A step changes the structure of a table many times over; its triggers are made
@@ -183,6 +177,9 @@ bool RunStep(dao::Database& db, const QString& path, const ChainStep& step, Prog
             reason = QStringLiteral("The version mark could not be written.");
             return false;
         }
+        // The planner's statistics are brought up to date at the end of the step, as the last
+        // close of the file would, in the step's transaction: the step syncs the file once.
+        db.OptimizeIfChanged();
         db.CommitTrans();
     } catch (const dao::Error& e) {
         db.Rollback();
