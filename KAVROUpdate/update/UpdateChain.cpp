@@ -71,6 +71,9 @@ std::vector<const ChainStep*> PathFrom(const QString& version, const std::vector
     return path;
 }
 
+// The page cache of the chain's connection, in KiB.
+constexpr int kStepPageCache = 128 * 1024;
+
 void Show(const QString& text)
 {
     ui::Message(text);
@@ -144,6 +147,9 @@ bool RunStep(dao::Database& db, const QString& path, const ChainStep& step, Prog
     if (!db.IsOpen()) {
         try {
             db.Open(path, true);
+            // The steps rewrite whole tables in one transaction; a cache that holds them
+            // spills them (with a sync of the journal each time) far less often.
+            db.SetPageCache(kStepPageCache);
         } catch (const dao::Error& e) {
             reason = e.Description();
             return false;

@@ -394,6 +394,11 @@ void Database::OptimizeIfChanged()
     detail::OptimizeIfChanged(Conn());
 }
 
+void Database::SetPageCache(int kibibytes)
+{
+    detail::ExecRaw(Conn().db, QStringLiteral("PRAGMA cache_size=%1").arg(-qint64(kibibytes)));
+}
+
 void Database::CommitTrans()
 {
     detail::Connection& c = Conn();
