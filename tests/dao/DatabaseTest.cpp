@@ -267,6 +267,17 @@ long StatRows(Database& db)
     return long(st.Int64(0));
 }
 
+// 20 species records for each of the plots P000000, P000001, ...
+void InsertRecords(Database& db, int plots)
+{
+    for (int p = 0; p < plots; ++p)
+        for (int s = 0; s < 20; ++s)
+            db.Execute(QString("INSERT INTO Records (PlotNumber, Date, SpeciesName, Abundance) VALUES "
+                               "('P%1', '20240601', 'Species %2', '1')")
+                           .arg(p, 6, 10, QChar('0'))
+                           .arg(s));
+}
+
 // The statistics rows, in their order.
 QString StatText(Database& db)
 {
@@ -288,12 +299,7 @@ TEST(DatabaseStatistics, ABulkChangeLeavesStatisticsThatMakeKeyLookUpsTakeTheKey
     const QString lookUp = "SELECT rowid FROM Records WHERE PlotNumber='P000007' AND Date='20240601' AND "
                            "SpeciesName='Species 3'";
     db.BeginTrans();
-    for (int p = 0; p < 100; ++p)
-        for (int s = 0; s < 20; ++s)
-            db.Execute(QString("INSERT INTO Records (PlotNumber, Date, SpeciesName, Abundance) VALUES "
-                               "('P%1', '20240601', 'Species %2', '1')")
-                           .arg(p, 6, 10, QChar('0'))
-                           .arg(s));
+    InsertRecords(db, 100);
     // The planner has seen the tables it would look up in.
     PlanOf(db, lookUp);
     db.Execute("UPDATE Records SET Abundance='2' WHERE PlotNumber='P000001' AND Date='20240601' AND SpeciesName='x'");
@@ -310,12 +316,7 @@ TEST(DatabaseStatistics, StatisticsBroughtUpToDateInsideATransactionAreWrittenAn
                            "SpeciesName='Species 3'";
     const auto fill = [&db, &lookUp] {
         db.BeginTrans();
-        for (int p = 0; p < 30; ++p)
-            for (int s = 0; s < 20; ++s)
-                db.Execute(QString("INSERT INTO Records (PlotNumber, Date, SpeciesName) VALUES "
-                                   "('P%1', '20240601', 'Species %2')")
-                               .arg(p, 6, 10, QChar('0'))
-                               .arg(s));
+        InsertRecords(db, 30);
         PlanOf(db, lookUp);
         db.OptimizeIfChanged();
     };
