@@ -71,6 +71,9 @@ std::vector<const ChainStep*> PathFrom(const QString& version, const std::vector
     return path;
 }
 
+// The page cache of the chain's connection, in KiB.
+constexpr int kStepPageCache = 128 * 1024;
+
 void Show(const QString& text)
 {
     ui::Message(text);
@@ -144,17 +147,14 @@ bool RunStep(dao::Database& db, const QString& path, const ChainStep& step, Prog
     if (!db.IsOpen()) {
         try {
             db.Open(path, true);
+            // The steps rewrite whole tables in one transaction; a cache that holds them
+            // spills them (with a sync of the journal each time) far less often.
+            db.SetPageCache(kStepPageCache);
         } catch (const dao::Error& e) {
             reason = e.Description();
             return false;
         }
     }
-    // The planner's statistics are brought up to date at the end of the step, as the last
-    // close of the file would.
-    struct Optimize {
-        dao::Database& db;
-        ~Optimize() { db.OptimizeIfChanged(); }
-    } optimize{db};
     db.BeginTrans();
     try {
         // A step changes the structure of a table many times over; its triggers are made
@@ -183,6 +183,9 @@ bool RunStep(dao::Database& db, const QString& path, const ChainStep& step, Prog
             reason = QStringLiteral("The version mark could not be written.");
             return false;
         }
+        // The planner's statistics are brought up to date at the end of the step, as the last
+        // close of the file would, in the step's transaction: the step syncs the file once.
+        db.OptimizeIfChanged();
         db.CommitTrans();
     } catch (const dao::Error& e) {
         db.Rollback();

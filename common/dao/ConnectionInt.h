@@ -51,7 +51,8 @@ struct DataStamp {
 DataStamp StampOf(const Connection& c);
 
 // Brings the planner's statistics up to date (SQLite's PRAGMA optimize) when the connection
-// committed changes since the last time and no transaction is open.
+// changed rows since the last time: inside an open transaction as part of it, else only
+// where those changes were committed.
 void OptimizeIfChanged(Connection& c);
 // A committed transaction that changed at least this many rows is a bulk change.
 inline constexpr int64_t kBulkChanges = 1000;

@@ -150,8 +150,17 @@ FileStamp FileStampOf(Connection& c)
 
 void OptimizeIfChanged(Connection& c)
 {
-    if (!c.db || c.readOnly || !c.committedChanges || c.transDepth > 0 || !sqlite3_get_autocommit(c.db))
+    if (!c.db || c.readOnly)
         return;
+    const bool inTrans = c.transDepth > 0;
+    if (inTrans) {
+        if (!c.committedChanges && sqlite3_total_changes64(c.db) == c.changesAtLastEnd)
+            return;
+        // The statistics are written with the transaction's changes, after its triggers.
+        FlushTriggers(c);
+    } else if (!c.committedChanges || !sqlite3_get_autocommit(c.db)) {
+        return;
+    }
     // A bounded sample of each index is enough for the planner to tell a key index from a
     // name or date index, and keeps this quick on large tables.
     try {
@@ -159,7 +168,10 @@ void OptimizeIfChanged(Connection& c)
         ExecRaw(c.db, QStringLiteral("PRAGMA main.optimize"));   // never an attached file
         ExecRaw(c.db, QStringLiteral("PRAGMA analysis_limit=0"));
     } catch (const Error&) {
-        // Statistics are advice to the planner; a file that refuses them keeps working.
+        // Statistics are advice to the planner; a file that refuses them keeps working. A
+        // failure that ended the open transaction is the transaction's.
+        if (inTrans && sqlite3_get_autocommit(c.db))
+            throw;
     }
     c.committedChanges = false;
     c.changesAtLastEnd = sqlite3_total_changes64(c.db);
@@ -380,6 +392,11 @@ void Database::DeferTriggers()
 void Database::OptimizeIfChanged()
 {
     detail::OptimizeIfChanged(Conn());
+}
+
+void Database::SetPageCache(int kibibytes)
+{
+    detail::ExecRaw(Conn().db, QStringLiteral("PRAGMA cache_size=%1").arg(-qint64(kibibytes)));
 }
 
 void Database::CommitTrans()

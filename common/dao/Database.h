@@ -61,9 +61,15 @@ public:
     // relations of a changed table are made once, before the next write of rows through
     // this layer or the commit, instead of after each structure change.
     void DeferTriggers();
-    // Brings the planner's statistics up to date where changes were committed since the last
-    // time and no transaction is open, as the last close of the file does.
+    // Brings the planner's statistics up to date where rows were changed since the last time,
+    // as the last close of the file does. Inside a transaction the statistics are part of it
+    // (written after its deferred triggers; the commit then writes no statistics of its
+    // own); outside one only committed changes count.
     void OptimizeIfChanged();
+
+    // The page cache of the file's connection, in KiB (SQLite's cache_size), for a connection
+    // that holds the file alone and writes much of it in one transaction.
+    void SetPageCache(int kibibytes);
 
     // Structure: tables (user tables only, in name order) and relations.
     int GetTableDefCount() const;

@@ -267,6 +267,29 @@ long StatRows(Database& db)
     return long(st.Int64(0));
 }
 
+// 20 species records for each of the plots P000000, P000001, ...
+void InsertRecords(Database& db, int plots)
+{
+    for (int p = 0; p < plots; ++p)
+        for (int s = 0; s < 20; ++s)
+            db.Execute(QString("INSERT INTO Records (PlotNumber, Date, SpeciesName, Abundance) VALUES "
+                               "('P%1', '20240601', 'Species %2', '1')")
+                           .arg(p, 6, 10, QChar('0'))
+                           .arg(s));
+}
+
+// The statistics rows, in their order.
+QString StatText(Database& db)
+{
+    if (StatRows(db) == 0)
+        return QString();
+    detail::Statement st(db.Handle(), "SELECT tbl, idx, stat FROM sqlite_stat1 ORDER BY rowid");
+    QString text;
+    while (st.Step())
+        text += st.Text(0) + '/' + st.Text(1) + '=' + st.Text(2) + ';';
+    return text;
+}
+
 } // namespace
 
 TEST(DatabaseStatistics, ABulkChangeLeavesStatisticsThatMakeKeyLookUpsTakeTheKeyIndex)
@@ -276,17 +299,38 @@ TEST(DatabaseStatistics, ABulkChangeLeavesStatisticsThatMakeKeyLookUpsTakeTheKey
     const QString lookUp = "SELECT rowid FROM Records WHERE PlotNumber='P000007' AND Date='20240601' AND "
                            "SpeciesName='Species 3'";
     db.BeginTrans();
-    for (int p = 0; p < 100; ++p)
-        for (int s = 0; s < 20; ++s)
-            db.Execute(QString("INSERT INTO Records (PlotNumber, Date, SpeciesName, Abundance) VALUES "
-                               "('P%1', '20240601', 'Species %2', '1')")
-                           .arg(p, 6, 10, QChar('0'))
-                           .arg(s));
+    InsertRecords(db, 100);
     // The planner has seen the tables it would look up in.
     PlanOf(db, lookUp);
     db.Execute("UPDATE Records SET Abundance='2' WHERE PlotNumber='P000001' AND Date='20240601' AND SpeciesName='x'");
     db.CommitTrans();
     EXPECT_GT(StatRows(db), 0);
+    EXPECT_TRUE(PlanOf(db, lookUp).contains("kavro_ix_Records.Key")) << qPrintable(PlanOf(db, lookUp));
+}
+
+TEST(DatabaseStatistics, StatisticsBroughtUpToDateInsideATransactionAreWrittenAndUndoneWithIt)
+{
+    dao::test::TestDatabase t({SpeciesRecords()});
+    Database& db = t.Db();
+    const QString lookUp = "SELECT rowid FROM Records WHERE PlotNumber='P000007' AND Date='20240601' AND "
+                           "SpeciesName='Species 3'";
+    const auto fill = [&db, &lookUp] {
+        db.BeginTrans();
+        InsertRecords(db, 30);
+        PlanOf(db, lookUp);
+        db.OptimizeIfChanged();
+    };
+    const QString before = StatText(db);
+    fill();
+    EXPECT_NE(StatText(db), before);
+    db.Rollback();
+    EXPECT_EQ(StatText(db), before);
+
+    fill();
+    const QString inside = StatText(db);
+    EXPECT_NE(inside, before);
+    db.CommitTrans();
+    EXPECT_EQ(StatText(db), inside);
     EXPECT_TRUE(PlanOf(db, lookUp).contains("kavro_ix_Records.Key")) << qPrintable(PlanOf(db, lookUp));
 }
 
