@@ -423,7 +423,6 @@ bool CreateCrossTable(int viewKind, QString filter, QString databasePath, CTable
         result.SetCellText(0, c + 1, columns.texts[c]);
 
     const bool computed = ComputedReleveFieldCaptions().contains(cellCaption);
-    const QString values = computed ? QStringLiteral(",[ReleveNumber],[PlotNumber],[Date]") : QStringLiteral(",") + cellField;
     const QString where = filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter;
     std::unordered_map<size_t, Cell> cells;     // by r * m + c; pairs without records absent
     // Adds the records of one pair of stored values to the pair's cells; valuesOf(cell) gives
@@ -444,6 +443,7 @@ bool CreateCrossTable(int viewKind, QString filter, QString databasePath, CTable
         shown << QStringLiteral("[ReleveNumber]") << QStringLiteral("[PlotNumber]") << QStringLiteral("[Date]");
     else
         shown << cellField;
+    const QString values = u',' + shown.mid(2).join(u',');   // the fields a cell shows
     if (AllTextFields(db, cellTable, shown)) {
         // Texts as stored: each record is taken on its own, in no order, with no sort of all
         // records; a cell of one record shows its values as a group of one would.
