@@ -42,6 +42,24 @@ qint64 Sequence(sqlite3* db, const QString& table)
 
 } // namespace
 
+// Runs the writes to the stored statements of the schema and counts the schema's version up
+// by `versions`: the next statement reads the whole schema again, once for all of them.
+void WriteSchema(sqlite3* db, int versions, const std::function<void()>& write)
+{
+    Statement version(db, QStringLiteral("PRAGMA schema_version"));
+    const qint64 schemaVersion = version.Step() ? version.Int64(0) : 0;
+    version.Reset();
+    ExecRaw(db, QStringLiteral("PRAGMA writable_schema=ON"));
+    try {
+        write();
+        ExecRaw(db, QStringLiteral("PRAGMA schema_version=%1").arg(schemaVersion + versions));
+    } catch (...) {
+        ExecRaw(db, QStringLiteral("PRAGMA writable_schema=RESET"));
+        throw;
+    }
+    ExecRaw(db, QStringLiteral("PRAGMA writable_schema=RESET"));
+}
+
 void RequireWritable(const Connection& c)
 {
     if (c.readOnly)
@@ -299,23 +317,6 @@ QString StoredTableSql(sqlite3* db, const QString& table)
     return stored.Step() ? stored.Text(0) : QString();
 }
 
-// Runs the writes to the stored statements of the schema and counts the schema's version up
-// by `versions`: the next statement reads the whole schema again, once for all of them.
-void WriteSchema(sqlite3* db, int versions, const std::function<void()>& write)
-{
-    Statement version(db, QStringLiteral("PRAGMA schema_version"));
-    const qint64 schemaVersion = version.Step() ? version.Int64(0) : 0;
-    version.Reset();
-    ExecRaw(db, QStringLiteral("PRAGMA writable_schema=ON"));
-    try {
-        write();
-        ExecRaw(db, QStringLiteral("PRAGMA schema_version=%1").arg(schemaVersion + versions));
-    } catch (...) {
-        ExecRaw(db, QStringLiteral("PRAGMA writable_schema=RESET"));
-        throw;
-    }
-    ExecRaw(db, QStringLiteral("PRAGMA writable_schema=RESET"));
-}
 
 // Puts new statements in the place of the stored ones of tables, as SQLite's own ALTER TABLE
 // writes them, and counts the schema's version up by `versions`.

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -108,6 +109,10 @@ void CreateTriggers(sqlite3* db, const Schema& s, const Table& t);
 void DropTriggers(sqlite3* db, const QString& table);
 // Drops and creates the triggers of every given table that the schema holds.
 void RegenerateTriggers(sqlite3* db, const Schema& s, const QStringList& tables);
+// From this many triggers made by one call on, their entries go into the schema directly, in
+// the order and with the version CREATE and DROP TRIGGER would give them, and the schema is
+// read once; returns the count it replaces (40 unless set).
+size_t SetTriggersWrittenAtOnce(size_t count);
 // While deferred, the two above only drop the triggers that are out of date and note their
 // tables; FlushDeferredTriggers makes the noted tables' triggers from the schema. A long
 // run of structure changes to one table so makes its triggers once.
@@ -143,6 +148,10 @@ bool AddColumnsAtOnce(sqlite3* db, const QString& table, const std::vector<Colum
 // relations (with columns added since it was made): a change of its foreign keys alone then
 // restates it in place, where another table is rebuilt.
 bool StoredAsDefined(sqlite3* db, const Schema& s, const Table& t);
+// Runs the writes to the stored statements of the schema (under writable_schema) and counts
+// the schema's version up by `versions`: the next statement reads the whole schema again,
+// once for all of them.
+void WriteSchema(sqlite3* db, int versions, const std::function<void()>& write);
 // Rebuilds several tables whose definitions did not change (their foreign keys did), each
 // with its rows; the triggers of all of them and of their related tables are generated once.
 void RebuildTables(sqlite3* db, const Schema& before, const Schema& after, const QStringList& tables);

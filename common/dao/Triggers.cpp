@@ -12,6 +12,8 @@
 
 #include <QHash>
 
+#include <atomic>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 
@@ -203,6 +205,41 @@ std::vector<TriggerText> TriggerTexts(const Schema& s, const Table& t)
     return out;
 }
 
+// The triggers of a table depend on its definition and on the relations it takes part in
+// alone: the last texts made for each table are kept with those inputs and given again while
+// they read the same. A structure change remakes the triggers of many tables whose
+// definitions stay as they were.
+struct MadeTriggers {
+    Table table;
+    std::vector<RelationInfo> relations;
+    std::shared_ptr<const std::vector<TriggerText>> texts;
+};
+
+std::shared_ptr<const std::vector<TriggerText>> CachedTriggerTexts(const Schema& s, const Table& t)
+{
+    static std::mutex mutex;
+    static QHash<QString, MadeTriggers> made;
+    std::vector<RelationInfo> relations;
+    for (const RelationInfo& r : s.relations)
+        if (Same(r.table, t.name) || Same(r.foreignTable, t.name))
+            relations.push_back(r);
+    const QString key = t.name.toLower();
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        const auto it = made.constFind(key);
+        if (it != made.constEnd() && it->table == t && it->relations == relations)
+            return it->texts;
+    }
+    auto texts = std::make_shared<const std::vector<TriggerText>>(TriggerTexts(s, t));
+    const std::lock_guard<std::mutex> lock(mutex);
+    made.insert(key, MadeTriggers{t, std::move(relations), texts});
+    return texts;
+}
+
+// From this many triggers made in one remake on, their entries are written into the schema
+// directly.
+std::atomic<size_t> g_writtenAtOnce{40};
+
 // The handles whose triggers are made at the next write instead of at each structure
 // change, with the tables waiting for theirs.
 std::mutex g_deferredMutex;
@@ -305,8 +342,13 @@ void CreateTriggers(sqlite3* db, const Schema& s, const Table& t)
             return;
         }
     }
-    for (const TriggerText& tr : TriggerTexts(s, t))
+    for (const TriggerText& tr : *CachedTriggerTexts(s, t))
         ExecRaw(db, tr.sql);
+}
+
+size_t SetTriggersWrittenAtOnce(size_t count)
+{
+    return g_writtenAtOnce.exchange(count);
 }
 
 void RegenerateTriggers(sqlite3* db, const Schema& s, const QStringList& tables)
@@ -363,11 +405,21 @@ void Regenerate(sqlite3* db, const Schema& s, const QStringList& tables, QString
         while (st.Step())
             present[st.Text(0).toLower()].push_back({st.Text(1), st.Text(2)});
     }
+    // The drops and creations in their order; tables are remade one after the other.
+    struct Work {
+        bool create;
+        QString name;
+        QString table;
+        QString sql;
+    };
+    std::vector<Work> work;
+    size_t creations = 0;
     for (const QString& name : tables) {
         const auto it = present.constFind(name.toLower());
         const Table* t = s.Find(name);
-        const std::vector<TriggerText> wanted = t ? TriggerTexts(s, *t) : std::vector<TriggerText>();
         const std::vector<TriggerText> none;
+        const std::shared_ptr<const std::vector<TriggerText>> made = t ? CachedTriggerTexts(s, *t) : nullptr;
+        const std::vector<TriggerText>& wanted = made ? *made : none;
         const std::vector<TriggerText>& there = it == present.constEnd() ? none : *it;
         size_t kept = 0;
         while (kept < there.size() && kept < wanted.size() && there[kept] == wanted[kept])
@@ -375,14 +427,42 @@ void Regenerate(sqlite3* db, const Schema& s, const QStringList& tables, QString
         if (kept == there.size() && kept == wanted.size())
             continue;
         for (size_t i = kept; i < there.size(); ++i)
-            ExecRaw(db, QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(Ident(there[i].name)));
-        if (pending && kept < wanted.size())
+            work.push_back({false, there[i].name, QString(), QString()});
+        if (pending && kept < wanted.size()) {
             AddPending(*pending, name);
-        else
-            for (size_t i = kept; i < wanted.size(); ++i)
-                ExecRaw(db, wanted[i].sql);
+        } else {
+            for (size_t i = kept; i < wanted.size(); ++i) {
+                work.push_back({true, wanted[i].name, t->name, wanted[i].sql});
+                ++creations;
+            }
+        }
         present.remove(name.toLower());
     }
+    if (work.empty())
+        return;
+    // Each CREATE TRIGGER parses its statement twice and scans the schema for it. Past a few
+    // dozen, writing the entries as the statements would write them, in the same order, and
+    // reading the whole schema once costs less.
+    if (creations < g_writtenAtOnce.load()) {
+        for (const Work& w : work)
+            ExecRaw(db, w.create ? w.sql : QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(Ident(w.name)));
+        return;
+    }
+    WriteSchema(db, int(work.size()), [&] {
+        Statement drop(db, QStringLiteral("DELETE FROM sqlite_master WHERE type='trigger' AND name=?"));
+        Statement create(db, QStringLiteral("INSERT INTO sqlite_master(type,name,tbl_name,rootpage,sql)"
+                                            " VALUES('trigger',?,?,0,?)"));
+        for (const Work& w : work) {
+            Statement& st = w.create ? create : drop;
+            st.Reset();
+            st.BindText(1, w.name);
+            if (w.create) {
+                st.BindText(2, w.table);
+                st.BindText(3, w.sql);
+            }
+            st.Step();
+        }
+    });
 }
 
 } // namespace

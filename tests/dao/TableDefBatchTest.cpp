@@ -3,11 +3,15 @@
 // its rowid, and the sequence of the counters.
 #include "DaoFixtures.h"
 
+#include "dao/SchemaInt.h"
 #include "dao/TableDef.h"
 
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+
+#include <limits>
+#include <memory>
 
 using namespace dao;
 using namespace dao::test;
@@ -234,4 +238,41 @@ TEST(TableDefBatch, ALargeRebuiltTableTakesItsNameAndSequence)
     f.t.Exec("INSERT INTO Records(Plot) VALUES('p')");
     EXPECT_EQ(f.t.Query("SELECT max(ID) FROM Records"), "20011");
     EXPECT_EQ(f.t.Query("SELECT count(*) || ':' || count(Person) FROM Records"), "20006:13337");
+}
+
+// Triggers remade many at a time, their schema entries written at once, end as CREATE and
+// DROP TRIGGER one by one leave them: the same entries in the same order, the same version of
+// the schema, and the rules still enforced.
+TEST(TableDefBatch, TriggersWrittenAtOnceEndAsMadeOneByOne)
+{
+    auto run = [](size_t atOnce, bool deferred) {
+        const size_t was = dao::detail::SetTriggersWrittenAtOnce(atOnce);
+        auto f = std::make_unique<Fixture>(5, true);
+        TableDef td(f->t.Db());
+        td.Open("Records");
+        for (int i = 0; i < 45; ++i)
+            td.CreateField(MakeField(QStringLiteral("Extra%1").arg(i), dbText, 10, dbVariableField, true));
+        if (deferred) {
+            f->t.Db().BeginTrans();
+            f->t.Db().DeferTriggers();
+        }
+        // A field placed first renumbers every update trigger of the table.
+        td.CreateField(MakeField("First", dbText, 5, dbVariableField, true, QString(), false, 1));
+        td.Close();
+        f->t.Db().Execute("UPDATE Records SET Extra3='x' WHERE rowid=1", dbFailOnError);
+        if (deferred)
+            f->t.Db().CommitTrans();
+        dao::detail::SetTriggersWrittenAtOnce(was);
+        return f;
+    };
+    for (const bool deferred : {false, true}) {
+        SCOPED_TRACE(deferred ? "deferred" : "at each change");
+        const auto one = run(std::numeric_limits<size_t>::max(), deferred);
+        const auto together = run(1, deferred);
+        EXPECT_EQ(Dump(together->t), Dump(one->t));
+        EXPECT_EQ(together->t.Query("PRAGMA schema_version"), one->t.Query("PRAGMA schema_version"));
+        EXPECT_EQ(ErrorOf([&] { together->t.Exec("UPDATE Records SET Extra40='much too long'"); }), kErrFieldTooSmall);
+        EXPECT_EQ(ErrorOf([&] { together->t.Exec("INSERT INTO Records(Plot, First) VALUES('p', 'too long')"); }),
+                  kErrFieldTooSmall);
+    }
 }
