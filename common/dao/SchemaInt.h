@@ -111,7 +111,7 @@ void DropTriggers(sqlite3* db, const QString& table);
 void RegenerateTriggers(sqlite3* db, const Schema& s, const QStringList& tables);
 // From this many triggers made by one call on, their entries go into the schema directly, in
 // the order and with the version CREATE and DROP TRIGGER would give them, and the schema is
-// read once; returns the count it replaces (40 unless set).
+// read once; returns the count it replaces (64 unless set).
 size_t SetTriggersWrittenAtOnce(size_t count);
 // While deferred, the two above only drop the triggers that are out of date and note their
 // tables; FlushDeferredTriggers makes the noted tables' triggers from the schema. A long
