@@ -442,11 +442,7 @@ bool CFieldFormView::OnSave()
     if (!m_pSet->IsBOF() && !m_pSet->IsEOF())
         m_varBookmark = m_pSet->GetBookmark();
     ShowRecord();
-    CZelle hint;
-    hint.m_strPlotNumber = m_strPlotNumber;
-    hint.m_strDate = m_strDate;
-    hint.m_varBookmark = m_varBookmark;
-    SendHint(CH_EDIT_ONE, hint);
+    SendRecordHint(CH_EDIT_ONE);
     return true;
 }
 
@@ -523,11 +519,7 @@ bool CFieldFormView::NewOrCopyRecord(int mode, bool notify)
     }
     kit::ShowAfterChange(*this);
     if (notify) {
-        CZelle hint;
-        hint.m_strPlotNumber = m_strPlotNumber;
-        hint.m_strDate = m_strDate;
-        hint.m_varBookmark = m_varBookmark;
-        SendHint(CH_COPY, hint);
+        SendRecordHint(CH_COPY);
     }
     return true;
 }
@@ -541,11 +533,7 @@ void CFieldFormView::OnDelete()
     if (m_pSet->IsBOF() && m_pSet->IsEOF() && FieldAddDefaultRecord())
         m_pSet->MoveFirst();
     kit::ShowAfterChange(*this);
-    CZelle hint;
-    hint.m_strPlotNumber = m_strPlotNumber;
-    hint.m_strDate = m_strDate;
-    hint.m_varBookmark = m_varBookmark;
-    SendHint(CH_DEL, hint);
+    SendRecordHint(CH_DEL);
 }
 
 // --- positioning and hints ---
@@ -683,6 +671,15 @@ void CFieldFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
 QString CFieldFormView::FrameTitle() const
 {
     return QString::fromLatin1(m_row.caption) + m_strPlotNumber + u' ' + m_strDate;
+}
+
+void CFieldFormView::SendRecordHint(int code)
+{
+    CZelle hint;
+    hint.m_strPlotNumber = m_strPlotNumber;
+    hint.m_strDate = m_strDate;
+    hint.m_varBookmark = m_varBookmark;
+    SendHint(code, hint);
 }
 
 void CFieldFormView::SendHint(int code, CZelle& hint)

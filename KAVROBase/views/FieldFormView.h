@@ -126,6 +126,8 @@ protected:
     // responsible person and field book read-only, then the group's end.
     std::vector<CtrlRow> GeneralDataRows();
     void SendHint(int code, CZelle& hint);
+    // A hint with the shown record's plot, date and bookmark.
+    void SendRecordHint(int code);
     // Adds the view's own key fields to every hint it sends.
     virtual void AmendHint(CZelle& /*hint*/) {}
     // The frame's title for the shown record.

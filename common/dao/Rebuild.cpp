@@ -317,7 +317,6 @@ QString StoredTableSql(sqlite3* db, const QString& table)
     return stored.Step() ? stored.Text(0) : QString();
 }
 
-
 // Puts new statements in the place of the stored ones of tables, as SQLite's own ALTER TABLE
 // writes them, and counts the schema's version up by `versions`.
 void Restate(sqlite3* db, const std::vector<std::pair<QString, QString>>& restated, int versions)
