@@ -8,6 +8,10 @@
 
 #include <QFile>
 
+#include <QHash>
+
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -192,7 +196,110 @@ bool EveryColumnCarried(const Table& from, const QStringList& sources)
     return true;
 }
 
-bool TakeName(sqlite3* db, const QString& temp, const Table& to, const std::vector<RelationInfo>& relations);
+std::atomic<bool> g_indexesCarried{true};
+
+// The affinity SQLite gives a column of the declared type.
+char Affinity(const QString& declared)
+{
+    const QString type = declared.toUpper();
+    if (type.contains(QLatin1String("INT")))
+        return 'i';
+    if (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("CLOB")) || type.contains(QLatin1String("TEXT")))
+        return 't';
+    if (type.isEmpty() || type.contains(QLatin1String("BLOB")))
+        return 'b';
+    if (type.contains(QLatin1String("REAL")) || type.contains(QLatin1String("FLOA")) || type.contains(QLatin1String("DOUB")))
+        return 'r';
+    return 'n';
+}
+
+// A SQLite index that a rebuild carries over to the new table instead of making it again.
+struct CarriedIndex {
+    QString name;
+    qint64 rootPage = 0;
+    QString onTemp;    // its statement on the new table under its first name
+    QString onTable;   // and under the table's own
+};
+
+// The leading indexes of the new definition whose keys the copy leaves as they are: the same
+// index of the same table, each key field copied as it is under the same affinity and collation,
+// and the SQLite index stored as made for the old table. The rows keep their rowids, so such
+// an index holds exactly the entries it would be made with. The others are made after the
+// copy in their order, behind these.
+std::vector<CarriedIndex> CarriedIndexes(sqlite3* db, const Table& from, const Table& to, const QStringList& sources,
+                                         const QString& temp)
+{
+    std::vector<CarriedIndex> carried;
+    if (!g_indexesCarried.load() || from.name.compare(to.name, Qt::CaseInsensitive) != 0)
+        return carried;
+    QHash<QString, QString> storedTypes;
+    {
+        Statement types(db, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"));
+        types.BindText(1, from.name);
+        while (types.Step())
+            storedTypes.insert(types.Text(0).toLower(), types.Text(1));
+    }
+    Statement stored(db, QStringLiteral("SELECT sql, rootpage FROM sqlite_master WHERE type='index' AND name=? AND tbl_name=?"));
+    Statement keys(db, QStringLiteral("SELECT name, coll FROM pragma_index_xinfo(?) WHERE key ORDER BY seqno"));
+    for (const IndexInfo& ix : to.indexes) {
+        const QString sql = CreateIndexSql(to, ix, to.name);
+        if (sql.isEmpty())
+            continue;   // the rowid
+        const IndexInfo* old = from.FindIndex(ix.name);
+        if (!old || CreateIndexSql(from, *old, from.name) != sql)
+            break;
+        const QString name = SqliteIndexName(to.name, ix.name);
+        stored.Reset();
+        stored.BindText(1, name);
+        stored.BindText(2, from.name);
+        if (!stored.Step() || stored.Text(0) != sql)
+            break;
+        const qint64 rootPage = stored.Int64(1);
+        keys.Reset();
+        keys.BindText(1, name);
+        bool same = true;
+        size_t key = 0;
+        for (; same && keys.Step(); ++key) {
+            const ColumnMeta* was = key < ix.fields.size() ? from.Find(ix.fields[key].name) : nullptr;
+            const ColumnMeta* now = key < ix.fields.size() ? to.Find(ix.fields[key].name) : nullptr;
+            const qsizetype at = now ? now - to.columns.data() : sources.size();
+            const QLatin1String collation = now && IsText(now->type) ? QLatin1String("NOCASE") : QLatin1String("BINARY");
+            same = was && now && at < sources.size() && sources[at] == Ident(was->name)
+                   && !(was->attributes & dbAutoIncrField) && keys.Text(0).compare(was->name, Qt::CaseInsensitive) == 0
+                   && Affinity(storedTypes.value(was->name.toLower())) == Affinity(DeclaredType(*now))
+                   && keys.Text(1).compare(collation, Qt::CaseInsensitive) == 0;
+        }
+        if (!same || key != ix.fields.size())
+            break;
+        carried.push_back({name, rootPage, CreateIndexSql(to, ix, temp), sql});
+    }
+    return carried;
+}
+
+// Hands the carried indexes of the old table to the new one made as `temp`: their entries
+// move behind its own, where making them would put them, and dropping the old table leaves
+// them.
+void HandOver(sqlite3* db, const std::vector<CarriedIndex>& carried, const QString& temp)
+{
+    WriteSchema(db, 1, [&] {
+        Statement drop(db, QStringLiteral("DELETE FROM sqlite_master WHERE type='index' AND name=?"));
+        Statement add(db, QStringLiteral("INSERT INTO sqlite_master(type,name,tbl_name,rootpage,sql) VALUES('index',?,?,?,?)"));
+        for (const CarriedIndex& ix : carried) {
+            drop.Reset();
+            drop.BindText(1, ix.name);
+            drop.Step();
+            add.Reset();
+            add.BindText(1, ix.name);
+            add.BindText(2, temp);
+            add.BindInt64(3, ix.rootPage);
+            add.BindText(4, ix.onTemp);
+            add.Step();
+        }
+    });
+}
+
+bool TakeName(sqlite3* db, const QString& temp, const Table& to, const std::vector<RelationInfo>& relations,
+              const std::vector<CarriedIndex>& carried);
 
 // Makes the SQLite table `to` from `from` under the new definition, with its indexes; the
 // triggers that refer to either are already dropped.
@@ -214,6 +321,7 @@ void Recreate(sqlite3* db, const Schema& after, const Table& from, const Table& 
         exprs << (src.isEmpty() ? QStringLiteral("NULL") : src);
     }
     const qint64 rows = RowsUpTo(db, from.name, kRowsCopiedTwice);
+    std::vector<CarriedIndex> carried;
     if (rows == 0) {
         // No rows to carry over: the table is made anew under its name.
         ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(Ident(from.name)));
@@ -245,14 +353,17 @@ void Recreate(sqlite3* db, const Schema& after, const Table& from, const Table& 
         ExecRaw(db, QStringLiteral("INSERT INTO %1(%2) SELECT %3 FROM %4")
                         .arg(Ident(temp), targets.join(QLatin1Char(',')),
                              exprs.join(QLatin1Char(',')), Ident(from.name)));
+        carried = CarriedIndexes(db, from, to, sources, temp);
+        if (!carried.empty())
+            HandOver(db, carried, temp);
         {
             const CopyDropped dropped(db, "main", copied);
             ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(Ident(from.name)));
         }
         // The new table takes the name in its stored statement, as the rename would write it,
-        // where it has no index of its own yet; the schema is then read once, where a rename
-        // parses all of it twice.
-        if (!TakeName(db, temp, to, after.relations)) {
+        // where it has no index of its own but the carried ones; the schema is then read once,
+        // where a rename parses all of it twice.
+        if (!TakeName(db, temp, to, after.relations, carried)) {
             // The triggers of related tables name the table and stay: the rename must neither
             // rewrite nor check them while the table is away.
             ExecRaw(db, QStringLiteral("PRAGMA legacy_alter_table=ON"));
@@ -274,7 +385,11 @@ void Recreate(sqlite3* db, const Schema& after, const Table& from, const Table& 
             ExecRaw(db, QStringLiteral("INSERT INTO sqlite_sequence(name, seq) VALUES(%1,%2)")
                             .arg(Literal(to.name)).arg(sequence));
     }
-    CreateIndexes(db, to);
+    for (const IndexInfo& ix : to.indexes) {
+        const QString name = SqliteIndexName(to.name, ix.name);
+        if (std::none_of(carried.begin(), carried.end(), [&](const CarriedIndex& c) { return c.name == name; }))
+            CreateIndex(db, to, ix);
+    }
 }
 
 // Whether the stored statement of the table makes the table the definition describes, its
@@ -337,15 +452,19 @@ void Restate(sqlite3* db, const std::vector<std::pair<QString, QString>>& restat
 // Gives the table made as `temp` the name of `to` in its stored statement and in
 // sqlite_sequence, as ALTER TABLE RENAME would; false, with nothing changed, where the table
 // has an entry of the schema besides its own (an index of a constraint).
-bool TakeName(sqlite3* db, const QString& temp, const Table& to, const std::vector<RelationInfo>& relations)
+bool TakeName(sqlite3* db, const QString& temp, const Table& to, const std::vector<RelationInfo>& relations,
+              const std::vector<CarriedIndex>& carried)
 {
     {
-        Statement others(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE tbl_name=? COLLATE NOCASE AND type<>'table'"
-                                            " UNION ALL SELECT 1 FROM sqlite_master WHERE name=? COLLATE NOCASE"));
+        Statement others(db, QStringLiteral("SELECT name FROM sqlite_master WHERE tbl_name=? COLLATE NOCASE AND type<>'table'"
+                                            " UNION ALL SELECT NULL FROM sqlite_master WHERE name=? COLLATE NOCASE"));
         others.BindText(1, temp);
         others.BindText(2, to.name);
-        if (others.Step())
-            return false;
+        while (others.Step()) {
+            const QString name = others.Text(0);
+            if (std::none_of(carried.begin(), carried.end(), [&](const CarriedIndex& c) { return c.name == name; }))
+                return false;
+        }
     }
     WriteSchema(db, 1, [&] {
         Statement st(db, QStringLiteral("UPDATE sqlite_master SET name=?, tbl_name=?, sql=? WHERE type='table' AND name=?"));
@@ -354,6 +473,14 @@ bool TakeName(sqlite3* db, const QString& temp, const Table& to, const std::vect
         st.BindText(3, CreateTableSql(to, to.name, relations));
         st.BindText(4, temp);
         st.Step();
+        Statement index(db, QStringLiteral("UPDATE sqlite_master SET tbl_name=?, sql=? WHERE type='index' AND name=?"));
+        for (const CarriedIndex& ix : carried) {
+            index.Reset();
+            index.BindText(1, to.name);
+            index.BindText(2, ix.onTable);
+            index.BindText(3, ix.name);
+            index.Step();
+        }
     });
     if (to.Counter())
         ExecRaw(db, QStringLiteral("UPDATE sqlite_sequence SET name=%1 WHERE name=%2").arg(Literal(to.name), Literal(temp)));
@@ -377,6 +504,11 @@ int StoredFileFormat(sqlite3* db)
 }
 
 } // namespace
+
+bool SetIndexesCarried(bool carried)
+{
+    return g_indexesCarried.exchange(carried);
+}
 
 bool AddColumnsAtOnce(sqlite3* db, const QString& table, const std::vector<ColumnMeta>& columns)
 {

@@ -75,6 +75,8 @@ void WriteTableMeta(sqlite3* db, const Table& t);
 void DeleteTableMeta(sqlite3* db, const QString& table);
 void WriteRelationsMeta(sqlite3* db, const std::vector<RelationInfo>& relations);
 
+// Whether fields of the type hold texts, which compare without regard to case.
+bool IsText(short type);
 // The declared SQLite type of a field ("TEXT(50)", "SMALLINT", ...).
 QString DeclaredType(const ColumnMeta& col);
 // The SQLite DEFAULT value for an old default expression; empty when there is none.
@@ -88,6 +90,9 @@ QString CreateTableSql(const Table& t, const QString& sqliteName,
 // SQLite objects generated from the metadata.
 void CreateIndexes(sqlite3* db, const Table& t);
 void CreateIndex(sqlite3* db, const Table& t, const IndexInfo& index);
+// CREATE INDEX for the index of the table, on the SQLite table of the given name (the SQLite
+// index keeps its name); empty for the primary index of a counter, which is the rowid.
+QString CreateIndexSql(const Table& t, const IndexInfo& index, const QString& sqliteTable);
 void DropIndex(sqlite3* db, const Table& t, const IndexInfo& index);
 void DropGeneratedIndexes(sqlite3* db, const QString& table);
 QString SqliteIndexName(const QString& table, const QString& index);
@@ -113,6 +118,9 @@ void RegenerateTriggers(sqlite3* db, const Schema& s, const QStringList& tables)
 // the order and with the version CREATE and DROP TRIGGER would give them, and the schema is
 // read once; returns the count it replaces (64 unless set).
 size_t SetTriggersWrittenAtOnce(size_t count);
+// Whether a large table's rebuild keeps the SQLite indexes whose keys the copy leaves as they
+// are, rather than making them again; returns the setting it replaces (true unless set).
+bool SetIndexesCarried(bool carried);
 // While deferred, the two above only drop the triggers that are out of date and note their
 // tables; FlushDeferredTriggers makes the noted tables' triggers from the schema. A long
 // run of structure changes to one table so makes its triggers once.

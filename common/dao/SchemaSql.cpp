@@ -7,9 +7,9 @@
 
 namespace dao::detail {
 
-namespace {
-
 bool IsText(short type) { return type == dbText || type == dbMemo; }
+
+namespace {
 
 bool IsIntegral(short type)
 {
@@ -133,20 +133,26 @@ QString SqliteIndexName(const QString& table, const QString& index)
     return QStringLiteral("kavro_ix_") + table + QLatin1Char('.') + index;   // '.' is in no name
 }
 
-void CreateIndex(sqlite3* db, const Table& t, const IndexInfo& index)
+QString CreateIndexSql(const Table& t, const IndexInfo& index, const QString& sqliteTable)
 {
     // The counter is the table's rowid: its primary index needs no SQLite index.
     const ColumnMeta* counter = t.Counter();
     if (counter && index.fields.size() == 1
         && index.fields.front().name.compare(counter->name, Qt::CaseInsensitive) == 0)
-        return;
+        return QString();
     QStringList cols;
     for (const IndexFieldInfo& f : index.fields)
         cols << Ident(f.name) + (f.descending ? QStringLiteral(" DESC") : QString());
-    ExecRaw(db, QStringLiteral("CREATE %1INDEX %2 ON %3(%4)")
-                    .arg((index.unique || index.primary) ? QStringLiteral("UNIQUE ") : QString(),
-                         Ident(SqliteIndexName(t.name, index.name)), Ident(t.name),
-                         cols.join(QLatin1Char(','))));
+    return QStringLiteral("CREATE %1INDEX %2 ON %3(%4)")
+        .arg((index.unique || index.primary) ? QStringLiteral("UNIQUE ") : QString(),
+             Ident(SqliteIndexName(t.name, index.name)), Ident(sqliteTable), cols.join(QLatin1Char(',')));
+}
+
+void CreateIndex(sqlite3* db, const Table& t, const IndexInfo& index)
+{
+    const QString sql = CreateIndexSql(t, index, t.name);
+    if (!sql.isEmpty())
+        ExecRaw(db, sql);
 }
 
 void CreateIndexes(sqlite3* db, const Table& t)

@@ -10,6 +10,9 @@
 
 #include <sqlite3.h>
 
+#include <QHash>
+
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -274,5 +277,63 @@ TEST(TableDefBatch, TriggersWrittenAtOnceEndAsMadeOneByOne)
         EXPECT_EQ(ErrorOf([&] { together->t.Exec("UPDATE Records SET Extra40='much too long'"); }), kErrFieldTooSmall);
         EXPECT_EQ(ErrorOf([&] { together->t.Exec("INSERT INTO Records(Plot, First) VALUES('p', 'too long')"); }),
                   kErrFieldTooSmall);
+    }
+}
+
+// A large table's rebuild keeps the SQLite indexes whose keys stay, in the leading run of its
+// indexes, and makes the others: the file ends as when it makes every index again, and the
+// kept indexes stay where they are.
+TEST(TableDefBatch, ALargeRebuildKeepsTheIndexesWhoseKeysStay)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TableDef&)> change;
+        QStringList kept;
+    };
+    const std::vector<Case> cases = {
+        {"a field without an index deleted", [](TableDef& td) { td.DeleteField("Early"); }, {"Plot", "Note", "Person"}},
+        {"an indexed text made longer",
+         [](TableDef& td) { td.AlterField("Note", MakeField("Note", dbText, 40, dbVariableField, true, QString(), false, 5)); },
+         {"Plot", "Note", "Person"}},
+        {"the second index's field made a number",
+         [](TableDef& td) { td.AlterField("Note", MakeField("Note", dbLong, 4, dbFixedField, false, QString(), false, 5)); },
+         {"Plot"}},
+        {"the first index's field made a number",
+         [](TableDef& td) { td.AlterField("Plot", MakeField("Plot", dbLong, 4, dbFixedField, false, "0", false, 2)); },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto run = [&](bool carried, QStringList& kept) {
+            const bool was = dao::detail::SetIndexesCarried(carried);
+            auto f = std::make_unique<Fixture>(20010, false);
+            TableDef td(f->t.Db());
+            td.Open("Records");
+            td.CreateIndex(MakeIndex("Note", false, false));
+            td.CreateIndex(MakeIndex("Person", false, false));
+            auto roots = [&] {
+                QHash<QString, QString> r;
+                for (const char* ix : {"Plot", "Note", "Person"})
+                    r.insert(ix, f->t.Query(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name='kavro_ix_Records.%1'").arg(ix)));
+                return r;
+            };
+            const QHash<QString, QString> before = roots();
+            c.change(td);
+            td.Close();
+            const QHash<QString, QString> after = roots();
+            for (const char* ix : {"Plot", "Note", "Person"})
+                if (before.value(ix) == after.value(ix))
+                    kept << ix;
+            dao::detail::SetIndexesCarried(was);
+            return f;
+        };
+        QStringList kept, none;
+        const auto made = run(false, none);
+        const auto carried = run(true, kept);
+        EXPECT_EQ(none, QStringList());
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(Dump(carried->t), Dump(made->t));
+        // The check reads every index against the table's rows.
+        EXPECT_EQ(carried->t.Query("PRAGMA integrity_check"), "ok");
     }
 }
