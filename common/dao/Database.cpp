@@ -396,7 +396,10 @@ void Database::OptimizeIfChanged()
 
 void Database::SetPageCache(int kibibytes)
 {
-    detail::ExecRaw(Conn().db, QStringLiteral("PRAGMA cache_size=%1").arg(-qint64(kibibytes)));
+    // The temporary tables of rebuilds (a smaller table's rows on their way back) stay in the
+    // cache too, instead of going through a temporary file page by page.
+    for (const char* schema : {"main", "temp"})
+        detail::ExecRaw(Conn().db, QStringLiteral("PRAGMA %1.cache_size=%2").arg(QLatin1StringView(schema)).arg(-qint64(kibibytes)));
 }
 
 void Database::CommitTrans()

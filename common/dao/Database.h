@@ -67,8 +67,9 @@ public:
     // own); outside one only committed changes count.
     void OptimizeIfChanged();
 
-    // The page cache of the file's connection, in KiB (SQLite's cache_size), for a connection
-    // that holds the file alone and writes much of it in one transaction.
+    // The page cache of the file's connection and of its temporary tables, in KiB each
+    // (SQLite's cache_size), for a connection that holds the file alone and writes much of it
+    // in one transaction.
     void SetPageCache(int kibibytes);
 
     // Structure: tables (user tables only, in name order) and relations.
