@@ -265,6 +265,25 @@ public:
                                       bool allowZeroLength, const QString& defaultValue,
                                       bool required, short ordinalPosition);
 
+    // One field's new definition for ChangeFieldDefinitions.
+    struct FieldRedefinition {
+        QString fieldName;
+        QString newFieldName;
+        short type = 0;
+        long size = 0;
+        long attributes = 0;
+        bool allowZeroLength = false;
+        QString defaultValue;
+        bool required = false;
+        short ordinalPosition = 0;
+    };
+    // ChangeFieldDefinition for each field in turn, the table rebuilt once, where every value
+    // fits at once; false, with nothing changed, where one of them takes the work field's way
+    // (a value that does not fit, a field of an index or relation, a missing field). The
+    // caller then changes them one by one.
+    static bool ChangeFieldDefinitions(dao::Database& db, const QString& tableName,
+                                       const std::vector<FieldRedefinition>& fields);
+
     // --- Defaults of a field catalog (rows 0 ... lastRow; field name in brackets) ---
 
     static bool CatalogDefaultBool(const CTableau& catalog, int lastRow, const QString& fieldName);

@@ -9,6 +9,8 @@
 #include "dao/Recordset.h"
 #include "platform/Host.h"
 
+#include <optional>
+
 CTabDef::~CTabDef() = default;
 
 namespace {
@@ -26,6 +28,28 @@ QString Bracketed(const QString& name)
 {
     return u'[' + name + u']';
 }
+
+// The new definition of a field, with the value that Null values and empty texts take: the
+// data of the new default (a quoted text default without its quotes), or the empty text
+// where that default is empty and the field allows it. No value where the default does not
+// fit the new definition.
+struct NewDefinition {
+    dao::FieldInfo field;
+    std::optional<dao::Value> data;   // the default's data
+    bool emptyText = false;
+
+    NewDefinition(const CDBStructureFunctions::FieldRedefinition& r)
+        : field(CDBStructureFunctions::MakeFieldInfo(r.newFieldName, r.type, r.size, r.attributes, r.allowZeroLength,
+                                                     r.defaultValue, r.required, r.ordinalPosition)),
+          data(schema::DefaultData(CDBStructureFunctions::MakeFieldInfo(QStringLiteral("Temp"), r.type, r.size,
+                                                                        r.attributes, r.allowZeroLength,
+                                                                        r.defaultValue, r.required, 0)))
+    {
+        const bool textual = r.type == dao::dbText || r.type == dao::dbMemo;
+        emptyText = data && data->IsNull() && textual && r.allowZeroLength;
+    }
+    dao::Value Fill() const { return emptyText ? dao::Value(QString()) : *data; }
+};
 
 } // namespace
 
@@ -140,14 +164,15 @@ void CDBStructureFunctions::ChangeFieldDefinition(dao::Database& db, const QStri
     QString bare = tableName;
     if (bare.startsWith(u'[') && bare.endsWith(u']'))
         bare = bare.mid(1, bare.size() - 2);
+    const NewDefinition made({fieldName, newFieldName, type, size, attributes, allowZeroLength, defaultValue,
+                              required, ordinalPosition});
     const dao::FieldInfo probe = MakeFieldInfo(QStringLiteral("Temp"), type, size, attributes,
                                                allowZeroLength, defaultValue, required, 0);
-    // The data the default stands for: a quoted text default is written without its quotes.
-    const std::optional<dao::Value> data = schema::DefaultData(probe);
-    if (!data)
+    if (!made.data)
         throw dao::Error(dao::kErrDataType,
                          QStringLiteral("The default value %1 does not fit the field '%2.%3'.")
                              .arg(defaultValue, bare, newFieldName));
+    const std::optional<dao::Value>& data = made.data;
     const QString fill = schema::SqlLiteral(*data);
     const QString table = Bracketed(bare);
     const QString old = Bracketed(fieldName);
@@ -163,20 +188,17 @@ void CDBStructureFunctions::ChangeFieldDefinition(dao::Database& db, const QStri
             temp = QStringLiteral("Temp%1").arg(n);
         // Null and empty values take the default (an empty text default gives the empty
         // text where the field allows it).
-        const bool textual = type == dao::dbText || type == dao::dbMemo;
-        const bool emptyText = data->IsNull() && textual && allowZeroLength;
         const QString fillEmpty = !data->IsNull() ? fill
-                                  : emptyText     ? QStringLiteral("''")
-                                                  : QStringLiteral("NULL");
+                                  : made.emptyText ? QStringLiteral("''")
+                                                   : QStringLiteral("NULL");
         // In one rebuild where every value fits; otherwise through a work field, which
         // names the value that does not.
-        const dao::FieldInfo newField = MakeFieldInfo(newFieldName, type, size, attributes, allowZeroLength,
-                                                      defaultValue, required, ordinalPosition);
+        const dao::FieldInfo& newField = made.field;
         if (newFieldName.compare(temp, Qt::CaseInsensitive) != 0) {
             db.BeginTrans();
             bool replaced = false;
             try {
-                replaced = td.ReplaceField(fieldName, newField, emptyText ? dao::Value(QString()) : *data);
+                replaced = td.ReplaceField(fieldName, newField, made.Fill());
             } catch (const dao::Error&) {
             }
             if (replaced) {
@@ -227,4 +249,37 @@ void CDBStructureFunctions::ChangeFieldDefinition(dao::Database& db, const QStri
         db.Rollback();
         throw;
     }
+}
+
+bool CDBStructureFunctions::ChangeFieldDefinitions(dao::Database& db, const QString& tableName,
+                                                   const std::vector<FieldRedefinition>& fields)
+{
+    QString bare = tableName;
+    if (bare.startsWith(u'[') && bare.endsWith(u']'))
+        bare = bare.mid(1, bare.size() - 2);
+    std::vector<dao::TableDef::Replacement> replacements;
+    for (const FieldRedefinition& f : fields) {
+        const NewDefinition made(f);
+        // A new name of a work field's, or a default that does not fit, goes its own way.
+        if (!made.data || f.newFieldName.startsWith(QLatin1String("Temp"), Qt::CaseInsensitive))
+            return false;
+        replacements.push_back({f.fieldName, made.field, made.Fill()});
+    }
+    db.BeginTrans();
+    bool replaced = false;
+    try {
+        dao::TableDef td(db);
+        td.Open(bare);
+        for (const FieldRedefinition& f : fields)
+            td.GetFieldInfo(f.fieldName);
+        replaced = td.ReplaceFields(replacements);
+        td.Close();
+    } catch (const dao::Error&) {
+        replaced = false;
+    }
+    if (replaced)
+        db.CommitTrans();
+    else
+        db.Rollback();
+    return replaced;
 }

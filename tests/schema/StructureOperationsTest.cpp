@@ -335,3 +335,52 @@ TEST(ChangeFieldDefinitionInOneRebuild, GivesWhatTheWorkFieldGives)
         EXPECT_EQ(outcomes[1], outcomes[0]);
     }
 }
+
+// Several redefinitions in one rebuild end as the same redefinitions one after another; where
+// one of them needs the work field, nothing is changed and the caller goes one by one.
+TEST(ChangeFieldDefinitionInOneRebuild, SeveralFieldsEndAsOneAfterAnother)
+{
+    ::test::ScopedScriptedHost host;
+    using Redefinition = CDBStructureFunctions::FieldRedefinition;
+    const Redefinition name{"LiteratureText", "LiteratureName", dao::dbText, 120, 2, false, "\"--\"", true, 3};
+    const Redefinition mark{"SelectionTemp", "SelectionTemp", dao::dbBoolean, 1, 1, false, "TRUE", true, 4};
+    const Redefinition tooShort{"LiteratureText", "LiteratureText", dao::dbText, 4, 2, true, "", false, 4};
+    const struct {
+        std::vector<Redefinition> fields;
+        bool atOnce;
+    } cases[] = {{{name, mark}, true}, {{mark, tooShort}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fields.back().newFieldName.toStdString());
+        QStringList outcomes;
+        for (const bool oneByOne : {true, false}) {
+            ::test::TestDatabase t(false);
+            dao::Database db;
+            db.Open(t.Path());
+            db.Execute("DELETE FROM [Literature]");
+            db.Execute("INSERT INTO [Literature] ([LiteratureCode], [LiteratureText]) VALUES ('L1', 'Full one'), ('L2', ''), ('L3', NULL)");
+            if (oneByOne) {
+                outcomes << Outcome(db, [&] {
+                    for (const Redefinition& f : c.fields)
+                        CDBStructureFunctions::ChangeFieldDefinition(db, "Literature", f.fieldName, f.newFieldName, f.type,
+                                                                     f.size, f.attributes, f.allowZeroLength,
+                                                                     f.defaultValue, f.required, f.ordinalPosition);
+                }).join(u'\n');
+            } else {
+                const QString before = Outcome(db, [] {}).join(u'\n');
+                bool atOnce = false;
+                const QString after =
+                    Outcome(db, [&] { atOnce = CDBStructureFunctions::ChangeFieldDefinitions(db, "Literature", c.fields); })
+                        .join(u'\n');
+                EXPECT_EQ(atOnce, c.atOnce);
+                if (atOnce) {
+                    outcomes << after;
+                } else {
+                    EXPECT_EQ(after, before);
+                }
+            }
+        }
+        if (c.atOnce) {
+            EXPECT_EQ(outcomes[1], outcomes[0]);
+        }
+    }
+}

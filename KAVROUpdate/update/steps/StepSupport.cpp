@@ -377,6 +377,16 @@ void Redefine(const char* step, dao::Database& db, const QString& table, const Q
     }
 }
 
+void Redefine(const char* step, dao::Database& db, const QString& table,
+              const std::vector<CDBStructureFunctions::FieldRedefinition>& fields)
+{
+    if (fields.size() > 1 && CDBStructureFunctions::ChangeFieldDefinitions(db, table, fields))
+        return;
+    for (const CDBStructureFunctions::FieldRedefinition& f : fields)
+        Redefine(step, db, table, f.fieldName, f.newFieldName, f.type, f.size, f.attributes, f.allowZeroLength,
+                 f.defaultValue, f.required, f.ordinalPosition);
+}
+
 bool RedefineIfPresent(const char* step, dao::Database& db, const QString& table, const QString& field,
                        const QString& newName, short type, long size, long attributes, bool allowZeroLength,
                        const QString& defaultValue, bool required, short position)

@@ -8,6 +8,7 @@
 #include "UpdateChain.h"
 
 #include "dao/StructureInfo.h"
+#include "schema/DBStructureFunctions.h"
 #include "dao/Value.h"
 
 #include <QString>
@@ -114,6 +115,10 @@ void EnsureUniqueKey(const char* step, dao::Database& db, const QString& table, 
 void Redefine(const char* step, dao::Database& db, const QString& table, const QString& field,
               const QString& newName, short type, long size, long attributes, bool allowZeroLength,
               const QString& defaultValue, bool required, short position);
+
+// Redefine for each field in turn; the table is rebuilt once where every value fits at once.
+void Redefine(const char* step, dao::Database& db, const QString& table,
+              const std::vector<CDBStructureFunctions::FieldRedefinition>& fields);
 
 // Redefine when the table has the field; false (nothing done) when it lacks it.
 bool RedefineIfPresent(const char* step, dao::Database& db, const QString& table, const QString& field,

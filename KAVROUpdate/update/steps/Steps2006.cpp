@@ -227,12 +227,13 @@ bool UpdateStep20060630(StepContext& c)
         });
     }
     CreateIndexChecked(step, db, QStringLiteral("Geomorphology"), QStringLiteral("EnglishTerm"), false, true);
+    std::vector<CDBStructureFunctions::FieldRedefinition> terms;
     for (const auto& [field, type, size] : {std::tuple{"GermanTerm", dao::dbText, 50},
                                             std::tuple{"FrenchTerm", dao::dbText, 50},
                                             std::tuple{"ShortDescription", dao::dbMemo, 0}})
-        Redefine("UpdateStep20060630", db, QStringLiteral("Geomorphology"), QString::fromLatin1(field),
-                                                     QString::fromLatin1(field), short(type), size, kVariable,
-                                                     true, QString(), false, 0);
+        terms.push_back({QString::fromLatin1(field), QString::fromLatin1(field), short(type), size, kVariable, true,
+                         QString(), false, 0});
+    Redefine(step, db, QStringLiteral("Geomorphology"), terms);
     AddFieldsIfMissing(db, QStringLiteral("CollMain"),
                        {{"NumericOrder", dao::dbDouble, 0, kFixed, false, "0.0", true, 0}});
     AddFieldsIfMissing(db, QStringLiteral("PlotMain"), {Text("GeomorphETerm", 25)});

@@ -382,10 +382,11 @@ bool UpdateStep20080606(StepContext& c)
         return false;
     // An empty plots table is passed over.
     FillEmpty(step, db, "Plots", "MicroTopography", QStringLiteral("unknown"), nullptr);
-    Redefine(step, db, QStringLiteral("[Plots]"), QStringLiteral("MicroTopography"), QStringLiteral("Landscape"),
-             dao::dbText, 50, kVariable, false, QStringLiteral("unknown"), true, 32);
-    Redefine(step, db, QStringLiteral("[Plots]"), QStringLiteral("NotesMicroTopo"), QStringLiteral("NotesLandscape"),
-             dao::dbText, 255, kVariable, true, QString(), false, 33);
+    Redefine(step, db, QStringLiteral("[Plots]"),
+             {{QStringLiteral("MicroTopography"), QStringLiteral("Landscape"), dao::dbText, 50, kVariable, false,
+               QStringLiteral("unknown"), true, 32},
+              {QStringLiteral("NotesMicroTopo"), QStringLiteral("NotesLandscape"), dao::dbText, 255, kVariable, true,
+               QString(), false, 33}});
     {
         CTabDef td(db);
         td.Open(QStringLiteral("Plots"));
@@ -528,11 +529,13 @@ bool UpdateStep20080703(StepContext& c)
                       {"GeomWidth", "LndscpEl_width", 32},
                       {"GeomDepth", "LndscpEl_depth", 33},
                       {"GeomDiameter", "LndscpEl_diameter", 33}};
-    Redefine(step, db, QStringLiteral("[Plots]"), QStringLiteral("GeomorphETerm"), QStringLiteral("LndscpEl_ETerm"),
-             dao::dbText, 40, kVariable, false, QStringLiteral("unknown"), true, 30);
+    std::vector<CDBStructureFunctions::FieldRedefinition> plotRedefinitions{
+        {QStringLiteral("GeomorphETerm"), QStringLiteral("LndscpEl_ETerm"), dao::dbText, 40, kVariable, false,
+         QStringLiteral("unknown"), true, 30}};
     for (const auto& f : plotFields)
-        Redefine(step, db, QStringLiteral("[Plots]"), QString::fromLatin1(f.from), QString::fromLatin1(f.to),
-                 dao::dbDouble, 8, kFixed, false, QStringLiteral("0.0"), true, f.position);
+        plotRedefinitions.push_back({QString::fromLatin1(f.from), QString::fromLatin1(f.to), dao::dbDouble, 8, kFixed,
+                                     false, QStringLiteral("0.0"), true, f.position});
+    Redefine(step, db, QStringLiteral("[Plots]"), plotRedefinitions);
     CreateRelationChecked(step, db,
                           Relation(QStringLiteral("PlotsLndscpEl_ETermToLndscpElements"), elements,
                                    QStringLiteral("Plots"), QStringLiteral("EnglishTerm"),
@@ -619,10 +622,11 @@ bool UpdateStep20080703(StepContext& c)
                           {"ShortDescription", dao::dbMemo, 0, kVariable, true, "", false, 8}});
         td.Close();
     }
-    Redefine(step, db, QStringLiteral("[Landscape]"), QStringLiteral("SelectionTemp"), QStringLiteral("SelectionTemp"),
-             dao::dbBoolean, 1, kFixed, false, QStringLiteral("FALSE"), false, 9);
-    Redefine(step, db, QStringLiteral("[Landscape]"), QStringLiteral("SelectionTemp_2"),
-             QStringLiteral("SelectionTemp_2"), dao::dbBoolean, 1, kFixed, false, QStringLiteral("FALSE"), false, 10);
+    Redefine(step, db, QStringLiteral("[Landscape]"),
+             {{QStringLiteral("SelectionTemp"), QStringLiteral("SelectionTemp"), dao::dbBoolean, 1, kFixed, false,
+               QStringLiteral("FALSE"), false, 9},
+              {QStringLiteral("SelectionTemp_2"), QStringLiteral("SelectionTemp_2"), dao::dbBoolean, 1, kFixed, false,
+               QStringLiteral("FALSE"), false, 10}});
     Redefine(step, db, QStringLiteral("[Plots]"), landscape, landscape, dao::dbText, 40, kVariable, false,
              QStringLiteral("unknown"), true, 32);
     CreateIndexChecked(step, db, landscape, QStringLiteral("EnglishTerm"), false, true, true);

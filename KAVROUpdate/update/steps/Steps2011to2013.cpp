@@ -407,10 +407,11 @@ bool UpdateStep20130618(StepContext& c)
     if (!IndexOn(db, "Specimens", "CollectionNumber", false, true)
         || !IndexOn(db, "SpecimensLiterature", "CollectionNumber", false, true))
         return false;
-    Redefine(step, db, QStringLiteral("[ReleveStructure]"), QStringLiteral("SelectionTemp"),
-             QStringLiteral("SelectionTemp"), dao::dbBoolean, 1, kFixed, false, QStringLiteral("FALSE"), false, 6);
-    Redefine(step, db, QStringLiteral("[ReleveStructure]"), QStringLiteral("SelectionTemp_2"),
-             QStringLiteral("SelectionTemp_2"), dao::dbBoolean, 1, kFixed, false, QStringLiteral("FALSE"), false, 7);
+    Redefine(step, db, QStringLiteral("[ReleveStructure]"),
+             {{QStringLiteral("SelectionTemp"), QStringLiteral("SelectionTemp"), dao::dbBoolean, 1, kFixed, false,
+               QStringLiteral("FALSE"), false, 6},
+              {QStringLiteral("SelectionTemp_2"), QStringLiteral("SelectionTemp_2"), dao::dbBoolean, 1, kFixed, false,
+               QStringLiteral("FALSE"), false, 7}});
     return true;
 }
 
