@@ -339,28 +339,13 @@ bool UpdateStep20070107(StepContext& c)
     // values kept, an empty one taking the empty text.
     auto collectionNumbersTogether = [&db] {
         auto number = [](const char* field, const char* newName, short position) {
-            return dao::TableDef::Replacement{
-                QString::fromLatin1(field),
-                CDBStructureFunctions::MakeFieldInfo(QString::fromLatin1(newName), dao::dbText, 12, kVariable, true,
-                                                     QString(), false, position),
-                dao::Value(QString())};
+            return CDBStructureFunctions::FieldRedefinition{QString::fromLatin1(field), QString::fromLatin1(newName),
+                                                            dao::dbText, 12, kVariable, true, QString(), false,
+                                                            position};
         };
-        db.BeginTrans();
-        bool done = false;
-        try {
-            CTabDef td(db);
-            td.Open(QStringLiteral("Species"));
-            done = td.ReplaceFields({number("FieldNumber", "CollectionNumber", 5),
-                                     number("FNRstrange", "CollNumberExtern", 6)});
-            td.Close();
-        } catch (const dao::Error&) {
-            done = false;
-        }
-        if (done)
-            db.CommitTrans();
-        else
-            db.Rollback();
-        return done;
+        return CDBStructureFunctions::ChangeFieldDefinitions(
+            db, QStringLiteral("Species"),
+            {number("FieldNumber", "CollectionNumber", 5), number("FNRstrange", "CollNumberExtern", 6)});
     };
     auto plainIndex = [&db](const char* table) {
         CTabDef td(db);
