@@ -378,11 +378,11 @@ bool UpdateStep20050315(StepContext& c)
     {
         CTabDef td(db);
         td.Open(QStringLiteral("[PlotMain]"));
-        td.DeleteFields({QStringLiteral("Temp"), QStringLiteral("RegionCode")});
+        // The indexes of the codes go first; then the work field and the codes in one rebuild.
         td.DeleteIndex(QStringLiteral("WhoCode"));
-        td.DeleteFields({QStringLiteral("WhoCode"), QStringLiteral("FieldBookCode")});
         td.DeleteIndex(QStringLiteral("TypCode"));
-        td.DeleteFields({QStringLiteral("TypeOfPlotCode"), QStringLiteral("GeomMorphCode")});
+        td.DeleteFields({QStringLiteral("Temp"), QStringLiteral("RegionCode"), QStringLiteral("WhoCode"),
+                         QStringLiteral("FieldBookCode"), QStringLiteral("TypeOfPlotCode"), QStringLiteral("GeomMorphCode")});
         td.Close();
     }
 
