@@ -7,7 +7,6 @@
 #include <sqlite3.h>
 
 #include <QFile>
-
 #include <QHash>
 
 #include <algorithm>
@@ -276,6 +275,11 @@ std::vector<CarriedIndex> CarriedIndexes(sqlite3* db, const Table& from, const T
     return carried;
 }
 
+bool IsCarried(const std::vector<CarriedIndex>& carried, const QString& name)
+{
+    return std::any_of(carried.begin(), carried.end(), [&](const CarriedIndex& c) { return c.name == name; });
+}
+
 // Hands the carried indexes of the old table to the new one made as `temp`: their entries
 // move behind its own, where making them would put them, and dropping the old table leaves
 // them.
@@ -385,11 +389,9 @@ void Recreate(sqlite3* db, const Schema& after, const Table& from, const Table& 
             ExecRaw(db, QStringLiteral("INSERT INTO sqlite_sequence(name, seq) VALUES(%1,%2)")
                             .arg(Literal(to.name)).arg(sequence));
     }
-    for (const IndexInfo& ix : to.indexes) {
-        const QString name = SqliteIndexName(to.name, ix.name);
-        if (std::none_of(carried.begin(), carried.end(), [&](const CarriedIndex& c) { return c.name == name; }))
+    for (const IndexInfo& ix : to.indexes)
+        if (!IsCarried(carried, SqliteIndexName(to.name, ix.name)))
             CreateIndex(db, to, ix);
-    }
 }
 
 // Whether the stored statement of the table makes the table the definition describes, its
@@ -460,11 +462,9 @@ bool TakeName(sqlite3* db, const QString& temp, const Table& to, const std::vect
                                             " UNION ALL SELECT NULL FROM sqlite_master WHERE name=? COLLATE NOCASE"));
         others.BindText(1, temp);
         others.BindText(2, to.name);
-        while (others.Step()) {
-            const QString name = others.Text(0);
-            if (std::none_of(carried.begin(), carried.end(), [&](const CarriedIndex& c) { return c.name == name; }))
+        while (others.Step())
+            if (!IsCarried(carried, others.Text(0)))
                 return false;
-        }
     }
     WriteSchema(db, 1, [&] {
         Statement st(db, QStringLiteral("UPDATE sqlite_master SET name=?, tbl_name=?, sql=? WHERE type='table' AND name=?"));

@@ -12,6 +12,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -413,7 +414,6 @@ void Regenerate(sqlite3* db, const Schema& s, const QStringList& tables, QString
         QString sql;
     };
     std::vector<Work> work;
-    size_t creations = 0;
     for (const QString& name : tables) {
         const auto it = present.constFind(name.toLower());
         const Table* t = s.Find(name);
@@ -431,10 +431,8 @@ void Regenerate(sqlite3* db, const Schema& s, const QStringList& tables, QString
         if (pending && kept < wanted.size()) {
             AddPending(*pending, name);
         } else {
-            for (size_t i = kept; i < wanted.size(); ++i) {
+            for (size_t i = kept; i < wanted.size(); ++i)
                 work.push_back({true, wanted[i].name, t->name, wanted[i].sql});
-                ++creations;
-            }
         }
         present.remove(name.toLower());
     }
@@ -444,6 +442,7 @@ void Regenerate(sqlite3* db, const Schema& s, const QStringList& tables, QString
     // quarter of a millisecond, where reading the whole schema again takes some 18 ms on a
     // file of the current structure. Past about sixty triggers, writing the entries as the
     // statements would write them, in the same order, and reading the schema once costs less.
+    const auto creations = size_t(std::count_if(work.begin(), work.end(), [](const Work& w) { return w.create; }));
     if (creations < g_writtenAtOnce.load()) {
         for (const Work& w : work)
             ExecRaw(db, w.create ? w.sql : QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(Ident(w.name)));

@@ -29,21 +29,27 @@ QString Bracketed(const QString& name)
     return u'[' + name + u']';
 }
 
+QString Unbracketed(const QString& name)
+{
+    return name.startsWith(u'[') && name.endsWith(u']') ? name.mid(1, name.size() - 2) : name;
+}
+
 // The new definition of a field, with the value that Null values and empty texts take: the
 // data of the new default (a quoted text default without its quotes), or the empty text
 // where that default is empty and the field allows it. No value where the default does not
 // fit the new definition.
 struct NewDefinition {
     dao::FieldInfo field;
+    dao::FieldInfo probe;             // the same definition under the work field's name
     std::optional<dao::Value> data;   // the default's data
     bool emptyText = false;
 
     NewDefinition(const CDBStructureFunctions::FieldRedefinition& r)
         : field(CDBStructureFunctions::MakeFieldInfo(r.newFieldName, r.type, r.size, r.attributes, r.allowZeroLength,
                                                      r.defaultValue, r.required, r.ordinalPosition)),
-          data(schema::DefaultData(CDBStructureFunctions::MakeFieldInfo(QStringLiteral("Temp"), r.type, r.size,
-                                                                        r.attributes, r.allowZeroLength,
-                                                                        r.defaultValue, r.required, 0)))
+          probe(CDBStructureFunctions::MakeFieldInfo(QStringLiteral("Temp"), r.type, r.size, r.attributes,
+                                                     r.allowZeroLength, r.defaultValue, r.required, 0)),
+          data(schema::DefaultData(probe))
     {
         const bool textual = r.type == dao::dbText || r.type == dao::dbMemo;
         emptyText = data && data->IsNull() && textual && r.allowZeroLength;
@@ -161,13 +167,9 @@ void CDBStructureFunctions::ChangeFieldDefinition(dao::Database& db, const QStri
                                                   const QString& defaultValue, bool required,
                                                   short ordinalPosition)
 {
-    QString bare = tableName;
-    if (bare.startsWith(u'[') && bare.endsWith(u']'))
-        bare = bare.mid(1, bare.size() - 2);
+    const QString bare = Unbracketed(tableName);
     const NewDefinition made({fieldName, newFieldName, type, size, attributes, allowZeroLength, defaultValue,
                               required, ordinalPosition});
-    const dao::FieldInfo probe = MakeFieldInfo(QStringLiteral("Temp"), type, size, attributes,
-                                               allowZeroLength, defaultValue, required, 0);
     if (!made.data)
         throw dao::Error(dao::kErrDataType,
                          QStringLiteral("The default value %1 does not fit the field '%2.%3'.")
@@ -209,7 +211,7 @@ void CDBStructureFunctions::ChangeFieldDefinition(dao::Database& db, const QStri
             }
             db.Rollback();
         }
-        dao::FieldInfo tempField = probe;
+        dao::FieldInfo tempField = made.probe;
         tempField.name = temp;
         td.CreateField(tempField);
 
@@ -254,9 +256,6 @@ void CDBStructureFunctions::ChangeFieldDefinition(dao::Database& db, const QStri
 bool CDBStructureFunctions::ChangeFieldDefinitions(dao::Database& db, const QString& tableName,
                                                    const std::vector<FieldRedefinition>& fields)
 {
-    QString bare = tableName;
-    if (bare.startsWith(u'[') && bare.endsWith(u']'))
-        bare = bare.mid(1, bare.size() - 2);
     std::vector<dao::TableDef::Replacement> replacements;
     for (const FieldRedefinition& f : fields) {
         const NewDefinition made(f);
@@ -268,10 +267,9 @@ bool CDBStructureFunctions::ChangeFieldDefinitions(dao::Database& db, const QStr
     db.BeginTrans();
     bool replaced = false;
     try {
+        // A missing field is refused there.
         dao::TableDef td(db);
-        td.Open(bare);
-        for (const FieldRedefinition& f : fields)
-            td.GetFieldInfo(f.fieldName);
+        td.Open(Unbracketed(tableName));
         replaced = td.ReplaceFields(replacements);
         td.Close();
     } catch (const dao::Error&) {

@@ -8,8 +8,8 @@
 #include "UpdateChain.h"
 
 #include "dao/StructureInfo.h"
-#include "schema/DBStructureFunctions.h"
 #include "dao/Value.h"
+#include "schema/DBStructureFunctions.h"
 
 #include <QString>
 #include <QStringList>
