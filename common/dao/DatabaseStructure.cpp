@@ -193,10 +193,12 @@ void Database::CreateRelations(const std::vector<RelationInfo>& relations, size_
         *failed = firstOf.front();
     detail::WriteRelationsMeta(db, all);
     change.After().relations = all;
-    // A relation that is not enforced has no foreign key and no trigger.
+    // A relation that is not enforced has no foreign key and no trigger. The new ones are
+    // checked above; a table whose rows stay where they are breaks no other.
+    QStringList copied;
     if (!rebuild.isEmpty())
-        detail::RebuildTables(db, change.Before(), change.After(), rebuild);
-    change.Commit(rebuild);
+        copied = detail::RebuildTables(db, change.Before(), change.After(), rebuild);
+    change.Commit(copied);
 }
 
 void Database::DeleteRelation(const QString& name)

@@ -196,6 +196,7 @@ bool EveryColumnCarried(const Table& from, const QStringList& sources)
 }
 
 std::atomic<bool> g_indexesCarried{true};
+std::atomic<bool> g_smallTablesMadeAnew{true};
 
 // The affinity SQLite gives a column of the declared type.
 char Affinity(const QString& declared)
@@ -305,6 +306,41 @@ void HandOver(sqlite3* db, const std::vector<CarriedIndex>& carried, const QStri
 bool TakeName(sqlite3* db, const QString& temp, const Table& to, const std::vector<RelationInfo>& relations,
               const std::vector<CarriedIndex>& carried);
 
+// Makes the table `from` anew as `to` by the statement `create`: the values of the rows (the
+// expressions `exprs` over the old table, for the columns `targets`) wait as they are in a
+// temporary table without column types, then go into the new one. Dropping and creating a
+// table reads only its own entries of the schema again.
+void CopyThroughTemp(sqlite3* db, const QString& from, const QString& to, const QString& create,
+                     const QStringList& targets, const QStringList& exprs, bool copied)
+{
+    const QString held = QStringLiteral("temp.kavro_rebuild_rows");
+    QStringList columns;
+    for (int i = 0; i < targets.size(); ++i)
+        columns << QStringLiteral("c%1").arg(i);
+    ExecRaw(db, QStringLiteral("DROP TABLE IF EXISTS %1").arg(held));
+    ExecRaw(db, QStringLiteral("CREATE TABLE %1(%2)").arg(held, columns.join(QLatin1Char(','))));
+    ExecRaw(db, QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3").arg(held, exprs.join(QLatin1Char(',')), Ident(from)));
+    {
+        const CopyDropped dropped(db, "main", copied);
+        ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(Ident(from)));
+    }
+    ExecRaw(db, create);
+    ExecRaw(db, QStringLiteral("INSERT INTO %1(%2) SELECT %3 FROM %4")
+                    .arg(Ident(to), targets.join(QLatin1Char(',')), columns.join(QLatin1Char(',')), held));
+    const CopyDropped dropped(db, "temp", true);
+    ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(held));
+}
+
+// A counter never reuses a number, also after its table was made anew.
+void KeepSequence(sqlite3* db, const QString& table, qint64 sequence)
+{
+    if (sequence <= 0)
+        return;
+    ExecRaw(db, QStringLiteral("UPDATE sqlite_sequence SET seq=max(seq,%1) WHERE name=%2").arg(sequence).arg(Literal(table)));
+    if (Sequence(db, table) < sequence)
+        ExecRaw(db, QStringLiteral("INSERT INTO sqlite_sequence(name, seq) VALUES(%1,%2)").arg(Literal(table)).arg(sequence));
+}
+
 // Makes the SQLite table `to` from `from` under the new definition, with its indexes; the
 // triggers that refer to either are already dropped.
 void Recreate(sqlite3* db, const Schema& after, const Table& from, const Table& to,
@@ -331,25 +367,7 @@ void Recreate(sqlite3* db, const Schema& after, const Table& from, const Table& 
         ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(Ident(from.name)));
         ExecRaw(db, CreateTableSql(to, to.name, after.relations));
     } else if (rows <= kRowsCopiedTwice) {
-        // The values as they are, in columns without a type, then into the table made anew
-        // under its name.
-        const QString held = QStringLiteral("temp.kavro_rebuild_rows");
-        QStringList columns;
-        for (int i = 0; i < targets.size(); ++i)
-            columns << QStringLiteral("c%1").arg(i);
-        ExecRaw(db, QStringLiteral("DROP TABLE IF EXISTS %1").arg(held));
-        ExecRaw(db, QStringLiteral("CREATE TABLE %1(%2)").arg(held, columns.join(QLatin1Char(','))));
-        ExecRaw(db, QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3")
-                        .arg(held, exprs.join(QLatin1Char(',')), Ident(from.name)));
-        {
-            const CopyDropped dropped(db, "main", copied);
-            ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(Ident(from.name)));
-        }
-        ExecRaw(db, CreateTableSql(to, to.name, after.relations));
-        ExecRaw(db, QStringLiteral("INSERT INTO %1(%2) SELECT %3 FROM %4")
-                        .arg(Ident(to.name), targets.join(QLatin1Char(',')), columns.join(QLatin1Char(',')), held));
-        const CopyDropped dropped(db, "temp", true);
-        ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(held));
+        CopyThroughTemp(db, from.name, to.name, CreateTableSql(to, to.name, after.relations), targets, exprs, copied);
     } else {
         const QString temp = QStringLiteral("kavro_rebuild_") + to.name;
         ExecRaw(db, QStringLiteral("DROP TABLE IF EXISTS %1").arg(Ident(temp)));
@@ -381,14 +399,8 @@ void Recreate(sqlite3* db, const Schema& after, const Table& from, const Table& 
         }
     }
 
-    // A counter never reuses a number, also after a rebuild.
-    if (to.Counter() && sequence > 0) {
-        ExecRaw(db, QStringLiteral("UPDATE sqlite_sequence SET seq=max(seq,%1) WHERE name=%2")
-                        .arg(sequence).arg(Literal(to.name)));
-        if (Sequence(db, to.name) < sequence)
-            ExecRaw(db, QStringLiteral("INSERT INTO sqlite_sequence(name, seq) VALUES(%1,%2)")
-                            .arg(Literal(to.name)).arg(sequence));
-    }
+    if (to.Counter())
+        KeepSequence(db, to.name, sequence);
     for (const IndexInfo& ix : to.indexes)
         if (!IsCarried(carried, SqliteIndexName(to.name, ix.name)))
             CreateIndex(db, to, ix);
@@ -510,34 +522,221 @@ bool SetIndexesCarried(bool carried)
     return g_indexesCarried.exchange(carried);
 }
 
+bool SetSmallTablesMadeAnew(bool madeAnew)
+{
+    return g_smallTablesMadeAnew.exchange(madeAnew);
+}
+
+namespace {
+
+// A database in memory where SQLite's own ALTER TABLE writes the statements a change of the
+// file would store.
+class Scratch {
+public:
+    Scratch()
+    {
+        if (sqlite3_open_v2(":memory:", &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+            sqlite3_close_v2(m_db);
+            m_db = nullptr;
+        }
+    }
+    ~Scratch() { sqlite3_close_v2(m_db); }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    sqlite3* Db() const { return m_db; }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+// The indexes of the table that have a stored statement, by name, in their order.
+std::vector<std::pair<QString, QString>> StoredIndexes(sqlite3* db, const QString& table)
+{
+    std::vector<std::pair<QString, QString>> indexes;
+    Statement stored(db, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='index' AND tbl_name=? COLLATE NOCASE"
+                                        " AND sql IS NOT NULL ORDER BY rowid"));
+    stored.BindText(1, table);
+    while (stored.Step())
+        indexes.emplace_back(stored.Text(0), stored.Text(1));
+    return indexes;
+}
+
+// The stored statement of the table with the columns added to its end as SQLite's own ALTER
+// TABLE ADD COLUMN, one after the other, writes it: ADD COLUMN runs on the table alone in a
+// database in memory. Empty where the file's format is older than SQLite's current one or
+// ADD COLUMN refuses a column; ALTER TABLE on the file then gives the error.
+QString AddedColumnsSql(sqlite3* db, const QString& table, const std::vector<ColumnMeta>& columns)
+{
+    if (columns.empty() || StoredFileFormat(db) < 4)
+        return QString();
+    const QString stored = StoredTableSql(db, table);
+    const Scratch scratch;
+    if (stored.isEmpty() || !scratch.Db())
+        return QString();
+    try {
+        ExecRaw(scratch.Db(), QStringLiteral("PRAGMA foreign_keys=OFF"));
+        ExecRaw(scratch.Db(), stored);
+        for (const ColumnMeta& col : columns)
+            ExecRaw(scratch.Db(), QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(Ident(table), ColumnDefinition(col)));
+        return StoredTableSql(scratch.Db(), table);
+    } catch (const Error&) {
+        return QString();
+    }
+}
+
+// Up to this many rows, a table that gets columns or a new name is made anew rather than
+// altered: ALTER TABLE reads the whole schema again (some 18 ms on a file of the current
+// structure, and three times for RENAME), where copying a few rows twice takes well under one.
+constexpr qint64 kRowsMadeAnew = 1000;
+
+// The number of rows of a table that may be made anew: one of few rows, with a rowid, whose
+// dropping drops no trigger but the structure's own (where `alone`, also nothing else in the
+// schema may name it: no view, no trigger but the structure's own, none of which reads or
+// writes it). -1 where it may not.
+qint64 RowsMadeAnew(sqlite3* db, const QString& table, bool alone)
+{
+    if (!g_smallTablesMadeAnew.load())
+        return -1;
+    const qint64 rows = RowsUpTo(db, table, kRowsMadeAnew);
+    if (rows > kRowsMadeAnew)
+        return -1;
+    {
+        Statement others(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE (type='trigger' AND ((substr(name,1,9)<>'kavro_tr_'"
+                                            " AND (?1 OR tbl_name=?2 COLLATE NOCASE)) OR (?1 AND (instr(lower(sql), lower(?3)) > 0"
+                                            " OR instr(lower(sql), lower(?4)) > 0))))"
+                                            " OR (?1 AND type='view')"
+                                            " UNION ALL SELECT 1 FROM sqlite_temp_master WHERE type IN ('trigger','view')"));
+        others.BindInt64(1, alone ? 1 : 0);
+        others.BindText(2, table);
+        others.BindText(3, QStringLiteral("FROM ") + Ident(table));
+        others.BindText(4, QStringLiteral("UPDATE ") + Ident(table));
+        if (others.Step())
+            return -1;
+    }
+    try {
+        Statement rowid(db, QStringLiteral("SELECT rowid FROM %1 LIMIT 0").arg(Ident(table)));
+    } catch (const Error&) {
+        return -1;   // a table without rowid
+    }
+    return rows;
+}
+
+// The rowid and the stored columns of the table, in their stored order.
+QStringList StoredColumns(sqlite3* db, const QString& table)
+{
+    QStringList columns{QStringLiteral("rowid")};
+    Statement stored(db, QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+    stored.BindText(1, table);
+    while (stored.Step())
+        columns << Ident(stored.Text(0));
+    return columns;
+}
+
+// Makes the table `from` of `rows` rows anew as `to` by the statement `create`, with the rows
+// (`exprs` over the old table for the columns `targets`), the indexes and the counter's sequence.
+void MakeAnew(sqlite3* db, const QString& from, const QString& to, const QString& create, const QStringList& targets,
+              const QStringList& exprs, qint64 rows, const QStringList& indexes)
+{
+    const qint64 sequence = Sequence(db, from);
+    if (rows == 0) {
+        ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(Ident(from)));
+        ExecRaw(db, create);
+    } else {
+        CopyThroughTemp(db, from, to, create, targets, exprs, true);
+    }
+    for (const QString& index : indexes)
+        ExecRaw(db, index);
+    KeepSequence(db, to, sequence);
+}
+
+} // namespace
+
 bool AddColumnsAtOnce(sqlite3* db, const QString& table, const std::vector<ColumnMeta>& columns)
 {
-    if (columns.size() < 2 || StoredFileFormat(db) < 4)
+    if (columns.size() < 2)
         return false;
-    const QString stored = StoredTableSql(db, table);
-    if (stored.isEmpty())
-        return false;
-    // SQLite's own ADD COLUMN, on the table alone in a database in memory, writes the statement;
-    // what it refuses there is left to ALTER TABLE on the file, which gives the error.
-    sqlite3* scratch = nullptr;
-    if (sqlite3_open_v2(":memory:", &scratch, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-        sqlite3_close_v2(scratch);
-        return false;
-    }
-    QString sql;
-    try {
-        ExecRaw(scratch, QStringLiteral("PRAGMA foreign_keys=OFF"));
-        ExecRaw(scratch, stored);
-        for (const ColumnMeta& col : columns)
-            ExecRaw(scratch, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(Ident(table), ColumnDefinition(col)));
-        sql = StoredTableSql(scratch, table);
-    } catch (const Error&) {
-        sql.clear();
-    }
-    sqlite3_close_v2(scratch);
+    const QString sql = AddedColumnsSql(db, table, columns);
     if (sql.isEmpty())
         return false;
     Restate(db, {{table, sql}}, int(columns.size()));
+    return true;
+}
+
+bool AddColumnsByCopy(sqlite3* db, const QString& table, const std::vector<ColumnMeta>& columns)
+{
+    const qint64 rows = RowsMadeAnew(db, table, false);
+    if (rows < 0)
+        return false;
+    const QString sql = AddedColumnsSql(db, table, columns);
+    if (sql.isEmpty())
+        return false;
+    QStringList targets = StoredColumns(db, table);
+    QStringList exprs = targets;
+    // The rows already there hold Null in the new columns; their defaults are for new records.
+    for (const ColumnMeta& col : columns) {
+        targets << Ident(col.name);
+        exprs << QStringLiteral("NULL");
+    }
+    QStringList indexes;
+    for (const auto& index : StoredIndexes(db, table))
+        indexes << index.second;
+    MakeAnew(db, table, table, sql, targets, exprs, rows, indexes);
+    return true;
+}
+
+bool RenameByCopy(sqlite3* db, const QString& from, const QString& to)
+{
+    if (from.compare(to, Qt::CaseInsensitive) == 0)
+        return false;
+    const qint64 rows = RowsMadeAnew(db, from, true);
+    if (rows < 0)
+        return false;
+    // SQLite's own RENAME, in a database in memory holding the tables and the table's indexes,
+    // writes the statements: the table's under its new name, those of the tables whose foreign
+    // keys lead to it, and its indexes'.
+    std::vector<std::pair<QString, QString>> tables;   // name, statement
+    {
+        Statement stored(db, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='table' AND sql IS NOT NULL"
+                                            " AND substr(name,1,7)<>'sqlite_' ORDER BY rowid"));
+        while (stored.Step())
+            tables.emplace_back(stored.Text(0), stored.Text(1));
+    }
+    const std::vector<std::pair<QString, QString>> indexes = StoredIndexes(db, from);
+    const Scratch scratch;
+    if (!scratch.Db())
+        return false;
+    QString created;
+    QStringList madeIndexes;
+    std::vector<std::pair<QString, QString>> restated;
+    try {
+        ExecRaw(scratch.Db(), QStringLiteral("PRAGMA foreign_keys=OFF"));
+        for (const auto& entry : tables)
+            ExecRaw(scratch.Db(), entry.second);
+        for (const auto& entry : indexes)
+            ExecRaw(scratch.Db(), entry.second);
+        ExecRaw(scratch.Db(), QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(Ident(from), Ident(to)));
+        Statement sql(scratch.Db(), QStringLiteral("SELECT sql FROM sqlite_master WHERE name=?"));
+        auto storedAs = [&](const QString& name) {
+            sql.Reset();
+            sql.BindText(1, name);
+            return sql.Step() ? sql.Text(0) : QString();
+        };
+        for (const auto& [name, statement] : tables) {
+            if (name.compare(from, Qt::CaseInsensitive) == 0)
+                created = storedAs(to);
+            else if (const QString now = storedAs(name); now != statement)
+                restated.emplace_back(name, now);
+        }
+        for (const auto& entry : indexes)
+            madeIndexes << storedAs(entry.first);
+    } catch (const Error&) {
+        return false;
+    }
+    if (created.isEmpty() || madeIndexes.contains(QString()))
+        return false;
+    const QStringList columns = StoredColumns(db, from);
+    MakeAnew(db, from, to, created, columns, columns, rows, madeIndexes);
+    Restate(db, restated, 1);
     return true;
 }
 
@@ -621,7 +820,7 @@ bool StoredAsDefined(sqlite3* db, const Schema& s, const Table& t)
     return !stored.isEmpty() && StoredAsDefined(stored, t, s.relations);
 }
 
-void RebuildTables(sqlite3* db, const Schema& before, const Schema& after, const QStringList& tables)
+QStringList RebuildTables(sqlite3* db, const Schema& before, const Schema& after, const QStringList& tables)
 {
     QStringList retrigger;
     for (const QString& t : tables) {
@@ -654,6 +853,7 @@ void RebuildTables(sqlite3* db, const Schema& before, const Schema& after, const
         Recreate(db, after, *t, *t, sources);
     }
     RegenerateTriggers(db, after, retrigger);
+    return rebuild;
 }
 
 } // namespace dao::detail

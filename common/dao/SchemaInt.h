@@ -121,6 +121,9 @@ size_t SetTriggersWrittenAtOnce(size_t count);
 // Whether a large table's rebuild keeps the SQLite indexes whose keys the copy leaves as they
 // are, rather than making them again; returns the setting it replaces (true unless set).
 bool SetIndexesCarried(bool carried);
+// Whether a table of few rows that gets columns or a new name is made anew rather than altered
+// by ALTER TABLE; returns the setting it replaces (true unless set).
+bool SetSmallTablesMadeAnew(bool madeAnew);
 // While deferred, the two above only drop the triggers that are out of date and note their
 // tables; FlushDeferredTriggers makes the noted tables' triggers from the schema. A long
 // run of structure changes to one table so makes its triggers once.
@@ -152,6 +155,18 @@ bool DropColumnsInPlace(sqlite3* db, const Schema& before, const Schema& after, 
 // schema for all of them. False, with nothing changed, for fewer than two columns or where
 // it does not apply; the caller then adds them one by one.
 bool AddColumnsAtOnce(sqlite3* db, const QString& table, const std::vector<ColumnMeta>& columns);
+// Adds the columns to a table of few rows as AddColumnsAtOnce would, the rows already there
+// holding Null in them, by making the table anew under that statement with its rows, indexes
+// and counter: dropping and creating a table reads only its own entries of the schema again.
+// Its triggers go with it; the caller makes them anew. False, with nothing changed, for a table
+// with more rows, triggers not made by the structure, or where AddColumnsAtOnce would not apply.
+bool AddColumnsByCopy(sqlite3* db, const QString& table, const std::vector<ColumnMeta>& columns);
+// Renames a table of few rows as ALTER TABLE RENAME would, by making it anew under the
+// statement SQLite's RENAME writes, with its rows, indexes and counter, and restating the
+// tables whose foreign keys lead to it as RENAME writes them. False, with nothing changed,
+// where the new name differs in letter case only, the table has more rows or no rowid, or a
+// view or a trigger (but the structure's own of other tables) names it or might.
+bool RenameByCopy(sqlite3* db, const QString& from, const QString& to);
 // Whether the stored statement of the table reads as its definition under the schema's
 // relations (with columns added since it was made): a change of its foreign keys alone then
 // restates it in place, where another table is rebuilt.
@@ -162,7 +177,8 @@ bool StoredAsDefined(sqlite3* db, const Schema& s, const Table& t);
 void WriteSchema(sqlite3* db, int versions, const std::function<void()>& write);
 // Rebuilds several tables whose definitions did not change (their foreign keys did), each
 // with its rows; the triggers of all of them and of their related tables are generated once.
-void RebuildTables(sqlite3* db, const Schema& before, const Schema& after, const QStringList& tables);
+// Returns the tables whose rows were copied; the others took their new statement in place.
+QStringList RebuildTables(sqlite3* db, const Schema& before, const Schema& after, const QStringList& tables);
 
 // One structure change: a savepoint around it, the connection's schema taken from the change
 // at the end (reread where the change gave none); on failure everything is rolled back and

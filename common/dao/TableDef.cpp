@@ -358,12 +358,14 @@ void TableDef::CreateField(const FieldInfo& field)
             sources << (Same(c.name, col.name) ? QStringLiteral("rowid") : Ident(c.name));
         detail::RebuildTable(db, change.Before(), after, old, t, sources);
     } else {
-        detail::ExecRaw(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
-                                .arg(Ident(t.name), detail::ColumnDefinition(col)));
-        // The rows already there hold Null; the default is for new records.
-        if (!detail::SqlDefault(col).isEmpty())
-            detail::ExecRaw(db, QStringLiteral("UPDATE %1 SET %2=NULL")
-                                    .arg(Ident(t.name), Ident(col.name)));
+        if (!detail::AddColumnsByCopy(db, t.name, {col})) {
+            detail::ExecRaw(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+                                    .arg(Ident(t.name), detail::ColumnDefinition(col)));
+            // The rows already there hold Null; the default is for new records.
+            if (!detail::SqlDefault(col).isEmpty())
+                detail::ExecRaw(db, QStringLiteral("UPDATE %1 SET %2=NULL")
+                                        .arg(Ident(t.name), Ident(col.name)));
+        }
         detail::RegenerateTriggers(db, after, {t.name});
     }
     change.Commit();
@@ -403,13 +405,14 @@ void TableDef::CreateFields(const std::vector<FieldInfo>& fields)
         detail::WriteTableMeta(db, t);
         detail::Schema& after = change.After();
         after.Put(t);
-        const bool atOnce = detail::AddColumnsAtOnce(db, t.name, added);
+        const bool copied = detail::AddColumnsByCopy(db, t.name, added);
+        const bool atOnce = copied || detail::AddColumnsAtOnce(db, t.name, added);
         QStringList nulls;
         for (const ColumnMeta& col : added) {
             if (!atOnce)
                 detail::ExecRaw(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
                                         .arg(Ident(t.name), detail::ColumnDefinition(col)));
-            if (!detail::SqlDefault(col).isEmpty())
+            if (!copied && !detail::SqlDefault(col).isEmpty())
                 nulls << Ident(col.name) + QStringLiteral("=NULL");
         }
         // The rows already there hold Null; the defaults are for new records.
@@ -755,7 +758,8 @@ void TableDef::SetName(const QString& newName)
         detail::ExecRaw(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(Ident(current), Ident(spare)));
         current = spare;
     }
-    detail::ExecRaw(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(Ident(current), Ident(name)));
+    if (!detail::RenameByCopy(db, current, name))
+        detail::ExecRaw(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(Ident(current), Ident(name)));
     detail::DeleteTableMeta(db, old.name);
     detail::WriteTableMeta(db, t);
     detail::WriteRelationsMeta(db, relations);

@@ -376,7 +376,7 @@ TEST(TableDefCreateFields, StoredAsAddedOneByOne)
         SCOPED_TRACE(table);
         auto stored = [&](TestDatabase& t) {
             return t.Query(QStringLiteral("SELECT group_concat(sql, '|') FROM (SELECT sql FROM sqlite_master"
-                                          " WHERE type='table' AND name<>'sqlite_sequence' ORDER BY name)"));
+                                          " WHERE type='table' AND substr(name,1,7)<>'sqlite_' ORDER BY name)"));
         };
         QStringList made;
         for (bool together : {false, true}) {

@@ -337,3 +337,171 @@ TEST(TableDefBatch, ALargeRebuildKeepsTheIndexesWhoseKeysStay)
         EXPECT_EQ(carried->t.Query("PRAGMA integrity_check"), "ok");
     }
 }
+
+namespace {
+
+// The file as its content reads, wherever the entries of the schema stand: the schema entries
+// sorted, the order of each table's indexes and triggers, each table's columns and its rows by
+// rowid, the counters' sequences by name.
+std::string Content(TestDatabase& t)
+{
+    QStringList out;
+    auto rows = [&](const QString& sql) {
+        QStringList lines;
+        sqlite3_stmt* st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(t.Db().Handle(), sql.toUtf8().constData(), -1, &st, nullptr), SQLITE_OK);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QStringList cells;
+            for (int i = 0; i < sqlite3_column_count(st); ++i)
+                cells << QString::number(sqlite3_column_type(st, i)) + u':'
+                             + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
+            lines << cells.join(u'|');
+        }
+        sqlite3_finalize(st);
+        return lines;
+    };
+    out << rows("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name");
+    out << rows("SELECT tbl_name, group_concat(name) FROM (SELECT tbl_name, name FROM sqlite_master"
+                " WHERE type IN ('index','trigger') ORDER BY rowid) GROUP BY tbl_name ORDER BY tbl_name");
+    for (const QString& table : rows("SELECT name FROM sqlite_master WHERE type='table' AND substr(name,1,7)<>'sqlite_' ORDER BY name")) {
+        const QString name = table.section(u':', 1);
+        out << name << rows(QStringLiteral("SELECT * FROM pragma_table_info('%1')").arg(name))
+            << rows(QStringLiteral("SELECT rowid, * FROM \"%1\" ORDER BY rowid").arg(name));
+    }
+    out << rows("SELECT * FROM sqlite_sequence ORDER BY name");
+    return out.join(u'\n').toStdString();
+}
+
+} // namespace
+
+// Fields added to a table of few rows, which is made anew, end as ALTER TABLE ADD COLUMN leaves
+// them: the same stored statements and rows, Null in the new fields of the rows there and the
+// default for a new record; a table with a trigger of its own keeps it through ADD COLUMN.
+TEST(TableDefBatch, FieldsAddedToASmallTableEndAsAddColumn)
+{
+    const FieldInfo flag = MakeField("Flag", dbBoolean, 1, dbFixedField, false, "0", false, 2);
+    const FieldInfo code = MakeField("Code", dbText, 8, dbVariableField, true, "\"new\"", true, 9);
+    struct Case {
+        const char* name;
+        const char* table;
+        int rows;
+        bool stored;
+        std::vector<FieldInfo> fields;
+        const char* setUp;
+    };
+    const std::vector<Case> cases = {
+        {"one field with a default, before the others", "Records", 40, true, {flag}, nullptr},
+        {"two fields, a table with a field added before", "Records", 40, false, {flag, code}, nullptr},
+        {"the primary table of two relations", "Persons", 0, true, {code}, nullptr},
+        {"an empty table whose counter went on", "Books", 0, true, {flag, code}, "DELETE FROM Books"},
+        {"a table with a trigger of its own", "Records", 3, true, {code},
+         "CREATE TRIGGER own AFTER INSERT ON Records BEGIN SELECT 1; END"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool madeAnew = false;
+        auto run = [&](bool copied) {
+            const bool was = dao::detail::SetSmallTablesMadeAnew(copied);
+            auto f = std::make_unique<Fixture>(c.rows, c.stored);
+            if (c.setUp)
+                f->t.Exec(c.setUp);
+            // An entry behind the table's own, so that the table made anew stands after it.
+            f->t.Exec("CREATE VIEW Behind AS SELECT 1");
+            const QString root = QStringLiteral("SELECT rowid FROM sqlite_master WHERE name='%1'").arg(c.table);
+            const QString before = f->t.Query(root);
+            TableDef td(f->t.Db());
+            td.Open(c.table);
+            if (c.fields.size() == 1)
+                td.CreateField(c.fields.front());
+            else
+                td.CreateFields(c.fields);
+            td.Close();
+            madeAnew = f->t.Query(root) != before;
+            dao::detail::SetSmallTablesMadeAnew(was);
+            return f;
+        };
+        const auto altered = run(false);
+        EXPECT_FALSE(madeAnew);
+        const auto copied = run(true);
+        const bool ownTrigger = c.setUp && QByteArray(c.setUp).startsWith("CREATE TRIGGER");
+        EXPECT_EQ(madeAnew, !ownTrigger);
+        EXPECT_EQ(Content(copied->t), Content(altered->t));
+        EXPECT_EQ(copied->t.Query("PRAGMA integrity_check"), "ok");
+        const QString table = QString::fromLatin1(c.table);
+        if (ownTrigger) {
+            EXPECT_EQ(copied->t.Query("SELECT count(*) FROM sqlite_master WHERE name='own'"), "1");
+        }
+        QStringList held;
+        for (const FieldInfo& field : c.fields)
+            held << field.name + QStringLiteral(" IS NOT NULL");
+        EXPECT_EQ(copied->t.Query(QStringLiteral("SELECT count(*) FROM \"%1\" WHERE %2").arg(table, held.join(" OR "))), "0");
+        // A new record takes the defaults, and the rules of the new fields hold.
+        for (auto* f : {copied.get(), altered.get()}) {
+            if (table == "Records")
+                f->t.Exec("INSERT INTO Records(Plot) VALUES('p9')");
+            else
+                f->t.Exec(QStringLiteral("INSERT INTO \"%1\"(\"%2\") VALUES('z')").arg(table, table == "Books" ? "Book" : "Person"));
+        }
+        EXPECT_EQ(Content(copied->t), Content(altered->t));
+        const bool withCode = c.fields.back().name == "Code";
+        if (withCode) {
+            EXPECT_EQ(copied->t.Query(QStringLiteral("SELECT Code FROM \"%1\" ORDER BY rowid DESC LIMIT 1").arg(table)), "new");
+            EXPECT_EQ(ErrorOf([&] { copied->t.Exec(QStringLiteral("UPDATE \"%1\" SET Code=NULL").arg(table)); }), kErrRequired);
+        } else {
+            EXPECT_EQ(copied->t.Query(QStringLiteral("SELECT Flag FROM \"%1\" ORDER BY rowid DESC LIMIT 1").arg(table)), "0");
+        }
+    }
+}
+
+// A table of few rows renamed by making it anew ends as ALTER TABLE RENAME leaves it: the
+// foreign keys of the tables that lead to it and its own name it, its rows, indexes and counter
+// go with it; with a view in the file, which RENAME would rewrite, RENAME runs.
+TEST(TableDefBatch, ASmallTableRenamedEndsAsRename)
+{
+    struct Case {
+        const char* name;
+        const char* from;
+        const char* to;
+        const char* setUp;
+        bool madeAnew;
+    };
+    const std::vector<Case> cases = {
+        {"the primary table of a relation", "Persons", "People", nullptr, true},
+        {"the related table of two, its counter gone on", "Records", "Entries", "DELETE FROM Records WHERE ID > 30", true},
+        {"a file with a view", "Books", "Volumes", "CREATE VIEW Shelf AS SELECT Book FROM Books", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool madeAnew = false;
+        auto run = [&](bool copied) {
+            const bool was = dao::detail::SetSmallTablesMadeAnew(copied);
+            auto f = std::make_unique<Fixture>(40, true);
+            if (c.setUp)
+                f->t.Exec(c.setUp);
+            f->t.Exec("CREATE TABLE Behind(a)");
+            const QString entry = QStringLiteral("SELECT max(rowid) FROM sqlite_master WHERE type='table'");
+            const QString last = f->t.Query(entry);
+            TableDef td(f->t.Db());
+            td.Open(c.from);
+            td.SetName(c.to);
+            td.Close();
+            madeAnew = f->t.Query(QStringLiteral("SELECT rowid FROM sqlite_master WHERE name='%1'").arg(c.to)).toInt() > last.toInt();
+            dao::detail::SetSmallTablesMadeAnew(was);
+            return f;
+        };
+        const auto renamed = run(false);
+        EXPECT_FALSE(madeAnew);
+        const auto copied = run(true);
+        EXPECT_EQ(madeAnew, c.madeAnew);
+        EXPECT_EQ(Content(copied->t), Content(renamed->t));
+        EXPECT_EQ(copied->t.Query("PRAGMA integrity_check"), "ok");
+        // The relations hold under the new name, and the counter goes on.
+        for (auto* f : {copied.get(), renamed.get()}) {
+            const QString records = c.from == QLatin1String("Records") ? c.to : "Records";
+            EXPECT_EQ(ErrorOf([&] { f->t.Exec(QStringLiteral("INSERT INTO \"%1\"(Plot, Person) VALUES('p', 'nobody')").arg(records)); }),
+                      kErrRelatedRecordRequired);
+            f->t.Exec(QStringLiteral("INSERT INTO \"%1\"(Plot, Person) VALUES('p', 'ann')").arg(records));
+        }
+        EXPECT_EQ(Content(copied->t), Content(renamed->t));
+    }
+}
