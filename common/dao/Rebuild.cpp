@@ -618,7 +618,9 @@ qint64 RowsMadeAnew(sqlite3* db, const QString& table, bool alone)
     } catch (const Error&) {
         return -1;   // a table without rowid
     }
-    return rows;
+    Statement named(db, QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE lower(name) IN ('rowid','oid','_rowid_')"));
+    named.BindText(1, table);
+    return named.Step() ? -1 : rows;   // a column in the rowid's place
 }
 
 // The rowid and the stored columns of the table, in their stored order.
@@ -638,6 +640,17 @@ void MakeAnew(sqlite3* db, const QString& from, const QString& to, const QString
               const QStringList& exprs, qint64 rows, const QStringList& indexes)
 {
     const qint64 sequence = Sequence(db, from);
+    // Dropping the table deletes SQLite's statistics of it, which ALTER TABLE leaves as they are.
+    QStringList statistics;
+    {
+        Statement st(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name IN ('sqlite_stat1','sqlite_stat4')"));
+        while (st.Step())
+            statistics << st.Text(0);
+    }
+    for (const QString& stat : statistics) {
+        ExecRaw(db, QStringLiteral("DROP TABLE IF EXISTS temp.kavro_held_%1").arg(stat));
+        ExecRaw(db, QStringLiteral("CREATE TABLE temp.kavro_held_%1 AS SELECT * FROM main.%1 WHERE tbl=%2 COLLATE NOCASE").arg(stat, Literal(from)));
+    }
     if (rows == 0) {
         ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(Ident(from)));
         ExecRaw(db, create);
@@ -647,6 +660,10 @@ void MakeAnew(sqlite3* db, const QString& from, const QString& to, const QString
     for (const QString& index : indexes)
         ExecRaw(db, index);
     KeepSequence(db, to, sequence);
+    for (const QString& stat : statistics) {
+        ExecRaw(db, QStringLiteral("INSERT INTO main.%1 SELECT * FROM temp.kavro_held_%1").arg(stat));
+        ExecRaw(db, QStringLiteral("DROP TABLE temp.kavro_held_%1").arg(stat));
+    }
 }
 
 } // namespace

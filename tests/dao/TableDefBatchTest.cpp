@@ -369,14 +369,17 @@ std::string Content(TestDatabase& t)
             << rows(QStringLiteral("SELECT rowid, * FROM \"%1\" ORDER BY rowid").arg(name));
     }
     out << rows("SELECT * FROM sqlite_sequence ORDER BY name");
+    if (!t.Query("SELECT name FROM sqlite_master WHERE name='sqlite_stat1'").isEmpty())
+        out << rows("SELECT * FROM sqlite_stat1 ORDER BY tbl, idx");
     return out.join(u'\n').toStdString();
 }
 
 } // namespace
 
 // Fields added to a table of few rows, which is made anew, end as ALTER TABLE ADD COLUMN leaves
-// them: the same stored statements and rows, Null in the new fields of the rows there and the
-// default for a new record; a table with a trigger of its own keeps it through ADD COLUMN.
+// them: the same stored statements, rows and statistics, Null in the new fields of the rows
+// there and the default for a new record; a table with a trigger of its own keeps it through
+// ADD COLUMN.
 TEST(TableDefBatch, FieldsAddedToASmallTableEndAsAddColumn)
 {
     const FieldInfo flag = MakeField("Flag", dbBoolean, 1, dbFixedField, false, "0", false, 2);
@@ -405,8 +408,10 @@ TEST(TableDefBatch, FieldsAddedToASmallTableEndAsAddColumn)
             auto f = std::make_unique<Fixture>(c.rows, c.stored);
             if (c.setUp)
                 f->t.Exec(c.setUp);
-            // An entry behind the table's own, so that the table made anew stands after it.
+            // An entry behind the table's own, so that the table made anew stands after it, and
+            // SQLite's statistics, which ALTER TABLE leaves.
             f->t.Exec("CREATE VIEW Behind AS SELECT 1");
+            f->t.Exec("ANALYZE");
             const QString root = QStringLiteral("SELECT rowid FROM sqlite_master WHERE name='%1'").arg(c.table);
             const QString before = f->t.Query(root);
             TableDef td(f->t.Db());
@@ -479,6 +484,7 @@ TEST(TableDefBatch, ASmallTableRenamedEndsAsRename)
             if (c.setUp)
                 f->t.Exec(c.setUp);
             f->t.Exec("CREATE TABLE Behind(a)");
+            f->t.Exec("ANALYZE");
             const QString entry = QStringLiteral("SELECT max(rowid) FROM sqlite_master WHERE type='table'");
             const QString last = f->t.Query(entry);
             TableDef td(f->t.Db());
