@@ -666,6 +666,27 @@ void MakeAnew(sqlite3* db, const QString& from, const QString& to, const QString
     }
 }
 
+// MakeAnew under a savepoint of its own: false, with nothing changed, where SQLite refuses to
+// drop the table (a statement still reads it) or another step fails.
+bool MadeAnew(sqlite3* db, const QString& from, const QString& to, const QString& create, const QStringList& targets,
+              const QStringList& exprs, qint64 rows, const QStringList& indexes,
+              const std::vector<std::pair<QString, QString>>& restated = {})
+{
+    ExecRaw(db, QStringLiteral("SAVEPOINT kavro_made_anew"));
+    try {
+        MakeAnew(db, from, to, create, targets, exprs, rows, indexes);
+        Restate(db, restated, 1);
+    } catch (const Error&) {
+        if (sqlite3_get_autocommit(db))
+            throw;   // the whole transaction has ended
+        ExecRaw(db, QStringLiteral("ROLLBACK TO kavro_made_anew"));
+        ExecRaw(db, QStringLiteral("RELEASE kavro_made_anew"));
+        return false;
+    }
+    ExecRaw(db, QStringLiteral("RELEASE kavro_made_anew"));
+    return true;
+}
+
 } // namespace
 
 bool AddColumnsAtOnce(sqlite3* db, const QString& table, const std::vector<ColumnMeta>& columns)
@@ -697,8 +718,7 @@ bool AddColumnsByCopy(sqlite3* db, const QString& table, const std::vector<Colum
     QStringList indexes;
     for (const auto& index : StoredIndexes(db, table))
         indexes << index.second;
-    MakeAnew(db, table, table, sql, targets, exprs, rows, indexes);
-    return true;
+    return MadeAnew(db, table, table, sql, targets, exprs, rows, indexes);
 }
 
 bool RenameByCopy(sqlite3* db, const QString& from, const QString& to)
@@ -752,9 +772,7 @@ bool RenameByCopy(sqlite3* db, const QString& from, const QString& to)
     if (created.isEmpty() || madeIndexes.contains(QString()))
         return false;
     const QStringList columns = StoredColumns(db, from);
-    MakeAnew(db, from, to, created, columns, columns, rows, madeIndexes);
-    Restate(db, restated, 1);
-    return true;
+    return MadeAnew(db, from, to, created, columns, columns, rows, madeIndexes, restated);
 }
 
 namespace {

@@ -159,13 +159,15 @@ bool AddColumnsAtOnce(sqlite3* db, const QString& table, const std::vector<Colum
 // holding Null in them, by making the table anew under that statement with its rows, indexes
 // and counter: dropping and creating a table reads only its own entries of the schema again.
 // Its triggers go with it; the caller makes them anew. False, with nothing changed, for a table
-// with more rows, triggers not made by the structure, or where AddColumnsAtOnce would not apply.
+// with more rows, triggers not made by the structure, where AddColumnsAtOnce would not apply, or
+// where SQLite refuses to drop the table (a statement still reads it).
 bool AddColumnsByCopy(sqlite3* db, const QString& table, const std::vector<ColumnMeta>& columns);
 // Renames a table of few rows as ALTER TABLE RENAME would, by making it anew under the
 // statement SQLite's RENAME writes, with its rows, indexes and counter, and restating the
 // tables whose foreign keys lead to it as RENAME writes them. False, with nothing changed,
 // where the new name differs in letter case only, the table has more rows or no rowid, or a
-// view or a trigger (but the structure's own of other tables) names it or might.
+// view or a trigger (but the structure's own of other tables) names it or might, or a
+// statement still reads it.
 bool RenameByCopy(sqlite3* db, const QString& from, const QString& to);
 // Whether the stored statement of the table reads as its definition under the schema's
 // relations (with columns added since it was made): a change of its foreign keys alone then

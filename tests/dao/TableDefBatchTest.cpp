@@ -399,6 +399,7 @@ TEST(TableDefBatch, FieldsAddedToASmallTableEndAsAddColumn)
         {"an empty table whose counter went on", "Books", 0, true, {flag, code}, "DELETE FROM Books"},
         {"a table with a trigger of its own", "Records", 3, true, {code},
          "CREATE TRIGGER own AFTER INSERT ON Records BEGIN SELECT 1; END"},
+        {"a table a statement still reads", "Records", 3, true, {code}, "reading"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -406,12 +407,19 @@ TEST(TableDefBatch, FieldsAddedToASmallTableEndAsAddColumn)
         auto run = [&](bool copied) {
             const bool was = dao::detail::SetSmallTablesMadeAnew(copied);
             auto f = std::make_unique<Fixture>(c.rows, c.stored);
-            if (c.setUp)
+            const bool reading = c.setUp && QByteArray(c.setUp) == "reading";
+            if (c.setUp && !reading)
                 f->t.Exec(c.setUp);
             // An entry behind the table's own, so that the table made anew stands after it, and
             // SQLite's statistics, which ALTER TABLE leaves.
             f->t.Exec("CREATE VIEW Behind AS SELECT 1");
             f->t.Exec("ANALYZE");
+            // SQLite drops no table that a statement still reads; ALTER TABLE then adds the field.
+            sqlite3_stmt* reader = nullptr;
+            if (reading) {
+                sqlite3_prepare_v2(f->t.Db().Handle(), "SELECT * FROM Records", -1, &reader, nullptr);
+                EXPECT_EQ(sqlite3_step(reader), SQLITE_ROW);
+            }
             const QString root = QStringLiteral("SELECT rowid FROM sqlite_master WHERE name='%1'").arg(c.table);
             const QString before = f->t.Query(root);
             TableDef td(f->t.Db());
@@ -421,6 +429,7 @@ TEST(TableDefBatch, FieldsAddedToASmallTableEndAsAddColumn)
             else
                 td.CreateFields(c.fields);
             td.Close();
+            sqlite3_finalize(reader);
             madeAnew = f->t.Query(root) != before;
             dao::detail::SetSmallTablesMadeAnew(was);
             return f;
@@ -429,7 +438,7 @@ TEST(TableDefBatch, FieldsAddedToASmallTableEndAsAddColumn)
         EXPECT_FALSE(madeAnew);
         const auto copied = run(true);
         const bool ownTrigger = c.setUp && QByteArray(c.setUp).startsWith("CREATE TRIGGER");
-        EXPECT_EQ(madeAnew, !ownTrigger);
+        EXPECT_EQ(madeAnew, !ownTrigger && !(c.setUp && QByteArray(c.setUp) == "reading"));
         EXPECT_EQ(Content(copied->t), Content(altered->t));
         EXPECT_EQ(copied->t.Query("PRAGMA integrity_check"), "ok");
         const QString table = QString::fromLatin1(c.table);
