@@ -21,24 +21,27 @@ using namespace dao::test;
 
 namespace {
 
+// The rows of an SQLite query as text, each cell with its storage class.
+QStringList Rows(TestDatabase& t, const QString& sql)
+{
+    QStringList out;
+    sqlite3_stmt* st = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(t.Db().Handle(), sql.toUtf8().constData(), -1, &st, nullptr), SQLITE_OK) << sql.toStdString();
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        QStringList cells;
+        for (int i = 0; i < sqlite3_column_count(st); ++i)
+            cells << QString::number(sqlite3_column_type(st, i)) + u':'
+                         + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
+        out << cells.join(u'|');
+    }
+    sqlite3_finalize(st);
+    return out;
+}
+
 // The whole file as text: schema entries by rowid, then each table's rows by rowid.
 QString Dump(TestDatabase& t)
 {
-    sqlite3* db = t.Db().Handle();
-    auto rows = [db](const QString& sql) {
-        QStringList out;
-        sqlite3_stmt* st = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr), SQLITE_OK) << sql.toStdString();
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            QStringList cells;
-            for (int i = 0; i < sqlite3_column_count(st); ++i)
-                cells << QString::number(sqlite3_column_type(st, i)) + u':'
-                             + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
-            out << cells.join(u'|');
-        }
-        sqlite3_finalize(st);
-        return out;
-    };
+    auto rows = [&t](const QString& sql) { return Rows(t, sql); };
     QStringList dump = rows("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid");
     for (const QString& table : rows("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid")) {
         const QString name = table.section(u':', 1);
@@ -346,20 +349,7 @@ namespace {
 std::string Content(TestDatabase& t)
 {
     QStringList out;
-    auto rows = [&](const QString& sql) {
-        QStringList lines;
-        sqlite3_stmt* st = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(t.Db().Handle(), sql.toUtf8().constData(), -1, &st, nullptr), SQLITE_OK);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            QStringList cells;
-            for (int i = 0; i < sqlite3_column_count(st); ++i)
-                cells << QString::number(sqlite3_column_type(st, i)) + u':'
-                             + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
-            lines << cells.join(u'|');
-        }
-        sqlite3_finalize(st);
-        return lines;
-    };
+    auto rows = [&t](const QString& sql) { return Rows(t, sql); };
     out << rows("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name");
     out << rows("SELECT tbl_name, group_concat(name) FROM (SELECT tbl_name, name FROM sqlite_master"
                 " WHERE type IN ('index','trigger') ORDER BY rowid) GROUP BY tbl_name ORDER BY tbl_name");
