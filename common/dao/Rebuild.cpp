@@ -138,8 +138,10 @@ Schema& StructureChange::After()
 namespace {
 
 // Up to this many rows, a rebuild carries the rows through a temporary table and back rather
-// than renaming the new table: SQLite parses the whole schema twice for a rename.
-constexpr qint64 kRowsCopiedTwice = 20000;
+// than making the new table under another name: that one takes the name with one reading of the
+// whole schema (some 18 ms on a file of the current structure), about what copying a thousand
+// rows of a wide table once more costs.
+constexpr qint64 kRowsCopiedTwice = 1000;
 
 // The number of rows of the table, counted up to the limit (limit + 1 when there are more).
 qint64 RowsUpTo(sqlite3* db, const QString& table, qint64 limit)
