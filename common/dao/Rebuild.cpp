@@ -308,13 +308,19 @@ void HandOver(sqlite3* db, const std::vector<CarriedIndex>& carried, const QStri
 bool TakeName(sqlite3* db, const QString& temp, const Table& to, const std::vector<RelationInfo>& relations,
               const std::vector<CarriedIndex>& carried);
 
-// Makes the table `from` anew as `to` by the statement `create`: the values of the rows (the
-// expressions `exprs` over the old table, for the columns `targets`) wait as they are in a
-// temporary table without column types, then go into the new one. Dropping and creating a
-// table reads only its own entries of the schema again.
+// Makes the table `from` of `rows` rows anew as `to` by the statement `create`: the values of
+// the rows (the expressions `exprs` over the old table, for the columns `targets`) wait as they
+// are in a temporary table without column types, then go into the new one. Dropping and
+// creating a table reads only its own entries of the schema again.
 void CopyThroughTemp(sqlite3* db, const QString& from, const QString& to, const QString& create,
-                     const QStringList& targets, const QStringList& exprs, bool copied)
+                     const QStringList& targets, const QStringList& exprs, bool copied, qint64 rows)
 {
+    if (rows == 0) {
+        // No rows to carry over.
+        ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(Ident(from)));
+        ExecRaw(db, create);
+        return;
+    }
     const QString held = QStringLiteral("temp.kavro_rebuild_rows");
     QStringList columns;
     for (int i = 0; i < targets.size(); ++i)
@@ -364,12 +370,9 @@ void Recreate(sqlite3* db, const Schema& after, const Table& from, const Table& 
     }
     const qint64 rows = RowsUpTo(db, from.name, kRowsCopiedTwice);
     std::vector<CarriedIndex> carried;
-    if (rows == 0) {
-        // No rows to carry over: the table is made anew under its name.
-        ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(Ident(from.name)));
-        ExecRaw(db, CreateTableSql(to, to.name, after.relations));
-    } else if (rows <= kRowsCopiedTwice) {
-        CopyThroughTemp(db, from.name, to.name, CreateTableSql(to, to.name, after.relations), targets, exprs, copied);
+    if (rows <= kRowsCopiedTwice) {
+        CopyThroughTemp(db, from.name, to.name, CreateTableSql(to, to.name, after.relations), targets, exprs, copied,
+                        rows);
     } else {
         const QString temp = QStringLiteral("kavro_rebuild_") + to.name;
         ExecRaw(db, QStringLiteral("DROP TABLE IF EXISTS %1").arg(Ident(temp)));
@@ -653,12 +656,7 @@ void MakeAnew(sqlite3* db, const QString& from, const QString& to, const QString
         ExecRaw(db, QStringLiteral("DROP TABLE IF EXISTS temp.kavro_held_%1").arg(stat));
         ExecRaw(db, QStringLiteral("CREATE TABLE temp.kavro_held_%1 AS SELECT * FROM main.%1 WHERE tbl=%2 COLLATE NOCASE").arg(stat, Literal(from)));
     }
-    if (rows == 0) {
-        ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(Ident(from)));
-        ExecRaw(db, create);
-    } else {
-        CopyThroughTemp(db, from, to, create, targets, exprs, true);
-    }
+    CopyThroughTemp(db, from, to, create, targets, exprs, true, rows);
     for (const QString& index : indexes)
         ExecRaw(db, index);
     KeepSequence(db, to, sequence);

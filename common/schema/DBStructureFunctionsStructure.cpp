@@ -174,8 +174,6 @@ void CDBStructureFunctions::ChangeFieldDefinition(dao::Database& db, const QStri
         throw dao::Error(dao::kErrDataType,
                          QStringLiteral("The default value %1 does not fit the field '%2.%3'.")
                              .arg(defaultValue, bare, newFieldName));
-    const std::optional<dao::Value>& data = made.data;
-    const QString fill = schema::SqlLiteral(*data);
     const QString table = Bracketed(bare);
     const QString old = Bracketed(fieldName);
 
@@ -190,17 +188,14 @@ void CDBStructureFunctions::ChangeFieldDefinition(dao::Database& db, const QStri
             temp = QStringLiteral("Temp%1").arg(n);
         // Null and empty values take the default (an empty text default gives the empty
         // text where the field allows it).
-        const QString fillEmpty = !data->IsNull() ? fill
-                                  : made.emptyText ? QStringLiteral("''")
-                                                   : QStringLiteral("NULL");
+        const QString fillEmpty = schema::SqlLiteral(made.Fill());
         // In one rebuild where every value fits; otherwise through a work field, which
         // names the value that does not.
-        const dao::FieldInfo& newField = made.field;
         if (newFieldName.compare(temp, Qt::CaseInsensitive) != 0) {
             db.BeginTrans();
             bool replaced = false;
             try {
-                replaced = td.ReplaceField(fieldName, newField, made.Fill());
+                replaced = td.ReplaceField(fieldName, made.field, made.Fill());
             } catch (const dao::Error&) {
             }
             if (replaced) {
@@ -241,7 +236,7 @@ void CDBStructureFunctions::ChangeFieldDefinition(dao::Database& db, const QStri
             break;
         }
         td.DeleteField(fieldName);
-        td.CreateField(newField);
+        td.CreateField(made.field);
         db.Execute(QStringLiteral("UPDATE %1 SET %2 = %3")
                        .arg(table, Bracketed(newFieldName), Bracketed(temp)));
         td.DeleteField(temp);
