@@ -362,10 +362,14 @@ long Database::GetRecordsAffected() const { return m_recordsAffected; }
 void Database::BeginTrans()
 {
     detail::Connection& c = Conn();
-    if (c.transDepth == 0)
+    if (c.transDepth == 0) {
         detail::ExecRaw(c.db, QStringLiteral("BEGIN"));
-    else
+    } else {
+        // What a rollback to the savepoint forgets is only what waits after it.
+        if (c.triggersDeferred)
+            detail::FlushRestatements(c.db);
         detail::ExecRaw(c.db, QStringLiteral("SAVEPOINT kavro_t%1").arg(c.transDepth));
+    }
     ++c.transDepth;
     ++m_ownTrans;
 }
@@ -433,6 +437,7 @@ void Database::Rollback()
             detail::ExecRaw(c.db, QStringLiteral("ROLLBACK"));
     } else {
         const QString name = QStringLiteral("kavro_t%1").arg(c.transDepth - 1);
+        detail::ForgetRestatements(c.db);
         detail::ExecRaw(c.db, QStringLiteral("ROLLBACK TO ") + name);
         detail::ExecRaw(c.db, QStringLiteral("RELEASE ") + name);
     }

@@ -135,18 +135,63 @@ RelationInfo CheckedRelation(const Schema& s, const std::vector<RelationInfo>& t
     return r;
 }
 
-// Child rows without a parent refuse an enforced relation.
-void RequireNoOrphans(sqlite3* db, const RelationInfo& r)
+// Whether an index of the table leads with the fields, in any order.
+bool IndexLeadsWith(const Table& t, const std::vector<RelationFieldInfo>& fields)
 {
-    QStringList notNull, match;
-    for (const RelationFieldInfo& f : r.fields) {
+    for (const IndexInfo& ix : t.indexes) {
+        if (ix.fields.size() < fields.size())
+            continue;
+        bool all = true;
+        for (size_t i = 0; i < fields.size() && all; ++i) {
+            bool found = false;
+            for (const RelationFieldInfo& f : fields)
+                found = found || Same(ix.fields[i].name, f.foreignName);
+            all = found;
+        }
+        if (all)
+            return true;
+    }
+    return false;
+}
+
+// The collation SQLite compares the stored column by; empty where it cannot tell.
+QString ColumnCollation(sqlite3* db, const QString& table, const QString& column)
+{
+    const char* collation = nullptr;
+    if (sqlite3_table_column_metadata(db, "main", table.toUtf8().constData(), column.toUtf8().constData(), nullptr,
+                                      &collation, nullptr, nullptr, nullptr) != SQLITE_OK || !collation)
+        return QString();
+    return QString::fromUtf8(collation);
+}
+
+// Child rows without a parent refuse an enforced relation. Where an index of the child leads
+// with its fields and each compares as its parent field does, every distinct value is looked
+// up once rather than every row's.
+void RequireNoOrphans(sqlite3* db, const Table& child, const RelationInfo& r)
+{
+    QStringList notNull, match, values, byValue;
+    bool distinct = IndexLeadsWith(child, r.fields);
+    for (size_t i = 0; i < r.fields.size(); ++i) {
+        const RelationFieldInfo& f = r.fields[i];
         notNull << QStringLiteral("c.%1 IS NOT NULL").arg(Ident(f.foreignName));
         match << QStringLiteral("p.%1 = c.%2").arg(Ident(f.name), Ident(f.foreignName));
+        values << QStringLiteral("c.%1 AS v%2").arg(Ident(f.foreignName)).arg(i);
+        byValue << QStringLiteral("p.%1 = d.v%2").arg(Ident(f.name)).arg(i);
+        if (distinct) {
+            const QString collation = ColumnCollation(db, r.foreignTable, f.foreignName);
+            distinct = !collation.isEmpty()
+                && collation.compare(ColumnCollation(db, r.table, f.name), Qt::CaseInsensitive) == 0;
+        }
     }
-    detail::Statement st(db, QStringLiteral(
-        "SELECT 1 FROM %1 AS c WHERE %2 AND NOT EXISTS (SELECT 1 FROM %3 AS p WHERE %4) LIMIT 1")
-                                 .arg(Ident(r.foreignTable), notNull.join(QStringLiteral(" AND ")),
-                                      Ident(r.table), match.join(QStringLiteral(" AND "))));
+    const QString sql = distinct
+        ? QStringLiteral("SELECT 1 FROM (SELECT DISTINCT %1 FROM %2 AS c WHERE %3) AS d"
+                         " WHERE NOT EXISTS (SELECT 1 FROM %4 AS p WHERE %5) LIMIT 1")
+              .arg(values.join(QLatin1Char(',')), Ident(r.foreignTable), notNull.join(QStringLiteral(" AND ")),
+                   Ident(r.table), byValue.join(QStringLiteral(" AND ")))
+        : QStringLiteral("SELECT 1 FROM %1 AS c WHERE %2 AND NOT EXISTS (SELECT 1 FROM %3 AS p WHERE %4) LIMIT 1")
+              .arg(Ident(r.foreignTable), notNull.join(QStringLiteral(" AND ")), Ident(r.table),
+                   match.join(QStringLiteral(" AND ")));
+    detail::Statement st(db, sql);
     if (st.Step())
         throw Error(kErrRelationChildWithoutParent,
                     QStringLiteral("Cannot create this relationship and enforce referential "
@@ -173,14 +218,14 @@ void Database::CreateRelations(const std::vector<RelationInfo>& relations, size_
     std::vector<RelationInfo> all = s.relations;
     QStringList rebuild;   // child tables of enforced relations, each once
     std::vector<size_t> firstOf;
-    detail::StructureChange change(Conn());
+    detail::StructureChange change(Conn(), true);
     sqlite3* db = change.Db();
     for (size_t i = 0; i < relations.size(); ++i) {
         if (failed)
             *failed = i;
         const RelationInfo r = CheckedRelation(s, all, relations[i]);
         if (!(r.attributes & dbRelationDontEnforce)) {
-            RequireNoOrphans(db, r);
+            RequireNoOrphans(db, *s.Find(r.foreignTable), r);
             if (!rebuild.contains(r.foreignTable, Qt::CaseInsensitive)) {
                 rebuild << r.foreignTable;
                 firstOf.push_back(i);
@@ -197,7 +242,7 @@ void Database::CreateRelations(const std::vector<RelationInfo>& relations, size_
     // checked above; a table whose rows stay where they are breaks no other.
     QStringList copied;
     if (!rebuild.isEmpty())
-        copied = detail::RebuildTables(db, change.Before(), change.After(), rebuild);
+        copied = detail::RebuildTables(db, change.Before(), change.After(), rebuild, true);
     change.Commit(copied);
 }
 
@@ -216,12 +261,12 @@ void Database::DeleteRelation(const QString& name)
     const Table* child = s.Find(r.foreignTable);
     const Table childTable = child ? *child : Table();
 
-    detail::StructureChange change(Conn());
+    detail::StructureChange change(Conn(), true);
     sqlite3* db = change.Db();
     detail::WriteRelationsMeta(db, relations);
     change.After().relations = relations;
     if (child && !(r.attributes & dbRelationDontEnforce))
-        detail::RebuildTables(db, change.Before(), change.After(), {childTable.name});
+        detail::RebuildTables(db, change.Before(), change.After(), {childTable.name}, true);
     else
         detail::RegenerateTriggers(db, change.After(), {r.table, r.foreignTable});
     change.Commit();

@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -43,7 +46,90 @@ qint64 Sequence(sqlite3* db, const QString& table)
     return st.Step() ? st.Int64(0) : 0;
 }
 
+void Restate(sqlite3* db, const std::vector<std::pair<QString, QString>>& restated, int versions);
+
+// The statements waiting to be written, by connection, in the order they were given; only
+// connections that defer them have an entry.
+std::mutex g_waitingMutex;
+std::unordered_map<sqlite3*, std::vector<std::pair<QString, QString>>> g_waiting;
+
+std::vector<std::pair<QString, QString>>* Waiting(sqlite3* db)
+{
+    const auto it = g_waiting.find(db);
+    return it == g_waiting.end() ? nullptr : &it->second;
+}
+
+size_t WaitingCount(sqlite3* db)
+{
+    const std::lock_guard<std::mutex> lock(g_waitingMutex);
+    const auto* waiting = Waiting(db);
+    return waiting ? waiting->size() : 0;
+}
+
+// Forgets what waits beyond the first `count`: a rolled-back change gave it.
+void ForgetWaitingAfter(sqlite3* db, size_t count)
+{
+    const std::lock_guard<std::mutex> lock(g_waitingMutex);
+    if (auto* waiting = Waiting(db); waiting && waiting->size() > count)
+        waiting->resize(count);
+}
+
+// The statement waiting for the table, if any.
+std::optional<QString> WaitingSql(sqlite3* db, const QString& table)
+{
+    const std::lock_guard<std::mutex> lock(g_waitingMutex);
+    if (const auto* waiting = Waiting(db))
+        for (auto it = waiting->rbegin(); it != waiting->rend(); ++it)
+            if (it->first.compare(table, Qt::CaseInsensitive) == 0)
+                return it->second;
+    return std::nullopt;
+}
+
 } // namespace
+
+void DeferRestatements(sqlite3* db)
+{
+    const std::lock_guard<std::mutex> lock(g_waitingMutex);
+    g_waiting.try_emplace(db);
+}
+
+void FlushRestatements(sqlite3* db)
+{
+    std::vector<std::pair<QString, QString>> restated;
+    {
+        const std::lock_guard<std::mutex> lock(g_waitingMutex);
+        auto* waiting = Waiting(db);
+        if (!waiting || waiting->empty())
+            return;
+        restated.swap(*waiting);
+    }
+    // Each table takes its last statement; the version counts every restatement.
+    const int versions = int(restated.size());
+    std::vector<std::pair<QString, QString>> last;
+    for (auto it = restated.rbegin(); it != restated.rend(); ++it)
+        if (std::none_of(last.begin(), last.end(), [&](const auto& e) { return e.first.compare(it->first, Qt::CaseInsensitive) == 0; }))
+            last.push_back(*it);
+    std::reverse(last.begin(), last.end());
+    try {
+        Restate(db, last, versions);
+    } catch (...) {
+        const std::lock_guard<std::mutex> lock(g_waitingMutex);
+        if (auto* waiting = Waiting(db))
+            waiting->insert(waiting->begin(), restated.begin(), restated.end());
+        throw;
+    }
+}
+
+void ForgetRestatements(sqlite3* db)
+{
+    ForgetWaitingAfter(db, 0);
+}
+
+void EndRestatements(sqlite3* db)
+{
+    const std::lock_guard<std::mutex> lock(g_waitingMutex);
+    g_waiting.erase(db);
+}
 
 // Runs the writes to the stored statements of the schema and counts the schema's version up
 // by `versions`: the next statement reads the whole schema again, once for all of them.
@@ -75,9 +161,12 @@ void RequireCanUpdate(const Database& db)
         throw Error(kErrReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
 }
 
-StructureChange::StructureChange(Connection& c) : m_c(c)
+StructureChange::StructureChange(Connection& c, bool relationsOnly) : m_c(c)
 {
     RequireWritable(c);
+    if (!relationsOnly)
+        FlushRestatements(c.db);
+    m_waiting = WaitingCount(c.db);
     m_before = c.schema ? c.schema : ReadSchema(c.db);
     m_fkWasOn = ForeignKeysOn(c.db);
     ExecRaw(c.db, QStringLiteral("SAVEPOINT kavro_structure"));
@@ -94,6 +183,7 @@ StructureChange::~StructureChange()
     } catch (...) {
     }
     ++m_c.undone;
+    ForgetWaitingAfter(m_c.db, m_waiting);
     SetForeignKeys(m_c.db, m_fkWasOn);
     try {
         m_c.schema = ReadSchema(m_c.db);
@@ -446,6 +536,8 @@ bool StoredAsDefined(const QString& sql, const Table& t, const std::vector<Relat
 // The CREATE TABLE statement the file stores for the table; empty where it has none.
 QString StoredTableSql(sqlite3* db, const QString& table)
 {
+    if (std::optional<QString> waiting = WaitingSql(db, table))
+        return *waiting;
     Statement stored(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
     stored.BindText(1, table);
     return stored.Step() ? stored.Text(0) : QString();
@@ -855,7 +947,8 @@ bool StoredAsDefined(sqlite3* db, const Schema& s, const Table& t)
     return !stored.isEmpty() && StoredAsDefined(stored, t, s.relations);
 }
 
-QStringList RebuildTables(sqlite3* db, const Schema& before, const Schema& after, const QStringList& tables)
+QStringList RebuildTables(sqlite3* db, const Schema& before, const Schema& after, const QStringList& tables,
+                          bool later)
 {
     QStringList retrigger;
     for (const QString& t : tables) {
@@ -877,7 +970,16 @@ QStringList RebuildTables(sqlite3* db, const Schema& before, const Schema& after
         else
             rebuild << t->name;
     }
-    Restate(db, restated, 1);
+    bool waits = false;
+    if (later && !restated.empty()) {
+        const std::lock_guard<std::mutex> lock(g_waitingMutex);
+        if (auto* waiting = Waiting(db)) {
+            waiting->insert(waiting->end(), restated.begin(), restated.end());
+            waits = true;
+        }
+    }
+    if (!waits)
+        Restate(db, restated, 1);
     for (const QString& name : rebuild)
         DropTriggers(db, name);
     for (const QString& name : rebuild) {

@@ -179,8 +179,21 @@ bool StoredAsDefined(sqlite3* db, const Schema& s, const Table& t);
 void WriteSchema(sqlite3* db, int versions, const std::function<void()>& write);
 // Rebuilds several tables whose definitions did not change (their foreign keys did), each
 // with its rows; the triggers of all of them and of their related tables are generated once.
-// Returns the tables whose rows were copied; the others took their new statement in place.
-QStringList RebuildTables(sqlite3* db, const Schema& before, const Schema& after, const QStringList& tables);
+// Returns the tables whose rows were copied; the others took their new statement in place,
+// which waits with the deferred triggers where `later` is set (DeferRestatements).
+QStringList RebuildTables(sqlite3* db, const Schema& before, const Schema& after, const QStringList& tables,
+                          bool later = false);
+// While the triggers are deferred, the new statements that relation changes give tables in
+// place wait too: a run of relation changes then reads the whole schema once. They are
+// written before the next write of rows, structure change other than of relations, savepoint
+// or commit (FlushRestatements); the stored statement a change reads is the waiting one.
+void DeferRestatements(sqlite3* db);
+void FlushRestatements(sqlite3* db);
+// Forgets what waits, keeping the deferral: a savepoint that began after the last flush was
+// rolled back.
+void ForgetRestatements(sqlite3* db);
+// Ends the deferral; what still waits is forgotten (the caller flushed or rolled back).
+void EndRestatements(sqlite3* db);
 
 // One structure change: a savepoint around it, the connection's schema taken from the change
 // at the end (reread where the change gave none); on failure everything is rolled back and
@@ -188,7 +201,8 @@ QStringList RebuildTables(sqlite3* db, const Schema& before, const Schema& after
 // released.
 class StructureChange {
 public:
-    explicit StructureChange(Connection& c);
+    // A change of relations alone leaves the restatements waiting before it as they are.
+    explicit StructureChange(Connection& c, bool relationsOnly = false);
     ~StructureChange();                    // rolls back unless committed
     StructureChange(const StructureChange&) = delete;
     StructureChange& operator=(const StructureChange&) = delete;
@@ -208,6 +222,7 @@ private:
     std::shared_ptr<Schema> m_after;
     bool m_done = false;
     bool m_fkWasOn = false;
+    size_t m_waiting = 0;   // restatements waiting when the change began
 };
 
 // Refuses a structure change on a connection or database object opened read-only.

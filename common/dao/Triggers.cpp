@@ -472,12 +472,16 @@ void BeginTriggerDeferral(Connection& c)
     if (c.triggersDeferred)
         return;
     DeferTriggers(c.db);
+    DeferRestatements(c.db);
     c.triggersDeferred = true;
 }
 
 void FlushTriggers(Connection& c)
 {
-    if (c.triggersDeferred && c.schema)
+    if (!c.triggersDeferred)
+        return;
+    FlushRestatements(c.db);
+    if (c.schema)
         FlushDeferredTriggers(c.db, *c.schema);
 }
 
@@ -496,6 +500,7 @@ void EndTriggerDeferral(Connection& c)
     if (!c.triggersDeferred)
         return;
     EndDeferredTriggers(c.db);
+    EndRestatements(c.db);
     c.triggersDeferred = false;
 }
 

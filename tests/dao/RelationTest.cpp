@@ -96,6 +96,28 @@ TEST_F(RelationTest, CreationIsRefusedForOrphansMissingKeysAndBadDefinitions)
     EXPECT_EQ(Species("P1"), "a,b");
 }
 
+// Orphans are found by value, in any letter case, whether or not an index of the child leads
+// with its key.
+TEST_F(RelationTest, OrphansAreFoundWithAndWithoutAnIndexOfTheChild)
+{
+    const RelationInfo r = MakeRelation("Plots", "Species", "PlotNumber", "PlotNumber");
+    for (const bool indexed : {true, false}) {
+        SCOPED_TRACE(indexed ? "indexed" : "not indexed");
+        if (!indexed) {
+            t.Db().DeleteRelation(r.name);
+            TableDef species(t.Db());
+            species.Open("Species");
+            species.DeleteIndex("PlotNumber");
+        }
+        t.Exec("INSERT INTO Species(PlotNumber, SpeciesName) VALUES('P2','d'),('P7','x'),('p2','e')");
+        EXPECT_EQ(ErrorOf([&] { t.Db().CreateRelation(r); }), kErrRelationChildWithoutParent);
+        EXPECT_EQ(t.Db().GetRelationCount(), 0);
+        t.Exec("DELETE FROM Species WHERE PlotNumber='P7'");
+        t.Db().CreateRelation(r);
+        EXPECT_EQ(t.Db().GetRelationCount(), 1);
+    }
+}
+
 TEST_F(RelationTest, RelationsLimitTheChangesOfTheirTablesAndFollowRenames)
 {
     t.Db().CreateRelation(MakeRelation("Plots", "Species", "PlotNumber", "PlotNumber"));

@@ -114,6 +114,41 @@ TEST(TableDefBatch, RelationsAndFieldsDeletedTogetherEndAsOneByOne)
     }
 }
 
+// Relation changes made while the triggers are deferred end as made one by one, with the
+// foreign keys in force at every write, where a rolled-back part or a refused change took
+// part of them back.
+TEST(TableDefBatch, DeferredRelationChangesEndAsMadeOneByOne)
+{
+    for (const int rows : {5, 20010}) {
+        SCOPED_TRACE(QStringLiteral("%1 rows").arg(rows).toStdString());
+        Fixture one(rows, true);
+        Fixture deferred(rows, true);
+        for (Fixture* f : {&one, &deferred}) {
+            Database& db = f->t.Db();
+            db.BeginTrans();
+            if (f == &deferred)
+                db.DeferTriggers();
+            db.DeleteRelation("PersonsToRecords");
+            db.DeleteRelation("BooksToRecords");
+            db.CreateRelation(MakeRelation("Persons", "Records", "Person", "Person"));
+            EXPECT_EQ(ErrorOf([&] { db.Execute("INSERT INTO Records(Plot, Person) VALUES('p1', 'zed')"); }),
+                      kErrRelatedRecordRequired);
+            db.BeginTrans();
+            db.CreateRelation(MakeRelation("Books", "Records", "Book", "Book", 0));
+            db.Rollback();
+            db.Execute("INSERT INTO Records(Plot, Person, Book) VALUES('p1', 'bob', 'no such book')");
+            db.CreateRelation(MakeRelation("Books", "Records", "Book", "Book", dbRelationDontEnforce));
+            EXPECT_EQ(ErrorOf([&] { db.CreateRelation(MakeRelation("Books", "Records", "Book", "Book", 0, "Strict")); }),
+                      kErrRelationChildWithoutParent);
+            db.CommitTrans();
+        }
+        EXPECT_EQ(Dump(deferred.t), Dump(one.t));
+        EXPECT_EQ(ErrorOf([&] { deferred.t.Exec("UPDATE Records SET Person='zed' WHERE Person='bob'"); }),
+                  kErrRelatedRecordRequired);
+        EXPECT_TRUE(deferred.t.Query("SELECT sql FROM sqlite_master WHERE name='Records'").contains("REFERENCES"));
+    }
+}
+
 // A refusal of any part leaves everything as it was, with the error of the call that refuses.
 TEST(TableDefBatch, ARefusedPartChangesNothing)
 {
