@@ -288,6 +288,7 @@ bool EveryColumnCarried(const Table& from, const QStringList& sources)
 }
 
 std::atomic<bool> g_indexesCarried{true};
+std::atomic<bool> g_swapped{true};
 std::atomic<bool> g_smallTablesMadeAnew{true};
 
 // The affinity SQLite gives a column of the declared type.
@@ -398,6 +399,79 @@ void HandOver(sqlite3* db, const std::vector<CarriedIndex>& carried, const QStri
 bool TakeName(sqlite3* db, const QString& temp, const Table& to, const std::vector<RelationInfo>& relations,
               const std::vector<CarriedIndex>& carried);
 
+// Puts the table made as `temp` in the place of the old one of the same name in one reading of
+// the schema: the new table takes the name and the carried indexes as TakeName and HandOver
+// give them, the old one takes a name of its own with the indexes that are not carried, and is
+// dropped, as are its statistics and its counter's sequence, as dropping it under its name
+// would. False, with nothing changed, where the old table has a trigger or an index of a
+// constraint, or the new one an entry besides its own.
+bool SwapIn(sqlite3* db, const QString& temp, const Table& to, const std::vector<RelationInfo>& relations,
+            const std::vector<CarriedIndex>& carried, bool copied)
+{
+    const QString old = QStringLiteral("kavro_dropped_") + to.name;
+    QStringList dropped;   // the indexes that are not carried
+    {
+        Statement others(db, QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE tbl_name=? COLLATE NOCASE"
+                                            " AND type<>'table' UNION ALL SELECT 'new', name, sql FROM sqlite_master"
+                                            " WHERE tbl_name=? COLLATE NOCASE AND type<>'table' UNION ALL SELECT 'temp',"
+                                            " name, sql FROM temp.sqlite_master WHERE type='trigger' UNION ALL SELECT"
+                                            " 'name', name, NULL FROM sqlite_master WHERE name=? COLLATE NOCASE"));
+        others.BindText(1, to.name);
+        others.BindText(2, temp);
+        others.BindText(3, old);
+        while (others.Step()) {
+            if (others.Text(0) != QLatin1StringView("index") || others.IsNull(2))
+                return false;
+            if (!IsCarried(carried, others.Text(1)))
+                dropped << others.Text(1);
+        }
+    }
+    QStringList statistics;
+    {
+        Statement st(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name GLOB 'sqlite_stat[1-4]'"));
+        while (st.Step())
+            statistics << st.Text(0);
+    }
+    const CopyDropped freed(db, "main", copied);
+    for (const QString& index : dropped)
+        ExecRaw(db, QStringLiteral("DROP INDEX %1").arg(Ident(index)));
+    WriteSchema(db, 1, [&] {
+        Statement table(db, QStringLiteral("UPDATE sqlite_master SET name=?, tbl_name=?, sql=? WHERE type='table' AND name=?"));
+        table.BindText(1, old);
+        table.BindText(2, old);
+        table.BindText(3, QStringLiteral("CREATE TABLE %1(x)").arg(Ident(old)));
+        table.BindText(4, to.name);
+        table.Step();
+        table.Reset();
+        table.BindText(1, to.name);
+        table.BindText(2, to.name);
+        table.BindText(3, CreateTableSql(to, to.name, relations));
+        table.BindText(4, temp);
+        table.Step();
+        Statement drop(db, QStringLiteral("DELETE FROM sqlite_master WHERE type='index' AND name=?"));
+        Statement add(db, QStringLiteral("INSERT INTO sqlite_master(type,name,tbl_name,rootpage,sql) VALUES('index',?,?,?,?)"));
+        for (const CarriedIndex& ix : carried) {
+            drop.Reset();
+            drop.BindText(1, ix.name);
+            drop.Step();
+            add.Reset();
+            add.BindText(1, ix.name);
+            add.BindText(2, to.name);
+            add.BindInt64(3, ix.rootPage);
+            add.BindText(4, ix.onTable);
+            add.Step();
+        }
+    });
+    for (const QString& stat : statistics)
+        ExecRaw(db, QStringLiteral("DELETE FROM main.%1 WHERE tbl=%2").arg(stat, Literal(to.name)));
+    if (to.Counter()) {
+        ExecRaw(db, QStringLiteral("DELETE FROM sqlite_sequence WHERE name=%1").arg(Literal(to.name)));
+        ExecRaw(db, QStringLiteral("UPDATE sqlite_sequence SET name=%1 WHERE name=%2").arg(Literal(to.name), Literal(temp)));
+    }
+    ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(Ident(old)));
+    return true;
+}
+
 // Makes the table `from` of `rows` rows anew as `to` by the statement `create`: the values of
 // the rows (the expressions `exprs` over the old table, for the columns `targets`) wait as they
 // are in a temporary table without column types, then go into the new one. Dropping and
@@ -471,16 +545,18 @@ void Recreate(sqlite3* db, const Schema& after, const Table& from, const Table& 
                         .arg(Ident(temp), targets.join(QLatin1Char(',')),
                              exprs.join(QLatin1Char(',')), Ident(from.name)));
         carried = CarriedIndexes(db, from, to, sources, temp);
-        if (!carried.empty())
+        const bool swapped = g_swapped.load() && from.name.compare(to.name, Qt::CaseInsensitive) == 0
+            && SwapIn(db, temp, to, after.relations, carried, copied);
+        if (!swapped && !carried.empty())
             HandOver(db, carried, temp);
-        {
+        if (!swapped) {
             const CopyDropped dropped(db, "main", copied);
             ExecRaw(db, QStringLiteral("DROP TABLE %1").arg(Ident(from.name)));
         }
         // The new table takes the name in its stored statement, as the rename would write it,
         // where it has no index of its own but the carried ones; the schema is then read once,
         // where a rename parses all of it twice.
-        if (!TakeName(db, temp, to, after.relations, carried)) {
+        if (!swapped && !TakeName(db, temp, to, after.relations, carried)) {
             // The triggers of related tables name the table and stay: the rename must neither
             // rewrite nor check them while the table is away.
             ExecRaw(db, QStringLiteral("PRAGMA legacy_alter_table=ON"));
@@ -613,6 +689,11 @@ int StoredFileFormat(sqlite3* db)
 }
 
 } // namespace
+
+bool SetRebuiltTablesSwapped(bool swapped)
+{
+    return g_swapped.exchange(swapped);
+}
 
 bool SetIndexesCarried(bool carried)
 {

@@ -121,6 +121,9 @@ size_t SetTriggersWrittenAtOnce(size_t count);
 // Whether a large table's rebuild keeps the SQLite indexes whose keys the copy leaves as they
 // are, rather than making them again; returns the setting it replaces (true unless set).
 bool SetIndexesCarried(bool carried);
+// Whether a large table's rebuild puts the new table in the place of the old one before the
+// old one is dropped, rather than after; returns the setting it replaces (true unless set).
+bool SetRebuiltTablesSwapped(bool swapped);
 // Whether a table of few rows that gets columns or a new name is made anew rather than altered
 // by ALTER TABLE; returns the setting it replaces (true unless set).
 bool SetSmallTablesMadeAnew(bool madeAnew);

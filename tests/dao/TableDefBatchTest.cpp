@@ -265,6 +265,25 @@ TEST(DatabaseExecuteUpdate, EndsAsTheStatementCheckedRowByRow)
 // definition, also after the file is opened again.
 TEST(TableDefBatch, ALargeRebuiltTableTakesItsNameAndSequence)
 {
+    // The new table put in the old one's place first ends as the old one dropped first, with
+    // its statistics; an index that is not carried is made anew either way.
+    auto rebuilt = [](bool swapped) {
+        const bool was = dao::detail::SetRebuiltTablesSwapped(swapped);
+        auto f = std::make_unique<Fixture>(20010, false);
+        f->t.Exec("DELETE FROM Records WHERE ID > 20005");
+        TableDef td(f->t.Db());
+        td.Open("Records");
+        td.CreateIndex(MakeIndex("Person", false, false));
+        f->t.Exec("ANALYZE");
+        td.AlterField("Plot", MakeField("Plot", dbText, 20, dbVariableField, false, "x", true, 2));
+        td.AlterField("Person", MakeField("Person", dbText, 10, dbVariableField, true, QString(), false, 3));
+        dao::detail::SetRebuiltTablesSwapped(was);
+        return f;
+    };
+    const auto swapped = rebuilt(true);
+    EXPECT_EQ(Dump(swapped->t), Dump(rebuilt(false)->t));
+    EXPECT_EQ(swapped->t.Query("PRAGMA integrity_check"), "ok");
+
     Fixture f(20010, false);
     f.t.Exec("DELETE FROM Records WHERE ID > 20005");
     TableDef td(f.t.Db());
