@@ -82,18 +82,38 @@ QString StripBrackets(const QString& name)
     return n;
 }
 
+namespace {
+
+// The text between two quotes, each quote in it doubled.
+QString Quoted(const QString& text, QChar quote)
+{
+    const qsizetype doubled = text.count(quote);
+    QString s;
+    s.reserve(text.size() + doubled + 2);
+    s += quote;
+    if (doubled == 0) {
+        s += text;
+    } else {
+        for (const QChar c : text) {
+            if (c == quote)
+                s += quote;
+            s += c;
+        }
+    }
+    s += quote;
+    return s;
+}
+
+} // namespace
+
 QString Ident(const QString& name)
 {
-    QString s = name;
-    s.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + s + QLatin1Char('"');
+    return Quoted(name, QLatin1Char('"'));
 }
 
 QString Literal(const QString& text)
 {
-    QString s = text;
-    s.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + s + QLatin1Char('\'');
+    return Quoted(text, QLatin1Char('\''));
 }
 
 void RequireValidName(const QString& name)

@@ -30,8 +30,8 @@ struct Check {
 
 QString Raise(const Check& c)
 {
-    return QStringLiteral("WHEN %1 THEN RAISE(ABORT, %2)")
-        .arg(c.condition, Literal(QStringLiteral("KAVRO#%1#%2").arg(c.number).arg(c.description)));
+    return QStringLiteral("WHEN ") + c.condition + QStringLiteral(" THEN RAISE(ABORT, ")
+           + Literal(QStringLiteral("KAVRO#") + QString::number(c.number) + u'#' + c.description) + u')';
 }
 
 QString FieldLabel(const Table& t, const QString& field)
@@ -145,17 +145,18 @@ void AddTrigger(std::vector<TriggerText>& out, const QString& name, const QStrin
 {
     if (checks.empty())
         return;
-    QStringList whens;
+    QString sql = QStringLiteral("CREATE TRIGGER ") + Ident(name) + u' ' + event + QStringLiteral(" ON ")
+                  + Ident(t.name) + QStringLiteral(" BEGIN SELECT CASE");
     for (const Check& c : checks)
-        whens << Raise(c);
-    out.push_back({name, QStringLiteral("CREATE TRIGGER %1 %2 ON %3 BEGIN SELECT CASE %4 END; END")
-                             .arg(Ident(name), event, Ident(t.name), whens.join(QLatin1Char(' ')))});
+        sql += u' ' + Raise(c);
+    sql += QStringLiteral(" END; END");
+    out.push_back({name, sql});
 }
 
 bool Same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-// The triggers of a table, in the order they are created.
-std::vector<TriggerText> TriggerTexts(const Schema& s, const Table& t)
+// The triggers of a table, in the order they are created, from the relations it takes part in.
+std::vector<TriggerText> TriggerTexts(const std::vector<RelationInfo>& relations, const Table& t)
 {
     std::vector<TriggerText> out;
     const QString prefix = QStringLiteral("kavro_tr_") + t.name + QLatin1Char('.');
@@ -166,7 +167,7 @@ std::vector<TriggerText> TriggerTexts(const Schema& s, const Table& t)
         FieldChecks(t, col, insert, QStringLiteral("NEW.") + Ident(col.name));
         IndexChecks(t, col, insert);
     }
-    for (const RelationInfo& r : s.relations)
+    for (const RelationInfo& r : relations)
         if (Enforced(r) && Same(r.foreignTable, t.name))
             insert.push_back(ParentRequired(r));
     AddTrigger(out, prefix + QStringLiteral("i"), QStringLiteral("AFTER INSERT"), t, insert);
@@ -178,7 +179,7 @@ std::vector<TriggerText> TriggerTexts(const Schema& s, const Table& t)
         FieldChecks(t, col, update, QStringLiteral("NEW.") + Ident(col.name));
         IndexChecks(t, col, update);
         bool restricts = false;
-        for (const RelationInfo& r : s.relations) {
+        for (const RelationInfo& r : relations) {
             if (!Enforced(r))
                 continue;
             if (Same(r.foreignTable, t.name) && HasField(r, col.name, true))
@@ -199,7 +200,7 @@ std::vector<TriggerText> TriggerTexts(const Schema& s, const Table& t)
 
     // Delete: records of primary tables whose relations do not cascade.
     std::vector<Check> del;
-    for (const RelationInfo& r : s.relations)
+    for (const RelationInfo& r : relations)
         if (Enforced(r) && Same(r.table, t.name) && !(r.attributes & dbRelationDeleteCascade))
             del.push_back(ChildrenExist(r, false));
     AddTrigger(out, prefix + QStringLiteral("d"), QStringLiteral("BEFORE DELETE"), t, del);
@@ -231,7 +232,7 @@ std::shared_ptr<const std::vector<TriggerText>> CachedTriggerTexts(const Schema&
         if (it != made.constEnd() && it->table == t && it->relations == relations)
             return it->texts;
     }
-    auto texts = std::make_shared<const std::vector<TriggerText>>(TriggerTexts(s, t));
+    auto texts = std::make_shared<const std::vector<TriggerText>>(TriggerTexts(relations, t));
     const std::lock_guard<std::mutex> lock(mutex);
     made.insert(key, MadeTriggers{t, std::move(relations), texts});
     return texts;
