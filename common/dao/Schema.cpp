@@ -87,19 +87,17 @@ namespace {
 // The text between two quotes, each quote in it doubled.
 QString Quoted(const QString& text, QChar quote)
 {
-    const qsizetype doubled = text.count(quote);
+    const QStringView view(text);
     QString s;
-    s.reserve(text.size() + doubled + 2);
+    s.reserve(text.size() + 8);
     s += quote;
-    if (doubled == 0) {
-        s += text;
-    } else {
-        for (const QChar c : text) {
-            if (c == quote)
-                s += quote;
-            s += c;
-        }
+    qsizetype from = 0;
+    for (qsizetype at = view.indexOf(quote); at >= 0; at = view.indexOf(quote, at + 1)) {
+        s += view.mid(from, at + 1 - from);
+        s += quote;
+        from = at + 1;
     }
+    s += view.mid(from);
     s += quote;
     return s;
 }
