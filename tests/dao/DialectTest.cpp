@@ -1,6 +1,7 @@
 // Translation of the old dialect, Like patterns and the registered functions.
 #include "dao/Database.h"
 #include "dao/DialectInt.h"
+#include "dao/SchemaInt.h"
 #include "dao/StatementInt.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,22 @@ TEST(Dialect, QuoteTextDoublesQuotes)
 {
     EXPECT_EQ(QuoteText("O'Hara"), "'O''Hara'");
     EXPECT_EQ(QuoteText(""), "''");
+    const struct {
+        const char* text;
+        const char* literal;
+        const char* ident;
+    } cases[] = {
+        {"", "''", R"("")"},
+        {"Plots", "'Plots'", R"("Plots")"},
+        {"'", "''''", R"("'")"},
+        {R"(")", R"('"')", R"("""")"},
+        {"it's 'x''", "'it''s ''x'''''", R"("it's 'x''")"},
+        {R"(a"b")", R"('a"b"')", R"("a""b""")"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(detail::Literal(QString::fromUtf8(c.text)), QString::fromUtf8(c.literal)) << c.text;
+        EXPECT_EQ(detail::Ident(QString::fromUtf8(c.text)), QString::fromUtf8(c.ident)) << c.text;
+    }
 }
 
 TEST(Dialect, LikePatterns)
