@@ -374,26 +374,31 @@ bool IsCarried(const std::vector<CarriedIndex>& carried, const QString& name)
     return std::any_of(carried.begin(), carried.end(), [&](const CarriedIndex& c) { return c.name == name; });
 }
 
+// Inside WriteSchema: the entries of the carried indexes move behind those there are, for the
+// table `table`, each under its statement on that table.
+void ReenterIndexes(sqlite3* db, const std::vector<CarriedIndex>& carried, const QString& table, bool onTemp)
+{
+    Statement drop(db, QStringLiteral("DELETE FROM sqlite_master WHERE type='index' AND name=?"));
+    Statement add(db, QStringLiteral("INSERT INTO sqlite_master(type,name,tbl_name,rootpage,sql) VALUES('index',?,?,?,?)"));
+    for (const CarriedIndex& ix : carried) {
+        drop.Reset();
+        drop.BindText(1, ix.name);
+        drop.Step();
+        add.Reset();
+        add.BindText(1, ix.name);
+        add.BindText(2, table);
+        add.BindInt64(3, ix.rootPage);
+        add.BindText(4, onTemp ? ix.onTemp : ix.onTable);
+        add.Step();
+    }
+}
+
 // Hands the carried indexes of the old table to the new one made as `temp`: their entries
 // move behind its own, where making them would put them, and dropping the old table leaves
 // them.
 void HandOver(sqlite3* db, const std::vector<CarriedIndex>& carried, const QString& temp)
 {
-    WriteSchema(db, 1, [&] {
-        Statement drop(db, QStringLiteral("DELETE FROM sqlite_master WHERE type='index' AND name=?"));
-        Statement add(db, QStringLiteral("INSERT INTO sqlite_master(type,name,tbl_name,rootpage,sql) VALUES('index',?,?,?,?)"));
-        for (const CarriedIndex& ix : carried) {
-            drop.Reset();
-            drop.BindText(1, ix.name);
-            drop.Step();
-            add.Reset();
-            add.BindText(1, ix.name);
-            add.BindText(2, temp);
-            add.BindInt64(3, ix.rootPage);
-            add.BindText(4, ix.onTemp);
-            add.Step();
-        }
-    });
+    WriteSchema(db, 1, [&] { ReenterIndexes(db, carried, temp, true); });
 }
 
 bool TakeName(sqlite3* db, const QString& temp, const Table& to, const std::vector<RelationInfo>& relations,
@@ -448,19 +453,7 @@ bool SwapIn(sqlite3* db, const QString& temp, const Table& to, const std::vector
         table.BindText(3, CreateTableSql(to, to.name, relations));
         table.BindText(4, temp);
         table.Step();
-        Statement drop(db, QStringLiteral("DELETE FROM sqlite_master WHERE type='index' AND name=?"));
-        Statement add(db, QStringLiteral("INSERT INTO sqlite_master(type,name,tbl_name,rootpage,sql) VALUES('index',?,?,?,?)"));
-        for (const CarriedIndex& ix : carried) {
-            drop.Reset();
-            drop.BindText(1, ix.name);
-            drop.Step();
-            add.Reset();
-            add.BindText(1, ix.name);
-            add.BindText(2, to.name);
-            add.BindInt64(3, ix.rootPage);
-            add.BindText(4, ix.onTable);
-            add.Step();
-        }
+        ReenterIndexes(db, carried, to.name, false);
     });
     for (const QString& stat : statistics)
         ExecRaw(db, QStringLiteral("DELETE FROM main.%1 WHERE tbl=%2").arg(stat, Literal(to.name)));
