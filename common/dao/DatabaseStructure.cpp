@@ -5,6 +5,8 @@
 #include "SchemaInt.h"
 #include "StatementInt.h"
 
+#include <algorithm>
+
 namespace dao {
 
 using detail::Ident;
@@ -23,21 +25,26 @@ const Schema& SchemaOf(const Database& db)
     return *c.schema;
 }
 
+// Whether every field of the relation, on the primary or the foreign side, is among the
+// index's first `count` fields.
+bool LeadsWith(const IndexInfo& ix, size_t count, const std::vector<RelationFieldInfo>& fields, bool foreignSide)
+{
+    for (const RelationFieldInfo& f : fields) {
+        bool found = false;
+        for (size_t i = 0; i < count && i < ix.fields.size(); ++i)
+            found = found || Same(ix.fields[i].name, foreignSide ? f.foreignName : f.name);
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
 bool HasUniqueIndexOn(const Table& t, const std::vector<RelationFieldInfo>& fields)
 {
-    for (const IndexInfo& ix : t.indexes) {
-        if ((!ix.unique && !ix.primary) || ix.fields.size() != fields.size())
-            continue;
-        bool all = true;
-        for (const RelationFieldInfo& f : fields) {
-            bool found = false;
-            for (const IndexFieldInfo& i : ix.fields)
-                found = found || Same(i.name, f.name);
-            all = all && found;
-        }
-        if (all)
+    for (const IndexInfo& ix : t.indexes)
+        if ((ix.unique || ix.primary) && ix.fields.size() == fields.size()
+            && LeadsWith(ix, ix.fields.size(), fields, false))
             return true;
-    }
     return false;
 }
 
@@ -135,23 +142,12 @@ RelationInfo CheckedRelation(const Schema& s, const std::vector<RelationInfo>& t
     return r;
 }
 
-// Whether an index of the table leads with the fields, in any order.
+// Whether an index of the foreign table leads with the relation's fields, in any order.
 bool IndexLeadsWith(const Table& t, const std::vector<RelationFieldInfo>& fields)
 {
-    for (const IndexInfo& ix : t.indexes) {
-        if (ix.fields.size() < fields.size())
-            continue;
-        bool all = true;
-        for (size_t i = 0; i < fields.size() && all; ++i) {
-            bool found = false;
-            for (const RelationFieldInfo& f : fields)
-                found = found || Same(ix.fields[i].name, f.foreignName);
-            all = found;
-        }
-        if (all)
-            return true;
-    }
-    return false;
+    return std::any_of(t.indexes.begin(), t.indexes.end(), [&](const IndexInfo& ix) {
+        return ix.fields.size() >= fields.size() && LeadsWith(ix, fields.size(), fields, true);
+    });
 }
 
 // The collation SQLite compares the stored column by; empty where it cannot tell.

@@ -85,6 +85,18 @@ std::optional<QString> WaitingSql(sqlite3* db, const QString& table)
     return std::nullopt;
 }
 
+// Queues the statements where the connection defers them; false, with nothing queued, where
+// it does not.
+bool AddWaiting(sqlite3* db, const std::vector<std::pair<QString, QString>>& restated)
+{
+    const std::lock_guard<std::mutex> lock(g_waitingMutex);
+    auto* waiting = Waiting(db);
+    if (!waiting)
+        return false;
+    waiting->insert(waiting->end(), restated.begin(), restated.end());
+    return true;
+}
+
 } // namespace
 
 void DeferRestatements(sqlite3* db)
@@ -1044,15 +1056,7 @@ QStringList RebuildTables(sqlite3* db, const Schema& before, const Schema& after
         else
             rebuild << t->name;
     }
-    bool waits = false;
-    if (later && !restated.empty()) {
-        const std::lock_guard<std::mutex> lock(g_waitingMutex);
-        if (auto* waiting = Waiting(db)) {
-            waiting->insert(waiting->end(), restated.begin(), restated.end());
-            waits = true;
-        }
-    }
-    if (!waits)
+    if (!later || restated.empty() || !AddWaiting(db, restated))
         Restate(db, restated, 1);
     for (const QString& name : rebuild)
         DropTriggers(db, name);
