@@ -3,6 +3,7 @@
 #include "dao/ConnectionInt.h"
 #include "dao/Database.h"
 #include "platform/Profile.h"
+#include "platform/ReaderProcess.h"
 #include "schema/DBStructureFunctions.h"
 
 #include <QApplication>
@@ -198,6 +199,7 @@ int RunBenchmarks(int argc, char** argv, App app, const std::function<void()>& p
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
+    reader::Process::SetProgram(QStringLiteral(KAVRO_READER_PROGRAM));
     benchmark::Initialize(&argc, argv);
     prepare();
     RatioReporter reporter(skipFailedRuns);

@@ -1,10 +1,20 @@
 # Each folder of common/ is a static library of its own, so that a target builds
 # only the modules it needs. Sources are found by glob; adding a file needs no edit here.
+# EXCLUDE: a regular expression of the sources (by their path in the folder) that another
+# library of the folder builds.
 function(kavro_module name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER _src INCLUDE REGEX "\\.cpp$")
+  if(ARG_EXCLUDE)
+    foreach(_f ${_src})
+      file(RELATIVE_PATH _rel ${CMAKE_CURRENT_SOURCE_DIR} ${_f})
+      if(_rel MATCHES "${ARG_EXCLUDE}")
+        list(REMOVE_ITEM _src ${_f})
+      endif()
+    endforeach()
+  endif()
   if(_src)
     file(GLOB_RECURSE _hdr CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     add_library(${name} STATIC ${_src} ${_hdr})
@@ -55,4 +65,9 @@ function(kavro_program name)
   endif()
   add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_lib)
+  # The reader process of outside binary files lies beside the program.
+  add_dependencies(${name} kavro-reader)
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:kavro-reader> $<TARGET_FILE_DIR:${name}>)
+  install(TARGETS ${name} RUNTIME DESTINATION bin)
 endfunction()

@@ -1,251 +1,6 @@
 #include "AccessReader.h"
 
-#include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
-#include <cmath>
-#include <mdbtools.h>
-#include <algorithm>
-#include <cstring>
-#include <initializer_list>
-#include <vector>
-
-namespace {
-
-// Room for one bound value: the longest memo libmdb delivers, in UTF-8.
-constexpr size_t kBindSize = 256 * 1024;
-
-MdbHandle* Handle(void* mdb)
-{
-    return static_cast<MdbHandle*>(mdb);
-}
-
-// An Access file begins with 00 01 00 00 and "Standard Jet DB" or "Standard ACE DB".
-bool HasAccessHeader(const QByteArray& head)
-{
-    if (head.size() < 19 || !head.startsWith(QByteArray("\x00\x01\x00\x00", 4)))
-        return false;
-    const QByteArray kind = head.mid(4, 15);
-    return kind == "Standard Jet DB" || kind == "Standard ACE DB";
-}
-
-AccessColumn::Type TypeOf(int mdbType)
-{
-    using T = AccessColumn::Type;
-    switch (mdbType) {
-    case MDB_BOOL: return T::Boolean;
-    case MDB_BYTE: return T::Byte;
-    case MDB_INT: return T::Integer;
-    case MDB_LONGINT: return T::Long;
-    case MDB_MONEY: return T::Currency;
-    case MDB_FLOAT: return T::Single;
-    case MDB_DOUBLE: return T::Double;
-    case MDB_DATETIME: return T::DateTime;
-    case MDB_BINARY: return T::Binary;
-    case MDB_TEXT: return T::Text;
-    case MDB_OLE: return T::OleObject;
-    case MDB_MEMO: return T::Memo;
-    case MDB_REPID: return T::ReplicationId;
-    case MDB_NUMERIC: return T::Decimal;
-    default: return T::Other;
-    }
-}
-
-} // namespace
-
-QDateTime AccessDatabase::DateTimeFromDays(double days)
-{
-    if (!std::isfinite(days) || std::fabs(days) > 3000000.0)   // beyond the years 1 to 9999
-        return QDateTime();
-    const double whole = std::trunc(days);
-    qint64 seconds = std::llround(std::fabs(days - whole) * 86400.0);
-    QDate date = QDate(1899, 12, 30).addDays(static_cast<qint64>(whole));
-    if (seconds >= 86400) {
-        date = date.addDays(days < 0 ? -1 : 1);
-        seconds -= 86400;
-    }
-    // As stored, without a zone: UTC, so no daylight-saving gap moves it.
-    return QDateTime(date, QTime(0, 0).addSecs(static_cast<int>(seconds)), Qt::UTC);
-}
-
-namespace {
-
-// Windows-1252 bytes 0x80 to 0x9F; the five the code page leaves undefined map to the
-// control characters of the same number, as Windows maps them.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-QString FromCp1252(const char* bytes, qsizetype size)
-{
-    QString text(size, Qt::Uninitialized);
-    for (qsizetype i = 0; i < size; ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        text[i] = QChar(b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : char16_t(b));
-    }
-    return text;
-}
-
-// A Replication ID's 16 bytes (three little-endian groups, then eight bytes as stored) in
-// the form {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}.
-QString GuidText(const unsigned char* b)
-{
-    const auto hex = [](const unsigned char* p, std::initializer_list<int> order) {
-        QString out;
-        for (int i : order)
-            out += QStringLiteral("%1").arg(p[i], 2, 16, QLatin1Char('0'));
-        return out;
-    };
-    return (u'{' + hex(b, {3, 2, 1, 0}) + u'-' + hex(b, {5, 4}) + u'-' + hex(b, {7, 6}) + u'-'
-            + hex(b, {8, 9}) + u'-' + hex(b, {10, 11, 12, 13, 14, 15}) + u'}')
-        .toUpper();
-}
-
-// The whole stored value of a long-value column (OLE object or memo) of the row just
-// fetched, read through its chain of pages into the column's bound buffer (of `capacity`
-// bytes) chunk by chunk. False when the value's pages cannot be read in full.
-bool ReadLongValue(MdbHandle* mdb, MdbColumn* col, size_t capacity, QByteArray& value)
-{
-    value.clear();
-    const int start = col->cur_value_start;
-    if (!col->bind_ptr || col->cur_value_len < MDB_MEMO_OVERHEAD || start < 0
-        || start + MDB_MEMO_OVERHEAD > static_cast<int>(mdb->fmt->pg_size))
-        return false;
-    unsigned char header[MDB_MEMO_OVERHEAD];
-    memcpy(header, mdb->pg_buf + start, MDB_MEMO_OVERHEAD);
-    const qint64 length = qint64(mdb_get_int32(header, 0) & 0x3fffffff);
-    // A chunk is at most one page; an inline value longer than the buffer is not read.
-    if (capacity < size_t(mdb->fmt->pg_size))
-        return false;
-    size_t chunk = mdb_ole_read(mdb, col, header, capacity);
-    while (chunk > 0 && chunk <= capacity) {
-        value.append(static_cast<const char*>(col->bind_ptr), qsizetype(chunk));
-        if (value.size() >= length)
-            break;
-        chunk = mdb_ole_read_next(mdb, col, header);
-    }
-    if (value.size() != length) {
-        value.clear();
-        return false;
-    }
-    return true;
-}
-
-// The value of a bound column of the row just fetched. `lost` tells that the file holds a
-// value there that could not be read (the result is then Null). The bound buffer holds
-// `capacity` bytes.
-QVariant ValueOf(MdbHandle* mdb, MdbColumn* col, const char* bound, int length, size_t capacity,
-                 bool& lost)
-{
-    lost = false;
-    if (col->col_type == MDB_BOOL)
-        return QVariant(bound[0] == '1');
-    if (col->cur_value_len <= 0)
-        return QVariant();
-
-    const int start = col->cur_value_start;
-    const auto fits = [&](int size) {
-        return start >= 0 && size > 0 && start + size <= static_cast<int>(mdb->fmt->pg_size);
-    };
-    const auto none = [&lost]() {
-        lost = true;
-        return QVariant();
-    };
-    const QByteArray text(bound, length);
-    switch (col->col_type) {
-    case MDB_BYTE:
-    case MDB_INT:
-    case MDB_LONGINT:
-        return QVariant(text.toInt());
-    case MDB_FLOAT:
-        return fits(4) ? QVariant(mdb_get_single(mdb->pg_buf, start)) : none();
-    case MDB_DOUBLE:
-        return fits(8) ? QVariant(mdb_get_double(mdb->pg_buf, start)) : none();
-    case MDB_DATETIME: {
-        if (!fits(8))
-            return none();
-        const QDateTime d = AccessDatabase::DateTimeFromDays(mdb_get_double(mdb->pg_buf, start));
-        return d.isValid() ? QVariant(d) : none();
-    }
-    case MDB_MONEY:
-    case MDB_NUMERIC: {
-        // libmdb writes these digit by digit; a decimal comma would come from a locale.
-        QByteArray number = text;
-        number.replace(',', '.');
-        bool ok = false;
-        const double value = number.toDouble(&ok);
-        return ok ? QVariant(value) : none();
-    }
-    case MDB_TEXT:
-        // Jet 3 texts are single bytes of code page 1252, taken as stored: libmdb's
-        // conversion turns the bytes the code page leaves undefined into '?'.
-        if (IS_JET3(mdb))
-            return fits(col->cur_value_len)
-                       ? QVariant(FromCp1252(reinterpret_cast<const char*>(mdb->pg_buf) + start,
-                                             col->cur_value_len))
-                       : none();
-        return QVariant(QString::fromUtf8(text));
-    case MDB_MEMO:
-        if (IS_JET3(mdb)) {
-            QByteArray bytes;
-            return ReadLongValue(mdb, col, capacity, bytes)
-                       ? QVariant(FromCp1252(bytes.constData(), bytes.size()))
-                       : none();
-        }
-        return QVariant(QString::fromUtf8(text));
-    case MDB_REPID:
-        return fits(16) ? QVariant(GuidText(mdb->pg_buf + start)) : none();
-    case MDB_BINARY:
-        return fits(col->cur_value_len)
-                   ? QVariant(QByteArray(reinterpret_cast<const char*>(mdb->pg_buf) + start,
-                                         col->cur_value_len))
-                   : none();
-    case MDB_OLE: {
-        QByteArray bytes;
-        return ReadLongValue(mdb, col, capacity, bytes) ? QVariant(bytes) : none();
-    }
-    default:
-        // A type the reader does not know.
-        return none();
-    }
-}
-
-bool IsNumber(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Float:
-    case QMetaType::Double:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
-bool AccessDatabase::ValueMatches(const QVariant& field, const QVariant& value)
-{
-    if (value.isNull() || field.isNull())
-        return value.isNull() && field.isNull();
-    if (field.typeId() == QMetaType::QString)
-        return field.toString().compare(value.toString(), Qt::CaseInsensitive) == 0;
-    if (IsNumber(field)) {
-        bool ok = IsNumber(value);
-        const double wanted = ok ? value.toDouble() : value.toString().trimmed().toDouble(&ok);
-        return ok && field.toDouble() == wanted;
-    }
-    if (field.typeId() == QMetaType::QDateTime)
-        return field.toDateTime() == value.toDateTime();
-    return field == value;
-}
+#include "ReaderProcess.h"
 
 AccessDatabase::AccessDatabase() = default;
 
@@ -256,9 +11,10 @@ AccessDatabase::~AccessDatabase()
 
 void AccessDatabase::Close()
 {
-    if (m_mdb)
-        mdb_close(Handle(m_mdb));
-    m_mdb = nullptr;
+    m_reader.reset();
+    m_open = false;
+    m_jet3 = false;
+    m_tables.clear();
     m_path.clear();
 }
 
@@ -266,257 +22,108 @@ bool AccessDatabase::Open(const QString& path)
 {
     Close();
     m_error.clear();
-
-    if (!QFileInfo::exists(path)) {
-        m_error = QStringLiteral("The file %1 does not exist.").arg(path);
+    m_reader = std::make_unique<reader::Process>(QStringLiteral("mdb"), path);
+    QByteArray answer;
+    if (!m_reader->Start(answer, m_error)) {
+        m_reader.reset();
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_error = QStringLiteral("The file %1 cannot be opened: %2").arg(path, file.errorString());
-        return false;
-    }
-    const QByteArray head = file.read(32);
-    file.close();
-    if (!HasAccessHeader(head)) {
-        m_error = QStringLiteral("The file %1 is not a MS Access database.").arg(path);
-        return false;
-    }
-
-    const QByteArray local = QFile::encodeName(path);
-    MdbHandle* mdb = mdb_open(local.constData(), MDB_NOFLAGS);
-    if (!mdb) {
-        m_error = QStringLiteral("The MS Access database %1 cannot be read.").arg(path);
-        return false;
-    }
-    if (!mdb_read_catalog(mdb, MDB_ANY)) {
-        mdb_close(mdb);
-        m_error = QStringLiteral("The MS Access database %1 is damaged: its catalog cannot be read.")
-                      .arg(path);
-        return false;
-    }
-    mdb_set_boolean_fmt_numbers(mdb);
-    mdb_set_bind_size(mdb, kBindSize);
-    m_mdb = mdb;
+    QDataStream in(answer);
+    in.setVersion(reader::kStreamVersion);
+    in >> m_tables >> m_jet3;
+    m_open = true;
     m_path = path;
     return true;
 }
 
-QStringList AccessDatabase::TableNames() const
+bool AccessDatabase::Call(reader::Frame& request, QByteArray& done,
+                          const std::function<void(reader::Kind, QDataStream&)>& onData)
 {
-    QStringList names;
-    if (!m_mdb)
-        return names;
-    MdbHandle* mdb = Handle(m_mdb);
-    for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
-        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
-        if (mdb_is_user_table(entry))
-            names.append(QString::fromUtf8(entry->object_name));
+    if (!m_open) {
+        m_error = QStringLiteral("No MS Access database is open.");
+        return false;
     }
-    return names;
-}
-
-bool AccessDatabase::HasTable(const QString& table) const
-{
-    return FindEntry(table) != nullptr;
-}
-
-void* AccessDatabase::FindEntry(const QString& table, bool systemTables) const
-{
-    if (!m_mdb)
-        return nullptr;
-    MdbHandle* mdb = Handle(m_mdb);
-    for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
-        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
-        const bool wanted = mdb_is_user_table(entry)
-                            || (systemTables && entry->object_type == MDB_TABLE);
-        if (wanted &&
-            QString::fromUtf8(entry->object_name).compare(table, Qt::CaseInsensitive) == 0)
-            return entry;
+    // A reader that a damaged table ended is started again for the next request.
+    if (!m_reader->IsRunning()) {
+        QByteArray answer;
+        if (!m_reader->Start(answer, m_error))
+            return false;
     }
-    return nullptr;
-}
-
-int AccessDatabase::ColumnIndex(const QVector<AccessColumn>& columns, const QString& name)
-{
-    for (int i = 0; i < columns.size(); ++i) {
-        if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return i;
+    if (!m_reader->Send(request, m_error))
+        return false;
+    for (;;) {
+        reader::Kind kind = reader::Kind::Failed;
+        QByteArray fields;
+        if (!m_reader->Receive(kind, fields, m_error))
+            return false;
+        switch (kind) {
+        case reader::Kind::Done:
+            done = fields;
+            return true;
+        case reader::Kind::Failed:
+            m_error = reader::FailedReason(fields);
+            return false;
+        default:
+            if (onData) {
+                QDataStream in(fields);
+                in.setVersion(reader::kStreamVersion);
+                onData(kind, in);
+            }
+            break;
+        }
     }
-    return -1;
 }
 
 namespace {
 
-bool PropertyIsTrue(const MdbColumn* col, const char* key)
+template <typename... T>
+void ReadAnswer(const QByteArray& fields, T&... out)
 {
-    const char* value = col->props ? mdb_col_get_prop(col, key) : nullptr;
-    if (!value)
-        return false;
-    const QByteArray v = QByteArray(value).trimmed().toLower();
-    return v == "yes" || v == "true" || v == "1" || v == "-1";
-}
-
-QVector<AccessColumn> ColumnsOf(MdbHandle* mdb, MdbTableDef* def)
-{
-    QVector<AccessColumn> columns;
-    const bool jet3 = IS_JET3(mdb);
-    for (unsigned int i = 0; i < def->num_cols; ++i) {
-        auto* col = static_cast<MdbColumn*>(g_ptr_array_index(def->columns, i));
-        AccessColumn c;
-        c.name = QString::fromUtf8(col->name);
-        c.type = TypeOf(col->col_type);
-        c.size = col->col_size;
-        c.length = c.type == AccessColumn::Type::Text && !jet3 ? col->col_size / 2 : col->col_size;
-        c.fixedSize = col->is_fixed != 0;
-        c.autoNumber = col->is_long_auto != 0 || col->is_uuid_auto != 0;
-        c.required = PropertyIsTrue(col, "Required");
-        c.allowZeroLength = PropertyIsTrue(col, "AllowZeroLength");
-        if (const char* d = col->props ? mdb_col_get_prop(col, "DefaultValue") : nullptr)
-            c.defaultValue = QString::fromUtf8(d);
-        c.precision = col->col_prec;
-        c.scale = col->col_scale;
-        columns.append(c);
-    }
-    return columns;
+    QDataStream in(fields);
+    in.setVersion(reader::kStreamVersion);
+    (in >> ... >> out);
 }
 
 } // namespace
 
-void* AccessDatabase::OpenTableDef(const QString& table, bool systemTables)
+QStringList AccessDatabase::TableNames() const
 {
-    void* entry = FindEntry(table, systemTables);
-    if (!entry) {
-        m_error = m_mdb ? QStringLiteral("The database has no table %1.").arg(table)
-                        : QStringLiteral("No MS Access database is open.");
-        return nullptr;
-    }
-    MdbTableDef* def = mdb_read_table(static_cast<MdbCatalogEntry*>(entry));
-    if (!def || !mdb_read_columns(def)) {
-        if (def)
-            mdb_free_tabledef(def);
-        m_error = QStringLiteral("The table %1 cannot be read.").arg(table);
-        return nullptr;
-    }
-    return def;
+    return m_tables;
+}
+
+bool AccessDatabase::HasTable(const QString& table) const
+{
+    return m_tables.contains(table, Qt::CaseInsensitive);
+}
+
+bool AccessDatabase::IsJet3() const
+{
+    return m_open && m_jet3;
 }
 
 bool AccessDatabase::Columns(const QString& table, QVector<AccessColumn>& columns)
 {
     m_error.clear();
     columns.clear();
-    auto* def = static_cast<MdbTableDef*>(OpenTableDef(table));
-    if (!def)
+    reader::Frame request(reader::Kind::Columns);
+    request.Stream() << table;
+    QByteArray done;
+    if (!Call(request, done))
         return false;
-    columns = ColumnsOf(Handle(m_mdb), def);
-    mdb_free_tabledef(def);
+    ReadAnswer(done, columns);
     return true;
-}
-
-bool AccessDatabase::ReadTable(const QString& table, QVector<AccessColumn>& columns,
-                               QVector<AccessRow>& rows)
-{
-    return ReadRowsWhere(table, QString(), QVariant(), columns, rows);
-}
-
-bool AccessDatabase::ReadRowsWhere(const QString& table, const QString& column,
-                                   const QVariant& value, QVector<AccessColumn>& columns,
-                                   QVector<AccessRow>& rows)
-{
-    m_error.clear();
-    m_unread.clear();
-    columns.clear();
-    rows.clear();
-    auto* def = static_cast<MdbTableDef*>(OpenTableDef(table));
-    if (!def)
-        return false;
-    columns = ColumnsOf(Handle(m_mdb), def);
-
-    int filter = -1;
-    if (!column.isEmpty()) {
-        filter = ColumnIndex(columns, column);
-        if (filter < 0) {
-            mdb_free_tabledef(def);
-            m_error = QStringLiteral("The table %1 has no column %2.").arg(table, column);
-            columns.clear();
-            return false;
-        }
-    }
-
-    MdbHandle* mdb = Handle(m_mdb);
-    const int count = static_cast<int>(def->num_cols);
-    std::vector<std::vector<char>> buffers(count, std::vector<char>(kBindSize + 1, '\0'));
-    std::vector<int> lengths(count, 0);
-    for (int i = 0; i < count; ++i)
-        mdb_bind_column(def, i + 1, buffers[i].data(), &lengths[i]);
-
-    m_unread = QVector<int>(count, 0);
-    QVector<int> rowUnread;
-    mdb_rewind_table(def);
-    while (mdb_fetch_row(def)) {
-        AccessRow row;
-        row.reserve(count);
-        for (int i = 0; i < count; ++i) {
-            auto* col = static_cast<MdbColumn*>(g_ptr_array_index(def->columns, i));
-            const int length = qBound(0, lengths[i], static_cast<int>(kBindSize));
-            bool lost = false;
-            row.append(ValueOf(mdb, col, buffers[i].data(), length, kBindSize, lost));
-            if (lost)
-                rowUnread.append(i);
-        }
-        if (filter < 0 || ValueMatches(row[filter], value)) {
-            rows.append(std::move(row));
-            for (int i : rowUnread)
-                ++m_unread[i];
-        }
-        rowUnread.clear();
-    }
-    // The buffers are ours; the definition must not point at them after this.
-    for (int i = 0; i < count; ++i) {
-        auto* col = static_cast<MdbColumn*>(g_ptr_array_index(def->columns, i));
-        col->bind_ptr = nullptr;
-        col->len_ptr = nullptr;
-    }
-    mdb_free_tabledef(def);
-    return true;
-}
-
-bool AccessDatabase::IsJet3() const
-{
-    return m_mdb && IS_JET3(Handle(m_mdb));
 }
 
 bool AccessDatabase::Indexes(const QString& table, QVector<AccessIndex>& indexes)
 {
     m_error.clear();
     indexes.clear();
-    auto* def = static_cast<MdbTableDef*>(OpenTableDef(table));
-    if (!def)
+    reader::Frame request(reader::Kind::Indexes);
+    request.Stream() << table;
+    QByteArray done;
+    if (!Call(request, done))
         return false;
-    // libmdb fills the table's index list; its result says nothing about success.
-    mdb_read_indices(def);
-    for (unsigned int i = 0; def->indices && i < def->indices->len; ++i) {
-        auto* idx = static_cast<MdbIndex*>(g_ptr_array_index(def->indices, i));
-        AccessIndex ix;
-        ix.name = QString::fromUtf8(idx->name);
-        // Index type 1 is the primary key, 2 an index made for a relationship.
-        ix.primary = idx->index_type == 1;
-        ix.foreign = idx->index_type == 2;
-        ix.unique = ix.primary || (idx->flags & MDB_IDX_UNIQUE) != 0;
-        ix.ignoreNulls = (idx->flags & MDB_IDX_IGNORENULLS) != 0;
-        ix.required = ix.primary || (idx->flags & MDB_IDX_REQUIRED) != 0;
-        for (unsigned int k = 0; k < idx->num_keys && k < MDB_MAX_IDX_COLS; ++k) {
-            const int number = idx->key_col_num[k];   // 1-based
-            if (number < 1 || number > static_cast<int>(def->num_cols))
-                continue;
-            auto* col = static_cast<MdbColumn*>(g_ptr_array_index(def->columns, number - 1));
-            ix.columns << QString::fromUtf8(col->name);
-            ix.descending << (idx->key_col_order[k] == MDB_DESC);
-        }
-        if (!ix.columns.isEmpty())
-            indexes.append(ix);
-    }
-    mdb_free_tabledef(def);
+    ReadAnswer(done, indexes);
     return true;
 }
 
@@ -524,84 +131,44 @@ bool AccessDatabase::Relations(QVector<AccessRelation>& relations)
 {
     m_error.clear();
     relations.clear();
-    if (!m_mdb) {
-        m_error = QStringLiteral("No MS Access database is open.");
+    reader::Frame request(reader::Kind::Relations);
+    QByteArray done;
+    if (!Call(request, done))
         return false;
-    }
-    const QString system = QStringLiteral("MSysRelationships");
-    if (!FindEntry(system, true))
-        return true;   // a file without relationships
-    QVector<AccessColumn> columns;
-    QVector<AccessRow> rows;
-    {
-        // ReadRowsWhere reads user tables only; the system table is read alike.
-        const auto read = [&]() {
-            auto* d = static_cast<MdbTableDef*>(OpenTableDef(system, true));
-            if (!d)
-                return false;
-            columns = ColumnsOf(Handle(m_mdb), d);
-            MdbHandle* mdb = Handle(m_mdb);
-            const int count = static_cast<int>(d->num_cols);
-            std::vector<std::vector<char>> buffers(count, std::vector<char>(4096, '\0'));
-            std::vector<int> lengths(count, 0);
-            for (int i = 0; i < count; ++i)
-                mdb_bind_column(d, i + 1, buffers[i].data(), &lengths[i]);
-            mdb_rewind_table(d);
-            while (mdb_fetch_row(d)) {
-                AccessRow row;
-                for (int i = 0; i < count; ++i) {
-                    auto* col = static_cast<MdbColumn*>(g_ptr_array_index(d->columns, i));
-                    bool lost = false;
-                    row.append(ValueOf(mdb, col, buffers[i].data(), qBound(0, lengths[i], 4095), 4096, lost));
-                }
-                rows.append(row);
-            }
-            for (int i = 0; i < count; ++i) {
-                auto* col = static_cast<MdbColumn*>(g_ptr_array_index(d->columns, i));
-                col->bind_ptr = nullptr;
-                col->len_ptr = nullptr;
-            }
-            mdb_free_tabledef(d);
-            return true;
-        };
-        if (!read())
-            return false;
-    }
-    const int cName = ColumnIndex(columns, QStringLiteral("szRelationship"));
-    const int cObject = ColumnIndex(columns, QStringLiteral("szObject"));
-    const int cColumn = ColumnIndex(columns, QStringLiteral("szColumn"));
-    const int cRefObject = ColumnIndex(columns, QStringLiteral("szReferencedObject"));
-    const int cRefColumn = ColumnIndex(columns, QStringLiteral("szReferencedColumn"));
-    const int cGrbit = ColumnIndex(columns, QStringLiteral("grbit"));
-    const int cOrder = ColumnIndex(columns, QStringLiteral("icolumn"));
-    if (cName < 0 || cObject < 0 || cColumn < 0 || cRefObject < 0 || cRefColumn < 0) {
-        m_error = QStringLiteral("The relationships of the database cannot be read.");
-        return false;
-    }
-    // One row per column pair; the pairs of a relationship in their order.
-    std::sort(rows.begin(), rows.end(), [&](const AccessRow& a, const AccessRow& b) {
-        const int byName = a[cName].toString().compare(b[cName].toString());
-        if (byName != 0)
-            return byName < 0;
-        return cOrder >= 0 && a[cOrder].toInt() < b[cOrder].toInt();
-    });
-    for (const AccessRow& row : rows) {
-        const QString name = row[cName].toString();
-        const QString table = row[cRefObject].toString();
-        const QString foreign = row[cObject].toString();
-        if (table.startsWith(QLatin1StringView("MSys"), Qt::CaseInsensitive)
-            || foreign.startsWith(QLatin1StringView("MSys"), Qt::CaseInsensitive))
-            continue;
-        if (relations.isEmpty() || relations.last().name != name) {
-            AccessRelation r;
-            r.name = name;
-            r.table = table;
-            r.foreignTable = foreign;
-            r.attributes = cGrbit >= 0 ? row[cGrbit].toLongLong() : 0;
-            relations.append(r);
+    ReadAnswer(done, relations);
+    return true;
+}
+
+bool AccessDatabase::ReadTable(const QString& table, QVector<AccessColumn>& columns, QVector<AccessRow>& rows)
+{
+    return ReadRowsWhere(table, QString(), QVariant(), columns, rows);
+}
+
+bool AccessDatabase::ReadRowsWhere(const QString& table, const QString& column, const QVariant& value,
+                                   QVector<AccessColumn>& columns, QVector<AccessRow>& rows)
+{
+    m_error.clear();
+    m_unread.clear();
+    columns.clear();
+    rows.clear();
+    reader::Frame request(reader::Kind::ReadRows);
+    request.Stream() << table << column << value;
+    QByteArray done;
+    const bool read = Call(request, done, [&rows](reader::Kind kind, QDataStream& in) {
+        if (kind != reader::Kind::Rows)
+            return;
+        quint32 count = 0;
+        in >> count;
+        for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+            AccessRow row;
+            in >> row;
+            rows.append(std::move(row));
         }
-        relations.last().columns << row[cRefColumn].toString();
-        relations.last().foreignColumns << row[cColumn].toString();
+    });
+    if (!read) {
+        rows.clear();
+        return false;
     }
+    ReadAnswer(done, columns, m_unread);
     return true;
 }

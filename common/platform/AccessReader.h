@@ -1,5 +1,8 @@
 // Reading outside MS Access databases (.mdb, .accdb) through mdbtools' libmdb, read only:
-// the files of other products that the system imports from or looks data up in.
+// the files of other products that the system imports from or looks data up in. libmdb runs
+// in a reader process of its own (platform/ReaderProcess.h), started at Open for the file:
+// a damaged file that makes it crash, take too much memory or loop fails the call with a
+// reason instead of ending the program.
 //
 // Values arrive as QVariant by the column's type: Boolean -> bool; Byte, Integer,
 // Long -> int; Single -> float; Double, Currency, Decimal -> double; Date/Time ->
@@ -21,6 +24,15 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
+#include <memory>
+
+class QDataStream;
+namespace reader {
+enum class Kind : quint8;
+class Frame;
+class Process;
+}
 
 struct AccessColumn {
     enum class Type {
@@ -77,7 +89,7 @@ public:
     // is missing, unreadable or not an Access database.
     bool Open(const QString& path);
     void Close();
-    bool IsOpen() const { return m_mdb != nullptr; }
+    bool IsOpen() const { return m_open; }
     QString Path() const { return m_path; }
 
     // The user tables in catalog order (system tables, queries and links left out).
@@ -121,12 +133,15 @@ public:
     QString ErrorText() const { return m_error; }
 
 private:
-    void* FindEntry(const QString& table, bool systemTables = false) const;
-    // The table's definition with its columns (an MdbTableDef to free with
-    // mdb_free_tabledef), or null with m_error set.
-    void* OpenTableDef(const QString& table, bool systemTables = false);
+    // Sends a request and takes the frames of its answer: data frames go to onData, the
+    // Done frame's fields to done. False with m_error set.
+    bool Call(reader::Frame& request, QByteArray& done,
+              const std::function<void(reader::Kind, QDataStream&)>& onData = {});
 
-    void* m_mdb = nullptr;      // MdbHandle
+    std::unique_ptr<reader::Process> m_reader;
+    bool m_open = false;
+    bool m_jet3 = false;
+    QStringList m_tables;
     QString m_path;
     QString m_error;
     QVector<int> m_unread;

@@ -1,14 +1,13 @@
 #include "ExcelReader.h"
 
-#include "XlsStructure.h"
+#include "ReaderProcess.h"
+#include "reader/XlsBook.h"
 #include "XlsxReader.h"
 
 #include <QFile>
 #include <algorithm>
-#include <cmath>
 #include <exception>
 #include <new>
-#include <freexl.h>
 
 namespace {
 
@@ -26,13 +25,6 @@ Format SniffFormat(const QByteArray& head)
     return Format::None;
 }
 
-const QString kOutOfMemory = QStringLiteral("There is not enough memory to read the MS Excel file.");
-
-QString XlsProblem(int code)
-{
-    return QStringLiteral("The MS Excel 97-2003 file is damaged or cannot be read (FreeXL error %1).")
-        .arg(code);
-}
 
 } // namespace
 
@@ -86,40 +78,33 @@ bool ExcelSheet::IsTextColumn(int column) const
 // ---------------------------------------------------------------------------------------------
 // ExcelWorkbook
 
+// An .xls file is read by FreeXL in a reader process, started at the opening and again after
+// a read that ended it.
 struct ExcelWorkbook::Impl {
     Format format = Format::None;
     std::unique_ptr<xlsx::Package> package;
-    const void* xls = nullptr;
+    QString path;
+    std::unique_ptr<reader::Process> xls;
     QStringList xlsSheets;
 
-    ~Impl()
-    {
-        if (xls)
-            freexl_close(xls);
-    }
-
+    bool StartXls(QString& error);
     bool ReadXls(int index, xlsx::Grid& rows, int& columns, QString& error, const ExcelProgress& progress);
 };
 
+bool ExcelWorkbook::Impl::StartXls(QString& error)
+{
+    xls = std::make_unique<reader::Process>(QStringLiteral("xls"), path);
+    QByteArray answer;
+    if (!xls->Start(answer, error))
+        return false;
+    QDataStream in(answer);
+    in.setVersion(reader::kStreamVersion);
+    in >> xlsSheets;
+    return true;
+}
+
 ExcelWorkbook::ExcelWorkbook() = default;
 ExcelWorkbook::~ExcelWorkbook() = default;
-
-QString ExcelWorkbook::LimitCellText(const QString& text)
-{
-    if (text.size() <= kMaxCellLength)
-        return text;
-    int length = kMaxCellLength;
-    if (text[length - 1].isHighSurrogate())
-        --length;
-    return text.left(length);
-}
-
-QString ExcelWorkbook::NumberText(double value)
-{
-    if (value == 0.0)
-        return QStringLiteral("0");
-    return QString::number(value, 'g', 15).toUpper();
-}
 
 bool ExcelWorkbook::IsOpen() const
 {
@@ -136,7 +121,7 @@ bool ExcelWorkbook::Open(const QString& path)
     try {
         return OpenFile(path);
     } catch (const std::bad_alloc&) {
-        m_error = kOutOfMemory;
+        m_error = reader::XlsOutOfMemory();
     } catch (const std::exception& e) {
         m_error = QStringLiteral("The MS Excel file cannot be read: %1").arg(QString::fromLocal8Bit(e.what()));
     }
@@ -168,51 +153,11 @@ bool ExcelWorkbook::OpenFile(const QString& path)
         if (!impl->package->Open(path, m_error))
             return false;
         break;
-    case Format::Xls: {
-        // FreeXL trusts the file's structure: it is checked first.
-        {
-            QFile whole(path);
-            if (!whole.open(QIODevice::ReadOnly)) {
-                m_error = QStringLiteral("The file %1 cannot be opened: %2").arg(path, whole.errorString());
-                return false;
-            }
-            const uchar* bytes = whole.size() > 0 ? whole.map(0, whole.size()) : nullptr;
-            QString reason;
-            if (!bytes || !xls::CheckStructure(QByteArrayView(bytes, whole.size()), reason)) {
-                m_error = QStringLiteral("The MS Excel 97-2003 file is damaged or cannot be read: %1.")
-                              .arg(bytes ? reason : whole.errorString());
-                return false;
-            }
-        }
-        const QByteArray local = QFile::encodeName(path);
-        const int rc = freexl_open(local.constData(), &impl->xls);
-        if (rc != FREEXL_OK) {
-            m_error = XlsProblem(rc);
+    case Format::Xls:
+        impl->path = path;
+        if (!impl->StartXls(m_error))
             return false;
-        }
-        unsigned int info = 0;
-        if (freexl_get_info(impl->xls, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK &&
-            info == FREEXL_BIFF_OBFUSCATED) {
-            m_error = QStringLiteral("The MS Excel file %1 is protected by a password.").arg(path);
-            return false;
-        }
-        unsigned int count = 0;
-        const int rcCount = freexl_get_info(impl->xls, FREEXL_BIFF_SHEET_COUNT, &count);
-        if (rcCount != FREEXL_OK) {
-            m_error = XlsProblem(rcCount);
-            return false;
-        }
-        for (unsigned int i = 0; i < count && i <= 0xFFFF; ++i) {
-            const char* name = nullptr;
-            const int rcName = freexl_get_worksheet_name(impl->xls, static_cast<unsigned short>(i), &name);
-            if (rcName != FREEXL_OK) {
-                m_error = XlsProblem(rcName);
-                return false;
-            }
-            impl->xlsSheets.append(QString::fromUtf8(name ? name : ""));
-        }
         break;
-    }
     }
     d = std::move(impl);
     return true;
@@ -240,7 +185,7 @@ bool ExcelWorkbook::ReadSheet(int index, ExcelSheet& sheet, const ExcelProgress&
     try {
         return ReadSheetCells(index, sheet, progress);
     } catch (const std::bad_alloc&) {
-        m_error = kOutOfMemory;
+        m_error = reader::XlsOutOfMemory();
     } catch (const std::exception& e) {
         m_error = QStringLiteral("The MS Excel file cannot be read: %1").arg(QString::fromLocal8Bit(e.what()));
     }
@@ -290,73 +235,56 @@ bool ExcelWorkbook::Impl::ReadXls(int index, xlsx::Grid& rows, int& columns, QSt
 {
     rows.clear();
     columns = 0;
-    int rc = freexl_select_active_worksheet(xls, static_cast<unsigned short>(index));
-    unsigned int rowCount = 0;
-    unsigned short columnCount = 0;
-    if (rc == FREEXL_OK)
-        rc = freexl_worksheet_dimensions(xls, &rowCount, &columnCount);
-    if (rc != FREEXL_OK) {
-        error = XlsProblem(rc);
+    const auto fail = [&](const QString& reason) {
+        error = reason;
+        rows.clear();
+        columns = 0;
         return false;
-    }
-    rowCount = std::min<unsigned int>(rowCount, xlsx::kMaxRows);
-    // The keyword row sets the width of the rows below it.
-    unsigned int width = columnCount;
-    for (unsigned int r = 0; r < rowCount; ++r) {
-        if (progress && r % 1024 == 1023 && !progress(r, rowCount)) {
-            error = QStringLiteral("The reading of the sheet was stopped.");
-            rows.clear();
-            columns = 0;
-            return false;
+    };
+    if (!xls->IsRunning() && !StartXls(error))
+        return fail(error);
+    reader::Frame request(reader::Kind::ReadSheet);
+    request.Stream() << qint32(index);
+    if (!xls->Send(request, error))
+        return fail(error);
+    for (;;) {
+        reader::Kind kind = reader::Kind::Failed;
+        QByteArray fields;
+        if (!xls->Receive(kind, fields, error))
+            return fail(error);
+        QDataStream in(fields);
+        in.setVersion(reader::kStreamVersion);
+        switch (kind) {
+        case reader::Kind::Cells: {
+            qint64 done = 0, total = 0;
+            quint32 count = 0;
+            in >> done >> total >> count;
+            if (progress && total > 0 && !progress(done, total)) {
+                // The reader is ended; the next read starts another.
+                xls->Stop();
+                return fail(QStringLiteral("The reading of the sheet was stopped."));
+            }
+            for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+                qint32 row = 0;
+                quint16 column = 0;
+                ExcelCell cell;
+                in >> row >> column >> cell;
+                auto& cells = rows[row];
+                if (cells.size() <= column)
+                    cells.resize(column + 1);
+                cells[column] = std::move(cell);
+                if (row == 0)
+                    columns = std::max(columns, column + 1);
+            }
+            break;
         }
-        if (r == 1)
-            width = static_cast<unsigned int>(columns);
-        for (unsigned short c = 0; c < width; ++c) {
-            FreeXL_CellValue value;
-            rc = freexl_get_cell_value(xls, r, c, &value);
-            if (rc != FREEXL_OK) {
-                error = XlsProblem(rc);
-                rows.clear();
-                columns = 0;
-                return false;
-            }
-            ExcelCell cell;
-            switch (value.type) {
-            case FREEXL_CELL_INT:
-                cell.kind = ExcelCellKind::Number;
-                cell.number = value.value.int_value;
-                cell.text = ExcelWorkbook::NumberText(cell.number);
-                break;
-            case FREEXL_CELL_DOUBLE:
-                cell.kind = ExcelCellKind::Number;
-                cell.number = value.value.double_value;
-                cell.text = ExcelWorkbook::NumberText(cell.number);
-                break;
-            case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
-                cell.kind = ExcelCellKind::Text;
-                cell.text = ExcelWorkbook::LimitCellText(
-                    QString::fromUtf8(value.value.text_value ? value.value.text_value : ""));
-                break;
-            case FREEXL_CELL_DATE:
-            case FREEXL_CELL_DATETIME:
-            case FREEXL_CELL_TIME:
-                cell.kind = ExcelCellKind::Date;
-                cell.text = QString::fromUtf8(value.value.text_value ? value.value.text_value : "");
-                xlsx::DateTextSerial(cell.text, cell.number);
-                break;
-            default:
-                break;
-            }
-            if (cell.kind == ExcelCellKind::Empty)
-                continue;
-            auto& cells = rows[static_cast<int>(r)];
-            if (cells.size() <= c)
-                cells.resize(c + 1);
-            cells[c] = std::move(cell);
-            if (r == 0)
-                columns = qMax(columns, c + 1);
+        case reader::Kind::Done:
+            return true;
+        case reader::Kind::Failed:
+            return fail(reader::FailedReason(fields));
+        default:
+            xls->Stop();
+            return fail(QStringLiteral("The file %1 cannot be read: the reader's answer is broken.").arg(path));
         }
     }
-    return true;
 }

@@ -298,35 +298,6 @@ QString DateSerialText(double serial, bool date1904)
     return text;
 }
 
-bool DateTextSerial(const QString& text, double& serial)
-{
-    const QString t = text.trimmed();
-    QDate date;
-    QTime time(0, 0);
-    if (t.size() == 8) {
-        time = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
-        if (!time.isValid())
-            return false;
-    } else {
-        date = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
-        if (!date.isValid())
-            return false;
-        if (t.size() > 10) {
-            time = QTime::fromString(t.mid(11), QStringLiteral("HH:mm:ss"));
-            if (t[10] != QLatin1Char(' ') || !time.isValid())
-                return false;
-        }
-    }
-    double days = 0;
-    if (date.isValid()) {
-        days = static_cast<double>(QDate(1899, 12, 30).daysTo(date));
-        if (date < QDate(1900, 3, 1))
-            days -= 1;
-    }
-    serial = days + time.msecsSinceStartOfDay() / 86400000.0;
-    return true;
-}
-
 Package::Package() = default;
 Package::~Package()
 {

@@ -4,6 +4,7 @@
 // folder, so no test touches the user's settings. Each run gets its own temporary folder
 // too: work files with fixed names would otherwise collide between tests run in parallel.
 #include "platform/Profile.h"
+#include "platform/ReaderProcess.h"
 #include "platform/ScriptedHost.h"
 #include "support/ScopedScriptedHost.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
 
     QTemporaryDir profileDir;
     Profile::SetLocationForTests(profileDir.path());
+    reader::Process::SetProgram(QStringLiteral(KAVRO_READER_PROGRAM));
 
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();

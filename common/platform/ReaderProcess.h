@@ -1,0 +1,59 @@
+// The program's side of a reader process (see reader/ReaderProtocol.h): starts kavro-reader
+// for one file, sends requests and takes its frames. A reader that ends without its answer
+// (a crash, an allocation beyond its memory limit) or sends nothing within the time limit
+// ends the call with a readable reason; the program goes on.
+#pragma once
+
+#include "platform/reader/ReaderProtocol.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QString>
+
+namespace reader {
+
+class Process {
+public:
+    // kind: "xls" or "mdb".
+    Process(const QString& kind, const QString& path);
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    // Starts the reader on the file and takes its answer to the opening: true with the Done
+    // frame's fields in answer, false with the reason (the reader's own or the process's).
+    bool Start(QByteArray& answer, QString& error);
+    bool IsRunning() const { return m_process.state() != QProcess::NotRunning; }
+    // Ends the reader.
+    void Stop();
+
+    // Sends a request, then takes its frames with Receive until Done or Failed.
+    bool Send(Frame& request, QString& error);
+    // The next frame: its kind and fields. False when the reader ended, broke the stream or
+    // sent nothing within the time limit (it is then ended), with the reason.
+    bool Receive(Kind& kind, QByteArray& fields, QString& error);
+
+    // Where the reader program lies: beside the running program unless set (tests and
+    // benchmarks set the build tree's).
+    static QString Program();
+    static void SetProgram(const QString& path);
+    // The time a reader may stay silent before it is ended; tests may lower it.
+    static int TimeLimitMs();
+    static void SetTimeLimitMs(int ms);
+
+private:
+    bool TakeFrame(Kind& kind, QByteArray& fields, QString& error);
+    QString Failure(const QString& what) const;
+
+    QString m_kind;
+    QString m_path;
+    QProcess m_process;
+    QByteArray m_buffer;
+    qsizetype m_offset = 0;
+};
+
+// The reason of a Failed frame's fields.
+QString FailedReason(const QByteArray& fields);
+
+} // namespace reader
