@@ -22,3 +22,18 @@ flip() {   # flip <out> <offset> <bit value>
 head -c 6656 Workbook.xls > Truncated.xls
 flip BadSectorChain.xls 1611 32
 flip BadRecordLength.xls 4159 8
+
+# Workbooks on which FreeXL itself fails (the reader process takes the fall): a NUMBER
+# record's type made a second DIMENSIONS record (heap corruption in freexl_open), and a
+# FORMAT record's string length made 0xFFFF (a read past the record's buffer).
+set_bytes() {   # set_bytes <out> <offset> <byte values in octal>...
+    out=$1 at=$2
+    shift 2
+    cp Workbook.xls "$out"
+    for value in "$@"; do
+        printf "\\$value" | dd of="$out" bs=1 seek="$at" conv=notrunc 2>/dev/null
+        at=$((at + 1))
+    done
+}
+set_bytes SecondDimensions.xls 4639 000
+set_bytes LongFormatString.xls 2439 377 377
