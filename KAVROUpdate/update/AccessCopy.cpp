@@ -55,8 +55,8 @@ dao::FieldInfo FieldOf(const AccessColumn& c, short position)
 QString Literal(const QVariant& v, const AccessColumn& c, const dao::FieldInfo& f)
 {
     if (v.isNull()) {
-        // The reader cannot tell a zero-length text from Null: a required text that allows
-        // zero length held one.
+        // A required text that allows zero length takes one for a value that could not be
+        // read, so that its row still comes over.
         if ((f.type == dao::dbText || f.type == dao::dbMemo) && f.required && f.allowZeroLength)
             return QStringLiteral("''");
         return QStringLiteral("NULL");

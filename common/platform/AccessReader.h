@@ -9,8 +9,8 @@
 // QDateTime (see DateTimeFromDays); Text, Memo -> QString (Jet 3 texts as code page 1252,
 // its five undefined bytes as the control characters of the same number); Replication ID
 // -> QString "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}"; Binary, OLE object -> QByteArray
-// (an OLE object's whole stored value). A Null field is a null QVariant; libmdb does not
-// tell a zero-length text from Null, so both arrive as Null. A value the reader cannot
+// (an OLE object's whole stored value). A Null field is a null QVariant; a zero-length
+// Text or Memo is an empty QString. A value the reader cannot
 // read (a type it does not know, a date beyond the years 1 to 9999, damaged pages) also
 // arrives as Null and is counted in UnreadValues(). No number passes
 // through the C library's locale: floating-point and date values are read from the file's

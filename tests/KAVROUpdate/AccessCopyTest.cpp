@@ -12,6 +12,7 @@
 
 #include "dao/Database.h"
 #include "dao/TableDef.h"
+#include "platform/ReaderProcess.h"
 #include "schema/DBStructureFunctions.h"
 #include "schema/StructureVersion.h"
 #include "support/TestData.h"
@@ -60,8 +61,7 @@ short ExpectedType(const QString& jetType)
 // One value in a form both sides agree on (OLE and binary values as base64).
 QString Canonical(const QString& jetType, const QString& text, bool isNull)
 {
-    // The reader cannot tell a zero-length text from Null.
-    if (isNull || ((jetType == u"TEXT" || jetType == u"MEMO") && text.isEmpty()))
+    if (isNull)
         return QStringLiteral("<null>");
     if (jetType == u"DOUBLE" || jetType == u"MONEY" || jetType == u"NUMERIC")
         return QString::number(text.toDouble(), 'g', 15);
@@ -280,6 +280,22 @@ TEST(AccessCopy, AFailureLeavesNoFile)
     EXPECT_TRUE(error.contains("not a MS Access database")) << error.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.File("fake.sqlite")));
     EXPECT_FALSE(QFileInfo::exists(dir.File("fake.sqlite.part")));
+
+    // Files on which libmdb allocates without end or loops end only the reader process.
+    reader::Process::SetTimeLimitMs(2000);
+    const struct Restore {
+        ~Restore() { reader::Process::SetTimeLimitMs(reader::kTimeLimitMs); }
+    } restore;
+    for (const char* name : {"oldestLayoutBadCatalog.mdb", "test2V2003LoopingLongValues.mdb"}) {
+        SCOPED_TRACE(name);
+        const QString damaged = dir.File(name);
+        ASSERT_TRUE(QFile::copy(JetFile(name), damaged));
+        const QString target = update::CopyTargetFor(damaged);
+        EXPECT_FALSE(update::CopyAccessDatabase(damaged, target, error));
+        EXPECT_TRUE(error.startsWith("The file " + damaged + " cannot be read: its reader ")) << error.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(target));
+        EXPECT_FALSE(QFileInfo::exists(target + ".part"));
+    }
 
     // A copy never replaces a file; the next free name is offered instead.
     const QString mdb = dir.File("old.mdb");

@@ -96,9 +96,6 @@ TEST(AccessReaderJetFiles, EveryFileThatMdbtoolsReadsComesOutAsTheIndependentRea
         const QString name = jsonName.chopped(5);
         if (!name.endsWith(QLatin1String(".mdb")) && !name.endsWith(QLatin1String(".accdb")))
             continue;
-        // Written by the independent reader itself, with zero-length texts that libmdb reads as Null.
-        if (name.startsWith(QLatin1String("roundtrip")))
-            continue;
         SCOPED_TRACE(name.toStdString());
         QFile jf(JetFolder() + jsonName);
         ASSERT_TRUE(jf.open(QIODevice::ReadOnly));

@@ -121,17 +121,38 @@ bool ReadLongValue(MdbHandle* mdb, MdbColumn* col, size_t capacity, QByteArray& 
     return true;
 }
 
+// Which columns of the row just fetched hold a value: libmdb binds a zero-length text and
+// Null alike, the row's null mask tells them apart.
+std::vector<bool> PresentColumns(MdbHandle* mdb, MdbTableDef* def)
+{
+    std::vector<bool> present(def->num_cols, false);
+    int start = 0;
+    size_t size = 0;
+    if (def->cur_row == 0 || mdb_find_row(mdb, static_cast<int>(def->cur_row) - 1, &start, &size) != 0)
+        return present;
+    std::vector<MdbField> fields(std::max<size_t>(def->num_cols, MDB_MAX_COLS));
+    const int count = mdb_crack_row(def, start, size, fields.data());
+    for (int f = 0; f < count && f < static_cast<int>(fields.size()); ++f) {
+        const int column = fields[f].colnum;
+        if (column >= 0 && column < static_cast<int>(present.size()) && !fields[f].is_null)
+            present[column] = true;
+    }
+    return present;
+}
+
 // The value of a bound column of the row just fetched. `lost` tells that the file holds a
 // value there that could not be read (the result is then Null). The bound buffer holds
-// `capacity` bytes.
+// `capacity` bytes. A text or memo without bytes is a zero-length text when `present` (the
+// row's null mask says it holds a value), else Null.
 QVariant ValueOf(MdbHandle* mdb, MdbColumn* col, const char* bound, int length, size_t capacity,
-                 bool& lost)
+                 bool present, bool& lost)
 {
     lost = false;
     if (col->col_type == MDB_BOOL)
         return QVariant(bound[0] == '1');
     if (col->cur_value_len <= 0)
-        return QVariant();
+        return present && (col->col_type == MDB_TEXT || col->col_type == MDB_MEMO) ? QVariant(QStringLiteral(""))
+                                                                                    : QVariant();
 
     const int start = col->cur_value_start;
     const auto fits = [&](int size) {
@@ -387,11 +408,16 @@ bool MdbFile::ReadRowsWhere(const QString& table, const QString& column, const Q
     while (mdb_fetch_row(def)) {
         AccessRow row;
         row.reserve(count);
+        std::vector<bool> present;   // read once a text of the row is without bytes
         for (int i = 0; i < count; ++i) {
             auto* col = static_cast<MdbColumn*>(g_ptr_array_index(def->columns, i));
             const int length = qBound(0, lengths[i], static_cast<int>(kBindSize));
+            if (present.empty() && col->cur_value_len <= 0
+                && (col->col_type == MDB_TEXT || col->col_type == MDB_MEMO))
+                present = PresentColumns(mdb, def);
             bool lost = false;
-            row.append(ValueOf(mdb, col, buffers[i].data(), length, kBindSize, lost));
+            row.append(ValueOf(mdb, col, buffers[i].data(), length, kBindSize,
+                               !present.empty() && present[i], lost));
             if (lost)
                 rowUnread.append(i);
         }
@@ -483,7 +509,7 @@ bool MdbFile::Relations(QVector<AccessRelation>& relations)
                 for (int i = 0; i < count; ++i) {
                     auto* col = static_cast<MdbColumn*>(g_ptr_array_index(d->columns, i));
                     bool lost = false;
-                    row.append(ValueOf(mdb, col, buffers[i].data(), qBound(0, lengths[i], 4095), 4096, lost));
+                    row.append(ValueOf(mdb, col, buffers[i].data(), qBound(0, lengths[i], 4095), 4096, false, lost));
                 }
                 rows.append(row);
             }
