@@ -326,15 +326,19 @@ TEST(CommonImport, ExcelSheetsTextColumnsAndRefusals)
     EXPECT_EQ(values[4].size(), 254);
 
     host->ClearMessages();
-    ExpectFile(*host, Fixture("Damaged.xlsx"));
-    host->ExpectDialog("CDialogInfo", [](ui::DialogBase& d) {
-        auto& info = static_cast<CDialogInfo&>(d);
-        EXPECT_EQ(info.m_strCaption, "Cannot open MS Excel file");
-        EXPECT_TRUE(info.m_strInfo.startsWith("Error 613579\nCannot open file:\n"));
-        return ui::Answer::Ok;
-    });
+    // A damaged .xls file that makes FreeXL corrupt its heap ends only the reader process.
     CF::ImportSource damaged;
-    EXPECT_EQ(RunImport(CF::kImportExcel, damaged), -1);
+    for (const char* name : {"Damaged.xlsx", "SecondDimensions.xls"}) {
+        SCOPED_TRACE(name);
+        ExpectFile(*host, Fixture(name));
+        host->ExpectDialog("CDialogInfo", [name](ui::DialogBase& d) {
+            auto& info = static_cast<CDialogInfo&>(d);
+            EXPECT_EQ(info.m_strCaption, "Cannot open MS Excel file");
+            EXPECT_EQ(info.m_strInfo, "Error 613579\nCannot open file:\n" + Fixture(name));
+            return ui::Answer::Ok;
+        });
+        EXPECT_EQ(RunImport(CF::kImportExcel, damaged), -1);
+    }
 
     test::TempDir dir;
     ExpectFile(*host, dir.Write("plain.txt", "Plot number\n"));

@@ -148,6 +148,17 @@ TEST_F(CollectionsImportTest, FilesThatAreNoCollectionsDatabaseAreRefused)
                                             "'\nDetailed error message of the database engine:\n"));
     EXPECT_EQ(Setting("CollectionsPathAndName"), soter);
     EXPECT_EQ(Count("Plots"), 0);
+
+    // A catalog on which libmdb allocates 1.5 GB ends only the reader process.
+    const QString damaged = db.File("damaged.mdb");
+    ASSERT_TRUE(QFile::copy(test::DataPath("jet/oldestLayoutBadCatalog.mdb"), damaged));
+    Run(damaged);
+    EXPECT_TRUE(host->LastText().startsWith("Error 585988: Cannot open file: '" + damaged +
+                                            "'\nDetailed error message of the database engine:\nThe file " +
+                                            damaged + " cannot be read: its reader ended without an answer"))
+        << host->LastText().toStdString();
+    EXPECT_EQ(Setting("CollectionsPathAndName"), soter);
+    EXPECT_EQ(Count("Plots"), 0);
 }
 
 namespace {
