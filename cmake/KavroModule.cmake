@@ -65,9 +65,12 @@ function(kavro_program name)
   endif()
   add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_lib)
-  # The reader process of outside binary files lies beside the program.
-  add_dependencies(${name} kavro-reader)
-  add_custom_command(TARGET ${name} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:kavro-reader> $<TARGET_FILE_DIR:${name}>)
+  # The reader process of outside binary files lies beside the program, in the build tree
+  # as where it is installed.
+  add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/kavro-reader
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:kavro-reader> ${CMAKE_CURRENT_BINARY_DIR}/kavro-reader
+    DEPENDS kavro-reader)
+  add_custom_target(${name}_reader DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/kavro-reader)
+  add_dependencies(${name} ${name}_reader)
   install(TARGETS ${name} RUNTIME DESTINATION bin)
 endfunction()

@@ -73,10 +73,11 @@ public:
         return *m_stream;
     }
     bool Full() const { return m_bytes.size() >= reader::kBatchBytes; }
-    // Sends what was gathered (a Cells frame also when empty, with the progress).
-    void Flush(qint64 done = 0, qint64 total = 0)
+    // Sends what was gathered; an empty frame too when `always` (a Cells frame always
+    // carries the progress).
+    void Flush(bool always = false, qint64 done = 0, qint64 total = 0)
     {
-        if (m_count == 0 && m_kind != reader::Kind::Cells)
+        if (m_count == 0 && !always && m_kind != reader::Kind::Cells)
             return;
         reader::Frame frame(m_kind);
         if (m_kind == reader::Kind::Cells)
@@ -144,7 +145,7 @@ int ServeXls(const QString& path)
                 cells.Flush();
         };
         const auto progress = [&cells](qint64 done, qint64 total) {
-            cells.Flush(done, total);
+            cells.Flush(true, done, total);
             return true;
         };
         QString reason;
@@ -207,11 +208,14 @@ int ServeMdb(const QString& path)
             in >> table >> column >> value;
             Batch rows(reader::Kind::Rows);
             QVector<AccessColumn> columns;
-            const bool ok = db.ReadRowsWhere(table, column, value, columns, [&rows](AccessRow&& row) {
+            const auto sink = [&rows](AccessRow&& row) {
                 rows.Item() << row;
                 if (rows.Full())
                     rows.Flush();
-            });
+            };
+            // Rows that do not match are read too: the program hears of the reader meanwhile.
+            const auto tick = [&rows] { rows.Flush(true); };
+            const bool ok = db.ReadRowsWhere(table, column, value, columns, sink, tick);
             if (!ok) {
                 SendFailed(db.ErrorText());
                 break;

@@ -374,7 +374,8 @@ bool MdbFile::Columns(const QString& table, QVector<AccessColumn>& columns)
 }
 
 bool MdbFile::ReadRowsWhere(const QString& table, const QString& column, const QVariant& value,
-                            QVector<AccessColumn>& columns, const RowSink& sink)
+                            QVector<AccessColumn>& columns, const RowSink& sink,
+                            const std::function<void()>& tick)
 {
     m_error.clear();
     m_unread.clear();
@@ -405,7 +406,10 @@ bool MdbFile::ReadRowsWhere(const QString& table, const QString& column, const Q
     m_unread = QVector<int>(count, 0);
     QVector<int> rowUnread;
     mdb_rewind_table(def);
+    qint64 fetched = 0;
     while (mdb_fetch_row(def)) {
+        if (tick && ++fetched % kTickRows == 0)
+            tick();
         AccessRow row;
         row.reserve(count);
         std::vector<bool> present;   // read once a text of the row is without bytes

@@ -27,10 +27,13 @@ public:
     bool Relations(QVector<AccessRelation>& relations);
 
     // The rows whose column equals value (every row when column is empty), each handed to
-    // sink as it is read; columns are the table's.
+    // sink as it is read; columns are the table's. tick, when given, is called after every
+    // kTickRows rows read, whether they match or not.
     using RowSink = std::function<void(AccessRow&& row)>;
+    static constexpr int kTickRows = 4096;
     bool ReadRowsWhere(const QString& table, const QString& column, const QVariant& value,
-                       QVector<AccessColumn>& columns, const RowSink& sink);
+                       QVector<AccessColumn>& columns, const RowSink& sink,
+                       const std::function<void()>& tick = {});
 
     const QVector<int>& UnreadValues() const { return m_unread; }
     QString ErrorText() const { return m_error; }
