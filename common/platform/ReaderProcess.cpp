@@ -111,7 +111,7 @@ bool Process::TakeFrame(Kind& kind, QByteArray& fields, QString& error)
     if (available < 4)
         return false;
     const auto* head = reinterpret_cast<const unsigned char*>(m_buffer.constData() + m_offset);
-    const quint32 length = quint32(head[0]) | quint32(head[1]) << 8 | quint32(head[2]) << 16 | quint32(head[3]) << 24;
+    const quint32 length = FrameLength(head);
     if (length == 0 || length > kMaxFrame) {
         error = Failure(QStringLiteral("the reader's answer is broken."));
         kind = Kind::Failed;

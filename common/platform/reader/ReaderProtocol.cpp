@@ -19,10 +19,14 @@ const QByteArray& Frame::Bytes()
     return m_bytes;
 }
 
-bool WriteAll(int fd, const char* data, qsizetype size)
+namespace {
+
+// Runs transfer (read or write) until size bytes went through; false at the end of the stream.
+template <typename Byte, typename Transfer>
+bool Whole(int fd, Byte* data, qsizetype size, Transfer transfer)
 {
     while (size > 0) {
-        const ssize_t n = ::write(fd, data, static_cast<size_t>(size));
+        const ssize_t n = transfer(fd, data, static_cast<size_t>(size));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -32,31 +36,25 @@ bool WriteAll(int fd, const char* data, qsizetype size)
     }
     return true;
 }
-
-namespace {
 
 bool ReadAll(int fd, char* data, qsizetype size)
 {
-    while (size > 0) {
-        const ssize_t n = ::read(fd, data, static_cast<size_t>(size));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= n;
-    }
-    return true;
+    return Whole(fd, data, size, ::read);
 }
 
 } // namespace
+
+bool WriteAll(int fd, const char* data, qsizetype size)
+{
+    return Whole(fd, data, size, ::write);
+}
 
 bool ReadFrame(int fd, QByteArray& payload)
 {
     unsigned char head[4];
     if (!ReadAll(fd, reinterpret_cast<char*>(head), 4))
         return false;
-    const quint32 length = quint32(head[0]) | quint32(head[1]) << 8 | quint32(head[2]) << 16 | quint32(head[3]) << 24;
+    const quint32 length = FrameLength(head);
     if (length == 0 || length > kMaxFrame)
         return false;
     payload.resize(static_cast<qsizetype>(length));

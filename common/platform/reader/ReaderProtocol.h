@@ -61,6 +61,12 @@ private:
     QDataStream m_stream;
 };
 
+// The length in front of a frame (its first four bytes).
+inline quint32 FrameLength(const unsigned char* head)
+{
+    return quint32(head[0]) | quint32(head[1]) << 8 | quint32(head[2]) << 16 | quint32(head[3]) << 24;
+}
+
 // Writes every byte to the descriptor; false when it is closed.
 bool WriteAll(int fd, const char* data, qsizetype size);
 // Reads one frame's payload (kind and fields) from the descriptor, waiting for it; false at
