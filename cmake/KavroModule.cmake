@@ -65,8 +65,13 @@ function(kavro_program name)
   endif()
   add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_lib)
-  # The reader process of outside binary files lies beside the program, in the build tree
-  # as where it is installed.
+  kavro_reader_beside(${name})
+endfunction()
+
+# The reader process of outside binary files (kavro-reader) lies beside a program that reads
+# them, in the build tree as where both are installed. For a program made in the current
+# folder.
+function(kavro_reader_beside name)
   add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/kavro-reader
     COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:kavro-reader> ${CMAKE_CURRENT_BINARY_DIR}/kavro-reader
     DEPENDS kavro-reader)
