@@ -118,10 +118,19 @@ void BM_XlsSheetRead_InProcess(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    benchmark::RegisterBenchmark("CollectionsRead_Process", BM_CollectionsRead_Process)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("CollectionsRead_InProcess", BM_CollectionsRead_InProcess)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("XlsSheetRead_Process", BM_XlsSheetRead_Process)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("XlsSheetRead_InProcess", BM_XlsSheetRead_InProcess)->Unit(benchmark::kMillisecond);
+    // Wall-clock time: on the process side the work is the reader's, not this process's.
+    benchmark::RegisterBenchmark("CollectionsRead_Process", BM_CollectionsRead_Process)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("CollectionsRead_InProcess", BM_CollectionsRead_InProcess)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("XlsSheetRead_Process", BM_XlsSheetRead_Process)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("XlsSheetRead_InProcess", BM_XlsSheetRead_InProcess)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     return bench::RunBenchmarks(
         argc, argv, bench::App::Core,
         [] {
