@@ -394,6 +394,13 @@ TEST(StructureCheck, ChangesMadeWithOtherSqliteToolsAreFoundInTheFile)
              });
          },
          "Table: 'Colours' field: [ColourTerm]\n\tProperty 'DefaultValue' is 'unk' but should be 'unknown'\n\n", 2},
+        {"NOT NULL on a field that is not required",
+         [](const QString& path) {
+             return Rebuild(path, "Colours", [](QString& create) {
+                 create.replace("\"Selection\" BOOLEAN DEFAULT 0", "\"Selection\" BOOLEAN NOT NULL DEFAULT 0");
+             });
+         },
+         "Table: 'Colours' field: [Selection]\n\tProperty 'InputRequired' is 'TRUE' but should be 'FALSE'\n\n", 1},
         {"counter without AUTOINCREMENT after a rebuild",
          [](const QString& path) {
              return Rebuild(path, "Colours", [](QString& create) {
