@@ -122,6 +122,22 @@ QString RemakeTrigger(const QString& path, const QString& trigger, const std::fu
     return QStringLiteral("DROP TRIGGER \"%1\"; %2").arg(trigger, sql);
 }
 
+// A rebuild of [Colours] whose CREATE TABLE statement has `from` replaced by `to`.
+std::function<QString(const QString&)> ColoursRebuiltWith(const char* from, const char* to)
+{
+    return [=](const QString& path) {
+        return Rebuild(path, "Colours", [=](QString& create) { create.replace(from, to); });
+    };
+}
+
+// A trigger of [Colours] made anew without the rules that the pattern matches.
+std::function<QString(const QString&)> ColoursTriggerWithout(const char* trigger, const char* pattern)
+{
+    return [=](const QString& path) {
+        return RemakeTrigger(path, trigger, [=](QString& sql) { sql.remove(QRegularExpression(pattern)); });
+    };
+}
+
 struct Case {
     const char* name;
     std::function<void(dao::Database&)> change;
@@ -362,51 +378,27 @@ TEST(StructureCheck, ChangesMadeWithOtherSqliteToolsAreFoundInTheFile)
          7},
         // The declarations of a column and the rules of its triggers.
         {"declared type changed by a rebuild",
-         [](const QString& path) {
-             return Rebuild(path, "Colours", [](QString& create) {
-                 create.replace("\"ColourRGB\" INTEGER", "\"ColourRGB\" DOUBLE");
-             });
-         },
+         ColoursRebuiltWith("\"ColourRGB\" INTEGER", "\"ColourRGB\" DOUBLE"),
          "Table: 'Colours' field: [ColourRGB]\n\tProperty 'Type' is 'dbDouble' but should be 'dbLong'\n\n", 1},
         {"text size changed by a rebuild",
-         [](const QString& path) {
-             return Rebuild(path, "Colours", [](QString& create) {
-                 create.replace("\"ColourTerm\" TEXT(50)", "\"ColourTerm\" TEXT(255)");
-             });
-         },
+         ColoursRebuiltWith("\"ColourTerm\" TEXT(50)", "\"ColourTerm\" TEXT(255)"),
          "Table: 'Colours' field: [ColourTerm]\n\tProperty 'Size' is '255' but should be '50'\n\n", 1},
         {"collation removed by a rebuild",
-         [](const QString& path) {
-             return Rebuild(path, "Colours", [](QString& create) {
-                 create.replace("\"ColourTerm\" TEXT(50) COLLATE NOCASE", "\"ColourTerm\" TEXT(50)");
-             });
-         },
+         ColoursRebuiltWith("\"ColourTerm\" TEXT(50) COLLATE NOCASE", "\"ColourTerm\" TEXT(50)"),
          // The unique index made anew on the column takes its collation.
          "Table: 'Colours' field: [ColourTerm]\n\tProperty 'CollatingOrder' is 'BINARY' but should be 'NOCASE'\n\n"
          "Table 'Colours' Index 'ColourTerm' Field [ColourTerm]\n"
          "\tProperty 'CollatingOrder' is 'BINARY' but should be 'NOCASE'\n\n",
          2},
         {"default changed by a rebuild",
-         [](const QString& path) {
-             return Rebuild(path, "Colours", [](QString& create) {
-                 create.replace("\"ColourTerm\" TEXT(50) COLLATE NOCASE DEFAULT 'unknown'",
-                                "\"ColourTerm\" TEXT(50) COLLATE NOCASE DEFAULT 'unk'");
-             });
-         },
+         ColoursRebuiltWith("\"ColourTerm\" TEXT(50) COLLATE NOCASE DEFAULT 'unknown'",
+                            "\"ColourTerm\" TEXT(50) COLLATE NOCASE DEFAULT 'unk'"),
          "Table: 'Colours' field: [ColourTerm]\n\tProperty 'DefaultValue' is 'unk' but should be 'unknown'\n\n", 2},
         {"NOT NULL on a field that is not required",
-         [](const QString& path) {
-             return Rebuild(path, "Colours", [](QString& create) {
-                 create.replace("\"Selection\" BOOLEAN DEFAULT 0", "\"Selection\" BOOLEAN NOT NULL DEFAULT 0");
-             });
-         },
+         ColoursRebuiltWith("\"Selection\" BOOLEAN DEFAULT 0", "\"Selection\" BOOLEAN NOT NULL DEFAULT 0"),
          "Table: 'Colours' field: [Selection]\n\tProperty 'InputRequired' is 'TRUE' but should be 'FALSE'\n\n", 1},
         {"counter without AUTOINCREMENT after a rebuild",
-         [](const QString& path) {
-             return Rebuild(path, "Colours", [](QString& create) {
-                 create.replace("PRIMARY KEY AUTOINCREMENT", "PRIMARY KEY");
-             });
-         },
+         ColoursRebuiltWith("PRIMARY KEY AUTOINCREMENT", "PRIMARY KEY"),
          "Table: 'Colours' field: [ID]\n"
          "\tProperty 'Attribute' is'dbFixedField' but should be 'dbAutoIncrField & dbFixedField'\n\n",
          1},
@@ -419,11 +411,8 @@ TEST(StructureCheck, ChangesMadeWithOtherSqliteToolsAreFoundInTheFile)
          "\tProperty 'CollatingOrder' is 'BINARY' but should be 'NOCASE'\n\n",
          1},
         {"required rule removed from the insert trigger",
-         [](const QString& path) {
-             return RemakeTrigger(path, "kavro_tr_Colours.i", [](QString& sql) {
-                 sql.remove(QRegularExpression("WHEN NEW\\.\"ColourTerm\" IS NULL THEN RAISE\\(ABORT, '(?:[^']|'')*'\\) "));
-             });
-         },
+         ColoursTriggerWithout("kavro_tr_Colours.i",
+                               "WHEN NEW\\.\"ColourTerm\" IS NULL THEN RAISE\\(ABORT, '(?:[^']|'')*'\\) "),
          "Table: 'Colours' field: [ColourTerm]\n\tProperty 'InputRequired' is 'FALSE' but should be 'TRUE'\n\n", 1},
         {"size rule widened in the insert trigger",
          [](const QString& path) {
@@ -433,18 +422,12 @@ TEST(StructureCheck, ChangesMadeWithOtherSqliteToolsAreFoundInTheFile)
          },
          "Table: 'Colours' field: [ColourTerm]\n\tProperty 'Size' is '500' but should be '50'\n\n", 1},
         {"zero-length rule removed from the update trigger",
-         [](const QString& path) {
-             return RemakeTrigger(path, "kavro_tr_Colours.u2", [](QString& sql) {
-                 sql.remove(QRegularExpression("WHEN NEW\\.\"ColourTerm\" = '' THEN RAISE\\(ABORT, '(?:[^']|'')*'\\) "));
-             });
-         },
+         ColoursTriggerWithout("kavro_tr_Colours.u2",
+                               "WHEN NEW\\.\"ColourTerm\" = '' THEN RAISE\\(ABORT, '(?:[^']|'')*'\\) "),
          "Table: 'Colours' field: [ColourTerm]\n\tProperty 'ZeroLengthAllowed' is 'TRUE' but should be 'FALSE'\n\n", 1},
         {"range rule removed from the insert trigger",
-         [](const QString& path) {
-             return RemakeTrigger(path, "kavro_tr_Colours.i", [](QString& sql) {
-                 sql.remove(QRegularExpression("WHEN typeof\\(NEW\\.\"ColourRGB\"\\) [^T]* THEN RAISE\\(ABORT, '(?:[^']|'')*'\\) "));
-             });
-         },
+         ColoursTriggerWithout("kavro_tr_Colours.i",
+                               "WHEN typeof\\(NEW\\.\"ColourRGB\"\\) [^T]* THEN RAISE\\(ABORT, '(?:[^']|'')*'\\) "),
          "Table: 'Colours' field: [ColourRGB]\n\tProperty 'Type' is 'Invalid field type code.' but should be 'dbLong'\n\n", 1},
         // Statistics of SQLite's planner are no part of the structure.
         {"planner statistics", [](const QString&) { return QStringLiteral("ANALYZE"); }, "", 0},
