@@ -130,9 +130,9 @@ std::vector<FileIndex> FileIndexesOn(dao::Database& db, const QString& table, co
 
 // The rules of the file's triggers and of the layer's for each table, and the file's
 // columns, read once a step.
-class TriggerRules {
+class FileDeclarations {
 public:
-    explicit TriggerRules(dao::Database& db) : m_db(db) {}
+    explicit FileDeclarations(dao::Database& db) : m_db(db) {}
     // The file's declaration of the table's column; nullptr when it has none.
     const dao::ColumnDeclaration* Column(const QString& table, const QString& column)
     {
@@ -206,7 +206,7 @@ QString QuotedLower(const QString& name)
 // primary table's field with the relation's cascades, and every rule of the triggers that
 // the layer makes for it (the record of the primary table looked for on writes of the
 // foreign table, the related records on changes of the primary one where nothing cascades).
-bool FileEnforcesRelation(dao::Database& db, TriggerRules& rules, const schema::RelationInfo& relation,
+bool FileEnforcesRelation(dao::Database& db, FileDeclarations& rules, const schema::RelationInfo& relation,
                           const schema::RelationFieldInfo& pair)
 {
     const QString update = (relation.attributes & dao::dbRelationUpdateCascade)
@@ -276,7 +276,7 @@ struct FieldRules {
     }
 };
 
-FieldRules RulesOf(TriggerRules& rules, const QString& table, const QString& field, int number)
+FieldRules RulesOf(FileDeclarations& rules, const QString& table, const QString& field, int number)
 {
     FieldRules r;
     r.described = rules.Of(table, field, number, false);
@@ -326,7 +326,7 @@ QString ShownSqlDefault(const QString& value)
 // the catalog (row r) wants them: its column (declared type, collation, NOT NULL, default,
 // counter) and the rules of its triggers. Properties whose line the structure tables gave
 // already (`described`) are left out. False when the table of the file has no such column.
-bool compareFileField(dao::TableDef& tableDef, TriggerRules& rules, const dao::FieldInfo& field,
+bool compareFileField(dao::TableDef& tableDef, FileDeclarations& rules, const dao::FieldInfo& field,
                       const CTableau& catalog, int row, const QString& described, QString& lines,
                       int& errorCount)
 {
@@ -406,7 +406,7 @@ bool compareFileField(dao::TableDef& tableDef, TriggerRules& rules, const dao::F
 // The file's index of a field of the index catalog (row k) whose index the structure tables
 // describe as the catalog wants it: its uniqueness, and the rule of the triggers that refuses
 // Null in the field of a primary or required index.
-void compareFileIndex(dao::TableDef& tableDef, TriggerRules& rules, const QString& field,
+void compareFileIndex(dao::TableDef& tableDef, FileDeclarations& rules, const QString& field,
                       const CTableau& indexCatalog, int row, int& errorCount, QString& log)
 {
     const QString table = tableDef.GetName();
@@ -508,7 +508,7 @@ bool compareRelations(dao::Database& db, std::vector<schema::RelationInfo>& rela
         errorCount += int(relations.size());
         return false;
     }
-    TriggerRules rules(db);
+    FileDeclarations rules(db);
     std::vector<dao::RelationInfo> present;
     present.reserve(size_t(count));
     for (int i = 0; i < count; ++i)
@@ -558,7 +558,7 @@ bool compareTableFields(dao::TableDef& tableDef, int& errorCount, QString& log)
     CTableau indexes;
     const int fieldRows = CDBStructureFunctions::FieldCatalogByTable(table, fields, 3);
     const int indexRows = CDBStructureFunctions::IndexCatalogByTable(table, indexes);
-    TriggerRules rules(tableDef.GetDatabase());
+    FileDeclarations rules(tableDef.GetDatabase());
     bool result = true;
     for (int r = 0; r < fieldRows; ++r) {
         const QString name = fields.GetCellText(r, 1);

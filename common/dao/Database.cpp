@@ -160,13 +160,24 @@ Connection* ConnectionOf(sqlite3* db)
     return it == g_handles.end() ? nullptr : it->second;
 }
 
+namespace {
+
+// The error that ended the connection's transaction.
+Error EndedError(const Connection& c)
+{
+    return c.endedNumber ? Error(c.endedNumber, c.endedDescription)
+                         : Error(kErrGeneric, QStringLiteral("The database engine ended the transaction."));
+}
+
+} // namespace
+
 Error NoteFailure(sqlite3* db, Error error)
 {
     Connection* c = ConnectionOf(db);
     if (!c || !c->transEnded)
         return error;
-    if (sqlite3_extended_errcode(db) == SQLITE_CONSTRAINT_COMMITHOOK && c->endedNumber != 0)
-        return Error(c->endedNumber, c->endedDescription);
+    if (sqlite3_extended_errcode(db) == SQLITE_CONSTRAINT_COMMITHOOK)
+        return EndedError(*c);
     if (c->endedNumber == 0) {
         c->endedNumber = error.Number();
         c->endedDescription = error.Description();
@@ -183,9 +194,7 @@ namespace {
 void RequireNotEnded(const Connection& c)
 {
     if (c.transEnded)
-        throw Error(c.endedNumber ? c.endedNumber : kErrGeneric,
-                    c.endedNumber ? c.endedDescription
-                                  : QStringLiteral("The database engine ended the transaction."));
+        throw EndedError(c);
 }
 
 void ClearEnded(Connection& c)
