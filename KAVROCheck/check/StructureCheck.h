@@ -4,12 +4,17 @@
 // opened exclusively and read only: a check changes nothing in the file.
 //
 // Other SQLite tools can change the file behind the structure tables' back, so the file's
-// own objects are compared with the catalog too: its tables, the columns of the fields, the
-// index of each field of the index catalog with its uniqueness, and for each enforced
-// relation the foreign key (with its cascades) and the trigger that look for the primary
-// record. What is missing there gets the entry of a missing table, field, index or relation
-// (an index of other uniqueness its 'Unique values' line), where the structure tables
-// showed no difference for it already. SQLite's own tables (sqlite_*) are not looked at.
+// own objects are compared with the catalog too: its tables; the column of each field with
+// its declared type and size, collation, counter, DEFAULT and NOT NULL; the rules of the
+// triggers that the layer makes for each field (required, zero length, size, range); the
+// index of each field of the index catalog with its uniqueness, its collation and the rule
+// that refuses Null in a primary or required index; and for each enforced relation the
+// foreign key (with its cascades) and every rule of the triggers that look for the primary
+// or the related records. What is missing or otherwise there gets the entry of a missing
+// table, field, index or relation, or the property line of the field or index ('CollatingOrder'
+// for a collation), where the structure tables showed no difference for that property
+// already. Only the schema is read, never a row. SQLite's own tables (sqlite_*) are not
+// looked at.
 //
 // Names compare exactly, but for the fields of indexes and relations: the layer's field
 // names are unique without regard to case, so these match a field without regard to case,

@@ -2,6 +2,7 @@
 // between the connection code and the structure code.
 #pragma once
 
+#include "Error.h"
 #include "StatementCacheInt.h"
 
 #include <QString>
@@ -39,7 +40,21 @@ struct Connection {
     // Inside the open transaction, the rule triggers of changed tables wait for the next
     // write of rows or the commit (Database::DeferTriggers).
     bool triggersDeferred = false;
+    // The engine ended the open transaction itself (a full disk, an I/O error), so every
+    // level of it is gone. Until the callers have rolled back its last level nothing is
+    // written or committed: each attempt fails with the error that ended it.
+    bool transEnded = false;
+    int endedNumber = 0;          // that error, once the failing statement has reported it
+    QString endedDescription;
 };
+
+// The connection of a handle that Database opened; nullptr for any other handle.
+Connection* ConnectionOf(sqlite3* db);
+// Called with each failure of the engine before it is thrown; returns the error to throw.
+// Where the failure ended the transaction, the error is kept for the attempts that follow
+// and a journal left beside the file is played back at once; an attempt to write meanwhile
+// fails with the kept error.
+[[nodiscard]] ::dao::Error NoteFailure(sqlite3* db, ::dao::Error error);
 
 // A stamp of the connection's data: equal stamps mean no row was changed, added, removed
 // or restored through this connection between them.

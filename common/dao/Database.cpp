@@ -13,7 +13,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <map>
+#include <mutex>
 #include <sqlite3.h>
+#include <unordered_map>
 
 namespace dao {
 
@@ -32,6 +34,19 @@ std::map<QString, detail::Connection*>& Registry()
     return registry;
 }
 
+// The connections by handle, for the failures that statements report.
+std::mutex g_handlesMutex;
+std::unordered_map<sqlite3*, detail::Connection*> g_handles;
+
+void RegisterHandle(detail::Connection& c, bool add)
+{
+    const std::lock_guard<std::mutex> lock(g_handlesMutex);
+    if (add)
+        g_handles[c.db] = &c;
+    else
+        g_handles.erase(c.db);
+}
+
 QString AbsolutePath(const QString& path)
 {
     const QFileInfo info(path);
@@ -43,6 +58,7 @@ void CloseHandle(detail::Connection& c)
 {
     c.statements.Clear();
     if (c.db) {
+        RegisterHandle(c, false);
         sqlite3_close_v2(c.db);
         c.db = nullptr;
     }
@@ -66,10 +82,14 @@ void Configure(detail::Connection& c)
     detail::ExecRaw(c.db, QStringLiteral("PRAGMA mmap_size=") + QString::number(detail::kMmapSize));
     detail::RegisterFunctions(c.db);
     detail::RegisterRowids(c.db);
+    RegisterHandle(c, true);
     sqlite3_rollback_hook(
         c.db,
         [](void* connection) {
             auto* conn = static_cast<detail::Connection*>(connection);
+            // Our own ROLLBACK ends the last level too, and clears this with it.
+            if (conn->transDepth > 0)
+                conn->transEnded = true;
             ++conn->undone;
             conn->changesAtLastEnd = sqlite3_total_changes64(conn->db);
         },
@@ -78,6 +98,9 @@ void Configure(detail::Connection& c)
         c.db,
         [](void* connection) {
             auto* conn = static_cast<detail::Connection*>(connection);
+            // A write outside the transaction that the callers still hold open.
+            if (conn->transEnded)
+                return 1;
             const int64_t changes = sqlite3_total_changes64(conn->db);
             if (changes != conn->changesAtLastEnd)
                 conn->committedChanges = true;
@@ -129,6 +152,59 @@ detail::Connection* NewConnection(const QString& abs, bool create, bool exclusiv
 } // namespace
 
 namespace detail {
+
+Connection* ConnectionOf(sqlite3* db)
+{
+    const std::lock_guard<std::mutex> lock(g_handlesMutex);
+    const auto it = g_handles.find(db);
+    return it == g_handles.end() ? nullptr : it->second;
+}
+
+namespace {
+
+// The error that ended the connection's transaction.
+Error EndedError(const Connection& c)
+{
+    return c.endedNumber ? Error(c.endedNumber, c.endedDescription)
+                         : Error(kErrGeneric, QStringLiteral("The database engine ended the transaction."));
+}
+
+} // namespace
+
+Error NoteFailure(sqlite3* db, Error error)
+{
+    Connection* c = ConnectionOf(db);
+    if (!c || !c->transEnded)
+        return error;
+    if (sqlite3_extended_errcode(db) == SQLITE_CONSTRAINT_COMMITHOOK)
+        return EndedError(*c);
+    if (c->endedNumber == 0) {
+        c->endedNumber = error.Number();
+        c->endedDescription = error.Description();
+        // A journal that the engine could not play back stays beside the file until the next
+        // read; reading now, with the failed statement reset, puts the file back at once.
+        sqlite3_exec(db, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr);
+    }
+    return error;
+}
+
+namespace {
+
+// Refuses to go on inside a transaction that the engine ended.
+void RequireNotEnded(const Connection& c)
+{
+    if (c.transEnded)
+        throw EndedError(c);
+}
+
+void ClearEnded(Connection& c)
+{
+    c.transEnded = false;
+    c.endedNumber = 0;
+    c.endedDescription.clear();
+}
+
+} // namespace
 
 DataStamp StampOf(const Connection& c)
 {
@@ -267,6 +343,7 @@ void Database::Close()
         detail::EndTriggerDeferral(*c);
         sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
         c->transDepth = 0;
+        detail::ClearEnded(*c);
     }
     detail::OptimizeIfChanged(*c);
     Registry().erase(c->path);
@@ -298,19 +375,14 @@ void Database::Execute(const QString& sql, int options)
         throw Error(kErrReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
     if (st.ColumnCount() > 0 && sqlite3_stmt_readonly(st.Handle()))
         throw Error(kErrCannotExecuteSelect, QStringLiteral("Cannot execute a select query."));
-    const int depthBefore = c.transDepth;
     if (c.triggersDeferred && !sqlite3_stmt_readonly(st.Handle()))
         detail::FlushTriggers(c);
     try {
         while (st.Step()) {
         }
     } catch (...) {
-        // Some failures (disk full, I/O) end the whole transaction.
-        if (depthBefore > 0 && sqlite3_get_autocommit(c.db)) {
-            detail::EndTriggerDeferral(c);
-            c.transDepth = 0;
-            m_ownTrans = 0;
-        }
+        // Some failures (disk full, I/O) end the whole transaction; its levels stay open
+        // until the callers roll them back (Rollback).
         m_recordsAffected = 0;
         throw;
     }
@@ -362,6 +434,7 @@ long Database::GetRecordsAffected() const { return m_recordsAffected; }
 void Database::BeginTrans()
 {
     detail::Connection& c = Conn();
+    detail::RequireNotEnded(c);
     if (c.transDepth == 0) {
         detail::ExecRaw(c.db, QStringLiteral("BEGIN"));
     } else {
@@ -410,6 +483,7 @@ void Database::CommitTrans()
 {
     detail::Connection& c = Conn();
     RequireTransaction(c);
+    detail::RequireNotEnded(c);
     const int64_t changesBefore = c.changesAtLastEnd;
     if (c.transDepth == 1) {
         detail::FlushTriggers(c);
@@ -435,6 +509,10 @@ void Database::Rollback()
         detail::EndTriggerDeferral(c);
         if (!sqlite3_get_autocommit(c.db))
             detail::ExecRaw(c.db, QStringLiteral("ROLLBACK"));
+        detail::ClearEnded(c);
+    } else if (c.transEnded) {
+        // The engine rolled every level back already: this one only ends.
+        detail::ForgetRestatements(c.db);
     } else {
         const QString name = QStringLiteral("kavro_t%1").arg(c.transDepth - 1);
         detail::ForgetRestatements(c.db);

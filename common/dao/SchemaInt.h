@@ -109,6 +109,8 @@ QString FieldRulesBroken(const Table& t, const ColumnMeta& col);
 QString UpdateRulesBroken(const Schema& s, const Table& t, const QStringList& columns, const QString& alias);
 // Drops the update triggers of the given columns; RegenerateTriggers makes them again.
 void DropUpdateTriggers(sqlite3* db, const Table& t, const QStringList& columns);
+// The statements of the triggers that the table gets under the schema, in their order.
+QStringList GeneratedTriggerSql(const Schema& s, const Table& t);
 // Triggers that enforce the field rules and the relations of a table on every write.
 void CreateTriggers(sqlite3* db, const Schema& s, const Table& t);
 void DropTriggers(sqlite3* db, const QString& table);

@@ -1,11 +1,14 @@
 // Prepared statements and the mapping of SQLite failures to dao::Error.
 #include "StatementInt.h"
 
+#include "ConnectionInt.h"
+
 namespace dao::detail {
 
 void ThrowLast(sqlite3* db, int rc)
 {
-    throw ErrorFromEngine(rc, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+    Error error = ErrorFromEngine(rc, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+    throw db ? NoteFailure(db, std::move(error)) : error;
 }
 
 Statement::Statement(sqlite3* db, const QString& sql) : m_db(db)

@@ -264,6 +264,14 @@ void Regenerate(sqlite3* db, const Schema& s, const QStringList& tables, QString
 
 } // namespace
 
+QStringList GeneratedTriggerSql(const Schema& s, const Table& t)
+{
+    QStringList sql;
+    for (const TriggerText& tr : *CachedTriggerTexts(s, t))
+        sql << tr.sql;
+    return sql;
+}
+
 QString FieldRulesBroken(const Table& t, const ColumnMeta& col)
 {
     std::vector<Check> checks;

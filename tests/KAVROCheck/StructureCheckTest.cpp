@@ -60,9 +60,9 @@ void Sqlite(const QString& path, const QString& sql)
     sqlite3_close(db);
 }
 
-// The statements that rebuild a table as a tool would that knows nothing of its foreign
-// keys: the same columns, rows, indexes and triggers, without the constraints.
-QString RebuildWithoutForeignKeys(const QString& path, const QString& table)
+// The statements that rebuild a table as another tool would, under its CREATE TABLE statement
+// as `change` leaves it: the same rows, indexes and triggers.
+QString Rebuild(const QString& path, const QString& table, const std::function<void(QString&)>& change)
 {
     sqlite3* db = nullptr;
     sqlite3_open(path.toUtf8().constData(), &db);
@@ -83,13 +83,59 @@ QString RebuildWithoutForeignKeys(const QString& path, const QString& table)
     }
     sqlite3_finalize(st);
     sqlite3_close(db);
-    create.replace(QRegularExpression(",CONSTRAINT [^,]* FOREIGN KEY\\([^)]*\\) REFERENCES [^)]*\\)"
-                                      "( ON (UPDATE|DELETE) [A-Z]+)*"),
-                   QString());
+    const QString before = create;
+    change(create);
+    EXPECT_NE(create, before) << "the rebuild changes nothing";
     create.replace(QStringLiteral("CREATE TABLE \"%1\"").arg(table), QStringLiteral("CREATE TABLE \"new\""));
-    return QStringLiteral("PRAGMA foreign_keys=OFF; BEGIN; %1; INSERT INTO \"new\" SELECT * FROM \"%2\";"
+    return QStringLiteral("PRAGMA foreign_keys=OFF; PRAGMA legacy_alter_table=ON; BEGIN; %1; INSERT INTO \"new\" SELECT * FROM \"%2\";"
                           " DROP TABLE \"%2\"; ALTER TABLE \"new\" RENAME TO \"%2\"; %3; COMMIT;")
         .arg(create, table, others.join(QStringLiteral("; ")));
+}
+
+// A rebuild by a tool that knows nothing of the table's foreign keys.
+QString RebuildWithoutForeignKeys(const QString& path, const QString& table)
+{
+    return Rebuild(path, table, [](QString& create) {
+        create.replace(QRegularExpression(",CONSTRAINT [^,]* FOREIGN KEY\\([^)]*\\) REFERENCES [^)]*\\)"
+                                          "( ON (UPDATE|DELETE) [A-Z]+)*"),
+                       QString());
+    });
+}
+
+// The statements that make a trigger anew as `change` leaves its statement.
+QString RemakeTrigger(const QString& path, const QString& trigger, const std::function<void(QString&)>& change)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE type='trigger' AND name=?1", -1, &st, nullptr);
+    const QByteArray name = trigger.toUtf8();
+    sqlite3_bind_text(st, 1, name.constData(), -1, SQLITE_TRANSIENT);
+    QString sql = sqlite3_step(st) == SQLITE_ROW
+                      ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)))
+                      : QString();
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    const QString before = sql;
+    change(sql);
+    EXPECT_NE(sql, before) << "the trigger stays as it was";
+    return QStringLiteral("DROP TRIGGER \"%1\"; %2").arg(trigger, sql);
+}
+
+// A rebuild of [Colours] whose CREATE TABLE statement has `from` replaced by `to`.
+std::function<QString(const QString&)> ColoursRebuiltWith(const char* from, const char* to)
+{
+    return [=](const QString& path) {
+        return Rebuild(path, "Colours", [=](QString& create) { create.replace(from, to); });
+    };
+}
+
+// A trigger of [Colours] made anew without the rules that the pattern matches.
+std::function<QString(const QString&)> ColoursTriggerWithout(const char* trigger, const char* pattern)
+{
+    return [=](const QString& path) {
+        return RemakeTrigger(path, trigger, [=](QString& sql) { sql.remove(QRegularExpression(pattern)); });
+    };
 }
 
 struct Case {
@@ -303,6 +349,8 @@ TEST(StructureCheck, ChangesMadeWithOtherSqliteToolsAreFoundInTheFile)
          "\tprimary field [Family]\n"
          "\tforeign field [Family]\n",
          1},
+        // Every rule of the insert trigger is gone: the relation's and those of the fields,
+        // which their update triggers still check.
         {"insert trigger dropped",
          [](const QString&) { return QStringLiteral("DROP TRIGGER \"kavro_tr_Families.i\""); },
          "- RELATION 'OrdersToFamilies'\n"
@@ -310,8 +358,77 @@ TEST(StructureCheck, ChangesMadeWithOtherSqliteToolsAreFoundInTheFile)
          "\tprimary table [Orders]\n"
          "\tforeign table [Families]\n"
          "\tprimary field [Order]\n"
-         "\tforeign field [Order]\n",
+         "\tforeign field [Order]\n"
+         "Table: 'Families' field: [Family]\n"
+         "\tProperty 'Size' is '0' but should be '50'\n"
+         "\tProperty 'ZeroLengthAllowed' is 'TRUE' but should be 'FALSE'\n"
+         "\tProperty 'InputRequired' is 'FALSE' but should be 'TRUE'\n\n"
+         "Table 'Families' Index 'Family' Field [Family]\n"
+         "\tProperty 'Required' is 'FALSE' but should be 'TRUE'\n\n"
+         "Table: 'Families' field: [Order]\n"
+         "\tProperty 'Size' is '0' but should be '50'\n"
+         "\tProperty 'ZeroLengthAllowed' is 'TRUE' but should be 'FALSE'\n"
+         "\tProperty 'InputRequired' is 'FALSE' but should be 'TRUE'\n\n"
+         "Table: 'Families' field: [SelectionTemp]\n"
+         "\tProperty 'InputRequired' is 'FALSE' but should be 'TRUE'\n\n"
+         "Table: 'Families' field: [SelectionTemp_2]\n"
+         "\tProperty 'InputRequired' is 'FALSE' but should be 'TRUE'\n\n"
+         "Table: 'Families' field: [Selection]\n"
+         "\tProperty 'InputRequired' is 'FALSE' but should be 'TRUE'\n\n",
+         7},
+        // The declarations of a column and the rules of its triggers.
+        {"declared type changed by a rebuild",
+         ColoursRebuiltWith("\"ColourRGB\" INTEGER", "\"ColourRGB\" DOUBLE"),
+         "Table: 'Colours' field: [ColourRGB]\n\tProperty 'Type' is 'dbDouble' but should be 'dbLong'\n\n", 1},
+        {"text size changed by a rebuild",
+         ColoursRebuiltWith("\"ColourTerm\" TEXT(50)", "\"ColourTerm\" TEXT(255)"),
+         "Table: 'Colours' field: [ColourTerm]\n\tProperty 'Size' is '255' but should be '50'\n\n", 1},
+        {"collation removed by a rebuild",
+         ColoursRebuiltWith("\"ColourTerm\" TEXT(50) COLLATE NOCASE", "\"ColourTerm\" TEXT(50)"),
+         // The unique index made anew on the column takes its collation.
+         "Table: 'Colours' field: [ColourTerm]\n\tProperty 'CollatingOrder' is 'BINARY' but should be 'NOCASE'\n\n"
+         "Table 'Colours' Index 'ColourTerm' Field [ColourTerm]\n"
+         "\tProperty 'CollatingOrder' is 'BINARY' but should be 'NOCASE'\n\n",
+         2},
+        {"default changed by a rebuild",
+         ColoursRebuiltWith("\"ColourTerm\" TEXT(50) COLLATE NOCASE DEFAULT 'unknown'",
+                            "\"ColourTerm\" TEXT(50) COLLATE NOCASE DEFAULT 'unk'"),
+         "Table: 'Colours' field: [ColourTerm]\n\tProperty 'DefaultValue' is 'unk' but should be 'unknown'\n\n", 2},
+        {"NOT NULL on a field that is not required",
+         ColoursRebuiltWith("\"Selection\" BOOLEAN DEFAULT 0", "\"Selection\" BOOLEAN NOT NULL DEFAULT 0"),
+         "Table: 'Colours' field: [Selection]\n\tProperty 'InputRequired' is 'TRUE' but should be 'FALSE'\n\n", 1},
+        {"counter without AUTOINCREMENT after a rebuild",
+         ColoursRebuiltWith("PRIMARY KEY AUTOINCREMENT", "PRIMARY KEY"),
+         "Table: 'Colours' field: [ID]\n"
+         "\tProperty 'Attribute' is'dbFixedField' but should be 'dbAutoIncrField & dbFixedField'\n\n",
          1},
+        {"unique index made anew with a binary collation",
+         [](const QString&) {
+             return QStringLiteral("DROP INDEX \"kavro_ix_Colours.ColourTerm\";"
+                                   " CREATE UNIQUE INDEX \"kavro_ix_Colours.ColourTerm\" ON Colours(ColourTerm COLLATE BINARY)");
+         },
+         "Table 'Colours' Index 'ColourTerm' Field [ColourTerm]\n"
+         "\tProperty 'CollatingOrder' is 'BINARY' but should be 'NOCASE'\n\n",
+         1},
+        {"required rule removed from the insert trigger",
+         ColoursTriggerWithout("kavro_tr_Colours.i",
+                               "WHEN NEW\\.\"ColourTerm\" IS NULL THEN RAISE\\(ABORT, '(?:[^']|'')*'\\) "),
+         "Table: 'Colours' field: [ColourTerm]\n\tProperty 'InputRequired' is 'FALSE' but should be 'TRUE'\n\n", 1},
+        {"size rule widened in the insert trigger",
+         [](const QString& path) {
+             return RemakeTrigger(path, "kavro_tr_Colours.i", [](QString& sql) {
+                 sql.replace("length(NEW.\"ColourTerm\") > 50", "length(NEW.\"ColourTerm\") > 500");
+             });
+         },
+         "Table: 'Colours' field: [ColourTerm]\n\tProperty 'Size' is '500' but should be '50'\n\n", 1},
+        {"zero-length rule removed from the update trigger",
+         ColoursTriggerWithout("kavro_tr_Colours.u2",
+                               "WHEN NEW\\.\"ColourTerm\" = '' THEN RAISE\\(ABORT, '(?:[^']|'')*'\\) "),
+         "Table: 'Colours' field: [ColourTerm]\n\tProperty 'ZeroLengthAllowed' is 'TRUE' but should be 'FALSE'\n\n", 1},
+        {"range rule removed from the insert trigger",
+         ColoursTriggerWithout("kavro_tr_Colours.i",
+                               "WHEN typeof\\(NEW\\.\"ColourRGB\"\\) [^T]* THEN RAISE\\(ABORT, '(?:[^']|'')*'\\) "),
+         "Table: 'Colours' field: [ColourRGB]\n\tProperty 'Type' is 'Invalid field type code.' but should be 'dbLong'\n\n", 1},
         // Statistics of SQLite's planner are no part of the structure.
         {"planner statistics", [](const QString&) { return QStringLiteral("ANALYZE"); }, "", 0},
     };

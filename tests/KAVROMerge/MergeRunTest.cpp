@@ -4,7 +4,10 @@
 #include "merge/MergeJob.h"
 #include "merge/QuestionDatabase.h"
 
+#include "support/FullDisk.h"
+
 #include <QFileInfo>
+#include <sqlite3.h>
 
 using merge::JobResult;
 
@@ -188,6 +191,48 @@ TEST_F(MergeRunTest, ARecordThatCannotBeMergedStoresNothing)
     EXPECT_FALSE(m_host->Texts().contains("Done"));
     EXPECT_EQ(Rows(T, "SELECT * FROM [Species] ORDER BY [ID]"), before);
     EXPECT_TRUE(Files(m_target.Folder()).contains("targetBackup1.sqlite"));
+}
+
+// The disk of the target fills while the species records are appended: the engine ends the
+// whole transaction, and the message names the full disk as its cause. The target is as it
+// was, with no journal left beside it.
+TEST_F(MergeRunTest, AFullDiskIsNamedAsTheCauseAndStoresNothing)
+{
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(S.toUtf8().constData(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                                   "INSERT INTO Species(PlotNumber, Date, SpeciesName, Remarks) "
+                                   "SELECT 'P1', printf('2021%04d', i), 'Abies alba', hex(randomblob(1500)) FROM n",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    const QStringList before = Rows(T, "SELECT * FROM [Species] ORDER BY [ID]");
+    const QStringList plotsBefore = Rows(T, "SELECT * FROM [Plots] ORDER BY [ID]");
+    test::FullDisk disk;
+    disk.Arm(T, 0, /*journalToo=*/false);
+    EXPECT_EQ(RunMerge(), JobResult::Failed);
+    EXPECT_GT(disk.Refused(), 0);
+    disk.Disarm();
+    const QString text = m_host->LastText();
+    EXPECT_TRUE(text.contains("\nTable: [Species]\n")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("\nMessage: System resource exceeded (database or disk is full)."
+                              "\n\nThe merge was stopped. Nothing of it was stored: the target database and the "
+                              "question database are as they were before."))
+        << text.toStdString();
+    EXPECT_FALSE(m_host->Texts().contains("Done"));
+    EXPECT_FALSE(QFileInfo::exists(T + "-journal"));
+    EXPECT_EQ(Rows(T, "SELECT * FROM [Species] ORDER BY [ID]"), before);
+    EXPECT_EQ(Rows(T, "SELECT * FROM [Plots] ORDER BY [ID]"), plotsBefore);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(T.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* check = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok");
+    sqlite3_finalize(check);
+    sqlite3_close(db);
 }
 
 TEST_F(MergeRunTest, AnOutdatedQuestionDatabaseIsMovedAside)

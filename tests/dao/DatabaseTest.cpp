@@ -3,12 +3,15 @@
 #include "dao/ConnectionInt.h"
 #include "dao/Database.h"
 #include "dao/StatementInt.h"
+#include "support/FullDisk.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace dao;
 using dao::test::ErrorOf;
@@ -192,6 +195,70 @@ TEST_F(DatabaseTest, TransactionsNest)
     db.Close();
     db.Open(path);
     EXPECT_EQ(Count(db, "SELECT sum(a) FROM t"), 4);
+}
+
+// A full disk that makes the engine end the whole transaction: every level of it rolls back
+// without an error of its own, a journal the engine left is played back at once, and until
+// the last level is rolled back nothing is written or committed, each attempt failing with
+// the disk's error. The disk is full for the journal too, or for the file alone (the engine
+// then leaves the journal for the next reader).
+TEST_F(DatabaseTest, ATransactionTheEngineEndedRollsBackLevelByLevel)
+{
+    ::test::FullDisk disk;   // before the file opens, which takes the default layer
+    for (const bool journalToo : {true, false}) {
+        SCOPED_TRACE(journalToo ? "journal too" : "file alone");
+        Database db;
+        db.Open(path);
+        db.Execute("DELETE FROM t");
+        db.Execute("INSERT INTO t(a, b) VALUES(1, 'kept')");
+        db.SetPageCache(64);   // the inserts spill pages into the file inside the transaction
+        db.BeginTrans();
+        db.Execute("INSERT INTO t(a) VALUES(2)");
+        db.BeginTrans();
+        disk.Arm(path, 2, journalToo);
+        Error full(0, QString());
+        try {
+            for (int i = 0; i < 10000; ++i)
+                db.Execute(QStringLiteral("INSERT INTO t(a, b) VALUES(%1, hex(randomblob(3000)))").arg(i));
+        } catch (const Error& e) {
+            full = e;
+        }
+        ASSERT_EQ(full.Number(), kErrResourceExceeded);
+        EXPECT_EQ(full.Description(), "System resource exceeded (database or disk is full).");
+        ASSERT_TRUE(sqlite3_get_autocommit(db.Handle())) << "the engine kept the transaction";
+        EXPECT_GT(disk.Refused(), 0);
+        EXPECT_FALSE(QFile::exists(path + "-journal")) << "the journal was left for the next open";
+
+        // Nothing runs outside the transaction that the callers still hold open.
+        for (const auto& write : std::vector<std::function<void()>>{
+                 [&] { db.Execute("INSERT INTO t(a) VALUES(3)"); }, [&] { db.BeginTrans(); },
+                 [&] { db.CommitTrans(); }}) {
+            try {
+                write();
+                ADD_FAILURE() << "a write went through after the engine ended the transaction";
+            } catch (const Error& e) {
+                EXPECT_EQ(e.Description(), full.Description());
+            }
+        }
+        disk.Disarm();
+        EXPECT_EQ(ErrorOf([&] { db.Rollback(); }), 0);
+        EXPECT_EQ(ErrorOf([&] { db.Execute("INSERT INTO t(a) VALUES(4)"); }), kErrResourceExceeded);
+        EXPECT_EQ(ErrorOf([&] { db.Rollback(); }), 0);
+        EXPECT_EQ(ErrorOf([&] { db.Rollback(); }), kErrNoTransaction);
+        EXPECT_EQ(Count(db), 1);
+
+        // The connection works as before.
+        db.BeginTrans();
+        db.Execute("INSERT INTO t(a) VALUES(5)");
+        db.CommitTrans();
+        db.Close();
+        Database again;
+        again.Open(path);
+        EXPECT_EQ(Count(again, "SELECT sum(a) FROM t"), 6);
+        detail::Statement check(again.Handle(), "PRAGMA integrity_check");
+        ASSERT_TRUE(check.Step());
+        EXPECT_EQ(check.Text(0), "ok");
+    }
 }
 
 TEST_F(DatabaseTest, ExclusiveOpenExcludesEveryOtherConnection)
