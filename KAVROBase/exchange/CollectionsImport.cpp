@@ -116,9 +116,9 @@ QString ImportCollectionsReleve(dao::Recordset& releves, dao::Recordset& persons
         if (size > 0 && collector.size() > size) {
             ui::Message("The text of the [Collector_Observer] " + collector + " was longer then " +
                         QString::number(size) + " characters. " +
-                        "The surplus characters are between the round brackets: " + "(" + collector.mid(size) +
+                        "The surplus characters are between the round brackets: " + "(" + collector.mid(size - 1) +
                         ")");
-            collector.truncate(size);
+            collector.truncate(size - 1);
         }
         collector = collector.trimmed();
         collector.replace(u'\'', QChar(0x00B4));
@@ -226,8 +226,8 @@ bool ImportCollectionsSpecies(dao::Recordset& species, dao::Recordset& workNames
             remarks += "\n";
         remarks += "The text of the [SourceProvider] was longer then " + QString::number(sourceSize) +
                    " characters. The surplus characters are between the round brackets: \r\n(" +
-                   source.mid(sourceSize) + ")";
-        source.truncate(sourceSize);
+                   source.mid(sourceSize - 1) + ")";
+        source.truncate(sourceSize - 1);
     }
     const auto cut = [&](const QString& field, const QString& value) {
         const int size = FieldSize(species, field);

@@ -121,10 +121,13 @@ void ImportPlotsFromFile(CPlotsFormView& view, int kind)
         ui::Message(e.Description());
         stopped = true;
     }
+    // A stopped run is rolled back: the closing message reports that nothing was stored.
+    if (stopped)
+        inserted = updated = 0;
     source.text.reset();
     const int32_t id = PlotsViewAccess::CurrentId(view);
     PlotsViewAccess::RefillPickLists(view);
-    if (!PlotsViewAccess::Refresh(view, id, CH_COPY, "568792") || stopped)
+    if (!PlotsViewAccess::Refresh(view, id, CH_COPY, "568792"))
         return;
     ui::Message("Done\n" + importrows::CountLine(inserted, "inserted") + "\n" + importrows::CountLine(updated, "updated"), ui::Buttons::Ok,
                 ui::Icon::Information);

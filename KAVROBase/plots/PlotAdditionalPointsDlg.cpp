@@ -35,6 +35,15 @@ constexpr const char* kPointNames[6] = {"center", "first diagonal corner", "seco
 // Fields of a group: 0 decimal, 1 letter, 2 degrees, 3 minutes, 4 seconds, 5 thousandths.
 enum Field { kDecimal, kLetter, kDegrees, kMinutes, kSeconds, kThousandths };
 
+// The thousandths of a left field, filled on the right to three digits: "5" is 500.
+QString PaddedThousandths(const QString& typed)
+{
+    QString text = typed.trimmed();
+    while (text.size() < 3)
+        text += u'0';
+    return text;
+}
+
 QString Decimal7(double value)
 {
     return CRechenFunktionen::FormatDouble(value, 7, QString());
@@ -340,13 +349,13 @@ void CPlotAdditionalPointsDlg::OnLeaveField(int id)
             return refuse(QStringLiteral("The input isn't a valid second."));
         break;
     case kThousandths: {
-        const QString text = g.thousandths.trimmed();
-        if (text.isEmpty())
+        const QString text = PaddedThousandths(g.thousandths);
+        if (g.thousandths.trimmed().isEmpty())
             return;
         const int value = plotcoord::LeadingInteger(text);
         if (value < 0 || value > 999)
             return refuse(QStringLiteral("The input isn't a valid second."));
-        g.thousandths = plotcoord::ThousandthsText(value);
+        g.thousandths = text;
         double result = 0.0;
         if (CRechenFunktionen::DmsToDecimalDegrees(g.degrees, g.minutes, g.seconds, value, g.letter, result, true)
             && std::fabs(result) <= g.Bound())
@@ -409,7 +418,7 @@ bool CPlotAdditionalPointsDlg::OnSave()
         plotcoord::CoordGroup& g = m_groups[size_t(c)];
         if (!m_dmsEdited[size_t(c)])
             continue;
-        QString th = plotcoord::ThousandthsText(plotcoord::LeadingInteger(g.thousandths));
+        const QString th = PaddedThousandths(g.thousandths);
         double value = 0.0;
         if (plotcoord::ValueOfDms(g, g.degrees, g.minutes, g.seconds, plotcoord::LeadingInteger(th), g.letter, value))
             g.decimal = Decimal7(value);
@@ -440,6 +449,9 @@ bool CPlotAdditionalPointsDlg::OnSave()
     double values[kCoordinates];
     for (int c = 0; c < kCoordinates; ++c)
         values[c] = ValueToStore(c);
+    bool allPointsZero = true;
+    for (int c = 4; c < kCoordinates; ++c)
+        allPointsZero = allPointsZero && values[c] == 0.0;
     dao::Database* db = m_pPlotsSet->GetDatabase();
     try {
         if (db)
@@ -455,11 +467,8 @@ bool CPlotAdditionalPointsDlg::OnSave()
         points.m_strFilter = QStringLiteral("[PlotNumber]=") + dao::QuoteText(m_strPlotNumber);
         points.Open();
         const bool exists = !points.IsBOF() && !points.IsEOF();
-        bool allZero = true;
-        for (int c = 4; c < kCoordinates; ++c)
-            allZero = allZero && values[c] == 0.0;
-        // Points cleared to zero are cleared in the record; no record is made for none.
-        if (exists || !allZero) {
+        // All four points at zero: their record, if any, keeps its values.
+        if (!allPointsZero) {
             if (exists) {
                 points.Edit();
             } else {
@@ -491,7 +500,9 @@ bool CPlotAdditionalPointsDlg::OnSave()
         m_storedText[size_t(c)] = m_groups[size_t(c)].decimal.trimmed();
         m_dmsEdited[size_t(c)] = false;
     }
-    SetDataChanged(false);
+    // Only a save that reached the points' record leaves the changed state.
+    if (!allPointsZero)
+        SetDataChanged(false);
     return true;
 }
 

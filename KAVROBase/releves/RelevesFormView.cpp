@@ -1012,8 +1012,6 @@ bool CRelevesFormView::SpeciesCountsOfReleve(const QString& plotNumber, const QS
 
 QString CRelevesFormView::TotalCoverOfReleve(const QString& plotNumber, const QString& date)
 {
-    if (plotNumber.isEmpty())
-        return QString();
     const QString criterion = CCommonFunctions::PlotNumberDateCriterion(plotNumber, date, QStringLiteral("[Date]"));
     if (criterion == CCommonFunctions::kErrorCase)
         return QString();

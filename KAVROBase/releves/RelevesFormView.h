@@ -361,10 +361,9 @@ private:
     // The key tests of a save, copy or new relevé; excludeId is the record being saved
     // (-1: none yet). True when the key (plot number, date) is free.
     static bool KeyIsFree(dao::Recordset& releves, const QString& criterion, int32_t excludeId);
-    // Moves or deletes the species, lower-plant and animal records of a relevé's key.
+    // Moves the species, lower-plant and animal records of a relevé's key.
     static void MoveLinkedRecords(dao::Database& db, const QString& oldPlot, const QString& oldDate,
                                   const QString& newPlot, const QString& newDate);
-    static void DeleteLinkedRecords(dao::Database& db, const QString& plot, const QString& date);
     // Everything a save may change in memory, kept to put back when the save fails.
     struct SaveState;
     SaveState TakeSaveState() const;

@@ -139,13 +139,6 @@ void CRelevesFormView::MoveLinkedRecords(dao::Database& db, const QString& oldPl
                    + QStringLiteral(" WHERE ") + KeyCriterion(oldPlot, oldDate));
 }
 
-void CRelevesFormView::DeleteLinkedRecords(dao::Database& db, const QString& plot, const QString& date)
-{
-    for (const char* table : {"[Species]", "[LowerPlants]", "[Animals]"})
-        db.Execute(QStringLiteral("DELETE FROM ") + QLatin1String(table) + QStringLiteral(" WHERE ")
-                   + KeyCriterion(plot, date));
-}
-
 // --- header fields ---
 
 bool CRelevesFormView::WriteHeaderFields(int mode, int)
@@ -539,24 +532,11 @@ void CRelevesFormView::OnDeleteRecord()
 {
     if (!m_pSet || !m_pSet->IsOpen())
         return;
-    const QString plot = m_pSet->IsEOF() || m_pSet->IsBOF() ? QString() : m_pSet->m_PlotNumber;
-    const QString date = m_pSet->IsEOF() || m_pSet->IsBOF() ? QString() : m_pSet->m_Date;
-    const int32_t id = m_pSet->IsEOF() || m_pSet->IsBOF() ? -1 : m_pSet->m_ID;
+    // Only the [Releves] row is deleted; its structure rows go by the relation's cascade,
+    // its species, lower plants and animals stay.
     try {
-        Transaction trans;
         if (!CCommonFunctions::DeleteCurrentRecord(*m_pSet, m_varBookmark, false, QString()))
             return;
-        // The relevé's species, lower plants and animals go with it, unless another relevé
-        // holds the same key.
-        CRelevesSet others;
-        others.m_strFilter = QStringLiteral("(") + KeyCriterion(plot, date) + QStringLiteral(") AND [ID]<>")
-                             + QString::number(id);
-        others.Open();
-        const bool shared = !others.IsEOF();
-        others.Close();
-        if (!shared)
-            DeleteLinkedRecords(trans.Db(), plot, date);
-        trans.Commit();
     } catch (const dao::Error& e) {
         ui::Message(e.Description());
         try {

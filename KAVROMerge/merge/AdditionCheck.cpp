@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QSet>
+#include <optional>
 
 namespace merge {
 
@@ -23,11 +24,14 @@ QString Folded(const QString& text)
     return folded;
 }
 
-// The source's numbers of the field; "unspecified" and Null never count.
-QSet<QString> SourceNumbers(dao::Database& db, const QString& table, const QString& field)
+// The source's numbers of the field; "unspecified" and Null never count. Empty when the
+// table holds no record at all.
+std::optional<QSet<QString>> SourceNumbers(dao::Database& db, const QString& table, const QString& field)
 {
     dao::Recordset rs(&db);
     rs.Open(dao::dbOpenSnapshot, QStringLiteral("SELECT [%1] FROM [%2]").arg(field, table));
+    if (rs.IsEOF())
+        return std::nullopt;
     QSet<QString> numbers;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         const dao::Value v = rs.GetFieldValue(0);
@@ -40,17 +44,23 @@ QSet<QString> SourceNumbers(dao::Database& db, const QString& table, const QStri
     return numbers;
 }
 
-// The target's numbers that the source has too, in the target's order of the field.
-QStringList Shared(dao::Database& db, const QString& table, const QString& field, const QSet<QString>& source)
+// Marks the target's records whose number the source has too in [SelectionTemp] (all others
+// cleared) and gives their numbers in the target's order of the field.
+QStringList MarkShared(dao::Database& db, const QString& table, const QString& field, const QSet<QString>& source)
 {
-    dao::Recordset rs(&db);
-    rs.Open(dao::dbOpenSnapshot, QStringLiteral("SELECT [%1] FROM [%2] ORDER BY [%1]").arg(field, table));
     QStringList shared;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        const dao::Value v = rs.GetFieldValue(0);
-        if (!v.IsEmptyOrNull() && source.contains(Folded(v.ToText())))
-            shared << v.ToText();
+    {
+        dao::Recordset rs(&db);
+        rs.Open(dao::dbOpenSnapshot, QStringLiteral("SELECT [%1] FROM [%2] ORDER BY [%1]").arg(field, table));
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const dao::Value v = rs.GetFieldValue(0);
+            if (!v.IsEmptyOrNull() && source.contains(Folded(v.ToText())))
+                shared << v.ToText();
+        }
     }
+    db.Execute(QStringLiteral("UPDATE [%1] SET [SelectionTemp] = false").arg(table));
+    for (const QString& n : shared)
+        db.Execute(QStringLiteral("UPDATE [%1] SET [SelectionTemp]=true WHERE [%2]=").arg(table, field) + dao::QuoteText(n));
     return shared;
 }
 
@@ -77,22 +87,25 @@ AdditionCheck CheckAddition(const QString& sourcePath, const QString& targetPath
         ui::WaitCursor wait;
         dao::Database source, target;
         source.Open(sourcePath, false, true);
-        target.Open(targetPath, false, true);
-        const QSet<QString> plots = SourceNumbers(source, QStringLiteral("Plots"), QStringLiteral("PlotNumber"));
-        const QStringList sharedPlots = Shared(target, QStringLiteral("Plots"), QStringLiteral("PlotNumber"), plots);
-        if (plots.isEmpty()) {
-            result = AdditionCheck::Empty;
-            message = QStringLiteral("The source database holds no plots: there is nothing to add.");
-        } else if (!sharedPlots.isEmpty()) {
+        target.Open(targetPath);
+        // A source table without records ends the check without a message.
+        const std::optional<QSet<QString>> plots =
+            SourceNumbers(source, QStringLiteral("Plots"), QStringLiteral("PlotNumber"));
+        if (!plots)
+            return AdditionCheck::Empty;
+        const QStringList sharedPlots = MarkShared(target, QStringLiteral("Plots"), QStringLiteral("PlotNumber"), *plots);
+        if (!sharedPlots.isEmpty()) {
             result = AdditionCheck::SharedPlots;
             message = QStringLiteral("It is impossible to add these two databases!\n")
                       + QStringLiteral("The following plot numbers are in both [Plots]-tables.\n")
                       + sharedPlots.join(QStringLiteral("; ")) + QStringLiteral("; ");
         } else {
-            const QSet<QString> releves =
+            const std::optional<QSet<QString>> releves =
                 SourceNumbers(source, QStringLiteral("Releves"), QStringLiteral("ReleveNumber"));
+            if (!releves)
+                return AdditionCheck::Empty;
             const QStringList sharedReleves =
-                Shared(target, QStringLiteral("Releves"), QStringLiteral("ReleveNumber"), releves);
+                MarkShared(target, QStringLiteral("Releves"), QStringLiteral("ReleveNumber"), *releves);
             if (!sharedReleves.isEmpty()) {
                 result = AdditionCheck::SharedReleves;
                 message = QStringLiteral("It is impossible to add these two databases!\n")

@@ -232,11 +232,10 @@ MergeJob AddDatabasesJob()
             + QStringLiteral("database (the source) will be appended to the other database (the goal).\n")
             + QStringLiteral("The tables [Plots],[PlotsAdditionalPoints],[Releves],[ReleveStructure],\n")
             + QStringLiteral("[Habitats],[Land uses],[Species],[Individuals],[Specimens],[Photographs]\n")
-            + QStringLiteral("[LowerPlants],[Animals],[SpecimensLiterature]\n")
             + QStringLiteral("of each database must not contain records with the same keys.\n")
             + QStringLiteral("If these tables are not disjoint, please use the merge routines.\n")
-            + QStringLiteral("The defined terms and also [Worknames], [Taxa],[TaxaLiterature],[TaxaDistributions], "
-                             "[Synonyms] and [SynonymsLiterature] will be merged.\n")
+            + QStringLiteral("The defined terms and also [Worknames], [Taxa],[TaxaLiterature],[TaxaDistributions] "
+                             "and [Synonyms]  will be merged.\n")
             + kAddAdvantage + kMoment + QStringLiteral("\n") + kReally,
         {{"Plots", "Plots"},
          {"PlotAdditionalPoints", "PlotsAddionalPoints"},
@@ -245,15 +244,14 @@ MergeJob AddDatabasesJob()
          {"Habitats", "Habitats"},
          {"LandUses", "LandUses"},
          {"Species", "Species"},
-         {"LowerPlants", "LowerPlants"},
-         {"Animals", "Animals"},
          {"Individuals", "Individuals"},
          {"Specimens", "Specimens"},
-         {"SpecimensLiterature", "SpecimensLiterature"},
          {"Photographs", "Photographs"}});
     job.clearMarks = true;
     job.masterData = true;
-    job.tables = TableDefs({"Taxa", "TaxaLiterature", "TaxaDistributions", "Synonyms", "SynonymsLiterature"});
+    // [LowerPlants], [Animals], [SpecimensLiterature] and [SynonymsLiterature] are neither
+    // added nor merged.
+    job.tables = TableDefs({"Taxa", "TaxaLiterature", "TaxaDistributions", "Synonyms"});
     return job;
 }
 

@@ -75,8 +75,8 @@ private:
     }
 
     // Writes the source's fields into the goal record being edited. A field the target
-    // refuses is put to the user: OK leaves it out (after asking whether the record is to
-    // be saved without it when the target has no such field), Cancel stops.
+    // refuses is put to the user: Cancel leaves it out; OK stops when the target has such a
+    // field, else asks whether the record is to be saved without it.
     Step FillFields(dao::Recordset& to, bool& leaveOut)
     {
         for (int i = 0; i < int(m_fields.size()); ++i) {
@@ -93,10 +93,10 @@ private:
                     text += QStringLiteral("Value:\t") + v.ToText() + QStringLiteral("\n");
                 text += e.Description();
                 if (ui::Message(text, ui::Buttons::OkCancel, ui::Icon::None, Caption()) == ui::Answer::Cancel)
-                    return Step::Stop;
-                if (m_goalFields.contains(name))
                     continue;
-                if (ui::Message(QStringLiteral("Do you want to save the record without this special field?"),
+                if (m_goalFields.contains(name))
+                    return Step::Stop;
+                if (ui::Message(QStringLiteral("Do you want to safe the record without this special field?"),
                                 ui::Buttons::YesNo, ui::Icon::None, Caption())
                     == ui::Answer::No) {
                     leaveOut = true;

@@ -110,8 +110,8 @@ public:
 
     // Marks [SelectionTemp] (part 1) or [SelectionTemp_2] (part 2) in exactly the records of
     // the condition's table that satisfy the items of the typed criterion or the filter
-    // file, negated when asked; the view's table is cleared of that flag. All items are
-    // checked first; the marking runs in one transaction, so a failure changes nothing.
+    // file, negated when asked; the view's table is cleared of that flag first. Items are
+    // marked one after the other: after a refused item the earlier items' marks stay.
     // "[SelectionTemp]=true" / "[SelectionTemp_2]=true", or kErrorCase after a message.
     static QString MarkConditionRecords(int part, dao::Recordset* set, const QString& table,
                                         const QString& field, bool fromFile,

@@ -2,8 +2,6 @@
 // their combination and the recovery of the previous extended filter.
 #include "services/StammDatenFunktionen.h"
 
-#include "services/ConditionMarksInt.h"
-
 #include "dialogs/DialogFilterGeneral.h"
 #include "framework/Document.h"
 #include "framework/View.h"
@@ -74,22 +72,13 @@ bool CStammDatenFunktionen::ExtendedFilter(CView* view, dao::Recordset* set, QSt
     const QString fieldOne = FieldNameOnly(dialog.m_strFieldNameOne);
     const QString fieldTwo = FieldNameOnly(dialog.m_strFieldNameTwo);
 
-    // Both conditions are read and checked before any mark changes; each is then marked
-    // (in one transaction) as far as the combination can use it: when condition one fails,
-    // condition two only for OR; when condition two fails, condition one alone.
-    ui::WaitCursor wait;
-    const services::PreparedCondition one =
-        services::PrepareCondition(1, tableOne, fieldOne, dialog.m_bInputFileOne, dialog.m_strFilterOne,
-                                   dialog.m_strFileOne, dialog.m_bNotOne);
-    services::PreparedCondition two;
-    if (useTwo && (one.ok || connector == QLatin1String("OR"))) {
-        two = services::PrepareCondition(2, tableTwo, fieldTwo, dialog.m_bInputFileTwo, dialog.m_strFilterTwo,
-                                         dialog.m_strFileTwo, dialog.m_bNotTwo);
+    criterionOne = MarkConditionRecords(1, set, tableOne, fieldOne, dialog.m_bInputFileOne, dialog.m_strFilterOne,
+                                        dialog.m_strFileOne, dialog.m_bNotOne, view);
+    criterionTwo = kErrorCase;
+    if (useTwo) {
+        criterionTwo = MarkConditionRecords(2, set, tableTwo, fieldTwo, dialog.m_bInputFileTwo, dialog.m_strFilterTwo,
+                                            dialog.m_strFileTwo, dialog.m_bNotTwo, view);
     }
-    criterionOne = services::ApplyCondition(one, set);
-    criterionTwo = two.ok && (criterionOne != kErrorCase || connector == QLatin1String("OR"))
-                       ? services::ApplyCondition(two, set)
-                       : kErrorCase;
 
     Profile profile;
     profile.WriteString(section, QStringLiteral("CheckInputFileOne"), TrueFalse(dialog.m_bInputFileOne));

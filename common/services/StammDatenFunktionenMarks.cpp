@@ -1,8 +1,7 @@
 // Condition marking of the extended filter and the carrying of the marks to the view's
-// table. Each runs its statements in one transaction, so a failure changes nothing.
+// table. The marks are temporary flags: the marking writes item by item, the carrying in
+// one transaction.
 #include "services/StammDatenFunktionen.h"
-
-#include "services/ConditionMarksInt.h"
 
 #include "dao/Error.h"
 #include "functions/CommonFunctions.h"
@@ -88,7 +87,7 @@ bool ReadFilterFile(const QString& fileName, int& row, CTableau& items)
     return true;
 }
 
-// The criterion of one item; empty after the message.
+// The criterion of one item (numeric values already read as numbers); empty after the message.
 QString ItemCriterion(FieldClass cls, const QString& f, const QString& from, const QString& to, bool range)
 {
     auto esc = [](const QString& v) { return CRechenFunktionen::DecodeXmlForSql(v); };
@@ -106,22 +105,10 @@ QString ItemCriterion(FieldClass cls, const QString& f, const QString& from, con
         ui::Message(QStringLiteral("Type 'TRUE', 'true' or '1' if you want an item of value 'true'\n")
                     + QStringLiteral("type 'FALSE', 'false' or '0' if you want an item of value 'false'"));
         return QString();
-    case FieldClass::Numeric: {
-        // Values enter the statement only when they read as numbers.
-        for (const QString& v : range ? QStringList{from, to} : QStringList{from}) {
-            if (v.trimmed().isEmpty()) {
-                ui::Message(QStringLiteral("An empty value is invalid for a numeric field."));
-                return QString();
-            }
-            if (!ReadsAsNumber(v.trimmed())) {
-                ui::Message(QStringLiteral("A non-numeric value is invalid for a numeric field."));
-                return QString();
-            }
-        }
+    case FieldClass::Numeric:
         if (!range)
             return f + u'=' + from.trimmed();
         return f + QStringLiteral(">=") + from.trimmed() + QStringLiteral(" AND ") + f + QStringLiteral("<=") + to.trimmed();
-    }
     case FieldClass::Text:
         if (range) {
             if (from.isEmpty()) {
@@ -163,105 +150,90 @@ bool SameTable(const dao::Recordset* set, const QString& table)
     return set && set->GetDefaultSQL().compare(table, Qt::CaseInsensitive) == 0;
 }
 
+// A numeric value that would not read as a number fails where the engine would fail on
+// it; it never reaches the statement.
+bool NumbersRead(FieldClass cls, const QString& from, const QString& to, bool range)
+{
+    if (cls != FieldClass::Numeric)
+        return true;
+    return ReadsAsNumber(from.trimmed()) && (!range || ReadsAsNumber(to.trimmed()));
+}
+
+void ItemFailed(bool range, const QString& description)
+{
+    ui::Message((range ? QStringLiteral("Error 197357:\n") : QStringLiteral("Error 197356:\n")) + description
+                + u'\n' + QStringLiteral("Perhaps the current field does not match with the filter expression."));
+}
+
 } // namespace
 
-namespace services {
-
-PreparedCondition PrepareCondition(int part, const QString& table, const QString& field, bool fromFile,
-                                   const QString& criterion, const QString& fileName, bool negate)
-{
-    PreparedCondition prepared;
-    prepared.table = table;
-    prepared.negate = negate;
-    prepared.flag = part == 2 ? QStringLiteral("[SelectionTemp_2]") : QStringLiteral("[SelectionTemp]");
-    bool known = false;
-    for (const char* t : kMarkTables)
-        known = known || table == QLatin1String(t);
-    if (!known) {
-        ui::Message(QStringLiteral("Error 961664: Something to do!"));
-        return prepared;
-    }
-    dao::Database db;
-    db.Open(dao::CurrentDatabasePath());
-    short type = 0;
-    const FieldClass cls = FieldTypeOf(db, table, field, type) ? ClassOfType(type) : FieldClass::Refused;
-    if (cls == FieldClass::Refused) {
-        ui::Message(QStringLiteral("Error 321401: Type unknown"));
-        return prepared;
-    }
-    CTableau items;
-    int row = -1;
-    if (fromFile) {
-        if (!ReadFilterFile(fileName, row, items))
-            return prepared;
-    } else {
-        QString rest = criterion;
-        do {
-            CCommonFunctions::ParseNextRange(rest, row, items);
-        } while (!rest.isEmpty());
-    }
-    for (int i = 0; i <= row; ++i) {
-        const QString from = items.GetCellText(i, 0);
-        const QString to = items.GetCellText(i, 1);
-        const bool range = from != to;
-        const QString c = ItemCriterion(cls, field, from, to, range);
-        if (c.isEmpty())
-            return prepared;
-        prepared.items.push_back({c, range});
-    }
-    prepared.ok = true;
-    return prepared;
-}
-
-QString ApplyCondition(const PreparedCondition& condition, const dao::Recordset* set)
-{
-    if (!condition.ok)
-        return CStammDatenFunktionen::kErrorCase;
-    const QString& table = condition.table;
-    const QString& flag = condition.flag;
-    dao::Database db;
-    db.Open(dao::CurrentDatabasePath());
-    const QString mark = flag + QStringLiteral("=TRUE");
-    db.BeginTrans();
-    try {
-        if (set)
-            db.Execute(QStringLiteral("UPDATE ") + set->GetDefaultSQL() + QStringLiteral(" SET ") + flag + QStringLiteral("=FALSE"));
-        if (!SameTable(set, table))
-            db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + flag + QStringLiteral("=FALSE"));
-        for (const PreparedCondition::Item& item : condition.items) {
-            try {
-                db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + mark + QStringLiteral(" WHERE ")
-                           + item.criterion);
-            } catch (const dao::Error& e) {
-                db.Rollback();
-                ui::Message((item.range ? QStringLiteral("Error 197357:\n") : QStringLiteral("Error 197356:\n"))
-                            + e.Description() + u'\n'
-                            + QStringLiteral("Perhaps the current field does not match with the filter expression."));
-                return CStammDatenFunktionen::kErrorCase;
-            }
-        }
-        if (condition.negate) {
-            db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + flag + QStringLiteral("=IIf(") + flag
-                       + QStringLiteral("=TRUE,FALSE,TRUE)"));
-        }
-        db.CommitTrans();
-    } catch (const dao::Error& e) {
-        db.Rollback();
-        ui::Message(e.Description());
-        return CStammDatenFunktionen::kErrorCase;
-    }
-    return flag + QStringLiteral("=true");
-}
-
-} // namespace services
-
+// The view's flags are cleared first, then each item is marked by its own statement: a
+// refused item ends the marking with the marks of the earlier items in place.
 QString CStammDatenFunktionen::MarkConditionRecords(int part, dao::Recordset* set, const QString& table,
                                                     const QString& field, bool fromFile, const QString& criterion,
                                                     const QString& fileName, bool negate, QWidget* /*view*/)
 {
     ui::WaitCursor wait;
-    return services::ApplyCondition(
-        services::PrepareCondition(part, table, field, fromFile, criterion, fileName, negate), set);
+    const QString flag = part == 2 ? QStringLiteral("[SelectionTemp_2]") : QStringLiteral("[SelectionTemp]");
+    bool known = false;
+    for (const char* t : kMarkTables)
+        known = known || table == QLatin1String(t);
+    if (!known) {
+        ui::Message(QStringLiteral("Error 961664: Something to do!"));
+        return kErrorCase;
+    }
+    dao::Database db;
+    db.Open(dao::CurrentDatabasePath());
+    try {
+        if (set)
+            db.Execute(QStringLiteral("UPDATE ") + set->GetDefaultSQL() + QStringLiteral(" SET ") + flag + QStringLiteral("=FALSE"));
+        short type = 0;
+        const FieldClass cls = FieldTypeOf(db, table, field, type) ? ClassOfType(type) : FieldClass::Refused;
+        if (cls == FieldClass::Refused) {
+            ui::Message(QStringLiteral("Error 321401: Type unknown"));
+            return kErrorCase;
+        }
+        CTableau items;
+        int row = -1;
+        if (fromFile) {
+            if (!ReadFilterFile(fileName, row, items))
+                return kErrorCase;
+        } else {
+            QString rest = criterion;
+            do {
+                CCommonFunctions::ParseNextRange(rest, row, items);
+            } while (!rest.isEmpty());
+        }
+        if (!SameTable(set, table))
+            db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + flag + QStringLiteral("=FALSE"));
+        const QString mark = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + flag + QStringLiteral("=TRUE WHERE ");
+        for (int i = 0; i <= row; ++i) {
+            const QString from = items.GetCellText(i, 0);
+            const QString to = items.GetCellText(i, 1);
+            const bool range = from != to;
+            if (!NumbersRead(cls, from, to, range)) {
+                ItemFailed(range, QStringLiteral("Data type mismatch in criteria expression."));
+                return kErrorCase;
+            }
+            const QString c = ItemCriterion(cls, field, from, to, range);
+            if (c.isEmpty())
+                return kErrorCase;
+            try {
+                db.Execute(mark + c);
+            } catch (const dao::Error& e) {
+                ItemFailed(range, e.Description());
+                return kErrorCase;
+            }
+        }
+        if (negate) {
+            db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + flag + QStringLiteral("=IIf(") + flag
+                       + QStringLiteral("=TRUE,FALSE,TRUE)"));
+        }
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description());
+        return kErrorCase;
+    }
+    return flag + QStringLiteral("=true");
 }
 
 namespace {

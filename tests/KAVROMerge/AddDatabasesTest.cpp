@@ -4,6 +4,7 @@
 
 #include "app/MergePanelFormView.h"
 #include "dao/TableDef.h"
+#include "merge/MergeJob.h"
 #include "merge/TableAdd.h"
 
 #include <QCoreApplication>
@@ -13,9 +14,9 @@ namespace {
 
 using Panel = CMergePanelFormView;
 
-// Every table that holds records of a plot, and how many each holds in the fixture's target.
+// Every table that holds records of a plot; the addition leaves out the last two.
 const char* const kPlotTables[] = {"Species", "Habitats", "LandUses", "Releves", "PlotAdditionalPoints",
-                                   "Photographs", "LowerPlants", "Animals", "Individuals"};
+                                   "Photographs", "Individuals", "LowerPlants", "Animals"};
 
 class AddTest : public mt::MergeTest {
 protected:
@@ -96,21 +97,29 @@ TEST_F(AddTest, YesOnADuplicatePlotUpdatesTheTargetPlotAndKeepsItsLinkedRecords)
         const QString own = table == "PlotAdditionalPoints" ? "[PlotNumber]='P1'"
                                                             : "[PlotNumber]='P1' AND [Date]='20190601'";
         EXPECT_EQ(Count(table, own), "1") << table.toStdString();
-        EXPECT_EQ(Count(table, "[PlotNumber]='P2'"), "1") << table.toStdString();
+        const bool added = table != "LowerPlants" && table != "Animals";
+        EXPECT_EQ(Count(table, "[PlotNumber]='P2'"), added ? "1" : "0") << table.toStdString();
     }
     EXPECT_EQ(Count("Species", "[PlotNumber]='P1'"), "2");
     EXPECT_EQ(Count("ReleveStructure"), "2");
     EXPECT_EQ(Count("Specimens"), "1");
-    EXPECT_EQ(Count("SpecimensLiterature"), "1");
+    EXPECT_EQ(Count("SpecimensLiterature"), "0");
     EXPECT_EQ(Count("Synonyms", "[SpeciesSynonym]='Pinus abies'"), "1");
-    EXPECT_EQ(Count("SynonymsLiterature"), "1");
+    EXPECT_EQ(Count("SynonymsLiterature"), "0");
     const QString done = m_host->LastText();
     EXPECT_TRUE(done.startsWith("Done\n\nRecords of the source:\n[Plots]: 1 added, 1 taken into the target's records\n"
                                 "[PlotAdditionalPoints]: 1 added\n"))
         << done.toStdString();
-    for (const char* line : {"[Species]: 2 added", "[LowerPlants]: 1 added", "[Animals]: 1 added",
-                             "[SpecimensLiterature]: 1 added", "[Photographs]: 1 added"})
+    for (const char* line : {"[Species]: 2 added", "[Photographs]: 1 added"})
         EXPECT_TRUE(done.contains(line)) << line;
+    const QString question = merge::AddDatabasesJob().text;
+    EXPECT_TRUE(question.contains("[Habitats],[Land uses],[Species],[Individuals],[Specimens],[Photographs]\n"
+                                  "of each database must not contain records with the same keys.\n"));
+    EXPECT_TRUE(question.contains("[Taxa],[TaxaLiterature],[TaxaDistributions] and [Synonyms]  will be merged.\n"));
+    for (const char* table : {"[LowerPlants]", "[Animals]", "[SpecimensLiterature]", "[SynonymsLiterature]"}) {
+        EXPECT_FALSE(done.contains(table)) << table;
+        EXPECT_FALSE(question.contains(table)) << table;
+    }
     EXPECT_TRUE(m_panel.m_bMerged);
     EXPECT_TRUE(m_panel.Button(Panel::IDC_CONTROL_MERGING)->isEnabled());
     EXPECT_FALSE(m_panel.Button(Panel::IDC_MERGE_DATABASES)->isEnabled());
@@ -155,8 +164,8 @@ TEST_F(AddTest, ADuplicateReleveIsDecidedTheSameWay)
     EXPECT_EQ(Count("ReleveStructure", "[ReleveNumber]='R1'"), "2");
 }
 
-// A source field the target lacks: OK leaves it out after asking whether to save the
-// record without it (No leaves the record out); Cancel stops the addition.
+// A source field the target lacks: Cancel leaves the field out; OK asks whether to save
+// the record without it (No leaves the record out).
 TEST_F(AddTest, AFieldTheTargetLacksIsPutToTheUser)
 {
     for (const char* table : {"Species", "SpecimensLiterature", "Specimens"})
@@ -180,7 +189,7 @@ TEST_F(AddTest, AFieldTheTargetLacksIsPutToTheUser)
     const Case cases[] = {
         {{ui::Answer::Yes, ui::Answer::Ok, ui::Answer::Yes}, "2", true},
         {{ui::Answer::Yes, ui::Answer::Ok, ui::Answer::No}, "1", true},
-        {{ui::Answer::Yes, ui::Answer::Cancel}, "1", false},
+        {{ui::Answer::Yes, ui::Answer::Cancel}, "2", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.habitats);
@@ -195,8 +204,8 @@ TEST_F(AddTest, AFieldTheTargetLacksIsPutToTheUser)
         ASSERT_GE(texts.size(), 2);
         EXPECT_TRUE(texts[1].startsWith("Error 376291: Add records\nTable: Habitats\nField: Extra\nValue:\tx\n"))
             << texts[1].toStdString();
-        if (texts.size() > 2 && c.done) {
-            EXPECT_EQ(texts[2], "Do you want to save the record without this special field?");
+        if (c.answers.size() > 2) {
+            EXPECT_EQ(texts[2], "Do you want to safe the record without this special field?");
         }
         EXPECT_EQ(m_host->LastText().startsWith("Done"), c.done);
         EXPECT_EQ(Count("Habitats"), c.habitats);
@@ -237,39 +246,52 @@ TEST_F(AddTest, ATableOfOneHundredRecordsLetsEventsThroughBeforeEachRecord)
     }
 }
 
-// The check only reads the two databases.
-TEST_F(AddTest, TheCheckNamesSharedNumbersAndLeavesTheTargetAsItWas)
+// The check marks the shared numbers in the target and says nothing on an empty source table.
+TEST_F(AddTest, TheCheckNamesAndMarksSharedNumbers)
 {
     struct Case {
         const char* what;
         QStringList sourceStatements;
-        const char* message;
+        QString message;   // empty: none
+        QStringList markedPlots, markedReleves;
     };
     const Case cases[] = {
         {"shared plots", {"INSERT INTO [Plots] ([PlotNumber]) VALUES ('a0'), ('unspecified')"},
          "It is impossible to add these two databases!\nThe following plot numbers are in both [Plots]-tables.\n"
-         "A0; P1; "},
+         "A0; P1; ",
+         {"A0", "P1"}, {}},
         {"shared releves",
          {"DELETE FROM [Plots] WHERE [PlotNumber] IN ('P1', 'a0')", "UPDATE [Releves] SET [ReleveNumber]='r1'"},
          "It is impossible to add these two databases!\nThe following releves numbers are in both "
-         "[Releves]-tables.\nR1; "},
-        {"disjoint", {"UPDATE [Releves] SET [ReleveNumber]='R2'"}, "Ok, it is possible to add these two databases."},
-        {"unspecified only", {"DELETE FROM [Plots]", "INSERT INTO [Plots] ([PlotNumber]) VALUES ('unspecified')"},
-         "The source database holds no plots: there is nothing to add."},
+         "[Releves]-tables.\nR1; ",
+         {}, {"R1"}},
+        {"disjoint", {"UPDATE [Releves] SET [ReleveNumber]='R2'"}, "Ok, it is possible to add these two databases.",
+         {}, {}},
+        {"no releves", {"DELETE FROM [Releves]"}, "", {}, {}},
+        {"no plots", {"DELETE FROM [Plots]"}, "", {}, {}},
     };
     AddPlot(T, "A0");
     AddPlot(T, "unspecified");
+    Exec(T, "UPDATE [Releves] SET [SelectionTemp]=True");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (const QString& sql : c.sourceStatements)
             Exec(S, sql);
-        const QByteArray before = Content(T);
         m_host->ClearMessages();
         Confirm();
         m_panel.OnCheckAddition();
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(m_host->Texts().isEmpty()) << m_host->Texts().join("|").toStdString();
+            continue;
+        }
         EXPECT_EQ(m_host->LastText(), c.message);
         EXPECT_EQ(m_host->Messages().back().caption, QCoreApplication::applicationName());
-        EXPECT_EQ(Content(T), before);
+        EXPECT_EQ(Rows(T, "SELECT [PlotNumber] FROM [Plots] WHERE [SelectionTemp]=True ORDER BY [PlotNumber]"),
+                  c.markedPlots);
+        if (!c.markedPlots.isEmpty())
+            continue;   // the relevés are not looked at
+        EXPECT_EQ(Rows(T, "SELECT [ReleveNumber] FROM [Releves] WHERE [SelectionTemp]=True ORDER BY [ReleveNumber]"),
+                  c.markedReleves);
     }
 }
 

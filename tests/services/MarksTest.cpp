@@ -90,37 +90,43 @@ TEST_F(MarksTest, AnUninterpretableRangeIsSkippedAndTheOthersMarked)
     EXPECT_EQ(Flagged("Plots"), QStringList{"P5"});
 }
 
-TEST_F(MarksTest, RefusedItemsLeaveEveryMarkAsItWas)
+TEST_F(MarksTest, ARefusedItemKeepsTheEarlierItemsMarksAndClearsTheView)
 {
-    Exec("UPDATE [Plots] SET [SelectionTemp]=True WHERE [PlotNumber]='P6'");
+    const QString type = "Data type mismatch in criteria expression.";
+    const QString perhaps = "\nPerhaps the current field does not match with the filter expression.";
     struct Case {
         const char* field;
         const char* criterion;
-        const char* message;
+        QString message;
+        QStringList marked;
     };
     const Case cases[] = {
-        {"[Altitude]", "20;abc", "A non-numeric value is invalid for a numeric field."},
-        {"[Altitude]", "1 OR 1=1", "A non-numeric value is invalid for a numeric field."},
-        {"[Altitude]", "", "An empty value is invalid for a numeric field."},
-        {"[Altitude]", "10:", "An empty value is invalid for a numeric field."},
-        {"[PlotNumber]", ":P2", "Error 589712: Empty values are not allowed"},
-        {"[PlotNumber]", "P1:", "Error 589713: Empty values are not allowed"},
+        {"[Altitude]", "20;abc", "Error 197356:\n" + type + perhaps, {"P2"}},
+        {"[Altitude]", "1 OR 1=1", "Error 197356:\n" + type + perhaps, {}},
+        {"[Altitude]", "", "Error 197356:\n" + type + perhaps, {}},
+        {"[Altitude]", "30;10:", "Error 197357:\n" + type + perhaps, {"P3"}},
+        {"[PlotNumber]", "P1;:P2", "Error 589712: Empty values are not allowed", {"P1"}},
+        {"[PlotNumber]", "P1:", "Error 589713: Empty values are not allowed", {}},
         {"[Selection]", "yes", "Type 'TRUE', 'true' or '1' if you want an item of value 'true'\n"
-                               "type 'FALSE', 'false' or '0' if you want an item of value 'false'"},
-        {"[Selection]", "0:1", "Info 321901: \nBoolean items cannot define intervals\n"
-                               "Please, check your filter expression carefully."},
-        {"[Notes]", "x", "Error 321401: Type unknown"},   // no such field in the table
+                               "type 'FALSE', 'false' or '0' if you want an item of value 'false'", {}},
+        {"[Selection]", "0;0:1", "Info 321901: \nBoolean items cannot define intervals\n"
+                                 "Please, check your filter expression carefully.", {"P1", "P2", "P3", "P4", "P5", "P6"}},
+        {"[Notes]", "x", "Error 321401: Type unknown", {}},   // no such field in the table
     };
     for (const Case& c : cases) {
+        Exec("UPDATE [Plots] SET [SelectionTemp]=True WHERE [PlotNumber]='P6'");
         m_host->ClearMessages();
         EXPECT_EQ(Mark(c.field, c.criterion), "ErrorCaseError") << c.criterion;
-        EXPECT_EQ(m_host->LastText(), c.message) << c.criterion;
-        EXPECT_EQ(Flagged("Plots"), QStringList{"P6"}) << c.criterion;
+        EXPECT_EQ(Texts(), QStringList{c.message}) << c.criterion;
+        EXPECT_EQ(Flagged("Plots"), c.marked) << c.criterion;
     }
+    // An unknown table is refused before anything is cleared.
+    Exec("UPDATE [Plots] SET [SelectionTemp]=True WHERE [PlotNumber]='P6'");
     m_host->ClearMessages();
     EXPECT_EQ(SDF::MarkConditionRecords(1, &m_plots, "[Settings]", "[Kind]", false, "x", "", false, nullptr),
               "ErrorCaseError");
     EXPECT_EQ(m_host->LastText(), "Error 961664: Something to do!");
+    EXPECT_EQ(Flagged("Plots"), QStringList{"P6"});
 }
 
 TEST_F(MarksTest, NumbersBooleansAndNegation)
@@ -170,7 +176,7 @@ TEST_F(MarksTest, FilterFiles)
                                   "KAVROBase cannot interpret such long lines.");
     EXPECT_EQ(MarkFile("P3\n\xFFP4\n"), "ErrorCaseError");
     EXPECT_TRUE(m_host->LastText().startsWith("Error 198592: KAVROBase expects the filter file in ANSI-Format.\n"));
-    EXPECT_EQ(Flagged("Plots"), QStringList{"P2"});   // refused files change nothing
+    EXPECT_TRUE(Flagged("Plots").isEmpty());   // the view's flags are cleared before the file is read
     EXPECT_EQ(SDF::MarkConditionRecords(1, &m_plots, "[Plots]", "[PlotNumber]", true, "", m_file.File("none.txt"),
                                         false, nullptr),
               "ErrorCaseError");
@@ -387,7 +393,7 @@ TEST_F(ExtendedFilterTest, TwoConditionsAreMarkedStoredAndCombined)
     EXPECT_TRUE(status.startsWith("Extended: (Releves.")) << status.toStdString();
 }
 
-TEST_F(ExtendedFilterTest, AFailingConditionIsCheckedBeforeAnyMarkChanges)
+TEST_F(ExtendedFilterTest, BothConditionsAreMarkedWhenOneFails)
 {
     // Condition one reads a filter file whose item is no number.
     const QString path = m_file.File("bad.txt");
@@ -411,14 +417,15 @@ TEST_F(ExtendedFilterTest, AFailingConditionIsCheckedBeforeAnyMarkChanges)
     Exec("UPDATE [Plots] SET [SelectionTemp]=True WHERE [PlotNumber]='P6'");
     Exec("UPDATE [Plots] SET [SelectionTemp_2]=True WHERE [PlotNumber]='P5'");
 
-    // With AND the combination cannot use either condition: no mark changes.
+    // With AND the combination cannot use condition one alone: it is refused.
     Expect(fill(0, -1));
     ASSERT_TRUE(SDF::ExtendedFilter(nullptr, &m_plots, t1, c1, t2, c2, connector));
-    EXPECT_EQ(m_host->LastText(), "A non-numeric value is invalid for a numeric field.");
+    EXPECT_EQ(Texts(), QStringList{"Error 197356:\nData type mismatch in criteria expression.\n"
+                                   "Perhaps the current field does not match with the filter expression."});
     EXPECT_EQ(c1, "ErrorCaseError");
-    EXPECT_EQ(c2, "ErrorCaseError");
-    EXPECT_EQ(Flagged("Plots"), QStringList{"P6"});
-    EXPECT_EQ(Flagged("Plots", "SelectionTemp_2"), QStringList{"P5"});
+    EXPECT_EQ(c2, "[SelectionTemp_2]=true");
+    EXPECT_TRUE(Flagged("Plots").isEmpty());
+    EXPECT_EQ(Flagged("Plots", "SelectionTemp_2"), QStringList{"P2"});
     EXPECT_EQ(SDF::MarkTwoConditions(t1, c1, t2, c2, connector, &m_plots, nullptr), "ErrorCaseError");
     EXPECT_EQ(m_host->LastText(), "No valid record for the current query");
     EXPECT_EQ(Profile().GetString("FilterExtendedPlots", "EditFileOne"), path);   // the choice is stored
@@ -428,8 +435,6 @@ TEST_F(ExtendedFilterTest, AFailingConditionIsCheckedBeforeAnyMarkChanges)
     ASSERT_TRUE(SDF::ExtendedFilter(nullptr, &m_plots, t1, c1, t2, c2, connector));
     EXPECT_EQ(c1, "ErrorCaseError");
     EXPECT_EQ(c2, "[SelectionTemp_2]=true");
-    EXPECT_EQ(Flagged("Plots"), QStringList{"P6"});
-    EXPECT_EQ(Flagged("Plots", "SelectionTemp_2"), QStringList{"P2"});
     EXPECT_EQ(SDF::MarkTwoConditions(t1, c1, t2, c2, connector, &m_plots, nullptr), "[SelectionTemp_2]=true");
 }
 

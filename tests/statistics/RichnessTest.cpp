@@ -239,7 +239,7 @@ TEST_F(BoxWhiskerRowsTest, PerPlotCountsGiveNineRows)
     EXPECT_EQ(Row(cells, 18, 1), (QStringList{"Maximum", "14"}));
 }
 
-TEST_F(BoxWhiskerRowsTest, ThreePlotsAreTooFewAndLeaveTheYearsCellsEmpty)
+TEST_F(BoxWhiskerRowsTest, ThreePlotsAreTooFewAndEndTheRun)
 {
     PlotsWithCounts({2, 6, 8});
     CPlotsSet plots;
@@ -247,13 +247,10 @@ TEST_F(BoxWhiskerRowsTest, ThreePlotsAreTooFewAndLeaveTheYearsCellsEmpty)
     std::vector<int> groups(15, 0), levels(8, 0);
     groups[0] = 1;
     levels[7] = 1;
-    EXPECT_TRUE(RichnessIndicesBoxWhiskerVersusYears("S1", "S1 -", {"2001"}, groups, levels, kStatusAll, 3,
-                                                     plots, cells, nullptr));
+    EXPECT_FALSE(RichnessIndicesBoxWhiskerVersusYears("S1", "S1 -", {"2001"}, groups, levels, kStatusAll, 3,
+                                                      plots, cells, nullptr));
     EXPECT_EQ(Texts(),
               QStringList{"Error 645831: Calculation impossible, too few items for Box and Whisker Plots."});
-    EXPECT_EQ(cells.Text(1, 0), "Work names (all)");
-    EXPECT_EQ(Row(cells, 2, 1), (QStringList{"Minium", ""}));
-    EXPECT_EQ(Row(cells, 9, 1), (QStringList{"Maximum", ""}));
 }
 
 TEST_F(BoxWhiskerRowsTest, CoverIndicesPerPlotAndYear)
@@ -265,12 +262,10 @@ TEST_F(BoxWhiskerRowsTest, CoverIndicesPerPlotAndYear)
     std::vector<int> groups(15, 0);
     groups[0] = 1;
     groups[5] = 1;
-    // 2002 has one plot only: its cells stay empty, 2001 keeps its figures.
-    EXPECT_TRUE(CoverIndicesVersusYears("S1", "S1 -", {"2001", "2002"}, groups, kStatusAll, 3, plots, cells,
-                                        nullptr));
-    EXPECT_EQ(m_host->LastText(),
-              "Error 645831: Calculation impossible, too few items for Box and Whisker Plots.");
-    EXPECT_EQ(Row(cells, 2, 2), (QStringList{"Minium", "10.0", ""}));
+    // 2002 has one plot only: the whole run ends there.
+    EXPECT_FALSE(CoverIndicesVersusYears("S1", "S1 -", {"2001", "2002"}, groups, kStatusAll, 3, plots, cells,
+                                         nullptr));
+    EXPECT_EQ(Texts(), QStringList{"Error 645831: Calculation impossible, too few items for Box and Whisker Plots."});
 
     m_host->ClearMessages();
     CellMap one;

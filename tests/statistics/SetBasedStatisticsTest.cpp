@@ -339,7 +339,7 @@ TEST_F(SetBasedStatisticsTest, CoverRowsEqualThoseOfOneQueryPerPlotAndYear)
         EXPECT_EQ(Texts(), expectedTexts);
         EXPECT_EQ(progress.currentItem, expectedProgress.currentItem);
     }
-    // A year with plots left out: fewer than four plots leave that year's cells empty.
+    // A year with plots left out: fewer than four plots end the run.
     stats::MarkedPlotsScope scope;
     Exec("DELETE FROM [Species] WHERE [PlotNumber] IN ('A0','A1','A2','A4','A5') AND [Date] Like '2002*'");
     CPlotsSet plots;
@@ -352,11 +352,9 @@ TEST_F(SetBasedStatisticsTest, CoverRowsEqualThoseOfOneQueryPerPlotAndYear)
     CellMap cells;
     int row = 1;
     m_host->ClearMessages();
-    EXPECT_TRUE(CoverIndexBoxWhiskerRows(kTotalGroup, kStatusAll, row, readOnly, taxa, "S1", {"2001", "2002"},
-                                         plots, cells, progress));
+    EXPECT_FALSE(CoverIndexBoxWhiskerRows(kTotalGroup, kStatusAll, row, readOnly, taxa, "S1", {"2001", "2002"},
+                                          plots, cells, progress));
     EXPECT_EQ(Texts(), QStringList{"Error 645831: Calculation impossible, too few items for Box and Whisker Plots."});
-    EXPECT_FALSE(cells.Text(2, 1).isEmpty());
-    EXPECT_EQ(cells.Text(2, 2), "");
 }
 
 TEST_F(SetBasedStatisticsTest, RichnessBoxWhiskerRowsEqualThoseOfOneQueryPerPlotAndYear)

@@ -87,7 +87,6 @@ bool stats::BoxWhiskerRowsOverYears(
 {
     const int Y = int(years.size());
     std::vector<std::array<double, 8>> figures(static_cast<size_t>(Y));
-    std::vector<bool> valid(static_cast<size_t>(Y), false);
     for (int j = 0; j < Y; ++j) {
         const QString textTwo = label + QStringLiteral(" year ") + years[j];
         std::vector<double> values;
@@ -98,9 +97,10 @@ bool stats::BoxWhiskerRowsOverYears(
             if (!progress.goOn)
                 return false;
         }
-        // A year with fewer than four plots leaves its cells empty, after the message.
+        // A year with fewer than four plots ends the whole run, after the message.
         auto& f = figures[size_t(j)];
-        valid[size_t(j)] = BoxWhiskerParameters(values, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]);
+        if (!BoxWhiskerParameters(values, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]))
+            return false;
     }
     cells.Add(row, 0, label);
     for (int j = 0; j < Y; ++j)
@@ -109,8 +109,7 @@ bool stats::BoxWhiskerRowsOverYears(
         ++row;
         cells.Add(row, 0, QString::fromLatin1(kBoxWhiskerLabels[k]));
         for (int j = 0; j < Y; ++j)
-            cells.Add(row, j + 1,
-                      valid[size_t(j)] ? num::Format(formatOf(k), figures[size_t(j)][size_t(k)]) : QString());
+            cells.Add(row, j + 1, num::Format(formatOf(k), figures[size_t(j)][size_t(k)]));
     }
     ++row;
     return true;

@@ -219,10 +219,10 @@ bool CountRichnessRowOfNames(int labelMode, const QString& group, int level, int
                              const QStringList* allNames, CellMap& cells, ProgressState& progress);
 
 // The box-and-whisker rows of one index over the years from `row` on: the label with empty
-// year cells, then the eight figures of each year (a year with fewer than four plots keeps
-// its cells empty, after the message), figure k written with formatOf(k). valueOf gives the
-// value of a plot's records in a year, none where nothing counts. False when the progress
-// was cancelled.
+// year cells, then the eight figures of each year, figure k written with formatOf(k).
+// valueOf gives the value of a plot's records in a year, none where nothing counts. False
+// when the progress was cancelled or a year has fewer than four plots (after the message),
+// with nothing written.
 bool BoxWhiskerRowsOverYears(
     const QString& label, const QStringList& years, const PlotYearRecords& records, int& row, CellMap& cells,
     ProgressState& progress,

@@ -130,12 +130,12 @@ bool FitsShort(long long value)
     return value >= -32768 && value <= 32767;
 }
 
-std::optional<double> PlotLengthOfSize(double size)
+std::optional<double> PlotLengthOfSize(double size, double lengthOf1000)
 {
     if (size > 99.9 && size < 100.1)
         return 10.0;
     if (size > 999.9 && size < 1000.1)
-        return 20.0;
+        return lengthOf1000;
     return std::nullopt;
 }
 

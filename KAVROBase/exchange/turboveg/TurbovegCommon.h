@@ -49,9 +49,9 @@ bool CoordinateDegrees(const DmsText& dms, bool longitude, bool messages, double
 // True when the number fits a 16-bit integer column.
 bool FitsShort(long long value);
 
-// [PlotLength] of a new plot of the size: 10 for 100 m² and 20 for 1000 m² (the 10x10
-// and 20x50 plots of the analyses), each within 0.1; none for other sizes.
-std::optional<double> PlotLengthOfSize(double size);
+// [PlotLength] of a new plot of the size: 10 for 100 m² and lengthOf1000 for 1000 m² (the
+// report import takes 20, the XML import 50), each within 0.1; none for other sizes.
+std::optional<double> PlotLengthOfSize(double size, double lengthOf1000);
 
 // The lines that follow the refusal of a file in 16-bit text.
 QString UnicodeLines();

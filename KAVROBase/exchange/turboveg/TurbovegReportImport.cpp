@@ -291,7 +291,7 @@ void ReportImport::Line(const QString& raw)
     case kArea: {
         const double size = num::LeadingDouble(value);
         WritePlot("[PlotSize]", size, "202903", "202904");
-        if (const std::optional<double> length = PlotLengthOfSize(size))
+        if (const std::optional<double> length = PlotLengthOfSize(size, 20.0))
             WritePlot("[PlotLength]", *length, "202905", "202906");
         else
             ui::Message(QStringLiteral("Plot size: ") + value + QStringLiteral("\nPlot length unknown."));

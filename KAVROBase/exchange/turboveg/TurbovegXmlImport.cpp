@@ -762,7 +762,7 @@ void XmlImport::WriteReleve()
             text("[AdministrationUnit]", h.administrationUnit);
             text("[Locality]", h.listed[kDistrict]);
             plots.SetFieldValue(QStringLiteral("[PlotSize]"), size);
-            if (const std::optional<double> length = PlotLengthOfSize(size))
+            if (const std::optional<double> length = PlotLengthOfSize(size, 50.0))
                 plots.SetFieldValue(QStringLiteral("[PlotLength]"), *length);
             if (hasAltitude)
                 plots.SetFieldValue(QStringLiteral("[Altitude]"), altitude);

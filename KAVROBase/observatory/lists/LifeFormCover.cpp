@@ -299,15 +299,15 @@ void ListLifeFormCoverPerObservatory(CPlotsSet&, CView* sender, CDocument* docum
                            Number(visits[recordVisit[i]].total), dao::QuoteText(r.species),
                            dao::QuoteText(QString::fromLatin1(kGroups[r.group])), Number(r.cover)));
     }
-    // Steps 2 and 3: one record per visit, six per visit and group. A group's cover is
-    // capped as the total is, so its share never exceeds 100 %.
+    // Steps 2 and 3: one record per visit, six per visit and group. Only the total is
+    // capped: a group's share of a capped total can exceed 100 %.
     for (const Visit& v : visits) {
         const QString key = QStringLiteral("%1,%2,%3,%4,%5")
                                 .arg(dao::QuoteText(v.obs), dao::QuoteText(v.plot), dao::QuoteText(v.date), Number(v.size),
                                      Number(v.total));
         w.Execute(QStringLiteral("INSERT INTO [X_OPDST] ([ObsID],[PlotNumber],[Date],[PlotSize],[TotalCover]) VALUES (%1)").arg(key));
         for (int g = 0; g < 6; ++g) {
-            const double absCover = std::min(v.cover[g], 100.0);
+            const double absCover = v.cover[g];
             const double relCover = v.total > 0.0 ? absCover * 100.0 / v.total : 0.0;
             w.Execute(QStringLiteral("INSERT INTO [Y_OPDSTLAR] ([ObsID],[PlotNumber],[Date],[PlotSize],[TotalCover],"
                                      "[LifeFormGroup],[SpeciesCount],[AbsCover],[RelCover]) VALUES (%1,%2,%3,%4,%5)")

@@ -8,7 +8,6 @@
 #include "releves/RelevesFormView.h"
 #include "releves/tools/RelevesToolsInt.h"
 #include "views/PlotRecord.h"
-#include "views/BackupQuestion.h"
 #include "views/ImportRows.h"
 
 #include "dao/Database.h"
@@ -280,14 +279,6 @@ void CRelevesFormView::ImportRelevesFile(int kind)
     CCommonFunctions::ImportSource source;
     if (!CCommonFunctions::ImportCsvOrExcel(QStringLiteral("Releves"), kind, columnCount, source))
         return;
-    if (!kit::AskWithBackup(
-            QStringLiteral("Import releves"),
-            QStringLiteral("The function adds the relev\u00e9s of the file ") + source.path
-                + QStringLiteral(" to the view [Releves] and updates the relev\u00e9s with the same plot number and date.\n"
-                                 "If the backup check box is marked then a backup file will be created.\n\n"
-                                 "Do you really want this now?"),
-            QStringLiteral("ImportFileReleves.htm")))
-        return;
     releve_import::Result result;
     {
         ui::WaitCursor wait;
@@ -303,8 +294,7 @@ void CRelevesFormView::ImportRelevesFile(int kind)
                 set->Requery();
         FillCombos();
     }
-    if (result.stopped)
-        return;
+    // A stopped run wrote nothing; its summary says so.
     const int32_t id = releve_tools::CurrentId(*m_pSet);
     if (!releve_tools::ReturnToId(*m_pSet, id, m_strRecordCount, m_varBookmark)) {
         ui::Message(QStringLiteral("Error 689456: Impossible case!"));

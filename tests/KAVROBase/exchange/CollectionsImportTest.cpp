@@ -6,6 +6,13 @@
 #include "exchange/DialogImportFromCollections.h"
 
 #include "platform/AccessReader.h"
+#include "dao/Database.h"
+#include "schema/FamiliesSet.h"
+#include "schema/GeneraSet.h"
+#include "schema/RelevesSet.h"
+#include "schema/ResponsiblePersonsSet.h"
+#include "schema/SpeciesSet.h"
+#include "schema/WorkNamesSet.h"
 
 #include <QMenuBar>
 #include "platform/Profile.h"
@@ -121,6 +128,37 @@ TEST_F(CollectionsImportTest, RowsBecomePlotsRelevesSpeciesAndSpecimens)
     EXPECT_EQ(Count("Species"), 6);
     EXPECT_EQ(Count("Specimens"), 2);
     EXPECT_EQ(host->LastText(), "Done");
+}
+
+TEST_F(CollectionsImportTest, OverLongTextsKeepOneCharacterLessThanTheirColumn)
+{
+    Exec("INSERT INTO [Plots] ([PlotNumber]) VALUES ('P1')");
+    dao::Database base;
+    base.Open(dao::CurrentDatabasePath());
+    CRelevesSet releves(&base);
+    CResponsiblePersonsSet persons(&base);
+    const QString collector = QString(39, u'X') + "YZ";   // 41 characters, the column holds 40
+    ASSERT_NE(exchange::ImportCollectionsReleve(releves, persons, "P1", collector, "20090312"), "ErrorCaseError");
+    EXPECT_EQ(host->Texts(), QStringList{"The text of the [Collector_Observer] " + collector
+                                         + " was longer then 40 characters. The surplus characters are between "
+                                           "the round brackets: (YZ)"});
+    EXPECT_EQ(TextOf("SELECT [ResponsiblePerson] FROM [Releves] WHERE [PlotNumber]='P1'"), QString(39, u'X'));
+
+    CSpeciesSet species(&base);
+    CWorkNamesSet workNames(&base);
+    CGeneraSet genera(&base);
+    CFamiliesSet families(&base);
+    exchange::CollectionsSpeciesRow row;
+    row.plotNumber = "P1";
+    row.date = "20090312";
+    row.speciesName = "Acacia erioloba";
+    row.sourceProvider = QString(24, u'S') + "TU";   // 26 characters, the column holds 25
+    bool ask = false, stop = false;
+    ASSERT_TRUE(exchange::ImportCollectionsSpecies(species, workNames, genera, families, row, ask, stop));
+    EXPECT_EQ(TextOf("SELECT [DataSource] FROM [Species] WHERE [PlotNumber]='P1'"), QString(24, u'S'));
+    EXPECT_EQ(TextOf("SELECT [Remarks] FROM [Species] WHERE [PlotNumber]='P1'"),
+              "The text of the [SourceProvider] was longer then 25 characters. The surplus characters are between "
+              "the round brackets: \r\n(TU)");
 }
 
 TEST_F(CollectionsImportTest, AStoppedImportWritesNothing)

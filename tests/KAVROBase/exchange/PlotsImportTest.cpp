@@ -59,21 +59,23 @@ TEST_F(PlotsImportTest, ATextFileAddsAndChangesPlots)
     EXPECT_EQ(host->LastText(), "Done\nNo record has been inserted.\nNo record has been updated.");
 }
 
-TEST_F(PlotsImportTest, AStoppedImportLeavesNothingAndSaysNoDone)
+TEST_F(PlotsImportTest, AStoppedImportLeavesNothingAndSaysSo)
 {
     const int plots = Count("Plots", "1=1");
+    const QString nothing = "Done\nNo record has been inserted.\nNo record has been updated.";
     // A value the converter does not handle stops at the first data row; rows before it go too.
     RunText("Plot number;Country;ID\nX1;Angola;\nX2;Angola;5\n");
-    EXPECT_EQ(host->Texts(), QStringList{"Error 987561: Data type 4 not available."});
+    EXPECT_EQ(host->Texts(), (QStringList{"Error 987561: Data type 4 not available.", nothing}));
     // A keyword that is no caption (the letter case counts).
     host->ClearMessages();
     host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
     RunText("plot number;Locality\nX1;a\n");
-    EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join("|").toStdString();
+    EXPECT_EQ(host->Texts(), QStringList{nothing});
     host->ClearMessages();
     RunText("Locality\na\n");
-    EXPECT_EQ(host->Texts(), QStringList{"Message 239383: The keyword 'Plot number' can't be found.\n"
-                                         "Please, check your import file."});
+    EXPECT_EQ(host->Texts(), (QStringList{"Message 239383: The keyword 'Plot number' can't be found.\n"
+                                          "Please, check your import file.",
+                                          nothing}));
     EXPECT_EQ(Count("Plots", "1=1"), plots);
     EXPECT_EQ(Count("Countries", "[Country]='Angola'"), 0);
 }

@@ -106,11 +106,15 @@ TEST_F(AdditionalPointsTest, CalculationsAndASaveWithoutChangesKeepEveryDigit)
 TEST_F(AdditionalPointsTest, TheFieldsReadThousandthsAndRangesAsTheFormDoes)
 {
     Run([this](CPlotAdditionalPointsDlg& dlg) {
-        // "5" thousandths are 0.005 seconds, typing and leaving alike.
+        // "5" is 0.005 seconds while typing and 0.5 seconds ("500") once the field is left;
+        // "005" stays 0.005 seconds.
         TypeIn(dlg, 1132, "10");
         TypeIn(dlg, 1141, "5");
         EXPECT_EQ(Field(dlg, 1121), "10.0000014");
         dlg.OnLeaveField(1141);
+        EXPECT_EQ(Field(dlg, 1141), "500");
+        EXPECT_EQ(Field(dlg, 1121), "10.0001389");
+        TypeIn(dlg, 1141, "005", true);
         EXPECT_EQ(Field(dlg, 1141), "005");
         EXPECT_EQ(Field(dlg, 1121), "10.0000014");
         // 90 degrees and 30 minutes is no latitude; 120 east is a longitude.
@@ -139,7 +143,7 @@ TEST_F(AdditionalPointsTest, TheFieldsReadThousandthsAndRangesAsTheFormDoes)
     EXPECT_EQ(Real("SELECT [LatiDecimalDegreeCenterPoint] FROM [Plots] WHERE [PlotNumber]='P1'"), 10.1);
 }
 
-TEST_F(AdditionalPointsTest, ZeroPointsClearAStoredRecordAndMakeNoNewOne)
+TEST_F(AdditionalPointsTest, ZeroPointsKeepAStoredRecordAndMakeNoNewOne)
 {
     Run([](CPlotAdditionalPointsDlg& dlg) {
         dlg.SetDataChanged(true);
@@ -147,12 +151,15 @@ TEST_F(AdditionalPointsTest, ZeroPointsClearAStoredRecordAndMakeNoNewOne)
     });
     EXPECT_EQ(Count("PlotAdditionalPoints"), 0);
     Exec("INSERT INTO [PlotAdditionalPoints] ([PlotNumber], [LatiDecDegAdditionalCorner]) VALUES ('P1', 3.25)");
-    Run([](CPlotAdditionalPointsDlg& dlg) {
+    Run([this](CPlotAdditionalPointsDlg& dlg) {
         TypeIn(dlg, 1161, "0", true);
+        TypeIn(dlg, 1010, "11", true);
         EXPECT_TRUE(dlg.OnSave());
+        EXPECT_TRUE(dlg.DataChanged());   // the points' record was not reached
+        EXPECT_EQ(Real("SELECT [LatiDecimalDegreeCenterPoint] FROM [Plots] WHERE [PlotNumber]='P1'"), 11.0);
     });
     EXPECT_EQ(Count("PlotAdditionalPoints"), 1);
-    EXPECT_EQ(Real("SELECT [LatiDecDegAdditionalCorner]" + where), 0.0);
+    EXPECT_EQ(Real("SELECT [LatiDecDegAdditionalCorner]" + where), 3.25);
 }
 
 TEST_F(AdditionalPointsTest, OkAtOnceWritesNothingAndAChangedFormIsSavedFirst)

@@ -114,6 +114,10 @@ TEST_F(RelevesFormTest, ValuesOfOneRelevéForTheDataSheets)
     EXPECT_FALSE(RV::SpeciesCountsOfReleve("", "20240601", total, accepted, rate));
     EXPECT_EQ(host->Messages().back().text,
               "Error 816795: Invalid filter expression.\nNo tableau with species will be shown.");
+    // An empty plot number: the criterion's message, no total cover.
+    host->ClearMessages();
+    EXPECT_EQ(RV::TotalCoverOfReleve("", "20240601"), "");
+    EXPECT_EQ(host->Texts(), QStringList{"Message 392899: The plot number must not be an empty string.."});
 }
 
 TEST_F(RelevesFormTest, ThePictureOfTheRelevéIsFoundBesideTheDatabaseAndDrawnInItsBox)

@@ -242,23 +242,21 @@ TEST_F(RelevesFormTest, NewOrCopyAsksAgainForATakenKeyAndCancelMakesNothing)
     EXPECT_EQ(host->Messages().back().text, "Error 788322: invalid parameter in call of RecordNewOrCopy");
 }
 
-TEST_F(RelevesFormTest, DeleteTakesTheRelevésRecordsAfterTheConfirmation)
+TEST_F(RelevesFormTest, DeleteTakesOnlyTheRelevéAndItsStructureAfterTheConfirmation)
 {
     host->QueueAnswer(ui::Answer::No);
     view->OnDeleteRecord();
     EXPECT_EQ(Count("Releves"), 3);
-    EXPECT_EQ(Count("Species", "[Date]='20240601'"), 3);
     view->OnDeleteRecord();   // Yes
     EXPECT_EQ(host->Messages().back().text, "Are you sure to delete the current record?\nThere isn't an undo-action for this.");
     EXPECT_EQ(Count("Releves"), 2);
     EXPECT_EQ(Count("ReleveStructure", "[ReleveNumber]='P1.20240601'"), 0);
-    for (const char* table : {"Species", "LowerPlants", "Animals"})
-        EXPECT_EQ(Count(table, "[PlotNumber]='P1' AND [Date]='20240601'"), 0) << table;
-    EXPECT_EQ(Count("Species", "[Date]='20250601'"), 1);
-    // A later relevé of the same key starts empty.
+    EXPECT_EQ(Count("Species", "[PlotNumber]='P1' AND [Date]='20240601'"), 3);
+    for (const char* table : {"LowerPlants", "Animals"})
+        EXPECT_EQ(Count(table, "[PlotNumber]='P1' AND [Date]='20240601'"), 1) << table;
+    // A later relevé of the same key finds them again.
     Exec("INSERT INTO [Releves] ([PlotNumber], [Date], [ReleveNumber]) VALUES ('P1', '20240601', 'again')");
     view->RelevesSet()->Requery();
     GoTo("P1", "20240601");
-    EXPECT_EQ(view->SpeciesRows(), 2);
-    EXPECT_EQ(view->AnimalRows(), 1);
+    EXPECT_EQ(view->AnimalRows(), 2);
 }

@@ -87,7 +87,7 @@ TEST_F(TurbovegXmlTest, AnExportOfTheRealShapeBecomesRecords)
     EXPECT_EQ(TextOf("SELECT [AdministrationUnit] " + p1), "Karas & Hardap");
     EXPECT_EQ(TextOf("SELECT [Locality] " + p1), "L\u00fcderitz");
     EXPECT_EQ(Real("SELECT [PlotSize] " + p1), 1000);
-    EXPECT_EQ(Real("SELECT [PlotLength] " + p1), 20);
+    EXPECT_EQ(Real("SELECT [PlotLength] " + p1), 50);
     EXPECT_EQ(Real("SELECT [Altitude] " + p1), 1250);
     EXPECT_NEAR(Real("SELECT [LatiDecimalDegreeCenterPoint] " + p1), -(22 + 30 / 60.0 + 15 / 3600.0), 1e-9);
     EXPECT_NEAR(Real("SELECT [LongDecimalDegreeCenterPoint] " + p1), 17 + 15 / 60.0 + 12 / 3600.0, 1e-9);

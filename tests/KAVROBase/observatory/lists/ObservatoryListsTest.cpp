@@ -193,7 +193,7 @@ TEST_F(ListsTest, CoverOfLifeFormsMeansOverTheRelevesOfTheChosenSizes)
     EXPECT_EQ(rs.GetFieldValue(0).ToLong(), 4 * 6);
 }
 
-TEST_F(ListsTest, CoverOfLifeFormsCapsGroupCoversAndShowsEmptyObservatoriesAsZeros)
+TEST_F(ListsTest, CoverOfLifeFormsCapsTheTotalOnlyAndShowsEmptyObservatoriesAsZeros)
 {
     Exec("INSERT INTO [Observatories] ([ObservatoryID]) VALUES ('99')");
     Exec("INSERT INTO [Plots] ([PlotNumber],[KavObs],[PlotSize]) VALUES ('Z1','99',100)");
@@ -204,8 +204,8 @@ TEST_F(ListsTest, CoverOfLifeFormsCapsGroupCoversAndShowsEmptyObservatoriesAsZer
     ASSERT_TRUE(Run(33656));
     const std::vector<QStringList> rows = ShownRows();
     ASSERT_EQ(rows.size(), 4u);
-    // Total 160 is taken as 100; the therophytes' 150 as 100 too, so their share is 100 %.
-    EXPECT_EQ(rows[2].mid(17).join('|'), "100.00|10.00|0.00|0.00|0.00|100.00|0.00|10.00|0.00|0.00|0.00|100.00|0.00");
+    // Total 160 is taken as 100; the therophytes keep their 150, a share of 150 %.
+    EXPECT_EQ(rows[2].mid(17).join('|'), "100.00|10.00|0.00|0.00|0.00|150.00|0.00|10.00|0.00|0.00|0.00|150.00|0.00");
     EXPECT_EQ(rows[3].join('|'), "100|Far away" + QString("|0").repeated(9) + QString("|0.00").repeated(19));
     EXPECT_FALSE(QFileInfo::exists(observatory::lists::WorkDatabase::PathOf("CoverOfLifeForms962864", false)));
 }

@@ -20,14 +20,12 @@ QString Fixture(const QString& name)
 
 class RelevesImportTest : public RelevesFormTest {
 protected:
-    void Choose(const QString& path, bool backupQuestion = true)
+    void Choose(const QString& path)
     {
         host->ExpectDialog("CDialogSelectFile", [path](ui::DialogBase& d) {
             static_cast<CDialogSelectFile&>(d).m_strFileName = path;
             return ui::Answer::Ok;
         });
-        if (backupQuestion)
-            AnswerInfo(*host);
     }
     QString WriteText(const QByteArray& content)
     {
@@ -37,9 +35,9 @@ protected:
         f.write(content);
         return path;
     }
-    void RunText(const QByteArray& content, bool backupQuestion = true)
+    void RunText(const QByteArray& content)
     {
-        Choose(WriteText(content), backupQuestion);
+        Choose(WriteText(content));
         ASSERT_TRUE(main->SendCommand(33135));
     }
     QString Releve(const char* plot, const char* date)
@@ -97,7 +95,6 @@ TEST_F(RelevesImportTest, WorkbooksOfLibreOfficeImportLikeTheText)
         });
         // The sheet question, answered with its preset (the one sheet).
         host->ExpectDialog("CDialogOneComboBox", [](ui::DialogBase&) { return ui::Answer::Ok; });
-        AnswerInfo(*host);
         ASSERT_TRUE(main->SendCommand(33630));
         ExpectFixtureImported();
     }
@@ -117,9 +114,10 @@ TEST_F(RelevesImportTest, NumbersOfNewRelevésAndTheirKeys)
     EXPECT_EQ(Count("Releves", "[PlotNumber]='P1' AND [Notes]='again'"), 1);
 }
 
-TEST_F(RelevesImportTest, RefusedKeywordsAndValuesLeaveNothingWritten)
+TEST_F(RelevesImportTest, RefusedKeywordsAndValuesLeaveNothingWrittenAndSaySo)
 {
     const QString before = Dump("Releves") + Dump("Plots");
+    const QString nothing = "Done\nNo record has been inserted.\nNo record has been updated.";
     // A keyword whose letter case differs is no keyword.
     Choose(WriteText("plot number;Date\r\nP9;20240101\r\n"));
     QString refusal;
@@ -129,28 +127,26 @@ TEST_F(RelevesImportTest, RefusedKeywordsAndValuesLeaveNothingWritten)
     });
     ASSERT_TRUE(main->SendCommand(33135));
     EXPECT_EQ(refusal, "Field name cannot be understood");
-    EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join('|').toStdString();
+    EXPECT_EQ(host->Texts(), QStringList{nothing});
+    host->ClearMessages();
     RunText("Plot number;Notes\r\nP9;x\r\n");
-    EXPECT_EQ(host->Texts(), QStringList{"Message 239843: The keyword Date can't be found.\nPlease, check your import file."});
+    EXPECT_EQ(host->Texts(), (QStringList{"Message 239843: The keyword Date can't be found.\nPlease, check your import file.",
+                                          nothing}));
     host->ClearMessages();
     RunText("Date;Notes\r\n20240101;x\r\n");
-    EXPECT_EQ(host->Texts(),
-              QStringList{"Message 796485: The keyword 'Plot number' can't be found.\nPlease, check your import file."});
+    EXPECT_EQ(host->Texts(), (QStringList{"Message 796485: The keyword 'Plot number' can't be found.\nPlease, check your "
+                                          "import file.",
+                                          nothing}));
     // A column whose type cannot be stored stops at the first data row; the rows before go too.
     host->ClearMessages();
     RunText("Plot number;Date;Notes;ID\r\nP9;20240101;x\r\nP9;20240102;y;5\r\n");
-    EXPECT_EQ(host->Texts(), QStringList{"Error 987561: Data type 4 not available."});
+    EXPECT_EQ(host->Texts(), (QStringList{"Error 987561: Data type 4 not available.", nothing}));
     EXPECT_EQ(Dump("Releves") + Dump("Plots"), before);
     // Only the keyword row: nothing.
     host->ClearMessages();
     RunText("Plot number;Date\r\n");
-    EXPECT_EQ(host->LastText(), "Done\nNo record has been inserted.\nNo record has been updated.");
-    // Cancel of the backup offer: nothing is read.
-    host->ClearMessages();
-    host->ExpectDialogCancel("CDialogInfo");
-    RunText("Plot number;Date\r\nP9;20240101\r\n", false);
+    EXPECT_EQ(host->Texts(), QStringList{nothing});
     EXPECT_EQ(Dump("Releves") + Dump("Plots"), before);
-    EXPECT_TRUE(host->Texts().isEmpty());
 }
 
 TEST_F(RelevesImportTest, LaterRowsSeeTheKeysAndNumbersOfEarlierRows)
