@@ -1,6 +1,9 @@
 // List selected fields over 200,000 species records with three linked tables (plots,
 // relevés, observatories) beside the same join as one statement in plain SQLite, whose
-// rows are read column by column. Prints "ratio <name> <value>".
+// rows are read column by column. Prints "ratio <name> <value>". With
+// KAVRO_BENCH_KEEP_RESULT=<path> every run of the tool appends a digest of its table (texts,
+// rectangles, colours and integers of every cell) to the file, so that the results of two
+// builds can be compared.
 #include "BenchSupport.h"
 
 #include "analyse/listtools/DialogTupleOfFields.h"
@@ -8,6 +11,8 @@
 #include "schema/SpeciesSet.h"
 #include "tableau/Tableau.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <cstdio>
 #include <vector>
 
@@ -66,6 +71,31 @@ Fixture& F()
     return f;
 }
 
+void KeepResult(const CTableau& table, long rows)
+{
+    const QString path = qEnvironmentVariable("KAVRO_BENCH_KEEP_RESULT");
+    if (path.isEmpty())
+        return;
+    QCryptographicHash cells(QCryptographicHash::Sha1);
+    for (long r = -1; r <= rows + 1; ++r) {
+        for (int c = 0; c < 5; ++c) {
+            const int row = int(r);
+            const CRectL rect = table.GetCellRect(row, c);
+            const QString text = table.GetCellText(row, c);
+            cells.addData(QByteArrayView(text.isNull() ? "N" : "T"));
+            cells.addData(text.toUtf8());
+            cells.addData(QByteArray::number(rect.left) + ',' + QByteArray::number(rect.top) + ',' +
+                          QByteArray::number(rect.right) + ',' + QByteArray::number(rect.bottom) + ',' +
+                          QByteArray::number(table.GetCellColour(row, c)) + ',' +
+                          QByteArray::number(table.GetCellLong(row, c)) + ';');
+        }
+    }
+    QFile file(path);
+    if (file.open(QIODevice::Append | QIODevice::Text))
+        file.write("ListSelectedFields rows " + QByteArray::number(qlonglong(rows)) + " cells " +
+                   cells.result().toHex() + '\n');
+}
+
 CDialogTupleOfFields::FieldRow Field(const char* table, const char* caption)
 {
     CDialogTupleOfFields::FieldRow row;
@@ -93,6 +123,9 @@ void BM_List_Tool(benchmark::State& state)
         while (!result.GetCellText(rows + 1, 0).isEmpty())
             ++rows;
         benchmark::DoNotOptimize(rows);
+        state.PauseTiming();
+        KeepResult(result, rows);
+        state.ResumeTiming();
     }
     if (rows != kSpecies)
         state.SkipWithError("not every species record was listed");
