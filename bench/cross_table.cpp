@@ -91,6 +91,11 @@ struct FileFixture : bench::StructureDatabase {
         const int plots = std::max(1, kSpecies / kFileRecordsPerPlot);
         const int names = std::max(100, kSpecies / kFileRecordsPerName);
         Fill([plots, names](sqlite3* db) {
+            bench::RowInsert observatory(db,
+                                         "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i+1<?1) "
+                                         "INSERT INTO Observatories(ObservatoryID,ObservatoryName) "
+                                         "SELECT printf('O%04d',i),printf('Observatory %d',i) FROM n");
+            observatory.Int(kFileObservatories).Run();
             bench::RowInsert plot(db,
                                   "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i+1<?1) "
                                   "INSERT INTO Plots(PlotNumber,KavObs) SELECT printf('P%07d',i),printf('O%04d',i%?2) FROM n");
