@@ -108,6 +108,23 @@ struct FileFixture : bench::StructureDatabase {
                                   "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i+1<?1) "
                                   "INSERT INTO WorkNames(SpeciesName) SELECT printf('Acacia %05d',i) FROM n");
             name.Int(names).Run();
+            // The indexes of the species records are made again after the fill: each grows
+            // in the order of its key then, not at random places of an index larger than
+            // the page cache.
+            std::vector<std::string> indexes;
+            {
+                dao::detail::Statement st(db, "SELECT sql FROM sqlite_master WHERE type='index' AND "
+                                              "tbl_name='Species' AND sql IS NOT NULL");
+                while (st.Step())
+                    indexes.push_back(st.Text(0).toStdString());
+                dao::detail::Statement names(db, "SELECT name FROM sqlite_master WHERE type='index' AND "
+                                                 "tbl_name='Species' AND sql IS NOT NULL");
+                std::vector<std::string> dropped;
+                while (names.Step())
+                    dropped.push_back(names.Text(0).toStdString());
+                for (const std::string& name : dropped)
+                    dao::detail::ExecRaw(db, QStringLiteral("DROP INDEX \"%1\"").arg(QString::fromStdString(name)));
+            }
             // Record i: plot i / 10, name (i * 7919) % names, abundance 1 + i % 3.
             bench::RowInsert sp(db,
                                 "WITH RECURSIVE n(i) AS (SELECT 0 WHERE ?1>0 UNION ALL SELECT i+1 FROM n WHERE i+1<?1) "
@@ -115,6 +132,8 @@ struct FileFixture : bench::StructureDatabase {
                                 "SELECT printf('P%07d',i/?3),'20190101',printf('Acacia %05d',(i*7919)%?2),"
                                 "printf('%d',1+i%3) FROM n");
             sp.Int(kSpecies).Int(names).Int(kFileRecordsPerPlot).Run();
+            for (const std::string& sql : indexes)
+                dao::detail::ExecRaw(db, QString::fromStdString(sql));
         });
         Analyze();
         std::fprintf(stderr, "filled %lld ms\n", Elapsed());
