@@ -75,7 +75,9 @@ QStringList CopyByKeySql(const QString& viewTable, const QString& linkedTable, c
     QString linkedKeys = linkedTable + u'.' + first;
     QString linkedSet = linkedTable + u'.' + first + QStringLiteral(" Is Not Null");
     QString match = kLinkedValues + QStringLiteral(".[kavro_first]=") + viewTable + u'.' + first;
-    QString set = viewTable + u'.' + first + QStringLiteral(" Is Not Null");
+    // The key's index is kept out of the pass (a walk of it would write the records in its
+    // order, all over the table).
+    QString set = u'+' + viewTable + u'.' + first + QStringLiteral(" Is Not Null");
     if (!second.isEmpty()) {
         columns += QStringLiteral(",[kavro_second] TEXT COLLATE NOCASE NOT NULL");
         keys += QStringLiteral(",[kavro_second]");
@@ -83,7 +85,7 @@ QStringList CopyByKeySql(const QString& viewTable, const QString& linkedTable, c
         linkedSet += QStringLiteral(" AND ") + linkedTable + u'.' + second + QStringLiteral(" Is Not Null");
         match += QStringLiteral(" AND ") + kLinkedValues + QStringLiteral(".[kavro_second]=") + viewTable + u'.'
                  + second;
-        set += QStringLiteral(" AND ") + viewTable + u'.' + second + QStringLiteral(" Is Not Null");
+        set += QStringLiteral(" AND +") + viewTable + u'.' + second + QStringLiteral(" Is Not Null");
     }
     QStringList statements;
     statements << QStringLiteral("DROP TABLE IF EXISTS ") + kLinkedValues
