@@ -20,8 +20,6 @@
 #include "tableau/Tableau.h"
 #include "tableau/Zelle.h"
 
-#include <QCryptographicHash>
-#include <QFile>
 #include <cstdio>
 #include <optional>
 #include <regex>
@@ -173,30 +171,19 @@ FileFixture& FileF()
 // Appends the digest of the table and of the scratch columns of the species records.
 void KeepResult(const char* name, const CTableau& table, const CZelle& hint, sqlite3* plain)
 {
-    const QString path = qEnvironmentVariable("KAVRO_BENCH_KEEP_RESULT");
-    if (path.isEmpty())
+    if (!bench::KeepResultWanted())
         return;
     QCryptographicHash cells(QCryptographicHash::Sha1);
-    for (int r = -1; r < hint.m_nRows; ++r) {
-        for (int c = 0; c < hint.m_nColumns; ++c) {
-            const CRectL rect = table.GetCellRect(r, c);
-            const QString text = table.GetCellText(r, c);
-            cells.addData(QByteArrayView(text.isNull() ? "N" : "T"));
-            cells.addData(text.toUtf8());
-            cells.addData(QByteArray::number(rect.left) + ',' + QByteArray::number(rect.top) + ',' +
-                          QByteArray::number(rect.right) + ',' + QByteArray::number(rect.bottom) + ',' +
-                          QByteArray::number(table.GetCellColour(r, c)) + ';');
-        }
-    }
+    for (int r = -1; r < hint.m_nRows; ++r)
+        for (int c = 0; c < hint.m_nColumns; ++c)
+            bench::AddCellToDigest(cells, table, r, c, false);
     QCryptographicHash scratch(QCryptographicHash::Sha1);
     dao::detail::Statement st(plain, "SELECT rowid, quote(TextTemp_1), quote(TextTemp_2) FROM Species ORDER BY rowid");
     while (st.Step())
         scratch.addData((QByteArray::number(st.Int64(0)) + '|' + st.Text(1).toUtf8() + '|' + st.Text(2).toUtf8() + ';'));
-    QFile file(path);
-    if (file.open(QIODevice::Append | QIODevice::Text))
-        file.write(QByteArray(name) + " rows " + QByteArray::number(hint.m_nRows) + " columns " +
-                   QByteArray::number(hint.m_nColumns) + " cells " + cells.result().toHex() + " scratch " +
-                   scratch.result().toHex() + '\n');
+    bench::KeepResultLine(QByteArray(name) + " rows " + QByteArray::number(hint.m_nRows) + " columns " +
+                          QByteArray::number(hint.m_nColumns) + " cells " + cells.result().toHex() + " scratch " +
+                          scratch.result().toHex());
 }
 
 int FieldIndex(const QString& table, const QString& field)

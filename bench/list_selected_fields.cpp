@@ -11,8 +11,6 @@
 #include "schema/SpeciesSet.h"
 #include "tableau/Tableau.h"
 
-#include <QCryptographicHash>
-#include <QFile>
 #include <cstdio>
 #include <vector>
 
@@ -73,27 +71,14 @@ Fixture& F()
 
 void KeepResult(const CTableau& table, long rows)
 {
-    const QString path = qEnvironmentVariable("KAVRO_BENCH_KEEP_RESULT");
-    if (path.isEmpty())
+    if (!bench::KeepResultWanted())
         return;
     QCryptographicHash cells(QCryptographicHash::Sha1);
-    for (long r = -1; r <= rows + 1; ++r) {
-        for (int c = 0; c < 5; ++c) {
-            const int row = int(r);
-            const CRectL rect = table.GetCellRect(row, c);
-            const QString text = table.GetCellText(row, c);
-            cells.addData(QByteArrayView(text.isNull() ? "N" : "T"));
-            cells.addData(text.toUtf8());
-            cells.addData(QByteArray::number(rect.left) + ',' + QByteArray::number(rect.top) + ',' +
-                          QByteArray::number(rect.right) + ',' + QByteArray::number(rect.bottom) + ',' +
-                          QByteArray::number(table.GetCellColour(row, c)) + ',' +
-                          QByteArray::number(table.GetCellLong(row, c)) + ';');
-        }
-    }
-    QFile file(path);
-    if (file.open(QIODevice::Append | QIODevice::Text))
-        file.write("ListSelectedFields rows " + QByteArray::number(qlonglong(rows)) + " cells " +
-                   cells.result().toHex() + '\n');
+    for (long r = -1; r <= rows + 1; ++r)
+        for (int c = 0; c < 5; ++c)
+            bench::AddCellToDigest(cells, table, int(r), c, true);
+    bench::KeepResultLine("ListSelectedFields rows " + QByteArray::number(qlonglong(rows)) + " cells " +
+                          cells.result().toHex());
 }
 
 CDialogTupleOfFields::FieldRow Field(const char* table, const char* caption)
