@@ -5,9 +5,11 @@
 #include "platform/Profile.h"
 #include "platform/ReaderProcess.h"
 #include "schema/DBStructureFunctions.h"
+#include "tableau/Tableau.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -228,6 +230,29 @@ std::vector<int64_t> PlainKeys(sqlite3* db, const char* sql)
     while (st.Step())
         keys.push_back(st.Int64(0));
     return keys;
+}
+
+void AddCellToDigest(QCryptographicHash& digest, const CTableau& table, int row, int column, bool withLong)
+{
+    const CRectL rect = table.GetCellRect(row, column);
+    const QString text = table.GetCellText(row, column);
+    digest.addData(QByteArrayView(text.isNull() ? "N" : "T"));
+    digest.addData(text.toUtf8());
+    QByteArray rest = QByteArray::number(rect.left) + ',' + QByteArray::number(rect.top) + ',' +
+                      QByteArray::number(rect.right) + ',' + QByteArray::number(rect.bottom) + ',' +
+                      QByteArray::number(table.GetCellColour(row, column));
+    if (withLong)
+        rest += ',' + QByteArray::number(table.GetCellLong(row, column));
+    digest.addData(rest + ';');
+}
+
+bool KeepResultWanted() { return !qEnvironmentVariableIsEmpty("KAVRO_BENCH_KEEP_RESULT"); }
+
+void KeepResultLine(const QByteArray& line)
+{
+    QFile file(qEnvironmentVariable("KAVRO_BENCH_KEEP_RESULT"));
+    if (file.open(QIODevice::Append | QIODevice::Text))
+        file.write(line + '\n');
 }
 
 void Insert(dao::detail::Statement& st, std::initializer_list<dao::Value> values)

@@ -7,6 +7,8 @@
 #include "dao/Value.h"
 #include "platform/ScriptedHost.h"
 
+#include <QByteArray>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -19,6 +21,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+class CTableau;
 
 namespace bench {
 
@@ -84,6 +88,13 @@ sqlite3* OpenPlain(const QString& path, bool foreignKeys);
 
 // The first column of every row of the statement, as a key list.
 std::vector<int64_t> PlainKeys(sqlite3* db, const char* sql);
+
+// Adds one cell of a result table to a digest: its text (null or not), its rectangle and its
+// colour, and its integer where asked.
+void AddCellToDigest(QCryptographicHash& digest, const CTableau& table, int row, int column, bool withLong);
+// Whether KAVRO_BENCH_KEEP_RESULT names a file; KeepResultLine appends a line to it.
+bool KeepResultWanted();
+void KeepResultLine(const QByteArray& line);
 
 // Resets the statement, binds the values in order and runs it.
 void Insert(dao::detail::Statement& st, std::initializer_list<dao::Value> values);

@@ -1,17 +1,28 @@
 // The cross table against plain SQLite doing the same work in one statement, on a database
 // of the current structure with 200,000 species records: species names against relevés
 // (the relevé number of the linked relevé, copied into the scratch column first) and
-// species names against plot numbers (fields of the species table alone). Prints
-// "ratio <name> <value>" per pair.
+// species names against plot numbers (fields of the species table alone). A file of its
+// own, shaped as the largest collections are (ten records a plot, one relevé a plot,
+// 2,000 observatories, a name for every 2,000 records), gives the table of species names
+// against the observatories of the records' plots (CrossTableFile; at 20,000,000 records
+// 10,000 x 2,000 cells). Each file is filled only when one of its benchmarks runs.
+// Prints "ratio <name> <value>" per pair.
+//
+// With KAVRO_BENCH_KEEP_RESULT=<path> every run of the tool appends to the file a digest of
+// its table (texts, rectangles and colours of every cell) and of the scratch columns, so
+// that the results of two builds can be compared.
 #include "BenchSupport.h"
 
 #include "analyse/listtools/ListTools.h"
+#include "dao/Database.h"
 #include "dialogs/DialogCrossTableDef.h"
 #include "schema/DBStructureFunctions.h"
 #include "tableau/Tableau.h"
 #include "tableau/Zelle.h"
 
 #include <cstdio>
+#include <optional>
+#include <regex>
 
 namespace {
 
@@ -20,13 +31,22 @@ constexpr int kNames = 200;
 constexpr int kPlots = 250;
 constexpr int kDatesPerPlot = 4;     // 1,000 relevés
 
+// The file of the whole-file table.
+constexpr int kFileRecordsPerPlot = 10;
+constexpr int kFileObservatories = 2000;
+constexpr int kFileRecordsPerName = 2000;
+
 // The same tables in SQLite's own dialect: every pair with its number of records and the
-// value of one of them.
+// value of one of them. The joins read the species table as it lies (NOT INDEXED): walking
+// the name index for the groups looks every record up and is slower than a scan and a sort.
 const char* const kPlainLinked =
-    "SELECT s.SpeciesName, r.ReleveNumber, COUNT(*), MIN(s.Abundance) FROM Species s "
+    "SELECT s.SpeciesName, r.ReleveNumber, COUNT(*), MIN(s.Abundance) FROM Species s NOT INDEXED "
     "LEFT JOIN Releves r ON r.PlotNumber=s.PlotNumber AND r.Date=s.Date GROUP BY s.SpeciesName, r.ReleveNumber";
 const char* const kPlainOwn =
     "SELECT SpeciesName, PlotNumber, COUNT(*), MIN(Abundance) FROM Species GROUP BY SpeciesName, PlotNumber";
+const char* const kPlainFile =
+    "SELECT s.SpeciesName, p.KavObs, COUNT(*), MIN(s.Abundance) FROM Species s NOT INDEXED "
+    "LEFT JOIN Plots p ON p.PlotNumber=s.PlotNumber GROUP BY s.SpeciesName, p.KavObs";
 
 struct Fixture : bench::StructureDatabase {
     Fixture() : StructureDatabase([](const QString& what) { std::fprintf(stderr, "script: %s\n", qPrintable(what)); })
@@ -62,10 +82,108 @@ struct Fixture : bench::StructureDatabase {
     }
 };
 
+// Plots of ten records each, one relevé a plot, the plots spread over the observatories.
+struct FileFixture : bench::StructureDatabase {
+    FileFixture() : StructureDatabase([](const QString& what) { std::fprintf(stderr, "script: %s\n", qPrintable(what)); })
+    {
+        const int plots = std::max(1, kSpecies / kFileRecordsPerPlot);
+        const int names = std::max(100, kSpecies / kFileRecordsPerName);
+        Fill([plots, names](sqlite3* db) {
+            bench::RowInsert observatory(db,
+                                         "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i+1<?1) "
+                                         "INSERT INTO Observatories(ObservatoryID,ObservatoryName) "
+                                         "SELECT printf('O%04d',i),printf('Observatory %d',i) FROM n");
+            observatory.Int(kFileObservatories).Run();
+            bench::RowInsert plot(db,
+                                  "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i+1<?1) "
+                                  "INSERT INTO Plots(PlotNumber,KavObs) SELECT printf('P%07d',i),printf('O%04d',i%?2) FROM n");
+            plot.Int(plots).Int(kFileObservatories).Run();
+            bench::RowInsert releve(db,
+                                    "INSERT INTO Releves(PlotNumber,Date,ReleveNumber) "
+                                    "SELECT PlotNumber,'20190101',PlotNumber||'.20190101' FROM Plots");
+            releve.Run();
+            bench::RowInsert name(db,
+                                  "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i+1<?1) "
+                                  "INSERT INTO WorkNames(SpeciesName) SELECT printf('Acacia %05d',i) FROM n");
+            name.Int(names).Run();
+            // The indexes of the species records are made again after the fill: each grows
+            // in the order of its key then, not at random places of an index larger than
+            // the page cache.
+            std::vector<std::string> indexes;
+            {
+                dao::detail::Statement st(db, "SELECT sql FROM sqlite_master WHERE type='index' AND "
+                                              "tbl_name='Species' AND sql IS NOT NULL");
+                while (st.Step())
+                    indexes.push_back(st.Text(0).toStdString());
+                dao::detail::Statement names(db, "SELECT name FROM sqlite_master WHERE type='index' AND "
+                                                 "tbl_name='Species' AND sql IS NOT NULL");
+                std::vector<std::string> dropped;
+                while (names.Step())
+                    dropped.push_back(names.Text(0).toStdString());
+                for (const std::string& name : dropped)
+                    dao::detail::ExecRaw(db, QStringLiteral("DROP INDEX \"%1\"").arg(QString::fromStdString(name)));
+            }
+            // Record i: plot i / 10, name (i * 7919) % names, abundance 1 + i % 3.
+            bench::RowInsert sp(db,
+                                "WITH RECURSIVE n(i) AS (SELECT 0 WHERE ?1>0 UNION ALL SELECT i+1 FROM n WHERE i+1<?1) "
+                                "INSERT INTO Species(PlotNumber,Date,SpeciesName,Abundance) "
+                                "SELECT printf('P%07d',i/?3),'20190101',printf('Acacia %05d',(i*7919)%?2),"
+                                "printf('%d',1+i%3) FROM n");
+            sp.Int(kSpecies).Int(names).Int(kFileRecordsPerPlot).Run();
+            for (const std::string& sql : indexes)
+                dao::detail::ExecRaw(db, QString::fromStdString(sql));
+        });
+        Analyze();
+        std::fprintf(stderr, "filled %lld ms\n", Elapsed());
+        OpenPlain(true);
+    }
+};
+
+// Whether a benchmark of the name runs under the filter of the command line.
+bool Runs(const char* name)
+{
+    std::string filter = benchmark::GetBenchmarkFilter();
+    if (filter.empty() || filter == "all" || filter == ".")
+        return true;
+    const bool negative = filter[0] == '-';
+    if (negative)
+        filter.erase(0, 1);
+    return std::regex_search(name, std::regex(filter)) != negative;
+}
+
+std::optional<Fixture> g_fixture;
+std::optional<FileFixture> g_fileFixture;
+
 Fixture& F()
 {
-    static Fixture f;
-    return f;
+    if (!g_fixture)
+        g_fixture.emplace();
+    return *g_fixture;
+}
+
+FileFixture& FileF()
+{
+    if (!g_fileFixture)
+        g_fileFixture.emplace();
+    return *g_fileFixture;
+}
+
+// Appends the digest of the table and of the scratch columns of the species records.
+void KeepResult(const char* name, const CTableau& table, const CZelle& hint, sqlite3* plain)
+{
+    if (!bench::KeepResultWanted())
+        return;
+    QCryptographicHash cells(QCryptographicHash::Sha1);
+    for (int r = -1; r < hint.m_nRows; ++r)
+        for (int c = 0; c < hint.m_nColumns; ++c)
+            bench::AddCellToDigest(cells, table, r, c, false);
+    QCryptographicHash scratch(QCryptographicHash::Sha1);
+    dao::detail::Statement st(plain, "SELECT rowid, quote(TextTemp_1), quote(TextTemp_2) FROM Species ORDER BY rowid");
+    while (st.Step())
+        scratch.addData((QByteArray::number(st.Int64(0)) + '|' + st.Text(1).toUtf8() + '|' + st.Text(2).toUtf8() + ';'));
+    bench::KeepResultLine(QByteArray(name) + " rows " + QByteArray::number(hint.m_nRows) + " columns " +
+                          QByteArray::number(hint.m_nColumns) + " cells " + cells.result().toHex() + " scratch " +
+                          scratch.result().toHex());
 }
 
 int FieldIndex(const QString& table, const QString& field)
@@ -78,13 +196,17 @@ int FieldIndex(const QString& table, const QString& field)
     return 0;
 }
 
-void RunCrossTable(benchmark::State& state, const QString& columnTable, const QString& columnField)
+void RunCrossTable(benchmark::State& state, bench::StructureDatabase& f, const char* name, const QString& columnTable,
+                   const QString& columnField)
 {
     const int row = FieldIndex("Species", "[SpeciesName]");
     const int column = FieldIndex(columnTable, columnField);
     const int cell = FieldIndex("Species", "[Abundance]");
+    // Each file has its own host and is the current database while its table is made.
+    ui::Install(&f.host);
+    dao::SetCurrentDatabasePath(f.path);
     for (auto _ : state) {
-        F().host.ExpectDialog("CDialogCrossTableDef", [&](ui::DialogBase& base) {
+        f.host.ExpectDialog("CDialogCrossTableDef", [&](ui::DialogBase& base) {
             auto& d = static_cast<CDialogCrossTableDef&>(base);
             d.m_strTable = {QStringLiteral("Species"), columnTable, QStringLiteral("Species")};
             d.m_nFieldIndex = {row, column, cell};
@@ -93,16 +215,19 @@ void RunCrossTable(benchmark::State& state, const QString& columnTable, const QS
         });
         CTableau table;
         CZelle hint;
-        if (!CreateCrossTable(3, QString(), F().path, table, hint, false))
+        if (!CreateCrossTable(3, QString(), f.path, table, hint, false))
             state.SkipWithError("no cross table");
         benchmark::DoNotOptimize(hint.m_nRows);
+        state.PauseTiming();
+        KeepResult(name, table, hint, f.plain);
+        state.ResumeTiming();
     }
 }
 
-void RunPlain(benchmark::State& state, const char* sql)
+void RunPlain(benchmark::State& state, sqlite3* plain, const char* sql)
 {
     for (auto _ : state) {
-        dao::detail::Statement st(F().plain, sql);
+        dao::detail::Statement st(plain, sql);
         long long cells = 0;
         while (st.Step())
             cells += st.Int64(2);
@@ -110,10 +235,18 @@ void RunPlain(benchmark::State& state, const char* sql)
     }
 }
 
-void BM_CrossTableLinked_Tool(benchmark::State& state) { RunCrossTable(state, "Releves", "[ReleveNumber]"); }
-void BM_CrossTableLinked_Sqlite(benchmark::State& state) { RunPlain(state, kPlainLinked); }
-void BM_CrossTable_Tool(benchmark::State& state) { RunCrossTable(state, "Species", "[PlotNumber]"); }
-void BM_CrossTable_Sqlite(benchmark::State& state) { RunPlain(state, kPlainOwn); }
+void BM_CrossTableLinked_Tool(benchmark::State& state)
+{
+    RunCrossTable(state, F(), "CrossTableLinked", "Releves", "[ReleveNumber]");
+}
+void BM_CrossTableLinked_Sqlite(benchmark::State& state) { RunPlain(state, F().plain, kPlainLinked); }
+void BM_CrossTable_Tool(benchmark::State& state) { RunCrossTable(state, F(), "CrossTable", "Species", "[PlotNumber]"); }
+void BM_CrossTable_Sqlite(benchmark::State& state) { RunPlain(state, F().plain, kPlainOwn); }
+void BM_CrossTableFile_Tool(benchmark::State& state)
+{
+    RunCrossTable(state, FileF(), "CrossTableFile", "Plots", "[KavObs]");
+}
+void BM_CrossTableFile_Sqlite(benchmark::State& state) { RunPlain(state, FileF().plain, kPlainFile); }
 
 } // namespace
 
@@ -123,7 +256,16 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("CrossTableLinked_Sqlite", BM_CrossTableLinked_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("CrossTable_Tool", BM_CrossTable_Tool)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("CrossTable_Sqlite", BM_CrossTable_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("CrossTableFile_Tool", BM_CrossTableFile_Tool)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("CrossTableFile_Sqlite", BM_CrossTableFile_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
     return bench::RunBenchmarks(
-        argc, argv, bench::App::Widgets, [] { F(); },   // the database is built before any timing
-        [](const bench::RatioReporter& r) { r.PrintPairs({"CrossTableLinked", "CrossTable"}, "Tool"); });
+        argc, argv, bench::App::Widgets,
+        [] {   // the databases are built before any timing, each only where it is used
+            if (Runs("CrossTableLinked_Tool") || Runs("CrossTableLinked_Sqlite") || Runs("CrossTable_Tool") ||
+                Runs("CrossTable_Sqlite"))
+                F();
+            if (Runs("CrossTableFile_Tool") || Runs("CrossTableFile_Sqlite"))
+                FileF();
+        },
+        [](const bench::RatioReporter& r) { r.PrintPairs({"CrossTableLinked", "CrossTable", "CrossTableFile"}, "Tool"); });
 }

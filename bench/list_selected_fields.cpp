@@ -1,6 +1,9 @@
 // List selected fields over 200,000 species records with three linked tables (plots,
 // relevés, observatories) beside the same join as one statement in plain SQLite, whose
-// rows are read column by column. Prints "ratio <name> <value>".
+// rows are read column by column. Prints "ratio <name> <value>". With
+// KAVRO_BENCH_KEEP_RESULT=<path> every run of the tool appends a digest of its table (texts,
+// rectangles, colours and integers of every cell) to the file, so that the results of two
+// builds can be compared.
 #include "BenchSupport.h"
 
 #include "analyse/listtools/DialogTupleOfFields.h"
@@ -66,6 +69,18 @@ Fixture& F()
     return f;
 }
 
+void KeepResult(const CTableau& table, long rows)
+{
+    if (!bench::KeepResultWanted())
+        return;
+    QCryptographicHash cells(QCryptographicHash::Sha1);
+    for (long r = -1; r <= rows + 1; ++r)
+        for (int c = 0; c < 5; ++c)
+            bench::AddCellToDigest(cells, table, int(r), c, true);
+    bench::KeepResultLine("ListSelectedFields rows " + QByteArray::number(qlonglong(rows)) + " cells " +
+                          cells.result().toHex());
+}
+
 CDialogTupleOfFields::FieldRow Field(const char* table, const char* caption)
 {
     CDialogTupleOfFields::FieldRow row;
@@ -93,6 +108,9 @@ void BM_List_Tool(benchmark::State& state)
         while (!result.GetCellText(rows + 1, 0).isEmpty())
             ++rows;
         benchmark::DoNotOptimize(rows);
+        state.PauseTiming();
+        KeepResult(result, rows);
+        state.ResumeTiming();
     }
     if (rows != kSpecies)
         state.SkipWithError("not every species record was listed");

@@ -124,13 +124,13 @@ bool StepToCell(CTableau& grid, int place, int row, int column, bool moved, int 
 
 QString CTableau::GetCellText(int row, int column) const
 {
-    const QString* text = m_texts.Find(row, column);
-    return text ? *text : QString();
+    const tableau::CellText* text = m_texts.Find(row, column);
+    return text ? text->ToString() : QString();
 }
 
 void CTableau::SetCellText(int row, int column, const QString& text)
 {
-    m_texts.Set(row, column, text);
+    m_texts.Set(row, column, tableau::CellText(text));
 }
 
 CTableau::Colour CTableau::GetCellColour(int row, int column) const
@@ -206,8 +206,8 @@ int CTableau::FindRowWithText(const QString& text, int column, int lastRow) cons
     if (text.isEmpty())
         return -1;
     for (int row = 0;; ++row) {
-        const QString* t = m_texts.Find(row, column);
-        if (t && *t == text)
+        const tableau::CellText* t = m_texts.Find(row, column);
+        if (t && t->Equals(text))
             return row;
         if (row >= lastRow)
             return -1;
@@ -220,8 +220,8 @@ int CTableau::CountRowsWithText(const QString& text, int column, int lastRow) co
         return -1;
     int count = 0;
     for (int row = 0;; ++row) {
-        const QString* t = m_texts.Find(row, column);
-        if (t && *t == text)
+        const tableau::CellText* t = m_texts.Find(row, column);
+        if (t && t->Equals(text))
             ++count;
         if (row >= lastRow)
             return count;

@@ -88,7 +88,7 @@ private:
     int m_currentRow = 0;
     int m_currentColumn = 0;
     // Each kind is stored only where it was set.
-    tableau::CellLayer<QString> m_texts;
+    tableau::CellLayer<tableau::CellText> m_texts;
     tableau::CellLayer<CRectL> m_rects;
     tableau::CellLayer<double> m_doubles;
     tableau::CellLayer<int> m_longs;

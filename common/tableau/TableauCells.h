@@ -11,11 +11,121 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
 
 namespace tableau {
+
+// A cell's text in 16 bytes. Tables of millions of cells hold mostly short texts (numbers,
+// codes, placeholders): up to 15 Latin-1 characters are kept in place; a longer or wider
+// text is kept in a QString of its own (which shares its characters with the text set).
+// A slot that was never set holds a null text; an empty text is kept as one.
+class CellText {
+public:
+    CellText() noexcept { m_bytes[kTag] = kNull; }
+    explicit CellText(const QString& text)
+    {
+        const qsizetype size = text.size();
+        if (text.isNull()) {
+            m_bytes[kTag] = kNull;
+            return;
+        }
+        if (size <= kInline) {
+            const QChar* chars = text.constData();
+            bool narrow = true;
+            for (qsizetype i = 0; i < size && narrow; ++i)
+                narrow = chars[i].unicode() < 0x100;
+            if (narrow) {
+                for (qsizetype i = 0; i < size; ++i)
+                    m_bytes[i] = char(chars[i].unicode());
+                m_bytes[kTag] = char(size);
+                return;
+            }
+        }
+        Box(new QString(text));
+    }
+    CellText(const CellText& other) : CellText() { *this = other; }
+    CellText(CellText&& other) noexcept
+    {
+        std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+        other.m_bytes[kTag] = kNull;
+    }
+    CellText& operator=(const CellText& other)
+    {
+        if (this != &other) {
+            if (other.IsBoxed()) {
+                QString* copy = new QString(*other.Boxed());
+                Release();
+                Box(copy);
+            } else {
+                Release();
+                std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+            }
+        }
+        return *this;
+    }
+    CellText& operator=(CellText&& other) noexcept
+    {
+        if (this != &other) {
+            Release();
+            std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+            other.m_bytes[kTag] = kNull;
+        }
+        return *this;
+    }
+    ~CellText() { Release(); }
+
+    bool IsNull() const { return m_bytes[kTag] == kNull; }
+
+    QString ToString() const
+    {
+        if (IsNull())
+            return QString();
+        if (IsBoxed())
+            return *Boxed();
+        return QString::fromLatin1(m_bytes, qsizetype(m_bytes[kTag]));
+    }
+
+    // The text equals this one, character for character (a null text equals none).
+    bool Equals(const QString& text) const
+    {
+        if (IsNull())
+            return false;
+        if (IsBoxed())
+            return *Boxed() == text;
+        return text == QLatin1StringView(m_bytes, qsizetype(m_bytes[kTag]));
+    }
+
+private:
+    static constexpr int kTag = 15;        // the last byte: the length, or one of the marks
+    static constexpr int kInline = 15;
+    static constexpr char kNull = char(0x7F);
+    static constexpr char kBoxed = char(0x7E);
+
+    bool IsBoxed() const { return m_bytes[kTag] == kBoxed; }
+    QString* Boxed() const
+    {
+        QString* text;
+        std::memcpy(&text, m_bytes, sizeof text);
+        return text;
+    }
+    void Box(QString* text)
+    {
+        std::memcpy(m_bytes, &text, sizeof text);
+        m_bytes[kTag] = kBoxed;
+    }
+    void Release()
+    {
+        if (IsBoxed())
+            delete Boxed();
+        m_bytes[kTag] = kNull;
+    }
+
+    alignas(8) char m_bytes[16];
+};
+static_assert(sizeof(CellText) == 16);
 
 // A value that a cell holding nothing reads as well: a null text, not an empty one; a
 // double of the same sign.
@@ -31,6 +141,10 @@ inline bool SameAsDefault(const QString& value, const QString& fallback)
 inline bool SameAsDefault(const double& value, const double& fallback)
 {
     return value == fallback && std::signbit(value) == std::signbit(fallback);
+}
+inline bool SameAsDefault(const CellText& value, const CellText& fallback)
+{
+    return value.IsNull() && fallback.IsNull();
 }
 
 template <class T>
@@ -60,14 +174,14 @@ public:
     }
 
     // Sets the value; a default for a cell that holds nothing stores nothing.
-    void Set(int row, int column, const T& value)
+    void Set(int row, int column, T value)
     {
         if (SameAsDefault(value, m_default)) {
             if (T* slot = const_cast<T*>(Find(row, column)))
-                *slot = value;
+                *slot = std::move(value);
             return;
         }
-        At(row, column) = value;
+        At(row, column) = std::move(value);
     }
 
     void Clear()
@@ -185,8 +299,16 @@ private:
         const qint64 span = high - low + 1;
         const qint64 shift = run.first - low;
         if (span > run.capacity || shift > 0) {
-            const qint64 capacity = span > run.capacity ? std::max<qint64>(span, run.capacity + run.capacity / 2 + 1)
-                                                        : run.capacity;
+            qint64 capacity = run.capacity;
+            if (span > run.capacity) {
+                // A row growing as the row above it began grows to that row's width at most:
+                // dense rows of equal width then end without room to spare.
+                capacity = run.capacity + run.capacity / 2 + 1;
+                const Run* above = row > INT32_MIN ? RunOf(row - 1) : nullptr;
+                if (above && above->first == low && above->size >= span)
+                    capacity = std::min<qint64>(capacity, above->size);
+                capacity = std::max(capacity, span);
+            }
             std::unique_ptr<T[]> values(new T[size_t(capacity)]);
             std::fill_n(values.get(), size_t(capacity), m_default);
             std::move(run.values.get(), run.values.get() + run.size, values.get() + shift);

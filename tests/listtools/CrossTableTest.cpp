@@ -236,3 +236,33 @@ TEST_F(CrossTable, TranslatedCoverValues)
     EXPECT_EQ(Row(2), QStringList({"P2", "20"}));
     EXPECT_EQ(Profile().GetString("CrossTableDef_Species", "TranslateCover"), "true");
 }
+
+TEST_F(CrossTable, CellsOfOneRecordShowTheirOwnValuesAmongManyAlike)
+{
+    // Texts that differ in case or only in being null or empty, and numbers read by the
+    // grouped query, each shown as its own record holds it, however many cells share it.
+    Exec({"INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Abundance],[Birdview]) VALUES ('P1','1','a','x',1.5)",
+          "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Abundance],[Birdview]) VALUES ('P1','1','b','X',2.25)",
+          "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Abundance],[Birdview]) VALUES ('P2','1','a','x',1.5)",
+          "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Abundance],[Birdview]) VALUES ('P2','1','b','',-3)",
+          "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Abundance],[Birdview]) VALUES ('P3','1','a',Null,Null)",
+          "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Abundance],[Birdview]) VALUES ('P3','1','b','x ',1.5)",
+          "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Abundance],[Birdview]) VALUES ('P3','1','c','x',1.5)",
+          "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Abundance],[Birdview]) VALUES ('P3','1','c','y',7)"});
+    struct Case {
+        const char* cell;
+        int comma;
+        QStringList p1, p2, p3;
+    };
+    const Case cases[] = {
+        {"[Abundance]", 0, {"P1", "x", "X", "-"}, {"P2", "x", "", "-"}, {"P3", "", "x ", "!2"}},
+        {"[Birdview]", 1, {"P1", "1,5", "2,25", "-"}, {"P2", "1,5", "-3", "-"}, {"P3", "", "1,5", "!2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        ASSERT_TRUE(Run({.row = "[PlotNumber]", .column = "[SpeciesName]", .cell = c.cell, .comma = c.comma}));
+        EXPECT_EQ(Row(1), c.p1);
+        EXPECT_EQ(Row(2), c.p2);
+        EXPECT_EQ(Row(3), c.p3);
+    }
+}

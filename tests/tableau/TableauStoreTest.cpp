@@ -130,6 +130,42 @@ TEST(TableauStore, DefaultValuesSetReadBackAsSet)
     EXPECT_TRUE(t.GetCellText(3, 3).isNull());
 }
 
+TEST(TableauStore, TextsOfEveryLengthAndAlphabetReadBackAsSet)
+{
+    // Around the length kept in place (15), Latin-1 letters above ASCII, letters beyond
+    // Latin-1, and a long text; each overwritten by every other, in one cell.
+    const QString texts[] = {QStringLiteral(""),
+                             QStringLiteral("1"),
+                             QStringLiteral("abcdefghijklmn"),
+                             QStringLiteral("abcdefghijklmno"),
+                             QStringLiteral("abcdefghijklmnop"),
+                             QStringLiteral("Relev\u00e9 \u00ff"),
+                             QStringLiteral("\u03a9"),
+                             QStringLiteral("Acacia \u4e00 long enough to be kept apart"),
+                             QString(300, QLatin1Char('x'))};
+    for (const QString& before : texts) {
+        for (const QString& after : texts) {
+            CTableau t;
+            t.SetCellText(0, 0, QStringLiteral("head"));
+            t.SetCellText(1, 0, before);
+            EXPECT_EQ(t.GetCellText(1, 0), before);
+            EXPECT_FALSE(t.GetCellText(1, 0).isNull());
+            t.SetCellText(1, 0, after);
+            const QString read = t.GetCellText(1, 0);
+            EXPECT_EQ(read, after) << before.toStdString() << " -> " << after.toStdString();
+            EXPECT_FALSE(read.isNull());
+            EXPECT_EQ(t.FindRowWithText(after, 0, 5), after.isEmpty() ? -1 : 1);
+            EXPECT_EQ(t.CountRowsWithText(after, 0, 5), after.isEmpty() ? -1 : 1);
+            // A text that differs in case or in one letter is another text.
+            if (!after.isEmpty() && after != after.toUpper()) {
+                EXPECT_EQ(t.FindRowWithText(after.toUpper(), 0, 5), -1);
+            }
+            t.SetCellText(1, 0, QString());
+            EXPECT_TRUE(t.GetCellText(1, 0).isNull());
+        }
+    }
+}
+
 TEST(TableauStore, AllKindsInOneCellAreKeptApart)
 {
     CTableau t;
@@ -211,7 +247,10 @@ TEST(TableauStore, EveryFillOrderReadsBackWhatWasSet)
         int i = 0;
         for (const auto& [r, c] : test.cells) {
             const Key k{r, c};
-            const QString text = QStringLiteral("%1/%2").arg(r).arg(c);
+            // Short narrow texts and ones kept apart (long, or beyond Latin-1).
+            const QString text = i % 5 == 1   ? QStringLiteral("%1/%2 and a text longer than a slot").arg(r).arg(c)
+                                 : i % 5 == 2 ? QStringLiteral("\u03a9%1/%2").arg(r).arg(c)
+                                              : QStringLiteral("%1/%2").arg(r).arg(c);
             t.SetCellText(r, c, text);
             m.texts[k] = text;
             // The other kinds on some cells only, defaults among them.

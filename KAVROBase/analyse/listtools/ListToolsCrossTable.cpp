@@ -20,8 +20,9 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <algorithm>
+#include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -221,12 +222,117 @@ private:
     const std::vector<int>* m_lastStoredHeads = nullptr;
 };
 
-struct Cell {
-    int count = 0;
-    // The values of the one record when count is 1: the cell field's, or the relevé
-    // number, plot number and date of a computed field.
+// The values of the one record of a cell: the cell field's, or the relevé number, plot
+// number and date of a computed field.
+struct CellValues {
     dao::Value value;
     std::vector<dao::Value> more;
+};
+
+// The records of every cell (r * columns + c) in one word each, and the distinct values of
+// the cells of one record: a table of millions of cells holds few distinct values (ranks,
+// covers, codes). A word is 0 for no record, kMany | n for n > 1 records, and 1 + the index
+// of its values for one.
+class CellRecords {
+public:
+    static constexpr std::uint32_t kMany = 0x80000000u;
+
+    explicit CellRecords(size_t cells) : m_words(cells, 0) {}
+
+    // Adds count records to the cell; key and values() give the values of a first record,
+    // key telling equal values apart as exactly as the texts shown of them.
+    template <class Values>
+    void Add(size_t cell, long count, const QByteArray& key, const Values& values)
+    {
+        std::uint32_t& word = m_words[cell];
+        const long total = Count(word) + count;
+        if (total != 1) {
+            word = kMany | std::uint32_t(std::min<long>(total, long(kMany - 1)));
+            return;
+        }
+        auto it = m_index.constFind(key);
+        if (it == m_index.cend()) {
+            m_values.push_back(values());
+            it = m_index.insert(key, std::uint32_t(m_values.size() - 1));
+        }
+        word = *it + 1;
+    }
+
+    static long Count(std::uint32_t word) { return word & kMany ? long(word & ~kMany) : word ? 1 : 0; }
+    std::uint32_t Word(size_t cell) const { return m_words[cell]; }
+    // The values of a cell of one record; 0 for no record, 1 for one.
+    const CellValues& Values(std::uint32_t word) const { return m_values[word - 1]; }
+    size_t DistinctValues() const { return m_values.size(); }
+    // Lets go of every cell and value.
+    void Clear()
+    {
+        std::vector<std::uint32_t>().swap(m_words);
+        std::vector<CellValues>().swap(m_values);
+        m_index = QHash<QByteArray, std::uint32_t>();
+    }
+
+private:
+    std::vector<std::uint32_t> m_words;
+    std::vector<CellValues> m_values;
+    QHash<QByteArray, std::uint32_t> m_index;
+};
+
+// The key of a value among the cells' values: its kind and its exact content.
+void AppendKey(QByteArray& key, const dao::Value& value)
+{
+    key += char('0' + int(value.GetKind()));
+    switch (value.GetKind()) {
+    case dao::Value::Kind::Text: {
+        const QString text = value.ToText();
+        key += QByteArray::number(text.size()) + ':';
+        key += QByteArrayView(reinterpret_cast<const char*>(text.constData()), text.size() * 2);
+        break;
+    }
+    case dao::Value::Kind::Double: {
+        const double d = value.ToDouble();
+        key += QByteArrayView(reinterpret_cast<const char*>(&d), sizeof d);
+        break;
+    }
+    case dao::Value::Kind::Empty:
+    case dao::Value::Kind::Null: break;
+    default: key += value.ToText().toUtf8() + ';'; break;
+    }
+}
+
+// The same for a text as the engine stores it (null: a null).
+void AppendStoredKey(QByteArray& key, const char* utf8, int bytes)
+{
+    if (!utf8) {
+        key += 'n';
+        return;
+    }
+    key += 't' + QByteArray::number(bytes) + ':';
+    key += QByteArrayView(utf8, bytes);
+}
+
+// "%d" of a count, with a text before it; the texts of small counts are made once.
+class CountTexts {
+public:
+    explicit CountTexts(QString before) : m_before(std::move(before)) {}
+    const QString& Of(long count)
+    {
+        if (count < 0 || count >= kKept) {
+            m_other = m_before + num::Format("%d", int(count));
+            return m_other;
+        }
+        if (m_texts.size() <= size_t(count))
+            m_texts.resize(size_t(count) + 1);
+        QString& text = m_texts[size_t(count)];
+        if (text.isNull())
+            text = m_before + num::Format("%d", int(count));
+        return text;
+    }
+
+private:
+    static constexpr long kKept = 1 << 16;
+    QString m_before;
+    std::vector<QString> m_texts;
+    QString m_other;
 };
 
 // Whether every field is a text field of the table: such values read as the engine
@@ -424,19 +530,14 @@ bool CreateCrossTable(int viewKind, QString filter, QString databasePath, CTable
 
     const bool computed = ComputedReleveFieldCaptions().contains(cellCaption);
     const QString where = filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter;
-    std::unordered_map<size_t, Cell> cells;     // by r * m + c; pairs without records absent
-    // Adds the records of one pair of stored values to the pair's cells; valuesOf(cell) gives
-    // a cell its first record's values.
-    const auto add = [&cells, m](const std::vector<int>& r, const std::vector<int>& c, int count,
-                                 const auto& valuesOf) {
-        for (int ri : r) {
-            for (int ci : c) {
-                Cell& cell = cells[size_t(ri) * size_t(m) + size_t(ci)];
-                cell.count += count;
-                if (cell.count == 1)
-                    valuesOf(cell);
-            }
-        }
+    CellRecords cells(size_t(n) * size_t(m));
+    // Adds the records of one pair of stored values to the pair's cells; key and values()
+    // give a cell its first record's values.
+    const auto add = [&cells, m](const std::vector<int>& r, const std::vector<int>& c, long count,
+                                 const QByteArray& key, const auto& values) {
+        for (int ri : r)
+            for (int ci : c)
+                cells.Add(size_t(ri) * size_t(m) + size_t(ci), count, key, values);
     };
     QStringList shown = {rowField, columnField};
     if (computed)
@@ -462,16 +563,26 @@ bool CreateCrossTable(int viewKind, QString filter, QString databasePath, CTable
             const auto value = [&st](int i) { return st.IsNull(i) ? dao::Value::Null() : dao::Value(st.Text(i)); };
             HeadLookup rowHeads(rows, rowClass);
             HeadLookup columnHeads(columns, columnClass);
+            const int shownCount = int(shown.size());
+            QByteArray key;
             while (st.Step()) {
                 any = true;
                 const std::vector<int>* r = stored(rowHeads, 0);
                 const std::vector<int>* c = stored(columnHeads, 1);
                 if (!r || !c)
                     continue;
-                add(*r, *c, 1, [&](Cell& cell) {
-                    cell.value = value(2);
+                key.clear();
+                for (int i = 2; i < shownCount; ++i) {
+                    const auto* p = sqlite3_column_type(h, i) == SQLITE_NULL
+                                        ? nullptr
+                                        : reinterpret_cast<const char*>(sqlite3_column_text(h, i));
+                    AppendStoredKey(key, p, p ? sqlite3_column_bytes(h, i) : 0);
+                }
+                add(*r, *c, 1, key, [&] {
+                    CellValues values{value(2), {}};
                     if (computed)
-                        cell.more = {value(3), value(4)};
+                        values.more = {value(3), value(4)};
+                    return values;
                 });
             }
         } catch (const dao::Error& e) {
@@ -506,16 +617,20 @@ bool CreateCrossTable(int viewKind, QString filter, QString databasePath, CTable
         try {
             HeadLookup rowHeads(rows, rowClass);
             HeadLookup columnHeads(columns, columnClass);
+            QByteArray key;
             for (; !work.IsEOF(); work.MoveNext()) {
                 const std::vector<int>* r = rowHeads.Find(work.GetFieldValue(0));
                 const std::vector<int>* c = columnHeads.Find(work.GetFieldValue(1));
                 if (!r || !c)
                     continue;
-                add(*r, *c, work.GetFieldValue(2).ToLong(), [&](Cell& cell) {
-                    cell.value = work.GetFieldValue(3);
-                    if (computed)
-                        cell.more = {work.GetFieldValue(4), work.GetFieldValue(5)};
-                });
+                CellValues values{work.GetFieldValue(3), {}};
+                if (computed)
+                    values.more = {work.GetFieldValue(4), work.GetFieldValue(5)};
+                key.clear();
+                AppendKey(key, values.value);
+                for (const dao::Value& v : values.more)
+                    AppendKey(key, v);
+                add(*r, *c, work.GetFieldValue(2).ToLong(), key, [&values] { return values; });
             }
         } catch (const dao::Error& e) {
             work.Close();
@@ -526,38 +641,50 @@ bool CreateCrossTable(int viewKind, QString filter, QString databasePath, CTable
     }
 
     try {
+        CountTexts counts{QString()};
+        CountTexts many{QStringLiteral("!")};
+        // The text of a plain value depends on the value alone: made once per distinct value.
+        std::vector<QString> valueTexts(computed ? 0 : cells.DistinctValues());
+        std::vector<bool> made(valueTexts.size());
         for (int r = 0; r < n; ++r) {
             for (int c = 0; c < m; ++c) {
-                const auto found = cells.find(size_t(r) * size_t(m) + size_t(c));
-                static const Cell none;
-                const Cell& cell = found == cells.end() ? none : found->second;
-                QString text;
-                if (cell.count == 0) {
-                    text = placeholder;
+                const std::uint32_t word = cells.Word(size_t(r) * size_t(m) + size_t(c));
+                const long count = CellRecords::Count(word);
+                if (count == 0) {
+                    result.SetCellText(r + 1, c + 1, placeholder);
                 } else if (frequencies) {
-                    text = num::Format("%d", cell.count);
-                } else if (cell.count > 1) {
-                    text = QStringLiteral("!") + num::Format("%d", cell.count);
+                    result.SetCellText(r + 1, c + 1, counts.Of(count));
+                } else if (count > 1) {
+                    result.SetCellText(r + 1, c + 1, many.Of(count));
                 } else if (computed) {
+                    const CellValues& cell = cells.Values(word);
+                    QString text;
                     ComputedReleveFieldValue(cellCaption, cell.value.ToText(), cell.more[0].ToText(),
                                              cell.more[1].ToText(), QStringLiteral("all"), text);
+                    result.SetCellText(r + 1, c + 1, text);
                 } else {
-                    const dao::Value& value = cell.value;
-                    text = ValueText(value, cellCaption, options, cover.get());
-                    if (value.GetKind() != dao::Value::Kind::Text) {
-                        if (options.comma)
-                            text.replace(QLatin1Char('.'), QLatin1Char(','));
-                        else
-                            text.replace(QLatin1Char(','), QLatin1Char('.'));
+                    const size_t index = word - 1;
+                    if (!made[index]) {
+                        const dao::Value& value = cells.Values(word).value;
+                        QString text = ValueText(value, cellCaption, options, cover.get());
+                        if (value.GetKind() != dao::Value::Kind::Text) {
+                            if (options.comma)
+                                text.replace(QLatin1Char('.'), QLatin1Char(','));
+                            else
+                                text.replace(QLatin1Char(','), QLatin1Char('.'));
+                        }
+                        valueTexts[index] = std::move(text);
+                        made[index] = true;
                     }
+                    result.SetCellText(r + 1, c + 1, valueTexts[index]);
                 }
-                result.SetCellText(r + 1, c + 1, text);
             }
         }
     } catch (const dao::Error& e) {
         ui::Message(QStringLiteral("Error 714594:\n") + e.Description());
         return false;
     }
+    cells.Clear();
     if (cover)
         cover->Close();
 

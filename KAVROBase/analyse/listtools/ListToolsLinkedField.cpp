@@ -63,7 +63,9 @@ const QString kLinkedValues = QStringLiteral("temp.[kavro_linked_values]");
 
 // The statements of the copy of a text field: the first linked record of every key (in the
 // linked table's order) gives its text to a table of the keys, and every filtered record
-// with set key values takes the text of its key from there, found by one search in a join.
+// with set key values takes the text of its key from there, by one search in that table's
+// key, in one pass over the view table in its own order (each page written once, as it is
+// read).
 QStringList CopyByKeySql(const QString& viewTable, const QString& linkedTable, const QString& field,
                          const QString& scratchColumn, const QString& missing, const QString& first,
                          const QString& second, const QString& filter)
@@ -73,7 +75,9 @@ QStringList CopyByKeySql(const QString& viewTable, const QString& linkedTable, c
     QString linkedKeys = linkedTable + u'.' + first;
     QString linkedSet = linkedTable + u'.' + first + QStringLiteral(" Is Not Null");
     QString match = kLinkedValues + QStringLiteral(".[kavro_first]=") + viewTable + u'.' + first;
-    QString set = viewTable + u'.' + first + QStringLiteral(" Is Not Null");
+    // The key's index is kept out of the pass (a walk of it would write the records in its
+    // order, all over the table).
+    QString set = u'+' + viewTable + u'.' + first + QStringLiteral(" Is Not Null");
     if (!second.isEmpty()) {
         columns += QStringLiteral(",[kavro_second] TEXT COLLATE NOCASE NOT NULL");
         keys += QStringLiteral(",[kavro_second]");
@@ -81,34 +85,29 @@ QStringList CopyByKeySql(const QString& viewTable, const QString& linkedTable, c
         linkedSet += QStringLiteral(" AND ") + linkedTable + u'.' + second + QStringLiteral(" Is Not Null");
         match += QStringLiteral(" AND ") + kLinkedValues + QStringLiteral(".[kavro_second]=") + viewTable + u'.'
                  + second;
-        set += QStringLiteral(" AND ") + viewTable + u'.' + second + QStringLiteral(" Is Not Null");
+        set += QStringLiteral(" AND +") + viewTable + u'.' + second + QStringLiteral(" Is Not Null");
     }
     QStringList statements;
     statements << QStringLiteral("DROP TABLE IF EXISTS ") + kLinkedValues
                << QStringLiteral("CREATE TABLE ") + kLinkedValues + u'(' + columns
-                      + QStringLiteral(",[kavro_text] TEXT,PRIMARY KEY(") + keys + QStringLiteral(")) WITHOUT ROWID")
+                      + QStringLiteral(",[kavro_text] TEXT NOT NULL,PRIMARY KEY(") + keys
+                      + QStringLiteral(")) WITHOUT ROWID")
                // Of the records of one key only the first is kept.
                << QStringLiteral("INSERT OR IGNORE INTO ") + kLinkedValues + QStringLiteral(" SELECT ") + linkedKeys
                       + QStringLiteral(",Nz(") + linkedTable + u'.' + field + QStringLiteral(",'') FROM ") + linkedTable
                       + QStringLiteral(" WHERE ") + linkedSet + QStringLiteral(" ORDER BY ") + linkedTable
                       + QStringLiteral(".rowid");
     // Null only when no linked record has the key.
-    const QString text = QStringLiteral("Nz(") + kLinkedValues + QStringLiteral(".[kavro_text],")
+    const QString text = QStringLiteral("coalesce((SELECT ") + kLinkedValues + QStringLiteral(".[kavro_text] FROM ")
+                         + kLinkedValues + QStringLiteral(" WHERE ") + match + QStringLiteral("),")
                          + dao::QuoteText(missing) + u')';
-    // The records to write and their texts: a record that holds the text already, letter
-    // for letter, is not written again.
-    QString written = QStringLiteral("SELECT ") + viewTable + QStringLiteral(".rowid AS [kavro_id],") + text
-                      + QStringLiteral(" AS [kavro_text] FROM ") + viewTable + QStringLiteral(" LEFT JOIN ")
-                      + kLinkedValues + QStringLiteral(" ON ") + match + QStringLiteral(" WHERE ") + set
-                      + QStringLiteral(" AND ") + viewTable + u'.' + scratchColumn + QStringLiteral(" IS NOT ") + text
-                      + QStringLiteral(" COLLATE BINARY");
+    // A record that holds the text already, letter for letter, is not written again.
+    QString update = QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn + u'=' + text
+                     + QStringLiteral(" WHERE ") + set + QStringLiteral(" AND ") + viewTable + u'.' + scratchColumn
+                     + QStringLiteral(" IS NOT ") + text + QStringLiteral(" COLLATE BINARY");
     if (!filter.isEmpty())
-        written += QStringLiteral(" AND (") + filter + QStringLiteral(")");
-    statements << QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn
-                      + QStringLiteral("=[kavro_written].[kavro_text] FROM (") + written
-                      + QStringLiteral(") AS [kavro_written] WHERE ") + viewTable
-                      + QStringLiteral(".rowid=[kavro_written].[kavro_id]")
-               << QStringLiteral("DROP TABLE ") + kLinkedValues;
+        update += QStringLiteral(" AND (") + filter + QStringLiteral(")");
+    statements << update << QStringLiteral("DROP TABLE ") + kLinkedValues;
     return statements;
 }
 
