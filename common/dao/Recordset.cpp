@@ -1830,7 +1830,6 @@ bool Recordset::Impl::Find(const QString& criterion, long start, int direction)
         throw Error(kErrSyntax, QStringLiteral("The search criterion is empty."));
     const QString crit = TranslateCriterion(criterion);
     CancelEdit();
-    Complete();
     long found = -1;
     if (keyed) {
         std::vector<int64_t> matches;
@@ -1844,12 +1843,17 @@ bool Recordset::Impl::Find(const QString& criterion, long start, int direction)
             return false;
         const auto [minIt, maxIt] = std::minmax_element(matches.begin(), matches.end());
         const int64_t lo = *minIt, hi = *maxIt;
-        // The first listed match from start on that is not deleted.
+        // The first listed match from start on that is not deleted. While the keys are still
+        // being read, a match among those read is the first; the others wait for the rest.
         const auto search = [&](const auto& test) {
-            long i = start;
-            while ((i = keys.Search(i, direction, test)) >= 0 && IsDeleted(size_t(i)))
-                i += direction;
-            return i;
+            for (;;) {
+                long i = start;
+                while ((i = keys.Search(i, direction, test)) >= 0 && IsDeleted(size_t(i)))
+                    i += direction;
+                if (i >= 0 || !reader)
+                    return i;
+                Complete();
+            }
         };
         if (matches.size() == 1) {
             const int64_t m = matches.front();

@@ -5,6 +5,7 @@
 #include "StatementInt.h"
 
 #include <QFile>
+#include <chrono>
 #include <sqlite3.h>
 #include <utility>
 
@@ -270,8 +271,18 @@ void KeyReader::Run()
                             nullptr)
             != SQLITE_OK)
             throw Error(kErrCannotOpen, QStringLiteral("The keys cannot be read."));
-        // A writer that waits for the shared lock to go holds new readers off meanwhile.
-        sqlite3_busy_timeout(db, 60000);
+        // A writer that waits for the shared lock to go holds new readers off meanwhile: the
+        // reader waits for it, up to a minute, unless the set waits for the reader.
+        sqlite3_busy_handler(
+            db,
+            [](void* self, int attempts) -> int {
+                const auto* r = static_cast<const KeyReader*>(self);
+                if (r->m_stop || r->m_wanted || attempts >= 60000)
+                    return 0;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return 1;
+            },
+            this);
         sqlite3_extended_result_codes(db, 1);
         Exec(db, "PRAGMA mmap_size=268435456");
         const size_t chunk = std::max<size_t>(1, KeyReadTuning().chunk);

@@ -183,7 +183,9 @@ private:
     Result m_result;
     uint32_t m_counter;
     std::atomic<bool> m_stop{false};
-    bool m_wanted = false;     // Finish waits: a hold no longer applies
+    // Finish waits: a hold no longer applies, and a lock that another connection holds is
+    // not waited for (the waiting caller may hold it; it reads the rest itself).
+    std::atomic<bool> m_wanted{false};
     std::thread m_thread;
 };
 
