@@ -262,3 +262,24 @@ TEST_F(RecordsetBackgroundKeysTest, SmallTablesFiltersAndOpenTransactionsReadAll
     EXPECT_EQ(small.m_ID, expected.back());
     EXPECT_EQ(detail::KeyReader::Started(), started);
 }
+
+TEST_F(RecordsetBackgroundKeysTest, ASetThatWaitsForItsReaderUnderItsOwnWriteLockReadsTheRestItself)
+{
+    detail::KeyReader::Hold(true);
+    ItemsSet set(&t.Db());
+    set.m_strSort = "[Code]";
+    set.Open();
+    // This connection's transaction outgrows its page cache: it holds the file's exclusive
+    // lock, which the reader cannot get past.
+    t.Exec("PRAGMA cache_size=2");
+    t.Db().BeginTrans();
+    t.Exec("WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM c WHERE i<3000) "
+           "INSERT INTO Items(Code,Plot) SELECT 'Z'||i, hex(randomblob(4)) FROM c");
+    QElapsedTimer clock;
+    clock.start();
+    set.MoveLast();
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(set.GetAbsolutePosition(), set.GetRecordCount() - 1);
+    t.Db().Rollback();
+    t.Exec("PRAGMA cache_size=-2000");
+}
