@@ -93,12 +93,15 @@ TEST_F(RecordsetBackgroundKeysTest, TheSetListsTheKeysOfItsOrderAsAReadAtOpenWou
     // them; a chunk of one key and of many.
     for (const size_t chunk : {size_t(1), size_t(7), size_t(1000)}) {
         detail::KeyReadTuning().chunk = chunk;
+        // The last order's index gives its first column only.
         for (const QString& sort : {QStringLiteral("[Plot], [Day], [Code]"), QStringLiteral("Plot ASC,Day,[Code] asc"),
-                                    QStringLiteral("[Code]")}) {
+                                    QStringLiteral("[Code]"), QStringLiteral("[Plot],[Code]")}) {
             SCOPED_TRACE((sort + QStringLiteral(" chunk %1").arg(chunk)).toStdString());
+            const long started = detail::KeyReader::Started();
             ItemsSet set(&t.Db());
             set.m_strSort = sort;
             set.Open();
+            EXPECT_EQ(detail::KeyReader::Started(), started + 1);
             EXPECT_EQ(set.GetRecordCount(), kRows);
             EXPECT_EQ(Walk(set), Expected(sort));
             set.MoveLast();
