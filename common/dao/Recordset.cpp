@@ -1279,7 +1279,7 @@ void Recordset::Impl::RunKeys()
 }
 
 // The keys of a large table's set without filter, whose order is a list of its columns
-// (ascending) that an index gives, at least for its first column: the first keys and the count at once, in one read
+// (ascending) that an index gives: the first keys and the count at once, in one read
 // transaction, the rest by a reader in the background (see detail::KeyReader). False, with
 // nothing read, where the set is not such a set, the table is smaller or this connection is
 // inside a transaction (the reader would not see what it changed).
@@ -1315,11 +1315,8 @@ bool Recordset::Impl::StartKeysInBackground()
     const QString afterPlan = PlanOf(order.AfterSql());
     const QString orderPlan = PlanOf(QStringLiteral("SELECT rowid FROM ") + order.table + QStringLiteral(" ORDER BY ")
                                      + keyOrder + QStringLiteral(",rowid"));
-    // An index gives the order, at least of its first terms (the rows of one value of those
-    // are sorted as they come: the first keys need not wait for a sort of the whole table).
-    const QLatin1String wholeSort("TEMP B-TREE FOR ORDER BY");
-    if (afterPlan.isEmpty() || orderPlan.isEmpty() || afterPlan.contains(wholeSort) || orderPlan.contains(wholeSort)
-        || !afterPlan.contains(QLatin1String("SEARCH")))
+    if (afterPlan.isEmpty() || orderPlan.isEmpty() || afterPlan.contains(QLatin1String("TEMP B-TREE"))
+        || orderPlan.contains(QLatin1String("TEMP B-TREE")) || !afterPlan.contains(QLatin1String("SEARCH")))
         return false;
     ReadTransaction transaction(*this);
     int64_t count = 0;

@@ -93,9 +93,8 @@ TEST_F(RecordsetBackgroundKeysTest, TheSetListsTheKeysOfItsOrderAsAReadAtOpenWou
     // them; a chunk of one key and of many.
     for (const size_t chunk : {size_t(1), size_t(7), size_t(1000)}) {
         detail::KeyReadTuning().chunk = chunk;
-        // The last order's index gives its first column only.
         for (const QString& sort : {QStringLiteral("[Plot], [Day], [Code]"), QStringLiteral("Plot ASC,Day,[Code] asc"),
-                                    QStringLiteral("[Code]"), QStringLiteral("[Plot],[Code]")}) {
+                                    QStringLiteral("[Code]")}) {
             SCOPED_TRACE((sort + QStringLiteral(" chunk %1").arg(chunk)).toStdString());
             const long started = detail::KeyReader::Started();
             ItemsSet set(&t.Db());
