@@ -1,12 +1,17 @@
 // The list view against plain SQLite reading the same rows by key, on a plots table of
 // 1,000,000 records: opening the list and drawing its first page, 1,000 Page Down, End,
-// Home and a thumb drag to the middle. Prints "ratio <name> <value>" per pair and the
-// rows the list holds beside its key list.
+// Home and a thumb drag to the middle (each after the list's keys are all read). Then the
+// program's species records list in its order of plot number, date and species name (200,000 records,
+// ten a plot): opening it and drawing its first page against plain SQLite's first page in that
+// order, and End right after the open (which waits for the rest of the keys) against the plain
+// ordered key list and its last page. Prints "ratio <name> <value>" per pair and the rows the
+// list holds beside its key list.
 #include "BenchSupport.h"
 
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctions.h"
 #include "listview/RecordListView.h"
+#include "species/SpeciesListView.h"
 
 #include <QImage>
 #include <QScrollBar>
@@ -16,6 +21,8 @@
 namespace {
 
 const int kPlots = bench::EnvInt("KAVRO_BENCH_PLOTS", 1000000);
+const int kSpecies = bench::EnvInt("KAVRO_BENCH_SPECIES", 200000);
+constexpr int kSpeciesPerPlot = 10;
 constexpr int kPageDowns = 1000;
 constexpr int kViewHeight = 820;
 constexpr int kViewWidth = 700;
@@ -35,6 +42,8 @@ protected:
     dao::Recordset* ListRecordset(CKAVROBaseDoc& doc) override { return &doc.m_PlotsSet; }
 };
 
+using SpeciesList = CSpeciesListView;   // the program's own, in its order
+
 struct Fixture : bench::StructureDatabase {
     Fixture()
     {
@@ -44,6 +53,19 @@ struct Fixture : bench::StructureDatabase {
             for (int i = 0; i < kPlots; ++i)
                 ins.Text(bench::Code("P", i, 7)).Text(bench::Code("Locality ", i % 977, 0, " & more"))
                     .Real(double(i % 400)).Real(47.0 + (i % 1000) * 1e-4).Run();
+            std::vector<std::string> names;
+            bench::RowInsert name(db, "INSERT INTO WorkNames (SpeciesName) VALUES (?)");
+            for (int n = 0; n < 2 * kSpeciesPerPlot; ++n) {
+                names.emplace_back(bench::Code("Species ", n, 2));
+                name.Text(names.back()).Run();
+            }
+            bench::RowInsert rec(db, "INSERT INTO Species (PlotNumber, Date, SpeciesName, Abundance) VALUES (?, ?, ?, ?)");
+            for (int r = 0; r < kSpecies; ++r) {
+                const int plot = r / kSpeciesPerPlot;
+                rec.Text(bench::Code("P", plot % kPlots, 7)).Text(plot % 3 ? "20200601" : "20190715")
+                    .Text(names[size_t(r % kSpeciesPerPlot + (plot % 2) * kSpeciesPerPlot)]).Text(bench::Code("", r % 5))
+                    .Run();
+            }
         });
         std::fprintf(stderr, "filled %d plots in %lld ms\n", kPlots, Elapsed());
         OpenPlain(false);
@@ -57,24 +79,28 @@ Fixture& F()
 }
 
 // An open list with its document.
-struct OpenList {
+template <class View>
+struct OpenListOf {
     std::unique_ptr<CKAVROBaseDoc> doc = std::make_unique<CKAVROBaseDoc>();
-    PlotsList* view = new PlotsList;
+    View* view = new View;
 
-    OpenList()
+    OpenListOf()
     {
         doc->m_bAutoDelete = false;
         view->resize(kViewWidth, kViewHeight);
         doc->AddView(view);
         view->OnInitialUpdate();
     }
-    ~OpenList()
+    ~OpenListOf()
     {
         delete view;
         doc->CloseRecordsets();
     }
     int Rows() const { return view->m_list.m_nRowsPerPage; }
+    // Waits for the keys a large ordered set still reads (a find that matches none reads them).
+    void ReadAllKeys() { view->m_list.m_pSet->FindLast(QStringLiteral("False")); }
 };
+using OpenList = OpenListOf<PlotsList>;
 
 // Plain SQLite: the ordered key list, and whole rows read by key.
 std::vector<int64_t> PlainKeys()
@@ -146,6 +172,7 @@ void BM_Open_Sqlite(benchmark::State& state)
 void BM_PageDown_List(benchmark::State& state)
 {
     OpenList list;
+    list.ReadAllKeys();
     for (auto _ : state) {
         state.PauseTiming();
         CListViewFunctions::NavigateByKey(VK_HOME, list.view, list.view->m_list, false);
@@ -168,6 +195,7 @@ void BM_PageDown_Sqlite(benchmark::State& state)
 void BM_End_List(benchmark::State& state)
 {
     OpenList list;
+    list.ReadAllKeys();
     for (auto _ : state) {
         state.PauseTiming();
         CListViewFunctions::NavigateByKey(VK_HOME, list.view, list.view->m_list, false);
@@ -188,6 +216,7 @@ void BM_End_Sqlite(benchmark::State& state)
 void BM_Home_List(benchmark::State& state)
 {
     OpenList list;
+    list.ReadAllKeys();
     for (auto _ : state) {
         state.PauseTiming();
         CListViewFunctions::NavigateByKey(VK_END, list.view, list.view->m_list, false);
@@ -208,6 +237,7 @@ void BM_Home_Sqlite(benchmark::State& state)
 void BM_Thumb_List(benchmark::State& state)
 {
     OpenList list;
+    list.ReadAllKeys();
     for (auto _ : state) {
         state.PauseTiming();
         CListViewFunctions::NavigateByKey(VK_HOME, list.view, list.view->m_list, false);
@@ -226,6 +256,79 @@ void BM_Thumb_Sqlite(benchmark::State& state)
     PlainReader reader;
     for (auto _ : state)
         reader.ReadRange(keys, kPlots / 2, rows);
+}
+
+void BM_OpenSpecies_List(benchmark::State& state)
+{
+    QImage image(kViewWidth, kViewHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        OpenListOf<SpeciesList> list;
+        list.view->render(&image);
+    }
+}
+
+// The first page in the list's order through the key index, every column read.
+void BM_OpenSpecies_Sqlite(benchmark::State& state)
+{
+    const int rows = PageRows();
+    for (auto _ : state) {
+        const std::vector<int64_t> keys = bench::PlainKeys(
+            F().plain, ("SELECT ID FROM Species ORDER BY PlotNumber, Date, SpeciesName, rowid LIMIT " + std::to_string(rows)).c_str());
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(F().plain, "SELECT * FROM Species WHERE ID=?", -1, &st, nullptr);
+        for (int64_t key : keys) {
+            sqlite3_bind_int64(st, 1, key);
+            if (sqlite3_step(st) == SQLITE_ROW)
+                for (int c = 0; c < sqlite3_column_count(st); ++c)
+                    benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+    }
+}
+
+void BM_EndSpecies_List(benchmark::State& state)
+{
+    for (auto _ : state) {
+        OpenListOf<SpeciesList> list;
+        CListViewFunctions::NavigateByKey(VK_END, list.view, list.view->m_list, false);
+    }
+}
+
+// The whole key list in that order, then the last page.
+void BM_EndSpecies_Sqlite(benchmark::State& state)
+{
+    const int rows = PageRows();
+    for (auto _ : state) {
+        const std::vector<int64_t> keys =
+            bench::PlainKeys(F().plain, "SELECT ID FROM Species ORDER BY PlotNumber, Date, SpeciesName, rowid");
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(F().plain, "SELECT * FROM Species WHERE ID=?", -1, &st, nullptr);
+        for (size_t i = keys.size() - std::min(keys.size(), size_t(rows)); i < keys.size(); ++i) {
+            sqlite3_bind_int64(st, 1, keys[i]);
+            if (sqlite3_step(st) == SQLITE_ROW)
+                for (int c = 0; c < sqlite3_column_count(st); ++c)
+                    benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+    }
+}
+
+// The species records list's keys, walked through its set right after the open, against the
+// plain ordered key list: "check species_keys equal|differ <records>".
+void CheckSpeciesKeys()
+{
+    const std::vector<int64_t> plain =
+        bench::PlainKeys(F().plain, "SELECT ID FROM Species ORDER BY PlotNumber, Date, SpeciesName, rowid");
+    OpenListOf<SpeciesList> list;
+    dao::Recordset& set = *list.view->m_list.m_pSet;
+    bool equal = set.GetRecordCount() == long(plain.size());
+    size_t at = 0;
+    for (set.MoveFirst(); equal && !set.IsEOF(); set.MoveNext(), ++at)
+        equal = at < plain.size() && set.GetFieldValue(QStringLiteral("[ID]")).ToLong() == plain[at];
+    equal = equal && at == plain.size();
+    std::printf("check species_keys %s %zu\n", equal ? "equal" : "differ", plain.size());
 }
 
 // Cache rows and cells the list holds after a walk through the whole table.
@@ -256,6 +359,8 @@ int main(int argc, char** argv)
         {"End_List", BM_End_List},           {"End_Sqlite", BM_End_Sqlite},
         {"Home_List", BM_Home_List},         {"Home_Sqlite", BM_Home_Sqlite},
         {"Thumb_List", BM_Thumb_List},       {"Thumb_Sqlite", BM_Thumb_Sqlite},
+        {"OpenSpecies_List", BM_OpenSpecies_List}, {"OpenSpecies_Sqlite", BM_OpenSpecies_Sqlite},
+        {"EndSpecies_List", BM_EndSpecies_List},   {"EndSpecies_Sqlite", BM_EndSpecies_Sqlite},
     };
     for (const auto& [name, fn] : runs)
         benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMicrosecond);
@@ -266,7 +371,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "rows per page %d\n", PageRows());
         },
         [](const bench::RatioReporter& r) {
-            r.PrintPairs({"Open", "PageDown", "End", "Home", "Thumb"}, "List");
+            r.PrintPairs({"Open", "PageDown", "End", "Home", "Thumb", "OpenSpecies", "EndSpecies"}, "List");
             ReportListMemory();
+            CheckSpeciesKeys();
         });
 }

@@ -1,16 +1,23 @@
 // Merging a source database into a target (10,000 plots and 200,000 species records each,
-// half of them in both) through the merge tool's engine, beside plain SQLite doing the same
-// comparison through ATTACH: the missing records appended, the differing fields of the
-// shared ones looked for, with an index on the species records' key. Each run merges into a
-// fresh copy of the target.
-// Prints "ratio Merge <ours/plain>".
+// half of the source's in both) through the merge tool's engine, its backups of both files
+// included, beside plain SQLite doing the same comparison through ATTACH after plain copies
+// of both files: the missing records appended, the differing fields of the shared ones
+// looked for, with an index on the species records' key built for it. Each run merges into
+// a fresh copy of the target. Beside it the backup of the target alone, against the
+// machine's copy of the file (read, written, synced).
+// Prints "ratio Merge <ours/plain>" and "ratio Backup <ours/plain>".
 #include "BenchSupport.h"
 
+#include "dao/Backup.h"
 #include "dao/Database.h"
+#include "dao/Error.h"
 #include "merge/MergeJob.h"
 #include "services/StammDatenFunktionen.h"
 
 #include <QFile>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -21,19 +28,25 @@ struct Fixture {
     QString source;
     QString work;
     QString question;
-    int plots = 0;
-    int species = 0;
+    int plots = 0;         // of the target
+    int sourcePlots = 0;
+    int perPlot = 0;
+    int species = 0;       // of the target
+
+    // The records the merge appends: half of the source's.
+    long Appended() const { return long(sourcePlots / 2) * (1 + perPlot); }
 
     Fixture()
     {
         plots = bench::EnvInt("KAVRO_BENCH_MERGE_PLOTS", 10000);
-        const int perPlot = 20;
+        sourcePlots = bench::EnvInt("KAVRO_BENCH_MERGE_SOURCE_PLOTS", plots) / 2 * 2;
+        perPlot = bench::EnvInt("KAVRO_BENCH_MERGE_RECORDS_PER_PLOT", 20);
         species = plots * perPlot;
         CStammDatenFunktionen::EnsureDefaultRecords();
         source = target.dir.filePath("source.sqlite");
         QFile::copy(target.path, source);
-        // The target holds plots 0 .. n-1, the source n/2 .. 3n/2-1.
-        const auto fill = [&](const QString& path, int first) {
+        // The target holds plots 0 .. n-1, the source n-m/2 .. n+m/2-1.
+        const auto fill = [&](const QString& path, int first, int count) {
             dao::Database db;
             db.Open(path);
             db.BeginTrans();
@@ -48,7 +61,7 @@ struct Fixture {
                                                    "VALUES (?, ?, ?)");
                 bench::RowInsert rec(db.Handle(), "INSERT INTO Species (PlotNumber, Date, SpeciesName, Abundance) "
                                                   "VALUES (?, '20200601', ?, ?)");
-                for (int p = first; p < first + plots; ++p) {
+                for (int p = first; p < first + count; ++p) {
                     const bench::Code number("P", p, 6);
                     plot.Text(number).Int(p % 2000).Real(-12.5 + p * 1e-4).Run();
                     for (int s = 0; s < perPlot; ++s)
@@ -57,8 +70,8 @@ struct Fixture {
             }
             db.CommitTrans();
         };
-        fill(target.path, 0);
-        fill(source, plots / 2);
+        fill(target.path, 0, plots);
+        fill(source, plots - sourcePlots / 2, sourcePlots);
         work = target.dir.filePath("work.sqlite");
         target.host.SetFailureHandler([](const QString& what) { std::fprintf(stderr, "%s\n", qPrintable(what)); });
     }
@@ -68,10 +81,39 @@ struct Fixture {
     {
         QFile::remove(work);
         QFile::copy(target.path, work);
-        for (const char* f : {"workBackup1.sqlite", "work_DBQuestion.sqlite"})
+        RemoveCopies();
+    }
+    void RemoveCopies()
+    {
+        for (const char* f : {"workBackup1.sqlite", "work_DBQuestion.sqlite", "sourceBackup1.sqlite",
+                              "workCopy.sqlite", "sourceCopy.sqlite", "backup.sqlite"})
             QFile::remove(target.dir.filePath(f));
     }
 };
+
+// The machine's copy of a file: read and written in blocks, then synced to disk.
+bool CopyFile(const QString& from, const QString& to)
+{
+    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
+    const int out = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    bool ok = in >= 0 && out >= 0;
+    const size_t size = size_t(8) << 20;
+    const auto buffer = std::make_unique<char[]>(size);
+    for (ssize_t n; ok && (n = ::read(in, buffer.get(), size)) != 0;) {
+        ok = n > 0;
+        for (ssize_t done = 0; ok && done < n;) {
+            const ssize_t w = ::write(out, buffer.get() + done, size_t(n - done));
+            ok = w > 0;
+            done += w;
+        }
+    }
+    ok = ok && ::fdatasync(out) == 0;
+    if (in >= 0)
+        ::close(in);
+    if (out >= 0)
+        ok = ::close(out) == 0 && ok;
+    return ok;
+}
 
 Fixture& F()
 {
@@ -85,6 +127,7 @@ void BM_Merge_Engine(benchmark::State& state)
     job.title = "Merge";
     job.text = "Merge?";
     job.tables = merge::TableDefs({"Plots", "Species"});
+    job.backupSource = true;
     for (auto _ : state) {
         state.PauseTiming();
         F().FreshWork();
@@ -96,14 +139,15 @@ void BM_Merge_Engine(benchmark::State& state)
         long appended = 0;
         for (const auto& [table, c] : counts)
             appended += c.appended;
-        if (appended != (F().plots + F().species) / 2)
+        if (appended != F().Appended())
             state.SkipWithError("the merge appended the wrong number of records");
     }
 }
 
-// The merge's comparison in plain SQL: the source attached, the records the target lacks
-// appended (a key found through the key index), and the shared records whose compared
-// fields differ read by one statement per table.
+// The merge's comparison in plain SQL after plain copies of both files: the key index built,
+// the source attached, the records the target lacks appended (a key found through the key
+// index), and the shared records whose compared fields differ read by one statement per
+// table.
 void BM_Merge_Sqlite(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -112,8 +156,6 @@ void BM_Merge_Sqlite(benchmark::State& state)
         dao::Database db;
         db.Open(F().work);
         sqlite3* h = db.Handle();
-        sqlite3_exec(h, "CREATE INDEX SpeciesKey ON Species (PlotNumber, Date, SpeciesName)", nullptr, nullptr,
-                     nullptr);
         // Every field but the counter and the scratch marks, as the merge compares them.
         std::string differ = "SELECT s.rowid FROM src.Species s JOIN main.Species g ON g.PlotNumber = s.PlotNumber "
                              "AND g.Date = s.Date AND g.SpeciesName = s.SpeciesName AND g.rowid <= " +
@@ -129,6 +171,11 @@ void BM_Merge_Sqlite(benchmark::State& state)
             }
         }
         state.ResumeTiming();
+        if (!CopyFile(F().work, F().target.dir.filePath("workCopy.sqlite"))
+            || !CopyFile(F().source, F().target.dir.filePath("sourceCopy.sqlite")))
+            state.SkipWithError("a copy failed");
+        sqlite3_exec(h, "CREATE INDEX SpeciesKey ON Species (PlotNumber, Date, SpeciesName)", nullptr, nullptr,
+                     nullptr);
         const std::string attach = "ATTACH DATABASE '" + F().source.toStdString() + "' AS src";
         sqlite3_exec(h, attach.c_str(), nullptr, nullptr, nullptr);
         sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
@@ -147,11 +194,38 @@ void BM_Merge_Sqlite(benchmark::State& state)
         const std::vector<int64_t> differing = bench::PlainKeys(h, differ.c_str());
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_exec(h, "DETACH DATABASE src", nullptr, nullptr, nullptr);
-        if (changes < (F().plots + F().species) / 2 || !differing.empty())
+        if (changes < F().Appended() || !differing.empty())
             state.SkipWithError("plain SQLite appended too few rows or found differing ones");
         state.PauseTiming();
         db.Close();   // the layer's own work at close is not plain SQLite's
         state.ResumeTiming();
+    }
+}
+
+void BM_Backup_Engine(benchmark::State& state)
+{
+    const QString copy = F().target.dir.filePath("backup.sqlite");
+    for (auto _ : state) {
+        state.PauseTiming();
+        F().RemoveCopies();
+        state.ResumeTiming();
+        try {
+            dao::BackupDatabase(F().target.path, copy);
+        } catch (const dao::Error& e) {
+            state.SkipWithError(qPrintable(e.Description()));
+        }
+    }
+}
+
+void BM_Backup_Sqlite(benchmark::State& state)
+{
+    const QString copy = F().target.dir.filePath("backup.sqlite");
+    for (auto _ : state) {
+        state.PauseTiming();
+        F().RemoveCopies();
+        state.ResumeTiming();
+        if (!CopyFile(F().target.path, copy))
+            state.SkipWithError("the copy failed");
     }
 }
 
@@ -161,7 +235,9 @@ int main(int argc, char** argv)
 {
     benchmark::RegisterBenchmark("Merge_Engine", BM_Merge_Engine)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("Merge_Sqlite", BM_Merge_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("Backup_Engine", BM_Backup_Engine)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("Backup_Sqlite", BM_Backup_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
     return bench::RunBenchmarks(
         argc, argv, bench::App::Widgets, [] { F(); },
-        [](const bench::RatioReporter& r) { r.PrintPairs({"Merge"}, "Engine"); });
+        [](const bench::RatioReporter& r) { r.PrintPairs({"Merge", "Backup"}, "Engine"); });
 }

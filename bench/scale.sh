@@ -20,11 +20,12 @@ run() {
         echo "== $name at its default size (load $load)"
         set --
     fi
-    env "$@" "$build/bench/bench_$name" $flags 2>&1 | grep -E '^(pair|ratio|memory|filled|created)' || true
+    env "$@" "$build/bench/bench_$name" $flags 2>&1 | grep -E '^(pair|ratio|memory|filled|created|check)' || true
 }
 flags="$*"
-run listview KAVRO_BENCH_PLOTS=2000000
+run listview KAVRO_BENCH_PLOTS=2000000 KAVRO_BENCH_SPECIES=2000000
 run services_filter KAVRO_BENCH_SPECIES=5000000
 run cross_table KAVRO_BENCH_SPECIES=2000000
 run list_selected_fields KAVRO_BENCH_SPECIES=2000000
 run species_analyses KAVRO_BENCH_RECORDS_PER_RELEVE=200
+run merge KAVRO_BENCH_MERGE_PLOTS=2000000 KAVRO_BENCH_MERGE_SOURCE_PLOTS=100000 KAVRO_BENCH_MERGE_RECORDS_PER_PLOT=1

@@ -4,7 +4,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
 #include <sqlite3.h>
+#include <unistd.h>
+#include <utility>
 
 namespace dao {
 
@@ -38,7 +45,8 @@ void Open(Handle& h, const QString& path, int flags, int busyMs)
     sqlite3_extended_result_codes(h.db, 1);
 }
 
-void Copy(const QString& source, const QString& target, int busyMs)
+// Through SQLite's online backup: pages as the engine reads them.
+void CopyOnline(const QString& source, const QString& target, int busyMs)
 {
     Handle src, dst;
     Open(src, source, SQLITE_OPEN_READONLY, busyMs);
@@ -55,6 +63,134 @@ void Copy(const QString& source, const QString& target, int busyMs)
             Fail(rc, QStringLiteral("The database is locked by another program that is writing to it."));
         Fail(rc, code != SQLITE_OK ? Message(dst.db, code) : QString::fromUtf8(sqlite3_errstr(rc)));
     }
+}
+
+// A statement's first value as a number; throws the engine's error.
+int64_t Number(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (rc != SQLITE_OK)
+        Fail(rc, Message(db, rc));
+    rc = sqlite3_step(st);
+    const int64_t value = rc == SQLITE_ROW ? sqlite3_column_int64(st, 0) : 0;
+    const int reset = sqlite3_reset(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW)
+        Fail(reset != SQLITE_OK ? reset : rc, Message(db, reset != SQLITE_OK ? reset : rc));
+    return value;
+}
+
+void Run(sqlite3* db, const char* sql)
+{
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        Fail(rc, Message(db, rc));
+}
+
+[[noreturn]] void FailLocked(int rc)
+{
+    Fail(rc, QStringLiteral("The database is locked by another program that is writing to it."));
+}
+
+[[noreturn]] void FailWrite(int err)
+{
+    if (err == ENOSPC || err == EFBIG || err == EDQUOT)
+        Fail(SQLITE_FULL, QString::fromUtf8(sqlite3_errstr(SQLITE_FULL)));
+    Fail(SQLITE_IOERR, QString::fromUtf8(sqlite3_errstr(SQLITE_IOERR)) + QStringLiteral(": ")
+                           + QString::fromLocal8Bit(std::strerror(err)));
+}
+
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// The pages of a database in the rollback journal's mode, copied as they lie in the file
+// within one read transaction of the source (no writer can commit or spill pages meanwhile),
+// read through the source connection's own file, so that no second descriptor of this
+// process opens or closes the file under the locks of its other connections. Returns the
+// copied page count and page size; false, with nothing written, where the source keeps
+// pages outside its file (a write-ahead log).
+bool CopyPages(const QString& source, const QString& target, int busyMs, int64_t& pages, int64_t& pageSize)
+{
+    Handle src;
+    Open(src, source, SQLITE_OPEN_READONLY, busyMs);
+    Run(src.db, "BEGIN");
+    int64_t schemaObjects = 0;
+    {
+        // The first read takes the shared lock, held until the end of the transaction.
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(src.db, "SELECT count(*) FROM sqlite_schema", -1, &st, nullptr);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(st);
+            schemaObjects = sqlite3_column_int64(st, 0);
+            rc = rc == SQLITE_ROW ? SQLITE_OK : sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+            FailLocked(rc);
+        if (rc != SQLITE_OK)
+            Fail(rc, Message(src.db, rc));
+    }
+    {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(src.db, "PRAGMA journal_mode", -1, &st, nullptr);
+        const bool wal = st && sqlite3_step(st) == SQLITE_ROW
+                         && qstricmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "wal") == 0;
+        sqlite3_finalize(st);
+        if (wal)
+            return false;
+    }
+    pageSize = Number(src.db, "PRAGMA page_size");
+    pages = Number(src.db, "PRAGMA page_count");
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(src.db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
+        || !file->pMethods)
+        return false;
+
+    Descriptor out;
+    out.fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (out.fd < 0)
+        Fail(SQLITE_CANTOPEN, QString::fromUtf8(sqlite3_errstr(SQLITE_CANTOPEN)) + QStringLiteral(": ")
+                                  + QString::fromLocal8Bit(std::strerror(errno)));
+    const int64_t total = pages * pageSize;
+    const int64_t blockPages = std::max<int64_t>(1, (int64_t(8) << 20) / pageSize);
+    const auto buffer = std::make_unique<char[]>(size_t(blockPages * pageSize));
+    for (int64_t at = 0; at < total;) {
+        const int n = int(std::min<int64_t>(blockPages * pageSize, total - at));
+        const int rc = file->pMethods->xRead(file, buffer.get(), n, at);
+        if (rc != SQLITE_OK)
+            Fail(rc, QString::fromUtf8(sqlite3_errstr(rc)));
+        for (int done = 0; done < n;) {
+            const ssize_t w = ::write(out.fd, buffer.get() + done, size_t(n - done));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0)
+                FailWrite(w < 0 ? errno : ENOSPC);
+            done += int(w);
+        }
+        at += n;
+    }
+    if (::fdatasync(out.fd) != 0)
+        FailWrite(errno);
+    const int fd = std::exchange(out.fd, -1);
+    if (::close(fd) != 0)
+        FailWrite(errno);
+    Run(src.db, "COMMIT");
+    // The copy is checked as a whole where it costs no second read of its pages: it opens
+    // as a database of the same size whose structure reads as the source's did.
+    Handle copy;
+    Open(copy, target, SQLITE_OPEN_READONLY, busyMs);
+    if (Number(copy.db, "PRAGMA page_count") != pages || Number(copy.db, "PRAGMA page_size") != pageSize
+        || Number(copy.db, "SELECT count(*) FROM sqlite_schema") != schemaObjects)
+        Fail(SQLITE_CORRUPT, QStringLiteral("The copy fails its check: it differs from the database in size "
+                                            "or structure."));
+    return true;
 }
 
 void Check(const QString& target, int busyMs)
@@ -85,8 +221,11 @@ void BackupDatabase(const QString& source, const QString& target, int busyMs)
     if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
         Fail(SQLITE_CANTOPEN, QStringLiteral("The file '%1' exists already.").arg(target));
     try {
-        Copy(source, target, busyMs);
-        Check(target, busyMs);
+        int64_t pages = 0, pageSize = 0;
+        if (!CopyPages(source, target, busyMs, pages, pageSize)) {
+            CopyOnline(source, target, busyMs);
+            Check(target, busyMs);
+        }
     } catch (...) {
         QFile::remove(target);
         QFile::remove(target + QStringLiteral("-journal"));

@@ -7,6 +7,7 @@
 #include "RecordsetForwardOnly.h"
 
 #include "ConnectionInt.h"
+#include "RecordsetKeysInt.h"
 #include "RecordsetRowidsInt.h"
 #include "SchemaInt.h"
 #include "DialectInt.h"
@@ -265,70 +266,7 @@ private:
     std::vector<size_t> m_at;   // the start of each row in m_bytes; kGone for none
 };
 
-// Row keys in chunks of a fixed size: the list grows without moving what it holds, so n keys
-// take 8n bytes (and one chunk's spare room) at every moment, where a doubling vector takes up
-// to three times that while it grows and shrinks. The first chunk grows as a vector, so a small
-// set stays small.
-class KeyList {
-public:
-    size_t size() const { return m_size; }
-    bool empty() const { return m_size == 0; }
-    int64_t operator[](size_t i) const { return m_chunks[i >> kShift][i & kMask]; }
-    void push_back(int64_t key)
-    {
-        if ((m_size >> kShift) == m_chunks.size()) {
-            m_chunks.emplace_back();
-            if (m_chunks.size() > 1)
-                m_chunks.back().reserve(kChunk);
-        }
-        m_chunks.back().push_back(key);
-        ++m_size;
-    }
-    // Gives back what the last chunk holds in spare.
-    void Compact()
-    {
-        if (!m_chunks.empty())
-            m_chunks.back().shrink_to_fit();
-    }
-    void clear()
-    {
-        std::vector<std::vector<int64_t>>().swap(m_chunks);
-        m_size = 0;
-    }
-    // The first index from start on, in direction (+1 or -1), whose key passes test; -1 for
-    // none. Each chunk is searched as one array.
-    template <class Test>
-    long Search(long start, int direction, const Test& test) const
-    {
-        const long n = long(m_size);
-        for (long i = start; i >= 0 && i < n;) {
-            const std::vector<int64_t>& c = m_chunks[size_t(i) >> kShift];
-            const long base = long((size_t(i) >> kShift) << kShift);
-            const int64_t* k = c.data();
-            if (direction > 0) {
-                const int64_t* end = k + c.size();
-                const int64_t* hit = std::find_if(k + (i - base), end, test);
-                if (hit != end)
-                    return base + long(hit - k);
-                i = base + long(c.size());
-            } else {
-                const auto rend = std::make_reverse_iterator(k);
-                const auto hit = std::find_if(std::make_reverse_iterator(k + (i - base) + 1), rend, test);
-                if (hit != rend)
-                    return base + long(hit.base() - k) - 1;
-                i = base - 1;
-            }
-        }
-        return -1;
-    }
-
-private:
-    static constexpr size_t kShift = 16;
-    static constexpr size_t kChunk = size_t(1) << kShift;
-    static constexpr size_t kMask = kChunk - 1;
-    std::vector<std::vector<int64_t>> m_chunks;
-    size_t m_size = 0;
-};
+using detail::KeyList;
 
 // A set of rowids to test keys against: a bitmap where they lie close together (one bit a
 // rowid of their span, no more than the list's 64 bits a key), else the list itself.
@@ -480,6 +418,11 @@ struct Recordset::Impl {
     mutable QHash<QString, QString> plans;   // see PlanOf
     KeyList keys;                  // rowids, or row numbers of `rows`
     std::vector<size_t> deleted;   // sorted indexes into keys
+    // While the keys of a large ordered set after its first ones are still being read: the
+    // reader, the order it walks and the number of the set's records.
+    std::unique_ptr<detail::KeyReader> reader;
+    detail::KeyOrder readerOrder;
+    long announced = 0;
     uint64_t generation = 0;
 
     long pos = -1;                 // -1 before the first; keys.size() after the last
@@ -510,7 +453,21 @@ struct Recordset::Impl {
     detail::Connection& Conn() const { return db->Conn(); }
     sqlite3* Handle() const { return db->Handle(); }
     long Size() const { return long(keys.size()); }
-    long Count() const { return long(keys.size() - deleted.size()); }
+    long Count() const { return (reader ? announced : long(keys.size())) - long(deleted.size()); }
+    // All keys read: waits for a reader still at work (what it leaves, the set reads itself).
+    void Complete() const
+    {
+        if (reader)
+            const_cast<Impl*>(this)->CompleteKeys();
+    }
+    // Whether the set has a record at index idx, its keys read that far.
+    bool Has(long idx) const
+    {
+        if (size_t(idx) < keys.size())
+            return true;
+        Complete();
+        return size_t(idx) < keys.size();
+    }
     bool IsDeleted(size_t idx) const { return std::binary_search(deleted.begin(), deleted.end(), idx); }
     long PositionOf(size_t idx) const
     {
@@ -997,6 +954,7 @@ struct Recordset::Impl {
     }
     void SetEOF()
     {
+        Complete();
         pos = Size();
         curValid = false;
         curDeleted = false;
@@ -1006,7 +964,7 @@ struct Recordset::Impl {
     // `direction` (0: fails).
     void GoTo(long idx, int direction, bool fresh = false)
     {
-        while (idx >= 0 && idx < Size()) {
+        while (idx >= 0 && Has(idx)) {
             if (!IsDeleted(size_t(idx))) {
                 if (Load(size_t(idx), fresh)) {
                     pos = idx;
@@ -1069,6 +1027,8 @@ struct Recordset::Impl {
     };
 
     void RunKeys();
+    bool StartKeysInBackground();
+    void CompleteKeys();
     void ReadKeys(sqlite3_stmt* whole);
     bool ReadKeysInTwoPasses(sqlite3_stmt* whole);
     void ReadAllKeys(sqlite3_stmt* whole);
@@ -1246,6 +1206,7 @@ QString Recordset::Impl::KeyWhere(const QString& where) const
 
 void Recordset::Impl::RunKeys()
 {
+    reader.reset();
     keys.clear();
     deleted.clear();
     ClearRows();
@@ -1276,7 +1237,8 @@ void Recordset::Impl::RunKeys()
         sqlite3_stmt* whole = (*prepared)->Handle();
         if (keyWhere.isEmpty() && keyOrder.isEmpty())
             ReadAllKeys(whole);
-        else if (keyWhere.isEmpty() || keyOrder.isEmpty() || !ReadKeysInTwoPasses(whole))
+        else if (keyWhere.isEmpty() && StartKeysInBackground()) {
+        } else if (keyWhere.isEmpty() || keyOrder.isEmpty() || !ReadKeysInTwoPasses(whole))
             ReadKeys(whole);
         // The statement has let its sorter go: the list keeps only what it holds, which leaves
         // the room a walk's blocks take.
@@ -1314,6 +1276,109 @@ void Recordset::Impl::RunKeys()
     lastModified = 0;
     if (!keys.empty())
         GoTo(0, +1);
+}
+
+// The keys of a large table's set without filter, whose order is a list of its columns
+// (ascending) that an index gives: the first keys and the count at once, in one read
+// transaction, the rest by a reader in the background (see detail::KeyReader). False, with
+// nothing read, where the set is not such a set, the table is smaller or this connection is
+// inside a transaction (the reader would not see what it changed).
+bool Recordset::Impl::StartKeysInBackground()
+{
+    const detail::KeyReadSizes& sizes = detail::KeyReadTuning();
+    if (!sqlite3_get_autocommit(Handle()) || Conn().exclusive || Conn().path.isEmpty())
+        return false;
+    detail::KeyOrder order;
+    order.table = Bracket(table);
+    order.orderBy = keyOrder;
+    for (QString term : keyOrder.split(QLatin1Char(','))) {
+        term = term.trimmed();
+        if (term.endsWith(QLatin1String(" ASC"), Qt::CaseInsensitive))
+            term = term.left(term.size() - 4).trimmed();
+        // A column by its name, bare or in brackets.
+        const bool bracketed = term.startsWith(QLatin1Char('[')) && term.endsWith(QLatin1Char(']'));
+        const QString name = bracketed ? term.mid(1, term.size() - 2) : term;
+        const bool plain = std::all_of(name.begin(), name.end(), [bracketed](QChar ch) {
+            return bracketed ? ch != QLatin1Char('[') && ch != QLatin1Char(']')
+                             : ch.isLetterOrNumber() || ch == QLatin1Char('_');
+        });
+        const detail::ColumnMeta* c = plain && !name.isEmpty() ? meta.Find(name) : nullptr;
+        if (!c)
+            return false;
+        order.columns << Bracket(c->name);
+    }
+    {
+        auto range = Prepared(QStringLiteral("SELECT (SELECT min(rowid) FROM %1),(SELECT max(rowid) FROM %1)").arg(order.table));
+        if (!range->Step() || uint64_t(range->Int64(1)) - uint64_t(range->Int64(0)) < sizes.backgroundRows)
+            return false;
+    }
+    const QString afterPlan = PlanOf(order.AfterSql());
+    const QString orderPlan = PlanOf(QStringLiteral("SELECT rowid FROM ") + order.table + QStringLiteral(" ORDER BY ")
+                                     + keyOrder + QStringLiteral(",rowid"));
+    if (afterPlan.isEmpty() || orderPlan.isEmpty() || afterPlan.contains(QLatin1String("TEMP B-TREE"))
+        || orderPlan.contains(QLatin1String("TEMP B-TREE")) || !afterPlan.contains(QLatin1String("SEARCH")))
+        return false;
+    ReadTransaction transaction(*this);
+    int64_t count = 0;
+    {
+        auto st = Prepared(QStringLiteral("SELECT count(*) FROM ") + order.table);
+        count = st->Step() ? int64_t(st->Int64(0)) : 0;
+    }
+    if (count < int64_t(sizes.backgroundRows))
+        return false;
+    detail::KeyBoundary boundary;
+    {
+        auto lease = Prepared(order.FirstSql());
+        sqlite3_stmt* st = lease->Handle();
+        sqlite3_bind_int64(st, 1, int64_t(std::max<size_t>(1, sizes.first)));
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            keys.push_back(sqlite3_column_int64(st, 0));
+            if (keys.size() == std::max<size_t>(1, sizes.first))
+                boundary.Take(st, int(order.columns.size()));
+        }
+        if (rc != SQLITE_DONE) {
+            keys.clear();
+            detail::ThrowLast(Handle(), sqlite3_reset(st));
+        }
+    }
+    const uint32_t counter = detail::ChangeCounter(Handle());
+    transaction.End();
+    if (boundary.empty() || int64_t(keys.size()) >= count)
+        return true;
+    announced = long(count);
+    readerOrder = order;
+    reader = std::make_unique<detail::KeyReader>(Conn().path, order, keys, std::move(boundary), counter);
+    return true;
+}
+
+// Takes over what the reader read; where it stopped early (the file changed, or it failed),
+// reads the rest after its boundary, in the file's state now, leaving out keys listed
+// already.
+void Recordset::Impl::CompleteKeys()
+{
+    detail::KeyReader::Result result = reader->Finish();
+    reader.reset();
+    keys = std::move(result.keys);
+    if (!result.complete) {
+        KeyList rest;
+        {
+            ReadTransaction transaction(*this);
+            detail::ReadKeysAfter(Handle(), readerOrder, result.boundary, rest, 0);
+            transaction.End();
+        }
+        if (!rest.empty()) {
+            std::vector<int64_t> listed;
+            listed.reserve(keys.size());
+            for (size_t i = 0; i < keys.size(); ++i)
+                listed.push_back(keys[i]);
+            std::sort(listed.begin(), listed.end());
+            for (size_t i = 0; i < rest.size(); ++i)
+                if (!std::binary_search(listed.begin(), listed.end(), rest[i]))
+                    keys.push_back(rest[i]);
+        }
+    }
+    keys.Compact();
 }
 
 // The rowids of the statement's rows into keys.
@@ -1546,6 +1611,7 @@ void Recordset::Open(int type, const QString& sql, int options)
         d.RunKeys();
         d.open = true;
     } catch (...) {
+        d.reader.reset();
         d.ForgetBlock();
         d.writeSql.clear();
         d.described.reset();
@@ -1564,6 +1630,7 @@ void Recordset::Close()
     if (!d.open && !d.ownDb)
         return;
     d.editMode = dbEditNone;
+    d.reader.reset();
     d.ForgetBlock();
     d.block.Release();
     d.writeSql.clear();
@@ -1616,6 +1683,7 @@ void Recordset::MoveLast()
     d.CancelEdit();
     if (d.Count() == 0)
         throw NoCurrentRecord();
+    d.Complete();
     d.GoTo(d.Size() - 1, -1);
 }
 
@@ -1731,7 +1799,7 @@ void Recordset::SetBookmark(Bookmark bookmark)
     const uint64_t raw = uint64_t(bookmark);
     const uint64_t idx1 = raw & ((uint64_t(1) << kBookmarkShift) - 1);
     if (bookmark <= 0 || (raw >> kBookmarkShift) != d.generation || idx1 == 0
-        || idx1 > uint64_t(d.Size()) || d.IsDeleted(size_t(idx1 - 1)))
+        || !d.Has(long(idx1 - 1)) || d.IsDeleted(size_t(idx1 - 1)))
         throw Error(kErrInvalidBookmark, QStringLiteral("Not a valid bookmark."));
     d.CancelEdit();
     try {
@@ -1775,12 +1843,17 @@ bool Recordset::Impl::Find(const QString& criterion, long start, int direction)
             return false;
         const auto [minIt, maxIt] = std::minmax_element(matches.begin(), matches.end());
         const int64_t lo = *minIt, hi = *maxIt;
-        // The first listed match from start on that is not deleted.
+        // The first listed match from start on that is not deleted. While the keys are still
+        // being read, a match among those read is the first; the others wait for the rest.
         const auto search = [&](const auto& test) {
-            long i = start;
-            while ((i = keys.Search(i, direction, test)) >= 0 && IsDeleted(size_t(i)))
-                i += direction;
-            return i;
+            for (;;) {
+                long i = start;
+                while ((i = keys.Search(i, direction, test)) >= 0 && IsDeleted(size_t(i)))
+                    i += direction;
+                if (i >= 0 || !reader)
+                    return i;
+                Complete();
+            }
         };
         if (matches.size() == 1) {
             const int64_t m = matches.front();
@@ -1831,6 +1904,7 @@ bool Recordset::Impl::Find(const QString& criterion, long start, int direction)
 bool Recordset::FindFirst(const QString& criterion) { return m_impl->Find(criterion, 0, +1); }
 bool Recordset::FindLast(const QString& criterion)
 {
+    m_impl->Complete();
     return m_impl->Find(criterion, m_impl->Size() - 1, -1);
 }
 bool Recordset::FindNext(const QString& criterion)
@@ -1841,6 +1915,7 @@ bool Recordset::FindNext(const QString& criterion)
 bool Recordset::FindPrev(const QString& criterion)
 {
     const Impl& d = *m_impl;
+    d.Complete();
     return m_impl->Find(criterion, d.pos >= d.Size() ? d.Size() - 1 : d.pos - 1, -1);
 }
 
@@ -1859,6 +1934,8 @@ void Recordset::AddNew()
     Impl& d = *m_impl;
     d.RequireUpdatable();
     d.CancelEdit();
+    // The new record's key follows all others.
+    d.Complete();
     d.editMode = dbEditAdd;
     d.editValues.assign(d.cols.size(), Value::Null());
     d.setFlags.assign(d.cols.size(), 0);

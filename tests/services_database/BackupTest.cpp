@@ -171,3 +171,30 @@ TEST_F(BackupTest, ABackupThatCannotBeWrittenStopsTheCommand)
     EXPECT_EQ(Rows("SELECT [Country] FROM [Countries] WHERE [Country]='Peru'"), QStringList{"Peru"});
     EXPECT_TRUE(Leftovers().isEmpty());
 }
+
+TEST_F(BackupTest, TheBackupIsTheFileAsCommittedAndALogKeptApartReachesItToo)
+{
+    AddPlot("P1");
+    // Nothing writes: the backup is the file, byte for byte.
+    ASSERT_TRUE(CCommonFunctions::CreateBackupCopy(Path()));
+    QFile original(Path()), backup(BackupPath());
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(original.readAll() == backup.readAll());
+    backup.close();
+    ASSERT_TRUE(QFile::remove(BackupPath()));
+
+    // Another connection's write-ahead log holds a commit that is not in the file yet.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(Path().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                                  "INSERT INTO Plots (PlotNumber) VALUES ('P2');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_TRUE(CCommonFunctions::CreateBackupCopy(Path()));
+    EXPECT_TRUE(host->Texts().isEmpty());
+    sqlite3_close(other);
+    EXPECT_EQ(IntegrityOf(BackupPath()), "ok");
+    EXPECT_EQ(RowsOf(BackupPath(), "SELECT [PlotNumber] FROM [Plots] ORDER BY [PlotNumber]"),
+              (QStringList{"P1", "P2"}));
+}
