@@ -39,6 +39,11 @@ struct Connection {
     // Inside the open transaction, the rule triggers of changed tables wait for the next
     // write of rows or the commit (Database::DeferTriggers).
     bool triggersDeferred = false;
+    // The engine's count of changes committed by other connections (PRAGMA data_version) and
+    // the pager's count of any change of the file (ours included) it was read at; while the
+    // pager's count stays, so does the other (see ForeignVersion).
+    int64_t foreignVersion = -1;
+    uint32_t pagerVersion = 0;
 };
 
 // A stamp of the connection's data: equal stamps mean no row was changed, added, removed
@@ -67,6 +72,14 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 FileStamp FileStampOf(Connection& c);
+
+// The count of changes that other connections (other programs on the file) committed, as of
+// the read transaction the caller holds open (a statement between its steps, or a
+// transaction that has read): rows read in it carry this count. Costs no statement while
+// nothing changed the file.
+int64_t ForeignVersion(Connection& c);
+// The same, read from the file now: it takes the read lock of the open transaction itself.
+int64_t ForeignVersionNow(Connection& c);
 
 // Implemented by the structure code.
 // Creates the metadata tables in a new, empty database.
