@@ -196,6 +196,8 @@ bool CUpdatePanelFormView::CreateMissingReleves(dao::Recordset& set, dao::Databa
 
 void CUpdatePanelFormView::OnUpdateDatabase()
 {
+    if (!update::UpdatableOrRefuse(dao::CurrentDatabasePath()))
+        return;
     if (ui::Message(QStringLiteral("The database will be updated.\n\nAre you sure you want this?\n"),
                     ui::Buttons::YesNo, ui::Icon::None, QStringLiteral("Are you sure...?"))
         != ui::Answer::Yes)

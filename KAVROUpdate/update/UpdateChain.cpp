@@ -204,6 +204,16 @@ bool MakeBackupCopy(const QString& path, QString& backupPath)
     return CCommonFunctions::MakeBackupFile(2, path, backupPath);
 }
 
+bool UpdatableOrRefuse(const QString& path)
+{
+    if (dao::MayWrite(path))
+        return true;
+    Show(QStringLiteral("The database\n'") + QDir::toNativeSeparators(path)
+         + QStringLiteral("'\nis read-only: you may not change this file, so it cannot be updated.\n"
+                          "The database is left as it is."));
+    return false;
+}
+
 ChainResult runUpdateChain(const QString& path, Progress& progress,
                            const std::vector<ChainStep>& steps, const BackupFunction& backup)
 {
@@ -246,6 +256,10 @@ ChainResult runUpdateChain(const QString& path, Progress& progress,
             return result;
         }
 
+    if (!UpdatableOrRefuse(path)) {
+        result.outcome = ChainResult::Outcome::ReadOnly;
+        return result;
+    }
     progress.Set(QStringLiteral("..a backup file is being created.."));
     if (!backup(path, result.backupPath)) {
         result.outcome = ChainResult::Outcome::NoBackup;

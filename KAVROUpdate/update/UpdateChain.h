@@ -44,6 +44,7 @@ struct ChainResult {
         Current,
         UnknownFormat,    // no step starts from the version
         Incomplete,       // a step on the way is not built yet
+        ReadOnly,         // the user may not change the file
         NoBackup,
         StepFailed,
         Done,
@@ -59,6 +60,10 @@ struct ChainResult {
 using BackupFunction = std::function<bool(const QString& path, QString& backupPath)>;
 // The numbered copy beside the database ("<name>Backup<n>.<extension>").
 bool MakeBackupCopy(const QString& path, QString& backupPath);
+
+// False, with a message, when the user may not change the file at the path: it cannot be
+// updated.
+bool UpdatableOrRefuse(const QString& path);
 
 // Runs the chain on the database at the path and shows its messages.
 ChainResult runUpdateChain(const QString& path, Progress& progress,

@@ -46,6 +46,12 @@ struct Connection {
     bool transEnded = false;
     int endedNumber = 0;          // that error, once the failing statement has reported it
     QString endedDescription;
+
+    // The engine's count of changes committed by other connections (PRAGMA data_version) and
+    // the pager's count of any change of the file (ours included) it was read at; while the
+    // pager's count stays, so does the other (see ForeignVersion).
+    int64_t foreignVersion = -1;
+    uint32_t pagerVersion = 0;
 };
 
 // The connection of a handle that Database opened; nullptr for any other handle.
@@ -82,6 +88,14 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 FileStamp FileStampOf(Connection& c);
+
+// The count of changes that other connections (other programs on the file) committed, as of
+// the read transaction the caller holds open (a statement between its steps, or a
+// transaction that has read): rows read in it carry this count. Costs no statement while
+// nothing changed the file.
+int64_t ForeignVersion(Connection& c);
+// The same, read from the file now: it takes the read lock of the open transaction itself.
+int64_t ForeignVersionNow(Connection& c);
 
 // Implemented by the structure code.
 // Creates the metadata tables in a new, empty database.

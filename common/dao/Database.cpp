@@ -17,6 +17,9 @@
 #include <sqlite3.h>
 #include <unordered_map>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace dao {
 
 namespace {
@@ -117,14 +120,15 @@ detail::Connection* NewConnection(const QString& abs, bool create, bool exclusiv
     c->serial = ++serials;
     c->path = abs;
     c->exclusive = exclusive;
+    // A file the user may not change is opened read-only, so nothing writes it.
+    c->readOnly = !create && !MayWrite(abs);
     detail::AcquireLock(*c, exclusive);   // throws kErrInUse
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+    int flags = (c->readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     if (create)
         flags |= SQLITE_OPEN_CREATE;
     const QByteArray utf8 = abs.toUtf8();
     int rc = sqlite3_open_v2(utf8.constData(), &c->db, flags, nullptr);
-    if (rc != SQLITE_OK && !create) {
-        // A file we may not write is opened read-only.
+    if (rc != SQLITE_OK && !create && !c->readOnly) {
         sqlite3_close_v2(c->db);
         c->db = nullptr;
         rc = sqlite3_open_v2(utf8.constData(), &c->db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
@@ -134,6 +138,9 @@ detail::Connection* NewConnection(const QString& abs, bool create, bool exclusiv
     try {
         if (rc != SQLITE_OK)
             detail::ThrowLast(c->db, rc);
+        // The engine opens a file it cannot write read-only by itself.
+        if (sqlite3_db_readonly(c->db, "main") == 1)
+            c->readOnly = true;
         Configure(*c);
         if (create) {
             detail::CreateMetadata(*c);
@@ -224,6 +231,30 @@ FileStamp FileStampOf(Connection& c)
     return stamp;
 }
 
+int64_t ForeignVersionNow(Connection& c)
+{
+    {
+        auto st = c.statements.Acquire(c.db, QStringLiteral("PRAGMA data_version"));
+        c.foreignVersion = st->Step() ? int64_t(st->Int64(0)) : -1;
+    }
+    unsigned int pager = 0;
+    c.pagerVersion = sqlite3_file_control(c.db, "main", SQLITE_FCNTL_DATA_VERSION, &pager) == SQLITE_OK
+                         ? pager
+                         : 0;
+    return c.foreignVersion;
+}
+
+int64_t ForeignVersion(Connection& c)
+{
+    // The pager's count is current while a read transaction is open; it moves with every
+    // change of the file, so an unchanged count means an unchanged foreign count.
+    unsigned int pager = 0;
+    if (c.foreignVersion < 0 || sqlite3_file_control(c.db, "main", SQLITE_FCNTL_DATA_VERSION, &pager) != SQLITE_OK
+        || pager == 0 || pager != c.pagerVersion)
+        return ForeignVersionNow(c);
+    return c.foreignVersion;
+}
+
 void OptimizeIfChanged(Connection& c)
 {
     if (!c.db || c.readOnly)
@@ -254,6 +285,19 @@ void OptimizeIfChanged(Connection& c)
 }
 
 } // namespace detail
+
+bool MayWrite(const QString& path)
+{
+    const QFileInfo info(path);
+    const QByteArray file = QFile::encodeName(info.absoluteFilePath());
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    struct stat fileStat {}, folderStat {};
+    if (::stat(file.constData(), &fileStat) != 0 || ::stat(folder.constData(), &folderStat) != 0)
+        return false;
+    constexpr mode_t anyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+    return (fileStat.st_mode & anyWrite) && (folderStat.st_mode & anyWrite)
+           && ::access(file.constData(), W_OK) == 0 && ::access(folder.constData(), W_OK) == 0;
+}
 
 QString CurrentDatabasePath() { return CurrentPath(); }
 void SetCurrentDatabasePath(const QString& path) { CurrentPath() = path; }

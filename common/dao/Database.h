@@ -24,6 +24,11 @@ QString CurrentDatabasePath();
 void SetCurrentDatabasePath(const QString& path);
 inline constexpr const char* kNoDatabase = "no database";
 
+// Whether the user may change the existing file at the path: the file and its folder (which
+// takes the journal of every change) are writable, and neither is marked read-only (a mode
+// without write permission holds for the administrator too). Other files open read-only.
+bool MayWrite(const QString& path);
+
 namespace detail { struct Connection; }
 
 class Database {
@@ -35,7 +40,8 @@ public:
 
     // Opens an existing database file of this system. Never creates a file. Fails with
     // kErrCannotOpen (no such file), kErrNotDatabase (not a database of ours) or kErrInUse
-    // (exclusive wanted while another connection holds the file, or held exclusively).
+    // (exclusive wanted while another connection holds the file, or held exclusively). A file
+    // the user may not change (MayWrite) opens read-only and is never written.
     void Open(const QString& path, bool exclusive = false, bool readOnly = false);
     // Creates a new, empty database file; fails when the file exists.
     void Create(const QString& path);

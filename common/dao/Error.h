@@ -38,6 +38,7 @@ enum ErrorNumber : int {
     kErrResourceExceeded = 3035,    // system resource exceeded
     kErrConversion = 3421,          // data type conversion error
     kErrRecordDeleted = 3167,       // record is deleted
+    kErrWriteConflict = 3197,       // the record was changed by another program since it was read
     kErrDatabaseExists = 3204,      // database already exists
     kErrNoTransaction = 3034,       // commit or rollback without BeginTrans
     kErrCannotExecuteSelect = 3065, // Execute of a SELECT

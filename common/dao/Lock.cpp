@@ -28,9 +28,12 @@ void AcquireLock(Connection& c, bool exclusive)
     // The file may be removed by the last holder between our open and our flock; then the
     // lock is on a name no longer in the folder, and we try again.
     for (int attempt = 0; attempt < 20; ++attempt) {
-        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        // A read-only file gets nothing made beside it: it joins a lock that is there.
+        const int fd = c.readOnly ? ::open(path.constData(), O_RDONLY | O_CLOEXEC)
+                                  : ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (fd < 0) {
-            if (exclusive)
+            // Without a lock file nobody holds the file.
+            if (exclusive && !(c.readOnly && errno == ENOENT))
                 throw Error(kErrInUse, QStringLiteral("Could not lock '%1' for exclusive use.")
                                            .arg(c.path));
             c.lockFd = -1;
@@ -56,8 +59,8 @@ void ReleaseLock(Connection& c)
 {
     if (c.lockFd < 0)
         return;
-    // The last holder removes the lock file.
-    if (::flock(c.lockFd, LOCK_EX | LOCK_NB) == 0)
+    // The last holder removes the lock file; a read-only one leaves the folder as it is.
+    if (!c.readOnly && ::flock(c.lockFd, LOCK_EX | LOCK_NB) == 0)
         ::unlink(LockPath(c).constData());
     ::close(c.lockFd);
     c.lockFd = -1;

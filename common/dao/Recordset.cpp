@@ -440,6 +440,8 @@ struct Recordset::Impl {
     PackedRows block;
     size_t blockFirst = 0;
     detail::DataStamp blockStamp;
+    int64_t blockVersion = -1;     // the count of other programs' changes the block was read at
+    int64_t curVersion = -1;       // the same of the current record's values
     size_t blockSize = 1;          // the size of the next block of a walk
 
     int editMode = dbEditNone;
@@ -789,6 +791,7 @@ struct Recordset::Impl {
     {
         curRows = &block;
         curRow = k;
+        curVersion = blockVersion;
     }
 
     // Fetches the rows of keys[first ... first + n - 1] in the order of their keys, within one
@@ -807,6 +810,8 @@ struct Recordset::Impl {
         const int rc = n < kKeysPerStatement ? FetchKeyByKey(order)
                        : joinSql.isEmpty()     ? FetchByChunks(order)
                                                : FetchByJoin(order);
+        if (rc == SQLITE_DONE || rc == SQLITE_ROW)
+            blockVersion = detail::ForeignVersion(Conn());
         transaction.End();
         if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
             ForgetBlock();
@@ -931,8 +936,10 @@ struct Recordset::Impl {
         Cur();
         block.Reset(1);
         const int rc = sqlite3_step(st);
-        if (rc == SQLITE_ROW)
+        if (rc == SQLITE_ROW) {
             PackRow(st, 0, 0);
+            blockVersion = detail::ForeignVersion(Conn());   // while the row's read is open
+        }
         const int reset = sqlite3_reset(st);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
             ForgetBlock();
@@ -1025,6 +1032,40 @@ struct Recordset::Impl {
         const Impl& m_d;
         bool m_own;
     };
+
+    // The write of an edit or a delete, in one transaction with the test that the stored row
+    // is unchanged: the caller's transaction where one is open, else one of its own, begun
+    // with the write lock so that no other program commits in between.
+    class WriteTransaction {
+    public:
+        explicit WriteTransaction(const Impl& d) : m_d(d), m_own(sqlite3_get_autocommit(d.Handle()) != 0)
+        {
+            if (m_own)
+                m_d.Prepared(QStringLiteral("BEGIN IMMEDIATE"))->Step();
+        }
+        ~WriteTransaction()
+        {
+            if (m_own && sqlite3_get_autocommit(m_d.Handle()) == 0) {
+                try {
+                    m_d.Prepared(QStringLiteral("ROLLBACK"))->Step();
+                } catch (const Error&) {
+                }
+            }
+        }
+        WriteTransaction(const WriteTransaction&) = delete;
+        WriteTransaction& operator=(const WriteTransaction&) = delete;
+        void Commit()
+        {
+            if (m_own && sqlite3_get_autocommit(m_d.Handle()) == 0)
+                m_d.Prepared(QStringLiteral("COMMIT"))->Step();
+            m_own = false;
+        }
+
+    private:
+        const Impl& m_d;
+        bool m_own;
+    };
+    bool RequireUnchanged(bool deleting);
 
     void RunKeys();
     bool StartKeysInBackground();
@@ -2054,6 +2095,12 @@ void Recordset::Impl::Write()
         signature += QChar(char16_t(i + 1));
     if (editMode == dbEditInProgress && values.empty())
         return;
+    std::optional<WriteTransaction> transaction;
+    if (editMode == dbEditInProgress) {
+        transaction.emplace(*this);
+        if (!RequireUnchanged(false))
+            throw RecordDeleted();
+    }
     QString& sql = writeSql[signature];
     if (sql.isEmpty()) {
         if (editMode == dbEditAdd) {
@@ -2103,8 +2150,73 @@ void Recordset::Impl::Write()
             curDeleted = true;
             throw RecordDeleted();
         }
+        transaction->Commit();
         lastModified = BookmarkOf(size_t(pos));
     }
+}
+
+namespace {
+
+Error WriteConflict(bool deleting)
+{
+    return Error(kErrWriteConflict,
+                 deleting ? QStringLiteral("The record was changed by another user or program after it was "
+                                           "read: it was not deleted.")
+                          : QStringLiteral("The record was changed by another user or program after it was "
+                                           "read: your changes were not saved. Saving again stores them over "
+                                           "the other changes."));
+}
+
+} // namespace
+
+bool Recordset::Impl::RequireUnchanged(bool deleting)
+{
+    // The program's own sets share one connection and see each other's writes at their next
+    // read; only a change that another program committed since the read conflicts.
+    const int64_t now = detail::ForeignVersionNow(Conn());
+    if (now >= 0 && now == curVersion)
+        return true;
+    std::vector<Value> stored(cols.size());
+    {
+        auto lease = Prepared(fetchSql);
+        sqlite3_stmt* st = lease->Handle();
+        sqlite3_bind_int64(st, 1, keys[size_t(pos)]);
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            PackedRows row;
+            row.Reset(1);
+            row.Begin(0);
+            for (size_t i = 0; i < cols.size(); ++i)
+                ConvertColumn(st, int(i), cols[i], row);
+            row.Unpack(0, stored);
+        }
+        const int reset = sqlite3_reset(st);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            detail::ThrowLast(Handle(), reset != SQLITE_OK ? reset : rc);
+        if (rc != SQLITE_ROW) {
+            MarkDeleted(size_t(pos));
+            curDeleted = true;
+            return false;
+        }
+    }
+    if (stored == Cur()) {
+        curVersion = now;
+        return true;
+    }
+    // The stored row becomes the record's values; an edit in progress stays on top of it, so
+    // that a second Update stores it over the other program's change.
+    ForgetBlock();
+    cur = std::move(stored);
+    curRow = kNoRow;
+    curVersion = now;
+    if (editMode == dbEditInProgress) {
+        for (size_t i = 0; i < cols.size(); ++i)
+            if (!setFlags[i])
+                editValues[i] = cur[i];
+    } else {
+        LoadMembers();
+    }
+    throw WriteConflict(deleting);
 }
 
 void Recordset::Update()
@@ -2144,11 +2256,13 @@ void Recordset::Delete()
     d.RequireCurrent();
     d.CancelEdit();
     detail::FlushTriggers(d.Conn());
-    {
+    Impl::WriteTransaction transaction(d);
+    if (d.RequireUnchanged(true)) {
         auto st = d.Prepared(QStringLiteral("DELETE FROM ") + Bracket(d.table) + QStringLiteral(" WHERE rowid=?"));
         st->BindInt64(1, d.keys[size_t(d.pos)]);
         st->Step();
     }
+    transaction.Commit();
     d.MarkDeleted(size_t(d.pos));
     d.curDeleted = true;
 }

@@ -293,3 +293,19 @@ TEST_F(ChainTest, AFailingStepIsUndoneAndReported)
         EXPECT_EQ(shown.last(), "..update from 20200110 to 20200811..");
     }
 }
+
+TEST_F(ChainTest, AFileTheUserMayNotChangeIsRefusedBeforeTheBackup)
+{
+    SetMark(t.Path(), "20191228");
+    QFile::setPermissions(t.Path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const update::ChainResult r = Run(t.Path(), Steps(AddsALiteratureRow, DoesNothing));
+    QFile::setPermissions(t.Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    EXPECT_EQ(r.outcome, Outcome::ReadOnly);
+    EXPECT_EQ(host->Texts(), QStringList{"The database\n'" + t.Path()
+                                         + "'\nis read-only: you may not change this file, so it cannot be "
+                                           "updated.\nThe database is left as it is."});
+    EXPECT_TRUE(r.backupPath.isEmpty());
+    EXPECT_TRUE(update::LatestBackup(t.Path()).isEmpty());
+    EXPECT_TRUE(seen.marks.isEmpty());
+    EXPECT_EQ(Mark(t.Path()), "20191228");
+}

@@ -1,0 +1,39 @@
+// The program on a database file that another program changes at the same time.
+#include "plots/PlotsFormFixture.h"
+
+
+#include <sqlite3.h>
+
+using namespace plotstest;
+
+namespace {
+
+// Another program on the file: a connection of its own, outside the program's layer.
+void OtherProgramRuns(const QString& sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(dao::CurrentDatabasePath().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close_v2(db);
+}
+
+} // namespace
+
+TEST_F(PlotsFormTest, ASaveOverAnotherProgramsChangeIsRefusedAndTheFormKeepsTheEdits)
+{
+    const QString where = QStringLiteral("[ID]=%1").arg(view->PlotsSet()->m_ID);
+    OtherProgramRuns("UPDATE Plots SET Locality='theirs' WHERE " + where);
+    Type(CPlotsFormView::IDC_LOCALITY, "mine");
+    EXPECT_FALSE(view->OnSaveRecord());
+    EXPECT_TRUE(host->LastText().startsWith("Error 382728\nThe record was changed by another user or program"))
+        << host->LastText().toStdString();
+    EXPECT_EQ(TextOf("SELECT [Locality] FROM [Plots] WHERE " + where), "theirs");
+    EXPECT_TRUE(view->IsFormModified());
+    EXPECT_EQ(Shown(CPlotsFormView::IDC_LOCALITY), "mine");
+    // Saved again after that look, the edits are stored.
+    host->ClearMessages();
+    EXPECT_TRUE(view->OnSaveRecord()) << host->Texts().join("|").toStdString();
+    EXPECT_EQ(TextOf("SELECT [Locality] FROM [Plots] WHERE " + where), "mine");
+    EXPECT_FALSE(view->IsFormModified());
+}
