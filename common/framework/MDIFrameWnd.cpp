@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -81,9 +82,14 @@ CMDIFrameWnd::CMDIFrameWnd(QWidget* parent) : QMainWindow(parent)
 {
     m_mdiArea = new QMdiArea(this);
     setCentralWidget(m_mdiArea);
-    connect(m_mdiArea, &QMdiArea::subWindowActivated, this,
-            [this](QMdiSubWindow*) { RecalcActiveView(); });
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) {
+        if (m_followDepth == 0)
+            RecalcActiveView();
+    });
     connect(qApp, &QApplication::focusChanged, this, &CMDIFrameWnd::OnFocusChanged);
+    // A key that a menu shows reaches its command from every field, before the field's
+    // own binding of the key (Ctrl+U deletes a line edit's text, for one).
+    qApp->installEventFilter(this);
     // Toolbar buttons follow their commands' state; the cost is one route walk per
     // button every tick, small against a repaint.
     m_idleTimer = new QTimer(this);
@@ -144,6 +150,7 @@ CMDIFrameWnd::CMDIFrameWnd(QWidget* parent) : QMainWindow(parent)
 CMDIFrameWnd::~CMDIFrameWnd()
 {
     m_idleTimer->stop();
+    qApp->removeEventFilter(this);
     disconnect(qApp, nullptr, this, nullptr);
     disconnect(m_mdiArea, nullptr, this, nullptr);
     // Child frames go first, while the main frame is still whole.
@@ -354,6 +361,13 @@ void CMDIFrameWnd::RecalcActiveView()
     else
         ApplyUi(m_ownResourceId, m_ownUi);
     if (view != m_activeView.data()) {
+        // A frame activated by the user takes the focus one of its views asked for while
+        // another frame was active, unless the user put it into a field already.
+        if (QWidget* pending = child ? child->TakePendingFocus() : nullptr) {
+            QWidget* f = QApplication::focusWidget();
+            if ((!f || f == child || !child->isAncestorOf(f)) && pending->isVisible() && pending->isEnabled())
+                pending->setFocus(Qt::OtherFocusReason);
+        }
         QPointer<CView> old = m_activeView;
         m_activeView = view;
         if (old)
@@ -363,6 +377,60 @@ void CMDIFrameWnd::RecalcActiveView()
         emit activeViewChanged(view);
     }
     UpdateToolbars();
+}
+
+CMDIFrameWnd::FollowScope::FollowScope(CMDIFrameWnd* main) : m_main(main)
+{
+    if (m_main && m_main->m_followDepth++ == 0) {
+        m_main->m_followActive = m_main->m_mdiArea->currentSubWindow();
+        m_main->m_followFocus = QApplication::focusWidget();
+    }
+}
+
+CMDIFrameWnd::FollowScope::~FollowScope()
+{
+    if (m_main && --m_main->m_followDepth == 0)
+        m_main->EndFollowing();
+}
+
+void CMDIFrameWnd::EndFollowing()
+{
+    QMdiSubWindow* before = m_followActive.data();
+    QWidget* focus = m_followFocus.data();
+    m_followActive = nullptr;
+    m_followFocus = nullptr;
+    QMdiSubWindow* now = m_mdiArea->currentSubWindow();
+    auto* beforeChild = qobject_cast<CMDIChildWnd*>(before);
+    if (before && now && now != before && !before->isHidden() && !(beforeChild && beforeChild->IsClosing())
+        && m_mdiArea->subWindowList().contains(before)) {
+        if (auto* taker = qobject_cast<CMDIChildWnd*>(now)) {
+            QWidget* taken = QApplication::focusWidget();
+            taker->SetPendingFocus(taken && now->isAncestorOf(taken) ? taken : nullptr);
+        }
+        m_mdiArea->setActiveSubWindow(before);
+        if (focus && before->isAncestorOf(focus) && focus->isVisible() && focus->isEnabled())
+            focus->setFocus(Qt::OtherFocusReason);
+    }
+    RecalcActiveView();
+}
+
+bool CMDIFrameWnd::IsMenuKey(const QKeySequence& key) const
+{
+    return std::find(m_menuKeys.begin(), m_menuKeys.end(), key) != m_menuKeys.end();
+}
+
+bool CMDIFrameWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && !m_menuKeys.empty()) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (w && w->window() == this && IsMenuKey(QKeySequence(key->keyCombination()))) {
+            // Not taken by the field: the shortcut runs.
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMDIFrameWnd::OnFocusChanged(QWidget*, QWidget* now)
@@ -455,7 +523,13 @@ void CMDIFrameWnd::BuildUi(int idResource, const std::shared_ptr<const CUiTables
         a->deleteLater();
     }
     m_accelerators.clear();
+    m_menuKeys.clear();
     for (const CAccelerator& acc : accelTables.accelerators) {
+        const Qt::KeyboardModifiers mods = acc.key.isEmpty() ? Qt::NoModifier : acc.key[0].keyboardModifiers();
+        const Qt::Key k = acc.key.isEmpty() ? Qt::Key_unknown : acc.key[0].key();
+        if ((mods & (Qt::ControlModifier | Qt::AltModifier) || (k >= Qt::Key_F1 && k <= Qt::Key_F35))
+            && MenuAction(acc.command))
+            m_menuKeys.push_back(acc.key);
         // Stays enabled: the command's state is evaluated when the key is pressed.
         QAction* a = MakeCommandAction(QString(), acc.command, QString(), this);
         a->setShortcut(acc.key);

@@ -164,6 +164,19 @@ TEST_F(ShellTest, SplitPaneWidthsOpenAsStoredAndSurviveEveryCycle)
     pane.Write("CPlotsFormView", "PlacementSplittedView");
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(cycle(), std::pair(600, 600)) << "cycle " << i;
+
+    // A width stored on a wider screen: the list keeps its least width inside the frame.
+    pane.SetNormal(QRect(0, 0, 1500, 500));
+    pane.Write("CPlotsFormView", "PlacementSplittedView");
+    main->resize(1024, 768);
+    ASSERT_TRUE(main->SendCommand(32780));
+    Flush();
+    ASSERT_FALSE(Frames().empty());
+    QSplitter* splitter = Frames()[0]->Splitter();
+    ASSERT_NE(splitter, nullptr);
+    const QList<int> sizes = splitter->sizes();
+    EXPECT_GE(sizes.value(1), 120);
+    EXPECT_LE(sizes.value(0) + splitter->handleWidth() + sizes.value(1), splitter->width());
 }
 
 TEST_F(ShellTest, ChildFramePlacementRestoreAndItsDefault)

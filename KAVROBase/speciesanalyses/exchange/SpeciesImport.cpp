@@ -252,15 +252,14 @@ void OnImportSpecies(CSpeciesFormView& view, int kind)
     const QString summary = QStringLiteral("Done\n") + CountText(counts.inserted, true) + u'\n'
                             + CountText(counts.updated, false);
     // A stop at the keyword row comes before the protocol: an earlier one stays as it is.
-    if (counts.stopped && !counts.keywordsRead)
-        return;
-    if (counts.stopped)
-        protocol += QStringLiteral("The import has been stopped; nothing was changed.\n");
-    else
-        protocol += summary + u'\n';
-    const bool written = WriteExportFile(
-        CCommonFunctions::FolderOfPath(dao::CurrentDatabasePath()) + QStringLiteral("ImportProtocol.txt"), protocol);
-    if (!counts.stopped && written)
+    bool written = true;
+    if (!counts.stopped || counts.keywordsRead) {
+        protocol += counts.stopped ? QStringLiteral("The import has been stopped; nothing was changed.\n") : summary + u'\n';
+        written = WriteExportFile(
+            CCommonFunctions::FolderOfPath(dao::CurrentDatabasePath()) + QStringLiteral("ImportProtocol.txt"), protocol);
+    }
+    // A stop is followed by the summary too: its counts tell what was kept.
+    if (written)
         ui::Message(summary, ui::Buttons::Ok, ui::Icon::Information);
 }
 
