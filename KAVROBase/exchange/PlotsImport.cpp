@@ -1,6 +1,7 @@
 // Plots text and Excel import.
 
 #include "PlotsImport.h"
+#include "exchange/ImportKeywords.h"
 
 #include "PlotsViewAccess.h"
 
@@ -43,6 +44,11 @@ constexpr LookUp kLookUps[8] = {
 
 } // namespace
 
+int importkeywords::PlotsCatalog(CTableau& catalog)
+{
+    return CDBStructureFunctions::FieldCatalogPlots(catalog, 1);
+}
+
 void ImportPlotsFromFile(CPlotsFormView& view, int kind)
 {
     int columnCount = 0;
@@ -51,7 +57,7 @@ void ImportPlotsFromFile(CPlotsFormView& view, int kind)
         return;
     ui::WaitCursor wait;
     CTableau catalog;
-    const int lastRow = CDBStructureFunctions::FieldCatalogPlots(catalog, 1);
+    const int lastRow = importkeywords::PlotsCatalog(catalog);
     CCommonFunctions::ImportState state;
     CCommonFunctions::ResetImportRowState(lastRow, columnCount, state);
 

@@ -4,6 +4,7 @@
 #include "app/KAVROBaseApp.h"
 #include "platform/Host.h"
 #include "platform/Profile.h"
+#include "platform/ScreenFit.h"
 
 #include <QLayout>
 #include <QMdiArea>
@@ -109,6 +110,8 @@ void SetWindowPlacement(QWidget& window, const WindowPlacement& placement)
 {
     window.setWindowState(Qt::WindowNoState);
     window.setGeometry(placement.Normal());
+    // A placement of a larger screen: the window shrinks to this one.
+    ui::FitToScreen(window);
     switch (placement.showCmd) {
     case WindowPlacement::kMaximized:
         window.showMaximized();
@@ -159,7 +162,17 @@ bool SetChildPlacement(CChildFrame& frame, const WindowPlacement& placement)
     const bool maximizedArea = AreaShowsMaximized(frame);
     if (frame.isMaximized() || frame.isMinimized())
         frame.showNormal();
-    frame.setGeometry(r);
+    // A placement of a larger main window: the frame shrinks into the area, and one whose
+    // corner lies inside moves back in. A corner outside stays, for the caller's check.
+    const QMdiArea* area = frame.mdiArea();
+    const QRect room(QPoint(0, 0), area ? area->viewport()->size() : QSize());
+    QRect fit = r;
+    if (room.isValid()) {
+        fit.setSize(r.size().boundedTo(room.size()));
+        if (room.contains(fit.topLeft()))
+            fit = ui::FitInto(fit, room);
+    }
+    frame.setGeometry(fit);
     switch (placement.showCmd) {
     case WindowPlacement::kMaximized:
         frame.showMaximized();

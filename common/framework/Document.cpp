@@ -152,13 +152,6 @@ void CDocument::ReportUnsaved(const CTableGuard& guard) const
 void CDocument::ActivateViews(const CTableGuard::ViewTest& test) const
 {
     std::vector<QPointer<CView>> views(m_views.begin(), m_views.end());
-    // A view that follows keeps the activation where the user works.
-    CMDIChildWnd* frame = sender ? sender->GetParentFrame() : nullptr;
-    if (!frame)
-        for (CView* v : m_views)
-            if ((frame = v->GetParentFrame()))
-                break;
-    CMDIFrameWnd::FollowScope follow(frame ? frame->GetMDIFrame() : nullptr);
     for (const QPointer<CView>& v : views) {
         if (!v || !test(v.data()))
             continue;

@@ -6,16 +6,19 @@
 #include "View.h"
 #include "WinApp.h"
 #include "platform/Host.h"
+#include "platform/ScreenFit.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 
@@ -25,6 +28,7 @@
 namespace {
 
 const char* const kCommandId = "kavroCommandId";
+const char* const kWindowListEntry = "kavroWindowListEntry";
 
 int CommandOf(const QAction* action)
 {
@@ -76,19 +80,53 @@ void TileChildFrames(QMdiArea& area, Qt::Orientation orientation)
     }
 }
 
+// Cascades the frames that are neither hidden nor minimised, the active one last and on
+// top: each one a title bar further right and down, all of one size that leaves room for
+// the steps (a view's own size hint may be small, an analysis view's is).
+void CascadeChildFrames(QMdiArea& area)
+{
+    std::vector<QMdiSubWindow*> frames;
+    const QList<QMdiSubWindow*> history = area.subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (QMdiSubWindow* w : history) {
+        auto* child = qobject_cast<CMDIChildWnd*>(w);
+        if (!w->isHidden() && !w->isMinimized() && !(child && child->IsClosing()))
+            frames.push_back(w);
+    }
+    const int n = static_cast<int>(frames.size());
+    if (n == 0)
+        return;
+    const QRect client = area.viewport()->rect();
+    const int step = std::max(16, area.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frames.back()));
+    const int w = std::max(client.width() - (n - 1) * step, std::min(client.width(), 320));
+    const int h = std::max(client.height() - (n - 1) * step, std::min(client.height(), 240));
+    for (int k = 0; k < n; ++k) {
+        QMdiSubWindow* frame = frames[static_cast<size_t>(k)];
+        if (frame->isMaximized())
+            frame->showNormal();
+        const int x = std::min(k * step, std::max(0, client.width() - w));
+        const int y = std::min(k * step, std::max(0, client.height() - h));
+        frame->setGeometry(QRect(x, y, w, h));
+        frame->raise();
+    }
+}
+
 } // namespace
 
 CMDIFrameWnd::CMDIFrameWnd(QWidget* parent) : QMainWindow(parent)
 {
     m_mdiArea = new QMdiArea(this);
     setCentralWidget(m_mdiArea);
-    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) {
-        if (m_followDepth == 0)
-            RecalcActiveView();
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+        if (m_followDepth > 0)
+            return;
+        if (auto* child = qobject_cast<CMDIChildWnd*>(w))
+            SettleActiveView(child, nullptr);
+        RecalcActiveView();
     });
     connect(qApp, &QApplication::focusChanged, this, &CMDIFrameWnd::OnFocusChanged);
     // A key that a menu shows reaches its command from every field, before the field's
-    // own binding of the key (Ctrl+U deletes a line edit's text, for one).
+    // own binding of the key (Ctrl+U deletes a line edit's text, for one); dialogs are
+    // fitted to the screen as they show.
     qApp->installEventFilter(this);
     // Toolbar buttons follow their commands' state; the cost is one route walk per
     // button every tick, small against a repaint.
@@ -140,11 +178,30 @@ CMDIFrameWnd::CMDIFrameWnd(QWidget* parent) : QMainWindow(parent)
         CMDIChildWnd* active = MDIGetActive();
         ui.Enable(active && active->GetTemplate() && active->GetActiveDocument());
     });
-    OnCommand(kWindowCascade, [this] { m_mdiArea->cascadeSubWindows(); });
+    OnCommand(kWindowCascade, [this] { CascadeChildFrames(*m_mdiArea); });
     OnCommand(kWindowTileHorizontal, [this] { TileChildFrames(*m_mdiArea, Qt::Horizontal); });
     OnCommand(kWindowTileVertical, [this] { TileChildFrames(*m_mdiArea, Qt::Vertical); });
     for (int id : {kWindowCascade, kWindowTileHorizontal, kWindowTileVertical})
         OnUpdateCommand(id, [this](CCmdUI& ui) { ui.Enable(!ChildFrames().empty()); });
+
+    // Ctrl+Tab and Ctrl+F6 go to the next frame, with Shift to the one before.
+    for (const auto& [key, next] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), true},
+                                    std::pair{QKeySequence(Qt::CTRL | Qt::Key_F6), true},
+                                    std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), false},
+                                    std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), false},
+                                    std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), false}}) {
+        auto* a = new QAction(this);
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, [this, next = next] {
+            if (next)
+                m_mdiArea->activateNextSubWindow();
+            else
+                m_mdiArea->activatePreviousSubWindow();
+        });
+        addAction(a);
+        m_windowKeys.push_back(key);
+    }
 }
 
 CMDIFrameWnd::~CMDIFrameWnd()
@@ -232,6 +289,7 @@ CView* CMDIFrameWnd::OpenOrActivateView(CDocTemplate& templ,
             if (CMDIChildWnd* frame = open->GetParentFrame()) {
                 frame->SetActiveView(open, false);
                 frame->ActivateFrame();
+                SettleActiveView(frame, open);
             }
             RecalcActiveView();
             return open;
@@ -361,13 +419,6 @@ void CMDIFrameWnd::RecalcActiveView()
     else
         ApplyUi(m_ownResourceId, m_ownUi);
     if (view != m_activeView.data()) {
-        // A frame activated by the user takes the focus one of its views asked for while
-        // another frame was active, unless the user put it into a field already.
-        if (QWidget* pending = child ? child->TakePendingFocus() : nullptr) {
-            QWidget* f = QApplication::focusWidget();
-            if ((!f || f == child || !child->isAncestorOf(f)) && pending->isVisible() && pending->isEnabled())
-                pending->setFocus(Qt::OtherFocusReason);
-        }
         QPointer<CView> old = m_activeView;
         m_activeView = view;
         if (old)
@@ -414,13 +465,83 @@ void CMDIFrameWnd::EndFollowing()
     RecalcActiveView();
 }
 
+void CMDIFrameWnd::SettleActiveView(CMDIChildWnd* child, CView* wanted)
+{
+    const std::vector<CView*> views = child->Views();
+    auto viewOf = [&views](const QWidget* w) -> CView* {
+        for (CView* v : views)
+            if (w && (w == v || v->isAncestorOf(w)))
+                return v;
+        return nullptr;
+    };
+    QWidget* focus = QApplication::focusWidget();
+    CView* focused = viewOf(focus);
+    QWidget* pending = child->TakePendingFocus();
+    // The pane the user clicked into, or the one the frame gave the focus back to, stays.
+    if (views.empty() || (focused && (!wanted || focused == wanted)))
+        return;
+    CView* target = wanted ? wanted : viewOf(pending) ? viewOf(pending) : views.front();
+    child->SetActiveView(target, false);
+    if (pending && viewOf(pending) == target && pending->isVisible() && pending->isEnabled()) {
+        pending->setFocus(Qt::OtherFocusReason);
+    } else if (focused) {
+        // The focus leaves the other pane, so that keys and commands go to one view.
+        QWidget* w = target->focusWidget();
+        if (w && w->isVisible() && w->isEnabled())
+            w->setFocus(Qt::OtherFocusReason);
+        else
+            target->setFocus(Qt::OtherFocusReason);
+        if (viewOf(QApplication::focusWidget()) != target)
+            focus->clearFocus();
+    }
+}
+
 bool CMDIFrameWnd::IsMenuKey(const QKeySequence& key) const
 {
-    return std::find(m_menuKeys.begin(), m_menuKeys.end(), key) != m_menuKeys.end();
+    return std::find(m_menuKeys.begin(), m_menuKeys.end(), key) != m_menuKeys.end()
+           || std::find(m_windowKeys.begin(), m_windowKeys.end(), key) != m_windowKeys.end();
+}
+
+void CMDIFrameWnd::FillWindowList(QMenu* menu)
+{
+    for (QAction* a : menu->actions())
+        if (a->property(kWindowListEntry).toBool()) {
+            menu->removeAction(a);
+            a->deleteLater();
+        }
+    const std::vector<CMDIChildWnd*> frames = ChildFrames();
+    if (frames.empty())
+        return;
+    QAction* separator = menu->addSeparator();
+    separator->setProperty(kWindowListEntry, true);
+    const CMDIChildWnd* active = MDIGetActive();
+    int n = 0;
+    for (CMDIChildWnd* frame : frames) {
+        ++n;
+        QString title = frame->windowTitle();
+        title.replace(u'&', QLatin1String("&&"));
+        const QString text = n <= 9 ? QStringLiteral("&%1 %2").arg(n).arg(title) : QStringLiteral("%1 %2").arg(n).arg(title);
+        QAction* a = menu->addAction(text);
+        a->setProperty(kWindowListEntry, true);
+        a->setCheckable(true);
+        a->setChecked(frame == active);
+        QPointer<CMDIChildWnd> target = frame;
+        connect(a, &QAction::triggered, this, [target] {
+            if (target && !target->IsClosing()) {
+                if (target->isMinimized())
+                    target->showNormal();
+                target->ActivateFrame();
+            }
+        });
+    }
 }
 
 bool CMDIFrameWnd::eventFilter(QObject* watched, QEvent* event)
 {
+    // Every dialog fits the screen, with its buttons.
+    if (event->type() == QEvent::Show)
+        if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isWindow())
+            ui::FitToScreen(*dialog);
     if (event->type() == QEvent::ShortcutOverride && !m_menuKeys.empty()) {
         auto* w = qobject_cast<QWidget*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
@@ -551,6 +672,9 @@ QMenu* CMDIFrameWnd::BuildMenu(const CMenuEntry& entry, QWidget* parent)
             menu->addAction(MakeCommandAction(item.text, item.command, item.prompt, menu));
     }
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
+    // The Window menu lists the open frames below its commands.
+    if (QString(entry.text).remove(u'&').compare(QLatin1String("Window"), Qt::CaseInsensitive) == 0)
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillWindowList(menu); });
     return menu;
 }
 

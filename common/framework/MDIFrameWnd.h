@@ -114,7 +114,11 @@ protected:
 private:
     void OnFocusChanged(QWidget* old, QWidget* now);
     void EndFollowing();
+    // An activated frame's active view: the pane with the focus; else the view wanted (or
+    // the one that asked for the focus while the frame was inactive, or the first view).
+    void SettleActiveView(CMDIChildWnd* child, CView* wanted);
     bool IsMenuKey(const QKeySequence& key) const;
+    void FillWindowList(QMenu* menu);
     void ApplyUi(int idResource, const std::shared_ptr<const CUiTables>& ui);
     void BuildUi(int idResource, const std::shared_ptr<const CUiTables>& ui);
     void DeliverAction(int id);
@@ -133,6 +137,7 @@ private:
     QToolBar* m_viewToolbar = nullptr;
     std::vector<QAction*> m_accelerators;
     std::vector<QKeySequence> m_menuKeys;        // keys of accelerators whose command a menu shows
+    std::vector<QKeySequence> m_windowKeys;      // the keys that step through the frames
     QPointer<CView> m_activeView;
     QTimer* m_idleTimer = nullptr;
     bool m_toolbarsShown = true;

@@ -159,6 +159,15 @@ TEST_F(WindowsTest, NewWindowTilesAndCascadeArrangeTheFramesOfTheArea)
     const std::vector<QRect> cascade = geometries();
     for (size_t i = 1; i < cascade.size(); ++i)
         EXPECT_GT(cascade[i].top(), cascade[i - 1].top());
+    // ... all of one size that fills the area but for the steps, whatever the views' hints,
+    // and inside the area.
+    for (const QRect& r : cascade) {
+        EXPECT_EQ(r.size(), cascade.front().size());
+        EXPECT_GE(r.width(), client.width() / 2);
+        EXPECT_GE(r.height(), client.height() / 2);
+        EXPECT_TRUE(QRect(QPoint(0, 0), client).contains(r)) << r.x() << "," << r.y();
+    }
+    EXPECT_EQ(ActiveView(), c);
     EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join("|").toStdString();
 }
 

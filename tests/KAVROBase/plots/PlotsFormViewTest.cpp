@@ -12,8 +12,10 @@
 #include "platform/Profile.h"
 #include "views/RecordNavigation.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPushButton>
 
 using namespace plotstest;
@@ -304,4 +306,40 @@ TEST_F(PlotsFormTest, TheLinkButtonsOpenTheRelevésAndSpeciesOfThePlot)
     auto* species = dynamic_cast<::CSpeciesFormView*>(main->GetActiveView());
     ASSERT_NE(species, nullptr);
     EXPECT_EQ(species->SpeciesSet()->m_PlotNumber, "P1");
+}
+
+TEST_F(PlotsFormTest, ViewsThatFollowTheFormLeaveItInFrontAndAnActivatedFrameServesItsForm)
+{
+    main->resize(1600, 1000);
+    main->show();
+    QApplication::setActiveWindow(main);
+    view->HeaderBar().releves->click();
+    shelltest::Flush();
+    auto* releves = dynamic_cast<::CRelevesFormView*>(main->GetActiveView());
+    ASSERT_NE(releves, nullptr);
+    if (!QApplication::focusWidget())
+        GTEST_SKIP() << "no focus in this platform";
+    // Back to the plots form by its frame: its form serves the menu at once.
+    view->GetParentFrame()->ActivateFrame();
+    shelltest::Flush();
+    ASSERT_EQ(main->GetActiveView(), view);
+    EXPECT_TRUE(Enabled(33251));   // Create cross table
+
+    // The relevé form follows the next plot and keeps out of the way.
+    ASSERT_TRUE(main->SendCommand(nav::ID_RECORD_NEXT));
+    shelltest::Flush();
+    EXPECT_EQ(main->GetActiveView(), view);
+    EXPECT_EQ(main->MdiArea()->currentSubWindow(), view->GetParentFrame());
+    EXPECT_EQ(releves->RelevesSet()->m_PlotNumber, view->PlotsSet()->m_PlotNumber);
+
+    // The Species button brings the species form to the front, not the relevé form.
+    view->HeaderBar().species->click();
+    shelltest::Flush();
+    EXPECT_NE(dynamic_cast<::CSpeciesFormView*>(main->GetActiveView()), nullptr);
+
+    // Activated by the user, the relevé form has the focus it asked for.
+    releves->GetParentFrame()->ActivateFrame();
+    shelltest::Flush();
+    EXPECT_EQ(main->GetActiveView(), releves);
+    EXPECT_TRUE(releves->isAncestorOf(QApplication::focusWidget()));
 }
