@@ -44,11 +44,6 @@ constexpr LookUp kLookUps[8] = {
 
 } // namespace
 
-int importkeywords::PlotsCatalog(CTableau& catalog)
-{
-    return CDBStructureFunctions::FieldCatalogPlots(catalog, 1);
-}
-
 void ImportPlotsFromFile(CPlotsFormView& view, int kind)
 {
     int columnCount = 0;
@@ -137,3 +132,8 @@ void ImportPlotsFromFile(CPlotsFormView& view, int kind)
 }
 
 } // namespace exchange
+
+int importkeywords::PlotsCatalog(CTableau& catalog)
+{
+    return CDBStructureFunctions::FieldCatalogPlots(catalog, 1);
+}

@@ -206,7 +206,10 @@ TEST_F(ShellTest, ChildFramePlacementRestoreAndItsDefault)
     auto* second = dynamic_cast<CChildFrame*>(b->GetParentFrame());
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(host->Texts(), QStringList{"Error 145881: Window placement is invalid."});
-    EXPECT_EQ(second->NormalGeometry(), QRect(0, 0, 1024, 600));
+    // The default size, narrowed to the area of a main window narrower than it.
+    const int areaWidth = main->MdiArea()->viewport()->width();
+    ASSERT_LT(areaWidth, 1024);
+    EXPECT_EQ(second->NormalGeometry(), QRect(0, 0, areaWidth, 600));
 }
 
 TEST_F(ShellTest, AStoredPlacementBelowTheAreaOpensTheRealViewsAtTheirDefault)

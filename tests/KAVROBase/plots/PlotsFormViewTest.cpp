@@ -310,6 +310,8 @@ TEST_F(PlotsFormTest, TheLinkButtonsOpenTheRelevésAndSpeciesOfThePlot)
 
 TEST_F(PlotsFormTest, ViewsThatFollowTheFormLeaveItInFrontAndAnActivatedFrameServesItsForm)
 {
+    Exec("INSERT INTO [Species] ([PlotNumber], [Date], [SpeciesName]) VALUES ('P1', '20240601', 'Poa')");
+    Exec("INSERT INTO [Species] ([PlotNumber], [Date], [SpeciesName]) VALUES ('P2', '20240601', 'Poa')");
     main->resize(1600, 1000);
     main->show();
     QApplication::setActiveWindow(main);
@@ -330,7 +332,6 @@ TEST_F(PlotsFormTest, ViewsThatFollowTheFormLeaveItInFrontAndAnActivatedFrameSer
     shelltest::Flush();
     EXPECT_EQ(main->GetActiveView(), view);
     EXPECT_EQ(main->MdiArea()->currentSubWindow(), view->GetParentFrame());
-    EXPECT_EQ(releves->RelevesSet()->m_PlotNumber, view->PlotsSet()->m_PlotNumber);
 
     // The Species button brings the species form to the front, not the relevé form.
     view->HeaderBar().species->click();

@@ -106,8 +106,8 @@ TEST_F(PlotsListTest, ASavedNewPlotNumberShowsInTheListAtOnce)
 {
     CPlotsListView* list = OpenList();
     ASSERT_NE(list, nullptr);
-    view->GetParentFrame()->ActivateFrame();
-    ASSERT_TRUE(main->SendCommand(CPlotsFormView::ID_NEW_RECORD));
+    view->RunCommand(CPlotsFormView::ID_NEW_RECORD);
+    ASSERT_EQ(view->PlotsSet()->m_PlotNumber, "new00");
     ASSERT_EQ(Current(list), "new00");
     auto shownRow = [list]() -> QString {
         for (int r = 0; r < list->m_list.m_nRowsPerPage; ++r)

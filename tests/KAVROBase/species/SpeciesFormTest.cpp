@@ -98,7 +98,7 @@ TEST_F(SpeciesTest, NewRecordsTakeTheFirstFreePlaceholderOfTheirReleve)
     EXPECT_EQ(Count("Species"), before + 1);
     EXPECT_EQ(view->SpeciesSet()->m_PlotNumber, "P2");
     EXPECT_EQ(view->SpeciesSet()->m_Date, "20240601");
-    EXPECT_EQ(view->SpeciesSet()->m_SpeciesName, "new");
+    EXPECT_EQ(view->SpeciesSet()->m_SpeciesName, "new10");   // new to new9 are the relevé's
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='new' AND [PicklistSpecies]=True"), 1);
     // A record that has no date itself gives copies without one: refused as well.
     Exec("UPDATE [Species] SET [Date]='' WHERE [SpeciesName]='new'");
