@@ -158,6 +158,8 @@ bool CChildFrame::OnCreateClient(CCreateContext& context)
     }
     splitter->addWidget(left);
     splitter->addWidget(right);
+    // The form scrolls: it may grow narrower than its page, so that the list keeps its room.
+    left->setMinimumWidth(std::min(left->minimumSizeHint().width(), 200));
     splitter->setChildrenCollapsible(false);
     setWidget(splitter);
     m_splitter = splitter;

@@ -4,7 +4,6 @@
 #include "app/KAVROBaseApp.h"
 #include "platform/Host.h"
 #include "platform/Profile.h"
-#include "platform/ScreenFit.h"
 
 #include <QLayout>
 #include <QMdiArea>
@@ -110,8 +109,6 @@ void SetWindowPlacement(QWidget& window, const WindowPlacement& placement)
 {
     window.setWindowState(Qt::WindowNoState);
     window.setGeometry(placement.Normal());
-    // A placement of a larger screen: the window shrinks to this one.
-    ui::FitToScreen(window);
     switch (placement.showCmd) {
     case WindowPlacement::kMaximized:
         window.showMaximized();
@@ -162,17 +159,11 @@ bool SetChildPlacement(CChildFrame& frame, const WindowPlacement& placement)
     const bool maximizedArea = AreaShowsMaximized(frame);
     if (frame.isMaximized() || frame.isMinimized())
         frame.showNormal();
-    // A placement of a larger main window: the frame shrinks into the area, and one whose
-    // corner lies inside moves back in. A corner outside stays, for the caller's check.
+    // A placement of a larger main window: the frame shrinks to the area; where it stands
+    // stays, for the caller's check of the placement.
     const QMdiArea* area = frame.mdiArea();
-    const QRect room(QPoint(0, 0), area ? area->viewport()->size() : QSize());
-    QRect fit = r;
-    if (room.isValid()) {
-        fit.setSize(r.size().boundedTo(room.size()));
-        if (room.contains(fit.topLeft()))
-            fit = ui::FitInto(fit, room);
-    }
-    frame.setGeometry(fit);
+    const QSize room = area ? area->viewport()->size() : QSize();
+    frame.setGeometry(room.isValid() ? QRect(r.topLeft(), r.size().boundedTo(room)) : r);
     switch (placement.showCmd) {
     case WindowPlacement::kMaximized:
         frame.showMaximized();

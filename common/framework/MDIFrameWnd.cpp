@@ -523,7 +523,8 @@ void CMDIFrameWnd::FillWindowList(QMenu* menu)
         const QString text = n <= 9 ? QStringLiteral("&%1 %2").arg(n).arg(title) : QStringLiteral("%1 %2").arg(n).arg(title);
         QAction* a = menu->addAction(text);
         a->setProperty(kWindowListEntry, true);
-        a->setCheckable(true);
+        // The active frame carries the check mark.
+        a->setCheckable(frame == active);
         a->setChecked(frame == active);
         QPointer<CMDIChildWnd> target = frame;
         connect(a, &QAction::triggered, this, [target] {

@@ -252,7 +252,9 @@ TEST_F(ShellTest, AStoredPlacementBelowTheAreaOpensTheRealViewsAtTheirDefault)
             ASSERT_NE(frame, nullptr);
             EXPECT_EQ(area->viewport()->height(), client);
             EXPECT_FALSE(frame->isMaximized());
-            EXPECT_EQ(frame->NormalGeometry(), top == client - 110 ? QRect(10, top, 500, 300) : c.expected);
+            // The default, narrowed to the area of this main window.
+            const QRect fitted(c.expected.topLeft(), c.expected.size().boundedTo(area->viewport()->size()));
+            EXPECT_EQ(frame->NormalGeometry(), top == client - 110 ? QRect(10, top, 500, 300) : fitted);
             frame->close();
             Flush();
         }
