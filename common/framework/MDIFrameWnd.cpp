@@ -458,11 +458,14 @@ void CMDIFrameWnd::EndFollowing()
             QWidget* taken = QApplication::focusWidget();
             taker->SetPendingFocus(taken && now->isAncestorOf(taken) ? taken : nullptr);
         }
-        m_mdiArea->setActiveSubWindow(before);
+        m_mdiArea->setActiveSubWindow(before);   // its signal takes the active view again
         if (focus && before->isAncestorOf(focus) && focus->isVisible() && focus->isEnabled())
             focus->setFocus(Qt::OtherFocusReason);
+    } else if (now != before) {
+        // A frame opened or closed by a receiver. Nothing else is re-evaluated here: a hint
+        // may come between a record set's Edit and Update, and command states move the set.
+        RecalcActiveView();
     }
-    RecalcActiveView();
 }
 
 void CMDIFrameWnd::SettleActiveView(CMDIChildWnd* child, CView* wanted)

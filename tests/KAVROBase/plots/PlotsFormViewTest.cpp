@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QTest>
 
 using namespace plotstest;
 
@@ -343,4 +344,25 @@ TEST_F(PlotsFormTest, ViewsThatFollowTheFormLeaveItInFrontAndAnActivatedFrameSer
     shelltest::Flush();
     EXPECT_EQ(main->GetActiveView(), releves);
     EXPECT_TRUE(releves->isAncestorOf(QApplication::focusWidget()));
+}
+
+TEST_F(PlotsFormTest, ARefusedCoordinateKeepsTheFocusWithItsWholeTextSelected)
+{
+    main->show();
+    QApplication::setActiveWindow(main);
+    QLineEdit* latitude = Edit(1010);
+    ASSERT_NE(latitude, nullptr);
+    latitude->setFocus();
+    if (!latitude->hasFocus())
+        GTEST_SKIP() << "no focus in this platform";
+    Type(1010, "abc");
+    // Leaving the field by Tab: the refusal, then the field again, its text selected so that
+    // typing replaces it.
+    QTest::keyClick(latitude, Qt::Key_Tab);
+    shelltest::Flush();
+    EXPECT_EQ(host->Texts(), QStringList{"Inadmissible degree value: abc\nAdmissible range is [-90.0,90.0]"});
+    EXPECT_TRUE(latitude->hasFocus());
+    EXPECT_EQ(latitude->selectedText(), latitude->text());
+    QTest::keyClick(latitude, Qt::Key_4);
+    EXPECT_EQ(latitude->text(), "4");
 }
