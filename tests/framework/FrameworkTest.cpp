@@ -355,8 +355,9 @@ TEST_F(FrameworkTest, ToolbarButtonsFollowTheirCommands)
 TEST_F(FrameworkTest, KeysAMenuShowsReachTheirCommandsFromATextField)
 {
     auto ui = std::make_shared<CUiTables>(*templA->Ui());
-    ui->menu.push_back({"&Edit", {{"&Undo\tCtrl U", 32812}}});
+    ui->menu.push_back({"&Edit", {{"&Undo\tCtrl U", 32812}, {"Undo &record\tCtrl Z", 32813}}});
     ui->accelerators.push_back({QKeySequence(Qt::CTRL | Qt::Key_U), 32812});
+    ui->accelerators.push_back({QKeySequence(Qt::CTRL | Qt::Key_Z), 32813});
     auto templ = CDocTemplate::Make<TestDoc, CMDIChildWnd, ViewA>(133, ui);
     auto* a = dynamic_cast<ViewA*>(main->OpenOrActivateView(*templ));
     ASSERT_NE(a, nullptr);
@@ -367,10 +368,17 @@ TEST_F(FrameworkTest, KeysAMenuShowsReachTheirCommandsFromATextField)
     edit->show();
     edit->setFocus();
     ASSERT_TRUE(edit->hasFocus());
-    // Ctrl+U of a line edit deletes its line; the menu's Undo wins.
+    // Ctrl+U of a line edit deletes its line (X11 keys), Ctrl+Z undoes its typing (every
+    // platform's keys); the menu's commands win.
     QTest::keyClick(edit, Qt::Key_U, Qt::ControlModifier);
     EXPECT_EQ(undos, 1);
     EXPECT_EQ(edit->text(), "typed");
+    int recordUndos = 0;
+    a->OnCommand(32813, [&recordUndos] { ++recordUndos; });
+    QTest::keyClicks(edit, "more");
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(recordUndos, 1);
+    EXPECT_EQ(edit->text(), "typedmore");
     // Keys of no menu entry stay the field's.
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(edit->selectedText(), "typed");
