@@ -1,6 +1,7 @@
 // Plots text and Excel import.
 
 #include "PlotsImport.h"
+#include "exchange/ImportKeywords.h"
 
 #include "PlotsViewAccess.h"
 
@@ -51,7 +52,7 @@ void ImportPlotsFromFile(CPlotsFormView& view, int kind)
         return;
     ui::WaitCursor wait;
     CTableau catalog;
-    const int lastRow = CDBStructureFunctions::FieldCatalogPlots(catalog, 1);
+    const int lastRow = importkeywords::PlotsCatalog(catalog);
     CCommonFunctions::ImportState state;
     CCommonFunctions::ResetImportRowState(lastRow, columnCount, state);
 
@@ -134,3 +135,8 @@ void ImportPlotsFromFile(CPlotsFormView& view, int kind)
 }
 
 } // namespace exchange
+
+int importkeywords::PlotsCatalog(CTableau& catalog)
+{
+    return CDBStructureFunctions::FieldCatalogPlots(catalog, 1);
+}

@@ -77,12 +77,17 @@ protected:
         int wanted = m_leftWidth;
         if (m_fitForm)
             wanted = std::max(wanted, std::min(FormWidth(widget(0)), room - kListWidth));
-        const int left = std::min(wanted, std::max(1, room - 1));
+        // The list keeps its least width on screen, a stored width wider than the frame
+        // notwithstanding.
+        QWidget* list = widget(1);
+        const int listLeast = std::max({kListLeastWidth, list->minimumSizeHint().width(), list->minimumWidth()});
+        const int left = std::min(wanted, std::max(1, room - listLeast));
         setSizes({left, std::max(1, room - left)});
     }
 
 private:
     static constexpr int kListWidth = 240;
+    static constexpr int kListLeastWidth = 120;   // two or three columns
     int m_leftWidth;
     bool m_fitForm;
 };
@@ -153,6 +158,8 @@ bool CChildFrame::OnCreateClient(CCreateContext& context)
     }
     splitter->addWidget(left);
     splitter->addWidget(right);
+    // The form scrolls: it may grow narrower than its page, so that the list keeps its room.
+    left->setMinimumWidth(std::min(left->minimumSizeHint().width(), 200));
     splitter->setChildrenCollapsible(false);
     setWidget(splitter);
     m_splitter = splitter;

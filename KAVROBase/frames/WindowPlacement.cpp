@@ -159,7 +159,11 @@ bool SetChildPlacement(CChildFrame& frame, const WindowPlacement& placement)
     const bool maximizedArea = AreaShowsMaximized(frame);
     if (frame.isMaximized() || frame.isMinimized())
         frame.showNormal();
-    frame.setGeometry(r);
+    // A placement of a larger main window: the frame shrinks to the area; where it stands
+    // stays, for the caller's check of the placement.
+    const QMdiArea* area = frame.mdiArea();
+    const QSize room = area ? area->viewport()->size() : QSize();
+    frame.setGeometry(room.isValid() ? QRect(r.topLeft(), r.size().boundedTo(room)) : r);
     switch (placement.showCmd) {
     case WindowPlacement::kMaximized:
         frame.showMaximized();

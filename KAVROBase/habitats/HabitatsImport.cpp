@@ -4,6 +4,7 @@
 // before anything looks it up, so every habitat and relevé written has its plot. The run
 // is one transaction: a row that stops it leaves the database as it was.
 #include "HabitatsFormView.h"
+#include "exchange/ImportKeywords.h"
 #include "views/ImportRows.h"
 
 #include "dao/Database.h"
@@ -33,6 +34,11 @@ QString CountLine(int n, const char* what)
 
 } // namespace
 
+int importkeywords::HabitatsCatalog(CTableau& catalog)
+{
+    return CDBStructureFunctions::FieldCatalogHabitats(catalog, 0);
+}
+
 void CHabitatsFormView::ImportCsv(int sourceKind)
 {
     if (!m_pSet || !m_pSet->IsOpen())
@@ -45,7 +51,7 @@ void CHabitatsFormView::ImportCsv(int sourceKind)
     {
         ui::WaitCursor wait;
         CTableau catalog;
-        const int lastRow = CDBStructureFunctions::FieldCatalogHabitats(catalog, 0);
+        const int lastRow = importkeywords::HabitatsCatalog(catalog);
         CCommonFunctions::ImportState state;
         CCommonFunctions::ResetImportRowState(lastRow, columnCount, state);
         importrows::InTransaction(inserted, updated, [&](dao::Database& db) {

@@ -5,6 +5,7 @@
 // it (a bad value, a refused line, Cancel, a failure of the database) leaves the database
 // as it was.
 #include "IndividualsFormView.h"
+#include "exchange/ImportKeywords.h"
 
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
@@ -381,4 +382,12 @@ void CIndividualsFormView::OnImportCsvFile()
     hint.m_varBookmark = m_varBookmark;
     SendHint(CH_COPY, hint);
     ui::Message(CountLines(imported, inserted, changed), ui::Buttons::Ok, ui::Icon::Information);
+}
+
+QStringList importkeywords::Individuals()
+{
+    QStringList keywords;
+    for (const Keyword& k : kKeywords)
+        keywords << QString::fromLatin1(k.name);
+    return keywords;
 }

@@ -246,6 +246,7 @@ void CRecordListView::OnUpdate(CView* sender, int hint, CZelle* pHint)
         [[fallthrough]];
     case CH_FILTER:
     case CH_SORT:
+    case CH_KEY:
     case CH_EDIT_ONE:
     case CH_EDIT_MANY:
     case CH_COPY:

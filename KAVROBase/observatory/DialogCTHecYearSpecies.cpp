@@ -8,7 +8,9 @@
 #include "platform/Host.h"
 #include "services/StammDatenFunktionen.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -165,6 +167,12 @@ void CDialogCTHecYearSpecies::OnInitDialog()
         m_pPlotSize->setCurrentIndex(0);
     else
         ShowText(m_pPlotSize, m_strPlotSize);
+    // The open lists show their entries whole, wider than the box where they need it.
+    for (QComboBox* c : {m_pObservatory, m_pIdKind, m_pPlotSize, m_pKindOfData}) {
+        QAbstractItemView* list = c->view();
+        list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width()
+                              + 2 * list->frameWidth());
+    }
     OnSelchangeKindOfData();
 }
 

@@ -93,7 +93,7 @@ struct TemplateLabel {
 const TemplateLabel kLabels[] = {
     {"Plot number", 12, 56}, {"Date", 68, 56}, {"Releve number", 118, 56},
     {"Responsible person", 211, 56}, {"Field book", 304, 56}, {"Country:", 10, 86},
-    {"Administration unit:", 100, 86}, {"Locality:", 197, 86}, {"Observatory", 9, 108},
+    {"Administration unit:", 100, 86}, {"Locality:", 197, 86}, {"Observatory", 6, 108},
     {"Hectare", 10, 119}, {"Size [m\u00b2]", 54, 119}, {"Altitude [m]", 100, 119},
     {"Exposition [\u00b0]", 142, 119}, {"Inclination [\u00b0] / [%]", 193, 119},
     {"Notes", 329, 132}, {"Image file", 298, 188}, {"Plant formation", 10, 201},

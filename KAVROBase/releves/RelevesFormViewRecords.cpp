@@ -294,6 +294,8 @@ bool CRelevesFormView::RecordNewOrCopy(int mode, bool broadcast)
                                                      : CCommonFunctions::PlotNumberDateCriterion(plot, date, QStringLiteral("[Date]"));
             if (!plotFound) {
                 error = QStringLiteral("This is not a valid plot number.\n") + QStringLiteral("Please, cancel or type in a valid plot number.");
+            } else if (date.isEmpty()) {
+                error = QStringLiteral("A relev\u00e9 needs a date.\nPlease, cancel or type in the date of the relev\u00e9.");
             } else if (criterion.isEmpty() || criterion == CCommonFunctions::kErrorCase) {
                 ui::Message(QStringLiteral("Error 209189: Something wrong."));
                 return false;

@@ -194,6 +194,11 @@ bool CSpeciesFormView::RecordNewOrCopy(int mode, bool broadcast)
 {
     if (!kit::AtRecord(*this))
         return false;
+    // A new record takes no date, a copy the date of the record shown.
+    if (kit::RefuseUndated(mode == 3 ? QString() : m_pSet->m_Date,
+                           QStringLiteral("Please use Copy record (header only) (Ctrl B) on a species record of the "
+                                          "relev\u00e9: the copy keeps its plot number and date.")))
+        return false;
     if (!EnsureNewWorkName())
         return false;
     // The copy is made and filled in one transaction: it is complete or absent.

@@ -5,6 +5,7 @@
 // must be entries of the form's lists. The run is one transaction: a row that stops it
 // (a wrong term, a line the reader refuses, a storing error) leaves the database as it was.
 #include "TaxaFormView.h"
+#include "exchange/ImportKeywords.h"
 
 #include "CsvImportLines.h"
 #include "TaxaTables.h"
@@ -303,4 +304,12 @@ void CTaxaFormView::OnImportCsv()
     if (refused > 0)
         text += QStringLiteral("\n%1 rows without a species name have been refused.").arg(refused);
     ui::Message(text);
+}
+
+QStringList importkeywords::Taxa()
+{
+    QStringList keywords;
+    for (const Keyword& k : kKeywords)
+        keywords << QString::fromLatin1(k.keyword);
+    return keywords;
 }

@@ -3,6 +3,7 @@
 // filter, the text import and simulated names. Each tool that changes many records runs
 // in one transaction: a failure leaves the database as it was.
 #include "WorkNamesFormView.h"
+#include "exchange/ImportKeywords.h"
 
 #include "CsvImportLines.h"
 #include "NameForms.h"
@@ -311,6 +312,24 @@ void CWorkNamesFormView::SetPicklistFlag(const char* column, bool value)
 
 // --- import ---
 
+namespace {
+
+// The keywords of the import and their columns.
+const char* const kKeywords[] = {"Species name", "Selection", "Picklist(Species)", "Picklist(Lower plants)",
+                                 "Picklist(Animals)"};
+const char* const kColumns[] = {"[SpeciesName]", "[Selection]", "[PicklistSpecies]", "[PicklistLowerPlants]",
+                                "[PicklistAnimals]"};
+
+} // namespace
+
+QStringList importkeywords::WorkNames()
+{
+    QStringList keywords;
+    for (const char* k : kKeywords)
+        keywords << QString::fromLatin1(k);
+    return keywords;
+}
+
 void CWorkNamesFormView::OnImportCsv()
 {
     if (!m_pSet || !m_pSet->IsOpen())
@@ -318,10 +337,6 @@ void CWorkNamesFormView::OnImportCsv()
     QString path;
     if (!taxaimport::AskImportFile(this, QStringLiteral("Work names"), QStringLiteral("CSV_ImportWorkNames"), "WorkNames", path))
         return;
-    static const char* const kKeywords[] = {"Species name", "Selection", "Picklist(Species)", "Picklist(Lower plants)",
-                                            "Picklist(Animals)"};
-    static const char* const kColumns[] = {"[SpeciesName]", "[Selection]", "[PicklistSpecies]",
-                                           "[PicklistLowerPlants]", "[PicklistAnimals]"};
     int added = 0;
     {
         ui::WaitCursor wait;

@@ -120,4 +120,12 @@ void InitWorkNameRecord(int mode, dao::Recordset& target, dao::Recordset* source
                              source ? source->GetFieldValue(QString::fromLatin1(mark)) : dao::Value(false));
 }
 
+bool RefuseUndated(const QString& date, const QString& hint)
+{
+    if (!date.trimmed().isEmpty())
+        return false;
+    ui::Message(QStringLiteral("A relev\u00e9 needs a date.\n") + hint);
+    return true;
+}
+
 } // namespace kit

@@ -32,5 +32,9 @@ void InitWorkNameRecord(int mode, dao::Recordset& target, dao::Recordset* source
 // The number, responsible person and field book of the relevé of the criterion; false, and
 // the three left as they are, when [Releves] has none.
 bool FindReleveInfo(const QString& criterion, QString& number, QString& person, QString& fieldbook);
+// A relevé, and a record of one, is known by its plot and date: a record that would get an
+// empty date is refused. True, after the message "A relevé needs a date." with the hint on
+// the next line, when the date is empty.
+bool RefuseUndated(const QString& date, const QString& hint);
 
 } // namespace kit

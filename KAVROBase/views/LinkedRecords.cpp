@@ -1,5 +1,6 @@
 #include "LinkedRecords.h"
 
+#include "KeyRecords.h"
 #include "RecordNavigation.h"
 #include "FormViewHeaderBar.h"
 #include "app/KAVROBaseApp.h"
@@ -197,6 +198,12 @@ bool MarkTargetRecordsForLink(dao::Recordset& set, int code, const QString& crit
                     "number in question!\n"
                     "It should be impossible to call this case. The database must be corrupt.\n"
                     "Please, use KAVROCheck and/or contact the hotline."));
+                return false;
+            }
+            if ((code == linked::kReleves || code == linked::kSpecies)
+                && kit::RefuseUndated(date, QStringLiteral("The record shown has no date, so no record of its "
+                                                           "relev\u00e9 can be made.\nPlease enter its date first."))) {
+                second->Close();
                 return false;
             }
             second->AddNew();

@@ -5,7 +5,10 @@
 #include "platform/Host.h"
 #include "platform/Num.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QTimer>
 #include <cmath>
 
 namespace plotcoord {
@@ -29,12 +32,21 @@ void SetText(QWidget* root, int id, const QString& text)
         e->setText(text);
 }
 
-// The field gets the focus back with its whole text selected.
+// The field gets the focus back with its whole text selected. A check that runs while the
+// field is being left is followed by the field's own focus-out handling, which drops the
+// selection and the caret: both are given back once that has run.
 void Refocus(QWidget* root, int id)
 {
     if (QLineEdit* e = EditOf(root, id)) {
         e->setFocus(Qt::OtherFocusReason);
         e->selectAll();
+        QTimer::singleShot(0, e, [e] {
+            if (QApplication::focusWidget() != e)
+                return;
+            QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(e, &in);
+            e->selectAll();
+        });
     }
 }
 

@@ -4,6 +4,8 @@
 #include "dialogs/Help.h"
 #include "platform/Host.h"
 
+#include <QPainter>
+#include <QPixmap>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -100,6 +102,29 @@ void SpeciesFileInput::Take(int& inputFromFile, QString& fileName) const
 {
     inputFromFile = fromFile->isChecked() ? 1 : 0;
     fileName = path->text();
+}
+
+QLabel* MakeSortIcon(QWidget* parent, int id)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        QFont f = painter.font();
+        f.setPixelSize(9);
+        f.setBold(true);
+        painter.setFont(f);
+        painter.setPen(Qt::blue);
+        painter.drawText(QRect(0, 0, 16, 8), Qt::AlignCenter, QStringLiteral("a"));
+        painter.setPen(Qt::red);
+        painter.drawText(QRect(0, 8, 16, 8), Qt::AlignCenter, QStringLiteral("z"));
+    }
+    auto* l = new QLabel(parent);
+    SetControlId(l, id);
+    l->setPixmap(pixmap);
+    l->setFixedSize(16, 16);
+    l->setToolTip(QStringLiteral("alphabetic"));
+    return l;
 }
 
 OkCancelHelp MakeOkCancelHelp(QDialog* dialog, std::function<QString()> topic)

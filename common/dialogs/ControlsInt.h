@@ -63,6 +63,10 @@ inline QLabel* MakeStatic(QWidget* parent, int id, const QString& text = QString
     return l;
 }
 
+// The sort mark of a list heading: a blue a above a red z, drawn as a 16 x 16 picture
+// (tool tip "alphabetic").
+QLabel* MakeSortIcon(QWidget* parent, int id = -1);
+
 inline QCheckBox* MakeCheck(QWidget* parent, int id, const QString& text = QString())
 {
     auto* c = new QCheckBox(text, parent);

@@ -63,7 +63,7 @@ CDialogCalcFieldEntries::CDialogCalcFieldEntries(QWidget* parent)
     auto* fieldLabel = new QHBoxLayout;
     fieldLabel->addWidget(dlg::MakeStatic(this, -1, QStringLiteral("Field")));
     fieldLabel->addWidget(m_pSort);
-    fieldLabel->addWidget(dlg::MakeStatic(this, -1, QStringLiteral("a\nz")));
+    fieldLabel->addWidget(dlg::MakeSortIcon(this));
     fieldLabel->addStretch(1);
     grid->addLayout(fieldLabel, 0, 1);
     grid->addWidget(m_pOperations, 1, 0);

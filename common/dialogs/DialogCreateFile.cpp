@@ -32,8 +32,7 @@ CDialogCreateFile::CDialogCreateFile(QWidget* parent)
     SetControlId(m_pList, kIdList);
     m_pList->setEditable(false);
     m_pSort = dlg::MakeCheck(this, kIdSort);
-    m_pSortIcon = dlg::MakeStatic(this, kIdSortIcon, QStringLiteral("a\nz"));
-    m_pSortIcon->setWordWrap(false);
+    m_pSortIcon = dlg::MakeSortIcon(this, kIdSortIcon);
     auto* fileLabel = new QLabel(QStringLiteral("File name"), this);
     m_pFileName = new QLineEdit(this);
     SetControlId(m_pFileName, kIdFileName);

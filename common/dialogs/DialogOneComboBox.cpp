@@ -32,7 +32,7 @@ CDialogOneComboBox::CDialogOneComboBox(QWidget* parent)
     m_pList->setMinimumWidth(170);
     m_pSortLabel = dlg::MakeStatic(this, -1);
     m_pSort = dlg::MakeCheck(this, kIdSort);
-    m_pIcon = dlg::MakeStatic(this, -1, QStringLiteral("a\nz"));
+    m_pIcon = dlg::MakeSortIcon(this);
     m_pNote = dlg::MakeStatic(this, -1);
     m_pEditOne = new QLineEdit(this);
     SetControlId(m_pEditOne, dlg::kIdEditOne);

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 constexpr int kIdValue = 1092;
@@ -91,6 +92,13 @@ void CDialogSearch::ToControls()
     m_pValue->setText(m_strValue);
     m_pInfo->setText(m_strInfo);
     m_pInfoTwo->setText(m_strInfoTwo);
+    // The texts keep their own line breaks: each label is as wide as its longest line.
+    for (QLabel* info : {m_pInfo, m_pInfoTwo}) {
+        int widest = 0;
+        for (const QString& line : info->text().split(u'\n'))
+            widest = std::max(widest, info->fontMetrics().horizontalAdvance(line));
+        info->setMinimumWidth(std::max(info == m_pInfo ? 300 : 0, widest + 2 * info->margin() + 4));
+    }
     m_pList->setCurrentIndex(m_nChoice >= 0 && m_nChoice < m_pList->count() ? m_nChoice : -1);
     m_pChoiceInfo->setText(m_strChoiceInfo);
     m_pCheck->setChecked(m_bCheck != 0);

@@ -120,9 +120,7 @@ CDialogSort::CDialogSort(QWidget* parent)
     m_pRowsGrid = new QGridLayout;
     m_pRowsGrid->addWidget(dlg::MakeStatic(this, dlg::kIdInfo, QStringLiteral("Database table")), 0, 0);
     m_pRowsGrid->addWidget(dlg::MakeStatic(this, dlg::kIdInfo, QStringLiteral("Field")), 0, 1);
-    auto* icon = dlg::MakeStatic(this, -1);
-    icon->setText(QStringLiteral("a\nz"));
-    icon->setToolTip(QStringLiteral("alphabetic"));
+    auto* icon = dlg::MakeSortIcon(this);
     m_pRowsGrid->addWidget(icon, 0, 2);
     m_pRowsGrid->addWidget(dlg::MakeStatic(this, dlg::kIdInfo, QStringLiteral("Direction")), 0, 3);
     m_pRowsGrid->setColumnStretch(0, 2);

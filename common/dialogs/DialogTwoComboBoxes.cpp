@@ -25,7 +25,7 @@ CDialogTwoComboBoxes::CDialogTwoComboBoxes(QWidget* parent)
     const dlg::OkCancelHelp okCancelHelp = dlg::MakeOkCancelHelp(this, [this] { return m_strHelpTopic; });
     m_pHelp = okCancelHelp.help;
     m_pPreview = dlg::MakeCheck(this, dlg::kIdPreview, QStringLiteral("Preview"));
-    m_pIcon = dlg::MakeStatic(this, -1, QStringLiteral("a\nz"));
+    m_pIcon = dlg::MakeSortIcon(this);
     connect(m_pPreview, &QCheckBox::toggled, this, [this](bool on) { m_bPreview = on ? 1 : 0; });
 
     auto* grid = new QGridLayout(this);

@@ -1,6 +1,7 @@
 #include "Document.h"
 
 #include "MDIChildWnd.h"
+#include "MDIFrameWnd.h"
 #include "View.h"
 #include "WinApp.h"
 #include "platform/Host.h"
@@ -56,6 +57,13 @@ void CDocument::UpdateAllViews(CView* sender, int hint, CZelle* pHint)
 {
     // Receivers may close views; each one still attached is called once.
     std::vector<QPointer<CView>> views(m_views.begin(), m_views.end());
+    // A view that follows keeps the activation where the user works.
+    CMDIChildWnd* frame = sender ? sender->GetParentFrame() : nullptr;
+    if (!frame)
+        for (CView* v : m_views)
+            if ((frame = v->GetParentFrame()))
+                break;
+    CMDIFrameWnd::FollowScope follow(frame ? frame->GetMDIFrame() : nullptr);
     for (const QPointer<CView>& v : views) {
         if (!v || v.data() == sender || v->m_pDocument != this)
             continue;

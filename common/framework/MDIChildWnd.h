@@ -7,6 +7,7 @@
 #include "CmdTarget.h"
 
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <functional>
 #include <vector>
 
@@ -50,6 +51,10 @@ public:
 
     // Shows (when hidden) and activates the frame in its MDI area.
     void ActivateFrame();
+    // The field that gets the focus when the user next activates the frame (a view of it
+    // asked for the focus while another frame was active); taken once.
+    void SetPendingFocus(QWidget* w) { m_pendingFocus = w; }
+    QWidget* TakePendingFocus() { QWidget* w = m_pendingFocus; m_pendingFocus = nullptr; return w; }
 
     // True once the frame accepted its close: it no longer counts as open, and its views
     // have left their document (the widgets are deleted a moment later).
@@ -65,4 +70,5 @@ private:
     std::vector<CView*> m_views;
     bool m_bForceClose = false;
     bool m_bClosing = false;
+    QPointer<QWidget> m_pendingFocus;
 };

@@ -6,15 +6,19 @@
 #include "View.h"
 #include "WinApp.h"
 #include "platform/Host.h"
+#include "platform/ScreenFit.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 
@@ -24,6 +28,7 @@
 namespace {
 
 const char* const kCommandId = "kavroCommandId";
+const char* const kWindowListEntry = "kavroWindowListEntry";
 
 int CommandOf(const QAction* action)
 {
@@ -75,15 +80,54 @@ void TileChildFrames(QMdiArea& area, Qt::Orientation orientation)
     }
 }
 
+// Cascades the frames that are neither hidden nor minimised, the active one last and on
+// top: each one a title bar further right and down, all of one size that leaves room for
+// the steps (a view's own size hint may be small, an analysis view's is).
+void CascadeChildFrames(QMdiArea& area)
+{
+    std::vector<QMdiSubWindow*> frames;
+    const QList<QMdiSubWindow*> history = area.subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (QMdiSubWindow* w : history) {
+        auto* child = qobject_cast<CMDIChildWnd*>(w);
+        if (!w->isHidden() && !w->isMinimized() && !(child && child->IsClosing()))
+            frames.push_back(w);
+    }
+    const int n = static_cast<int>(frames.size());
+    if (n == 0)
+        return;
+    const QRect client = area.viewport()->rect();
+    const int step = std::max(16, area.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frames.back()));
+    const int w = std::max(client.width() - (n - 1) * step, std::min(client.width(), 320));
+    const int h = std::max(client.height() - (n - 1) * step, std::min(client.height(), 240));
+    for (int k = 0; k < n; ++k) {
+        QMdiSubWindow* frame = frames[static_cast<size_t>(k)];
+        if (frame->isMaximized())
+            frame->showNormal();
+        const int x = std::min(k * step, std::max(0, client.width() - w));
+        const int y = std::min(k * step, std::max(0, client.height() - h));
+        frame->setGeometry(QRect(x, y, w, h));
+        frame->raise();
+    }
+}
+
 } // namespace
 
 CMDIFrameWnd::CMDIFrameWnd(QWidget* parent) : QMainWindow(parent)
 {
     m_mdiArea = new QMdiArea(this);
     setCentralWidget(m_mdiArea);
-    connect(m_mdiArea, &QMdiArea::subWindowActivated, this,
-            [this](QMdiSubWindow*) { RecalcActiveView(); });
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+        if (m_followDepth > 0)
+            return;
+        if (auto* child = qobject_cast<CMDIChildWnd*>(w))
+            SettleActiveView(child, nullptr);
+        RecalcActiveView();
+    });
     connect(qApp, &QApplication::focusChanged, this, &CMDIFrameWnd::OnFocusChanged);
+    // A key that a menu shows reaches its command from every field, before the field's
+    // own binding of the key (Ctrl+U deletes a line edit's text, for one); dialogs are
+    // fitted to the screen as they show.
+    qApp->installEventFilter(this);
     // Toolbar buttons follow their commands' state; the cost is one route walk per
     // button every tick, small against a repaint.
     m_idleTimer = new QTimer(this);
@@ -134,16 +178,36 @@ CMDIFrameWnd::CMDIFrameWnd(QWidget* parent) : QMainWindow(parent)
         CMDIChildWnd* active = MDIGetActive();
         ui.Enable(active && active->GetTemplate() && active->GetActiveDocument());
     });
-    OnCommand(kWindowCascade, [this] { m_mdiArea->cascadeSubWindows(); });
+    OnCommand(kWindowCascade, [this] { CascadeChildFrames(*m_mdiArea); });
     OnCommand(kWindowTileHorizontal, [this] { TileChildFrames(*m_mdiArea, Qt::Horizontal); });
     OnCommand(kWindowTileVertical, [this] { TileChildFrames(*m_mdiArea, Qt::Vertical); });
     for (int id : {kWindowCascade, kWindowTileHorizontal, kWindowTileVertical})
         OnUpdateCommand(id, [this](CCmdUI& ui) { ui.Enable(!ChildFrames().empty()); });
+
+    // Ctrl+Tab and Ctrl+F6 go to the next frame, with Shift to the one before.
+    for (const auto& [key, next] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), true},
+                                    std::pair{QKeySequence(Qt::CTRL | Qt::Key_F6), true},
+                                    std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), false},
+                                    std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), false},
+                                    std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), false}}) {
+        auto* a = new QAction(this);
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, [this, next = next] {
+            if (next)
+                m_mdiArea->activateNextSubWindow();
+            else
+                m_mdiArea->activatePreviousSubWindow();
+        });
+        addAction(a);
+        m_windowKeys.push_back(key);
+    }
 }
 
 CMDIFrameWnd::~CMDIFrameWnd()
 {
     m_idleTimer->stop();
+    qApp->removeEventFilter(this);
     disconnect(qApp, nullptr, this, nullptr);
     disconnect(m_mdiArea, nullptr, this, nullptr);
     // Child frames go first, while the main frame is still whole.
@@ -225,6 +289,7 @@ CView* CMDIFrameWnd::OpenOrActivateView(CDocTemplate& templ,
             if (CMDIChildWnd* frame = open->GetParentFrame()) {
                 frame->SetActiveView(open, false);
                 frame->ActivateFrame();
+                SettleActiveView(frame, open);
             }
             RecalcActiveView();
             return open;
@@ -365,6 +430,134 @@ void CMDIFrameWnd::RecalcActiveView()
     UpdateToolbars();
 }
 
+CMDIFrameWnd::FollowScope::FollowScope(CMDIFrameWnd* main) : m_main(main)
+{
+    if (m_main && m_main->m_followDepth++ == 0) {
+        m_main->m_followActive = m_main->m_mdiArea->currentSubWindow();
+        m_main->m_followFocus = QApplication::focusWidget();
+    }
+}
+
+CMDIFrameWnd::FollowScope::~FollowScope()
+{
+    if (m_main && --m_main->m_followDepth == 0)
+        m_main->EndFollowing();
+}
+
+void CMDIFrameWnd::EndFollowing()
+{
+    QMdiSubWindow* before = m_followActive.data();
+    QWidget* focus = m_followFocus.data();
+    m_followActive = nullptr;
+    m_followFocus = nullptr;
+    QMdiSubWindow* now = m_mdiArea->currentSubWindow();
+    auto* beforeChild = qobject_cast<CMDIChildWnd*>(before);
+    if (before && now && now != before && !before->isHidden() && !(beforeChild && beforeChild->IsClosing())
+        && m_mdiArea->subWindowList().contains(before)) {
+        if (auto* taker = qobject_cast<CMDIChildWnd*>(now)) {
+            QWidget* taken = QApplication::focusWidget();
+            taker->SetPendingFocus(taken && now->isAncestorOf(taken) ? taken : nullptr);
+        }
+        m_mdiArea->setActiveSubWindow(before);   // its signal takes the active view again
+        if (focus && before->isAncestorOf(focus) && focus->isVisible() && focus->isEnabled())
+            focus->setFocus(Qt::OtherFocusReason);
+    } else if (now != before) {
+        // A frame opened or closed by a receiver. Nothing else is re-evaluated here: a hint
+        // may come between a record set's Edit and Update, and command states move the set.
+        RecalcActiveView();
+    }
+}
+
+void CMDIFrameWnd::SettleActiveView(CMDIChildWnd* child, CView* wanted)
+{
+    const std::vector<CView*> views = child->Views();
+    auto viewOf = [&views](const QWidget* w) -> CView* {
+        for (CView* v : views)
+            if (w && (w == v || v->isAncestorOf(w)))
+                return v;
+        return nullptr;
+    };
+    QWidget* focus = QApplication::focusWidget();
+    CView* focused = viewOf(focus);
+    QWidget* pending = child->TakePendingFocus();
+    // The pane the user clicked into, or the one the frame gave the focus back to, stays.
+    if (views.empty() || (focused && (!wanted || focused == wanted)))
+        return;
+    CView* target = wanted ? wanted : viewOf(pending) ? viewOf(pending) : views.front();
+    child->SetActiveView(target, false);
+    if (pending && viewOf(pending) == target && pending->isVisible() && pending->isEnabled()) {
+        pending->setFocus(Qt::OtherFocusReason);
+    } else if (focused) {
+        // The focus leaves the other pane, so that keys and commands go to one view.
+        QWidget* w = target->focusWidget();
+        if (w && w->isVisible() && w->isEnabled())
+            w->setFocus(Qt::OtherFocusReason);
+        else
+            target->setFocus(Qt::OtherFocusReason);
+        if (viewOf(QApplication::focusWidget()) != target)
+            focus->clearFocus();
+    }
+}
+
+bool CMDIFrameWnd::IsMenuKey(const QKeySequence& key) const
+{
+    return std::find(m_menuKeys.begin(), m_menuKeys.end(), key) != m_menuKeys.end()
+           || std::find(m_windowKeys.begin(), m_windowKeys.end(), key) != m_windowKeys.end();
+}
+
+void CMDIFrameWnd::FillWindowList(QMenu* menu)
+{
+    for (QAction* a : menu->actions())
+        if (a->property(kWindowListEntry).toBool()) {
+            menu->removeAction(a);
+            a->deleteLater();
+        }
+    const std::vector<CMDIChildWnd*> frames = ChildFrames();
+    if (frames.empty())
+        return;
+    QAction* separator = menu->addSeparator();
+    separator->setProperty(kWindowListEntry, true);
+    const CMDIChildWnd* active = MDIGetActive();
+    int n = 0;
+    for (CMDIChildWnd* frame : frames) {
+        ++n;
+        QString title = frame->windowTitle();
+        title.replace(u'&', QLatin1String("&&"));
+        const QString text = n <= 9 ? QStringLiteral("&%1 %2").arg(n).arg(title) : QStringLiteral("%1 %2").arg(n).arg(title);
+        QAction* a = menu->addAction(text);
+        a->setProperty(kWindowListEntry, true);
+        // The active frame carries the check mark.
+        a->setCheckable(frame == active);
+        a->setChecked(frame == active);
+        QPointer<CMDIChildWnd> target = frame;
+        connect(a, &QAction::triggered, this, [target] {
+            if (target && !target->IsClosing()) {
+                if (target->isMinimized())
+                    target->showNormal();
+                target->ActivateFrame();
+            }
+        });
+    }
+}
+
+bool CMDIFrameWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    // Every dialog fits the screen, with its buttons.
+    if (event->type() == QEvent::Show)
+        if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isWindow())
+            ui::FitToScreen(*dialog);
+    if (event->type() == QEvent::ShortcutOverride && !m_menuKeys.empty()) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (w && w->window() == this && IsMenuKey(QKeySequence(key->keyCombination()))) {
+            // Not taken by the field: the shortcut runs.
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void CMDIFrameWnd::OnFocusChanged(QWidget*, QWidget* now)
 {
     for (QWidget* w = now; w; w = w->parentWidget()) {
@@ -455,7 +648,13 @@ void CMDIFrameWnd::BuildUi(int idResource, const std::shared_ptr<const CUiTables
         a->deleteLater();
     }
     m_accelerators.clear();
+    m_menuKeys.clear();
     for (const CAccelerator& acc : accelTables.accelerators) {
+        const Qt::KeyboardModifiers mods = acc.key.isEmpty() ? Qt::NoModifier : acc.key[0].keyboardModifiers();
+        const Qt::Key k = acc.key.isEmpty() ? Qt::Key_unknown : acc.key[0].key();
+        if ((mods & (Qt::ControlModifier | Qt::AltModifier) || (k >= Qt::Key_F1 && k <= Qt::Key_F35))
+            && MenuAction(acc.command))
+            m_menuKeys.push_back(acc.key);
         // Stays enabled: the command's state is evaluated when the key is pressed.
         QAction* a = MakeCommandAction(QString(), acc.command, QString(), this);
         a->setShortcut(acc.key);
@@ -477,6 +676,9 @@ QMenu* CMDIFrameWnd::BuildMenu(const CMenuEntry& entry, QWidget* parent)
             menu->addAction(MakeCommandAction(item.text, item.command, item.prompt, menu));
     }
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
+    // The Window menu lists the open frames below its commands.
+    if (QString(entry.text).remove(u'&').compare(QLatin1String("Window"), Qt::CaseInsensitive) == 0)
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillWindowList(menu); });
     return menu;
 }
 

@@ -86,6 +86,20 @@ public:
     // and tells the views that lost and got the activation.
     void RecalcActiveView();
 
+    // While one lives, views follow a hint: a frame they activate (a field of theirs taking
+    // the focus) gives the activation back to the frame that had it when the first scope
+    // began, and gets that focus when the user activates it.
+    class FollowScope {
+    public:
+        explicit FollowScope(CMDIFrameWnd* main);
+        ~FollowScope();
+        FollowScope(const FollowScope&) = delete;
+        FollowScope& operator=(const FollowScope&) = delete;
+
+    private:
+        QPointer<CMDIFrameWnd> m_main;
+    };
+
 signals:
     void activeViewChanged(CView* view);
 
@@ -94,8 +108,17 @@ protected:
     // The main window's close request; true lets it close.
     virtual bool OnClose() { return true; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void OnFocusChanged(QWidget* old, QWidget* now);
+    void EndFollowing();
+    // An activated frame's active view: the pane with the focus; else the view wanted (or
+    // the one that asked for the focus while the frame was inactive, or the first view).
+    void SettleActiveView(CMDIChildWnd* child, CView* wanted);
+    bool IsMenuKey(const QKeySequence& key) const;
+    void FillWindowList(QMenu* menu);
     void ApplyUi(int idResource, const std::shared_ptr<const CUiTables>& ui);
     void BuildUi(int idResource, const std::shared_ptr<const CUiTables>& ui);
     void DeliverAction(int id);
@@ -113,6 +136,8 @@ private:
     QToolBar* m_ownToolbar = nullptr;
     QToolBar* m_viewToolbar = nullptr;
     std::vector<QAction*> m_accelerators;
+    std::vector<QKeySequence> m_menuKeys;        // keys of accelerators whose command a menu shows
+    std::vector<QKeySequence> m_windowKeys;      // the keys that step through the frames
     QPointer<CView> m_activeView;
     QTimer* m_idleTimer = nullptr;
     bool m_toolbarsShown = true;
@@ -120,4 +145,7 @@ private:
     int m_actionDepth = 0;                      // actions being delivered now
     std::shared_ptr<const CUiTables> m_pendingUi;
     int m_pendingResourceId = -1;
+    int m_followDepth = 0;                      // FollowScopes alive
+    QPointer<QMdiSubWindow> m_followActive;     // the active frame when they began
+    QPointer<QWidget> m_followFocus;            // and its focus
 };

@@ -164,6 +164,19 @@ TEST_F(ShellTest, SplitPaneWidthsOpenAsStoredAndSurviveEveryCycle)
     pane.Write("CPlotsFormView", "PlacementSplittedView");
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(cycle(), std::pair(600, 600)) << "cycle " << i;
+
+    // A width stored on a wider screen: the list keeps its least width inside the frame.
+    pane.SetNormal(QRect(0, 0, 1500, 500));
+    pane.Write("CPlotsFormView", "PlacementSplittedView");
+    main->resize(1024, 768);
+    ASSERT_TRUE(main->SendCommand(32780));
+    Flush();
+    ASSERT_FALSE(Frames().empty());
+    QSplitter* splitter = Frames()[0]->Splitter();
+    ASSERT_NE(splitter, nullptr);
+    const QList<int> sizes = splitter->sizes();
+    EXPECT_GE(sizes.value(1), 120);
+    EXPECT_LE(sizes.value(0) + splitter->handleWidth() + sizes.value(1), splitter->width());
 }
 
 TEST_F(ShellTest, ChildFramePlacementRestoreAndItsDefault)
@@ -193,7 +206,10 @@ TEST_F(ShellTest, ChildFramePlacementRestoreAndItsDefault)
     auto* second = dynamic_cast<CChildFrame*>(b->GetParentFrame());
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(host->Texts(), QStringList{"Error 145881: Window placement is invalid."});
-    EXPECT_EQ(second->NormalGeometry(), QRect(0, 0, 1024, 600));
+    // The default size, narrowed to the area of a main window narrower than it.
+    const int areaWidth = main->MdiArea()->viewport()->width();
+    ASSERT_LT(areaWidth, 1024);
+    EXPECT_EQ(second->NormalGeometry(), QRect(0, 0, areaWidth, 600));
 }
 
 TEST_F(ShellTest, AStoredPlacementBelowTheAreaOpensTheRealViewsAtTheirDefault)
@@ -236,7 +252,9 @@ TEST_F(ShellTest, AStoredPlacementBelowTheAreaOpensTheRealViewsAtTheirDefault)
             ASSERT_NE(frame, nullptr);
             EXPECT_EQ(area->viewport()->height(), client);
             EXPECT_FALSE(frame->isMaximized());
-            EXPECT_EQ(frame->NormalGeometry(), top == client - 110 ? QRect(10, top, 500, 300) : c.expected);
+            // The default, narrowed to the area of this main window.
+            const QRect fitted(c.expected.topLeft(), c.expected.size().boundedTo(area->viewport()->size()));
+            EXPECT_EQ(frame->NormalGeometry(), top == client - 110 ? QRect(10, top, 500, 300) : fitted);
             frame->close();
             Flush();
         }

@@ -3,6 +3,7 @@
 #include "NavigationFixture.h"
 #include "ShellFixture.h"
 
+#include "analyse/view/AnalyseView.h"
 #include "frames/WindowPlacement.h"
 #include "plots/PlotsFormView.h"
 #include "views/FormViewHeaderBar.h"
@@ -76,13 +77,16 @@ TEST(ViewUiTest, EveryRecordViewsWindowMenuHoldsTheWindowCommandsBeforeHelpAndCt
         }
         EXPECT_EQ(KeyCount(*ui, kCtrlK, 33608), 1) << id;
     }
-    // The analysis view keeps the Window menu and the one key of its own.
+    // The analysis view keeps the Window menu and its keys: Ctrl P prints, and Ctrl F4, which
+    // its File menu shows, closes it.
     const auto analysis = CKAVROBaseApp::UiTables(191);
     const int at = PopupIndex(*analysis, "&Window");
     ASSERT_GE(at, 0);
     EXPECT_EQ(CommandsOf(analysis->menu[static_cast<size_t>(at)]),
               (std::vector<int>{57648, 57650, 57651, 57652, 32842, 59392, 59393}));
-    EXPECT_EQ(analysis->accelerators.size(), 1u);
+    ASSERT_EQ(analysis->accelerators.size(), 2u);
+    EXPECT_EQ(analysis->accelerators[1].key, QKeySequence(Qt::CTRL | Qt::Key_F4));
+    EXPECT_EQ(analysis->accelerators[1].command, CAnalyseView::ID_CLOSE_VIEW);
 }
 
 TEST_F(WindowsTest, TheWindowCommandsAreEnabledInTheViewsThatShowThem)
@@ -159,6 +163,15 @@ TEST_F(WindowsTest, NewWindowTilesAndCascadeArrangeTheFramesOfTheArea)
     const std::vector<QRect> cascade = geometries();
     for (size_t i = 1; i < cascade.size(); ++i)
         EXPECT_GT(cascade[i].top(), cascade[i - 1].top());
+    // ... all of one size that fills the area but for the steps, whatever the views' hints,
+    // and inside the area.
+    for (const QRect& r : cascade) {
+        EXPECT_EQ(r.size(), cascade.front().size());
+        EXPECT_GE(r.width(), client.width() / 2);
+        EXPECT_GE(r.height(), client.height() / 2);
+        EXPECT_TRUE(QRect(QPoint(0, 0), client).contains(r)) << r.x() << "," << r.y();
+    }
+    EXPECT_EQ(ActiveView(), c);
     EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join("|").toStdString();
 }
 

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -350,3 +351,87 @@ TEST_F(FrameworkTest, ToolbarButtonsFollowTheirCommands)
 }
 
 } // namespace
+
+TEST_F(FrameworkTest, KeysAMenuShowsReachTheirCommandsFromATextField)
+{
+    auto ui = std::make_shared<CUiTables>(*templA->Ui());
+    ui->menu.push_back({"&Edit", {{"&Undo\tCtrl U", 32812}, {"Undo &record\tCtrl Z", 32813}}});
+    ui->accelerators.push_back({QKeySequence(Qt::CTRL | Qt::Key_U), 32812});
+    ui->accelerators.push_back({QKeySequence(Qt::CTRL | Qt::Key_Z), 32813});
+    auto templ = CDocTemplate::Make<TestDoc, CMDIChildWnd, ViewA>(133, ui);
+    auto* a = dynamic_cast<ViewA*>(main->OpenOrActivateView(*templ));
+    ASSERT_NE(a, nullptr);
+    Flush();
+    int undos = 0;
+    a->OnCommand(32812, [&undos] { ++undos; });
+    auto* edit = new QLineEdit(QStringLiteral("typed"), a);
+    edit->show();
+    edit->setFocus();
+    ASSERT_TRUE(edit->hasFocus());
+    // Ctrl+U of a line edit deletes its line (X11 keys), Ctrl+Z undoes its typing (every
+    // platform's keys); the menu's commands win.
+    QTest::keyClick(edit, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(undos, 1);
+    EXPECT_EQ(edit->text(), "typed");
+    int recordUndos = 0;
+    a->OnCommand(32813, [&recordUndos] { ++recordUndos; });
+    QTest::keyClicks(edit, "more");
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(recordUndos, 1);
+    EXPECT_EQ(edit->text(), "typedmore");
+    // Keys of no menu entry stay the field's.
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(edit->selectedText(), "typed");
+}
+
+TEST_F(FrameworkTest, TheWindowMenuListsTheFramesAndCtrlTabStepsThroughThem)
+{
+    auto ui = std::make_shared<CUiTables>(*templA->Ui());
+    ui->menu.push_back({"&Window", {{"&Cascade", 57650}}});
+    auto templ = CDocTemplate::Make<TestDoc, CMDIChildWnd, ViewA>(133, ui);
+    auto* a = dynamic_cast<ViewA*>(main->OpenOrActivateView(*templ));
+    ASSERT_NE(a, nullptr);
+    a->GetParentFrame()->setWindowTitle("Plots");
+    CMDIChildWnd* frameA = a->GetParentFrame();
+    // A second frame of the same template: the menu stays the one with the Window menu.
+    main->SendCommand(57648);
+    Flush();
+    ASSERT_EQ(main->ChildFrames().size(), 2u);
+    CMDIChildWnd* second = main->MDIGetActive();
+    ASSERT_NE(second, frameA);
+    second->setWindowTitle("Plots:2");
+
+    QMenu* window = nullptr;
+    for (QAction* m : main->menuBar()->actions())
+        if (m->menu() && m->text() == "&Window")
+            window = m->menu();
+    ASSERT_NE(window, nullptr);
+    emit window->aboutToShow();
+    QStringList entries;
+    QAction* first = nullptr;
+    for (QAction* e : window->actions())
+        if (!e->isSeparator()) {
+            entries << e->text() + (e->isChecked() ? "*" : "");
+            if (e->text() == "&1 Plots")
+                first = e;
+        }
+    EXPECT_EQ(entries, (QStringList{"&Cascade", "&1 Plots", "&2 Plots:2*"}));
+    ASSERT_NE(first, nullptr);
+    first->trigger();
+    Flush();
+    EXPECT_EQ(main->MDIGetActive(), frameA);
+    // Shown again, the menu lists the frames once.
+    emit window->aboutToShow();
+    EXPECT_EQ(window->actions().size(), 4);
+
+    // Ctrl+Tab and Ctrl+F6 go on to the next frame, from a field too.
+    auto* edit = new QLineEdit(a);
+    edit->show();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
+    Flush();
+    EXPECT_EQ(main->MDIGetActive(), second);
+    QTest::keyClick(main, Qt::Key_F6, Qt::ControlModifier);
+    Flush();
+    EXPECT_EQ(main->MDIGetActive(), frameA);
+}

@@ -5,6 +5,7 @@
 #include "analyse/listtools/FieldValues.h"
 #include "app/KAVROBaseApp.h"
 #include "dao/Recordset.h"
+#include "dialogs/ControlsInt.h"
 #include "dialogs/Help.h"
 #include "framework/DataExchange.h"
 #include "functions/CommonFunctions.h"
@@ -77,23 +78,6 @@ QFont SharedFont()
     if (const CKAVROBaseApp* app = CKAVROBaseApp::Get())
         return app->Font(1);
     return CWinApp::SharedFont(14);
-}
-
-// The sort heading: a blue a above a red z, 16 x 16 pixels.
-QPixmap SortIcon()
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    QFont f = painter.font();
-    f.setPixelSize(9);
-    f.setBold(true);
-    painter.setFont(f);
-    painter.setPen(Qt::blue);
-    painter.drawText(QRect(0, 0, 16, 8), Qt::AlignCenter, QStringLiteral("a"));
-    painter.setPen(Qt::red);
-    painter.drawText(QRect(0, 8, 16, 8), Qt::AlignCenter, QStringLiteral("z"));
-    return pixmap;
 }
 
 // The width a button needs for its text: the text's advance and the style's frame.
@@ -185,10 +169,7 @@ CDialogTupleOfFields::CDialogTupleOfFields(QWidget* parent)
     Place(m_pInfo, 10, 10, 500, 70);
     Place(MakeStatic(this, kIdInfo, QStringLiteral("View"), font), 10, 75, 80, 92);
     Place(MakeStatic(this, kIdInfo, QStringLiteral("Field"), font), 170, 75, 210, 92);
-    auto* icon = new QLabel(this);
-    SetControlId(icon, -1);
-    icon->setPixmap(SortIcon());
-    Place(icon, 343, 75, 360, 91);
+    Place(dlg::MakeSortIcon(this), 343, 75, 360, 91);
 
     auto* ok = MakeButton(this, ui::kIdOk, QStringLiteral("OK"), font);
     ok->setDefault(true);
@@ -395,7 +376,8 @@ void CDialogTupleOfFields::CreateFieldRow(int k, const CTableau* preset)
     Place(row.table, 10, y, 167, y + 25);
     Place(row.field, 170, y, 340, y + 25);
     Place(row.sort, 343, y - 2, 356, y + 23);
-    Place(row.outputForm, 359, y - 2, 449, y + 23);
+    // As wide as the index list in its place: "without author" fits at the program font.
+    Place(row.outputForm, 359, y - 2, 509, y + 23);
     Place(row.indexGroup, 359, y, 509, y + 25);
     row.outputForm->hide();
     row.indexGroup->hide();

@@ -51,7 +51,8 @@ void FillAnalyseUi(CUiTables& ui)
     for (int id : {32831, 32832, 32833, 32834, 32835, 32836, 32837, 32838, 32839, 32840, 32841,
                    32843, 32844})
         ui.toolbar.push_back(CToolbarButton(id));
-    ui.accelerators = {{QKeySequence(Qt::CTRL | Qt::Key_P), CAnalyseView::ID_PRINT_VIEW}};
+    ui.accelerators = {{QKeySequence(Qt::CTRL | Qt::Key_P), CAnalyseView::ID_PRINT_VIEW},
+                       {QKeySequence(Qt::CTRL | Qt::Key_F4), CAnalyseView::ID_CLOSE_VIEW}};
     // The main frame shows this toolbar in place of its own while the view is active.
     ui.replacesFrameToolbar = true;
 }

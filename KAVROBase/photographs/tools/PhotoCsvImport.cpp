@@ -5,6 +5,7 @@
 // row without a path of file is refused and counted. The whole file goes in one
 // transaction: a stop or a refused write leaves the database as it was.
 #include "photographs/PhotoPaths.h"
+#include "exchange/ImportKeywords.h"
 #include "photographs/tools/PhotoToolsInt.h"
 #include "views/ImportRows.h"
 
@@ -360,3 +361,11 @@ void ImportCsvFile(ToolHost& host)
 }
 
 } // namespace photos
+
+QStringList importkeywords::Photographs()
+{
+    QStringList keywords;
+    for (const photos::Keyword& k : photos::kKeywords)
+        keywords << QString::fromLatin1(k.keyword);
+    return keywords;
+}

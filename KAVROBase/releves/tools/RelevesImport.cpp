@@ -4,6 +4,7 @@
 // A run is one transaction: each row costs a few indexed look-ups and one write, and a
 // refused row leaves the database as it was.
 #include "RelevesImport.h"
+#include "exchange/ImportKeywords.h"
 
 #include "releves/RelevesFormView.h"
 #include "releves/tools/RelevesToolsInt.h"
@@ -29,6 +30,11 @@
 
 #include <QSet>
 #include <memory>
+
+int importkeywords::RelevesCatalog(CTableau& catalog)
+{
+    return CDBStructureFunctions::FieldCatalogReleves(catalog, 1);
+}
 
 namespace releve_import {
 
@@ -115,7 +121,7 @@ Result ImportRows(int kind, int columnCount, CCommonFunctions::ImportSource& sou
 {
     Result result;
     CTableau catalog;
-    const int lastRow = CDBStructureFunctions::FieldCatalogReleves(catalog, 1);
+    const int lastRow = importkeywords::RelevesCatalog(catalog);
     CCommonFunctions::ImportState state;
     CCommonFunctions::ResetImportRowState(lastRow, columnCount, state);
 

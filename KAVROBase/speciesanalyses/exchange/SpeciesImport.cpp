@@ -10,6 +10,7 @@
 // The known plots, relevés and work names are read once and kept in memory, so a row
 // costs one look-up of its species record and one write.
 #include "SpeciesExchange.h"
+#include "exchange/ImportKeywords.h"
 
 #include "ExchangeFiles.h"
 
@@ -32,6 +33,11 @@
 #include "tableau/Zelle.h"
 
 #include <QSet>
+
+int importkeywords::SpeciesCatalog(CTableau& catalog)
+{
+    return CDBStructureFunctions::FieldCatalogSpecies(catalog, 1);
+}
 
 namespace speciesanalyses::exchange {
 
@@ -76,7 +82,7 @@ ImportCounts ImportSpeciesRows(int kind, int columnCount, CCommonFunctions::Impo
     const qsizetype protocolStart = protocol.size();
     ImportCounts counts;
     CTableau catalog;
-    const int lastRow = CDBStructureFunctions::FieldCatalogSpecies(catalog, 1);
+    const int lastRow = importkeywords::SpeciesCatalog(catalog);
     CCommonFunctions::ImportState state;
     CCommonFunctions::ResetImportRowState(lastRow, columnCount, state);
     const QString helpTopic = QStringLiteral("ImportFileSpecies.htm");
@@ -223,6 +229,7 @@ void OnImportSpecies(CSpeciesFormView& view, int kind)
     ask.m_bShowCheckOne = true;
     ask.m_strCheckOne = QStringLiteral("Backup");
     ask.m_bCheckOne = 1;
+    ask.m_nInfoHeight = 100;   // five lines: the box fits its text
     if (ask.DoModal() != ui::Answer::Ok)
         return;
     if (ask.m_bCheckOne && !CCommonFunctions::CreateBackupCopy(dao::CurrentDatabasePath()))
@@ -252,15 +259,14 @@ void OnImportSpecies(CSpeciesFormView& view, int kind)
     const QString summary = QStringLiteral("Done\n") + CountText(counts.inserted, true) + u'\n'
                             + CountText(counts.updated, false);
     // A stop at the keyword row comes before the protocol: an earlier one stays as it is.
-    if (counts.stopped && !counts.keywordsRead)
-        return;
-    if (counts.stopped)
-        protocol += QStringLiteral("The import has been stopped; nothing was changed.\n");
-    else
-        protocol += summary + u'\n';
-    const bool written = WriteExportFile(
-        CCommonFunctions::FolderOfPath(dao::CurrentDatabasePath()) + QStringLiteral("ImportProtocol.txt"), protocol);
-    if (!counts.stopped && written)
+    bool written = true;
+    if (!counts.stopped || counts.keywordsRead) {
+        protocol += counts.stopped ? QStringLiteral("The import has been stopped; nothing was changed.\n") : summary + u'\n';
+        written = WriteExportFile(
+            CCommonFunctions::FolderOfPath(dao::CurrentDatabasePath()) + QStringLiteral("ImportProtocol.txt"), protocol);
+    }
+    // A stop is followed by the summary too: its counts tell what was kept.
+    if (written)
         ui::Message(summary, ui::Buttons::Ok, ui::Icon::Information);
 }
 

@@ -12,9 +12,12 @@
 #include "platform/Profile.h"
 #include "views/RecordNavigation.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPushButton>
+#include <QTest>
 
 using namespace plotstest;
 
@@ -304,4 +307,62 @@ TEST_F(PlotsFormTest, TheLinkButtonsOpenTheRelevésAndSpeciesOfThePlot)
     auto* species = dynamic_cast<::CSpeciesFormView*>(main->GetActiveView());
     ASSERT_NE(species, nullptr);
     EXPECT_EQ(species->SpeciesSet()->m_PlotNumber, "P1");
+}
+
+TEST_F(PlotsFormTest, ViewsThatFollowTheFormLeaveItInFrontAndAnActivatedFrameServesItsForm)
+{
+    Exec("INSERT INTO [Species] ([PlotNumber], [Date], [SpeciesName]) VALUES ('P1', '20240601', 'Poa')");
+    Exec("INSERT INTO [Species] ([PlotNumber], [Date], [SpeciesName]) VALUES ('P2', '20240601', 'Poa')");
+    main->resize(1600, 1000);
+    main->show();
+    QApplication::setActiveWindow(main);
+    view->HeaderBar().releves->click();
+    shelltest::Flush();
+    auto* releves = dynamic_cast<::CRelevesFormView*>(main->GetActiveView());
+    ASSERT_NE(releves, nullptr);
+    if (!QApplication::focusWidget())
+        GTEST_SKIP() << "no focus in this platform";
+    // Back to the plots form by its frame: its form serves the menu at once.
+    view->GetParentFrame()->ActivateFrame();
+    shelltest::Flush();
+    ASSERT_EQ(main->GetActiveView(), view);
+    EXPECT_TRUE(Enabled(33251));   // Create cross table
+
+    // The relevé form follows the next plot and keeps out of the way.
+    ASSERT_TRUE(main->SendCommand(nav::ID_RECORD_NEXT));
+    shelltest::Flush();
+    EXPECT_EQ(main->GetActiveView(), view);
+    EXPECT_EQ(main->MdiArea()->currentSubWindow(), view->GetParentFrame());
+
+    // The Species button brings the species form to the front, not the relevé form.
+    view->HeaderBar().species->click();
+    shelltest::Flush();
+    EXPECT_NE(dynamic_cast<::CSpeciesFormView*>(main->GetActiveView()), nullptr);
+
+    // Activated by the user, the relevé form has the focus it asked for.
+    releves->GetParentFrame()->ActivateFrame();
+    shelltest::Flush();
+    EXPECT_EQ(main->GetActiveView(), releves);
+    EXPECT_TRUE(releves->isAncestorOf(QApplication::focusWidget()));
+}
+
+TEST_F(PlotsFormTest, ARefusedCoordinateKeepsTheFocusWithItsWholeTextSelected)
+{
+    main->show();
+    QApplication::setActiveWindow(main);
+    QLineEdit* latitude = Edit(1010);
+    ASSERT_NE(latitude, nullptr);
+    latitude->setFocus();
+    if (!latitude->hasFocus())
+        GTEST_SKIP() << "no focus in this platform";
+    Type(1010, "abc");
+    // Leaving the field by Tab: the refusal, then the field again, its text selected so that
+    // typing replaces it.
+    QTest::keyClick(latitude, Qt::Key_Tab);
+    shelltest::Flush();
+    EXPECT_EQ(host->Texts(), QStringList{"Inadmissible degree value: abc\nAdmissible range is [-90.0,90.0]"});
+    EXPECT_TRUE(latitude->hasFocus());
+    EXPECT_EQ(latitude->selectedText(), latitude->text());
+    QTest::keyClick(latitude, Qt::Key_4);
+    EXPECT_EQ(latitude->text(), "4");
 }

@@ -102,6 +102,27 @@ TEST_F(PlotsListTest, TheListFollowsTheFormAndThePlotLinkedViews)
     EXPECT_EQ(view->GetParentFrame()->GetActiveView(), view);
 }
 
+TEST_F(PlotsListTest, ASavedNewPlotNumberShowsInTheListAtOnce)
+{
+    CPlotsListView* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    view->RunCommand(CPlotsFormView::ID_NEW_RECORD);
+    ASSERT_EQ(view->PlotsSet()->m_PlotNumber, "new00");
+    ASSERT_EQ(Current(list), "new00");
+    auto shownRow = [list]() -> QString {
+        for (int r = 0; r < list->m_list.m_nRowsPerPage; ++r)
+            if (list->m_list.m_tabRows.GetCellFlag(r, kFlagCurrent))
+                return list->m_list.m_tabRows.GetCellText(r, 2) + u'|' + list->m_list.m_tabRows.GetCellText(r, 3);
+        return QStringLiteral("<no current row>");
+    };
+    EXPECT_EQ(shownRow(), "new00|");
+    view->OnLButtonDblClk(Edit(CPlotsFormView::IDC_PLOT_NUMBER)->mapTo(view->Page(), QPoint(3, 3)));
+    Type(CPlotsFormView::IDC_PLOT_NUMBER, "KAV-S01");
+    ASSERT_TRUE(view->OnSaveRecord()) << host->Texts().join("|").toStdString();
+    EXPECT_EQ(Current(list), "KAV-S01");
+    EXPECT_EQ(shownRow().section(u'|', 0, 0), "KAV-S01");
+}
+
 TEST_F(PlotsListTest, DeletingAPlotWithLinkedRecordsAsksForTheWord)
 {
     GoTo("P1");

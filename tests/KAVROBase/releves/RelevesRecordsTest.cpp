@@ -238,6 +238,16 @@ TEST_F(RelevesFormTest, NewOrCopyAsksAgainForATakenKeyAndCancelMakesNothing)
     host->ExpectDialogCancel("CDialogReleveCopy");
     EXPECT_FALSE(view->RecordNewOrCopy(4, true));
     EXPECT_EQ(Count("Releves"), before);
+    // A relevé needs its date: the dialog asks again, and says why.
+    AnswerCopyDialog("P2", "  ");
+    QString info;
+    host->ExpectDialog("CDialogReleveCopy", [&info](ui::DialogBase& d) {
+        info = static_cast<CDialogReleveCopy&>(d).m_strInfo;
+        return ui::Answer::Cancel;
+    });
+    EXPECT_FALSE(view->RecordNewOrCopy(3, true));
+    EXPECT_EQ(info, QString::fromUtf8("A relevé needs a date.\nPlease, cancel or type in the date of the relevé."));
+    EXPECT_EQ(Count("Releves"), before);
     EXPECT_FALSE(view->RecordNewOrCopy(7, true));
     EXPECT_EQ(host->Messages().back().text, "Error 788322: invalid parameter in call of RecordNewOrCopy");
 }

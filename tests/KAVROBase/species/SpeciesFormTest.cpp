@@ -83,15 +83,29 @@ TEST_F(SpeciesTest, NewRecordsTakeTheFirstFreePlaceholderOfTheirReleve)
             AddSpecies("P2", "20240601", p);
         EXPECT_EQ(CSpeciesFormView::FreePlaceholder("P2", "20240601"), QString::fromLatin1(c.next));
     }
-    // A new record of the form: the form's plot number, an empty date, the placeholder.
+    // A new record of the form would have no date and so no relevé: it is refused, and the
+    // copy of the header adds the species to the relevé shown.
     GoTo("Poa bulbosa");
     const long before = Count("Species");
-    ASSERT_TRUE(view->RecordNewOrCopy(3, true));
+    host->ClearMessages();
+    EXPECT_FALSE(view->RecordNewOrCopy(3, true));
+    EXPECT_EQ(Count("Species"), before);
+    ASSERT_EQ(host->Texts().size(), 1);
+    EXPECT_EQ(host->Texts().first(), QString::fromUtf8("A relevé needs a date.\nPlease use Copy record (header only) "
+                                                       "(Ctrl B) on a species record of the relevé: the copy keeps "
+                                                       "its plot number and date."));
+    ASSERT_TRUE(view->RecordNewOrCopy(4, true));
     EXPECT_EQ(Count("Species"), before + 1);
     EXPECT_EQ(view->SpeciesSet()->m_PlotNumber, "P2");
-    EXPECT_EQ(view->SpeciesSet()->m_Date, "");
-    EXPECT_EQ(view->SpeciesSet()->m_SpeciesName, "new");
+    EXPECT_EQ(view->SpeciesSet()->m_Date, "20240601");
+    EXPECT_EQ(view->SpeciesSet()->m_SpeciesName, "new10");   // new to new9 are the relevé's
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='new' AND [PicklistSpecies]=True"), 1);
+    // A record that has no date itself gives copies without one: refused as well.
+    Exec("UPDATE [Species] SET [Date]='' WHERE [SpeciesName]='new'");
+    view->SpeciesSet()->Requery();
+    GoTo("new");
+    EXPECT_FALSE(view->RecordNewOrCopy(2, true));
+    EXPECT_EQ(Count("Species"), before + 1);
 }
 
 TEST_F(SpeciesTest, ANewRecordOfAReleveWithoutPlotMakesThePlotAsThePlotsFormDoes)
@@ -115,6 +129,15 @@ TEST_F(SpeciesTest, ANewRecordOfAReleveWithoutPlotMakesThePlotAsThePlotsFormDoes
                                          QString(), "FilterSpeciesKindOf", "FilterNoSpecies", created));
     EXPECT_TRUE(created);
     EXPECT_EQ(Count("Plots", "[PlotNumber]='P2'"), 1);
+    // A relevé without a date has no records to link to: none is made.
+    const long before = Count("Species");
+    host->ClearMessages();
+    EXPECT_FALSE(MarkTargetRecordsForLink(*view->SpeciesSet(), linked::kSpecies, "[PlotNumber]='P2' AND [Date]=''",
+                                          true, "P2", "", QString(), "FilterSpeciesKindOf", "FilterNoSpecies",
+                                          created));
+    EXPECT_EQ(Count("Species"), before);
+    ASSERT_EQ(host->Texts().size(), 1);
+    EXPECT_TRUE(host->Texts().first().startsWith(QString::fromUtf8("A relevé needs a date.\n")));
 }
 
 TEST_F(SpeciesTest, ACopyIsCompleteOrAbsent)

@@ -96,8 +96,11 @@ TEST_F(SpeciesImportTest, AStopLeavesTheDatabaseAsItWas)
     const long records = Count("Species", "1=1"), plots = Count("Plots", "1=1");
     // An empty plot number in the third data row, after two good rows.
     Run(ID_IMPORT_CSV, Text("Plot number;Date;Species name\nX1;2024;A b\nX2;2024;C d\n;2024;E f\n"));
-    EXPECT_EQ(host->Texts(), QStringList{"Message 782468:\nIn row 3 there is an empty plot number. This is not valid. "
-                                         "Please, check the import file."});
+    // The summary follows every stop: nothing was kept.
+    const QString summary = "Done\nNo record has been inserted.\nNo record has been updated.";
+    EXPECT_EQ(host->Texts(), (QStringList{"Message 782468:\nIn row 3 there is an empty plot number. This is not valid. "
+                                          "Please, check the import file.",
+                                          summary}));
     EXPECT_EQ(Count("Species", "1=1"), records);
     EXPECT_EQ(Count("Plots", "1=1"), plots);
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='A b'"), 0);
@@ -120,9 +123,10 @@ TEST_F(SpeciesImportTest, AStopLeavesTheDatabaseAsItWas)
     for (const auto& [content, message] : cases) {
         host->ClearMessages();
         Run(ID_IMPORT_CSV, Text(content), false, !message);
-        if (message) {
-            EXPECT_EQ(host->Texts(), QStringList{QString::fromLatin1(message)});
-        }
+        if (message)
+            EXPECT_EQ(host->Texts(), (QStringList{QString::fromLatin1(message), summary}));
+        else
+            EXPECT_EQ(host->Texts(), QStringList{summary});
         EXPECT_EQ(Bytes(Protocol()), earlier) << content;
     }
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='A b'"), 0);
