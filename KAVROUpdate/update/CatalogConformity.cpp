@@ -201,6 +201,61 @@ void ConformIndexes(dao::Database& db, const schema::TableInfo& table, QStringLi
     td.Close();
 }
 
+// Rows carried from older layouts may hold Null in a field that a step created required
+// (the old engine let such rows stand and refused their next write): each gets the field's
+// default. One statement for the table; where the rows refuse it, one for each field, and a
+// field whose rows still refuse it keeps its Nulls.
+void FillRequiredNulls(dao::Database& db, const QString& table)
+{
+    struct Fill {
+        QString column;
+        QString literal;
+    };
+    std::vector<Fill> fills;
+    {
+        dao::TableDef td(db);
+        td.Open(table);
+        for (int i = 0; i < td.GetFieldCount(); ++i) {
+            const dao::FieldInfo f = td.GetFieldInfo(i);
+            if (!f.required || (f.attributes & dao::dbAutoIncrField))
+                continue;
+            const std::optional<dao::Value> data = schema::DefaultData(f);
+            if (data && !data->IsNull())
+                fills.push_back({Bracketed(f.name), schema::SqlLiteral(*data)});
+        }
+        td.Close();
+    }
+    if (fills.empty())
+        return;
+    QStringList nulls;
+    for (const Fill& f : fills)
+        nulls << f.column + QStringLiteral(" IS NULL");
+    {
+        dao::Recordset rs(&db);
+        rs.Open(dao::dbOpenSnapshot,
+                QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2)")
+                    .arg(Bracketed(table), nulls.join(QStringLiteral(" OR "))),
+                dao::dbReadOnly);
+        if (rs.GetFieldValue(0).ToLong() == 0)
+            return;
+    }
+    QStringList sets;
+    for (const Fill& f : fills)
+        sets << QStringLiteral("%1=coalesce(%1,%2)").arg(f.column, f.literal);
+    const bool whole = Attempt(db, [&] {
+        db.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                       .arg(Bracketed(table), sets.join(u','), nulls.join(QStringLiteral(" OR "))),
+                   dao::dbFailOnError);
+    });
+    if (whole)
+        return;
+    for (const Fill& f : fills)
+        Attempt(db, [&] {
+            db.Execute(QStringLiteral("UPDATE %1 SET %2=%3 WHERE %2 IS NULL").arg(Bracketed(table), f.column, f.literal),
+                       dao::dbFailOnError);
+        });
+}
+
 } // namespace
 
 QStringList ConformToCatalog(dao::Database& db)
@@ -211,6 +266,15 @@ QStringList ConformToCatalog(dao::Database& db)
             continue;
         ConformFields(db, *table, kept);
         ConformIndexes(db, *table, kept);
+    }
+    for (const QString& table : db.TableNames()) {
+        FillRequiredNulls(db, table);
+        // Fields created at a position among the others are stored after them until a
+        // rebuild: the table is stored in the order its structure lists.
+        dao::TableDef td(db);
+        td.Open(table);
+        td.StoreInFieldOrder();
+        td.Close();
     }
     return kept;
 }
