@@ -10,6 +10,7 @@
 #include "schema/FieldDefault.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -114,11 +115,59 @@ void ConformField(dao::Database& db, dao::TableDef& td, const QString& table, co
     td.AlterField(now.name, target);
 }
 
+// The values that the catalog's rules will refuse (Null in a field it makes required, an
+// empty text where it forbids them) take their field's default, for all the fields of the
+// table in one pass over its rows: a table stored in another column order than its fields
+// is rebuilt in their order and writes them then, any other takes one statement. Where the
+// rows refuse that, nothing is changed here and each field is filled as it is conformed.
+void FillBeforeConforming(dao::Database& db, dao::TableDef& td, const schema::TableInfo& table)
+{
+    QStringList sets, where;
+    std::map<QString, QString> values;
+    for (std::size_t i = 0; i < table.fields.size(); ++i) {
+        const schema::FieldRow& row = table.fields[i];
+        if (row.IsComputed())
+            continue;
+        const dao::FieldInfo target = schema::FieldDefinition(row, short(i));
+        const std::optional<dao::FieldInfo> now = FieldOf(td, target.name);
+        if (!now || now->type != target.type || now->size != target.size)
+            continue;
+        const std::optional<dao::Value> data = schema::DefaultData(target);
+        if (!data || data->IsNull())
+            continue;
+        const QString column = Bracketed(now->name);
+        QStringList refused;
+        if (target.required && !now->required)
+            refused << column + QStringLiteral(" IS NULL");
+        if (!target.allowZeroLength && now->allowZeroLength && IsText(*now))
+            refused << column + QStringLiteral("=''");
+        if (refused.isEmpty())
+            continue;
+        const QString condition = refused.join(QStringLiteral(" OR "));
+        const QString value =
+            QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END").arg(condition, schema::SqlLiteral(*data), column);
+        sets << column + u'=' + value;
+        where << condition;
+        values[now->name] = value;
+    }
+    bool reordered = false;
+    if (Attempt(db, [&] { reordered = td.StoreInFieldOrder(values); }) && reordered)
+        return;
+    if (sets.size() < 2)
+        return;
+    Attempt(db, [&] {
+        db.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                       .arg(Bracketed(table.Name()), sets.join(u','), where.join(QStringLiteral(" OR "))),
+                   dao::dbFailOnError);
+    });
+}
+
 void ConformFields(dao::Database& db, const schema::TableInfo& table, QStringList& kept)
 {
     const QString name = table.Name();
     dao::TableDef td(db);
     td.Open(name);
+    FillBeforeConforming(db, td, table);
     for (std::size_t i = 0; i < table.fields.size(); ++i) {
         const schema::FieldRow& row = table.fields[i];
         if (row.IsComputed())
