@@ -10,7 +10,6 @@
 #include "schema/FieldDefault.h"
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -117,13 +116,11 @@ void ConformField(dao::Database& db, dao::TableDef& td, const QString& table, co
 
 // The values that the catalog's rules will refuse (Null in a field it makes required, an
 // empty text where it forbids them) take their field's default, for all the fields of the
-// table in one pass over its rows: a table stored in another column order than its fields
-// is rebuilt in their order and writes them then, any other takes one statement. Where the
-// rows refuse that, nothing is changed here and each field is filled as it is conformed.
-void FillBeforeConforming(dao::Database& db, dao::TableDef& td, const schema::TableInfo& table)
+// table in one statement. Where the rows refuse that, nothing is changed here and each
+// field is filled on its own as it is conformed.
+void FillBeforeConforming(dao::Database& db, const dao::TableDef& td, const schema::TableInfo& table)
 {
     QStringList sets, where;
-    std::map<QString, QString> values;
     for (std::size_t i = 0; i < table.fields.size(); ++i) {
         const schema::FieldRow& row = table.fields[i];
         if (row.IsComputed())
@@ -148,11 +145,7 @@ void FillBeforeConforming(dao::Database& db, dao::TableDef& td, const schema::Ta
             QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END").arg(condition, schema::SqlLiteral(*data), column);
         sets << column + u'=' + value;
         where << condition;
-        values[now->name] = value;
     }
-    bool reordered = false;
-    if (Attempt(db, [&] { reordered = td.StoreInFieldOrder(values); }) && reordered)
-        return;
     if (sets.size() < 2)
         return;
     Attempt(db, [&] {

@@ -513,7 +513,7 @@ void TableDef::DeleteRelationsAndFields(const QStringList& relations, const QStr
     change.Commit();
 }
 
-bool TableDef::StoreInFieldOrder(const std::map<QString, QString>& values)
+bool TableDef::StoreInFieldOrder()
 {
     if (!m_impl->open || m_impl->isNew)
         throw Error(3219, QStringLiteral("Invalid operation."));
@@ -536,14 +536,10 @@ bool TableDef::StoreInFieldOrder(const std::map<QString, QString>& values)
         same = Same(stored[i], defined[i]);
     if (same)
         return false;
-    QStringList sources = ColumnsOf(t);
-    for (std::size_t i = 0; i < t.columns.size(); ++i)
-        if (const auto it = values.find(t.columns[i].name); it != values.end())
-            sources[qsizetype(i)] = it->second;
     StructureChange change(m_db.Conn());
     detail::Schema& after = change.After();
     after.Put(t);
-    detail::RebuildTable(change.Db(), change.Before(), after, t, t, sources);
+    detail::RebuildTable(change.Db(), change.Before(), after, t, t, ColumnsOf(t));
     change.Commit();
     return true;
 }

@@ -7,7 +7,6 @@
 #include "StructureInfo.h"
 #include "Value.h"
 
-#include <map>
 #include <vector>
 
 namespace dao {
@@ -55,10 +54,8 @@ public:
     void AlterField(const QString& name, const FieldInfo& newDefinition);
     // Rebuilds the table when its stored columns stand in another order than its fields
     // (a field created or moved to a position among the others is stored after them until
-    // the table is next rebuilt); true when it was rebuilt. A field named in `values` takes
-    // the SQL expression over the old row given there (keyed by the field's name) in the
-    // rebuilt rows.
-    bool StoreInFieldOrder(const std::map<QString, QString>& values = {});
+    // the table is next rebuilt); true when it was rebuilt.
+    bool StoreInFieldOrder();
 
     // Replaces a field by a new definition made after the other fields, as DeleteField and
     // then CreateField would, in one table rebuild: each row keeps its value, stored under the
