@@ -98,6 +98,8 @@ bool AskImportFile(QWidget* parent, const QString& viewName, const QString& help
 ImportFile::ImportFile(const QString& path) : m_path(path), m_reader(path, 1000)
 {
     m_reader.SetUnicodeCheck(AnsiReader::UnicodeCheck::EveryLine);
+    // The old buffer held a last line without line feed up to 999 characters.
+    m_reader.SetLastLineCountsEnd(false);
 }
 
 Line ImportFile::OpenWithHeader()

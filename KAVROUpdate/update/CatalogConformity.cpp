@@ -114,11 +114,53 @@ void ConformField(dao::Database& db, dao::TableDef& td, const QString& table, co
     td.AlterField(now.name, target);
 }
 
+// The values that the catalog's rules will refuse (Null in a field it makes required, an
+// empty text where it forbids them) take their field's default, for all the fields of the
+// table in one statement. Where the rows refuse that, nothing is changed here and each
+// field is filled on its own as it is conformed.
+void FillBeforeConforming(dao::Database& db, const dao::TableDef& td, const schema::TableInfo& table)
+{
+    QStringList sets, where;
+    for (std::size_t i = 0; i < table.fields.size(); ++i) {
+        const schema::FieldRow& row = table.fields[i];
+        if (row.IsComputed())
+            continue;
+        const dao::FieldInfo target = schema::FieldDefinition(row, short(i));
+        const std::optional<dao::FieldInfo> now = FieldOf(td, target.name);
+        if (!now || now->type != target.type || now->size != target.size)
+            continue;
+        const std::optional<dao::Value> data = schema::DefaultData(target);
+        if (!data || data->IsNull())
+            continue;
+        const QString column = Bracketed(now->name);
+        QStringList refused;
+        if (target.required && !now->required)
+            refused << column + QStringLiteral(" IS NULL");
+        if (!target.allowZeroLength && now->allowZeroLength && IsText(*now))
+            refused << column + QStringLiteral("=''");
+        if (refused.isEmpty())
+            continue;
+        const QString condition = refused.join(QStringLiteral(" OR "));
+        const QString value =
+            QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END").arg(condition, schema::SqlLiteral(*data), column);
+        sets << column + u'=' + value;
+        where << condition;
+    }
+    if (sets.size() < 2)
+        return;
+    Attempt(db, [&] {
+        db.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                       .arg(Bracketed(table.Name()), sets.join(u','), where.join(QStringLiteral(" OR "))),
+                   dao::dbFailOnError);
+    });
+}
+
 void ConformFields(dao::Database& db, const schema::TableInfo& table, QStringList& kept)
 {
     const QString name = table.Name();
     dao::TableDef td(db);
     td.Open(name);
+    FillBeforeConforming(db, td, table);
     for (std::size_t i = 0; i < table.fields.size(); ++i) {
         const schema::FieldRow& row = table.fields[i];
         if (row.IsComputed())
@@ -201,6 +243,61 @@ void ConformIndexes(dao::Database& db, const schema::TableInfo& table, QStringLi
     td.Close();
 }
 
+// Rows carried from older layouts may hold Null in a field that a step created required
+// (the old engine let such rows stand and refused their next write): each gets the field's
+// default. One statement for the table; where the rows refuse it, one for each field, and a
+// field whose rows still refuse it keeps its Nulls.
+void FillRequiredNulls(dao::Database& db, const QString& table)
+{
+    struct Fill {
+        QString column;
+        QString literal;
+    };
+    std::vector<Fill> fills;
+    {
+        dao::TableDef td(db);
+        td.Open(table);
+        for (int i = 0; i < td.GetFieldCount(); ++i) {
+            const dao::FieldInfo f = td.GetFieldInfo(i);
+            if (!f.required || (f.attributes & dao::dbAutoIncrField))
+                continue;
+            const std::optional<dao::Value> data = schema::DefaultData(f);
+            if (data && !data->IsNull())
+                fills.push_back({Bracketed(f.name), schema::SqlLiteral(*data)});
+        }
+        td.Close();
+    }
+    if (fills.empty())
+        return;
+    QStringList nulls;
+    for (const Fill& f : fills)
+        nulls << f.column + QStringLiteral(" IS NULL");
+    {
+        dao::Recordset rs(&db);
+        rs.Open(dao::dbOpenSnapshot,
+                QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2)")
+                    .arg(Bracketed(table), nulls.join(QStringLiteral(" OR "))),
+                dao::dbReadOnly);
+        if (rs.GetFieldValue(0).ToLong() == 0)
+            return;
+    }
+    QStringList sets;
+    for (const Fill& f : fills)
+        sets << QStringLiteral("%1=coalesce(%1,%2)").arg(f.column, f.literal);
+    const bool whole = Attempt(db, [&] {
+        db.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                       .arg(Bracketed(table), sets.join(u','), nulls.join(QStringLiteral(" OR "))),
+                   dao::dbFailOnError);
+    });
+    if (whole)
+        return;
+    for (const Fill& f : fills)
+        Attempt(db, [&] {
+            db.Execute(QStringLiteral("UPDATE %1 SET %2=%3 WHERE %2 IS NULL").arg(Bracketed(table), f.column, f.literal),
+                       dao::dbFailOnError);
+        });
+}
+
 } // namespace
 
 QStringList ConformToCatalog(dao::Database& db)
@@ -211,6 +308,15 @@ QStringList ConformToCatalog(dao::Database& db)
             continue;
         ConformFields(db, *table, kept);
         ConformIndexes(db, *table, kept);
+    }
+    for (const QString& table : db.TableNames()) {
+        FillRequiredNulls(db, table);
+        // Fields created at a position among the others are stored after them until a
+        // rebuild: the table is stored in the order its structure lists.
+        dao::TableDef td(db);
+        td.Open(table);
+        td.StoreInFieldOrder();
+        td.Close();
     }
     return kept;
 }

@@ -233,4 +233,28 @@ void BackupDatabase(const QString& source, const QString& target, int busyMs)
     }
 }
 
+bool RemoveUnfinishedCopy(const QString& target)
+{
+    const QString journal = target + QStringLiteral("-journal");
+    if (QFileInfo::exists(target)) {
+        // A copy in progress holds the target's write lock; without a wait, the exclusive
+        // lock is refused then. Any other answer (a half-written or empty file) means no one
+        // writes it.
+        Handle h;
+        if (sqlite3_open_v2(target.toUtf8().constData(), &h.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr)
+            == SQLITE_OK) {
+            const int rc = sqlite3_exec(h.db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+            if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+                return false;
+            sqlite3_exec(h.db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        sqlite3_close_v2(h.db);
+        h.db = nullptr;
+        if (!QFile::remove(target))
+            return false;
+    }
+    QFile::remove(journal);
+    return !QFileInfo::exists(target);
+}
+
 } // namespace dao

@@ -15,4 +15,8 @@ namespace dao {
 // check; the target is then removed. Fails when the target exists.
 void BackupDatabase(const QString& source, const QString& target, int busyMs = 5000);
 
+// Removes the file that an interrupted BackupDatabase left as its target, with its journal,
+// unless a connection still holds a lock on it (a copy in progress). True when it is gone.
+bool RemoveUnfinishedCopy(const QString& target);
+
 } // namespace dao

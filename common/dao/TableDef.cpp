@@ -513,6 +513,37 @@ void TableDef::DeleteRelationsAndFields(const QStringList& relations, const QStr
     change.Commit();
 }
 
+bool TableDef::StoreInFieldOrder()
+{
+    if (!m_impl->open || m_impl->isNew)
+        throw Error(3219, QStringLiteral("Invalid operation."));
+    RequireCanUpdate(m_db);
+    const Table t = Current(m_db, m_impl->def.name);
+    QStringList stored;
+    {
+        detail::Statement columns(m_db.Conn().db, QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+        columns.BindText(1, t.name);
+        while (columns.Step())
+            stored << columns.Text(0);
+    }
+    QStringList defined;
+    for (const ColumnMeta& c : t.columns)
+        defined << c.name;
+    if (stored.size() != defined.size())
+        return false;
+    bool same = true;
+    for (qsizetype i = 0; i < stored.size() && same; ++i)
+        same = Same(stored[i], defined[i]);
+    if (same)
+        return false;
+    StructureChange change(m_db.Conn());
+    detail::Schema& after = change.After();
+    after.Put(t);
+    detail::RebuildTable(change.Db(), change.Before(), after, t, t, ColumnsOf(t));
+    change.Commit();
+    return true;
+}
+
 void TableDef::AlterField(const QString& name, const FieldInfo& newDefinition)
 {
     if (!m_impl->open)

@@ -52,6 +52,10 @@ public:
     // Redefines a field (name, type, size, properties, position), keeping its values
     // where they convert; one table rebuild in a transaction.
     void AlterField(const QString& name, const FieldInfo& newDefinition);
+    // Rebuilds the table when its stored columns stand in another order than its fields
+    // (a field created or moved to a position among the others is stored after them until
+    // the table is next rebuilt); true when it was rebuilt.
+    bool StoreInFieldOrder();
 
     // Replaces a field by a new definition made after the other fields, as DeleteField and
     // then CreateField would, in one table rebuild: each row keeps its value, stored under the

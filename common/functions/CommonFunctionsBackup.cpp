@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 // The cause code of the old file exception for a failed QFile operation.
@@ -65,6 +66,30 @@ QString FreeBackupName(const QString& path, const QString& word, int from = 1)
     }
 }
 
+// The copies that an interrupted backup of the path left under their temporary names
+// ("<name>Backup3.sqlite.part", "...part2", with or without their journal) are removed,
+// unless another program is writing one of them.
+void RemoveUnfinishedBackups(const QString& path, const QString& word)
+{
+    QString base, extension;
+    SplitForBackup(path, base, extension);
+    const QFileInfo info(base);
+    const QRegularExpression pattern(
+        QStringLiteral("^%1%2\\d+%3\\.part\\d*(-journal)?$")
+            .arg(QRegularExpression::escape(info.fileName()), QRegularExpression::escape(word),
+                 extension.isEmpty() ? QString() : QRegularExpression::escape(u'.' + extension)));
+    const QDir dir = info.dir();
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch m = pattern.match(name);
+        if (!m.hasMatch())
+            continue;
+        QString part = dir.filePath(name);
+        if (!m.captured(1).isEmpty())
+            part.chop(m.captured(1).size());
+        dao::RemoveUnfinishedCopy(part);
+    }
+}
+
 void ShowCause(int cause)
 {
     ui::Message(CCommonFunctions::FileErrorCauseText(cause));
@@ -115,6 +140,7 @@ bool CCommonFunctions::MakeBackupFile(int mode, const QString& path, QString& ba
             return false;
         }
         source.close();
+        RemoveUnfinishedBackups(path, word);
         // Copied under a temporary name in the same folder, then given the backup name, so
         // no half-written backup carries the name and no existing file is replaced. The copy
         // is one read of the database (another writer's uncommitted pages never reach it)

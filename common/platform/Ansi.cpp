@@ -230,7 +230,7 @@ AnsiReader::Status AnsiReader::ReadLine(QString& line)
     const qsizetype keep = static_cast<qsizetype>(std::max(m_limit, 2)) * 4;
     QByteArray bytes;
     qsizetype length = 0;   // bytes; the characters of UTF-8 are counted once decoded
-    int ending = 1;         // a last line without a line end counts as if it had one
+    int ending = m_lastLineCountsEnd ? 1 : 0;   // what a last line without a line end adds
     bool nul = false;
     while (Fill()) {
         const char* begin = m_chunk.constData() + m_pos;
@@ -247,6 +247,7 @@ AnsiReader::Status AnsiReader::ReadLine(QString& line)
         if (n < available) {
             const char end = begin[n];
             ++m_pos;
+            ending = 1;
             if (end == '\r' && Fill() && m_chunk[m_pos] == '\n') {
                 ++m_pos;
                 ending = 2;

@@ -24,8 +24,8 @@ public:
 // and so is a line whose first byte is 0xFF (the mark of a UTF-16 file) or that holds a NUL
 // byte (no 8-bit text: a UTF-16 file without the mark, or a binary file). LF, CR LF and a
 // lone CR (old Macintosh files) end a line; the line end is not part of the returned text.
-// A last line without a line end counts as if it had one. After a refused line the next
-// call goes on with the following line.
+// A last line without a line end counts as if it had one, unless asked to count only its
+// own characters. After a refused line the next call goes on with the following line.
 //
 // Encoding: a file that starts with the UTF-8 byte-order mark (which is skipped), or whose
 // bytes are valid UTF-8 with at least one non-ASCII character, is read as UTF-8 (the limit
@@ -50,6 +50,9 @@ public:
     bool Open();
     bool IsOpen() const { return m_file.isOpen(); }
     void SetUnicodeCheck(UnicodeCheck check) { m_check = check; }
+    // Whether a last line without a line end is measured as if it had one (the default) or
+    // by its own characters alone.
+    void SetLastLineCountsEnd(bool counts) { m_lastLineCountsEnd = counts; }
     // True when Open() found the file to be UTF-8.
     bool IsUtf8() const { return m_utf8; }
 
@@ -72,6 +75,7 @@ private:
     bool m_readFailed = false;
     QString m_error;
     UnicodeCheck m_check = UnicodeCheck::EveryLine;
+    bool m_lastLineCountsEnd = true;
     int m_limit;
     int m_lineNumber = 0;
     bool m_utf8 = false;

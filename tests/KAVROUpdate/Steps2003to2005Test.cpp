@@ -27,7 +27,7 @@ TEST_F(StepTest, Step20030617FoldsSlopeAndLandscapeCodesIntoTheNotes)
     EXPECT_TRUE(plots.contains("NumericOrder 7 8"));
     EXPECT_LINES(Rows("SELECT LivPlants2ndGen, NumericOrder FROM Specimen"), {"0|0.0", "0|0.0", "0|0.0"});
     EXPECT_EQ(Fields("Photographs").size(), 11);
-    // Of the new table's fields only the plot number is required (not the marks).
+    // Of the new table's fields only the key and the plot number are required (not the marks).
     dao::Database db;
     db.Open(Path());
     dao::TableDef td(db);
@@ -36,7 +36,7 @@ TEST_F(StepTest, Step20030617FoldsSlopeAndLandscapeCodesIntoTheNotes)
     for (int i = 0; i < td.GetFieldCount(); ++i)
         if (td.GetFieldInfo(i).required)
             required << td.GetFieldInfo(i).name;
-    EXPECT_EQ(required, QStringList({"PNR"}));
+    EXPECT_EQ(required, QStringList({"ID", "PNR"}));
 }
 
 TEST_F(StepTest, Step20050126WritesEachPlotsOwnLandscapeCode)

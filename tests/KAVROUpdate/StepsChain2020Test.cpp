@@ -11,8 +11,13 @@
 #include "UpdateChain.h"
 
 #include "dao/Database.h"
+#include "dao/Error.h"
 #include "dao/TableDef.h"
+#include "schema/PlotsSet.h"
+#include "schema/SpeciesSet.h"
+#include "schema/SqlQuery.h"
 #include "schema/StructureVersion.h"
+#include "services/StammDatenFunktionen.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -190,4 +195,116 @@ TEST_F(CatalogConformity, MendsWhatTheRowsAllowAndNamesTheRest)
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM TypesOfPlots WHERE TypeOfPlot=''"), QStringList{"1"});
     EXPECT_EQ(Rows("SELECT ObservatoryID || ID FROM Observatories ORDER BY ID"),
               (QStringList{"unknown1", "A2", "B3"}));
+}
+
+namespace {
+
+// "table.field n" for each required field of the file that holds Null in n rows.
+QStringList RequiredNulls(dao::Database& db)
+{
+    QStringList out;
+    for (const QString& table : db.TableNames()) {
+        dao::TableDef td(db);
+        td.Open(table);
+        for (int i = 0; i < td.GetFieldCount(); ++i) {
+            const dao::FieldInfo f = td.GetFieldInfo(i);
+            if (!f.required)
+                continue;
+            const QString n = schema::test::Rows(db, QStringLiteral("SELECT COUNT(*) FROM [%1] WHERE [%2] IS NULL")
+                                                         .arg(table, f.name))
+                                  .value(0);
+            if (n != QLatin1StringView("0"))
+                out << table + u'.' + f.name + u' ' + n;
+        }
+    }
+    return out;
+}
+
+// The tables whose fields the structure lists in another order than the stored table.
+QStringList FieldOrderDifferences(dao::Database& db)
+{
+    QStringList out;
+    for (const QString& table : db.TableNames()) {
+        dao::TableDef td(db);
+        td.Open(table);
+        QStringList listed;
+        for (int i = 0; i < td.GetFieldCount(); ++i)
+            listed << td.GetFieldInfo(i).name;
+        const QStringList stored =
+            schema::test::Rows(db, QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table));
+        if (listed != stored)
+            out << table + QStringLiteral(": ") + listed.join(u',') + QStringLiteral(" / ") + stored.join(u',');
+    }
+    return out;
+}
+
+} // namespace
+
+// Rows carried from the old layout, one in each table that the steps leave empty before the
+// selection marks: at the chain's end no required field holds Null in any of them, the
+// structure lists every table's fields in the stored order, and a carried plot and species
+// record can be copied as the main program copies them.
+TEST(StepsChain, CarriedRowsHoldAValueInEveryRequiredField)
+{
+    test::ScopedScriptedHost host;
+    test::TempDir dir;
+    const QString path = dir.File("old.sqlite");
+    test::CopyFixtureAt("20070809", path);
+    QStringList empty;
+    {
+        dao::Database db;
+        db.Open(path);
+        for (const QString& table : db.TableNames()) {
+            if (schema::test::Rows(db, QStringLiteral("SELECT COUNT(*) FROM [%1]").arg(table)).value(0) != "0")
+                continue;
+            // The individuals' co-ordinates have no default, and the taxa's literature needs
+            // a literature record.
+            const QString row = table == QLatin1StringView("Individuals")
+                                    ? QStringLiteral("([Abscissa],[Ordinate]) VALUES (1,2)")
+                                : table == QLatin1StringView("TaxaLiterature")
+                                    ? QStringLiteral("([LiteratureCode]) SELECT min([LiteratureCode]) FROM [Literature]")
+                                    : QStringLiteral("DEFAULT VALUES");
+            try {
+                db.Execute(QStringLiteral("INSERT INTO [%1] %2").arg(table, row));
+            } catch (const dao::Error& e) {
+                empty << table + QStringLiteral(": ") + e.Description();
+            }
+        }
+    }
+    EXPECT_LINES(empty, QStringList());
+    bool from = false;
+    for (const update::ChainStep& step : update::Chain()) {
+        from = from || QLatin1StringView(step.from) == QLatin1StringView("20070809");
+        if (!from)
+            continue;
+        QString reason;
+        ASSERT_TRUE(test::RunStepFrom(path, QString::fromLatin1(step.from), reason)) << step.from << ": "
+                                                                                     << reason.toStdString();
+    }
+    ASSERT_EQ(update::StoredVersionMark(path).toStdString(), schema::kCurrentStructure);
+    {
+        dao::Database db;
+        db.Open(path, false, true);
+        EXPECT_LINES(RequiredNulls(db), QStringList());
+        EXPECT_LINES(FieldOrderDifferences(db), QStringList());
+    }
+
+    host->ClearMessages();
+    dao::SetCurrentDatabasePath(path);
+    CPlotsSet plots;
+    plots.m_strFilter = QStringLiteral("[PlotNumber]='P2'");
+    plots.Open();
+    ASSERT_FALSE(plots.IsEOF());
+    CPlotsSet plotWork;
+    EXPECT_FALSE(CStammDatenFunktionen::CopyCurrentRecord(plots, plotWork).isEmpty());
+    plots.Close();
+    CSpeciesSet species;
+    species.m_strFilter = QStringLiteral("[PlotNumber]='P2'");
+    species.Open();
+    ASSERT_FALSE(species.IsEOF());
+    CSpeciesSet speciesWork;
+    EXPECT_FALSE(CStammDatenFunktionen::CopyCurrentRecord(species, speciesWork).isEmpty());
+    species.Close();
+    EXPECT_LINES(host->Texts(), QStringList());
+    dao::SetCurrentDatabasePath(QString::fromLatin1(dao::kNoDatabase));
 }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using CF = CCommonFunctions;
 
@@ -118,6 +119,38 @@ TEST(CommonBackup, NamesFillGapsAndNeverReplaceAFile)
     EXPECT_EQ(renamed, dir.File("a.b/xBackup6.sqlite"));
     EXPECT_FALSE(QFile::exists(db));
     EXPECT_TRUE(host->Texts().isEmpty());
+}
+
+// What an interrupted backup left under its temporary names goes at the next backup; a copy
+// that another connection still writes, and the leftovers of another database, stay.
+TEST(CommonBackup, LeftoversOfAnInterruptedCopyGoAtTheNextBackup)
+{
+    test::ScopedScriptedHost host;
+    test::TempDir dir;
+    const QString db = dir.File("x.sqlite");
+    {
+        test::TestDatabase made(false);
+        ASSERT_TRUE(QFile::copy(made.Path(), db));
+    }
+    const QStringList left{"xBackup1.sqlite.part", "xBackup1.sqlite.part-journal", "xBackup2.sqlite.part2",
+                           "xBackup3.sqlite.part-journal"};
+    for (const QString& name : left)
+        dir.Write(name, "half");
+    dir.Write("yBackup1.sqlite.part", "other");
+    // A copy in progress holds its write lock.
+    const QString busy = dir.File("xBackup4.sqlite.part");
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(busy.toUtf8().constData(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE; CREATE TABLE t(a)", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    ASSERT_TRUE(CF::CreateBackupCopy(db));
+    EXPECT_TRUE(host->Texts().isEmpty());
+    QStringList files = QDir(dir.Path()).entryList(QDir::Files);
+    files.sort();
+    EXPECT_EQ(files, (QStringList{"x.sqlite", "xBackup1.sqlite", "xBackup4.sqlite.part",
+                                  "xBackup4.sqlite.part-journal", "yBackup1.sqlite.part"}));
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
 }
 
 TEST(CommonBackup, FailuresShowTheirCause)

@@ -82,6 +82,23 @@ TEST(AnsiReader, LineLimitCountsTheLineEnd)
     ASSERT_EQ(tail.size(), 2u);
     EXPECT_EQ(tail[1].status, S::TooLong);
     EXPECT_EQ(ReadAll(dir.Write("v.txt", a998))[0].status, S::Line);
+
+    // Measured by its own characters, a last line without an end is refused from the limit
+    // on; lines with an end are measured as before.
+    const auto own = [&](const QByteArray& bytes) {
+        AnsiReader reader(dir.Write("own.txt", bytes));
+        reader.SetLastLineCountsEnd(false);
+        EXPECT_TRUE(reader.Open());
+        std::vector<S> out;
+        QString line;
+        for (S s; (s = reader.ReadLine(line)) != S::End;)
+            out.push_back(s);
+        return out;
+    };
+    EXPECT_EQ(own("x\n" + a999), (std::vector<S>{S::Line, S::Line}));
+    EXPECT_EQ(own("x\n" + QByteArray(1000, 'd')), (std::vector<S>{S::Line, S::TooLong}));
+    EXPECT_EQ(own(a999 + "\n" + a998 + "\r"), (std::vector<S>{S::TooLong, S::Line}));
+    EXPECT_EQ(own(a998 + "\r\n"), (std::vector<S>{S::TooLong}));
 }
 
 TEST(AnsiReader, RefusesUnicodeMarksDecodesAndReportsOpenFailures)

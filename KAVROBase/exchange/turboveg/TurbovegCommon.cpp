@@ -110,18 +110,25 @@ bool ReadDmsText(const QString& text, bool longitude, DmsText& out)
 
 bool CoordinateDegrees(const DmsText& dms, bool longitude, bool messages, double& value)
 {
-    if (!dms.decimal)
-        return CRechenFunktionen::DmsToDecimalDegrees(dms.degrees, dms.minutes, dms.seconds, 0, dms.hemisphere, value,
-                                                      messages);
+    double degrees = 0.0;
+    if (dms.decimal)
+        degrees = *dms.decimal;
+    else if (!CRechenFunktionen::DmsToDecimalDegrees(dms.degrees, dms.minutes, dms.seconds, 0, dms.hemisphere,
+                                                     degrees, messages)) {
+        value = degrees;
+        return false;
+    }
+    // Degrees, minutes and seconds beyond the pole or the antimeridian (90°00'01") are
+    // refused as decimal degrees beyond them are.
     plotcoord::CoordGroup group;
     group.longitude = longitude;
-    if (std::fabs(*dms.decimal) > group.Bound()) {
+    if (std::fabs(degrees) > group.Bound()) {
         if (messages)
             ui::Message(plotcoord::OutOfRangeText(group));
         value = 0.0;
         return false;
     }
-    value = *dms.decimal;
+    value = degrees;
     return true;
 }
 

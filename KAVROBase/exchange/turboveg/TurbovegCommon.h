@@ -42,8 +42,8 @@ struct DmsText {
 bool ReadDmsText(const QString& text, bool longitude, DmsText& out);
 
 // The decimal degrees of a co-ordinate read by ReadDmsText. False, with 0, for degrees,
-// minutes or seconds that the conversion refuses, and for decimal degrees beyond 90
-// (latitude) or 180 (longitude) either way; with messages on, the refusal is shown.
+// minutes or seconds that the conversion refuses, and for degrees beyond 90 (latitude) or
+// 180 (longitude) either way, in either form; with messages on, the refusal is shown.
 bool CoordinateDegrees(const DmsText& dms, bool longitude, bool messages, double& value);
 
 // True when the number fits a 16-bit integer column.

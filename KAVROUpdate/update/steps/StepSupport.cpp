@@ -151,12 +151,9 @@ void Fail(const char* step, const QString& text)
 
 dao::FieldInfo ToFieldInfo(const FieldSpec& s)
 {
-    // A counter is not required, as the catalog defines every [ID].
-    const bool counter = (s.attributes & dao::dbAutoIncrField) != 0;
     return CDBStructureFunctions::MakeFieldInfo(QString::fromLatin1(s.name), s.type, s.size,
                                                 s.attributes, s.allowZeroLength,
-                                                QString::fromUtf8(s.defaultValue), s.required && !counter,
-                                                s.position);
+                                                QString::fromUtf8(s.defaultValue), s.required, s.position);
 }
 
 void CreateFields(CTabDef& td, std::initializer_list<FieldSpec> fields)

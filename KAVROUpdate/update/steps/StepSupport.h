@@ -55,20 +55,8 @@ constexpr FieldSpec Text(const char* name, long size, const char* defaultValue =
 {
     return {name, dao::dbText, size, kVariable, true, defaultValue, false, 0};
 }
-// A coded text, as the catalog defines one: variable, no zero length, the default (a term
-// such as "unknown"), required.
-constexpr FieldSpec Coded(const char* name, long size, const char* defaultValue = "unknown")
-{
-    return {name, dao::dbText, size, kVariable, false, defaultValue, true, 0};
-}
-// A yes/no field: size 0, fixed, no zero length, default "FALSE", required (as the
-// catalog defines the selection flags).
+// A yes/no field: size 0, fixed, no zero length, default "FALSE", not required.
 constexpr FieldSpec Flag(const char* name)
-{
-    return {name, dao::dbBoolean, 0, kFixed, false, "FALSE", true, 0};
-}
-// The same, not required (the flags of the tables whose catalog has them so).
-constexpr FieldSpec OptionalFlag(const char* name)
 {
     return {name, dao::dbBoolean, 0, kFixed, false, "FALSE", false, 0};
 }

@@ -191,22 +191,22 @@ bool UpdateStep20030617(StepContext& c)
         CTabDef td(db);
         td.Open(QStringLiteral("[PlotMain]"));
         td.CreateField(CDBStructureFunctions::MakeFieldInfo(QStringLiteral("NumericOrder"), dao::dbDouble, 0,
-                                                            kFixed, false, QStringLiteral("0.0"), true, 0));
+                                                            kFixed, false, QString(), false, 0));
         td.DeleteField(QStringLiteral("TVNr"));
-        CreateFields(td, {Coded("SlopeComplexity", 8), Coded("SlopeShape", 16), Text("NotesCommon", 255)});
+        CreateFields(td, {Text("SlopeComplexity", 8, "unknown"), Text("SlopeShape", 16), Text("NotesCommon", 255)});
         CDBStructureFunctions::DeleteRelation(db, QStringLiteral("SlopePosition"), QStringLiteral("PlotMain"));
         db.DeleteTableDef(QStringLiteral("SlopePosition"));
         td.Close();
     }
-    Execute(db, {"UPDATE [PlotMain] SET NumericOrder=0.0 WHERE NumericOrder IS NULL",
-                 "UPDATE [PlotMain] SET SlopeComplexity='unknown' WHERE SlopeComplexity IS NULL",
+    Execute(db, {"UPDATE [PlotMain] SET SlopeComplexity='unknown' WHERE SlopeComplexity IS NULL",
                  "UPDATE [PlotMain] SET SlopeShape='unknown' WHERE SlopeShape IS NULL"});
     WriteNotes(step, db, true, true);
     {
         CTabDef td(db);
         td.Open(QStringLiteral("[PlotMain]"));
         td.DeleteField(QStringLiteral("SlopePositionCode"));
-        CreateFields(td, {Coded("SlopePosition", 40)});
+        // The size is the one the plots' form writes (a text of 10 would refuse its terms).
+        CreateFields(td, {Text("SlopePosition", 40)});
         db.DeleteTableDef(QStringLiteral("Landscapes"));
         td.DeleteIndex(QStringLiteral("LDSCode"));
         td.DeleteField(QStringLiteral("LandscapeCode"));
@@ -222,9 +222,10 @@ bool UpdateStep20030617(StepContext& c)
     {
         CTabDef td(db);
         td.Open(QStringLiteral("[Specimen]"));
+        // [HerbariumID] has the size the specimens' form writes (a text of 12 would refuse it).
         CreateFields(td, {Text("FieldNoOld", 12), Text("HerbariumID", 35),
-                          {"LivPlants2ndGen", dao::dbInteger, 0, kFixed, false, "0", true, 0},
-                          {"NumericOrder", dao::dbDouble, 0, kFixed, false, "0", true, 0}});
+                          {"LivPlants2ndGen", dao::dbInteger, 0, kFixed, false, "0", false, 0},
+                          {"NumericOrder", dao::dbDouble, 0, kFixed, false, "0", false, 0}});
         td.Close();
     }
     Execute(db, {"UPDATE [Specimen] SET LivPlants2ndGen=0 WHERE LivPlants2ndGen IS NULL",

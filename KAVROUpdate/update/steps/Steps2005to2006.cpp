@@ -210,8 +210,8 @@ bool UpdateStep20050816(StepContext& c)
         };
         CreateFields(td, {number("AltitudeMean"), number("AltitudeSpan"), number("PlantHeightMean"),
                           number("PlantHeightSpan"), number("PlantWidthMean"), number("PlantWidthSpan"),
-                          Coded("GrazingValue", 7), Coded("GrazingStatus", 16),
-                          Coded("PlantSuccession", 15)});
+                          Text("GrazingValue", 7, "unknown"), Text("GrazingStatus", 16, "unknown"),
+                          Text("PlantSuccession", 15, "unknown")});
         td.Close();
     }
     Execute(c.db, {"UPDATE [Species] SET GrazingValue='unknown' WHERE GrazingValue IS NULL",
@@ -242,21 +242,21 @@ bool UpdateStep20050921(StepContext& c)
                           {"PNR", dao::dbText, 12, kVariable, false, "unspecified", true, 2},
                           {"Date", dao::dbText, 8, kVariable, true, "", false, 3},
                           {"Name", dao::dbText, 110, kVariable, true, "", false, 4},
-                          {"ConsecutiveNumber", dao::dbInteger, 2, kFixed, false, "0", true, 5},
-                          {"IndividualNumber", dao::dbInteger, 2, kFixed, false, "0", true, 6},
+                          {"ConsecutiveNumber", dao::dbInteger, 2, kFixed, false, "0", false, 5},
+                          {"IndividualNumber", dao::dbInteger, 2, kFixed, false, "0", false, 6},
                           {"ResponsiblePerson", dao::dbText, 25, kVariable, true, "", false, 7},
                           {"Fieldbook", dao::dbText, 30, kVariable, true, "", false, 8},
-                          {"Abscissa", dao::dbInteger, 2, kFixed, false, "0", true, 9},
-                          {"Ordinate", dao::dbInteger, 2, kFixed, false, "0", true, 10},
-                          {"Vitality", dao::dbText, 10, kVariable, false, "unknown", true, 11},
-                          {"Age", dao::dbText, 10, kVariable, false, "unknown", true, 12},
-                          {"Length", dao::dbDouble, 8, kFixed, false, "0.0", true, 13},
-                          {"Width", dao::dbDouble, 8, kFixed, false, "0.0", true, 14},
-                          {"Height", dao::dbDouble, 8, kFixed, false, "0.0", true, 15},
-                          {"SizeRange", dao::dbText, 10, kVariable, false, "unknown", true, 16},
+                          {"Abscissa", dao::dbInteger, 2, kFixed, false, "", true, 9},
+                          {"Ordinate", dao::dbInteger, 2, kFixed, false, "", true, 10},
+                          {"Vitality", dao::dbText, 10, kVariable, false, "unknown", false, 11},
+                          {"Age", dao::dbText, 10, kVariable, false, "unknown", false, 12},
+                          {"Length", dao::dbDouble, 8, kVariable, false, "0", true, 13},
+                          {"Width", dao::dbDouble, 8, kVariable, false, "0", true, 14},
+                          {"Height", dao::dbDouble, 8, kVariable, false, "0", true, 15},
+                          {"SizeRange", dao::dbText, 10, kVariable, false, "unknown", false, 16},
                           {"FlowerCount", dao::dbInteger, 2, kFixed, false, "0", true, 17},
                           {"FruitCount", dao::dbInteger, 2, kFixed, false, "0", true, 18},
-                          {"Sex", dao::dbText, 10, kVariable, false, "unknown", true, 19},
+                          {"Sex", dao::dbText, 10, kVariable, false, "unknown", false, 19},
                           {"Notes", dao::dbText, 255, kVariable, true, "", false, 20}});
         dao::IndexInfo ix;
         makeIndexInfo(ix, QStringLiteral("ID"), true, true);
@@ -341,7 +341,7 @@ bool UpdateStep20060227(StepContext& c)
 bool UpdateStep20060301(StepContext& c)
 {
     AddFieldsIfMissing(c.db, QStringLiteral("[Species]"),
-                       {Coded("Vulnerability", 7), Coded("Endemism", 100),
+                       {Text("Vulnerability", 7, "unknown"), Text("Endemism", 100, "unknown"),
                         Text("Distribution", 255)});
     CreateTableFromCatalog(c.db, QStringLiteral("Endemism"), CDBStructureFunctions::FieldCatalogEndemism, false);
     CreateIndexes(c.db, QStringLiteral("[Endemism]"), {{"ID", true}, {"Endemism", false}});
@@ -385,8 +385,8 @@ bool UpdateStep20060425(StepContext& c)
                                                  QStringLiteral("DistributionText"), dao::dbText, 50, kVariable,
                                                  true, QString(), false, 0);
     Redefine("UpdateStep20060425", db, QStringLiteral("Species"), QStringLiteral("RootType"),
-                                                 QStringLiteral("RootType"), dao::dbText, 11, kVariable, false,
-                                                 QStringLiteral("unknown"), true, 0);
+                                                 QStringLiteral("RootType"), dao::dbText, 11, kVariable, true,
+                                                 QStringLiteral("unknown"), false, 0);
     {
         CreateTableFromCatalog(db, QStringLiteral("SpeciesDistribution"),
                                CDBStructureFunctions::FieldCatalogTaxaDistributions, true);

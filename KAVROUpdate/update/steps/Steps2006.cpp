@@ -188,8 +188,8 @@ bool UpdateStep20060523(StepContext& c)
     for (const char* table : {"CollMain", "Species", "PlotSoil", "PlotLandUse"})
         AddFieldsIfMissing(db, QString::fromLatin1(table), {Flag("Selection"), Flag("SelectionTemp")});
     AddFieldsIfMissing(db, QStringLiteral("Specimen"), {Flag("SelectionTemp")});
-    AddFieldsIfMissing(db, QStringLiteral("Individuals"), {Flag("Selection"), Flag("SelectionTemp")});
-    AddFieldsIfMissing(db, QStringLiteral("WorkNames"), {OptionalFlag("Selection"), OptionalFlag("SelectionTemp")});
+    for (const char* table : {"Individuals", "WorkNames"})
+        AddFieldsIfMissing(db, QString::fromLatin1(table), {Flag("Selection"), Flag("SelectionTemp")});
     return true;
 }
 
@@ -235,7 +235,7 @@ bool UpdateStep20060630(StepContext& c)
                          QString(), false, 0});
     Redefine(step, db, QStringLiteral("Geomorphology"), terms);
     AddFieldsIfMissing(db, QStringLiteral("CollMain"),
-                       {{"NumericOrder", dao::dbDouble, 0, kFixed, false, "0.0", true, 0}});
+                       {{"NumericOrder", dao::dbDouble, 0, kFixed, false, "0.0", false, 0}});
     AddFieldsIfMissing(db, QStringLiteral("PlotMain"), {Text("GeomorphETerm", 25)});
     CreateRelationChecked(step, db, Relation(QStringLiteral("Geomorphology_to_PlotMain"),
                                              QStringLiteral("Geomorphology"), QStringLiteral("PlotMain"),

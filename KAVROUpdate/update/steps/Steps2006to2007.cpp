@@ -182,7 +182,7 @@ bool UpdateStep20070104(StepContext& c)
     dao::Database& db = c.db;
     for (const char* table : {"Habitat", "PlotLandUse", "Individuals"})
         AddFieldsIfMissing(db, QString::fromLatin1(table),
-                           {{"NumericOrder", dao::dbDouble, 0, kFixed, false, "0.0", true, 0}});
+                           {{"NumericOrder", dao::dbDouble, 0, kFixed, false, "0.0", false, 0}});
     static const char* const renames[][2] = {
         {"Species", "Taxa"}, {"PlotData", "Plots"}, {"PlotLandUse", "LandUse"},
         {"SpeciesDistribution", "TaxaDistribution"}, {"SpeciesLiterature", "TaxaLiterature"},
@@ -465,8 +465,8 @@ bool UpdateStep20070108(StepContext& c)
 bool UpdateStep20070109(StepContext& c)
 {
     AddFieldsIfMissing(c.db, QStringLiteral("Geomorphology"),
-                       {{"NumericOrder", dao::dbDouble, 0, kFixed, false, "0.0", true, 0},
-                        OptionalFlag("Selection"), OptionalFlag("SelectionTemp")});
+                       {{"NumericOrder", dao::dbDouble, 0, kFixed, false, "0.0", false, 0}, Flag("Selection"),
+                        Flag("SelectionTemp")});
     return true;
 }
 

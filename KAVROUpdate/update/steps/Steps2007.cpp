@@ -37,7 +37,7 @@ void WarnOfFixedWidth(dao::Database& db, const QString& field, std::initializer_
 
 constexpr FieldSpec Measure(const char* name, const char* defaultValue = "-1")
 {
-    return {name, dao::dbDouble, 0, kFixed, false, defaultValue, true, 0};
+    return {name, dao::dbDouble, 0, kFixed, false, defaultValue, false, 0};
 }
 
 } // namespace
@@ -65,8 +65,9 @@ bool UpdateStep20070111(StepContext& c)
 bool UpdateStep20070306(StepContext& c)
 {
     AddFieldsIfMissing(c.db, QStringLiteral("Taxa"),
-                       {Coded("Pallatability", 15), Coded("Metabolism", 7), Coded("Alien", 15), Coded("Cites", 15),
-                        Coded("ProtectedSpecies", 7)});
+                       {Text("Pallatability", 15, "unknown"), Text("Metabolism", 7, "unknown"),
+                        Text("Alien", 15, "unknown"), Text("Cites", 15, "unknown"),
+                        Text("ProtectedSpecies", 7, "unknown")});
     Execute(c.db, {"UPDATE [Taxa] SET Pallatability='unknown' WHERE Pallatability IS NULL",
                    "UPDATE [Taxa] SET Metabolism='unknown' WHERE Metabolism IS NULL",
                    "UPDATE [Taxa] SET Alien='unknown' WHERE Alien IS NULL",
@@ -93,10 +94,10 @@ bool UpdateStep20070502(StepContext& c)
 bool UpdateStep20070503(StepContext& c)
 {
     auto code = [](const char* name, long size) {
-        return Coded(name, size, "\"--\"");
+        return FieldSpec{name, dao::dbText, size, kVariable, false, "\"--\"", false, 0};
     };
     auto hue = [](const char* name) {
-        return Coded(name, 12);
+        return FieldSpec{name, dao::dbText, 12, kVariable, false, "unknown", false, 0};
     };
     AddFieldsIfMissing(
         c.db, QStringLiteral("Habitat"),
@@ -154,7 +155,7 @@ bool UpdateStep20070608(StepContext& c)
     AddFieldsIfMissing(c.db, QStringLiteral("Habitat"),
                        {Measure("SandByAnalysis"), Measure("SandByFingerTest"), Measure("SiltByAnalysis"),
                         Measure("SiltByFingerTest"),
-                        {"Carbonate_HCl-10", dao::dbInteger, 0, kFixed, false, "-1", true, 0}});
+                        {"Carbonate_HCl-10", dao::dbInteger, 0, kFixed, false, "-1", false, 0}});
     Execute(c.db, {"UPDATE [Habitat] SET SandByAnalysis=-1.0 WHERE SandByAnalysis IS NULL",
                    "UPDATE [Habitat] SET SandByFingerTest=-1.0 WHERE SandByFingerTest IS NULL",
                    "UPDATE [Habitat] SET SiltByAnalysis=-1.0 WHERE SiltByAnalysis IS NULL",
@@ -176,7 +177,7 @@ bool UpdateStep20070615(StepContext& c)
 bool UpdateStep20070618(StepContext& c)
 {
     AddFieldsIfMissing(c.db, QStringLiteral("Habitat"),
-                       {Coded("MicrostructureDevelopment", 2, "\"--\"")});
+                       {{"MicrostructureDevelopment", dao::dbText, 2, kVariable, false, "\"--\"", false, 0}});
     return true;
 }
 

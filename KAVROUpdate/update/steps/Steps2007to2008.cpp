@@ -15,6 +15,7 @@
 #include "tableau/Tableau.h"
 
 #include <QSet>
+#include <cstring>
 
 namespace update::steps {
 
@@ -70,35 +71,26 @@ void FillLookup(const char* step, dao::Database& db, const QString& source, cons
 
 bool UpdateStep20070809(StepContext& c)
 {
-    // Required where the catalog has the flags so.
-    static const std::pair<const char*, bool> withOne[] = {
-        {"[Plots]", true}, {"[Habitat]", true}, {"[LandUse]", true}, {"[Species]", true},
-        {"[Specimen]", true}, {"[Taxa]", true}, {"[WorkNames]", false}};
-    static const std::pair<const char*, bool> withTwo[] = {
-        {"[ResponsiblePersons]", true}, {"[AdministrationUnits]", false}, {"[Fieldbooks]", true},
-        {"[TypesOfPlots]", true}};
-    static const std::pair<const char*, bool> withOneMore[] = {
-        {"[Photographs]", true}, {"[Individuals]", true}, {"[Synonyms]", true}, {"[Releves]", false}};
-    auto one = [&](const char* table, bool required) {
-        AddFieldsIfMissing(c.db, QString::fromLatin1(table), {Mark("SelectionTemp_2", required)});
+    // In table order; only the marks of [Family] are required.
+    static const struct {
+        const char* table;
+        bool withSelectionTemp;
+    } tables[] = {
+        {"[Plots]", false}, {"[Habitat]", false}, {"[LandUse]", false}, {"[Species]", false},
+        {"[Specimen]", false}, {"[Taxa]", false}, {"[WorkNames]", false}, {"[ResponsiblePersons]", true},
+        {"[AdministrationUnits]", true}, {"[Fieldbooks]", true}, {"[TypesOfPlots]", true},
+        {"[Geomorphology]", false}, {"[MicroTopography]", true}, {"[Countries]", true}, {"[Family]", true},
+        {"[Literature]", true}, {"[Endemism]", true}, {"[Distribution]", true}, {"[Photographs]", false},
+        {"[Individuals]", false}, {"[Synonyms]", false}, {"[Releves]", false},
     };
-    auto two = [&](const char* table, bool required = false) {
-        AddFieldsIfMissing(c.db, QString::fromLatin1(table),
-                           {Mark("SelectionTemp", required), Mark("SelectionTemp_2", required)});
-    };
-    for (const auto& [t, required] : withOne)
-        one(t, required);
-    for (const auto& [t, required] : withTwo)
-        two(t, required);
-    one("[Geomorphology]", false);
-    two("[MicroTopography]");
-    two("[Countries]");
-    two("[Family]", true);
-    two("[Literature]");
-    two("[Endemism]");
-    two("[Distribution]");
-    for (const auto& [t, required] : withOneMore)
-        one(t, required);
+    for (const auto& t : tables) {
+        const bool required = std::strcmp(t.table, "[Family]") == 0;
+        if (t.withSelectionTemp)
+            AddFieldsIfMissing(c.db, QString::fromLatin1(t.table),
+                               {Mark("SelectionTemp", required), Mark("SelectionTemp_2", required)});
+        else
+            AddFieldsIfMissing(c.db, QString::fromLatin1(t.table), {Mark("SelectionTemp_2", required)});
+    }
     return true;
 }
 

@@ -199,6 +199,14 @@ TEST_F(WorkNamesToolsTest, ImportAddsNewNamesWithTheirFlagsAndSkipsKnownOnes)
     import(tooLong);
     EXPECT_EQ(host->LastText(), "The import has been canceled. No record has been changed.");
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Picea'"), 0);
+
+    // A last line without line feed holds up to 999 characters.
+    import("Species name\r\n" + QByteArray("Picea") + QByteArray(994, ' '));
+    EXPECT_EQ(host->LastText(), "Done. 1 new records have been inserted.");
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Picea'"), 1);
+    import("Species name\r\n" + QByteArray("Larix") + QByteArray(995, ' '));
+    EXPECT_EQ(host->LastText(), "The import has been canceled. No record has been changed.");
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Larix'"), 0);
 }
 
 TEST_F(WorkNamesToolsTest, SimulatedNamesFollowTheTemplateAndSkipKnownNames)

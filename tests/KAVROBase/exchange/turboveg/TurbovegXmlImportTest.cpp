@@ -557,6 +557,24 @@ TEST(TurbovegReading, EntitiesAndCoordinates)
         EXPECT_EQ(CoordinateDegrees(dms, c.longitude, false, value), c.inRange) << c.text;
         EXPECT_NEAR(value, c.value, 1e-12) << c.text;
     }
+    // Degrees, minutes and seconds up to the pole and the antimeridian, none beyond.
+    const struct {
+        const char* text;
+        bool longitude;
+        bool inRange;
+        double value;
+    } dmsRange[] = {
+        {"900000", false, true, -90},       {"900000N", false, true, 90},    {"900001", false, false, 0},
+        {"905959N", false, false, 0},       {"1800000", true, true, 180},    {"1800001", true, false, 0},
+        {"W1800001", true, false, 0},       {"895959", false, true, -(89 + 59 / 60.0 + 59 / 3600.0)},
+    };
+    for (const auto& c : dmsRange) {
+        DmsText dms;
+        ASSERT_TRUE(ReadDmsText(QString::fromLatin1(c.text), c.longitude, dms)) << c.text;
+        double value = -1;
+        EXPECT_EQ(CoordinateDegrees(dms, c.longitude, false, value), c.inRange) << c.text;
+        EXPECT_NEAR(value, c.value, 1e-9) << c.text;
+    }
     EXPECT_TRUE(host->Texts().isEmpty());
     DmsText beyond;
     ASSERT_TRUE(ReadDmsText("90.5", false, beyond));
