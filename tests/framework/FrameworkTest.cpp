@@ -381,7 +381,7 @@ TEST_F(FrameworkTest, KeysAMenuShowsReachTheirCommandsFromATextField)
     EXPECT_EQ(edit->text(), "typedmore");
     // Keys of no menu entry stay the field's.
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(edit->selectedText(), "typed");
+    EXPECT_EQ(edit->selectedText(), "typedmore");
 }
 
 TEST_F(FrameworkTest, TheWindowMenuListsTheFramesAndCtrlTabStepsThroughThem)

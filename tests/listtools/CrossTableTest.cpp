@@ -240,12 +240,12 @@ TEST_F(CrossTable, TranslatedCoverValues)
 TEST_F(CrossTable, CellsOfOneRecordShowTheirOwnValuesAmongManyAlike)
 {
     // Texts that differ in case or only in being null or empty, and numbers read by the
-    // grouped query, each shown as its own record holds it, however many cells share it.
+    // grouped query (a required field, so never null), each shown as its own record holds it, however many cells share it.
     Exec({"INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Abundance],[Birdview]) VALUES ('P1','1','a','x',1.5)",
           "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Abundance],[Birdview]) VALUES ('P1','1','b','X',2.25)",
           "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Abundance],[Birdview]) VALUES ('P2','1','a','x',1.5)",
           "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Abundance],[Birdview]) VALUES ('P2','1','b','',-3)",
-          "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Abundance],[Birdview]) VALUES ('P3','1','a',Null,Null)",
+          "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Abundance],[Birdview]) VALUES ('P3','1','a',Null,4)",
           "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Abundance],[Birdview]) VALUES ('P3','1','b','x ',1.5)",
           "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Abundance],[Birdview]) VALUES ('P3','1','c','x',1.5)",
           "INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Abundance],[Birdview]) VALUES ('P3','1','c','y',7)"});
@@ -256,7 +256,7 @@ TEST_F(CrossTable, CellsOfOneRecordShowTheirOwnValuesAmongManyAlike)
     };
     const Case cases[] = {
         {"[Abundance]", 0, {"P1", "x", "X", "-"}, {"P2", "x", "", "-"}, {"P3", "", "x ", "!2"}},
-        {"[Birdview]", 1, {"P1", "1,5", "2,25", "-"}, {"P2", "1,5", "-3", "-"}, {"P3", "", "1,5", "!2"}},
+        {"[Birdview]", 1, {"P1", "1,5", "2,25", "-"}, {"P2", "1,5", "-3", "-"}, {"P3", "4", "1,5", "!2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);
