@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -199,7 +200,9 @@ TEST_F(PanelTest, ProgressFromOneHundredRecordsOn)
         if (n == 100) {
             EXPECT_EQ(progress.lastBar, 99);
             ASSERT_FALSE(progress.texts.isEmpty());
-            EXPECT_TRUE(progress.texts.front().startsWith("Plots|100|remaining time: 00:00:")) << progress.texts.front().toStdString();
+            // The estimate itself depends on the machine's speed.
+            EXPECT_TRUE(QRegularExpression("^Plots\\|100\\|remaining time: \\d\\d+:\\d\\d:\\d\\d$").match(progress.texts.front()).hasMatch())
+                << progress.texts.front().toStdString();
         }
     }
 }
