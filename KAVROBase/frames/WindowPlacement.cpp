@@ -4,6 +4,7 @@
 #include "app/KAVROBaseApp.h"
 #include "platform/Host.h"
 #include "platform/Profile.h"
+#include "platform/ScreenFit.h"
 
 #include <QLayout>
 #include <QMdiArea>
@@ -108,7 +109,8 @@ WindowPlacement GetWindowPlacement(const QWidget& window)
 void SetWindowPlacement(QWidget& window, const WindowPlacement& placement)
 {
     window.setWindowState(Qt::WindowNoState);
-    window.setGeometry(placement.Normal());
+    // A placement stored on a larger screen is fitted into this one.
+    window.setGeometry(ui::FitOnScreen(window, placement.Normal()));
     switch (placement.showCmd) {
     case WindowPlacement::kMaximized:
         window.showMaximized();

@@ -19,17 +19,35 @@ QRect FitInto(const QRect& r, const QRect& room)
     return QRect(x, y, w, h);
 }
 
+namespace {
+
+// The frame a window manager draws around a window; before its first showing a window
+// knows none, so a title bar and borders are reserved.
+QMargins FrameOf(const QWidget& window)
+{
+    const QMargins frame = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+    return frame.isNull() ? QMargins(4, 30, 4, 4) : frame;
+}
+
+QRect RoomOf(const QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    return screen ? screen->availableGeometry().marginsRemoved(FrameOf(window)) : QRect();
+}
+
+} // namespace
+
+QRect FitOnScreen(const QWidget& window, const QRect& geometry)
+{
+    return FitInto(geometry, RoomOf(window));
+}
+
 void FitToScreen(QWidget& window)
 {
-    QScreen* screen = window.screen();
-    if (!screen)
+    const QRect room = RoomOf(window);
+    if (!room.isValid())
         return;
-    // Before its first showing a window knows no frame: a title bar and borders are
-    // reserved as a window manager draws them.
-    QMargins frame = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
-    if (frame.isNull())
-        frame = QMargins(4, 30, 4, 4);
-    const QRect room = screen->availableGeometry().marginsRemoved(frame);
+    const QMargins frame = FrameOf(window);
     const QRect now = window.geometry();
     const QRect fit = FitInto(now, room);
     if (fit.size() != now.size())

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QMdiArea>
+#include <QScreen>
 
 using namespace shelltest;
 
@@ -161,6 +162,23 @@ TEST(WindowPlacementTest, MainWindowSizeCorrectionsAtStart)
     }
 }
 
+namespace {
+
+// A stored rectangle as the main window takes it: unchanged on a screen that holds it, else
+// inside the screen's free area.
+void ExpectFitted(const QWidget& window, const QRect& stored)
+{
+    const QRect area = window.screen()->availableGeometry();
+    const QRect applied = window.normalGeometry().isValid() ? window.normalGeometry() : window.geometry();
+    if (area.marginsRemoved(QMargins(4, 30, 4, 4)).contains(stored))
+        EXPECT_EQ(applied, stored);
+    else
+        EXPECT_TRUE(area.contains(applied)) << applied.x() << ',' << applied.y() << ' ' << applied.width() << 'x'
+                                            << applied.height();
+}
+
+} // namespace
+
 TEST_F(ShellTest, MainWindowPlacementRoundTripWithCorrection)
 {
     // 1200 wide, 400 high: the height is corrected, the horizontal position kept.
@@ -168,20 +186,26 @@ TEST_F(ShellTest, MainWindowPlacementRoundTripWithCorrection)
     Start(false);
     const WindowPlacement applied = GetWindowPlacement(*main);
     EXPECT_EQ(applied.showCmd, WindowPlacement::kMaximized);
-    EXPECT_EQ(applied.Normal(), QRect(50, 0, 1200, 800));
+    ExpectFitted(*main, QRect(50, 0, 1200, 800));
     Stop();
     const auto written = WindowPlacement::Read("MainFrame", "FramePlacement");
     ASSERT_TRUE(written);
     EXPECT_EQ(written->showCmd, WindowPlacement::kMaximized);
-    EXPECT_EQ(written->Normal(), QRect(50, 0, 1200, 800));
+    EXPECT_EQ(written->Normal(), applied.Normal());
 
-    // Written again as it was read: the next start applies it unchanged.
+    // Written again as it was read: the next start applies it unchanged where it fits.
     Placement(40, 20, 940, 720, 1).Write("MainFrame", "FramePlacement");
     Start(false);
     EXPECT_EQ(GetWindowPlacement(*main).showCmd, WindowPlacement::kNormal);
-    EXPECT_EQ(GetWindowPlacement(*main).Normal(), QRect(40, 20, 900, 700));
+    ExpectFitted(*main, QRect(40, 20, 900, 700));
+    const QRect second = GetWindowPlacement(*main).Normal();
     Stop();
-    EXPECT_EQ(WindowPlacement::Read("MainFrame", "FramePlacement")->Normal(), QRect(40, 20, 900, 700));
+    EXPECT_EQ(WindowPlacement::Read("MainFrame", "FramePlacement")->Normal(), second);
+
+    // A placement stored on a far larger screen comes back inside this one.
+    Placement(2500, 1500, 6500, 4500, 1).Write("MainFrame", "FramePlacement");
+    Start(false);
+    ExpectFitted(*main, QRect(2500, 1500, 4000, 3000));
 }
 
 TEST_F(ShellTest, StoredPlacementOfAnotherLengthGivesTheDefault)
@@ -189,7 +213,7 @@ TEST_F(ShellTest, StoredPlacementOfAnotherLengthGivesTheDefault)
     Profile(CKAVROBaseApp::kProgramName).WriteBinary("MainFrame", "FramePlacement", QByteArray(40, '\x01'));
     Start(false);
     EXPECT_EQ(GetWindowPlacement(*main).showCmd, WindowPlacement::kMaximized);
-    EXPECT_EQ(GetWindowPlacement(*main).Normal(), QRect(0, 0, 1024, 800));
+    ExpectFitted(*main, QRect(0, 0, 1024, 800));
 }
 
 TEST(KAVROBaseDocTest, UnsavedChangesFlagsAndMessages)
