@@ -84,6 +84,8 @@ void CHabitatsFormView::ImportCsv(int sourceKind)
                         }
                         const QString key = "[PlotNumber]=" + dao::QuoteText(plotNumber) + " AND [Date]=" + dao::QuoteText(date);
                         if (!releves.FindFirst(key)) {
+                            if (!importrows::RowHasDate(date, state.rowIndex))
+                                return false;
                             const QString number = CStammDatenFunktionen::MakeReleveNumber(releves, plotNumber, date,
                                                                                            QStringLiteral("."), false, false,
                                                                                            false);

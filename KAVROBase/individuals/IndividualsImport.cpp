@@ -209,6 +209,7 @@ void CIndividualsFormView::OnImportCsvFile()
             names.Open();
             releves.Open();
             const long plotSize = individuals.GetFieldInfo(QStringLiteral("PlotNumber")).size;
+            int row = 0;   // data rows, as the messages count them
             for (bool goOn = true; goOn;) {
                 const AnsiReader::Status status = reader.ReadLine(line);
                 if (status == AnsiReader::Status::End)
@@ -230,6 +231,7 @@ void CIndividualsFormView::OnImportCsvFile()
                 }
                 if (line.trimmed().isEmpty())
                     continue;
+                ++row;
                 dao::Value value[kKeywordCount];
                 for (int k = 0; k < kKeywordCount; ++k)
                     value[k] = DefaultOf(kKeywords[k]);
@@ -311,6 +313,10 @@ void CIndividualsFormView::OnImportCsvFile()
                 const QString releveCriterion =
                     CCommonFunctions::PlotNumberDateCriterion(plot, date, QStringLiteral("[Date]"));
                 if (releveCriterion != CCommonFunctions::kErrorCase && !releves.FindFirst(releveCriterion)) {
+                    if (!importrows::RowHasDate(date, row)) {
+                        complete = false;
+                        break;
+                    }
                     const QString number = CRechenFunktionen::NextFreeKey(releves, QStringLiteral("[ReleveNumber]"),
                                                                           plot + u'.' + date, 0, true, false);
                     importrows::AddUnknownReleve(releves, plot, date, number);

@@ -315,6 +315,8 @@ struct Tools {
                             CStammDatenFunktionen::InsertTermIfMissing(names, QStringLiteral("[SpeciesName]"), name);
                             const QString releveKey = CCommonFunctions::PlotNumberDateCriterion(plot, date, QStringLiteral("[Date]"));
                             if (releveKey != CCommonFunctions::kErrorCase && !releves.FindFirst(releveKey)) {
+                                if (!importrows::RowHasDate(date, state.rowIndex))
+                                    return false;
                                 const QString number = CStammDatenFunktionen::MakeReleveNumber(releves, plot, date,
                                                                                                QStringLiteral("."), false,
                                                                                                false, false);

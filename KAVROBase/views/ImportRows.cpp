@@ -114,6 +114,16 @@ bool RequeryOnRecord(dao::Recordset& set, const QString& impossible)
     return true;
 }
 
+bool RowHasDate(const QString& date, int row)
+{
+    if (!date.trimmed().isEmpty())
+        return true;
+    ui::Message(QStringLiteral("In row ") + QString::number(row)
+                    + QStringLiteral(" there is an empty date. A relev\u00e9 needs a date. Please, check the import file."),
+                ui::Buttons::Ok, ui::Icon::Information);
+    return false;
+}
+
 void AddUnknownReleve(CRelevesSet& releves, const QString& plot, const QString& date, const QString& number)
 {
     releves.AddNew();

@@ -48,6 +48,10 @@ bool StoreRow(CCommonFunctions::ImportState& state, int columnCount, dao::Record
 // first when that one is gone). False after the message `impossible` when the set is empty.
 bool RequeryOnRecord(dao::Recordset& set, const QString& impossible);
 
+// A row that makes a relevé needs a date: false, after a message that names the row, when
+// the date is empty. Rows may still update a relevé without a date, or add records to it.
+bool RowHasDate(const QString& date, int row);
+
 // Adds the relevé of plot and date under number, its person and field book "unknown".
 void AddUnknownReleve(CRelevesSet& releves, const QString& plot, const QString& date, const QString& number);
 

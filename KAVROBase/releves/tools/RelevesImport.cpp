@@ -222,6 +222,9 @@ Result ImportRows(int kind, int columnCount, CCommonFunctions::ImportSource& sou
                             number = fileNumber;
                     }
                 } else {
+                    // A row may update a relevé without a date, but makes none.
+                    if (!importrows::RowHasDate(date, state.rowIndex))
+                        return false;
                     bool make = numberColumn < 0;
                     if (!make) {
                         if (stored.NumberTaken(fileNumber)) {

@@ -157,6 +157,8 @@ ImportCounts ImportSpeciesRows(int kind, int columnCount, CCommonFunctions::Impo
                     }
                     const QString releveKey = (plot + u'\x1f' + date + u'\x1f').toCaseFolded();
                     if (!releves.contains(releveKey)) {
+                        if (!importrows::RowHasDate(date, state.rowIndex))
+                            throw Stop{};
                         const QString number = CStammDatenFunktionen::MakeReleveNumber(relevesSet, plot, date,
                                                                                        QStringLiteral("."), false, false, false);
                         importrows::AddUnknownReleve(relevesSet, plot, date, number);

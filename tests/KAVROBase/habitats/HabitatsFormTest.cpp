@@ -231,6 +231,11 @@ TEST_F(HabitatsImportTest, RowsUpdateOrAddWithTheirPlotAndReleveAndAReimportOnly
     Import("Plot number;Soil type\r\nP2;Rock\r\n");
     EXPECT_TRUE(host->Texts().contains("Message 896454: The keyword 'Date' can't be found.\nPlease, check your import file."));
     EXPECT_EQ(host->LastText(), "Done\nNo record has been inserted.\nNo record has been updated.");
+    // A row without a date would make a relevé without one: the run stops and keeps nothing.
+    Import("Plot number;Date;Soil type\r\nZ7;20240101;Rock\r\nZ7;;Rock\r\n");
+    EXPECT_TRUE(host->Texts().contains(QString::fromUtf8("In row 2 there is an empty date. A relev\u00e9 needs a date. Please, check the import file.")));
+    EXPECT_EQ(Count("Habitats"), 4);
+    EXPECT_EQ(Count("Releves", "[PlotNumber]='Z7'"), 0);
 }
 
 class HabitatsNoPlotsTest : public FieldViewTest {

@@ -358,7 +358,7 @@ TEST_F(IndividualsImportTest, RowsInsertOrChangeAndAPartialReimportKeepsWhatTheF
     Import("Plot number;Date;Species name;Abscissa;Ordinate;Consecutive number;Notes;Selection;Flower count;Vitality\r\n"
            "P1;20240601;Abies alba;1;1;1;changed;;7;dead\r\n"
            "N9;20240701;Pinus*mugo;3;4;1;new one;t;2;\r\n"
-           "O'Brien;;;0;0;1;quoted;true;0;\r\n");
+           "O'Brien;20240801;;0;0;1;quoted;true;0;\r\n");
     EXPECT_EQ(host->LastText(), "Done.\n3 records have been imported.\n2 records have been inserted.\n"
                                 "1 time a record has been changed.\n(Maybe one of the previously inserted records.)");
     const QString first = " FROM [Individuals] WHERE [PlotNumber]='P1' AND [ConsecutiveNumber]=1";
@@ -413,6 +413,13 @@ TEST_F(IndividualsImportTest, ABadValueOrAMissingKeyWritesNothing)
         EXPECT_EQ(Count("Individuals"), before) << c.file;
     }
     EXPECT_EQ(Count("Plots", "[PlotNumber]='Q1'"), 0);   // the stopped run made nothing
+    // A row without a date would make a relevé without one.
+    Import("Plot number;Date;Species name;Abscissa;Ordinate;Consecutive number\r\n"
+           "Q1;20240601;Abies alba;1;1;9\r\nQ1;;Abies alba;1;1;9\r\n");
+    EXPECT_TRUE(host->Texts().contains(QString::fromUtf8("In row 2 there is an empty date. A relev\u00e9 needs a date. Please, check the import file.")));
+    EXPECT_EQ(host->LastText(), "Done.\nNo record has been imported.\n");
+    EXPECT_EQ(Count("Individuals"), before);
+    EXPECT_EQ(Count("Releves", "[PlotNumber]='Q1'"), 0);
     Import("Plot number;Date;Species name;Abscissa;Ordinate;Consecutive number\r\nP1;20240601;Abies alba;40000;1;9\r\n");
     EXPECT_TRUE(host->Texts().join("|").contains("lies outside -32768 to 32767"));
 

@@ -231,6 +231,10 @@ TEST_F(SingleDateImportTest, RowsInsertOrUpdateByTripleAndMakeTheirReleveOnce)
     Import("Plot number;Date;Species name\r\nP1;20240602;Bryum capillare\r\n;20240602;Bryum capillare\r\n");
     EXPECT_TRUE(host->Texts().join("|").contains("In row 2 there is an empty plot number."));
     EXPECT_EQ(Count("LowerPlants"), before);
+    Import("Plot number;Date;Species name\r\nP1;20240602;Bryum capillare\r\nP1;;Bryum capillare\r\n");
+    EXPECT_TRUE(host->Texts().contains(QString::fromUtf8("In row 2 there is an empty date. A relev\u00e9 needs a date. Please, check the import file.")));
+    EXPECT_EQ(Count("LowerPlants"), before);
+    EXPECT_EQ(Count("Releves", "[PlotNumber]='P1' AND ([Date] IS NULL OR [Date]='')"), 0);
 }
 
 TEST_F(SingleDateTest, CtrlQHasNoCommandInEitherView)

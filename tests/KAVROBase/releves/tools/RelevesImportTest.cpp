@@ -103,11 +103,11 @@ TEST_F(RelevesImportTest, WorkbooksOfLibreOfficeImportLikeTheText)
 TEST_F(RelevesImportTest, NumbersOfNewRelevésAndTheirKeys)
 {
     // Without a number column: plot number + "." + date; two rows of one key insert, then update.
-    RunText("Plot number;Date;Notes\r\nP2;20280101;one\r\nP2;20280101;two\r\nP1;;undated\r\n");
+    RunText("Plot number;Date;Notes\r\nP2;20280101;one\r\nP2;20280101;two\r\nP1;20280102;undated\r\n");
     EXPECT_EQ(Releve("P2", "20280101"), "P2.20280101|unknown|unknown|two");
     EXPECT_EQ(host->LastText(), "Done\n2 new records have been inserted.\n1 new record has been updated.");
-    // An empty date finds the relevé whose date is empty or missing.
-    Exec("UPDATE [Releves] SET [Date]=NULL WHERE [PlotNumber]='P1' AND [Date]=''");
+    // An empty date finds the relevé whose date is empty or missing (one of an older file).
+    Exec("UPDATE [Releves] SET [Date]=NULL WHERE [PlotNumber]='P1' AND [Date]='20280102'");
     host->ClearMessages();
     RunText("Date;Plot number;Notes\r\n;P1;again\r\n");
     EXPECT_EQ(host->LastText(), "Done\nNo record has been inserted.\n1 new record has been updated.");
@@ -141,6 +141,11 @@ TEST_F(RelevesImportTest, RefusedKeywordsAndValuesLeaveNothingWrittenAndSaySo)
     host->ClearMessages();
     RunText("Plot number;Date;Notes;ID\r\nP9;20240101;x\r\nP9;20240102;y;5\r\n");
     EXPECT_EQ(host->Texts(), (QStringList{"Error 987561: Data type 4 not available.", nothing}));
+    EXPECT_EQ(Dump("Releves") + Dump("Plots"), before);
+    // A row without a date stops the run; the rows before go too.
+    host->ClearMessages();
+    RunText("Plot number;Date;Notes\r\nP9;20240101;x\r\nP9;;y\r\n");
+    EXPECT_EQ(host->Texts(), (QStringList{QString::fromUtf8("In row 2 there is an empty date. A relev\u00e9 needs a date. Please, check the import file."), nothing}));
     EXPECT_EQ(Dump("Releves") + Dump("Plots"), before);
     // Only the keyword row: nothing.
     host->ClearMessages();

@@ -106,6 +106,12 @@ TEST_F(SpeciesImportTest, AStopLeavesTheDatabaseAsItWas)
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='A b'"), 0);
     EXPECT_EQ(Bytes(Protocol()), QByteArray("Plot number; Date; Species name\r\n"
                                             "The import has been stopped; nothing was changed.\r\n"));
+    // A row without a date would make a relevé without one: refused the same way.
+    host->ClearMessages();
+    Run(ID_IMPORT_CSV, Text("Plot number;Date;Species name\nX1;2024;A b\nX1;;C d\n"));
+    EXPECT_EQ(host->Texts(), (QStringList{QString::fromUtf8("In row 2 there is an empty date. A relev\u00e9 needs a date. Please, check the import file."), summary}));
+    EXPECT_EQ(Count("Species", "1=1"), records);
+    EXPECT_EQ(Count("Releves", "[PlotNumber]='X1'"), 0);
     // A missing required keyword, in this order; a stop at the keyword row writes no
     // protocol, so that of the run before stays.
     const QByteArray earlier = "Plot number; Date; Species name\r\nP1;20240601;Poa annua\r\n";
