@@ -212,13 +212,6 @@ void CWorkNamesFormView::OnReplaceBySubstitutes()
             return;
         }
     }
-    if (ui::Message(QStringLiteral("Each work name that [Substitutes] lists as a wrong name will be replaced by its "
-                                   "correct name,\nin [Work names] and in all records of all views.\n"
-                                   "Do you want this now?"),
-                    ui::Buttons::OkCancel, ui::Icon::Question,
-                    QStringLiteral("Replace old version (wrong) by new version (correct)"))
-        != ui::Answer::Ok)
-        return;
     {
         ui::WaitCursor wait;
         dao::Database db;
@@ -245,14 +238,15 @@ void CWorkNamesFormView::OnReplaceBySubstitutes()
             for (; ok && !walk.IsEOF(); walk.MoveNext()) {
                 const QString name = walk.m_SpeciesName;
                 const QString* right = correctionOf(name);
-                if (!right || right->compare(name, Qt::CaseInsensitive) == 0)
+                if (!right)
                     continue;
                 QString wrong = name, correct = *right;
                 CWorkNamesSet other(&db);
                 const bool taken = AnyRecord(other, QStringLiteral("[SpeciesName]=") + dao::QuoteText(correct)
                                                         + QStringLiteral(" AND [ID]<>") + QString::number(walk.m_ID));
                 if (!taken) {
-                    // The record takes the correct name, and so do the records that use it.
+                    // The record takes the correct name (a letter-case correction too), and so do
+                    // the records that use it, also those of tables without a relation to it.
                     walk.Edit();
                     walk.SetFieldValue(QStringLiteral("[SpeciesName]"), dao::Value(correct));
                     walk.Update();
