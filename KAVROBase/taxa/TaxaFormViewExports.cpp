@@ -548,7 +548,7 @@ void CTaxaFormView::OnShowPhotographs()
     CKAVROBaseApp* app = CKAVROBaseApp::Get();
     CDocTemplate* templ = app ? app->Template(Tpl::PhotographsForm) : nullptr;
     if (!templ)
-        return;   // the photographs views are not part of the program yet
+        return;
     CZelle hint;
     hint.m_strSpeciesName = name;
     app->SetSplitFlag(SplitTable::Photographs, true);
