@@ -86,9 +86,9 @@ void CSpeciesFormView::OnMergeRecords()
     for (int i = 0; i < kLayerCount; ++i)
         m_layers[i] = num::Format("%0.2f", CRechenFunktionen::TextToDouble(m_layers[i]) + otherLayers[i]);
     if (!abundance.isEmpty() && !otherAbundance.isEmpty()) {
-        bool okA = false, okB = false;
-        const int a = abundance.toInt(&okA), b = otherAbundance.toInt(&okB);
-        m_strAbundance = okA && okB && a >= 1 && b >= 1 ? QString::number(a + b) : abundance + "+" + otherAbundance;
+        // Each read as a whole number from its start, as the old conversion reads it.
+        const int a = num::LeadingInt(abundance), b = num::LeadingInt(otherAbundance);
+        m_strAbundance = a >= 1 && b >= 1 ? QString::number(a + b) : abundance + "+" + otherAbundance;
     } else {
         m_strAbundance = abundance + otherAbundance;
     }

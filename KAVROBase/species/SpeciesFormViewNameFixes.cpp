@@ -197,7 +197,8 @@ void CSpeciesFormView::OnShowNameEqualsFieldName()
     {
         const bool done = kit::InOneTransaction([&](dao::Database& db) {
             db.Execute("UPDATE [Species] SET [SelectionTemp]=FALSE" + WhereOf(f));
-            db.Execute(QStringLiteral("UPDATE [Species] SET [SelectionTemp]=true WHERE [SpeciesName]=[FieldName]"));
+            // The engine's LIKE: letter case aside, the field name is a pattern.
+            db.Execute(QStringLiteral("UPDATE [Species] SET [SelectionTemp]=true WHERE [SpeciesName] LIKE [FieldName]"));
         });
         if (!done)
             return;

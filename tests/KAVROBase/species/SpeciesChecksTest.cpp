@@ -299,7 +299,8 @@ TEST_F(SpeciesTest, MergedAbundancesFollowTheirRules)
 {
     const struct {
         const char *mine, *other, *merged;
-    } cases[] = {{"3", "2", "5"}, {"r", "2", "r+2"}, {"0", "4", "4"}, {"", "", ""}, {"2", "", "2"}};
+    } cases[] = {{"3", "2", "5"}, {"r", "2", "r+2"}, {"0", "4", "4"}, {"", "", ""}, {"2", "", "2"},
+                 {"3a", "2", "5"}};   // a number is read from the start of the text
     for (const auto& c : cases) {
         Exec("DELETE FROM [Species] WHERE [SpeciesName]='Poa infirma'");
         AddNullDate("Poa infirma", ",[Abundance]", "," + dao::QuoteText(QString::fromLatin1(c.mine)));
