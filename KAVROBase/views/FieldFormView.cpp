@@ -234,7 +234,7 @@ void CFieldFormView::OnInitialUpdate()
 
 bool CFieldFormView::FieldAddDefaultRecord()
 {
-    if (!m_pSet || PlotsEmpty())
+    if (!m_pSet || !m_pSet->CanUpdate() || PlotsEmpty())
         return false;
     m_pSet->AddNew();
     m_pSet->SetFieldValue(QStringLiteral("[PlotNumber]"), dao::Value(QStringLiteral("unspecified")));
