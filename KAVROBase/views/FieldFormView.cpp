@@ -198,8 +198,10 @@ void CFieldFormView::OnInitialUpdate()
             m_pSet->Requery();
             if (tableEmpty)
                 FieldAddDefaultRecord();
+            // A read-only file keeps its marks.
             for (const char* c : {"SelectionTemp", "SelectionTemp_2"})
-                CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QString::fromLatin1(c), true);
+                if (m_pSet->CanUpdate())
+                    CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QString::fromLatin1(c), true);
             profile.WriteString("FilterCriterion", "Filter" + stem + "KindOf", "FilterNo" + stem);
             profile.WriteString("FilterCriterion", "FilterNo" + stem, QString());
         }
