@@ -178,6 +178,7 @@ bool CKAVROBaseApp::InitInstance()
                                    WindowPlacement::Read("MainFrame", "FramePlacement")));
     frame->SetCaptionFromDatabase();
     frame->update();
+    TellWhenReadOnly(DatabasePath());
 
     m_internalCheck = profile.GetString("MainFrame", "MakeInternalCheck", "false") == "true";
     return true;
@@ -210,6 +211,16 @@ QString CKAVROBaseApp::ValidatedDatabasePath(const QString& path, bool silent)
     if (CDBStructureFunctions::CheckDatabaseVersion(path, silent) != "current")
         return kNoDatabase;
     return path;
+}
+
+void CKAVROBaseApp::TellWhenReadOnly(const QString& path)
+{
+    if (path == kNoDatabase || !QFileInfo::exists(path) || dao::MayWrite(path))
+        return;
+    ui::Message(QStringLiteral("The database\n") + QDir::toNativeSeparators(path)
+                    + QStringLiteral("\nis read-only: you may not change this file.\n\nIts records are shown, "
+                                     "but nothing can be changed, added or deleted."),
+                ui::Buttons::Ok, ui::Icon::Information);
 }
 
 CDocTemplate* CKAVROBaseApp::RegisterTemplate(Tpl slot, std::unique_ptr<CDocTemplate> templ)

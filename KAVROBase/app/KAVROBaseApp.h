@@ -66,6 +66,9 @@ public:
     // The path when the file can be read and is of the current structure, else
     // "no database". Silent: no message.
     static QString ValidatedDatabasePath(const QString& path, bool silent);
+    // Tells the user that the database at the path is read-only, when it is: its views show
+    // the records, and nothing can be changed.
+    static void TellWhenReadOnly(const QString& path);
 
     // --- templates ---
     // The template of a slot; null while its view is not part of the program yet.

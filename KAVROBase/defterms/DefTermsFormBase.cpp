@@ -167,8 +167,12 @@ void CDefTermsFormBase::OnInitialUpdate()
     SetTableGuard(&m_pDoc->Guard(m_kind->flag));
     ui::WaitCursor wait;
     Guarded([&] {
-        // The parents' default records first, then the table's own.
-        if (m_kind->parentClass) {
+        // The parents' default records first, then the table's own; a read-only file shows
+        // its records without them.
+        auto own = schema::CreateRecordset(m_kind->setClass);
+        own->Open();
+        const bool writable = own->CanUpdate();
+        if (writable && m_kind->parentClass) {
             if (m_kind->kind == 31) {
                 auto orders = schema::CreateRecordset("COrdersSet");
                 CCommonFunctions::AddRecordIfKeyMissing(*orders, "[Order]", "[Class]", "unknown", "unknown");
@@ -178,17 +182,15 @@ void CDefTermsFormBase::OnInitialUpdate()
                                                     Bracketed(m_kind->parentSecond), "unknown", "unknown");
             parent->Close();
         }
-        {
-            auto own = schema::CreateRecordset(m_kind->setClass);
-            own->Open();
+        if (writable) {
             const QString criterion = Bracketed(m_kind->keyColumn) + u'=' + dao::QuoteText(m_kind->defaultKey);
             if (!own->FindFirst(criterion)) {
                 own->AddNew();
                 own->SetFieldValue(QString::fromLatin1(m_kind->keyColumn), QString::fromLatin1(m_kind->defaultKey));
                 own->Update();
             }
-            own->Close();
         }
+        own->Close();
         // The stored filter and sort; a stored filter that finds nothing is dropped.
         if (!m_pSet->IsOpen() && !CStammDatenFunktionen::OpenWithStoredCriteria(m_pSet, QStringLiteral("[ID]")))
             return;

@@ -651,6 +651,8 @@ bool ImportCollectionsRows(AccessDatabase& source, const QString& firstPlotNumbe
 
 void OnImportFromCollections()
 {
+    if (!CCommonFunctions::RequireWritableDatabase())
+        return;
     const QString section = QStringLiteral("DialogImportFromCollections");
     Profile profile;
     CDialogImportFromCollections dlg;

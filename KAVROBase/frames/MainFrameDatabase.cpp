@@ -113,6 +113,7 @@ void CMainFrame::OnOpenDatabase()
         app->SetDatabasePath(path);
         SetCaptionFromDatabase();
         RememberDatabase(path);
+        CKAVROBaseApp::TellWhenReadOnly(path);
     }
     SendHintToViews(CH_OPEN_DB);
 }

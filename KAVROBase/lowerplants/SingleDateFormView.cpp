@@ -154,7 +154,8 @@ void CSingleDateFormView::OnInitialUpdate()
         CStammDatenFunktionen::EnsureDefaultRecords();
         m_pPlots = std::make_unique<CPlotsSet>();
         m_pPlots->Open();
-        if (!m_pPlots->FindFirst(QStringLiteral("[PlotNumber]='unspecified'"))) {
+        // A read-only file shows its records without the plot "unspecified".
+        if (m_pPlots->CanUpdate() && !m_pPlots->FindFirst(QStringLiteral("[PlotNumber]='unspecified'"))) {
             dao::Recordset& target = m_pDoc->m_PlotsSet.IsOpen() ? static_cast<dao::Recordset&>(m_pDoc->m_PlotsSet)
                                                                  : static_cast<dao::Recordset&>(*m_pPlots);
             target.AddNew();
@@ -194,7 +195,9 @@ void CSingleDateFormView::OnInitialUpdate()
             all->Close();
             m_pSet->m_strFilter.clear();
             m_pSet->Requery();
-            if (empty) {
+            // A read-only file keeps an empty table and its marks as they are.
+            const bool writable = m_pSet->CanUpdate();
+            if (empty && writable) {
                 m_pSet->AddNew();
                 FillRecord(*m_pSet, 3);
                 m_pSet->SetFieldValue(QStringLiteral("[PlotNumber]"), dao::Value(QStringLiteral("unspecified")));
@@ -202,8 +205,10 @@ void CSingleDateFormView::OnInitialUpdate()
                 m_pSet->Update();
                 m_pSet->Requery();
             }
-            CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp"), true);
-            CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp_2"), true);
+            if (writable) {
+                CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp"), true);
+                CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp_2"), true);
+            }
             profile.WriteString("FilterCriterion", "Filter" + stem + "KindOf", "FilterNo" + stem);
             profile.WriteString("FilterCriterion", "FilterNo" + stem, QString());
         }

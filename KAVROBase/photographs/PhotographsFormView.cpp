@@ -301,11 +301,13 @@ void CPhotographsFormView::OnInitialUpdate()
         if (m_pSet->IsBOF() && m_pSet->IsEOF() && !m_pSet->m_strFilter.isEmpty()) {
             m_pSet->m_strFilter.clear();
             m_pSet->Requery();
-            CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp"), true);
-            CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp_2"), true);
+            if (m_pSet->CanUpdate()) {   // a read-only file keeps its marks
+                CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp"), true);
+                CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp_2"), true);
+            }
             WriteNoFilterProfile();
         }
-        if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
+        if (m_pSet->IsBOF() && m_pSet->IsEOF() && m_pSet->CanUpdate()) {
             m_pSet->AddNew();
             FillRecordFromView(3);
             m_pSet->Update();

@@ -264,8 +264,7 @@ bool CPlotsFormView::OnSaveRecord()
 bool CPlotsFormView::SaveRecordToSet(CPlotsSet& set, double, double)
 {
     if (!set.CanUpdate()) {
-        ui::Message(QStringLiteral("Error 382727: The plots cannot be changed in this database.\n")
-                    + QStringLiteral("The changes are kept in the form."));
+        ui::Message(QStringLiteral("Cannot update. Database or object is read-only."));
         return false;
     }
     try {

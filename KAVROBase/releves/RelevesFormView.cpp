@@ -365,9 +365,9 @@ void CRelevesFormView::OnInitialUpdate()
         m_pPlotsSet = std::make_unique<CPlotsSet>();
         m_pSet = &m_pDocument->m_RelevesSet;
 
-        // The reserved plot "unspecified".
+        // The reserved plot "unspecified"; a read-only file shows its relevés without it.
         m_pPlotsSet->Open();
-        if (!m_pPlotsSet->FindFirst(QStringLiteral("[PlotNumber]='unspecified'"))) {
+        if (m_pPlotsSet->CanUpdate() && !m_pPlotsSet->FindFirst(QStringLiteral("[PlotNumber]='unspecified'"))) {
             CPlotsSet& target = m_pDocument->m_PlotsSet.IsOpen() ? m_pDocument->m_PlotsSet : *m_pPlotsSet;
             target.AddNew();
             kit::InitPlotRecord(3, QStringLiteral("unspecified"), target, nullptr);
@@ -386,7 +386,7 @@ void CRelevesFormView::OnInitialUpdate()
             all.Open();
             const bool tableEmpty = all.IsBOF() && all.IsEOF();
             all.Close();
-            if (tableEmpty) {
+            if (tableEmpty && m_pSet->CanUpdate()) {
                 m_pSet->AddNew();
                 m_pSet->SetFieldValue(QStringLiteral("[PlotNumber]"), QStringLiteral("unspecified"));
                 WriteHeaderFields(3);
@@ -396,8 +396,10 @@ void CRelevesFormView::OnInitialUpdate()
                 m_pSet->m_strFilter.clear();
                 m_pSet->Requery();
             }
-            CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp"), true);
-            CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp_2"), true);
+            if (m_pSet->CanUpdate()) {   // a read-only file keeps its marks
+                CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp"), true);
+                CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp_2"), true);
+            }
             profile.WriteString("FilterCriterion", "FilterRelevesKindOf", "FilterNoReleves");
             profile.WriteString("FilterCriterion", "FilterNoReleves", QString());
             m_header.filterInfo->setText(CStammDatenFunktionen::FilterDescription(m_pSet, 1));

@@ -239,7 +239,7 @@ void CSpeciesFormView::OnInitialUpdate()
             all.Close();
             m_pSet->m_strFilter.clear();
             m_pSet->Requery();
-            if (empty) {
+            if (empty && m_pSet->CanUpdate()) {
                 m_pSet->AddNew();
                 m_pSet->m_PlotNumber = QStringLiteral("unspecified");
                 FillRecordFromForm(*m_pSet, 3);
@@ -247,8 +247,10 @@ void CSpeciesFormView::OnInitialUpdate()
                 m_pSet->Update();
                 m_pSet->Requery();
             }
-            CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp"), true);
-            CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp_2"), true);
+            if (m_pSet->CanUpdate()) {   // a read-only file keeps its marks
+                CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp"), true);
+                CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp_2"), true);
+            }
             profile.WriteString("FilterCriterion", "FilterSpeciesKindOf", "FilterNoSpecies");
             profile.WriteString("FilterCriterion", "FilterNoSpecies", QString());
         }

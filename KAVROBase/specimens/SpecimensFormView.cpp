@@ -320,8 +320,10 @@ void CSpecimensFormView::OnInitialUpdate()
         if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
             m_pSet->m_strFilter.clear();
             m_pSet->Requery();
-            CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp"), true);
-            CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp_2"), true);
+            if (m_pSet->CanUpdate()) {   // a read-only file keeps its marks
+                CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp"), true);
+                CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp_2"), true);
+            }
             WriteNoFilterProfile();
             EnsureRecord();
         }
@@ -341,7 +343,7 @@ void CSpecimensFormView::OnInitialUpdate()
 
 bool CSpecimensFormView::EnsureRecord()
 {
-    if (!(m_pSet->IsBOF() && m_pSet->IsEOF()))
+    if (!(m_pSet->IsBOF() && m_pSet->IsEOF()) || !m_pSet->CanUpdate())
         return false;
     m_pSet->AddNew();
     InitSpecimenRecord(3);

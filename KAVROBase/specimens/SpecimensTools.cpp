@@ -50,6 +50,8 @@ const QString kBackupParagraph = QStringLiteral(
 // a ticked box makes the copy. False on Cancel or a failed backup.
 bool Ask(const QString& text, const QString& caption, const QString& help, bool backup)
 {
+    if (backup && !CCommonFunctions::RequireWritableDatabase())
+        return false;
     CDialogInfo dlg;
     dlg.m_strInfo = text;
     dlg.m_strCaption = caption;

@@ -156,7 +156,7 @@ void CSynonymsFormView::OnInitialUpdate()
         if (m_pSet->IsOpen() && m_pSet->IsBOF() && m_pSet->IsEOF()) {
             m_pSet->m_strFilter.clear();
             m_pSet->Requery();
-            if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
+            if (m_pSet->IsBOF() && m_pSet->IsEOF() && m_pSet->CanUpdate()) {
                 m_pSet->AddNew();
                 m_pSet->Update();
                 m_pSet->Requery();

@@ -300,7 +300,9 @@ void CTaxaFormView::OnInitialUpdate()
         if (m_pSet->IsOpen() && (m_pSet->IsBOF() || m_pSet->IsEOF())) {
             m_pSet->m_strFilter.clear();
             m_pSet->Requery();
-            if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
+            if (!m_pSet->CanUpdate()) {
+                // A read-only file keeps an empty table and its marks as they are.
+            } else if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
                 m_pSet->AddNew();
                 WriteValues(*m_pSet, 3);
                 m_pSet->Update();

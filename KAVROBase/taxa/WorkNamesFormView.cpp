@@ -97,7 +97,7 @@ void CWorkNamesFormView::OnInitialUpdate()
             m_pSet->m_strFilter.clear();
             m_pSet->Requery();
         }
-        if (m_pSet->IsOpen() && m_pSet->IsBOF() && m_pSet->IsEOF()) {
+        if (m_pSet->IsOpen() && m_pSet->IsBOF() && m_pSet->IsEOF() && m_pSet->CanUpdate()) {
             CWorkNamesSet all;
             all.Open();
             all.AddNew();

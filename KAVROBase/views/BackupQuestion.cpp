@@ -9,6 +9,8 @@ namespace kit {
 
 bool AskWithBackup(const QString& caption, const QString& text, const QString& helpTopic)
 {
+    if (!CCommonFunctions::RequireWritableDatabase())
+        return false;
     const QString path = dao::CurrentDatabasePath();
     CDialogInfo dlg;
     dlg.m_strCaption = caption;

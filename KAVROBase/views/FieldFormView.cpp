@@ -198,8 +198,10 @@ void CFieldFormView::OnInitialUpdate()
             m_pSet->Requery();
             if (tableEmpty)
                 FieldAddDefaultRecord();
+            // A read-only file keeps its marks.
             for (const char* c : {"SelectionTemp", "SelectionTemp_2"})
-                CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QString::fromLatin1(c), true);
+                if (m_pSet->CanUpdate())
+                    CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QString::fromLatin1(c), true);
             profile.WriteString("FilterCriterion", "Filter" + stem + "KindOf", "FilterNo" + stem);
             profile.WriteString("FilterCriterion", "FilterNo" + stem, QString());
         }
@@ -234,7 +236,7 @@ void CFieldFormView::OnInitialUpdate()
 
 bool CFieldFormView::FieldAddDefaultRecord()
 {
-    if (!m_pSet || PlotsEmpty())
+    if (!m_pSet || !m_pSet->CanUpdate() || PlotsEmpty())
         return false;
     m_pSet->AddNew();
     m_pSet->SetFieldValue(QStringLiteral("[PlotNumber]"), dao::Value(QStringLiteral("unspecified")));

@@ -405,7 +405,8 @@ bool EnsureUnspecifiedPlot(CPlotsSet* shown)
 {
     CPlotsSet plots;
     plots.Open();
-    if (plots.FindFirst(QStringLiteral("[PlotNumber]='unspecified'")))
+    // A read-only file shows its plots without it.
+    if (!plots.CanUpdate() || plots.FindFirst(QStringLiteral("[PlotNumber]='unspecified'")))
         return false;
     CPlotsSet& target = shown && shown->IsOpen() ? *shown : plots;
     target.AddNew();

@@ -69,6 +69,17 @@ bool AcceptablePair(const QString& source, const QString& target)
     return true;
 }
 
+bool WritableOrRefuse(const QString& path, const char* role)
+{
+    if (!QFileInfo(path).isFile() || dao::MayWrite(path))
+        return true;
+    ui::Message(QStringLiteral("The ") + QLatin1String(role) + QStringLiteral(" database\n")
+                    + QDir::toNativeSeparators(path)
+                    + QStringLiteral("\nis read-only: you may not change this file. Nothing was changed."),
+                ui::Buttons::Ok, ui::Icon::Warning);
+    return false;
+}
+
 bool BackupOrRefuse(const QString& path)
 {
     if (CCommonFunctions::CreateBackupCopy(path))

@@ -16,6 +16,10 @@ bool ConfirmCommand(const QString& title, const QString& text);
 // structure version; a path that cannot be opened is left to the backup.
 bool AcceptablePair(const QString& source, const QString& target);
 
+// False, with a message, when the user may not change the file of the role ("source",
+// "target"), before anything is offered or copied.
+bool WritableOrRefuse(const QString& path, const char* role);
+
 // A backup copy of the file, or "No backup, no update!" and false.
 bool BackupOrRefuse(const QString& path);
 

@@ -312,6 +312,8 @@ private:
 
 ControlResult RunControlMerging(const QString& targetPath, const Decide& decide)
 {
+    if (!WritableOrRefuse(targetPath, "target"))
+        return ControlResult::Failed;
     if (!ConfirmCommand(QStringLiteral("Control merging"),
                         QStringLiteral("The function is a utility for the merging process of two databases of the "
                                        "same structure.\n")

@@ -130,6 +130,9 @@ JobResult Work(const MergeJob& job, const QString& sourcePath, const QString& ta
 JobResult RunMergeJob(const MergeJob& job, const QString& sourcePath, const QString& targetPath,
                       Progress* progress, JobCounts* counts, AddedCounts* added)
 {
+    // A file that cannot be changed is refused before anything is asked or copied.
+    if (!WritableOrRefuse(targetPath, "target") || (job.backupSource && !WritableOrRefuse(sourcePath, "source")))
+        return JobResult::Refused;
     if (!ConfirmCommand(job.title, job.text))
         return JobResult::Cancelled;
     JobCounts local;

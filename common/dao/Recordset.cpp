@@ -510,6 +510,9 @@ struct Recordset::Impl {
     void RequireUpdatable() const
     {
         RequireOpen();
+        // A set of a read-only database gives the engine's read-only error, as its statements do.
+        if (db && !db->CanUpdate())
+            throw Error(kErrReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
         if (!CanUpdate())
             throw Error(kErrNotUpdatable, QStringLiteral("Database or object is read-only."));
     }

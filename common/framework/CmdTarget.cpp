@@ -1,5 +1,8 @@
 #include "CmdTarget.h"
 
+#include "dao/Error.h"
+#include "platform/Host.h"
+
 #include <algorithm>
 
 void CCmdTarget::OnCommand(int id, Handler handler)
@@ -99,8 +102,17 @@ bool CCmdRoute::Execute(int id) const
 {
     if (!State(id).m_bEnabled)
         return false;
-    for (CCmdTarget* t : m_targets)
-        if (t->HasCommandHandler(id))
+    for (CCmdTarget* t : m_targets) {
+        if (!t->HasCommandHandler(id))
+            continue;
+        // A database failure that a command leaves to its caller ends the command with the
+        // engine's message, not the program (a read-only file refuses every change).
+        try {
             return t->RunCommand(id);
+        } catch (const dao::Error& e) {
+            ui::Message(e.Description());
+            return true;
+        }
+    }
     return false;
 }

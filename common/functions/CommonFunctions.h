@@ -72,6 +72,9 @@ public:
     static bool CreateBackupCopy(const QString& path);
     // False, after telling the user, when no database is current ("no database").
     static bool RequireCurrentDatabase();
+    // False, after telling the user, when the user may not change the current database: the
+    // commands that would change it (imports, backups before a change) stop before they ask.
+    static bool RequireWritableDatabase();
     static bool RenameToBackup(const QString& path, QString& backupName);
     static QString MakeNumberedBackupName(const QString& path);
     static QString FileErrorCauseText(int cause);

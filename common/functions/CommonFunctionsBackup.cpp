@@ -182,6 +182,18 @@ bool CCommonFunctions::RequireCurrentDatabase()
     return false;
 }
 
+bool CCommonFunctions::RequireWritableDatabase()
+{
+    const QString path = dao::CurrentDatabasePath();
+    if (path == QLatin1StringView(dao::kNoDatabase) || !QFileInfo::exists(path) || dao::MayWrite(path))
+        return true;
+    ui::Message(QStringLiteral("Cannot update. Database or object is read-only.\n\nThe database\n")
+                    + QDir::toNativeSeparators(path)
+                    + QStringLiteral("\nis read-only: you may not change this file. Nothing was changed."),
+                ui::Buttons::Ok, ui::Icon::Warning);
+    return false;
+}
+
 bool CCommonFunctions::CreateBackupCopy(const QString& path)
 {
     if (path == QLatin1StringView(dao::kNoDatabase))

@@ -84,6 +84,8 @@ QString RefusedValueText(const QString& value, const QString& name)
 
 bool CCommonFunctions::ImportCsvOrExcel(const QString& table, int sourceKind, int& columnCount, ImportSource& source)
 {
+    if (!RequireWritableDatabase())
+        return false;
     const bool excel = sourceKind == kImportExcel;
     const QString common = QStringLiteral("The first row must contain one or more field names of the view [") + table
                            + QStringLiteral("]. ") + QStringLiteral("Valid field names are listed in the help.\n\n")

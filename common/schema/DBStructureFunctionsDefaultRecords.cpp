@@ -4,6 +4,7 @@
 #include "DBStructureFunctions.h"
 
 #include "dao/Database.h"
+#include "dao/Recordset.h"
 
 namespace {
 
@@ -39,11 +40,22 @@ const DefaultRecord kDefaultRecords[] = {
     {"Colours", "ColourTerm", "unknown", "ColourRGB", "0"},
 };
 
-// Adds the record when no record of the table holds the key; true when it was added.
+// Whether the query (of the dialect) returns a row.
+bool HasRow(dao::Database& db, const QString& sql)
+{
+    dao::Recordset rs(&db);
+    rs.Open(dao::dbOpenSnapshot, sql);
+    return !rs.IsEOF();
+}
+
+// Adds the record when no record of the table holds the key; true when it was added. A table
+// that holds it is only read.
 bool AddIfMissing(dao::Database& db, const QString& table, const QString& keyColumn,
                   const QString& keyValue, const QStringList& columns, const QStringList& values)
 {
     const QString key = dao::QuoteText(keyValue);
+    if (HasRow(db, QStringLiteral("SELECT [%1] FROM [%2] WHERE [%1]=%3").arg(keyColumn, table, key)))
+        return false;
     db.Execute(QStringLiteral("INSERT INTO [%1] ([%2]%3) SELECT %4%5 WHERE NOT EXISTS "
                               "(SELECT 1 FROM [%1] WHERE [%2]=%4)")
                    .arg(table, keyColumn,
@@ -87,10 +99,13 @@ int CDBStructureFunctions::WriteDefaultRecords(dao::Database& db)
                      {dao::QuoteText(name), "'a'", "'a'", "'a'", "True", "True", "True"})) {
         ++added;
     } else {
-        db.Execute(QStringLiteral(
-            "UPDATE [WorkNames] SET [PicklistSpecies]=True, [PicklistLowerPlants]=True, "
-            "[PicklistAnimals]=True WHERE [SpeciesName]='unspecified' AND (Nz([PicklistSpecies],0)=0 "
-            "OR Nz([PicklistLowerPlants],0)=0 OR Nz([PicklistAnimals],0)=0)"));
+        const QString unlisted = QStringLiteral(
+            " WHERE [SpeciesName]='unspecified' AND (Nz([PicklistSpecies],0)=0 "
+            "OR Nz([PicklistLowerPlants],0)=0 OR Nz([PicklistAnimals],0)=0)");
+        if (HasRow(db, QStringLiteral("SELECT [SpeciesName] FROM [WorkNames]") + unlisted))
+            db.Execute(QStringLiteral("UPDATE [WorkNames] SET [PicklistSpecies]=True, [PicklistLowerPlants]=True, "
+                                      "[PicklistAnimals]=True")
+                       + unlisted);
     }
     return added;
 }

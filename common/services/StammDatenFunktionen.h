@@ -287,8 +287,9 @@ public:
 
     // Adds the missing default records of the tables of defined terms to the current
     // database ("unknown", "not endemic", the work name "unspecified" in all three pick
-    // lists); changes nothing else, so it may run any number of times. One transaction;
-    // database errors reach the caller with nothing added.
+    // lists); changes nothing else, so it may run any number of times; writes nothing when
+    // all are there, or when the database is read-only. One transaction; database errors
+    // reach the caller with nothing added.
     static void EnsureDefaultRecords();
 
     // Creates an empty database of the current structure at the path, which must not

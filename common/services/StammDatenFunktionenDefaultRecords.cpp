@@ -8,6 +8,9 @@ void CStammDatenFunktionen::EnsureDefaultRecords()
 {
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
+    // A read-only file shows its records without them.
+    if (!db.CanUpdate())
+        return;
     db.BeginTrans();
     try {
         CDBStructureFunctions::WriteDefaultRecords(db);

@@ -6,6 +6,8 @@
 
 #include "support/FullDisk.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
 
@@ -118,6 +120,18 @@ TEST_F(MergeRunTest, CancelOrARefusedPairChangesNothing)
     EXPECT_EQ(Files(m_source.Folder()), QStringList({"source.sqlite"}));
     EXPECT_EQ(Files(m_target.Folder()), QStringList({"target.sqlite"}));
     EXPECT_EQ(m_host->WaitCursorDepth(), 0);
+}
+
+TEST_F(MergeRunTest, ATargetTheUserMayNotChangeIsRefusedBeforeTheQuestion)
+{
+    QFile::setPermissions(T, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const JobResult result = merge::RunMergeJob(merge::MergeRunJob(), S, T, nullptr);
+    const QStringList texts = m_host->Texts();
+    QFile::setPermissions(T, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    EXPECT_EQ(result, JobResult::Refused);
+    EXPECT_EQ(texts, QStringList{"The target database\n" + QDir::toNativeSeparators(T)
+                                 + "\nis read-only: you may not change this file. Nothing was changed."});
+    EXPECT_EQ(Files(m_target.Folder()), QStringList({"target.sqlite"}));
 }
 
 TEST_F(MergeRunTest, AMissingTargetEndsAtTheBackup)

@@ -503,8 +503,8 @@ TEST_F(RecordsetTest, RefusesWhatItCannotDo)
     PlotsSet rs(&ro);
     rs.Open();
     EXPECT_FALSE(rs.CanUpdate());
-    EXPECT_EQ(ErrorOf([&] { rs.AddNew(); }), kErrNotUpdatable);
-    EXPECT_EQ(ErrorOf([&] { rs.Delete(); }), kErrNotUpdatable);
+    EXPECT_EQ(ErrorOf([&] { rs.AddNew(); }), kErrReadOnly);
+    EXPECT_EQ(ErrorOf([&] { rs.Delete(); }), kErrReadOnly);
     PlotsSet snap(&t.Db());
     snap.Open(dbOpenDynaset, QString(), dbReadOnly);
     EXPECT_EQ(ErrorOf([&] { snap.Edit(); }), kErrNotUpdatable);

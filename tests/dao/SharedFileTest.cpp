@@ -287,8 +287,8 @@ TEST(ReadOnlyFile, AFileOrFolderMarkedReadOnlyOpensReadOnlyShowsItsRecordsAndIsN
                     write(rs);
                     ADD_FAILURE() << "written";
                 } catch (const Error& e) {
-                    EXPECT_EQ(e.Number(), kErrNotUpdatable);
-                    EXPECT_EQ(e.Description(), "Database or object is read-only.");
+                    EXPECT_EQ(e.Number(), kErrReadOnly);
+                    EXPECT_EQ(e.Description(), "Cannot update. Database or object is read-only.");
                 }
             }
             // Nothing beside the file either: no journal, no lock.

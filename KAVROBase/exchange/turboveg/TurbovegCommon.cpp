@@ -185,6 +185,8 @@ bool RunInOneTransaction(dao::Database& db, const std::function<bool()>& body, c
 
 bool OfferBackupBeforeImport()
 {
+    if (!CCommonFunctions::RequireWritableDatabase())
+        return false;
     const QString path = dao::CurrentDatabasePath();
     const QString text = QStringLiteral("Before the import a backup copy of the database can be made:\n")
                          + CCommonFunctions::MakeNumberedBackupName(path)

@@ -134,6 +134,8 @@ bool AskInfo(const QString& caption, const QString& text, const QString& helpTop
 
 bool AskInfoWithBackup(const QString& caption, const QString& text, const QString& helpTopic)
 {
+    if (!CCommonFunctions::RequireWritableDatabase())
+        return false;
     CDialogInfo dlg;
     dlg.m_strCaption = caption;
     dlg.m_strInfo = text;
