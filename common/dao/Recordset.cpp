@@ -1301,7 +1301,7 @@ void Recordset::Impl::RunKeys()
 }
 
 // The keys of a large table's set without filter, whose order is a list of its columns
-// (ascending) that an index gives: the first keys and the count at once, in one read
+// (ascending) that an index gives, whole or by its first columns: the first keys and the count at once, in one read
 // transaction, the rest by a reader in the background (see detail::KeyReader). False, with
 // nothing read, where the set is not such a set, the table is smaller or this connection is
 // inside a transaction (the reader would not see what it changed).
@@ -1334,11 +1334,24 @@ bool Recordset::Impl::StartKeysInBackground()
         if (!range->Step() || uint64_t(range->Int64(1)) - uint64_t(range->Int64(0)) < sizes.backgroundRows)
             return false;
     }
+    // The order comes from an index: whole, or its first columns, each group of theirs sorted
+    // by the engine as it is read (a block sort) for the rest.
     const QString afterPlan = PlanOf(order.AfterSql());
     const QString orderPlan = PlanOf(QStringLiteral("SELECT rowid FROM ") + order.table + QStringLiteral(" ORDER BY ")
                                      + keyOrder + QStringLiteral(",rowid"));
-    if (afterPlan.isEmpty() || orderPlan.isEmpty() || afterPlan.contains(QLatin1String("TEMP B-TREE"))
-        || orderPlan.contains(QLatin1String("TEMP B-TREE")) || !afterPlan.contains(QLatin1String("SEARCH")))
+    const auto sorts = [](const QString& plan, bool& grouped) {
+        for (const QStringView line : QStringView(plan).split(QLatin1Char('\n'))) {
+            if (!line.contains(QLatin1String("TEMP B-TREE")))
+                continue;
+            if (!line.contains(QLatin1String("RIGHT PART OF ORDER BY")) && !line.contains(QLatin1String("LAST TERM"))
+                && !line.contains(QLatin1String(" TERMS OF ORDER BY")))
+                return true;
+            grouped = true;
+        }
+        return false;
+    };
+    if (afterPlan.isEmpty() || orderPlan.isEmpty() || sorts(afterPlan, order.grouped) || sorts(orderPlan, order.grouped)
+        || !afterPlan.contains(QLatin1String("SEARCH")))
         return false;
     OwnTransaction transaction(*this, OwnTransaction::Read);
     int64_t count = 0;
