@@ -3,8 +3,9 @@
 // Home and a thumb drag to the middle (each after the list's keys are all read). Then the
 // program's species records list in its order of plot number, date and species name (200,000 records,
 // ten a plot): opening it and drawing its first page against plain SQLite's first page in that
-// order, and End right after the open (which waits for the rest of the keys) against the plain
-// ordered key list and its last page. Prints "ratio <name> <value>" per pair and the rows the
+// order, End right after the open (which waits for the rest of the keys) against the plain
+// ordered key list and its last page, and 1,000 Page Down and a thumb drag to the middle once
+// its keys are read. Prints "ratio <name> <value>" per pair and the rows the
 // list holds beside its key list.
 #include "BenchSupport.h"
 
@@ -110,7 +111,10 @@ std::vector<int64_t> PlainKeys()
 
 struct PlainReader {
     sqlite3_stmt* st = nullptr;
-    PlainReader() { sqlite3_prepare_v2(F().plain, "SELECT * FROM Plots WHERE ID=?", -1, &st, nullptr); }
+    explicit PlainReader(const char* sql = "SELECT * FROM Plots WHERE ID=?")
+    {
+        sqlite3_prepare_v2(F().plain, sql, -1, &st, nullptr);
+    }
     ~PlainReader() { sqlite3_finalize(st); }
     // Reads every column of the row as the list's set does.
     void Read(int64_t key)
@@ -150,6 +154,12 @@ int PageRows()
     return rows;
 }
 
+// The species records in the list's order.
+std::vector<int64_t> PlainSpeciesKeys()
+{
+    return bench::PlainKeys(F().plain, "SELECT ID FROM Species ORDER BY PlotNumber, Date, SpeciesName, rowid");
+}
+
 void BM_Open_List(benchmark::State& state)
 {
     QImage image(kViewWidth, kViewHeight, QImage::Format_RGB32);
@@ -169,9 +179,12 @@ void BM_Open_Sqlite(benchmark::State& state)
     }
 }
 
-void BM_PageDown_List(benchmark::State& state)
+// Page Down and a thumb drag to the middle in a list whose keys are all read, and plain
+// SQLite's reads of the same pages.
+template <class View>
+void PageDowns(benchmark::State& state)
 {
-    OpenList list;
+    OpenListOf<View> list;
     list.ReadAllKeys();
     for (auto _ : state) {
         state.PauseTiming();
@@ -182,14 +195,43 @@ void BM_PageDown_List(benchmark::State& state)
     }
 }
 
-void BM_PageDown_Sqlite(benchmark::State& state)
+void PlainPageDowns(benchmark::State& state, const std::vector<int64_t>& keys, PlainReader& reader)
 {
-    const std::vector<int64_t> keys = PlainKeys();
     const int rows = PageRows();
-    PlainReader reader;
     for (auto _ : state)
         for (int i = 0; i < kPageDowns; ++i)
             reader.ReadRange(keys, long(i + 1) * rows, rows);
+}
+
+template <class View>
+void ThumbToMiddle(benchmark::State& state, int records)
+{
+    OpenListOf<View> list;
+    list.ReadAllKeys();
+    for (auto _ : state) {
+        state.PauseTiming();
+        CListViewFunctions::NavigateByKey(VK_HOME, list.view, list.view->m_list, false);
+        list.view->VScrollBar()->blockSignals(true);
+        list.view->VScrollBar()->setSliderPosition(records / 2);
+        list.view->VScrollBar()->blockSignals(false);
+        state.ResumeTiming();
+        CListViewFunctions::OnVScroll(SB_THUMBTRACK, list.view, list.view->m_list);
+    }
+}
+
+void PlainThumbToMiddle(benchmark::State& state, const std::vector<int64_t>& keys, PlainReader& reader)
+{
+    const int rows = PageRows();
+    for (auto _ : state)
+        reader.ReadRange(keys, long(keys.size()) / 2, rows);
+}
+
+void BM_PageDown_List(benchmark::State& state) { PageDowns<PlotsList>(state); }
+
+void BM_PageDown_Sqlite(benchmark::State& state)
+{
+    PlainReader reader;
+    PlainPageDowns(state, PlainKeys(), reader);
 }
 
 void BM_End_List(benchmark::State& state)
@@ -234,28 +276,12 @@ void BM_Home_Sqlite(benchmark::State& state)
         reader.ReadRange(keys, 0, rows);
 }
 
-void BM_Thumb_List(benchmark::State& state)
-{
-    OpenList list;
-    list.ReadAllKeys();
-    for (auto _ : state) {
-        state.PauseTiming();
-        CListViewFunctions::NavigateByKey(VK_HOME, list.view, list.view->m_list, false);
-        list.view->VScrollBar()->blockSignals(true);
-        list.view->VScrollBar()->setSliderPosition(kPlots / 2);
-        list.view->VScrollBar()->blockSignals(false);
-        state.ResumeTiming();
-        CListViewFunctions::OnVScroll(SB_THUMBTRACK, list.view, list.view->m_list);
-    }
-}
+void BM_Thumb_List(benchmark::State& state) { ThumbToMiddle<PlotsList>(state, kPlots); }
 
 void BM_Thumb_Sqlite(benchmark::State& state)
 {
-    const std::vector<int64_t> keys = PlainKeys();
-    const int rows = PageRows();
     PlainReader reader;
-    for (auto _ : state)
-        reader.ReadRange(keys, kPlots / 2, rows);
+    PlainThumbToMiddle(state, PlainKeys(), reader);
 }
 
 void BM_OpenSpecies_List(benchmark::State& state)
@@ -300,8 +326,7 @@ void BM_EndSpecies_Sqlite(benchmark::State& state)
 {
     const int rows = PageRows();
     for (auto _ : state) {
-        const std::vector<int64_t> keys =
-            bench::PlainKeys(F().plain, "SELECT ID FROM Species ORDER BY PlotNumber, Date, SpeciesName, rowid");
+        const std::vector<int64_t> keys = PlainSpeciesKeys();
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(F().plain, "SELECT * FROM Species WHERE ID=?", -1, &st, nullptr);
         for (size_t i = keys.size() - std::min(keys.size(), size_t(rows)); i < keys.size(); ++i) {
@@ -315,12 +340,27 @@ void BM_EndSpecies_Sqlite(benchmark::State& state)
     }
 }
 
+void BM_PageDownSpecies_List(benchmark::State& state) { PageDowns<SpeciesList>(state); }
+
+void BM_PageDownSpecies_Sqlite(benchmark::State& state)
+{
+    PlainReader reader("SELECT * FROM Species WHERE ID=?");
+    PlainPageDowns(state, PlainSpeciesKeys(), reader);
+}
+
+void BM_ThumbSpecies_List(benchmark::State& state) { ThumbToMiddle<SpeciesList>(state, kSpecies); }
+
+void BM_ThumbSpecies_Sqlite(benchmark::State& state)
+{
+    PlainReader reader("SELECT * FROM Species WHERE ID=?");
+    PlainThumbToMiddle(state, PlainSpeciesKeys(), reader);
+}
+
 // The species records list's keys, walked through its set right after the open, against the
 // plain ordered key list: "check species_keys equal|differ <records>".
 void CheckSpeciesKeys()
 {
-    const std::vector<int64_t> plain =
-        bench::PlainKeys(F().plain, "SELECT ID FROM Species ORDER BY PlotNumber, Date, SpeciesName, rowid");
+    const std::vector<int64_t> plain = PlainSpeciesKeys();
     OpenListOf<SpeciesList> list;
     dao::Recordset& set = *list.view->m_list.m_pSet;
     bool equal = set.GetRecordCount() == long(plain.size());
@@ -361,6 +401,8 @@ int main(int argc, char** argv)
         {"Thumb_List", BM_Thumb_List},       {"Thumb_Sqlite", BM_Thumb_Sqlite},
         {"OpenSpecies_List", BM_OpenSpecies_List}, {"OpenSpecies_Sqlite", BM_OpenSpecies_Sqlite},
         {"EndSpecies_List", BM_EndSpecies_List},   {"EndSpecies_Sqlite", BM_EndSpecies_Sqlite},
+        {"PageDownSpecies_List", BM_PageDownSpecies_List}, {"PageDownSpecies_Sqlite", BM_PageDownSpecies_Sqlite},
+        {"ThumbSpecies_List", BM_ThumbSpecies_List}, {"ThumbSpecies_Sqlite", BM_ThumbSpecies_Sqlite},
     };
     for (const auto& [name, fn] : runs)
         benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMicrosecond);
@@ -371,7 +413,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "rows per page %d\n", PageRows());
         },
         [](const bench::RatioReporter& r) {
-            r.PrintPairs({"Open", "PageDown", "End", "Home", "Thumb", "OpenSpecies", "EndSpecies"}, "List");
+            r.PrintPairs({"Open", "PageDown", "End", "Home", "Thumb", "OpenSpecies", "EndSpecies", "PageDownSpecies",
+                          "ThumbSpecies"}, "List");
             ReportListMemory();
             CheckSpeciesKeys();
         });

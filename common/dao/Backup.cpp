@@ -1,5 +1,6 @@
 #include "dao/Backup.h"
 
+#include "dao/ConnectionInt.h"
 #include "dao/Error.h"
 
 #include <QFile>
@@ -45,13 +46,67 @@ void Open(Handle& h, const QString& path, int flags, int busyMs)
     sqlite3_extended_result_codes(h.db, 1);
 }
 
+// The handle the copy reads the source through: the connection that a Database of this
+// process holds open on the file, so that no second handle opens or closes the file under the
+// locks of its connections; a handle of its own where none is open, or where that connection
+// is writing (its uncommitted pages may lie in the file already: a handle of its own reads
+// what was committed). A shared connection waits for a writer's lock as long as a handle of
+// its own would, during the copy only.
+class Source {
+public:
+    Source(const QString& path, int busyMs)
+    {
+        detail::Connection* c = detail::OpenConnectionAt(path);
+        if (c && c->db && sqlite3_txn_state(c->db, "main") != SQLITE_TXN_WRITE) {
+            m_db = c->db;
+            m_shared = true;
+            sqlite3_busy_timeout(m_db, busyMs);
+        } else {
+            Open(m_own, path, SQLITE_OPEN_READONLY, busyMs);
+            m_db = m_own.db;
+        }
+    }
+    ~Source()
+    {
+        if (m_shared)
+            sqlite3_busy_timeout(m_db, 0);
+    }
+    Source(const Source&) = delete;
+    Source& operator=(const Source&) = delete;
+    sqlite3* Db() const { return m_db; }
+
+private:
+    Handle m_own;
+    sqlite3* m_db = nullptr;
+    bool m_shared = false;
+};
+
+// A read transaction on the source where it has none open (a connection shared with the
+// program may be inside one: its lock then holds for the copy); leaving ends it.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(sqlite3* db) : m_db(db), m_own(sqlite3_get_autocommit(db) != 0) {}
+    ~ReadTransaction()
+    {
+        if (m_own && !sqlite3_get_autocommit(m_db))
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+    bool Own() const { return m_own; }
+    void End() { m_own = false; }
+
+private:
+    sqlite3* m_db;
+    bool m_own;
+};
+
 // Through SQLite's online backup: pages as the engine reads them.
-void CopyOnline(const QString& source, const QString& target, int busyMs)
+void CopyOnline(sqlite3* src, const QString& target, int busyMs)
 {
-    Handle src, dst;
-    Open(src, source, SQLITE_OPEN_READONLY, busyMs);
+    Handle dst;
     Open(dst, target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, busyMs);
-    sqlite3_backup* backup = sqlite3_backup_init(dst.db, "main", src.db, "main");
+    sqlite3_backup* backup = sqlite3_backup_init(dst.db, "main", src, "main");
     if (!backup)
         Fail(sqlite3_errcode(dst.db), Message(dst.db, sqlite3_errcode(dst.db)));
     int rc = sqlite3_backup_step(backup, -1);
@@ -116,16 +171,16 @@ struct Descriptor {
 // process opens or closes the file under the locks of its other connections. Returns the
 // copied page count and page size; false, with nothing written, where the source keeps
 // pages outside its file (a write-ahead log).
-bool CopyPages(const QString& source, const QString& target, int busyMs, int64_t& pages, int64_t& pageSize)
+bool CopyPages(sqlite3* source, const QString& target, int busyMs, int64_t& pages, int64_t& pageSize)
 {
-    Handle src;
-    Open(src, source, SQLITE_OPEN_READONLY, busyMs);
-    Run(src.db, "BEGIN");
+    ReadTransaction transaction(source);
+    if (transaction.Own())
+        Run(source, "BEGIN");
     int64_t schemaObjects = 0;
     {
         // The first read takes the shared lock, held until the end of the transaction.
         sqlite3_stmt* st = nullptr;
-        int rc = sqlite3_prepare_v2(src.db, "SELECT count(*) FROM sqlite_schema", -1, &st, nullptr);
+        int rc = sqlite3_prepare_v2(source, "SELECT count(*) FROM sqlite_schema", -1, &st, nullptr);
         if (rc == SQLITE_OK) {
             rc = sqlite3_step(st);
             schemaObjects = sqlite3_column_int64(st, 0);
@@ -135,21 +190,21 @@ bool CopyPages(const QString& source, const QString& target, int busyMs, int64_t
         if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
             FailLocked(rc);
         if (rc != SQLITE_OK)
-            Fail(rc, Message(src.db, rc));
+            Fail(rc, Message(source, rc));
     }
     {
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(src.db, "PRAGMA journal_mode", -1, &st, nullptr);
+        sqlite3_prepare_v2(source, "PRAGMA journal_mode", -1, &st, nullptr);
         const bool wal = st && sqlite3_step(st) == SQLITE_ROW
                          && qstricmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "wal") == 0;
         sqlite3_finalize(st);
         if (wal)
             return false;
     }
-    pageSize = Number(src.db, "PRAGMA page_size");
-    pages = Number(src.db, "PRAGMA page_count");
+    pageSize = Number(source, "PRAGMA page_size");
+    pages = Number(source, "PRAGMA page_count");
     sqlite3_file* file = nullptr;
-    if (sqlite3_file_control(src.db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
+    if (sqlite3_file_control(source, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
         || !file->pMethods)
         return false;
 
@@ -181,7 +236,10 @@ bool CopyPages(const QString& source, const QString& target, int busyMs, int64_t
     const int fd = std::exchange(out.fd, -1);
     if (::close(fd) != 0)
         FailWrite(errno);
-    Run(src.db, "COMMIT");
+    if (transaction.Own()) {
+        Run(source, "COMMIT");
+        transaction.End();
+    }
     // The copy is checked as a whole where it costs no second read of its pages: it opens
     // as a database of the same size whose structure reads as the source's did.
     Handle copy;
@@ -222,8 +280,9 @@ void BackupDatabase(const QString& source, const QString& target, int busyMs)
         Fail(SQLITE_CANTOPEN, QStringLiteral("The file '%1' exists already.").arg(target));
     try {
         int64_t pages = 0, pageSize = 0;
-        if (!CopyPages(source, target, busyMs, pages, pageSize)) {
-            CopyOnline(source, target, busyMs);
+        const Source src(source, busyMs);
+        if (!CopyPages(src.Db(), target, busyMs, pages, pageSize)) {
+            CopyOnline(src.Db(), target, busyMs);
             Check(target, busyMs);
         }
     } catch (...) {

@@ -8,7 +8,9 @@ namespace dao {
 // Copies the database `source` into the new file `target` within one read transaction on
 // the source (what another writer has not committed, or has half-written into the file,
 // never reaches the copy): its pages as they lie in the file, read once and synced to disk,
-// and the copy checked to open as a database of the same size and structure. A source in
+// and the copy checked to open as a database of the same size and structure. The source is
+// read through the connection that a Database of this process holds open on it, where there
+// is one that is not writing, so that the locks of the process's connections stay in force. A source in
 // write-ahead-log mode is copied through SQLite's online backup and checked by PRAGMA
 // quick_check. Waits up to `busyMs` while another connection holds a write lock.
 // Throws dao::Error with the engine's message when the copy cannot be made or fails its

@@ -56,6 +56,9 @@ struct Connection {
 
 // The connection of a handle that Database opened; nullptr for any other handle.
 Connection* ConnectionOf(sqlite3* db);
+// The connection that Database objects of this process hold open on the file at path;
+// nullptr when none.
+Connection* OpenConnectionAt(const QString& path);
 // Called with each failure of the engine before it is thrown; returns the error to throw.
 // Where the failure ended the transaction, the error is kept for the attempts that follow
 // and a journal left beside the file is played back at once; an attempt to write meanwhile

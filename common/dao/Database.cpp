@@ -167,6 +167,14 @@ Connection* ConnectionOf(sqlite3* db)
     return it == g_handles.end() ? nullptr : it->second;
 }
 
+Connection* OpenConnectionAt(const QString& path)
+{
+    if (path.isEmpty() || path == QLatin1String(kNoDatabase))
+        return nullptr;
+    const auto it = Registry().find(AbsolutePath(path));
+    return it == Registry().end() ? nullptr : it->second;
+}
+
 namespace {
 
 // The error that ended the connection's transaction.

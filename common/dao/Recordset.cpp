@@ -809,13 +809,13 @@ struct Recordset::Impl {
         block.Reset(n);
         blockFirst = first;
         blockStamp = detail::StampOf(Conn());
-        ReadTransaction transaction(*this);
+        OwnTransaction transaction(*this, OwnTransaction::Read);
         const int rc = n < kKeysPerStatement ? FetchKeyByKey(order)
                        : joinSql.isEmpty()     ? FetchByChunks(order)
                                                : FetchByJoin(order);
         if (rc == SQLITE_DONE || rc == SQLITE_ROW)
             blockVersion = detail::ForeignVersion(Conn());
-        transaction.End();
+        transaction.Commit();
         if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
             ForgetBlock();
             detail::ThrowLast(Handle(), rc);
@@ -1007,65 +1007,46 @@ struct Recordset::Impl {
             LoadMembers();
     }
 
-    // A read transaction for the reads of one call, where the caller has none open: what they
-    // read is of one state of the file. End commits it; leaving without End ends it too.
-    class ReadTransaction {
+    // A transaction of one call, where the caller has none open (inside the caller's it does
+    // nothing). Read: what the call reads is of one state of the file; leaving commits it.
+    // Write: an edit or a delete with the test that the stored row is unchanged, begun with the
+    // write lock so that no other program commits in between; leaving without Commit rolls it
+    // back.
+    class OwnTransaction {
     public:
-        explicit ReadTransaction(const Impl& d) : m_d(d), m_own(sqlite3_get_autocommit(d.Handle()) != 0)
+        enum Kind { Read, Write };
+        OwnTransaction(const Impl& d, Kind kind)
+            : m_d(d), m_kind(kind), m_own(sqlite3_get_autocommit(d.Handle()) != 0)
         {
             if (m_own)
-                m_d.Prepared(QStringLiteral("BEGIN"))->Step();
+                m_d.Prepared(m_kind == Read ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"))->Step();
         }
-        ~ReadTransaction()
-        {
-            try {
-                End();
-            } catch (const Error&) {
-            }
-        }
-        ReadTransaction(const ReadTransaction&) = delete;
-        ReadTransaction& operator=(const ReadTransaction&) = delete;
-        void End()
-        {
-            if (std::exchange(m_own, false) && sqlite3_get_autocommit(m_d.Handle()) == 0)
-                m_d.Prepared(QStringLiteral("COMMIT"))->Step();
-        }
-
-    private:
-        const Impl& m_d;
-        bool m_own;
-    };
-
-    // The write of an edit or a delete, in one transaction with the test that the stored row
-    // is unchanged: the caller's transaction where one is open, else one of its own, begun
-    // with the write lock so that no other program commits in between.
-    class WriteTransaction {
-    public:
-        explicit WriteTransaction(const Impl& d) : m_d(d), m_own(sqlite3_get_autocommit(d.Handle()) != 0)
-        {
-            if (m_own)
-                m_d.Prepared(QStringLiteral("BEGIN IMMEDIATE"))->Step();
-        }
-        ~WriteTransaction()
+        ~OwnTransaction()
         {
             if (m_own && sqlite3_get_autocommit(m_d.Handle()) == 0) {
                 try {
-                    m_d.Prepared(QStringLiteral("ROLLBACK"))->Step();
+                    m_d.Prepared(m_kind == Read ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"))->Step();
                 } catch (const Error&) {
                 }
             }
         }
-        WriteTransaction(const WriteTransaction&) = delete;
-        WriteTransaction& operator=(const WriteTransaction&) = delete;
+        OwnTransaction(const OwnTransaction&) = delete;
+        OwnTransaction& operator=(const OwnTransaction&) = delete;
         void Commit()
         {
-            if (m_own && sqlite3_get_autocommit(m_d.Handle()) == 0)
+            // Where the commit fails, leaving rolls a write transaction back; a read one is not
+            // ended again.
+            const bool own = m_own;
+            if (m_kind == Read)
+                m_own = false;
+            if (own && sqlite3_get_autocommit(m_d.Handle()) == 0)
                 m_d.Prepared(QStringLiteral("COMMIT"))->Step();
             m_own = false;
         }
 
     private:
         const Impl& m_d;
+        Kind m_kind;
         bool m_own;
     };
     bool RequireUnchanged(bool deleting);
@@ -1323,7 +1304,7 @@ void Recordset::Impl::RunKeys()
 }
 
 // The keys of a large table's set without filter, whose order is a list of its columns
-// (ascending) that an index gives: the first keys and the count at once, in one read
+// (ascending) that an index gives, whole or by its first columns: the first keys and the count at once, in one read
 // transaction, the rest by a reader in the background (see detail::KeyReader). False, with
 // nothing read, where the set is not such a set, the table is smaller or this connection is
 // inside a transaction (the reader would not see what it changed).
@@ -1356,13 +1337,26 @@ bool Recordset::Impl::StartKeysInBackground()
         if (!range->Step() || uint64_t(range->Int64(1)) - uint64_t(range->Int64(0)) < sizes.backgroundRows)
             return false;
     }
+    // The order comes from an index: whole, or its first columns, each group of theirs sorted
+    // by the engine as it is read (a block sort) for the rest.
     const QString afterPlan = PlanOf(order.AfterSql());
     const QString orderPlan = PlanOf(QStringLiteral("SELECT rowid FROM ") + order.table + QStringLiteral(" ORDER BY ")
                                      + keyOrder + QStringLiteral(",rowid"));
-    if (afterPlan.isEmpty() || orderPlan.isEmpty() || afterPlan.contains(QLatin1String("TEMP B-TREE"))
-        || orderPlan.contains(QLatin1String("TEMP B-TREE")) || !afterPlan.contains(QLatin1String("SEARCH")))
+    const auto sorts = [](const QString& plan, bool& grouped) {
+        for (const QStringView line : QStringView(plan).split(QLatin1Char('\n'))) {
+            if (!line.contains(QLatin1String("TEMP B-TREE")))
+                continue;
+            if (!line.contains(QLatin1String("RIGHT PART OF ORDER BY")) && !line.contains(QLatin1String("LAST TERM"))
+                && !line.contains(QLatin1String(" TERMS OF ORDER BY")))
+                return true;
+            grouped = true;
+        }
         return false;
-    ReadTransaction transaction(*this);
+    };
+    if (afterPlan.isEmpty() || orderPlan.isEmpty() || sorts(afterPlan, order.grouped) || sorts(orderPlan, order.grouped)
+        || !afterPlan.contains(QLatin1String("SEARCH")))
+        return false;
+    OwnTransaction transaction(*this, OwnTransaction::Read);
     int64_t count = 0;
     {
         auto st = Prepared(QStringLiteral("SELECT count(*) FROM ") + order.table);
@@ -1387,7 +1381,7 @@ bool Recordset::Impl::StartKeysInBackground()
         }
     }
     const uint32_t counter = detail::ChangeCounter(Handle());
-    transaction.End();
+    transaction.Commit();
     if (boundary.empty() || int64_t(keys.size()) >= count)
         return true;
     announced = long(count);
@@ -1407,9 +1401,9 @@ void Recordset::Impl::CompleteKeys()
     if (!result.complete) {
         KeyList rest;
         {
-            ReadTransaction transaction(*this);
+            OwnTransaction transaction(*this, OwnTransaction::Read);
             detail::ReadKeysAfter(Handle(), readerOrder, result.boundary, rest, 0);
-            transaction.End();
+            transaction.Commit();
         }
         if (!rest.empty()) {
             std::vector<int64_t> listed;
@@ -1481,7 +1475,7 @@ bool Recordset::Impl::ReadAllKeysFromIndex()
     const QString scan = QStringLiteral("SELECT rowid FROM ") + Bracket(table);
     if (!PlanOf(scan).contains(QLatin1String("COVERING INDEX")))
         return false;
-    ReadTransaction transaction(*this);
+    OwnTransaction transaction(*this, OwnTransaction::Read);
     int64_t low = 0, high = 0, count = 0;
     {
         auto range = Prepared(QStringLiteral("SELECT (SELECT min(rowid) FROM %1),(SELECT max(rowid) FROM %1),"
@@ -1510,7 +1504,7 @@ bool Recordset::Impl::ReadAllKeysFromIndex()
         if (rc != SQLITE_DONE)
             detail::ThrowLast(Handle(), sqlite3_reset(st));
     }
-    transaction.End();
+    transaction.Commit();
     for (size_t w = 0; w < bits.size(); ++w)
         for (uint64_t word = bits[w]; word != 0; word &= word - 1)
             keys.push_back(int64_t(uint64_t(low) + (uint64_t(w) << 6) + uint64_t(std::countr_zero(word))));
@@ -1537,7 +1531,7 @@ bool Recordset::Impl::ReadKeysInTwoPasses(sqlite3_stmt* whole)
     const QString plan = PlanOf(orderSql);
     if (plan.isEmpty() || plan.contains(QLatin1String("TEMP B-TREE")))
         return false;
-    ReadTransaction transaction(*this);
+    OwnTransaction transaction(*this, OwnTransaction::Read);
     KeyList passed;
     bool ascending = true;
     int scanned = 0;
@@ -1596,7 +1590,7 @@ bool Recordset::Impl::ReadKeysInTwoPasses(sqlite3_stmt* whole)
         } catch (const Error&) {
             // A sort term that the join makes ambiguous (rowid): the whole statement.
             ReadKeys(whole);
-            transaction.End();
+            transaction.Commit();
             return true;
         }
         sqlite3_stmt* st = (*lease)->Handle();
@@ -1610,7 +1604,7 @@ bool Recordset::Impl::ReadKeysInTwoPasses(sqlite3_stmt* whole)
         if (rc != SQLITE_DONE)
             detail::ThrowLast(Handle(), reset != SQLITE_OK ? reset : rc);
     }
-    transaction.End();
+    transaction.Commit();
     return true;
 }
 
@@ -2098,9 +2092,9 @@ void Recordset::Impl::Write()
         signature += QChar(char16_t(i + 1));
     if (editMode == dbEditInProgress && values.empty())
         return;
-    std::optional<WriteTransaction> transaction;
+    std::optional<OwnTransaction> transaction;
     if (editMode == dbEditInProgress) {
-        transaction.emplace(*this);
+        transaction.emplace(*this, OwnTransaction::Write);
         if (!RequireUnchanged(false))
             throw RecordDeleted();
     }
@@ -2259,7 +2253,7 @@ void Recordset::Delete()
     d.RequireCurrent();
     d.CancelEdit();
     detail::FlushTriggers(d.Conn());
-    Impl::WriteTransaction transaction(d);
+    Impl::OwnTransaction transaction(d, Impl::OwnTransaction::Write);
     if (d.RequireUnchanged(true)) {
         auto st = d.Prepared(QStringLiteral("DELETE FROM ") + Bracket(d.table) + QStringLiteral(" WHERE rowid=?"));
         st->BindInt64(1, d.keys[size_t(d.pos)]);

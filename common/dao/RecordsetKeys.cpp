@@ -41,6 +41,28 @@ struct Prepared {
     Prepared& operator=(const Prepared&) = delete;
 };
 
+// Whether two values of the first sort column lie in one group of its index, as far as a
+// plain compare tells (texts without regard to ASCII case, as the text columns compare): a
+// false answer only ends a chunk earlier.
+bool SameGroup(sqlite3_value* a, sqlite3_value* b)
+{
+    const int type = sqlite3_value_type(a);
+    if (type != sqlite3_value_type(b))
+        return false;
+    switch (type) {
+    case SQLITE_NULL: return true;
+    case SQLITE_INTEGER: return sqlite3_value_int64(a) == sqlite3_value_int64(b);
+    case SQLITE_FLOAT: return sqlite3_value_double(a) == sqlite3_value_double(b);
+    case SQLITE_TEXT: {
+        const auto* x = reinterpret_cast<const char*>(sqlite3_value_text(a));
+        const int n = sqlite3_value_bytes(a);
+        const auto* y = reinterpret_cast<const char*>(sqlite3_value_text(b));
+        return x && y && n == sqlite3_value_bytes(b) && sqlite3_strnicmp(x, y, n) == 0;
+    }
+    default: return false;
+    }
+}
+
 void Exec(sqlite3* db, const char* sql)
 {
     const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
@@ -184,22 +206,36 @@ bool ReadKeysAfter(sqlite3* db, const KeyOrder& order, KeyBoundary& boundary, Ke
     bool passed = !skipping;
     size_t read = 0;
     const size_t before = keys.size();
+    // Past the limit in a grouped order: the boundary follows each row up to the end of the
+    // group.
+    bool ending = false;
+    const auto take = [&] {
+        try {
+            boundary.Take(p.st, k);
+        } catch (...) {
+            keys.Truncate(before);
+            throw;
+        }
+    };
     int rc;
     while ((rc = sqlite3_step(p.st)) == SQLITE_ROW) {
         const int64_t key = sqlite3_column_int64(p.st, 0);
         if (!passed && !(passed = sqlite3_column_int64(p.st, k + 1) != 0))
             continue;
+        if (ending && !SameGroup(boundary.Values().front(), sqlite3_column_value(p.st, 1)))
+            return true;
         keys.push_back(key);
         ++read;
         const bool full = limit != 0 && read >= limit;
-        if (full || ((read & 1023) == 0 && stop && stop->load(std::memory_order_relaxed))) {
-            try {
-                boundary.Take(p.st, k);
-            } catch (...) {
-                keys.Truncate(before);
-                throw;
-            }
+        if ((read & 1023) == 0 && stop && stop->load(std::memory_order_relaxed)) {
+            take();
             return true;
+        }
+        if (full) {
+            take();
+            if (!order.grouped)
+                return true;
+            ending = true;
         }
     }
     if (rc != SQLITE_DONE) {

@@ -131,6 +131,10 @@ struct KeyOrder {
     QString table;              // bracketed
     QStringList columns;        // bracketed, in the order's order
     QString orderBy;            // the set's ORDER BY list, without ",rowid"
+    // The index gives only the first columns of the order: the engine sorts the rows of each
+    // group of equal first values, so a walk that stops inside a group sorts it again. A chunk
+    // then ends with the group of its first column.
+    bool grouped = false;
 
     // The first rows: rowid and sort values, up to a bound count (?1).
     QString FirstSql() const;
@@ -143,7 +147,8 @@ struct KeyOrder {
 };
 
 // Reads the keys after `boundary` in the order, on connection db, into keys: at most
-// `limit` of them (0: all). Returns false at the end of the order. The caller holds a read
+// `limit` of them (0: all), in a grouped order up to the end of the group of the first column
+// that the limit falls into. Returns false at the end of the order. The caller holds a read
 // transaction. Throws dao::Error.
 bool ReadKeysAfter(sqlite3* db, const KeyOrder& order, KeyBoundary& boundary, KeyList& keys, size_t limit,
                    const std::atomic<bool>* stop = nullptr);

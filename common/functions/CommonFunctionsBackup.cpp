@@ -134,12 +134,17 @@ bool CCommonFunctions::MakeBackupFile(int mode, const QString& path, QString& ba
         return true;
     }
     if (mode == 2) {
-        QFile source(path);
-        if (!source.open(QIODevice::ReadOnly)) {
-            ShowCause(CauseOf(source));
+        // Asked without opening the file: closing a descriptor of it would drop the locks that
+        // the connections of this process hold on it.
+        const QFileInfo source(path);
+        if (!source.exists()) {
+            ShowCause(2);
             return false;
         }
-        source.close();
+        if (!source.isFile() || !source.isReadable()) {
+            ShowCause(5);
+            return false;
+        }
         RemoveUnfinishedBackups(path, word);
         // Copied under a temporary name in the same folder, then given the backup name, so
         // no half-written backup carries the name and no existing file is replaced. The copy

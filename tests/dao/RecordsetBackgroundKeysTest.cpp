@@ -76,6 +76,19 @@ protected:
         sqlite3_finalize(st);
         return ids;
     }
+    // A set in the order reads every key of it, by a reader in the background or at open.
+    void ExpectAllKeys(const QString& sort, bool background)
+    {
+        const long started = detail::KeyReader::Started();
+        ItemsSet set(&t.Db());
+        set.m_strSort = sort;
+        set.Open();
+        EXPECT_EQ(detail::KeyReader::Started(), started + (background ? 1 : 0));
+        EXPECT_EQ(set.GetRecordCount(), kRows);
+        EXPECT_EQ(Walk(set), Expected(sort));
+        set.MoveLast();
+        EXPECT_EQ(set.GetAbsolutePosition(), kRows - 1);
+    }
     static std::vector<int32_t> Walk(ItemsSet& set)
     {
         std::vector<int32_t> ids;
@@ -96,15 +109,7 @@ TEST_F(RecordsetBackgroundKeysTest, TheSetListsTheKeysOfItsOrderAsAReadAtOpenWou
         for (const QString& sort : {QStringLiteral("[Plot], [Day], [Code]"), QStringLiteral("Plot ASC,Day,[Code] asc"),
                                     QStringLiteral("[Code]")}) {
             SCOPED_TRACE((sort + QStringLiteral(" chunk %1").arg(chunk)).toStdString());
-            const long started = detail::KeyReader::Started();
-            ItemsSet set(&t.Db());
-            set.m_strSort = sort;
-            set.Open();
-            EXPECT_EQ(detail::KeyReader::Started(), started + 1);
-            EXPECT_EQ(set.GetRecordCount(), kRows);
-            EXPECT_EQ(Walk(set), Expected(sort));
-            set.MoveLast();
-            EXPECT_EQ(set.GetAbsolutePosition(), kRows - 1);
+            ExpectAllKeys(sort, true);
         }
     }
 }
@@ -284,4 +289,63 @@ TEST_F(RecordsetBackgroundKeysTest, ASetThatWaitsForItsReaderUnderItsOwnWriteLoc
     EXPECT_EQ(set.GetAbsolutePosition(), set.GetRecordCount() - 1);
     t.Db().Rollback();
     t.Exec("PRAGMA cache_size=-2000");
+}
+
+// Where an index gives only the first columns of the order, the keys are read in the
+// background by that index, each group of its values sorted as it is read; an order that no
+// index begins is read at open. Groups larger than a chunk, a group of Null days, a group in
+// mixed letter case.
+TEST_F(RecordsetBackgroundKeysTest, AnIndexOfTheFirstColumnsOfTheOrderGivesTheKeysInTheBackground)
+{
+    t.Exec("DROP INDEX ItemsPlotDay");
+    t.Exec("CREATE INDEX ItemsPlot ON Items (Plot)");
+    t.Exec("CREATE INDEX ItemsDay ON Items (Day)");
+    t.Exec("UPDATE Items SET Plot='p5' WHERE Plot='P5' AND ID % 2 = 0");
+    struct Case {
+        const char* sort;
+        bool background;
+        const char* before = nullptr;   // a statement first
+    };
+    for (const Case& c : {Case{"[Plot],[Day],[Code]", true}, Case{"[Day],[Plot],[Code]", true},
+                          Case{"[Plot] ASC,[Code]", true}, Case{"[Code],[Plot]", true},
+                          Case{"[Day],[Plot]", false, "DROP INDEX ItemsDay"}}) {
+        if (c.before)
+            t.Exec(c.before);
+        for (const size_t chunk : {size_t(1), size_t(7), size_t(1000)}) {
+            SCOPED_TRACE(QStringLiteral("%1 chunk %2").arg(c.sort).arg(chunk).toStdString());
+            detail::KeyReadTuning().chunk = chunk;
+            ExpectAllKeys(c.sort, c.background);
+        }
+    }
+
+    // While the keys are read: the count, positions, bookmarks, an edit and a requery.
+    detail::KeyReadTuning().chunk = 7;
+    const QString sort = "[Plot],[Day],[Code]";
+    const std::vector<int32_t> expected = Expected(sort);
+    detail::KeyReader::Hold(true);
+    const long started = detail::KeyReader::Started();
+    ItemsSet set(&t.Db());
+    set.m_strSort = sort;
+    set.Open();
+    EXPECT_EQ(detail::KeyReader::Started(), started + 1);
+    EXPECT_EQ(set.GetRecordCount(), kRows);
+    EXPECT_EQ(set.m_ID, expected[0]);
+    set.Move(3);
+    const Bookmark early = set.GetBookmark();
+    set.SetAbsolutePosition(250);
+    EXPECT_EQ(set.m_ID, expected[250]);
+    set.SetBookmark(early);
+    EXPECT_EQ(set.GetAbsolutePosition(), 3);
+    EXPECT_EQ(set.m_ID, expected[3]);
+    set.Edit();
+    set.m_Code = "A0000";
+    set.Update();
+    EXPECT_EQ(Walk(set), expected);
+    set.Requery();
+    const std::vector<int32_t> after = Expected(sort);
+    EXPECT_NE(after, expected);
+    EXPECT_EQ(Walk(set), after);
+    set.MoveLast();
+    EXPECT_EQ(set.m_ID, after.back());
+    EXPECT_EQ(set.GetRecordCount(), kRows);
 }

@@ -11,7 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using CF = CCommonFunctions;
 
@@ -25,6 +28,23 @@ const CTableau& SmallTable()
             if (*cells[r + 1][c])
                 t.SetCellText(r, c, QString::fromUtf8(cells[r + 1][c]));
     return t;
+}
+
+// A new database of the system at path.
+bool CopyOfNewDatabase(const QString& path)
+{
+    test::TestDatabase made(false);
+    return QFile::copy(made.Path(), path);
+}
+
+// The first country of a database, read from its file.
+QString FirstCountry(const QString& path)
+{
+    dao::Database copy;
+    copy.Open(path, false, true);
+    dao::Recordset set(&copy);
+    set.Open(dao::dbOpenSnapshot, "SELECT [Country] FROM [Countries]");
+    return set.IsEOF() ? QString() : set.GetFieldValue(0).ToText();
 }
 } // namespace
 
@@ -88,22 +108,12 @@ TEST(CommonBackup, NamesFillGapsAndNeverReplaceAFile)
     test::TempDir dir;
     QDir(dir.Path()).mkpath("a.b");
     const QString db = dir.File("a.b/x.sqlite");
-    {
-        test::TestDatabase made(false);
-        ASSERT_TRUE(QFile::copy(made.Path(), db));
-    }
-    auto mark = [](const QString& path) {
-        dao::Database copy;
-        copy.Open(path, false, true);
-        dao::Recordset set(&copy);
-        set.Open(dao::dbOpenSnapshot, "SELECT [Country] FROM [Countries]");
-        return set.IsEOF() ? QString() : set.GetFieldValue(0).ToText();
-    };
+    ASSERT_TRUE(CopyOfNewDatabase(db));
     dir.Write("a.b/xBackup1.sqlite", "one");
     dir.Write("a.b/xBackup3.sqlite", "three");
     EXPECT_EQ(CF::MakeNumberedBackupName(db), dir.File("a.b/xBackup2.sqlite"));
     ASSERT_TRUE(CF::CreateBackupCopy(db));
-    EXPECT_EQ(mark(dir.File("a.b/xBackup2.sqlite")), "unknown");
+    EXPECT_EQ(FirstCountry(dir.File("a.b/xBackup2.sqlite")), "unknown");
     EXPECT_EQ(test::TempDir::Read(dir.File("a.b/xBackup3.sqlite")), "three");
     // An existing backup that cannot be read is not taken as free.
     const QString locked = dir.Write("a.b/xBackup4.sqlite", "locked");
@@ -111,7 +121,7 @@ TEST(CommonBackup, NamesFillGapsAndNeverReplaceAFile)
     ASSERT_TRUE(CF::CreateBackupCopy(db));
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(test::TempDir::Read(locked), "locked");
-    EXPECT_EQ(mark(dir.File("a.b/xBackup5.sqlite")), "unknown");
+    EXPECT_EQ(FirstCountry(dir.File("a.b/xBackup5.sqlite")), "unknown");
     EXPECT_TRUE(QDir(dir.File("a.b")).entryList({"*.part*"}).isEmpty());
 
     QString renamed;
@@ -128,10 +138,7 @@ TEST(CommonBackup, LeftoversOfAnInterruptedCopyGoAtTheNextBackup)
     test::ScopedScriptedHost host;
     test::TempDir dir;
     const QString db = dir.File("x.sqlite");
-    {
-        test::TestDatabase made(false);
-        ASSERT_TRUE(QFile::copy(made.Path(), db));
-    }
+    ASSERT_TRUE(CopyOfNewDatabase(db));
     const QStringList left{"xBackup1.sqlite.part", "xBackup1.sqlite.part-journal", "xBackup2.sqlite.part2",
                            "xBackup3.sqlite.part-journal"};
     for (const QString& name : left)
@@ -151,6 +158,58 @@ TEST(CommonBackup, LeftoversOfAnInterruptedCopyGoAtTheNextBackup)
                                   "xBackup4.sqlite.part-journal", "yBackup1.sqlite.part"}));
     sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(writer);
+}
+
+namespace {
+// Whether another process finds the shared lock of a reader on the database (SQLite's lock
+// bytes), so that it could not take the file's exclusive lock.
+bool AnotherProcessSeesAReader(const QString& path)
+{
+    const QByteArray file = QFile::encodeName(path);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int fd = ::open(file.constData(), O_RDWR);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = 0x40000002;   // the shared bytes after the pending and reserved ones
+        lock.l_len = 510;
+        _exit(fd >= 0 && ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+} // namespace
+
+// The backup reads through the program's connection to the file and opens no descriptor of its
+// own on it: the read lock that another connection of the program holds stays in force. A
+// change not yet committed stays out of the copy.
+TEST(CommonBackup, ABackupLeavesTheLocksOfTheProgramsConnections)
+{
+    test::ScopedScriptedHost host;
+    test::TempDir dir;
+    const QString db = dir.File("x.sqlite");
+    ASSERT_TRUE(CopyOfNewDatabase(db));
+    dao::Database open;
+    open.Open(db);
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(db.toUtf8().constData(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_TRUE(AnotherProcessSeesAReader(db));
+
+    ASSERT_TRUE(CF::CreateBackupCopy(db));
+    EXPECT_TRUE(AnotherProcessSeesAReader(db));
+    open.BeginTrans();
+    open.Execute("UPDATE [Countries] SET [Country]='changed'");
+    ASSERT_TRUE(CF::CreateBackupCopy(db));
+    EXPECT_TRUE(AnotherProcessSeesAReader(db));
+    open.Rollback();
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+    EXPECT_TRUE(host->Texts().isEmpty());
+
+    EXPECT_EQ(FirstCountry(dir.File("xBackup1.sqlite")), "unknown");
+    EXPECT_EQ(FirstCountry(dir.File("xBackup2.sqlite")), "unknown");
 }
 
 TEST(CommonBackup, FailuresShowTheirCause)
