@@ -7,7 +7,6 @@
 #include "doc/KAVROBaseDoc.h"
 
 #include "framework/DocTemplate.h"
-#include "functions/CommonFunctions.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/StatusPanes.h"
 #include "framework/View.h"
@@ -125,8 +124,6 @@ void CMainFrame::RegisterCommands()
     OnCommand(ID_NEW_DATABASE, [this] { OnNewDatabase(); });
     OnCommand(ID_OPEN_DATABASE, [this] { OnOpenDatabase(); });
     OnCommand(ID_SAVE_DATABASE_AS, [this] { OnSaveDatabaseAs(); });
-    OnUpdateCommand(ID_SAVE_DATABASE_AS,
-                    [](CCmdUI& ui) { ui.Enable(App() && App()->HasDatabase()); });
     OnCommand(ID_RESET_SETTINGS, [this] { OnResetSettings(); });
     OnCommand(ID_CUT_SUBSET, [this] { OnCutSubset(); });
     OnUpdateCommand(ID_CUT_SUBSET, [](CCmdUI& ui) { ui.Enable(App() && App()->HasDatabase()); });
@@ -143,7 +140,8 @@ void CMainFrame::RegisterViewCommands()
 {
     auto add = [this](const ViewCommand& c) {
         OnCommand(c.id, [this, &c] {
-            if (!App() || !CCommonFunctions::RequireCurrentDatabase())
+            // Without a database a view command does nothing.
+            if (!App() || !App()->HasDatabase())
                 return;
             CDocTemplate* templ = App()->Template(c.slot);
             if (!templ)

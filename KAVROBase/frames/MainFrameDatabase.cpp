@@ -15,9 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -29,28 +26,28 @@ void RememberDatabase(const QString& path)
     Profile(CKAVROBaseApp::kProgramName).WriteString("Database", "DBFilename", path);
 }
 
-// Copies the database source to target through one consistent read, checked before it
-// counts. An existing target is replaced only after the copy is complete beside it, so a
-// failure leaves the target as it was.
+// Copies the database source to a target that does not exist yet, through one consistent
+// read, checked before it counts; a failure leaves no file behind.
 bool CopyDatabaseFile(const QString& source, const QString& target)
 {
+    auto failed = [](int number, const QString& text) {
+        ui::Message("Copy failed with error " + QString::number(number) + ".\n" + text,
+                    ui::Buttons::Ok, ui::Icon::Information);
+        return false;
+    };
     const QString temp = target + ".part";
     QFile::remove(temp);
     try {
         dao::BackupDatabase(source, temp);
     } catch (const dao::Error& e) {
-        ui::Message("Copy failed with error " + QString::number(e.Number()) + ": " + e.Description(),
-                    ui::Buttons::Ok, ui::Icon::Warning);
-        return false;
+        return failed(e.Number(), e.Description());
     }
-    // rename(2) replaces the target in one step.
-    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0) {
-        const int err = errno;
-        ui::Message("Copy failed with error " + QString::number(err) + ": " +
-                        QString::fromLocal8Bit(std::strerror(err)),
-                    ui::Buttons::Ok, ui::Icon::Warning);
+    // QFile::rename refuses an existing target: a file made meanwhile is never overwritten.
+    QFile part(temp);
+    if (!part.rename(target)) {
+        const QString text = part.errorString();
         QFile::remove(temp);
-        return false;
+        return QFileInfo::exists(target) ? false : failed(int(part.error()), text);
     }
     return true;
 }
@@ -121,7 +118,7 @@ void CMainFrame::OnOpenDatabase()
 void CMainFrame::OnSaveDatabaseAs()
 {
     CKAVROBaseApp* app = App();
-    if (!app || !CCommonFunctions::RequireCurrentDatabase() || !CloseAllAndShowStartPanel())
+    if (!app || !CloseAllAndShowStartPanel())
         return;
     const QString source = app->DatabasePath();
     ui::FileRequest request;
@@ -131,10 +128,9 @@ void CMainFrame::OnSaveDatabaseAs()
     request.filter = ui::QtFilter("KAVROBase databases (*.sqlite)|*.sqlite||");
     request.confirmOverwrite = true;   // the dialog asks before an existing file is chosen
     const QString target = ui::host().ChooseFile(request);
-    if (target.isEmpty())
-        return;
-    if (QFileInfo(target).absoluteFilePath() != QFileInfo(source).absoluteFilePath()
-        && !CopyDatabaseFile(source, target))
+    // The copy never goes over an existing file: choosing one (the current file included)
+    // leaves everything as it was.
+    if (target.isEmpty() || QFileInfo::exists(target) || !CopyDatabaseFile(source, target))
         return;
     app->SetDatabasePath(target);
     SetCaptionFromDatabase();
@@ -155,12 +151,9 @@ void CMainFrame::OnResetSettings()
         ui::Buttons::YesNo, ui::Icon::Question, "Reset settings?");
     if (a != ui::Answer::Yes)
         return;
-    // No view may stay on the database that stops being current.
-    if (!CloseAllAndShowStartPanel())
-        return;
     CCommonFunctions::ResetRegistrySettings(CKAVROBaseApp::kProgramName, false);
+    // The open views and the caption stay as they are.
     app->SetDatabasePath(Profile(CKAVROBaseApp::kProgramName)
                              .GetString("Database", "DBFilename", CKAVROBaseApp::kNoDatabase));
-    SetCaptionFromDatabase();
     SendHintToViews(CH_OPEN_DB);
 }

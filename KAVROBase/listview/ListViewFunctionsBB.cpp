@@ -349,12 +349,13 @@ void CListViewFunctionsBB::ApplyStandardFilter(CRecordListView* view, ListState&
     const QString previous = set.m_strFilter;
     const QString idText = HasRecords(s) && !set.IsBOF() && !set.IsEOF() ? IdText(set) : QString();
     set.m_strFilter = expression;
-    if (CListViewFunctions::ApplyFilterOrRestoreLast(CH_FILTER, previous, idText, view, s)) {
-        // The filter a view restores when it opens: stored once it found records.
+    {
         Profile profile;
         profile.WriteString(kFilterSection, QStringLiteral("Filter") + table + QStringLiteral("KindOf"),
                             QStringLiteral("FilterStandard") + table);
         profile.WriteString(kFilterSection, QStringLiteral("FilterStandard") + table, expression);
+    }
+    if (CListViewFunctions::ApplyFilterOrRestoreLast(CH_FILTER, previous, idText, view, s)) {
         s.m_lRecordCount = set.GetRecordCount();
         CListViewFunctions::ApplyScrollInfo(view, s);
         CListViewFunctions::RefreshAfterMove(false, false, view, s);
@@ -381,14 +382,14 @@ void CListViewFunctionsBB::ApplyExtendedFilter(CRecordListView* view, ListState&
     bool applied = false;
     if (expression != kErrorCase) {
         set.m_strFilter = expression;
-        applied = CListViewFunctions::ApplyFilterOrRestoreLast(CH_FILTER, previous, idText, view, s);
-        if (applied) {
+        {
             const QString stem = CListViewFunctions::StemOfSet(set);
             Profile profile;
             profile.WriteString(kFilterSection, QStringLiteral("Filter") + stem + QStringLiteral("KindOf"),
                                 QStringLiteral("FilterExtended") + stem);
             profile.WriteString(kFilterSection, QStringLiteral("FilterExtended") + stem, expression);
         }
+        applied = CListViewFunctions::ApplyFilterOrRestoreLast(CH_FILTER, previous, idText, view, s);
         s.m_lRecordCount = set.GetRecordCount();
         CListViewFunctions::ApplyScrollInfo(view, s);
     }
@@ -531,10 +532,10 @@ void CListViewFunctionsBB::Sort(CRecordListView* view, ListState& s)
     if (expression == kErrorCase)
         return;
     set.m_strSort = expression;
+    Profile().WriteString(QStringLiteral("SortCriterion"),
+                          QStringLiteral("Sort") + QString::fromLatin1(set.ClassName()), expression);
     if (set.GetRecordCount() > 0) {
-        if (CListViewFunctions::ApplyFilterOrRestoreLast(CH_SORT, QString(), idText, view, s))
-            Profile().WriteString(QStringLiteral("SortCriterion"),
-                                         QStringLiteral("Sort") + QString::fromLatin1(set.ClassName()), expression);
+        CListViewFunctions::ApplyFilterOrRestoreLast(CH_SORT, QString(), idText, view, s);
         s.m_lRecordCount = set.GetRecordCount();
         CListViewFunctions::ApplyScrollInfo(view, s);
     }

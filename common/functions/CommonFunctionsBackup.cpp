@@ -201,8 +201,6 @@ bool CCommonFunctions::RequireWritableDatabase()
 
 bool CCommonFunctions::CreateBackupCopy(const QString& path)
 {
-    if (path == QLatin1StringView(dao::kNoDatabase))
-        return RequireCurrentDatabase();
     QString name;
     return MakeBackupFile(2, path, name);
 }

@@ -175,7 +175,7 @@ int OfferedIndex(const QString& table, int kind, const QString& field)
 
 } // namespace
 
-TEST_F(ListCommandsTest, StandardFilterIsStoredOnceItFindsRecords)
+TEST_F(ListCommandsTest, StandardFilterIsStoredAndOneThatFindsNothingPutsBackTheDialogState)
 {
     AddPlots(30);
     PlotsList* list = Open(10);
@@ -211,7 +211,11 @@ TEST_F(ListCommandsTest, StandardFilterIsStoredOnceItFindsRecords)
     EXPECT_EQ(Plot(list), "P020");
     EXPECT_EQ(list->m_list.m_lRecordCount, 10);
     EXPECT_EQ(Profile().GetString("FilterStandardPlots", "EditFilterOne"), kept);
-    EXPECT_EQ(Profile().GetString("FilterCriterion", "FilterStandardPlots"), previous);
+    // The filter itself stays stored as it was asked for.
+    EXPECT_EQ(Profile().GetString("FilterCriterion", "FilterPlotsKindOf"), "FilterStandardPlots");
+    const QString refused = Profile().GetString("FilterCriterion", "FilterStandardPlots");
+    EXPECT_NE(refused, previous);
+    EXPECT_TRUE(refused.contains("nothing")) << refused.toStdString();
 }
 
 TEST_F(ListCommandsTest, ExtendedFilterStoresItsKindAndExpression)
@@ -233,6 +237,23 @@ TEST_F(ListCommandsTest, ExtendedFilterStoresItsKindAndExpression)
     EXPECT_EQ(stored.GetString("FilterCriterion", "FilterExtendedPlots"), doc->m_PlotsSet.m_strFilter);
     EXPECT_FALSE(doc->m_PlotsSet.m_strFilter.isEmpty());
     ExpectCacheMatchesPage(list);
+}
+
+TEST_F(ListCommandsTest, SortOfAnEmptyListIsStoredAsWell)
+{
+    PlotsList* list = Open(10);
+    host->ExpectDialog("CDialogSort", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogSort&>(d);
+        CDialogSort::SortRow row;
+        row.table = "[Plots]";
+        row.field = "Plot number";
+        row.direction = "descend";
+        dlg.m_aRows = {row};
+        return ui::Answer::Ok;
+    });
+    list->RunCommand(listcmd::ID_SORT);
+    ASSERT_TRUE(doc->m_PlotsSet.m_strSort.contains("DESC")) << doc->m_PlotsSet.m_strSort.toStdString();
+    EXPECT_EQ(Profile().GetString("SortCriterion", "SortCPlotsSet"), doc->m_PlotsSet.m_strSort);
 }
 
 TEST_F(ListCommandsTest, SortReopensOnTheSameRecordAndStoresTheSort)
