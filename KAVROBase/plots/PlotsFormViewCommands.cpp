@@ -39,7 +39,6 @@
 #include "tableau/Zelle.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <optional>
@@ -559,17 +558,13 @@ void CPlotsFormView::OnSelectAll(bool value)
 
 void CPlotsFormView::OnDeleteAllShown()
 {
-    const QFileInfo file(dao::CurrentDatabasePath());
-    const QString name = file.completeBaseName();
-    const QString suffix = file.suffix().isEmpty() ? QString() : u'.' + file.suffix();
     const QString info =
         QStringLiteral("The function deletes all records in the current filter ")
         + QStringLiteral("and all records with the same plot numbers in [Habitats],")
         + QStringLiteral("[Land uses],[Releves],[Species],[Individuals] and [Photographs].\n\n")
         + QStringLiteral("If the backup check box is marked then a backup file will be created. ")
-        + QStringLiteral("You will find the backup file as ") + name + QStringLiteral("Backup1") + suffix
-        + QStringLiteral(" (or 2,3 and so on) ") + QStringLiteral("in the same folder where your original database ")
-        + name + suffix + QStringLiteral(" is located.\n\n")
+        + QStringLiteral("You will find the backup file as <name>Backup1.sqlite (or 2,3 and so on) ")
+        + QStringLiteral("in the same folder where your original database <name>.sqlite is located.\n\n")
         + QStringLiteral("Do you really want this now? To ensure your wish, you will get a password box. ")
         + QStringLiteral("Use the password 'Zapnik'.");
     QString count = CCommonFunctions::DeleteAllFilteredRecords(

@@ -96,10 +96,9 @@ void CRelevesFormView::OnKeyDown(QKeyEvent* event)
     const QChar ch = KeyToCellCharacter(event->key(), event->modifiers(), event->isAutoRepeat());
     if (ch == u'a')
         return;
-    // An empty cell holds one blank.
+    // The character joins the cell's text as it stands (a cell without a value holds one
+    // blank, which the numbers read past).
     QString text = grid.GetCellText(r, c);
-    if (text == QLatin1String(" "))
-        text.clear();
     if (ch == u'.') {
         if (!text.contains(u'.'))
             text += ch;

@@ -232,6 +232,14 @@ TEST_F(PlotsCommandsTest, DeleteAllShownTakesEveryLinkedTableAndRefusesAnEmptyFi
     auto confirm = [this] {
         host->ExpectDialog("CDialogDeleteAll", [](ui::DialogBase& d) {
             auto& t = static_cast<CDialogDeleteAll&>(d);
+            EXPECT_EQ(t.m_strCaption, "Delete all records in the current filter");
+            EXPECT_EQ(t.m_strInfo,
+                      "The function deletes all records in the current filter and all records with the same plot "
+                      "numbers in [Habitats],[Land uses],[Releves],[Species],[Individuals] and [Photographs].\n\n"
+                      "If the backup check box is marked then a backup file will be created. You will find the "
+                      "backup file as <name>Backup1.sqlite (or 2,3 and so on) in the same folder where your "
+                      "original database <name>.sqlite is located.\n\nDo you really want this now? To ensure "
+                      "your wish, you will get a password box. Use the password 'Zapnik'.");
             t.m_strWord = QStringLiteral("Zapnik");
             t.m_bPreview = 0;
             return ui::Answer::Ok;

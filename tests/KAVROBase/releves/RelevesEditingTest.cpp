@@ -91,7 +91,7 @@ TEST_F(RelevesEditTest, KeysTypeDigitsOnePointAndMinusIntoTheCurrentCell)
     Click(s, 19, 4);
     EXPECT_EQ(sp.CurrentRow(), RV::kNoCell);   // the other grid's cell is dropped
     Digits("7");
-    EXPECT_EQ(s.GetCellText(19, 4), "7");
+    EXPECT_EQ(s.GetCellText(19, 4), " 7");   // joined to the blank of a cell without a value
     EXPECT_EQ(s.GetCellText(19, 2), view->StructureRowTotal(19));
     EXPECT_FALSE(s.GetCellText(19, 2).isEmpty());
     EXPECT_TRUE(s.GetCellFlag(19, 4));
