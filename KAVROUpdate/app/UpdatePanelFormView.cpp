@@ -202,13 +202,17 @@ void CUpdatePanelFormView::OnUpdateDatabase()
                     ui::Buttons::YesNo, ui::Icon::None, QStringLiteral("Are you sure...?"))
         != ui::Answer::Yes)
         return;
+    bool raised = false;
     {
         ui::WaitCursor wait;
         m_strInfo = QStringLiteral("\n\n\n             ...wait a little moment...");
         ShowInfo();
         m_update->setEnabled(false);
-        runUpdateChain();
+        raised = runUpdateChain().raised;
     }
+    // An engine error has ended the command: the progress text of the failed step stays.
+    if (raised)
+        return;
     const QString path = dao::CurrentDatabasePath();
     m_strInfo = CDBStructureFunctions::CheckDatabaseVersion(path, true)
                         == QLatin1StringView(schema::kVersionCurrent)

@@ -52,7 +52,7 @@ protected:
 
 TEST_F(MergeRunTest, MergesRowByRowAndLeavesTheRealDifferencesAsQuestions)
 {
-    const QByteArray sourceBefore = Content(S);
+    const QStringList sourcePlots = Rows(S, "SELECT [PlotNumber], [Locality] FROM [Plots] ORDER BY [PlotNumber]");
     ASSERT_EQ(RunMerge(), JobResult::Done);
 
     EXPECT_EQ(Rows(T, "SELECT [PlotNumber], [Locality], [Altitude], [LatiDecimalDegreeCenterPoint], [Selection] "
@@ -73,12 +73,16 @@ TEST_F(MergeRunTest, MergesRowByRowAndLeavesTheRealDifferencesAsQuestions)
               QStringList({"R1|B1|30"}));
 
     const QString question = merge::QuestionDatabasePath(T);
-    EXPECT_EQ(QFileInfo(question).fileName(), "target_DBQuestion.sqlite");
+    EXPECT_EQ(QFileInfo(question).fileName(), "DBQuestion.sqlite");
     EXPECT_EQ(Rows(question, "SELECT [PlotNumber], [Locality], [Altitude] FROM [Plots]"),
               QStringList({"P1|Ridge|450"}));
     EXPECT_EQ(One(question, "SELECT COUNT(*) FROM [Species]"), "0");
 
-    EXPECT_EQ(Content(S), sourceBefore) << "the source database changed";
+    // The source changes in its work marks only.
+    EXPECT_EQ(Rows(S, "SELECT [PlotNumber], [Locality] FROM [Plots] ORDER BY [PlotNumber]"), sourcePlots);
+    EXPECT_EQ(One(S, "SELECT COUNT(*) FROM [Plots] WHERE [Selection]<>0"), "0");
+    EXPECT_EQ(One(m_source.Folder() + "/sourceBackup1.sqlite", "SELECT COUNT(*) FROM [Plots] WHERE [Selection]<>0"),
+              "1");
     EXPECT_TRUE(Files(m_source.Folder()).contains("sourceBackup1.sqlite"));
     EXPECT_TRUE(Files(m_target.Folder()).contains("targetBackup1.sqlite"));
     const ui::MessageRecord& done = m_host->Messages().back();
@@ -242,9 +246,9 @@ TEST_F(MergeRunTest, AnOutdatedQuestionDatabaseIsMovedAside)
     Exec(question, "UPDATE [Settings] SET [Content]='20190101' WHERE [Kind]='DBSTRUCTURE'");
     ASSERT_EQ(RunMerge(), JobResult::Done);
     const QStringList texts = m_host->Texts();
-    EXPECT_TRUE(texts.contains("The old database 'target_DBQuestion.sqlite' will be renamed to\n"
-                               + QDir::toNativeSeparators(m_target.File("target_DBQuestionBackup1.sqlite"))
-                               + "\nA new 'target_DBQuestion.sqlite' in the correct format will be created."))
+    EXPECT_TRUE(texts.contains("The old database 'DBQuestion.sqlite' will be renamed to\n"
+                               + QDir::toNativeSeparators(m_target.File("DBQuestionBackup1.sqlite"))
+                               + "\nA new 'DBQuestion.sqlite' in the correct format will be created."))
         << texts.join("\n---\n").toStdString();
     EXPECT_EQ(One(question, "SELECT [Content] FROM [Settings] WHERE [Kind]='DBSTRUCTURE'"), "20200811");
     EXPECT_EQ(One(question, "SELECT COUNT(*) FROM [Plots]"), "1");
