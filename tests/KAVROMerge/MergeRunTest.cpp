@@ -187,9 +187,10 @@ TEST_F(MergeRunTest, ARecordThatCannotBeMergedStoresNothing)
     ASSERT_NE(species, nullptr);
     EXPECT_EQ(merge::RunMergeJob(species->job, S, T, nullptr), JobResult::Failed);
     const QString text = m_host->LastText();
-    EXPECT_TRUE(text.startsWith("Error 349389: Appending a record failed\nTable: [Species]\n"
-                                "Key: [PlotNumber]='P2', [Date]='20200601', [SpeciesName]='Picea abies'\nMessage: "))
+    EXPECT_TRUE(text.startsWith("Error 349389: Update impossible\nTable: [Species]\nField: [PlotNumber]= P2\n"
+                                "Field: [Date]= 20200601\nField: [SpeciesName]= Picea abies\n"))
         << text.toStdString();
+    EXPECT_TRUE(text.contains("\nMessage: ")) << text.toStdString();
     EXPECT_TRUE(text.endsWith("Nothing of it was stored: the target database and the question database are as "
                               "they were before."));
     EXPECT_FALSE(m_host->Texts().contains("Done"));
