@@ -97,16 +97,12 @@ void CUpdatePanelFormView::ShowInfo()
     toolpanel::FitPageHeight(m_page, kFormWidth);
 }
 
-QString CUpdatePanelFormView::VersionInfoText(const QString& version, const QString& path)
+QString CUpdatePanelFormView::VersionInfoText(const QString& version, const QString& /*path*/)
 {
     if (version == QLatin1StringView(schema::kVersionCurrent))
         return QStringLiteral("The database is up-to-date!\nNothing to do.");
-    if (LeadingNumber(version) < 1) {
-        QString text = QStringLiteral("Not a valid KAVROBase database.");
-        if (update::StoredVersionMark(path) == QLatin1StringView(schema::kInvalidStructure))
-            text += u'\n' + update::InvalidMarkText(path);
-        return text;
-    }
+    if (LeadingNumber(version) < 1)
+        return QStringLiteral("Not a valid KAVROBase database.");
     if (toolpanel::IsOlderVersion(version))
         return QStringLiteral("The database is of an older version.\nVersion: ") + version
                + QStringLiteral("\nPlease update database.\nPress button and wait a little moment.");

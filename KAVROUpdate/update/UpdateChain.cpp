@@ -117,21 +117,6 @@ QString LatestBackup(const QString& path)
     return best;
 }
 
-QString InvalidMarkText(const QString& path)
-{
-    const QFileInfo info(path);
-    QString text = QStringLiteral("The database is marked 'invalid': an earlier update run "
-                                  "failed and did not finish.\n");
-    const QString backup = LatestBackup(path);
-    if (!backup.isEmpty())
-        return text + QStringLiteral("Please use its backup '") + QDir::toNativeSeparators(backup)
-               + QStringLiteral("', the last valid state of the database.");
-    return text + QStringLiteral("Please look for its backup, a file like '")
-           + info.completeBaseName() + QStringLiteral("Backup1")
-           + (info.suffix().isEmpty() ? QString() : u'.' + info.suffix())
-           + QStringLiteral("' in the same folder: it holds the last valid state of the database.");
-}
-
 bool RunStep(const QString& path, const ChainStep& step, Progress& progress, QString& reason)
 {
     dao::Database db;

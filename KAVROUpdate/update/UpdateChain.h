@@ -86,7 +86,5 @@ QString StoredVersionMark(const QString& path);
 // The newest existing backup of the database ("<name>Backup<n>.<extension>" beside it);
 // empty when there is none.
 QString LatestBackup(const QString& path);
-// The text that points a database marked "invalid" to its backup.
-QString InvalidMarkText(const QString& path);
 
 } // namespace update

@@ -142,12 +142,7 @@ TEST_F(PanelTest, OpeningGivesTheVerdictOfTheVersion)
          "The database is of a newer version.\nVersion: 20990101\nPlease update 'KAVROUpdate'.",
          false},
         {"none", "Not a valid KAVROBase database.", false},
-        {"invalid",
-         "Not a valid KAVROBase database.\nThe database is marked 'invalid': an earlier update "
-         "run failed and did not finish.\nPlease look for its backup, a file like "
-         "'testBackup1.sqlite' in the same folder: it holds the last valid state of the "
-         "database.",
-         false},
+        {"invalid", "Not a valid KAVROBase database.", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mark);
