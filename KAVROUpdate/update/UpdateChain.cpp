@@ -140,6 +140,8 @@ bool RunStep(dao::Database& db, const QString& path, const ChainStep& step, Prog
             db.SetPageCache(kStepPageCache);
         } catch (const dao::Error& e) {
             reason = e.Description();
+            if (raised)
+                *raised = true;
             return false;
         }
     }
