@@ -230,8 +230,7 @@ void CCheckPanelFormView::checkDatabase()
     m_strInfo = ResultText(path, result.errorCount, written);
     ShowButton(IDC_MAIL_LOG, result.errorCount >= 1);
     ShowInfo();
-    m_strMailBody = check::MailBody(QString::fromLatin1(CKAVROCheckApp::kSupportAddress),
-                                    QString::fromLatin1(kMailSubject), logText, logPath);
+    m_strMailBody = logText;
 }
 
 void CCheckPanelFormView::OnInformation()

@@ -485,15 +485,15 @@ StructureCheckResult CheckDatabaseStructure(const QString& databasePath)
 bool checkTablesPresent(dao::Database& db, QStringList& tableList, int& errorCount, QString& log)
 {
     CDBStructureFunctions::AllTableNames(tableList);
-    bool allThere = true;
+    // The first missing table ends the test; the names after it are not looked at.
     for (const QString& name : tableList) {
         if (CDBStructureFunctions::TableExists(db, name) && FileHasTable(db, name))
             continue;
         log += entry::MissingTable(name);
         ++errorCount;
-        allThere = false;
+        return false;
     }
-    return allThere;
+    return true;
 }
 
 bool compareRelations(dao::Database& db, std::vector<schema::RelationInfo>& relations,
@@ -505,7 +505,7 @@ bool compareRelations(dao::Database& db, std::vector<schema::RelationInfo>& rela
     const int count = db.GetRelationCount();
     if (count == 0) {
         log += entry::NoRelations(int(relations.size()));
-        errorCount += int(relations.size());
+        ++errorCount;
         return false;
     }
     FileDeclarations rules(db);

@@ -165,7 +165,11 @@ void CMergePanelFormView::OnMergeTableCommand(int id)
     const merge::TableCommand* c = merge::FindTableCommand(id);
     if (!c)
         return;
-    if (Run(c->job) == merge::JobResult::Done)
+    const merge::JobResult result = Run(c->job);
+    // The defined terms clear the flag once past the backup; only their success sets it again.
+    if (c->job.masterData && (result == merge::JobResult::Failed || result == merge::JobResult::Done))
+        m_bMerged = false;
+    if (result == merge::JobResult::Done)
         MarkMerged();
 }
 

@@ -8,8 +8,6 @@
 #include "dao/Database.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 
 namespace merge {
 
@@ -51,19 +49,6 @@ QString AddedReport(const AddedCounts& added)
 JobResult Work(const MergeJob& job, const QString& sourcePath, const QString& targetPath,
                Progress* progress, JobCounts& counts, AddedCounts& added)
 {
-    // The source is only read: its marks are cleared in a copy.
-    QTemporaryDir workDir;
-    QString readPath = sourcePath;
-    if (job.clearMarks) {
-        readPath = workDir.filePath(QStringLiteral("MergeSource") + QLatin1String(dao::kDatabaseExtension));
-        if (!workDir.isValid() || !QFile::copy(sourcePath, readPath)) {
-            ui::Message(QStringLiteral("Error 728022: A working copy of the source database could not be "
-                                       "made in the temporary folder. Nothing was changed."),
-                        ui::Buttons::Ok, ui::Icon::Warning);
-            return JobResult::Failed;
-        }
-        QFile::setPermissions(readPath, QFile::permissions(readPath) | QFileDevice::WriteOwner);
-    }
     QString questionPath;
     if (!EnsureQuestionDatabase(targetPath, questionPath))
         return JobResult::Failed;
@@ -71,13 +56,14 @@ JobResult Work(const MergeJob& job, const QString& sourcePath, const QString& ta
     dao::Database source, target, question;
     QString table;
     try {
-        source.Open(readPath, false, !job.clearMarks);
+        // The source's own marks are cleared in its file; nothing else of it changes.
+        source.Open(sourcePath, false, !job.clearMarks);
         if (job.clearMarks)
             ClearWorkMarks(source);
         target.Open(targetPath);
         question.Open(questionPath);
         // Attached before the transactions begin and detached after they end.
-        const AttachedSource attached(target, readPath);
+        const AttachedSource attached(target, sourcePath);
         Transactions trans(target, question);
         if (job.clearMarks)
             ClearWorkMarks(target);

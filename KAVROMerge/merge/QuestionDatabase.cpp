@@ -17,9 +17,7 @@ namespace merge {
 
 QString QuestionDatabasePath(const QString& targetPath)
 {
-    const QFileInfo target(targetPath);
-    return target.dir().filePath(target.completeBaseName() + QStringLiteral("_DBQuestion")
-                                 + QLatin1String(dao::kDatabaseExtension));
+    return QFileInfo(targetPath).dir().filePath(QStringLiteral("DBQuestion") + QLatin1String(dao::kDatabaseExtension));
 }
 
 bool EnsureQuestionDatabase(const QString& targetPath, QString& questionPath)

@@ -110,6 +110,12 @@ FieldDecision DecideField(const FieldRule& field, const dao::Value& source, cons
         return conflict;
     }
 
+    // Numbers are filled by the rules of the field's default; yes/no, dates, bytes, currency
+    // and a Null facing a number are left as the goal has them, and are no difference.
+    const bool number = field.type == dao::dbInteger || field.type == dao::dbLong || field.type == dao::dbSingle
+                        || field.type == dao::dbDouble;
+    if (!number || source.IsEmptyOrNull() || goal.IsEmptyOrNull())
+        return keep;
     if (source == goal || IsEmptyValue(source, field))
         return keep;
     if (IsEmptyValue(goal, field))
@@ -233,7 +239,14 @@ bool RecordMerger::Append()
     try {
         AddCopy(m_goal, &FieldRule::appended);
     } catch (const dao::Error& e) {
-        Fail(QStringLiteral("Error 349389: Appending a record failed"), e.Description(), &m_goal);
+        // The source's texts, one line each, tell which record it was.
+        QString fields;
+        for (size_t i = 0; i < m_fields.size(); ++i) {
+            const dao::Value v = m_source.GetFieldValue(int(i));
+            if (v.GetKind() == dao::Value::Kind::Text)
+                fields += QStringLiteral("\nField: [") + m_fields[i].name + QStringLiteral("]= ") + v.ToText();
+        }
+        Fail(QStringLiteral("Error 349389: Update impossible"), fields, e.Description(), &m_goal);
         return false;
     }
     return true;
@@ -262,7 +275,7 @@ bool RecordMerger::MergeInto(dao::Bookmark goal, bool& changed, bool& conflict)
         m_goal.Update();
         changed = true;
     } catch (const dao::Error& e) {
-        Fail(QStringLiteral("Error 359277: Updating a record failed"), e.Description(), &m_goal);
+        Fail(QStringLiteral("Error 359277: Update impossible"), QString(), e.Description(), &m_goal);
         return false;
     }
     return true;
@@ -273,24 +286,29 @@ bool RecordMerger::AddQuestion()
     try {
         AddCopy(m_question, &FieldRule::compared);
     } catch (const dao::Error& e) {
-        Fail(QStringLiteral("Error 359293: Storing a question record failed"), e.Description(),
-             &m_question);
+        Fail(QStringLiteral("Error 359293: Storing a question record failed"), QStringLiteral("\nKey: ") + KeyLine(),
+             e.Description(), &m_question);
         return false;
     }
     return true;
 }
 
-void RecordMerger::Fail(const QString& firstLine, const QString& engineText, dao::Recordset* pending)
+QString RecordMerger::KeyLine() const
+{
+    try {
+        return KeyText(m_source, m_keys);
+    } catch (const dao::Error&) {
+        return QString();
+    }
+}
+
+void RecordMerger::Fail(const QString& firstLine, const QString& lines, const QString& engineText,
+                        dao::Recordset* pending)
 {
     if (pending && pending->GetEditMode() != dao::dbEditNone)
         pending->CancelUpdate();
-    QString key;
-    try {
-        key = KeyText(m_source, m_keys);
-    } catch (const dao::Error&) {
-    }
-    m_failure = firstLine + QStringLiteral("\nTable: [") + m_table + QStringLiteral("]\nKey: ") + key
-                + QStringLiteral("\nMessage: ") + engineText;
+    m_failure = firstLine + QStringLiteral("\nTable: [") + m_table + u']' + lines + QStringLiteral("\nMessage: ")
+                + engineText;
 }
 
 } // namespace merge

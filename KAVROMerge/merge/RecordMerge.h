@@ -73,7 +73,11 @@ private:
     bool Append();
     bool MergeInto(dao::Bookmark goal, bool& changed, bool& conflict);
     bool AddQuestion();
-    void Fail(const QString& firstLine, const QString& engineText, dao::Recordset* pending);
+    // "Key: " with the source's key values, for a message.
+    QString KeyLine() const;
+    // The message: the first line, "Table: [...]", the lines (each led by a line break),
+    // "Message: " and the engine's text.
+    void Fail(const QString& firstLine, const QString& lines, const QString& engineText, dao::Recordset* pending);
 
     dao::Recordset& m_source;
     dao::Recordset& m_goal;

@@ -117,29 +117,17 @@ QString LatestBackup(const QString& path)
     return best;
 }
 
-QString InvalidMarkText(const QString& path)
-{
-    const QFileInfo info(path);
-    QString text = QStringLiteral("The database is marked 'invalid': an earlier update run "
-                                  "failed and did not finish.\n");
-    const QString backup = LatestBackup(path);
-    if (!backup.isEmpty())
-        return text + QStringLiteral("Please use its backup '") + QDir::toNativeSeparators(backup)
-               + QStringLiteral("', the last valid state of the database.");
-    return text + QStringLiteral("Please look for its backup, a file like '")
-           + info.completeBaseName() + QStringLiteral("Backup1")
-           + (info.suffix().isEmpty() ? QString() : u'.' + info.suffix())
-           + QStringLiteral("' in the same folder: it holds the last valid state of the database.");
-}
-
 bool RunStep(const QString& path, const ChainStep& step, Progress& progress, QString& reason)
 {
     dao::Database db;
     return RunStep(db, path, step, progress, reason);
 }
 
-bool RunStep(dao::Database& db, const QString& path, const ChainStep& step, Progress& progress, QString& reason)
+bool RunStep(dao::Database& db, const QString& path, const ChainStep& step, Progress& progress, QString& reason,
+             bool* raised)
 {
+    if (raised)
+        *raised = false;
     if (!step.run) {
         reason = QStringLiteral("The step is not available.");
         return false;
@@ -152,6 +140,8 @@ bool RunStep(dao::Database& db, const QString& path, const ChainStep& step, Prog
             db.SetPageCache(kStepPageCache);
         } catch (const dao::Error& e) {
             reason = e.Description();
+            if (raised)
+                *raised = true;
             return false;
         }
     }
@@ -190,10 +180,14 @@ bool RunStep(dao::Database& db, const QString& path, const ChainStep& step, Prog
     } catch (const dao::Error& e) {
         db.Rollback();
         reason = e.Description();
+        if (raised)
+            *raised = true;
         return false;
     } catch (const std::exception& e) {
         db.Rollback();
         reason = QString::fromLocal8Bit(e.what());
+        if (raised)
+            *raised = true;
         return false;
     }
     return true;
@@ -222,14 +216,11 @@ ChainResult runUpdateChain(const QString& path, Progress& progress,
     const QString& version = result.version;
 
     if (version == QLatin1StringView(schema::kVersionUnknown)) {
-        if (StoredVersionMark(path) == QLatin1StringView(schema::kInvalidStructure)) {
-            result.outcome = ChainResult::Outcome::Invalid;
-            Show(InvalidMarkText(path));
-        } else {
-            result.outcome = ChainResult::Outcome::NoDatabase;
-            Show(QStringLiteral("Please open the database which you want to update!\n"
-                                "Use menu: File>Open database"));
-        }
+        result.outcome = StoredVersionMark(path) == QLatin1StringView(schema::kInvalidStructure)
+                             ? ChainResult::Outcome::Invalid
+                             : ChainResult::Outcome::NoDatabase;
+        Show(QStringLiteral("Please open the database which you want to update!\n"
+                            "Use menu: File>Open database"));
         return result;
     }
     if (version == QLatin1StringView(schema::kVersionCurrent)) {
@@ -275,16 +266,17 @@ ChainResult runUpdateChain(const QString& path, Progress& progress,
         progress.Set(QStringLiteral("..update from ") + Text(s->from) + QStringLiteral(" to ")
                      + Text(s->to) + QStringLiteral(".."));
         QString reason;
-        if (!RunStep(db, path, *s, progress, reason)) {
+        bool raised = false;
+        if (!RunStep(db, path, *s, progress, reason, &raised)) {
             result.outcome = ChainResult::Outcome::StepFailed;
             result.failedFrom = Text(s->from);
             result.failedTo = Text(s->to);
             result.reason = reason;
-            Show(QStringLiteral("The update from ") + result.failedFrom + QStringLiteral(" to ")
-                 + result.failedTo + QStringLiteral(" failed:\n") + reason
-                 + QStringLiteral("\n\nThe step was undone: the database keeps version ")
-                 + result.failedFrom + QStringLiteral(".\nThe backup made before the update: '")
-                 + QDir::toNativeSeparators(result.backupPath) + QStringLiteral("'."));
+            result.raised = raised;
+            // A step that stops has shown its own message; an engine error outside the
+            // step's guards is reported with the engine's text alone.
+            if (raised)
+                Show(reason);
             return result;
         }
         ++result.stepsRun;

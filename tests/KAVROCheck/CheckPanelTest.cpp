@@ -265,6 +265,32 @@ TEST_F(CheckPanelTest, DifferencesOfferTheMailWithTheWholeLogEncoded)
     EXPECT_EQ(main->geometry(), QRect(100, 100, 450, 350));
 }
 
+TEST_F(CheckPanelTest, ALongLogGoesWholeIntoTheMail)
+{
+    test::TestDatabase db(false);
+    {
+        dao::Database d;
+        d.Open(db.Path());
+        dao::TableDef td(d);
+        td.Open("Plots");
+        for (int i = td.GetFieldCount() - 1; i >= 0; --i) {
+            dao::FieldInfo f = td.GetFieldInfo(i);
+            if (f.type == dao::dbText && f.name != "PlotNumber" && f.size > 20) {
+                f.size -= 1;
+                td.AlterField(f.name, f);
+            }
+        }
+    }
+    Open(db.Path());
+    Click(CCheckPanelFormView::IDC_CHECK_DATABASE);
+    const QByteArray log = Bytes(db.Path() + "_diag.txt");
+    Click(CCheckPanelFormView::IDC_MAIL_LOG);
+    ASSERT_EQ(host->OpenedUrls().size(), 1);
+    ASSERT_GT(host->OpenedUrls().first().size(), 2500);
+    const QString body = QUrl::fromPercentEncoding(host->OpenedUrls().first().section("&body=", 1).toLatin1());
+    EXPECT_EQ(body.toLocal8Bit().replace("\n", "\r\n"), log);
+}
+
 TEST_F(CheckPanelTest, ALogThatCannotBeWrittenIsReportedAndNotOffered)
 {
     test::TestDatabase db(false);

@@ -170,10 +170,8 @@ TEST(StructureCheck, EachStructureOperationGivesItsEntryAndCount)
              d.DeleteTableDef("SpecVegPatterns");
          },
          "ERROR! Table: 'CoverTranslation' does not exist.\n"
-         "This database is not a valid KAVROBase-file.\n"
-         "ERROR! Table: 'SpecVegPatterns' does not exist.\n"
          "This database is not a valid KAVROBase-file.\n",
-         2},
+         1},
         {"field retyped",
          [](dao::Database& d) {
              AlterField(d, "Plots", "Altitude", [](dao::FieldInfo& f) {
@@ -445,7 +443,7 @@ TEST(StructureCheck, ChangesMadeWithOtherSqliteToolsAreFoundInTheFile)
     }
 }
 
-TEST(StructureCheck, ADatabaseWithoutRelationsCountsEveryMissingRelationAndComparesNoTable)
+TEST(StructureCheck, ADatabaseWithoutRelationsCountsOneAndComparesNoTable)
 {
     test::TestDatabase db(false, /*relations=*/false);
     {
@@ -455,7 +453,7 @@ TEST(StructureCheck, ADatabaseWithoutRelationsCountsEveryMissingRelationAndCompa
     }
     const auto result = CheckDatabaseStructure(db.Path());
     EXPECT_EQ(result.entries, "(!) FATAL ERROR: No relations found.\n(40 missing relations)\n\n");
-    EXPECT_EQ(result.errorCount, 40);
+    EXPECT_EQ(result.errorCount, 1);
 }
 
 TEST(StructureCheck, TheCheckChangesNothingInTheFile)
@@ -548,14 +546,9 @@ TEST(CheckLog, NamesOfTypesAndAttributes)
         EXPECT_EQ(check::fieldAttributeName(bits), name) << bits;
 }
 
-TEST(CheckLog, AMailBodyTooLongForALinkNamesTheLogFile)
+TEST(CheckLog, TheIndexInformationEntryNamesTableAndField)
 {
-    const QString shortLog = "RESULT:\n\tProperty 'Size' is '200'\n";
-    EXPECT_EQ(check::MailBody("a@b.example", "KAVROCheck: Logfile", shortLog, "/d/x_diag.txt"),
-              shortLog);
-    const QString longLog = QString(check::kMaxMailLinkLength, u'x');
-    const QString body = check::MailBody("a@b.example", "KAVROCheck: Logfile", longLog,
-                                         "/d/x_diag.txt");
-    EXPECT_EQ(body, "The log of the database check is too long for this e-mail.\n"
-                    "Please attach the log file:\n/d/x_diag.txt\n");
+    EXPECT_EQ(check::entry::IndexInformation("Plots", "Altitude", "Disk I/O error."),
+              "Error 714596: Cannot get index info.\nTable: 'Plots field: [Altitude]\n"
+              "\tDetailed database error message:\n\tDisk I/O error.\n\n");
 }

@@ -54,7 +54,7 @@ protected:
 
 TEST_F(MergeRunTest, MergesRowByRowAndLeavesTheRealDifferencesAsQuestions)
 {
-    const QByteArray sourceBefore = Content(S);
+    const QStringList sourcePlots = Rows(S, "SELECT [PlotNumber], [Locality] FROM [Plots] ORDER BY [PlotNumber]");
     ASSERT_EQ(RunMerge(), JobResult::Done);
 
     EXPECT_EQ(Rows(T, "SELECT [PlotNumber], [Locality], [Altitude], [LatiDecimalDegreeCenterPoint], [Selection] "
@@ -75,12 +75,16 @@ TEST_F(MergeRunTest, MergesRowByRowAndLeavesTheRealDifferencesAsQuestions)
               QStringList({"R1|B1|30"}));
 
     const QString question = merge::QuestionDatabasePath(T);
-    EXPECT_EQ(QFileInfo(question).fileName(), "target_DBQuestion.sqlite");
+    EXPECT_EQ(QFileInfo(question).fileName(), "DBQuestion.sqlite");
     EXPECT_EQ(Rows(question, "SELECT [PlotNumber], [Locality], [Altitude] FROM [Plots]"),
               QStringList({"P1|Ridge|450"}));
     EXPECT_EQ(One(question, "SELECT COUNT(*) FROM [Species]"), "0");
 
-    EXPECT_EQ(Content(S), sourceBefore) << "the source database changed";
+    // The source changes in its work marks only.
+    EXPECT_EQ(Rows(S, "SELECT [PlotNumber], [Locality] FROM [Plots] ORDER BY [PlotNumber]"), sourcePlots);
+    EXPECT_EQ(One(S, "SELECT COUNT(*) FROM [Plots] WHERE [Selection]<>0"), "0");
+    EXPECT_EQ(One(m_source.Folder() + "/sourceBackup1.sqlite", "SELECT COUNT(*) FROM [Plots] WHERE [Selection]<>0"),
+              "1");
     EXPECT_TRUE(Files(m_source.Folder()).contains("sourceBackup1.sqlite"));
     EXPECT_TRUE(Files(m_target.Folder()).contains("targetBackup1.sqlite"));
     const ui::MessageRecord& done = m_host->Messages().back();
@@ -197,9 +201,10 @@ TEST_F(MergeRunTest, ARecordThatCannotBeMergedStoresNothing)
     ASSERT_NE(species, nullptr);
     EXPECT_EQ(merge::RunMergeJob(species->job, S, T, nullptr), JobResult::Failed);
     const QString text = m_host->LastText();
-    EXPECT_TRUE(text.startsWith("Error 349389: Appending a record failed\nTable: [Species]\n"
-                                "Key: [PlotNumber]='P2', [Date]='20200601', [SpeciesName]='Picea abies'\nMessage: "))
+    EXPECT_TRUE(text.startsWith("Error 349389: Update impossible\nTable: [Species]\nField: [PlotNumber]= P2\n"
+                                "Field: [Date]= 20200601\nField: [SpeciesName]= Picea abies\n"))
         << text.toStdString();
+    EXPECT_TRUE(text.contains("\nMessage: ")) << text.toStdString();
     EXPECT_TRUE(text.endsWith("Nothing of it was stored: the target database and the question database are as "
                               "they were before."));
     EXPECT_FALSE(m_host->Texts().contains("Done"));
@@ -256,9 +261,9 @@ TEST_F(MergeRunTest, AnOutdatedQuestionDatabaseIsMovedAside)
     Exec(question, "UPDATE [Settings] SET [Content]='20190101' WHERE [Kind]='DBSTRUCTURE'");
     ASSERT_EQ(RunMerge(), JobResult::Done);
     const QStringList texts = m_host->Texts();
-    EXPECT_TRUE(texts.contains("The old database 'target_DBQuestion.sqlite' will be renamed to\n"
-                               + QDir::toNativeSeparators(m_target.File("target_DBQuestionBackup1.sqlite"))
-                               + "\nA new 'target_DBQuestion.sqlite' in the correct format will be created."))
+    EXPECT_TRUE(texts.contains("The old database 'DBQuestion.sqlite' will be renamed to\n"
+                               + QDir::toNativeSeparators(m_target.File("DBQuestionBackup1.sqlite"))
+                               + "\nA new 'DBQuestion.sqlite' in the correct format will be created."))
         << texts.join("\n---\n").toStdString();
     EXPECT_EQ(One(question, "SELECT [Content] FROM [Settings] WHERE [Kind]='DBSTRUCTURE'"), "20200811");
     EXPECT_EQ(One(question, "SELECT COUNT(*) FROM [Plots]"), "1");

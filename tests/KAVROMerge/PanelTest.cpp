@@ -3,6 +3,8 @@
 #include "MergeFixture.h"
 
 #include "app/DialogOpenTwoDatabases.h"
+#include "dao/Database.h"
+#include "dao/TableDef.h"
 #include "app/MergePanelFormView.h"
 #include "platform/Profile.h"
 #include "merge/MergeJob.h"
@@ -126,6 +128,27 @@ TEST_F(PanelTest, CancelMakesNoBackupAndLeavesTheFlag)
     m_panel.OnMergeTableCommand(33031);
     EXPECT_FALSE(m_panel.m_bMerged);
     EXPECT_EQ(Files(m_target.Folder()), QStringList({"target.sqlite"}));
+}
+
+TEST_F(PanelTest, TheDefinedTermsClearTheFlagWhenTheyFail)
+{
+    m_panel.m_bMerged = true;
+    // A term the target cannot take: its field there is too short for it.
+    Exec(S, "INSERT INTO [Countries] ([Country]) VALUES ('Xlandia')");
+    {
+        dao::Database db;
+        db.Open(T);
+        dao::TableDef td(db);
+        td.Open("Countries");
+        dao::FieldInfo f = td.GetFieldInfo("Country");
+        f.size = 5;
+        td.AlterField("Country", f);
+    }
+    Confirm();
+    m_panel.OnMergeTableCommand(33032);
+    EXPECT_FALSE(m_host->Texts().contains("Done"));
+    EXPECT_FALSE(m_panel.m_bMerged);
+    EXPECT_FALSE(m_panel.Button(Panel::IDC_CONTROL_MERGING)->isEnabled());
 }
 
 // A host whose event pump delivers a user's click on "Merge databases" once.

@@ -42,7 +42,8 @@ TEST_F(StepTest, Step20161103MakesTheAnimalsTableAndTheFinalNameParts)
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM Animals").value(0), "0");
 }
 
-TEST_F(StepTest, Step20161103CompletesAnAnimalsTableThatExists)
+// An animals table that exists is told of and left as it is; the work names are still converted.
+TEST_F(StepTest, Step20161103LeavesAnAnimalsTableThatExists)
 {
     At("20161103");
     {
@@ -59,8 +60,9 @@ TEST_F(StepTest, Step20161103CompletesAnAnimalsTableThatExists)
     EXPECT_EQ(host->Texts()[0], QStringLiteral("Message 606000: KAVROUpdate tried to insert a new table 'Animals', but "
                                                "such a table already exists. ")
                                     + kCheckTail);
-    EXPECT_EQ(Fields("Animals").size(), 14);
-    EXPECT_TRUE(Relations().contains("Plots.PlotNumber -> Animals.PlotNumber"));
+    EXPECT_EQ(Fields("Animals").size(), 2);
+    EXPECT_FALSE(Relations().join(',').contains("Animals."));
+    EXPECT_TRUE(Fields("WorkNames").join(',').contains("PicklistAnimals "));
     EXPECT_EQ(Mark(), "20170112");
 }
 
@@ -161,4 +163,37 @@ TEST_F(StepTest, TheLastStepsPlaceThePlotsColumns)
     EXPECT_FALSE(FieldOf(Path(), "Plots", "BioGeo").required);
     EXPECT_FALSE(FieldOf(Path(), "Plots", "NotesSmallscEl").required);
     EXPECT_EQ(Mark(), "20200811");
+}
+
+// A field that places a new one and is missing ends the step with the engine's error; no
+// message of the step, and the step is undone.
+TEST_F(StepTest, AMissingPlacingFieldFailsTheStep)
+{
+    static const struct {
+        const char* version;
+        const char* table;
+        const char* field;
+    } cases[] = {{"20170112", "Photographs", "Locality"},
+                 {"20171108", "Plots", "NotesGeneral"},
+                 {"20180607", "Habitats", "GeologicalFormation"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        At(c.version);
+        {
+            dao::Database db;
+            db.Open(Path());
+            dao::TableDef td(db);
+            td.Open(c.table);
+            for (int i = td.GetIndexCount() - 1; i >= 0; --i)
+                if (td.GetIndexInfo(i).fields.front().name.compare(c.field, Qt::CaseInsensitive) == 0)
+                    td.DeleteIndex(td.GetIndexInfo(i).name);
+            td.DeleteField(c.field);
+        }
+        host->ClearMessages();
+        EXPECT_FALSE(Run(c.version));
+        EXPECT_EQ(reason, "Item not found in this collection.");
+        EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join('\n').toStdString();
+        EXPECT_EQ(Mark(), c.version);
+        TearDownFile();
+    }
 }

@@ -27,12 +27,11 @@ QString L(const char* text)
 const char* const kRunTheCheck = "Please run the KAVROCheck tool after the update has finished. "
                                  "If there is something wrong please call the support.";
 
-// The position of a field that a new one is placed by; a table that lacks it places the
-// new field at its end.
+// The position of a field that a new one is placed by; a table that lacks it fails the step
+// with the engine's error.
 short PositionOf(CTabDef& td, const QString& field)
 {
-    return CDBStructureFunctions::FieldExists(td, field) ? td.GetFieldInfo(field).ordinalPosition
-                                                         : short(td.GetFieldCount());
+    return td.GetFieldInfo(field).ordinalPosition;
 }
 
 // Adds the field unless present; present, it is told of with its number and false.
@@ -312,8 +311,8 @@ bool UpdateStep20180511(StepContext& c)
             TellFieldExists(609001, QStringLiteral("Habitats"), QStringLiteral("Nitrite"));
             return false;
         }
-        if (insertDoubleFieldIfMissing(td, QStringLiteral("Nitrite"), short(nitrate + 1)) < 0)
-            return false;
+        // A refusal has been told of; the fill below then fails at the missing field.
+        insertDoubleFieldIfMissing(td, QStringLiteral("Nitrite"), short(nitrate + 1));
     }
     if (!Guarded(QStringLiteral("Error 546894:\n"),
                  [&] { db.Execute(QStringLiteral("UPDATE [Habitats] SET [Nitrite]=-1"), dao::dbFailOnError); }))
