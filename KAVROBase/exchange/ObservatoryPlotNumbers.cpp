@@ -1,8 +1,8 @@
 // Observatory plot numbers import.
 //
 // A line is used only when it has a field for every keyword and hectare and plot size are
-// numbers; a constellation is renamed only when exactly one plot has it. The lines not
-// used and the constellations of several plots are listed in one message at the end.
+// numbers; the lines not used are listed in one message at the end. Of the plots of one
+// constellation the first by [ID] is renamed.
 
 #include "ObservatoryPlotNumbers.h"
 
@@ -83,7 +83,7 @@ bool ImportObservatoryPlotNumbersFile(const QString& path)
         }
     const int fieldCount = int(pieces.size());
 
-    QStringList notUsed, several;
+    QStringList notUsed;
     dao::Database db;
     try {
         db.Open(dao::CurrentDatabasePath());
@@ -113,14 +113,14 @@ bool ImportObservatoryPlotNumbersFile(const QString& path)
             QStringList fields;
             while (!rest.isEmpty())
                 fields << CCommonFunctions::NextCsvField(rest);
-            if (fields.size() > fieldCount)
+            for (qsizetype extra = fieldCount; extra < fields.size(); ++extra)
                 ui::Message(QStringLiteral("Error 395529: No correct offset found!"));
             bool okHectare = false, okSize = false;
             const QString plot = fields.value(position[0]).trimmed();
             const QString obs = fields.value(position[1]).trimmed();
             const int hectare = fields.value(position[2]).trimmed().toInt(&okHectare);
             const double size = fields.value(position[3]).trimmed().toDouble(&okSize);
-            if (fields.size() < fieldCount || plot.isEmpty() || !okHectare || !okSize) {
+            if (fields.size() < fieldCount || !okHectare || !okSize) {
                 notUsed << original;
                 continue;
             }
@@ -128,18 +128,11 @@ bool ImportObservatoryPlotNumbersFile(const QString& path)
                                   QString::number(hectare) + " AND [PlotSize]=" + QString::number(size, 'g', 17);
             dao::Recordset rs(&db);
             rs.Open(dao::dbOpenSnapshot, "SELECT [ID], [PlotNumber] FROM [Plots]" + where + " ORDER BY [ID]");
-            QStringList matches;
-            int32_t id = 0;
-            for (; !rs.IsEOF(); rs.MoveNext()) {
-                id = rs.GetFieldValue(0).ToLong();
-                matches << rs.GetFieldValue(1).ToText();
-            }
+            const bool found = !rs.IsEOF();
+            const int32_t id = found ? rs.GetFieldValue(0).ToLong() : 0;
+            const QString current = found ? rs.GetFieldValue(1).ToText() : QString();
             rs.Close();
-            if (matches.size() > 1) {
-                several << original + " : " + matches.join(QStringLiteral(", "));
-                continue;
-            }
-            if (matches.isEmpty() || matches.first() == plot)
+            if (!found || current == plot)
                 continue;
             try {
                 db.Execute("UPDATE [Plots] SET [PlotNumber]=" + dao::QuoteText(plot) + " WHERE [ID]=" +
@@ -156,16 +149,9 @@ bool ImportObservatoryPlotNumbersFile(const QString& path)
         ui::Message("Message 028399: The plot numbers couldn't be updated.\n" + e.Description());
         return false;
     }
-    QString report;
     if (!notUsed.isEmpty())
-        report += "Message 395530: These lines lack a field or a number and were not used:\n" +
-                  notUsed.join(QLatin1Char('\n')) + "\n";
-    if (!several.isEmpty())
-        report += QString(report.isEmpty() ? "" : "\n") +
-                  "Message 395531: These constellations belong to several plots and were not renamed:\n" +
-                  several.join(QLatin1Char('\n')) + "\n";
-    if (!report.isEmpty())
-        ui::Message(report);
+        ui::Message("Message 395530: These lines lack a field or a number and were not used:\n" +
+                    notUsed.join(QLatin1Char('\n')) + "\n");
     return true;
 }
 

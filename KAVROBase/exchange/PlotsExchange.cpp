@@ -65,11 +65,11 @@ void RegisterPlotsCommands(CPlotsFormView& view)
         if (v->PlotsSet() && v->PlotsSet()->IsOpen() && !v->PlotsSet()->IsEOF())
             v->ShowRecord(v->PlotsSet());
     });
-    view.OnCommand(ID_GET_SOTER_UNIT_IDS, [] {
+    view.OnCommand(ID_GET_SOTER_UNIT_IDS, [v] {
         ui::FileRequest request;
         const QString path = ui::host().ChooseFile(request);
         if (!path.isEmpty())
-            ImportSoterUnitIds(path);
+            ImportSoterUnitIds(path, v);
     });
     // Always offered, also while the form holds changes.
     view.OnUpdateCommand(ID_GET_SOTER_UNIT_IDS, [](CCmdUI& ui) { ui.Enable(); });

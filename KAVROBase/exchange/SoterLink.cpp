@@ -9,13 +9,16 @@
 #include "dialogs/DialogSelectFile.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Ansi.h"
-#include "platform/AnsiLines.h"
 #include "platform/Host.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QRegularExpression>
+
+#include <memory>
+#include <optional>
 
 namespace exchange {
 
@@ -218,9 +221,6 @@ bool ParseSoterUnitLine(const QString& line, QString& plotNumber, int& unit)
     }
     const int comma = rest.indexOf(QLatin1Char(','));
     const QString number = (comma < 0 ? rest : rest.left(comma)).trimmed();
-    // A decimal comma ("77,5") is no whole number.
-    if (comma >= 0 && comma + 1 < rest.size() && rest.at(comma + 1).isDigit())
-        return false;
     static const QRegularExpression whole(QStringLiteral("^\\+?[0-9]{1,9}$"));
     if (!whole.match(number).hasMatch())
         return false;
@@ -232,14 +232,25 @@ bool ParseSoterUnitLine(const QString& line, QString& plotNumber, int& unit)
     return true;
 }
 
-bool ImportSoterUnitIds(const QString& path)
+bool ImportSoterUnitIds(const QString& path, QWidget* view)
 {
-    ui::WaitCursor wait;
+    std::optional<ui::WaitCursor> wait(std::in_place);
     AnsiReader reader(path);
+    const QString missing = "Error 987575: File does not exist!\n\n" + path + "\nPlease, check the entries.";
     if (!reader.Open()) {
-        ui::Message("Error 987575: File does not exist!\n\n" + path + "\nPlease, check the entries.");
+        ui::Message(missing);
         return false;
     }
+    // The progress text, a child of the view while the lines are read.
+    const QString progressText = QStringLiteral("Processing .csv-file...\n");
+    std::unique_ptr<QLabel> progress;
+    if (view) {
+        progress = std::make_unique<QLabel>(progressText, view);
+        progress->setObjectName(QStringLiteral("SoterUnitProgress"));
+        progress->setGeometry(QRect(QPoint(350, 350), QPoint(1000, 450)));
+        progress->show();
+    }
+    CCommonFunctions::PumpMessages();
     QStringList rejected;
     dao::Database db;
     try {
@@ -247,33 +258,49 @@ bool ImportSoterUnitIds(const QString& path)
         db.BeginTrans();
         QString previous;
         bool havePrevious = false;
-        const AnsiRefusals refusals{
-            QStringLiteral("Error 228593: KAVROBase expects the text file in ANSI-Format.\n"
-                           "The current file probably contains UNICODE characters.\n"
-                           "Please save your file in ANSI-Format.\n"
-                           "For instance: The Microsoft Notepad-Editor will do this\n"
-                           "if you execute a 'Save as' action and choose the 'Code'-Option in\n"
-                           "the printer dialog.\n"),
-            QStringLiteral("Error 226388: The text file contains lines with more than 1000 characters.\n"
-                           "KAVROBase cannot interpret such long lines."),
-            "Error 987575: File does not exist!\n\n" + path + "\nPlease, check the entries.", false};
-        const bool complete = ReadAnsiLines(reader, refusals, [&](QString& line) {
+        int read = 0;
+        bool complete = true;
+        for (;;) {
+            QString line;
+            const AnsiReader::Status status = reader.ReadLine(line);
+            if (status == AnsiReader::Status::End)
+                break;
+            if (status != AnsiReader::Status::Line) {
+                progress.reset();
+                wait.reset();
+                if (status == AnsiReader::Status::Unicode)
+                    ui::Message(QStringLiteral("Error 228593: KAVROBase expects the text file in ANSI-Format.\n"
+                                               "The current file probably contains UNICODE characters.\n"
+                                               "Please save your file in ANSI-Format.\n"
+                                               "For instance: The Microsoft Notepad-Editor will do this\n"
+                                               "if you execute a 'Save as' action and choose the 'Code'-Option in\n"
+                                               "the printer dialog.\n"));
+                else if (status == AnsiReader::Status::TooLong)
+                    ui::Message(QStringLiteral("Error 226388: The text file contains lines with more than 1000 "
+                                               "characters.\nKAVROBase cannot interpret such long lines."));
+                else
+                    ui::Message(missing);
+                complete = false;
+                break;
+            }
+            ++read;
+            if (progress)
+                progress->setText(progressText + QStringLiteral("Handle row # ") + QString::number(read));
             if (line.isEmpty() || line.contains(QLatin1String("SUID")))
-                return true;
+                continue;
             QString plot;
             int unit = 0;
             if (!ParseSoterUnitLine(line, plot, unit)) {
                 rejected << line;
-                return true;
+                continue;
             }
             if (havePrevious && plot == previous)
-                return true;
+                continue;
             db.Execute("UPDATE [Plots] SET [SOTERUnitID]=" + QString::number(unit) +
                        " WHERE [PlotNumber]=" + dao::QuoteText(plot));
             previous = plot;
             havePrevious = true;
-            return true;
-        });
+        }
         if (!complete) {
             db.Rollback();
             return false;
@@ -282,10 +309,14 @@ bool ImportSoterUnitIds(const QString& path)
     } catch (const dao::Error& e) {
         if (db.IsOpen())
             db.Rollback();
+        progress.reset();
+        wait.reset();
         ui::Message("Error 205698: The SOTER unit IDs couldn't be stored.\n" + e.Description());
         return false;
     }
+    progress.reset();
     if (rejected.isEmpty()) {
+        wait.reset();
         ui::Message(QStringLiteral("Done"));
         return true;
     }
@@ -296,6 +327,7 @@ bool ImportSoterUnitIds(const QString& path)
             out.write(Ansi::Encode(l) + "\r\n");
         out.close();
     }
+    wait.reset();
     ui::Message("Error 205697: There are " + QString::number(rejected.size()) +
                 " not accepted rows in the .csv-file." + "The deficient rows are listed in the text file: \n" +
                 "'" + folder + "NotAcceptedLines.txt'");

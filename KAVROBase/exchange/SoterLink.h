@@ -62,7 +62,8 @@ void DisconnectSoterDatabase(CSoterConnection& connection);
 // Reads plot numbers with their SOTER unit identifiers from a text file into
 // [Plots].[SOTERUnitID], in one transaction; lines that are not accepted go to
 // "NotAcceptedLines.txt" beside the file. False when the command ended with an error.
-bool ImportSoterUnitIds(const QString& path);
+// `view` (may be null) holds the progress text while the lines are read.
+bool ImportSoterUnitIds(const QString& path, QWidget* view = nullptr);
 // One line of that file: the plot number and the unit, or false when it is not accepted.
 bool ParseSoterUnitLine(const QString& line, QString& plotNumber, int& unit);
 

@@ -92,19 +92,16 @@ double TextureTotal(const std::array<std::optional<double>, 3>& parts)
     return any ? sum : -1.0;
 }
 
-QString TextureTotalText(double total)
+QString FormTextureTotalText(const std::array<QString, 3>& parts)
 {
-    return total == -1.0 ? QStringLiteral("-1") : num::Format("%0.2f", total);
-}
-
-std::optional<double> PartOfText(const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? v : 0.0;
+    bool allNegative = true;
+    double sum = 0;
+    for (const QString& text : parts) {
+        const double v = num::LeadingDouble(text);
+        allNegative = allNegative && v < 0;
+        sum += v < 0 ? 0.0 : v;
+    }
+    return allNegative ? QStringLiteral("-1") : num::Format("%3.0f", sum);
 }
 
 } // namespace habitats

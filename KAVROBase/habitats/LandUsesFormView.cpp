@@ -17,6 +17,8 @@ const FieldFormRow kRow = {
     "Land use (single date records of land use characteristic) ", FormViewHeaderBar::IDC_LINK_LAND_USES, "",
     "Error 4334: record not available", "Momentan ist ein Sichern nicht möglich.",
     /*ownList*/ 0, /*plots*/ 399503, /*releves*/ 0, /*others*/ 399505, false, false,
+    "Message 239254: A set filter has been opend!",
+    {"Error 5331: impossible case", "Error 5331: impossible case", "Error 5332: impossible case"},
 };
 
 const char* const kPresence[6] = {"[CattlePresence]", "[SheepPresence]", "[GoatsPresence]",

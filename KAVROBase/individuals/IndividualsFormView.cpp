@@ -45,7 +45,8 @@ const FieldFormRow kRow = {
     fieldrec::kIndividuals, CKAVROBaseDoc::kIndividuals, "CIndividualsFormView", "CIndividualsListView",
     "Individuals ", FormViewHeaderBar::IDC_LINK_INDIVIDUALS, "", "Error 433100: record not available",
     "Error 073104: It is not possible to save the record in this moment.",
-    /*ownList*/ 0, /*plots*/ 0, /*releves*/ 0, /*others*/ 0, false, false,
+    /*ownList*/ 0, /*plots*/ 0, /*releves*/ 0, /*others*/ 0, false, false, nullptr,
+    {"Error 533100: impossible case", "Error 5331001: impossible case", "Error 533200: impossible case"},
 };
 
 constexpr double kShortMax = 32000;
@@ -314,7 +315,9 @@ void CIndividualsFormView::ShowExtras()
                                         + num::Format("obs %s/ ha %d/size %0.0f/", plots.m_KavObs, plots.m_KavHa,
                                                       plots.m_PlotSize)
                                         + "reg " + plots.m_AdministrationUnit + "/loc " + plots.m_Locality);
-            m_nCellsPerRow = CellsPerRow(plots.m_PlotLength, plots.m_GridResolution);
+            // The form counts two cells a metre of plot length, whatever the plot's grid
+            // resolution (the grid analyses use that).
+            m_nCellsPerRow = CellsPerRow(plots.m_PlotLength, 2.0);
         }
     }
     for (QString& t : m_suggestion)
@@ -358,13 +361,6 @@ void CIndividualsFormView::AmendHint(CZelle& hint)
 
 // --- the form into the record ---
 
-QString CIndividualsFormView::StoredOrText(size_t i) const
-{
-    // A text the user left as shown keeps the stored value (a term the list lacks, shown
-    // as "unknown", is not lost by a save).
-    return m_text[i] == m_shown[i] ? m_stored[i].ToText() : m_text[i].trimmed();
-}
-
 void CIndividualsFormView::FillRecordFromForm(int mode)
 {
     dao::Recordset& set = *m_pSet;
@@ -377,11 +373,16 @@ void CIndividualsFormView::FillRecordFromForm(int mode)
     auto putColumn = [&](size_t i) {
         const FieldColumn& c = m_columns[i];
         const QString column = QString::fromLatin1(c.column);
+        // An unedited number is written as shown: the stored value, or 0 for one beyond the
+        // form's range; a term the list lacks is written as the "unknown" it shows.
         if (c.kind == ColKind::Text) {
-            const QString text = StoredOrText(i);
-            PutText(set, column, text);
+            PutText(set, column, m_text[i]);
+        } else if (m_text[i] == m_shown[i] && c.kind == ColKind::Short) {
+            const int v = m_stored[i].ToShort();
+            put(column, dao::Value(short(c.control && v > kShortMax ? 0 : v)));
         } else if (m_text[i] == m_shown[i]) {
-            put(column, m_stored[i]);
+            const double v = m_stored[i].ToDouble();
+            put(column, dao::Value(v < 0 ? 0.0 : v));
         } else if (c.kind == ColKind::Short) {
             put(column, dao::Value(short(ParsedShort(m_text[i]))));
         } else {

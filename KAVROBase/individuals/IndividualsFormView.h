@@ -149,7 +149,6 @@ private:
     void ShowContextHelp();
     size_t ColumnOf(const char* column) const;
     int ShortOf(const char* column) const;
-    QString StoredOrText(size_t i) const;
 
     std::unique_ptr<CWorkNamesSet> m_pPickList;
     QString m_strCellNumber;

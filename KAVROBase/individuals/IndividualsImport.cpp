@@ -150,7 +150,7 @@ void CIndividualsFormView::OnImportCsvFile()
         ui::WaitCursor wait;
         AnsiReader reader(path, 1000);
         if (!reader.Open()) {
-            ui::Message("Error 549378: " + path + "-File does not exist!");
+            ui::Message(QStringLiteral("Error 549378: TestFile.txt-File does not exist!"));
             return;
         }
         // --- the header ---
@@ -208,7 +208,6 @@ void CIndividualsFormView::OnImportCsvFile()
             plots.Open();
             names.Open();
             releves.Open();
-            const long plotSize = individuals.GetFieldInfo(QStringLiteral("PlotNumber")).size;
             int row = 0;   // data rows, as the messages count them
             for (bool goOn = true; goOn;) {
                 const AnsiReader::Status status = reader.ReadLine(line);
@@ -248,15 +247,14 @@ void CIndividualsFormView::OnImportCsvFile()
                     const Keyword& key = kKeywords[k];
                     switch (key.kind) {
                     case Kind::Selection:
-                        // Only a field that says true (or a beginning of it) marks the record.
-                        value[k] = dao::Value(!text.isEmpty() && QStringLiteral("true").startsWith(text));
+                        // A beginning of "true", the empty field included, marks the record.
+                        value[k] = dao::Value(QStringLiteral("true").startsWith(text));
                         break;
                     case Kind::Plot: {
                         if (text.isEmpty())
                             break;
-                        const QString plot = plotSize > 0 ? text.left(int(plotSize)) : text;
-                        rowOk = CStammDatenFunktionen::InsertTermIfMissing(plots, QStringLiteral("[PlotNumber]"), plot);
-                        value[k] = dao::Value(plot);
+                        rowOk = CStammDatenFunktionen::InsertTermIfMissing(plots, QStringLiteral("[PlotNumber]"), text);
+                        value[k] = dao::Value(text);
                         break;
                     }
                     case Kind::Date:

@@ -136,7 +136,7 @@ void CRecordListView::RandomSelection()
     if (set.GetRecordCount() > 0 && !set.IsBOF() && !set.IsEOF())
         m_list.varSelectedRow = set.GetBookmark();
     CListViewFunctions::RefreshAfterMove(false, true, this, m_list);
-    CListViewFunctions::Broadcast(this, m_list, CH_EDIT_MANY);
+    CListViewFunctions::Broadcast(this, m_list, m_randomSelectionHint ? m_randomSelectionHint : CH_EDIT_MANY);
 }
 
 // --- what the engine asks of its view ---

@@ -78,6 +78,8 @@ protected:
         m_doubleClickCommand = command;
         m_doubleClickLeftOnly = leftButtonOnly;
     }
+    // The hint the random selection sends; 0: CH_EDIT_MANY.
+    void SetRandomSelectionHint(int hint) { m_randomSelectionHint = hint; }
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -102,4 +104,5 @@ private:
     QString m_caption;
     int m_doubleClickCommand = 0;
     bool m_doubleClickLeftOnly = false;
+    int m_randomSelectionHint = 0;
 };

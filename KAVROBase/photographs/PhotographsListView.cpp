@@ -23,6 +23,7 @@ CPhotographsListView::CPhotographsListView()
 {
     SetCaption(QStringLiteral("Photographs (List)"));
     SetDoubleClickCommand(33194);
+    SetRandomSelectionHint(CH_EDIT_ONE);
     m_list.AddColumn(QString(), 5, QStringLiteral("[SelectionTemp]"));
     m_list.AddColumn(QString(), 5, QStringLiteral("[SelectionTemp_2]"));
     m_list.AddColumn(QStringLiteral("Species name"), 300, QStringLiteral("[SpeciesName]"));

@@ -84,9 +84,9 @@ const kit::KitViewRow& CSpecimensFormView::KitRow()
         {
             {"[Species]", {}, "UPDATE [Specimens],[Species] SET [Specimens].[",
              " AND [Species].[CollectionNumber]<>'' AND [Species].[CollectionNumber]=[Specimens].[CollectionNumber]",
-             "Query failed.\n"},
+             "Query failed.\n", /*noRowIsError*/ true},
             {"[Genera]", {}, "UPDATE [Specimens],[Genera] SET [Specimens].[",
-             " AND [Genera].[Genus]=[Specimens].[Genus]", "Query failed.\n"},
+             " AND [Genera].[Genus]=[Specimens].[Genus]", "Query failed.\n", /*noRowIsError*/ true},
             {"[Families]", {}, "UPDATE [Specimens],[Families],[Genera] SET [Specimens].[",
              " AND [Families].[Family]=[Genera].[Family] AND [Genera].[Genus]=[Specimens].[Genus]",
              "Error 628671: Query failed.\n"},
@@ -140,8 +140,6 @@ CSpecimensFormView::CSpecimensFormView() : m_kit(*this, KitRow())
     font.setPointSize(8);
     setFont(font);
     m_pTableau = std::make_unique<CTableau>();
-    // The stored left border holds from the start; the dialog keeps it up to date.
-    m_nLeftBorder = Profile(kProgram).GetInt("Specimens", "LeftBorderLabelPrint", 350);
     CreateForm(ControlTable());
     for (int id : std::initializer_list<int>{IDC_PROPOSAL_A, IDC_PROPOSAL_B, IDC_PROPOSAL_C, IDC_PROPOSAL_C + 1,
                                             IDC_PROPOSAL_C + 2, IDC_PROPOSAL_C + 3, IDC_GENUS, IDC_SCIENTIFIC_NAME})

@@ -27,6 +27,7 @@
 #include "tableau/Zelle.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPrinter>
 
 #include <map>
@@ -59,8 +60,8 @@ const std::vector<Command>& Commands()
             {59650, Rule::Forward, [](V& v) { v.MoveBy(1); }},
             {32824, Rule::Forward, [](V& v) { v.MoveBy(1); }},
             {59649, Rule::Forward, [](V& v) { v.MoveBy(nav::kLast); }},
-            {32826, Rule::A, [](V& v) { v.MoveBy(20); }},
-            {32827, Rule::A, [](V& v) { v.MoveBy(-20); }},
+            {32826, Rule::Always, [](V& v) { v.MoveBy(20); }},
+            {32827, Rule::Always, [](V& v) { v.MoveBy(-20); }},
         };
         kit::Append(rows, kit::JumpSearchSortRows<V>());
         kit::Append(rows, {
@@ -154,6 +155,18 @@ void CSpecimensFormView::RegisterCommands()
     OnUpdateCommand(ID_CUTTING_MARKS, [this](CCmdUI& ui) {
         m_kit.RuleHolds(Rule::Always, ui);
         ui.SetCheck(m_nCuttingMarks == 1 ? 1 : 0);
+    });
+    // Substituting names needs the author of the epithet.
+    OnUpdateCommand(ID_SUBSTITUTE, [this](CCmdUI& ui) {
+        m_kit.RuleHolds(Rule::A, ui);
+        auto* author = qobject_cast<QLineEdit*>(GetDlgItem(IDC_AUTHOR_EPITHET));
+        const bool allowed = !ui.m_bEnableChanged || ui.m_bEnabled;
+        ui.Enable(allowed && author && !author->text().isEmpty());
+    });
+    // Recovering the extended filter waits only for unsaved species records.
+    OnUpdateCommand(33230, [this](CCmdUI& ui) {
+        const auto* doc = dynamic_cast<const CKAVROBaseDoc*>(GetDocument());
+        ui.Enable(!doc || !doc->Guard(CKAVROBaseDoc::kSpecies).IsModified());
     });
 }
 

@@ -34,6 +34,8 @@ CSpecimensListView::CSpecimensListView()
     // New, copy and the extended filter belong to the form.
     for (int id : {listcmd::ID_NEW_RECORD, listcmd::ID_COPY_RECORD, listcmd::ID_EXTENDED_FILTER})
         OnUpdateCommand(id, [](CCmdUI& ui) { ui.Enable(false); });
+    // Search previous has no rule here: it stays enabled beside unsaved edits.
+    OnUpdateCommand(listcmd::ID_SEARCH_PREV, [](CCmdUI& ui) { ui.Enable(); });
 }
 
 dao::Recordset* CSpecimensListView::ListRecordset(CKAVROBaseDoc& doc)

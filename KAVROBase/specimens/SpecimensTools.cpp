@@ -218,7 +218,21 @@ void CSpecimensFormView::OnTransferFieldNames()
             work.Update();
         });
     });
-    Refresh(id, CH_DEL);
+    // A record that left the filter is shown without it.
+    m_pSet->Requery();
+    const QString byId = "[ID]=" + QString::number(id);
+    if (!m_pSet->FindFirst(byId)) {
+        m_pSet->m_strFilter.clear();
+        m_pSet->Requery();
+        if (!m_pSet->FindFirst(byId))
+            ui::Message(QStringLiteral("Error 997766: Impossible case"));
+    }
+    m_strRecordCount = QString::number(m_pSet->GetRecordCount());
+    if (!m_pSet->IsBOF() && !m_pSet->IsEOF())
+        m_varBookmark = m_pSet->GetBookmark();
+    ShowSpecimenRecord();
+    SetModified(false, false, false);
+    AnnounceChange(CH_DEL);
     Done();
 }
 

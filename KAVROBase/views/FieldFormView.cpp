@@ -198,6 +198,8 @@ void CFieldFormView::OnInitialUpdate()
             m_pSet->Requery();
             if (tableEmpty)
                 FieldAddDefaultRecord();
+            else if (m_row.filterDropped)
+                ui::Message(QString::fromLatin1(m_row.filterDropped));
             // A read-only file keeps its marks.
             for (const char* c : {"SelectionTemp", "SelectionTemp_2"})
                 if (m_pSet->CanUpdate())
@@ -507,16 +509,37 @@ bool CFieldFormView::NewOrCopyRecord(int mode, bool notify)
         }
     }
     const QString byId = QStringLiteral("[ID]=") + QString::number(newId);
-    if (!m_pSet->m_strSort.contains(QLatin1String("[ID]")))
-        m_pSet->m_strSort = m_pSet->m_strSort.isEmpty() ? QStringLiteral("[ID]") : m_pSet->m_strSort + ",[ID]";
-    m_pSet->Requery();
-    if (!m_pSet->FindFirst(byId)) {
-        if (!m_pSet->m_strFilter.isEmpty())
-            m_pSet->m_strFilter = "(" + m_pSet->m_strFilter + ") OR (" + byId + ")";
+    if (m_row.newMissing[0]) {
+        // The filter that hides the new record is cleared (the profile keeps it).
+        m_pSet->Requery();
+        if (m_pSet->IsBOF()) {
+            ui::Message(QString::fromLatin1(m_row.newMissing[0]));
+            return false;
+        }
+        if (!m_pSet->FindFirst(byId)) {
+            m_pSet->m_strFilter.clear();
+            m_pSet->Requery();
+            if (m_pSet->IsBOF()) {
+                ui::Message(QString::fromLatin1(m_row.newMissing[1]));
+                return false;
+            }
+            if (!m_pSet->FindFirst(byId)) {
+                ui::Message(QString::fromLatin1(m_row.newMissing[2]));
+                return false;
+            }
+        }
+    } else {
+        if (!m_pSet->m_strSort.contains(QLatin1String("[ID]")))
+            m_pSet->m_strSort = m_pSet->m_strSort.isEmpty() ? QStringLiteral("[ID]") : m_pSet->m_strSort + ",[ID]";
         m_pSet->Requery();
         if (!m_pSet->FindFirst(byId)) {
-            ui::Message(QStringLiteral("Error 291872: Record not found!"));
-            m_pSet->MoveFirst();
+            if (!m_pSet->m_strFilter.isEmpty())
+                m_pSet->m_strFilter = "(" + m_pSet->m_strFilter + ") OR (" + byId + ")";
+            m_pSet->Requery();
+            if (!m_pSet->FindFirst(byId)) {
+                ui::Message(QStringLiteral("Error 291872: Record not found!"));
+                m_pSet->MoveFirst();
+            }
         }
     }
     kit::ShowAfterChange(*this);

@@ -47,6 +47,12 @@ struct FieldFormRow {
     // Messages of unhandled hints; 0 none. Long: the "Sender:" form, else the short one.
     int ownListMessage, plotsMessage, relevesMessage, othersMessage;
     bool plotsMessageLong, ownListMessageLong;
+    // Shown at opening when only the stored filter found nothing; null: none.
+    const char* filterDropped = nullptr;
+    // A new or copied record that the filter hides: null, the filter is widened by its [ID]
+    // and the sort takes [ID]; else the filter is cleared, and these say that the record is
+    // missing: the set empty after the store, empty without the filter, still not found.
+    const char* newMissing[3] = {nullptr, nullptr, nullptr};
 };
 
 class CFieldFormView : public CFormView, public kit::CKitForm<CFieldFormView, fieldrec::IFieldForm> {

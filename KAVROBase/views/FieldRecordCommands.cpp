@@ -116,8 +116,8 @@ const std::vector<CommandRow>& CommandTable()
         {59649, Op::Last, {F, F, F}},
         {32824, Op::Down, {W, W, W}},
         {32825, Op::Up, {W, W, W}},
-        {32826, Op::PageDown, {W, W, W}},
-        {32827, Op::PageUp, {W, W, W}},
+        {32826, Op::PageDown, {W, W, F}},
+        {32827, Op::PageUp, {W, W, K}},
         {33038, Op::Jump, {J, J, J}},
         {33039, Op::JumpRepeat, {A, J, J}},
         {32962, Op::Search, {A, A, A}},
@@ -144,8 +144,8 @@ const std::vector<CommandRow>& CommandTable()
         {32912, Op::ExtendedFilter, {A, A, A}},
         {33230, Op::RecoverFilter, {A, A, A}},
         {32913, Op::FileForFilter, {A, A, A}},
-        {33091, Op::Arrange, {A, A, A}},
-        {33090, Op::ArrangeStored, {N, N, A}},
+        {33091, Op::Arrange, {A, A, W}},
+        {33090, Op::ArrangeStored, {N, N, W}},
         {33017, Op::DeleteAll, {A, A, A}},
         // The views' own commands and the frame's file commands: states only.
         {32807, Op::ViewOwn, {B, B, B}},
@@ -237,25 +237,43 @@ void CFieldRecordCommands::ArrangeNumerically()
     dao::Recordset* set = m_form.KitSet();
     if (!set || !set->IsOpen())
         return;
+    const bool individuals = m_row.index == kIndividuals;
     CDialogOneSpinField dialog;
     dialog.m_strCaption = QStringLiteral("Arrange plots in numerical order");
-    dialog.m_strInfo = QStringLiteral("The function will interpret the plotnumber in the following way\n"
-                                      "- the first characters will be cut (how many you can determine)\n"
-                                      "- the rest of the text will be converted from text into numeric format\n"
-                                      "  (zero if this is not possible) if necessary with decimal digits.\n"
-                                      "- the result will be put in the field [NumericOrder]\n"
-                                      "For example: A12345.1 -> offset+1234.1\n"
-                                      "The current filter expression will be considered.\n"
-                                      "Therefore you can establish number circles.\n");
+    dialog.m_strInfo = individuals
+                           ? QStringLiteral("The function will interpret the plot number in the following way\n"
+                                            "- the first characters will be cut (how many you can determine)\n"
+                                            "- the rest of the text will be converted from text into numerical format\n"
+                                            "  (zero if this is not possible) if necessary with decimal digits.\n"
+                                            "- the result will be put in the field [NumericOrder]\n"
+                                            "For example: A12345.1 -> 12345.1\n"
+                                            "The current filter expression will be considered.\n"
+                                            "Therefore you can establish number circles.\n")
+                           : QStringLiteral("The function will interpret the plotnumber in the following way\n"
+                                            "- the first characters will be cut (how many you can determine)\n"
+                                            "- the rest of the text will be converted from text into numeric format\n"
+                                            "  (zero if this is not possible) if necessary with decimal digits.\n"
+                                            "- the result will be put in the field [NumericOrder]\n"
+                                            "For example: A12345.1 -> offset+1234.1\n"
+                                            "The current filter expression will be considered.\n"
+                                            "Therefore you can establish number circles.\n");
     dialog.m_strLabelOne = QStringLiteral("character(s) will be cut");
     dialog.m_strLabelTwo = QStringLiteral("offset");
-    dialog.m_strSample = set->IsBOF() || set->IsEOF() ? QString()
-                                                      : set->GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
+    // The individuals view shows the plot of the plots view, the others their record's.
+    dao::Recordset* sample = set;
+    if (individuals && m_form.KitDocument())
+        sample = &m_form.KitDocument()->m_PlotsSet;
+    dialog.m_strSample = !sample->IsOpen() || sample->IsBOF() || sample->IsEOF()
+                             ? QString()
+                             : sample->GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
+    if (individuals)
+        dialog.m_strHelpStem = QStringLiteral("ArrangeNumOrderPlotNumber");
     dialog.m_strSection = QString::fromLatin1(m_row.arrangeSection);
     if (dialog.DoModal() != ui::Answer::Ok)
         return;
     if (ArrangeWith(dialog.m_nFieldOne, dialog.m_nFieldTwo))
-        ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
+        ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information,
+                    individuals ? QStringLiteral("Arrange numerical order") : QString());
 }
 
 void CFieldRecordCommands::ArrangeWithStoredValues()
@@ -302,7 +320,7 @@ bool CFieldRecordCommands::ArrangeWith(int cut, int offset)
     }
     Profile profile = AppProfile();
     kit::StoreNumericSort(profile, QString::fromLatin1(m_row.sortSection), QString::fromLatin1(m_row.kit.table));
-    m_kit.ApplySort(QStringLiteral("[NumericOrder]"));
+    m_kit.ApplySort(m_row.index == kIndividuals ? QStringLiteral("[NumericOrder],[Date]") : QStringLiteral("[NumericOrder]"));
     return true;
 }
 

@@ -125,6 +125,8 @@ struct LinkRow {
     const char* joinHead = nullptr;       // "UPDATE [Species],[Taxa],[Genera] SET [Species].["
     const char* joinWhere = nullptr;      // "WHERE [Genera]." + C + joinWhere
     const char* joinError = nullptr;      // "Error 628671: Query failed.\n"
+    bool noRowIsError = false;            // a join: no row of the table meets the criterion,
+                                          // the condition fails ("ErrorCaseError")
 };
 
 // Adds the plot "unspecified" unless the plots table holds it: through shown when that set

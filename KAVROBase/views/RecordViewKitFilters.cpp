@@ -78,6 +78,15 @@ QString CRecordViewKit::MarkCondition(const QString& table, const QString& crite
         db.BeginTrans();
         try {
             db.Execute("UPDATE " + own + " SET " + mark + "=FALSE", dao::dbFailOnError);
+            if (link->noRowIsError) {
+                dao::Recordset marked(&db);
+                marked.Open(dao::dbOpenSnapshot, "SELECT 1 FROM " + table + " WHERE " + criterion);
+                if (marked.IsBOF() && marked.IsEOF()) {
+                    marked.Close();
+                    db.CommitTrans();
+                    return kError;
+                }
+            }
             db.Execute(sql, dao::dbFailOnError);
             db.CommitTrans();
         } catch (const dao::Error& e) {

@@ -1,5 +1,5 @@
-// The Turboveg report import. A line is classified by the keyword it begins with; header
-// values follow the first colon (the soil-surface classes the last one). The header ends
+// The Turboveg report import. A line is classified by the first keyword it contains;
+// header values follow the first colon (the soil-surface classes the last one). The header ends
 // where its last field stood: from two lines after the notes boundary on, lines with a
 // layer token are species lines, the others notes.
 #include "exchange/turboveg/TurbovegReportImport.h"
@@ -8,7 +8,6 @@
 #include "exchange/turboveg/TurbovegCommon.h"
 
 #include "plots/PlotsFormView.h"
-#include "views/PlotRecord.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -31,7 +30,6 @@
 #include "services/StammDatenFunktionen.h"
 #include "tableau/Zelle.h"
 
-#include <QDate>
 #include <QFile>
 
 #include <optional>
@@ -87,7 +85,7 @@ const Keyword kKeywords[] = {
 
 constexpr const char* kLayerTokens[] = {"-t1", "-t2", "-t3", "-s1", "-s2", "-hl", "-jl", "-sl", "-h", "-ml"};
 
-// The row of the keyword the trimmed line begins with; kFreeLine for any other line.
+// The row of the first keyword found anywhere in the line; kFreeLine for any other line.
 Row Classify(const QString& line)
 {
     static const std::vector<std::pair<Row, QString>> kTexts = [] {
@@ -97,7 +95,7 @@ Row Classify(const QString& line)
         return texts;
     }();
     for (const auto& [row, text] : kTexts)
-        if (line.startsWith(text))
+        if (line.contains(text))
             return row;
     return kFreeLine;
 }
@@ -228,7 +226,7 @@ void ReportImport::ReadLines()
             return;
         case AnsiReader::Status::TooLong:
             ui::Message(QStringLiteral("Error 202949: Line %1 of the file has more than 999 characters.\n"
-                                       "KAVROBase cannot interpret such long lines.\nNothing has been imported.")
+                                       "KAVROBase cannot interpret such long lines.")
                             .arg(m_reader.LineNumber()));
             throw EndOfImport();
         case AnsiReader::Status::Unicode:
@@ -253,7 +251,7 @@ void ReportImport::Line(const QString& raw)
     const QString line = raw.trimmed();
     const Row row = Classify(line);
     if (row == kMarker) {
-        NewReleve(line.mid(qsizetype(QString::fromUtf8(kKeywords[0].text).size())).trimmed());
+        NewReleve(raw.mid(qsizetype(QString::fromUtf8(kKeywords[0].text).size())).trimmed());
         return;
     }
     // Lines before the first relevé belong to none.
@@ -263,26 +261,16 @@ void ReportImport::Line(const QString& raw)
     const QString value = Value(line, surface);
     switch (row) {
     case kCountry:
-        if (value.isEmpty())
-            return;
         AddTerm(*m_countries, "[Country]", value);
         WritePlot("[Country]", value, "202896", "202897");
         return;
     case kAuthor:
-        if (value.isEmpty())
-            return;
         AddTerm(*m_persons, "[ResponsiblePerson]", value);
         WriteReleve("[ResponsiblePerson]", value, "302896", "302897");
         return;
     case kDate: {
         QString date = value;
         date.remove(u'/');
-        if (date.size() != 8 || !QDate::fromString(date, QStringLiteral("yyyyMMdd")).isValid()) {
-            ui::Message(QStringLiteral("Message 202901: The date '") + value + QStringLiteral("' of relev\u00e9 '")
-                        + m_number + QStringLiteral("' cannot be read as year/month/day.\n"
-                                                    "The line is not imported."));
-            return;
-        }
         m_date = date;
         WritePlot("[Date]", date, "202898", "202899");
         WriteReleve("[Date]", date, "202900", "202902");
@@ -335,8 +323,6 @@ void ReportImport::Line(const QString& raw)
         WriteCoordinate(value, row == kLongitude);
         return;
     case kRegion:
-        if (value.isEmpty())
-            return;
         AddTerm(*m_units, "[AdministrationUnit]", value);
         WritePlot("[AdministrationUnit]", value, "202929", "202930");
         return;
@@ -371,8 +357,12 @@ void ReportImport::NewReleve(const QString& number)
     m_date.clear();
     CPlotsSet& plots = *m_plots;
     try {
+        // Only the number: the other columns take the table's defaults.
         plots.AddNew();
-        kit::InitPlotRecord(3, number, plots, nullptr);
+        try {
+            plots.SetFieldValue(QStringLiteral("[PlotNumber]"), number);
+        } catch (const dao::Error&) {
+        }
         plots.Update();
     } catch (const dao::Error& e) {
         plots.CancelUpdate();
@@ -502,9 +492,6 @@ void ReportImport::WriteHabitat(const char* column, double value, const char* se
 
 void ReportImport::WriteCoordinate(const QString& value, bool longitude)
 {
-    // A field left empty in the report holds nothing to write.
-    if (value.isEmpty())
-        return;
     DmsText dms;
     if (!ReadDmsText(value, longitude, dms)) {
         ui::Message((longitude ? QStringLiteral("Message 839390: Format of longitude not considered so long: '")
@@ -565,7 +552,11 @@ bool ReadTurbovegReportFile(const QString& path)
         return false;
     }
     ReportImport run(reader);
-    return run.Read();
+    if (run.Read())
+        return true;
+    // An import that ended early was rolled back.
+    ui::Message(QStringLiteral("Nothing has been imported."));
+    return false;
 }
 
 void OnImportTurbovegReport(CPlotsFormView& view)

@@ -137,37 +137,44 @@ TEST(HabitatsTerms, ExplanationsAreExact)
     EXPECT_EQ(habitats::MicrostructureText("", "WE"), "--- / weak");
 }
 
-// The two sum commands give one value per case: the form's text and the filter's number.
-struct SumCase {
-    std::optional<double> fine, middle, coarse;
-    const char* text;
-    double stored;
-};
-const SumCase kSums[] = {
-    {-1, -1, -1, "-1", -1},      {12.4, -1, 30.2, "42.60", 42.6}, {0, -1, -1, "0.00", 0},
-    {{}, {}, {}, "-1", -1},      {10.004, 0.003, {}, "10.01", 10.01}, {-0.5, 2, -1, "2.00", 2},
-};
-
-TEST(HabitatsTerms, TextureTotalsAreOneRule)
+// The filter's totals of the stored parts (null: not stored), not rounded.
+TEST(HabitatsTerms, FilterTextureTotals)
 {
-    for (const SumCase& c : kSums) {
-        const double total = habitats::TextureTotal({c.fine, c.middle, c.coarse});
-        EXPECT_EQ(habitats::TextureTotalText(total), c.text);
-        EXPECT_DOUBLE_EQ(habitats::TextureTotalText(total).toDouble(), c.stored);
-    }
+    const struct {
+        std::optional<double> fine, middle, coarse;
+        double stored;
+    } cases[] = {
+        {-1, -1, -1, -1}, {12.4, -1, 30.2, 42.6}, {0, -1, -1, 0},
+        {{}, {}, {}, -1}, {10.004, 0.003, {}, 10.007}, {-0.5, 2, -1, 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(habitats::TextureTotal({c.fine, c.middle, c.coarse}), c.stored);
 }
 
-TEST_F(HabitatsFormTest, BothSumCommandsStoreTheSameTotals)
+// The form's totals of the parts as shown: no decimals, three places.
+TEST(HabitatsTerms, FormTextureTotals)
+{
+    const struct {
+        const char *fine, *middle, *coarse, *text;
+    } cases[] = {
+        {"-1", "-1", "-1", "-1"}, {"12.4", "-1", "30.2", " 43"}, {"0", "-1", "-1", "  0"},
+        {"", "", "", "  0"},      {"-0.5", "-1", "-1", "-1"},    {"x", "150.5", "-1", "150"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(habitats::FormTextureTotalText({c.fine, c.middle, c.coarse}), c.text) << c.fine << c.middle;
+}
+
+TEST_F(HabitatsFormTest, TheSumCommandsOfTheRecordAndOfTheFilter)
 {
     Exec("UPDATE [Habitats] SET [FineClayHoriba]=12.4, [MiddleClayHoriba]=-1, [CoarseClayHoriba]=30.2, "
          "[FineSandSediment]=-1, [MiddleSandSediment]=-1, [CoarseSandSediment]=-1");
     view->KitSet()->Requery();
     GoTo("A12345.1");
     Run(CHabitatsFormView::ID_SUM_RECORD);
-    EXPECT_EQ(Shown(2139), "42.60");
+    EXPECT_EQ(Shown(2139), " 43");
     EXPECT_EQ(Shown(2086), "-1");
     ASSERT_TRUE(view->OnSave());
-    EXPECT_DOUBLE_EQ(Stored("[TotalClayHoriba]").toDouble(), 42.6);
+    EXPECT_DOUBLE_EQ(Stored("[TotalClayHoriba]").toDouble(), 43);
 
     Habitats()->SumTextureOfFilter(false);
     EXPECT_DOUBLE_EQ(Stored("[TotalClayHoriba]", "P2").toDouble(), 42.6);

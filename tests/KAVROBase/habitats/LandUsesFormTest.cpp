@@ -67,6 +67,39 @@ TEST_F(LandUsesFormTest, NewCopyAndTheLinkInitialiser)
     EXPECT_EQ(Count("LandUses", "[PlotNumber]='O''Brien' AND [Date]='20250101' AND [BrowsingEffects]='unknown'"), 1);
 }
 
+// A new record that the filter hides: the set's filter is cleared, the profile keeps it.
+TEST_F(LandUsesFormTest, ANewRecordHiddenByTheFilterClearsIt)
+{
+    dao::Recordset& set = *view->KitSet();
+    set.m_strFilter = "[PlotNumber]='P2' AND [Date]<>''";
+    set.Requery();
+    ASSERT_EQ(set.GetRecordCount(), 1);
+    GoTo("P2");
+    ASSERT_TRUE(view->NewOrCopyRecord(3, true));
+    EXPECT_EQ(set.m_strFilter, "");
+    EXPECT_EQ(set.GetRecordCount(), 3);
+    EXPECT_EQ(Shown(1002), "");
+    EXPECT_EQ(Shown(1000), "P2");
+    EXPECT_EQ(host->Texts(), QStringList{});
+}
+
+class LandUsesOpeningTest : public FieldViewTest {};
+
+TEST_F(LandUsesOpeningTest, AStoredFilterThatFindsNothingIsDroppedWithTheMessage)
+{
+    FillFixture();
+    Profile profile(CKAVROBaseApp::kProgramName);
+    profile.WriteString("FilterCriterion", "FilterLandUsesKindOf", "FilterStandardLandUses");
+    profile.WriteString("FilterCriterion", "FilterStandardLandUses", "[PlotNumber]='none'");
+    Start(false);
+    ASSERT_TRUE(main->SendCommand(32878));
+    shelltest::Flush();
+    EXPECT_TRUE(host->Texts().contains("Message 239254: A set filter has been opend!"))
+        << host->Texts().join("|").toStdString();
+    EXPECT_EQ(profile.GetString("FilterCriterion", "FilterLandUsesKindOf", ""), "FilterNoLandUses");
+    EXPECT_EQ(Count("LandUses"), 2);
+}
+
 TEST_F(LandUsesFormTest, HintsOfTheOwnListAndOfOtherViews)
 {
     GoTo("A12345.1");

@@ -9,6 +9,7 @@
 #include "individuals/IndividualsListView.h"
 #include "plots/PlotsFormView.h"
 
+#include "dialogs/DialogOneSpinField.h"
 #include "dialogs/DialogSelectFile.h"
 #include "framework/CmdTarget.h"
 #include "framework/MDIChildWnd.h"
@@ -122,7 +123,7 @@ protected:
     CIndividualsListView* list = nullptr;
 };
 
-TEST(IndividualsCellRule, CellsPerRowAreLengthTimesResolutionForEveryPlot)
+TEST(IndividualsCellRule, CellsPerRowAreTheWholePartOfLengthTimesResolution)
 {
     struct Case {
         double length, resolution;
@@ -138,7 +139,10 @@ TEST(IndividualsCellRule, CellsPerRowAreLengthTimesResolutionForEveryPlot)
 
 TEST_F(IndividualsTest, ShowsARecordWithItsReleveAndTheCellOfItsOwnPlot)
 {
-    Open();
+    // The form takes two cells a metre, not the plot's grid resolution.
+    FillFixture();
+    Exec("UPDATE [Plots] SET [GridResolution]=1 WHERE [PlotNumber]='P1'");
+    Open(33100, false);
     GoToId(IdOf("[ConsecutiveNumber]=1 AND [PlotNumber]='P1'"));
     EXPECT_EQ(Shown(1004), "Abies alba");
     EXPECT_EQ(Shown(1992), "R1");
@@ -153,7 +157,7 @@ TEST_F(IndividualsTest, ShowsARecordWithItsReleveAndTheCellOfItsOwnPlot)
     ASSERT_TRUE(view->OnSave());
     EXPECT_EQ(TextOf("SELECT [CellNumber] FROM [Individuals] WHERE [Abscissa]=3"), "13");
 
-    // Another plot's grid: 2.7 x 2 gives five cells a row.
+    // Another plot's grid: 2 x 2.7 gives five cells a row.
     GoToId(IdOf("[PlotNumber]='P2'"));
     EXPECT_EQ(view->CellsPerRowNow(), 5);
     Type(1820, "3");
@@ -173,7 +177,7 @@ TEST_F(IndividualsTest, ShowsARecordWithItsReleveAndTheCellOfItsOwnPlot)
     EXPECT_EQ(Shown(2122), "44");
 }
 
-TEST_F(IndividualsTest, ValuesBeyondTheFormShowAsZeroAndUnknownButAreSavedAsStored)
+TEST_F(IndividualsTest, ValuesBeyondTheFormShowAsZeroAndUnknownAndAreSavedAsShown)
 {
     Open();
     GoToId(IdOf("[ConsecutiveNumber]=2"));
@@ -184,9 +188,9 @@ TEST_F(IndividualsTest, ValuesBeyondTheFormShowAsZeroAndUnknownButAreSavedAsStor
     Type(1086, "edited");
     ASSERT_TRUE(view->OnSave());
     const QString where = " FROM [Individuals] WHERE [ConsecutiveNumber]=2";
-    EXPECT_EQ(TextOf("SELECT [FlowerCount]" + where), "32001");
-    EXPECT_EQ(TextOf("SELECT [Length]" + where).toDouble(), -1.0);
-    EXPECT_EQ(TextOf("SELECT [Vitality]" + where), "rotten");
+    EXPECT_EQ(TextOf("SELECT [FlowerCount]" + where), "0");
+    EXPECT_EQ(TextOf("SELECT [Length]" + where).toDouble(), 0.0);
+    EXPECT_EQ(TextOf("SELECT [Vitality]" + where), "unknown");
     EXPECT_EQ(TextOf("SELECT [Notes]" + where), "edited");
 }
 
@@ -319,6 +323,54 @@ TEST_F(IndividualsTest, NewWithNoPlotAtAllMakesNoCopy)
     EXPECT_EQ(Count("Individuals"), before);
 }
 
+TEST_F(IndividualsTest, TheNumericalArrangementSortsByNumberAndDate)
+{
+    Open();
+    QString info, help;
+    host->ExpectDialog("CDialogOneSpinField", [&](ui::DialogBase& d) {
+        auto& dialog = static_cast<CDialogOneSpinField&>(d);
+        info = dialog.m_strInfo;
+        help = dialog.m_strHelpStem;
+        dialog.m_nFieldOne = 1;
+        dialog.m_nFieldTwo = 0;
+        return ui::Answer::Ok;
+    });
+    // The arrangement has no update rule; the page keys follow the ends of the set.
+    Type(1820, "3");
+    ASSERT_FALSE(Enabled(33148));   // the form holds an edit
+    EXPECT_TRUE(Enabled(33091));
+    EXPECT_TRUE(Enabled(33090));
+    view->OnUndo();
+    Run(59649);
+    EXPECT_FALSE(Enabled(32826));
+    EXPECT_TRUE(Enabled(32827));
+    Run(59648);
+    EXPECT_TRUE(Enabled(32826));
+    EXPECT_FALSE(Enabled(32827));
+    Run(33091);
+    EXPECT_TRUE(info.startsWith("The function will interpret the plot number in the following way\n"));
+    EXPECT_TRUE(info.contains("For example: A12345.1 -> 12345.1\n"));
+    EXPECT_EQ(help, "ArrangeNumOrderPlotNumber");
+    EXPECT_EQ(view->KitSet()->m_strSort, "[NumericOrder],[Date]");
+    ASSERT_FALSE(host->Messages().empty());
+    EXPECT_EQ(host->Messages().back().text, "Done");
+    EXPECT_EQ(host->Messages().back().caption, "Arrange numerical order");
+}
+
+// A new record that the filter hides: the set's filter is cleared, the profile keeps it.
+TEST_F(IndividualsTest, ANewRecordHiddenByTheFilterClearsIt)
+{
+    Open();
+    dao::Recordset& set = *view->KitSet();
+    set.m_strFilter = "[SpeciesName]<>'new'";
+    set.Requery();
+    host->ClearMessages();
+    ASSERT_TRUE(view->RecordNewOrCopy(3, true));
+    EXPECT_EQ(set.m_strFilter, "");
+    EXPECT_EQ(Shown(1004), "new");
+    EXPECT_EQ(host->Texts(), QStringList{});
+}
+
 TEST_F(IndividualsTest, TheListFollowsTheFormAndKeepsNewAndCopyDisabled)
 {
     Open();
@@ -363,7 +415,7 @@ TEST_F(IndividualsImportTest, RowsInsertOrChangeAndAPartialReimportKeepsWhatTheF
                                 "1 time a record has been changed.\n(Maybe one of the previously inserted records.)");
     const QString first = " FROM [Individuals] WHERE [PlotNumber]='P1' AND [ConsecutiveNumber]=1";
     EXPECT_EQ(TextOf("SELECT [Notes]" + first), "changed");
-    EXPECT_EQ(Count("Individuals", "[PlotNumber]='P1' AND [ConsecutiveNumber]=1 AND [Selection]=False"), 1);   // an empty field is no "true"
+    EXPECT_EQ(Count("Individuals", "[PlotNumber]='P1' AND [ConsecutiveNumber]=1 AND [Selection]=True"), 1);   // "" begins "true"
     EXPECT_EQ(TextOf("SELECT [CellNumber]" + first), "1");  // not in the file: kept
     EXPECT_EQ(Count("Individuals", "[SpeciesName]='Pinus_mugo' AND [Selection]=True AND [Vitality]='unknown'"), 1);
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Pinus_mugo'"), 1);
@@ -406,6 +458,9 @@ TEST_F(IndividualsImportTest, ABadValueOrAMissingKeyWritesNothing)
          "Done.\nNo record has been imported.\n"},
         {"Plot number;Date;Species name;Abscissa;Ordinate;Consecutive number\r\nP1;20240601;Abies alba;;1;9\r\n",
          "Done.\nNo record has been imported.\n"},
+        // A plot number longer than its column is refused, not cut.
+        {"Plot number;Date;Species name;Abscissa;Ordinate;Consecutive number\r\nP123456789012;20240601;Abies alba;1;1;9\r\n",
+         "Done.\nNo record has been imported.\n"},
     };
     for (const Case& c : cases) {
         Import(c.file);
@@ -413,6 +468,7 @@ TEST_F(IndividualsImportTest, ABadValueOrAMissingKeyWritesNothing)
         EXPECT_EQ(Count("Individuals"), before) << c.file;
     }
     EXPECT_EQ(Count("Plots", "[PlotNumber]='Q1'"), 0);   // the stopped run made nothing
+    EXPECT_EQ(Count("Plots", "[PlotNumber] LIKE 'P12345678901*'"), 0);
     // A row without a date would make a relevé without one.
     Import("Plot number;Date;Species name;Abscissa;Ordinate;Consecutive number\r\n"
            "Q1;20240601;Abies alba;1;1;9\r\nQ1;;Abies alba;1;1;9\r\n");
@@ -423,7 +479,7 @@ TEST_F(IndividualsImportTest, ABadValueOrAMissingKeyWritesNothing)
     Import("Plot number;Date;Species name;Abscissa;Ordinate;Consecutive number\r\nP1;20240601;Abies alba;40000;1;9\r\n");
     EXPECT_TRUE(host->Texts().join("|").contains("lies outside -32768 to 32767"));
 
-    // The missing file is named.
+    // The missing file: the message names a file of its own.
     const QString path = db.File("absent.txt");
     host->ExpectDialog("CDialogSelectFile", [path](ui::DialogBase& d) {
         auto& dialog = static_cast<CDialogSelectFile&>(d);
@@ -432,7 +488,7 @@ TEST_F(IndividualsImportTest, ABadValueOrAMissingKeyWritesNothing)
         return ui::Answer::Ok;
     });
     Run(CIndividualsFormView::ID_IMPORT);
-    EXPECT_EQ(host->LastText(), "Error 549378: " + path + "-File does not exist!");
+    EXPECT_EQ(host->LastText(), "Error 549378: TestFile.txt-File does not exist!");
 }
 
 // A new database, relations included: the record made for the empty table is one that

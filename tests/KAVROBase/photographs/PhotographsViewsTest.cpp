@@ -8,6 +8,7 @@
 #include "plots/PlotsFormView.h"
 #include "support/TempDir.h"
 
+#include "dialogs/DialogOneEditField.h"
 #include "tableau/Zelle.h"
 
 #include <QAbstractButton>
@@ -131,6 +132,35 @@ TEST(PhotoPaths, StoredPathsOfTheThreeKindsResolveBelowTheDatabaseFolder)
 
 namespace {
 
+namespace {
+
+// Records the hints the other views receive.
+class RandomHintSpy : public shelltest::StubView {
+    Q_OBJECT
+public:
+    void OnUpdate(CView*, int hint, CZelle*) override { hints.push_back(hint); }
+    std::vector<int> hints;
+};
+
+} // namespace
+
+TEST_F(PhotographsTest, TheListsRandomSelectionAnnouncesOneRecord)
+{
+    ASSERT_NE(list, nullptr);
+    auto* spy = new RandomHintSpy;
+    spy->setParent(view->GetParentFrame());
+    view->GetDocument()->AddView(spy);
+    list->GetParentFrame()->SetActiveView(list, true);
+    host->ExpectDialog("CDialogOneEditField", [](ui::DialogBase& d) {
+        static_cast<CDialogOneEditField&>(d).m_strValue = QStringLiteral("2");
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(main->SendCommand(33165));
+    ASSERT_FALSE(spy->hints.empty());
+    EXPECT_EQ(spy->hints.front(), CH_EDIT_ONE);
+    view->GetDocument()->RemoveView(spy);
+}
+
 // The list opened as the first photographs view, from the plots form.
 class PhotographsListFirstTest : public PhotographsTest {
 protected:
@@ -178,3 +208,5 @@ TEST_F(PhotographsListFirstTest, StartsOnThePlotOfTheOpenPlotsSetAndFollowsItsMo
     EXPECT_EQ(view->PhotographsSet()->m_SpeciesName, "O'Brien's grass");
     EXPECT_EQ(view->FilterText(), "");
 }
+
+#include "PhotographsViewsTest.moc"

@@ -166,7 +166,7 @@ TEST_F(SpecimensTest, SixLabelsFillAPageAndASeventhStartsTheNextAtItsTopLeft)
     EXPECT_EQ(host->Texts().last(), "No record selected.");
 }
 
-TEST_F(SpecimensTest, TheTicksSetTheSwitchesOfTheFilterAndTheLeftBorderIsKept)
+TEST_F(SpecimensTest, TheTicksSetTheSwitchesOfTheFilterAndTheLeftBorderPrefillsItsDialog)
 {
     view->SpecimensSet()->m_strFilter = QStringLiteral("[CollectionNumber] IN ('C1','C2')");
     view->SpecimensSet()->Requery();
@@ -193,9 +193,17 @@ TEST_F(SpecimensTest, TheTicksSetTheSwitchesOfTheFilterAndTheLeftBorderIsKept)
         view->OnSetLeftBorder();
         EXPECT_EQ(view->LeftBorder(), border) << typed;
     }
-    // A view made later starts with the stored border.
+    // A view made later starts with 350; the stored border pre-fills the dialog.
     CSpecimensFormView later;
-    EXPECT_EQ(later.LeftBorder(), -40);
+    EXPECT_EQ(later.LeftBorder(), 350);
+    QString prefilled;
+    host->ExpectDialog("CDialogOneEditField", [&prefilled](ui::DialogBase& d) {
+        prefilled = static_cast<CDialogOneEditField&>(d).m_strValue;
+        return ui::Answer::Cancel;
+    });
+    later.OnSetLeftBorder();
+    EXPECT_EQ(prefilled, "-40");
+    EXPECT_EQ(later.LeftBorder(), 350);
 
     const bool marks = view->CuttingMarks();
     view->OnCuttingMarks();

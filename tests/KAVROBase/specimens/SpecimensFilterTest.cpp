@@ -34,6 +34,11 @@ TEST_F(SpecimensTest, ConditionsOnRelatedTablesMarkExactlyTheirSpecimens)
     kit.BuildExtendedFilter("[Species]", "[SelectionTemp]=true", "", error, "NO");
     EXPECT_EQ(Count("Specimens", "[SelectionTemp]=True"), 0);
 
+    // A condition on species or genera that finds no row fails; the other one holds alone.
+    EXPECT_EQ(kit.BuildExtendedFilter("[Genera]", "[Genus]='none'", "", error, "NO"), error);
+    EXPECT_EQ(kit.BuildExtendedFilter("[Species]", "[SpeciesName]='none'", "[Specimens]", "[ID]>0", "OR"),
+              "[ID]>0");
+
     Exec("UPDATE [Releves] SET [SelectionTemp]=True");
     kit.BuildExtendedFilter("[Releves]", "[SelectionTemp]=true", "", error, "NO");
     EXPECT_EQ(Count("Specimens", "[SelectionTemp]=True AND [CollectionNumber]='C1'"), 1);

@@ -146,14 +146,17 @@ TEST_F(SpecimensTest, NewRecordsCountTheSeedUpAndDeletionTakesTheCitations)
 
 TEST_F(SpecimensTest, UnsavedEditsRefuseMovesWithoutShowingOrTellingAnything)
 {
+    Exec("UPDATE [Specimens] SET [AuthorEpithet]=NULL WHERE [CollectionNumber]='C1'");
     GoTo("C1");
     auto* spy = new HintSpy;
     spy->setParent(view->GetParentFrame());
     view->GetDocument()->AddView(spy);
     Type(CSpecimensFormView::IDC_HERBARIUM, "edited");
-    for (int command : {59650, 59649, 32826})
+    for (int command : {59650, 59649, 33274})
         EXPECT_FALSE(Enabled(command)) << command;
-    EXPECT_TRUE(Enabled(CSpecimensFormView::ID_SAVE));
+    // The page keys have no rule (the move refuses); recovering the filter waits for species only.
+    for (int command : {32826, 32827, 33230, int(CSpecimensFormView::ID_SAVE)})
+        EXPECT_TRUE(Enabled(command)) << command;
     host->ClearMessages();
     view->MoveBy(1);
     view->MoveBy(20);
@@ -164,8 +167,11 @@ TEST_F(SpecimensTest, UnsavedEditsRefuseMovesWithoutShowingOrTellingAnything)
     EXPECT_TRUE(spy->hints.empty());
     EXPECT_FALSE(host->Texts().isEmpty());
     view->OnUndo();
+    EXPECT_FALSE(Enabled(33274));   // no author of the epithet
+    Exec("UPDATE [Specimens] SET [AuthorEpithet]='L.' WHERE [CollectionNumber]='C2'");
     view->MoveBy(1);
     EXPECT_EQ(view->SpecimensSet()->m_CollectionNumber, "C2");
+    EXPECT_TRUE(Enabled(33274));
     ASSERT_EQ(spy->hints.size(), 1u);
     EXPECT_EQ(spy->hints[0], CH_MOVE);
     view->GetDocument()->RemoveView(spy);

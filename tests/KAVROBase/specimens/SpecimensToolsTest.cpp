@@ -41,6 +41,20 @@ TEST_F(SpecimensTest, TakingRecordsFromSpeciesAddsEachNumberOnceAsItIsStored)
               "Thunb.|grass C|20240601");
 }
 
+TEST_F(SpecimensTest, TransferredFieldNamesShowTheRecordThatLeftTheFilterWithoutIt)
+{
+    CSpecimensSet& set = *view->SpecimensSet();
+    set.m_strFilter = QStringLiteral("[Fieldname]='' OR [Fieldname] IS NULL");
+    set.Requery();
+    GoTo("C1");
+    host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
+    ASSERT_TRUE(main->SendCommand(32927));
+    EXPECT_EQ(Count("Specimens", "[CollectionNumber]='C1' AND [Fieldname]='grass A'"), 1);
+    EXPECT_EQ(set.m_strFilter, "");
+    EXPECT_EQ(Shown(1220), "C1");
+    EXPECT_EQ(host->LastText(), "Done");
+}
+
 TEST_F(SpecimensTest, TrimmingCollectionNumbersKeepsWhatWouldChangeAndReKeysTheCitations)
 {
     AddSpecimen("002345.10", "20240601");
@@ -122,7 +136,7 @@ TEST_F(SpecimensTest, DoubletsAndUnlinkedSpecimensBecomeTheFilter)
     EXPECT_EQ(host->Texts().last(), "Done");
 }
 
-TEST_F(SpecimensTest, TheCsvImportInsertsUpdatesAndRefusesRowsWithoutCollectionNumber)
+TEST_F(SpecimensTest, TheCsvImportInsertsUpdatesAndStoresRowsWithoutCollectionNumberAsUnspecified)
 {
     const QString path = db.Folder() + "/specimens.txt";
     {
@@ -141,15 +155,15 @@ TEST_F(SpecimensTest, TheCsvImportInsertsUpdatesAndRefusesRowsWithoutCollectionN
     });
     view->ImportCsvFile();
     EXPECT_EQ(host->Texts().last(),
-              "Done.\n\n2 records have been updated.\n1 new record has been inserted.\n3 records have been imported in "
-              "total.\n1 row(s) without a collection number have not been imported.\n");
+              "Done.\n\n2 records have been updated.\n2 new records have been inserted.\n4 records have been imported in "
+              "total.\n");
     EXPECT_EQ(TextOf("SELECT [EtikettLocality] || '|' || [NumberOfLivingPlants] FROM [Specimens] "
                      "WHERE [CollectionNumber]='C1'"),
               "0|3");
     EXPECT_EQ(TextOf("SELECT [EtikettLocality] || '|' || [NumberOfLivingPlants] || '|' || [SpeciesName] "
                      "FROM [Specimens] WHERE [CollectionNumber]='N''1'"),
               "-1|0|Newgenus novus");
-    EXPECT_EQ(Count("Specimens", "[CollectionNumber]='unspecified' OR [Genus]='Lost'"), 0);
+    EXPECT_EQ(Count("Specimens", "[CollectionNumber]='unspecified' AND [ChangeDate]='20240801' AND [Genus]='Lost'"), 1);
     EXPECT_EQ(TextOf("SELECT [Family] FROM [Genera] WHERE [Genus]='Newgenus'"), "Newaceae");
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Newgenus novus'"), 1);
     // A short row keeps the columns it does not reach.

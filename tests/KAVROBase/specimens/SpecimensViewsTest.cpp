@@ -54,4 +54,9 @@ TEST_F(SpecimensTest, BothViewsOpenFromTheMainFrameAndEveryControlLiesInsideTheF
     EXPECT_TRUE(ActiveView()->inherits("CSpecimensListView"));
     EXPECT_FALSE(Enabled(32810));
     EXPECT_FALSE(Enabled(32912));
+    // Beside unsaved edits of the form search previous stays enabled in the list, sort not.
+    view->SetModified(true, false, false);
+    EXPECT_TRUE(Enabled(33509));
+    EXPECT_FALSE(Enabled(32910));
+    view->SetModified(false, false, false);
 }

@@ -56,13 +56,11 @@ TEST_F(TurbovegReportTest, EveryKindOfLineGoesToItsRecord)
     // The backup was offered first and made (the scripted answer is Yes).
     EXPECT_TRUE(host->Texts().first().startsWith("Before the import a backup copy of the database can be made:\n"));
     EXPECT_TRUE(QFileInfo::exists(db.File("testBackup1.sqlite")));
-    EXPECT_EQ(Shown(), (QStringList{"Message 202901: The date '2005/02/30' of relev\u00e9 'R2' cannot be read as "
-                                    "year/month/day.\nThe line is not imported.",
-                                    "Message 339729: Fuzzy situation. Line with 'Cover total' seems positioned before "
+    EXPECT_EQ(Shown(), (QStringList{"Message 339729: Fuzzy situation. Line with 'Cover total' seems positioned before "
                                     "line 'Date'\nPlease check the input file.\nReleve number: 'R2'",
                                     "Done"}));
 
-    // The plot: the header values over the defaults of a new plot.
+    // The plot: the header values over the table's defaults.
     const QString r1 = "FROM [Plots] WHERE [PlotNumber]='R1'";
     EXPECT_EQ(TextOf("SELECT [Country] " + r1), "Namibia");
     EXPECT_EQ(TextOf("SELECT [Date] " + r1), "20050312");
@@ -84,13 +82,12 @@ TEST_F(TurbovegReportTest, EveryKindOfLineGoesToItsRecord)
     EXPECT_EQ(Count("AdministrationUnits", "[AdministrationUnit]='Karas'"), 1);
     EXPECT_EQ(Count("ResponsiblePersons", "[ResponsiblePerson]='O''Brien'"), 1);
 
-    // The relevé and its notes: lines that hold "Rock" or "Latitude" but do not begin with
-    // them are notes; the header ends where its last field stood.
+    // The relevé and its notes; the header ends where its last field stood.
     EXPECT_EQ(TextOf("SELECT [ResponsiblePerson] FROM [Releves] WHERE [ReleveNumber]='R1'"), "O'Brien");
     EXPECT_EQ(TextOf("SELECT [Date] FROM [Releves] WHERE [ReleveNumber]='R1'"), "20050312");
     EXPECT_EQ(TextOf("SELECT [Notes] FROM [Releves] WHERE [ReleveNumber]='R1'"),
-              "Soil remark: sandy, Rock and Latitude noted;\r\nK17;\r\n"
-              "Observer: the Rock fig stands on the Latitude ridge;\r\nFinal remark of R1");
+              "Soil remark: sandy, loose;\r\nK17;\r\n"
+              "Observer: the fig stands on the ridge;\r\nFinal remark of R1");
     const QString rows = "FROM [ReleveStructure] WHERE [ReleveNumber]='R1' AND ";
     EXPECT_EQ(TextOf("SELECT [Value] " + rows + "[VegetationClass]='Total Cover' AND [LayerCode]='Birdview'"), "60");
     EXPECT_EQ(TextOf("SELECT [Value] " + rows + "[VegetationClass]='shrubs' AND [LayerCode]='Birdview'"), "15");
@@ -114,9 +111,11 @@ TEST_F(TurbovegReportTest, EveryKindOfLineGoesToItsRecord)
     EXPECT_EQ(Real("SELECT [00050015] FROM [Species] WHERE [SpeciesName]='Boscia sp.'"), 2);
     EXPECT_EQ(Count("WorkNames", "[SpeciesName] IN ('Acacia erioloba','Stipagrostis ciliata','Boscia sp.')"), 3);
 
-    // The second relevé: the refused date leaves the date open, a later date line sets it.
+    // The second relevé: a cover before the date is refused; the last date line holds.
     const QString r2 = "FROM [Plots] WHERE [PlotNumber]='R2'";
     EXPECT_EQ(TextOf("SELECT [Date] " + r2), "20050314");
+    EXPECT_EQ(Real("SELECT [Inclination] " + r2), 0);
+    EXPECT_EQ(Real("SELECT [Exposition] FROM [Plots] WHERE [PlotNumber]='R1'"), 225);
     EXPECT_EQ(Real("SELECT [PlotLength] " + r2), 20);
     EXPECT_NEAR(Real("SELECT [LatiDecimalDegreeCenterPoint] " + r2), -(28 + 55 / 60.0), 1e-9);   // no sign: south
     EXPECT_NEAR(Real("SELECT [LongDecimalDegreeCenterPoint] " + r2), 123 + 45 / 60.0 + 12 / 3600.0, 1e-9);
@@ -143,14 +142,18 @@ TEST_F(TurbovegReportTest, ARunThatEndsEarlyLeavesNothing)
         {"over-long line", {marker + "N1", "Country code : Angola", QString(1000, u'x')}, "Error 202949: "},
         {"unreadable latitude", {marker + "N1", "Country code : Angola", "Latitude : 2230"},
          "Message 839389: Format of latitude not considered so long: '2230'\nReleve number: 'N1'"},
+        {"empty longitude", {marker + "N1", "Country code : Angola", "Longitude :"},
+         "Message 839390: Format of longitude not considered so long: ''\nReleve number: 'N1'"},
+        {"empty country", {marker + "N1", "Author code : Kim", "Country code :"},
+         "Field 'Countries.Country' cannot be a zero-length string."},
     };
     for (const auto& c : cases) {
         host->ClearMessages();
         RunLines(c.lines);
         const QStringList texts = Shown();
-        ASSERT_FALSE(texts.isEmpty()) << c.what;
-        EXPECT_TRUE(texts.last().startsWith(c.message)) << c.what << ": " << texts.last().toStdString();
-        EXPECT_FALSE(texts.contains("Done")) << c.what;
+        ASSERT_EQ(texts.size(), 2) << c.what;
+        EXPECT_TRUE(texts.first().startsWith(c.message)) << c.what << ": " << texts.first().toStdString();
+        EXPECT_EQ(texts.last(), "Nothing has been imported.") << c.what;
         EXPECT_EQ(Count("Plots"), plots) << c.what;
         EXPECT_EQ(Count("Releves", "[ReleveNumber]='N1'"), 0) << c.what;
         EXPECT_EQ(Count("Countries"), terms) << c.what;
@@ -182,6 +185,22 @@ TEST_F(TurbovegReportTest, ARunThatEndsEarlyLeavesNothing)
     EXPECT_EQ(Count("Plots", "[PlotNumber]='N3'"), 0);
 }
 
+TEST_F(TurbovegReportTest, AKeywordAnywhereInTheLineClassifiesIt)
+{
+    RunLines({QStringLiteral("=> Relev\u00e9 number: K1"), "Date (year/month/day) : 2005/03/12",
+              "Region and Rock : 2-5 %", "Notes on Altitude : 300", "Kavrono : K1", "n6", "n7",
+              SpeciesLine("Aloe Rockii-h", "3"), SpeciesLine("Poa annua-h", "2")});
+    EXPECT_EQ(Shown(), QStringList{"Done"});
+    const QString plot = "FROM [Plots] WHERE [PlotNumber]='K1'";
+    // The earlier row wins: "Rock" before "Region".
+    EXPECT_EQ(TextOf("SELECT [AdministrationUnit] " + plot), "unknown");
+    EXPECT_EQ(Real("SELECT [Altitude] " + plot), 300);
+    // A species line that holds "Rock" is a Rock line: the last one leaves 0.
+    EXPECT_EQ(Real("SELECT [Bolders] FROM [Habitats] WHERE [PlotNumber]='K1'"), 0);
+    EXPECT_EQ(Count("Species", "[PlotNumber]='K1'"), 1);
+    EXPECT_EQ(Count("Species", "[PlotNumber]='K1' AND [SpeciesName]='Poa annua'"), 1);
+}
+
 TEST_F(TurbovegReportTest, SpeciesEntriesOneByOne)
 {
     Exec("INSERT INTO [Plots] ([PlotNumber]) VALUES ('T1')");
@@ -202,6 +221,10 @@ TEST_F(TurbovegReportTest, SpeciesEntriesOneByOne)
     EXPECT_EQ(Real("SELECT [Birdview] " + where + "'Acacia mellifera'"), 1030);   // no upper bound
     EXPECT_EQ(Real("SELECT [02000500] " + where + "'Acacia mellifera'"), 1000);   // layers stop at 1000
     EXPECT_EQ(TextOf("SELECT [FieldName] " + where + "'Acacia mellifera'"), "Acacia mellifera-t1;-s1;-t3");
+    // Blanks before the label do not shift the cover.
+    EXPECT_TRUE(exchange::ImportReportSpeciesEntry("  " + SpeciesLine("Grewia bicolor-h", "7"), "T1", "20240101",
+                                                   species, names));
+    EXPECT_EQ(Real("SELECT [00000005] " + where + "'Grewia bicolor'"), 7);
     // No dash at all: no layer; again: the note of the missing layer.
     EXPECT_TRUE(entry("Grewia flava", "4"));
     EXPECT_TRUE(entry("Grewia flava", "1"));
