@@ -29,16 +29,16 @@ dao::Recordset* IndividualsOf(CKAVROBaseDoc& d) { return &d.m_IndividualsSet; }
 
 const TaxonomicListRow kTaxaRow = {
     "CTaxaListView", "CTaxaFormView", "Taxa (reference list of accepted names) - list view", "Error 492770: no record",
-    33026, false, false, {&SpeciesOf, &SpecimensOf, &WorkNamesOf}, "[SpeciesName]",
+    33026, false, false, {&SpeciesOf, &SpecimensOf, &WorkNamesOf}, "[SpeciesName]", "[SpeciesName],[ID]",
 };
 const TaxonomicListRow kSynonymsRow = {
     "CSynonymsListView", "CSynonymsFormView", "Synonyms (reference list of synonyms of accepted names) - list view",
     "Error 492870: no record", 33304, false, true, {&SpeciesOf, &SpecimensOf, &TaxaOf, &WorkNamesOf},
-    "[SpeciesValidName]",
+    "[SpeciesValidName]", "[SpeciesValidName],[ID]",
 };
 const TaxonomicListRow kWorkNamesRow = {
     "CWorkNamesListView", "CWorkNamesFormView", "Work names (list) ", "Error 492873: no record", 34000, true, false,
-    {&SpeciesOf, &IndividualsOf, &SpecimensOf, &TaxaOf}, "[SpeciesName]",
+    {&SpeciesOf, &IndividualsOf, &SpecimensOf, &TaxaOf}, "[SpeciesName]", "[SpeciesName],[ID]",
 };
 
 } // namespace
@@ -62,16 +62,20 @@ void CTaxonomicListView::OnInitialUpdate()
     m_list.m_pSet = set;
     ui::WaitCursor wait;
     try {
-        CStammDatenFunktionen::EnsureDefaultRecords();
+        // A set the list opens itself takes the list's order, without a filter; it starts
+        // near the name that the first open set of the sources shows.
         if (!set->IsOpen()) {
-            CStammDatenFunktionen::OpenWithStoredCriteria(set, QStringLiteral("[ID]"));
+            set->m_strSort = QString::fromLatin1(m_row.sort);
+            set->Open();
             for (auto source : m_row.sources) {
                 dao::Recordset* other = source(*doc);
                 if (!other->IsOpen())
                     continue;
-                if (!other->IsBOF() && !other->IsEOF() && set->IsOpen())
-                    FindRecordByKeyOrNearest(*set, other->GetFieldValue(QStringLiteral("[SpeciesName]")).ToText(),
-                                             QString::fromLatin1(m_row.positionField));
+                const QString name = !other->IsBOF() && !other->IsEOF()
+                                         ? other->GetFieldValue(QStringLiteral("[SpeciesName]")).ToText()
+                                         : QString();
+                if (!name.isEmpty())
+                    FindRecordByKeyOrNearest(*set, name, QString::fromLatin1(m_row.positionField));
                 break;
             }
         }

@@ -18,6 +18,7 @@ struct TaxonomicListRow {
     // The sets whose [SpeciesName] gives the opening position, in order of test.
     std::vector<dao::Recordset* (*)(CKAVROBaseDoc&)> sources;
     const char* positionField;    // the list's column that the source's name is found in
+    const char* sort;             // the order of a set the list opens itself
 };
 
 class CTaxonomicListView : public CRecordListView {

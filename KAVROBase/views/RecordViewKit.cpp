@@ -247,7 +247,8 @@ bool DeleteCurrent(IRecordForm& form, int32_t* id)
     return true;
 }
 
-bool WriteCurrent(dao::Recordset& set, const char* cannotUpdate, const std::function<void(dao::Recordset&)>& fill)
+bool WriteCurrent(dao::Recordset& set, const char* cannotUpdate, const std::function<void(dao::Recordset&)>& fill,
+                  const std::function<void(dao::Recordset&)>& refused)
 {
     if (!set.CanUpdate()) {
         ui::Message(QString::fromLatin1(cannotUpdate));
@@ -258,8 +259,10 @@ bool WriteCurrent(dao::Recordset& set, const char* cannotUpdate, const std::func
         fill(set);
         set.Update();
     } catch (const dao::Error& e) {
-        set.CancelUpdate();
         ui::Message(e.Description());
+        if (refused)
+            refused(set);   // the values that failed are still in the edit buffer
+        set.CancelUpdate();
         return false;
     }
     return true;

@@ -377,3 +377,27 @@ TEST_F(TaxaTest, SetDistributionEntryGivesEveryTaxonOfTheFilterTheCodeOnce)
     view->OnSetDistributionEntry();
     EXPECT_EQ(host->LastText(), "There is no entry in the table [Distributions]\nbefore you can use this function.");
 }
+
+// A taxonomic list that opens the set itself: the list's order, no stored filter, and the
+// start on the name that an open set of the sources shows.
+class TaxonomicListsTest : public shelltest::ShellTest {
+protected:
+    TaxonomicListsTest() : db(true, true) {}
+    void SetUp() override { FillFixture(); }
+    test::TestDatabase db;
+};
+
+TEST_F(TaxonomicListsTest, AListThatOpensItsSetTakesItsOrderAndNoStoredFilter)
+{
+    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    profile.WriteString("FilterCriterion", "FilterTaxaKindOf", "FilterStandardTaxa");
+    profile.WriteString("FilterCriterion", "FilterStandardTaxa", "[SpeciesName]='Poa annua'");
+    profile.WriteString("SortCriterion", "SortCTaxaSet", "[ID] DESC");
+    Start(false);
+    auto* list = OpenView<CTaxaListView>(main, 33025);
+    ASSERT_NE(list, nullptr);
+    const CTaxaSet& set = list->Doc()->m_TaxaSet;
+    EXPECT_TRUE(set.m_strFilter.isEmpty()) << set.m_strFilter.toStdString();
+    EXPECT_EQ(set.m_strSort, "[SpeciesName],[ID]");
+    EXPECT_EQ(host->Texts(), QStringList());
+}
