@@ -148,7 +148,7 @@ void CPlotsFormView::OnObservatoryGrid()
                     const auto n = speciesCount.find(p.number);
                     text = num::Format("%d", n == speciesCount.end() ? 0 : n->second);
                 } else {
-                    ui::Message(QStringLiteral("Error 439585: invalid attribute"));
+                    ui::Message(QStringLiteral("Error 439585: invalid specification"));
                     text = QStringLiteral("??");
                 }
             }

@@ -1,6 +1,6 @@
 // The cross table of species versus relevés: the level key of every name of the filter is
-// found once and kept in memory, then the records are read once, grouped by
-// relevé and key, and laid out with the relevés' header cells, the sums per relevé and
+// found once, written into the records' [TextTemp_1] and kept in memory, then the records
+// are read once, grouped by relevé and key, and laid out with the relevés' header cells, the sums per relevé and
 // minimum, mean and maximum per key; optionally transposed. The batch version reads its
 // requests, each with a filter description of its own, from a control file.
 
@@ -163,10 +163,37 @@ QByteArray EngineFolded(const QString& text)
     return bytes;
 }
 
-// The level key of every name of the filter's records ("zzz" for a name without one) and
-// the distinct keys in ascending order; false after its message. The keys stay in memory:
-// a record takes the key of its name, so no scratch column is written for them (a write
-// of every record of the filter, and its clearing, were most of the table's cost).
+// Writes the level key of every name into [TextTemp_1] of the filter's records, after
+// clearing it there; one transaction. False after its message.
+bool WriteLevelKeys(dao::Database& db, const QString& filter,
+                    const std::vector<std::pair<QString, QString>>& keyOfEachName)
+{
+    const QString within = filter.isEmpty() ? QString() : QStringLiteral(" AND (") + filter + u')';
+    try {
+        db.BeginTrans();
+        try {
+            db.Execute(QStringLiteral("UPDATE [Species] SET [TextTemp_1]='' WHERE ")
+                           + (filter.isEmpty() ? QStringLiteral(" 1") : filter),
+                       dao::dbFailOnError);
+            for (const auto& [name, key] : keyOfEachName)
+                db.Execute(QStringLiteral("UPDATE [Species] SET [TextTemp_1]=") + dao::QuoteText(key)
+                               + QStringLiteral(" WHERE ([SpeciesName]=") + dao::QuoteText(name) + u')' + within,
+                           dao::dbFailOnError);
+            db.CommitTrans();
+        } catch (...) {
+            db.Rollback();
+            throw;
+        }
+    } catch (const dao::Error& e) {
+        ui::Message(QStringLiteral("Error 634543:\n") + e.Description());
+        return false;
+    }
+    return true;
+}
+
+// The level key of every name of the filter's records ("zzz" for a name without one),
+// written into [TextTemp_1] of those records, and the distinct keys in ascending order;
+// false after its message. The records are grouped by the keys kept in memory.
 bool TaxonLevelKeys(int level, bool withAuthors, bool onlyAccepted, const QString& filter, dao::Database& db,
                     QHash<QByteArray, QString>& keyOfName, QStringList& keys)
 {
@@ -182,6 +209,7 @@ bool TaxonLevelKeys(int level, bool withAuthors, bool onlyAccepted, const QStrin
             return false;
         }
         const QHash<QString, Taxon> taxa = level == 10 ? QHash<QString, Taxon>() : ReadTaxa(db);
+        std::vector<std::pair<QString, QString>> keyOfEachName;
         for (; !rs.IsEOF(); rs.MoveNext()) {
             const dao::Value value = rs.GetFieldValue(0);
             // A record without name was never given a key.
@@ -193,9 +221,14 @@ bool TaxonLevelKeys(int level, bool withAuthors, bool onlyAccepted, const QStrin
                 const auto it = taxa.constFind(name.toCaseFolded());
                 key = it == taxa.constEnd() ? QString() : KeyOfTaxon(level, *it, withAuthors, onlyAccepted);
             }
-            keyOfName.insert(EngineFolded(name), key.isEmpty() ? QStringLiteral("zzz") : key);
+            if (key.isEmpty())
+                key = QStringLiteral("zzz");
+            keyOfName.insert(EngineFolded(name), key);
+            keyOfEachName.emplace_back(name, key);
         }
         rs.Close();
+        if (!WriteLevelKeys(db, filter, keyOfEachName))
+            return false;
     } catch (const dao::Error& e) {
         ui::Message(QStringLiteral("Error 634539:\n") + e.Description());
         return false;
@@ -774,7 +807,6 @@ void OnCrossTableSpeciesRelevesBatch(CSpeciesFormView& view)
             default: ui::Message(QStringLiteral("Error 245327: No correct offset found!")); break;
             }
         });
-    ScratchColumnsScope scratch(true, false);
     for (const Request& r : requests) {
         CTableau criteria;
         CCommonFunctions::ParseFilterExpression(r.filter, criteria);

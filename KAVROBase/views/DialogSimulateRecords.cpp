@@ -75,13 +75,14 @@ void CDialogSimulateRecords::Build()
     for (int i = 0; i < 3; ++i) {
         m_pCounts[i] = Place<QLineEdit>(this, kEdits[i], Units(7, tops[i], 35, 14));
         m_pCounts[i]->setAlignment(Qt::AlignRight);
-        // The up-down control: its upper half reports +1, the lower -1.
+        // The up-down control keeps its default range, 100 down to 0: its upper half
+        // moves toward 0 and reports -1 (a count raised), the lower +1.
         auto* up = Place<QToolButton>(this, kSpins[i], Units(42, tops[i], 11, 7));
         up->setArrowType(Qt::UpArrow);
-        connect(up, &QToolButton::clicked, this, [this, i] { Step(kSpins[i], 1); });
+        connect(up, &QToolButton::clicked, this, [this, i] { Step(kSpins[i], -1); });
         auto* down = Place<QToolButton>(this, 0, Units(42, tops[i] + 7, 11, 7));
         down->setArrowType(Qt::DownArrow);
-        connect(down, &QToolButton::clicked, this, [this, i] { Step(kSpins[i], -1); });
+        connect(down, &QToolButton::clicked, this, [this, i] { Step(kSpins[i], 1); });
         auto* caption = Place<QLabel>(this, 0, Units(55, tops[i] + 2, 200, 10));
         caption->setText(QString::fromLatin1(kCountCaptions[i]));
     }

@@ -108,8 +108,9 @@ bool ReadBatchControlFile(const QString& path, const BatchSpec& spec, BatchFile&
             return false;
         }
         QStringList cells = Ansi::Decode(raw).split(u';');
-        // A ';' after the last keyword is allowed.
-        if (cells.size() > 1 && cells.last().trimmed().isEmpty())
+        // A ';' after the last keyword is allowed; blanks after it form a cell that is no
+        // keyword.
+        if (cells.size() > 1 && cells.last().isEmpty())
             cells.removeLast();
         for (int c = 0; c < cells.size(); ++c) {
             const QString cell = cells.at(c).trimmed();

@@ -21,7 +21,6 @@
 #include "schema/SpeciesSet.h"
 #include "services/StammDatenFunktionen.h"
 
-#include <QFileInfo>
 
 #include <cmath>
 #include <map>
@@ -284,15 +283,11 @@ void OnExportCornellCondensed(CSpeciesFormView& view)
         ui::Message(QStringLiteral("Error 2753378: Digits for plotnumber in this context is not valid"));
         return;
     }
-    // The proposal takes the extension of the variant, so name and layout agree.
     const bool juice = options.variant == 3;
     const QString extension = juice ? QStringLiteral("cc!") : QStringLiteral("cnd");
-    QString proposed = profile.GetString(
+    const QString proposed = profile.GetString(
         kSection, QStringLiteral("CornellFile"),
         CCommonFunctions::FolderOfPath(dao::CurrentDatabasePath()) + QStringLiteral("Transfer.") + extension);
-    const QFileInfo info(proposed);
-    if (info.suffix() != extension)
-        proposed = proposed.left(proposed.size() - info.fileName().size()) + info.completeBaseName() + u'.' + extension;
     const QString path = ChooseSaveFile(
         QStringLiteral("Select a file in Cornell condense format"), proposed,
         juice ? QStringLiteral("Cornell condensed (*.cc!)|*.cc!|All Files (*.*)|*.*||")

@@ -102,7 +102,7 @@ TEST_F(ObservatoryGridTest, TwoPlotsOfAHectareAndOddHectaresAndSizes)
     host->ClearMessages();
     shown = Grid("7", "1000", "Colour");
     EXPECT_EQ(shown[2].mid(1, 4), (QStringList{"??", "??", "??", "."}));
-    EXPECT_EQ(host->Texts(), QStringList(3, "Error 439585: invalid attribute"));
+    EXPECT_EQ(host->Texts(), QStringList(3, "Error 439585: invalid specification"));
     // A typed size that is no number never reaches a statement.
     host->ClearMessages();
     Grid("7", "100 OR 1=1", "Plot number");

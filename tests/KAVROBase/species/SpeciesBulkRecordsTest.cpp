@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QToolButton>
 #include <QLineEdit>
 
 using namespace speciestest;
@@ -205,6 +206,22 @@ TEST(SimulateRecordsDialog, StepsKeepTheirLowerBoundsAndOkReadsTheControls)
         s.Step(1716, -1);
         s.Step(1452, 1);    // 0 stays 0
         s.Step(1453, -1);
+        // The upper arrow raises its count, the lower one lowers it.
+        auto* up = s.findChild<QToolButton*>("1452");
+        EXPECT_EQ(up->arrowType(), Qt::UpArrow);
+        up->click();
+        up->click();
+        EXPECT_EQ(s.m_SspPerSpecies, 2);
+        QToolButton* down = nullptr;
+        for (QToolButton* b : s.findChildren<QToolButton*>())
+            if (b->arrowType() == Qt::DownArrow && b->x() == up->x() && b->y() > up->y()
+                && (!down || b->y() < down->y()))
+                down = b;
+        EXPECT_NE(down, nullptr);
+        if (down)
+            down->click();
+        EXPECT_EQ(s.m_SspPerSpecies, 1);
+        s.Step(1452, 1);
         return ui::Answer::Ok;
     });
     ASSERT_EQ(dlg.DoModal(), ui::Answer::Ok);

@@ -84,6 +84,9 @@ TEST_F(BatchReaderTest, RefusedFilesEndWithTheirMessage)
                                                               "your import file.\nValid keywords are: see info after call\n"}},
         {"empty cell between keywords", "Filter;;Level;FileName\n", {"The keyword\n\ncan't be interpreted. Please, check "
                                                                     "your import file.\nValid keywords are: see info after call\n"}},
+        {"blanks after the last ';'", "Filter;Level;FileName; \n", {"The keyword\n\ncan't be interpreted. Please, "
+                                                                     "check your import file.\nValid keywords are: see "
+                                                                     "info after call\n"}},
         {"first missing keyword only", "FileName\n", {"missing Filter"}},
         {"no keyword row", "", {"missing Filter"}},
         {"unicode keyword row", "\xFF\xFE" "F", {}},
@@ -131,10 +134,10 @@ TEST_F(BatchReaderTest, LineLimits)
                            "Canceled"}));
     // The keyword row counts its line end: 998 characters pass, 999 do not.
     host->ClearMessages();
-    EXPECT_FALSE(Read("Filter;Level;FileName;" + QByteArray(977, ' ') + "\n"));
+    EXPECT_FALSE(Read("Filter;Level;" + QByteArray(977, ' ') + "FileName;\n"));
     EXPECT_EQ(host->LastText(), "Error 245314: The file contains lines with more than 1000 characters.\n"
                                 "KAVROBase cannot interpret such long lines.");
-    EXPECT_TRUE(Read("Filter;Level;FileName;" + QByteArray(976, ' ') + "\n"));
+    EXPECT_TRUE(Read("Filter;Level;" + QByteArray(976, ' ') + "FileName;\n"));
 }
 
 TEST(BatchOutputPathTest, RelativeNamesGoBelowTheDatabaseFolder)

@@ -106,7 +106,7 @@ protected:
         });
     }
     QString ControlFile(const QByteArray& text) { return dir.Write("control.txt", text); }
-    long Scratch() { return speciestest::Count("Species", "[SelectionTemp]<>0 OR [TextTemp_1]<>''"); }
+    long Marked() { return speciestest::Count("Species", "[SelectionTemp]<>0"); }
 
     test::TempDir dir;
 };
@@ -155,8 +155,10 @@ TEST_F(SpeciesAnalysesTest, CrossTableOfGeneraVersusRelevesToAFile)
     EXPECT_EQ(rows[5].mid(5, 4), (QStringList{"Min (if present)", "20.00", "1.50", "4.00"}));
     EXPECT_EQ(rows[6].mid(5, 4), (QStringList{"Mean (if present)", "20.00", "8.25", "4.00"}));
     EXPECT_EQ(rows[7].mid(5, 4), (QStringList{"Max (if present)", "20.00", "15.00", "4.00"}));
-    // The keys are cleared again.
-    EXPECT_EQ(speciestest::Count("Species", "[TextTemp_1]<>''"), 0);
+    // Every record keeps its level key.
+    EXPECT_EQ(speciestest::Count("Species", "[TextTemp_1]='Poa'"), 3);
+    EXPECT_EQ(speciestest::Count("Species", "[TextTemp_1]='Acacia'"), 1);
+    EXPECT_EQ(speciestest::Count("Species", "[TextTemp_1]='zzz'"), 1);
     Profile profile(CKAVROBaseApp::kProgramName);
     EXPECT_EQ(profile.GetString("CSpeciesFormViewCTSpeciesReleves", "Preview"), "false");
 }
@@ -167,7 +169,8 @@ TEST_F(SpeciesAnalysesTest, BatchCrossTablesEachWithItsOwnFilter)
         "Level;CellContent;Filter;Order;Orientation;Authors;Acceptance;FileName\n"
         "Worknames level;Frequency values;\"Standard: ([Species].[PlotNumber]=P1)\";true;false;true;true;one.txt\n"
         "Genera level;Presence/absence;Standard: ([Species].[SpeciesName]=O'Hara);true;false;true;true;two.txt\n"
-        "Genera level;Presence/absence;Standard: ([Plots].[PlotNumber]=P1);true;true;true;true;three.txt\n");
+        "Genera level;Presence/absence;Standard: ([Plots].[PlotNumber]=P1);true;true;true;true;three.txt\n"
+        "Genera level;Presence/absence;Extended: ([Species].[PlotNumber]=P2);true;false;true;true;four.txt\n");
     AnswerFile(control);
     ASSERT_TRUE(main->SendCommand(ID_CT_SPECIES_RELEVES_BATCH));
     const QString folder = QFileInfo(db.Path()).absolutePath() + "/";
@@ -185,8 +188,13 @@ TEST_F(SpeciesAnalysesTest, BatchCrossTablesEachWithItsOwnFilter)
     ASSERT_GE(three.size(), 8u);
     EXPECT_EQ(three[1].mid(0, 4), (QStringList{"Plot number", "P1", "P2", "P2"}));
     EXPECT_EQ(three[7].mid(0, 4), (QStringList{"Acacia", "1", "", ""}));
+    const auto four = ReadTable(folder + "four.txt");
+    ASSERT_GE(four.size(), 4u);
+    EXPECT_EQ(four[1].mid(6, 2), (QStringList{"Poa", "-"}));
     EXPECT_EQ(host->LastText(), "Done");
-    EXPECT_EQ(Scratch(), 0);
+    // The level keys of each request stay in [TextTemp_1].
+    EXPECT_EQ(speciestest::Count("Species", "[PlotNumber]='P2' AND [TextTemp_1] IN ('Poa','zzz')"), 2);
+    EXPECT_EQ(speciestest::Count("Species", "[PlotNumber]='P1' AND [TextTemp_1]<>'Poa' AND [TextTemp_1]<>'Acacia'"), 0);
 }
 
 TEST_F(SpeciesAnalysesTest, RichnessOfObservatoriesDialogShowsTheTable)
@@ -211,27 +219,32 @@ TEST_F(SpeciesAnalysesTest, RichnessOfObservatoriesDialogShowsTheTable)
     EXPECT_EQ(t.GetCellText(2, 0), "O2 South");
     EXPECT_EQ(t.GetCellText(3, 0), "all observatories");
     EXPECT_EQ(t.GetCellText(3, 1), "3");
-    EXPECT_EQ(Scratch(), 0);
+    // The marks stay on the records of the observatories' plots.
+    EXPECT_EQ(Marked(), 5);
 }
 
-TEST_F(SpeciesAnalysesTest, RichnessBatchesFindAttributesAndLevelsInTheirOwnFieldsOnly)
+TEST_F(SpeciesAnalysesTest, RichnessBatchesFindAttributesAndLevelsAnywhereInTheLine)
 {
-    // The file name holds "species" and "annuals": neither switches anything on.
+    // The status text is taken out before the levels are looked for; names in the file
+    // name count like those of the attribute and level cells.
     const QString control = ControlFile(
         "File name;Observatory;Process status;Plot size;Result presentation;List of taxon attributes;List of taxon levels\n"
+        "genera.txt;O1;accepted species;100m2;true values;all attributes;genera\n"
         "species annuals.txt;O1;accepted species;100m2;true values;all attributes;genera\n"
         "bad.txt;O1;all;100m2;true values;all attributes;genera\n");
     AnswerFile(control);
     ASSERT_TRUE(main->SendCommand(ID_RICHNESS_INDICES_BATCH));
     EXPECT_TRUE(host->Texts().contains("Error 248725: No correct process status found: all"));
     const QString folder = QFileInfo(db.Path()).absolutePath() + "/";
-    const auto rows = ReadTable(folder + "species annuals.txt");
+    const auto rows = ReadTable(folder + "genera.txt");
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0][0], "|accepted species|100m² plots|true values");
     EXPECT_EQ(rows[1].mid(0, 3), (QStringList{"Index", "2024", "2025"}));
     EXPECT_EQ(rows[2].mid(0, 3), (QStringList{"Genera (all)", "2", "0"}));
+    // "annuals" and "species" of the file name switch on an attribute and a level.
+    EXPECT_EQ(ReadTable(folder + "species annuals.txt").size(), 6u);
     EXPECT_EQ(host->LastText(), "Done");
-    EXPECT_EQ(Scratch(), 0);
+    EXPECT_EQ(Marked(), 5);
 
     host->ClearMessages();
     const QString keywords = ControlFile("File name;Observatory;Process status;Plot;List of taxon attributes;List of taxon levels\n");
@@ -320,12 +333,14 @@ TEST_F(SpeciesAnalysesTest, CoverIndicesDialogAndBatch)
     // The row's run meets the same too-few years and ends the batch.
     EXPECT_FALSE(QFile::exists(QFileInfo(db.Path()).absolutePath() + "/res/c.txt"));
     EXPECT_EQ(host->LastText(), "Canceled");
-    EXPECT_EQ(Scratch(), 0);
+    EXPECT_EQ(Marked(), 5);
 }
 
-TEST_F(SpeciesAnalysesTest, HectaresVersusYearsSumsTheCoversOfAPlotSpeciesAndYear)
+// Of several records of a plot, species and year the one read last, by date, stands.
+TEST_F(SpeciesAnalysesTest, HectaresVersusYearsShowsTheLastCoverOfAPlotSpeciesAndYear)
 {
-    Record("P1", "20240815", "Poa annua", 2.345);
+    Record("P1", "20240815", "Poa annua", 2.5);
+    Record("P1", "20240501", "Poa annua", 7);
     Record("P2", "", "Poa annua", 0);
     host->ExpectDialog("CDialogInfo", [](ui::DialogBase& d) {
         static_cast<CDialogInfo&>(d).m_bPreview = 0;
@@ -345,7 +360,7 @@ TEST_F(SpeciesAnalysesTest, HectaresVersusYearsSumsTheCoversOfAPlotSpeciesAndYea
         if (r.value(3) == "P2" && r.value(4) == "Poa annua")
             poaP2 = r;
     }
-    EXPECT_EQ(poaP1, (QStringList{"O1", "1", "100", "P1", "Poa annua", "", "12.35", ""}));
+    EXPECT_EQ(poaP1, (QStringList{"O1", "1", "100", "P1", "Poa annua", "", "2.50", ""}));
     EXPECT_EQ(poaP2, (QStringList{"O1", "2", "100", "P2", "Poa annua", "x", "1.50", ""}));
     Profile profile(CKAVROBaseApp::kProgramName);
     EXPECT_EQ(profile.GetString("CrossTable", "Preview"), "false");

@@ -89,6 +89,19 @@ TEST_F(CornellExportTest, TheCommandWritesFileAndKeyFileByteForByte)
     EXPECT_EQ(AppProfile().GetString("Analyse", "CornellFile"), path);
 }
 
+TEST_F(CornellExportTest, TheFileChosenLastIsProposedWhateverTheVariant)
+{
+    const QString last = dir.File("Last.cnd");
+    AppProfile().WriteString("Analyse", "CornellFile", last);
+    host->ExpectDialog("CDialogCornell", [](ui::DialogBase& d) {
+        static_cast<CDialogCornell&>(d).m_nRadio = 3;
+        return ui::Answer::Ok;
+    });
+    host->QueueFile(QString());
+    ASSERT_TRUE(main->SendCommand(ID_EXPORT_CORNELL));
+    EXPECT_EQ(host->FileRequests().back().fileName, last);
+}
+
 TEST_F(CornellExportTest, TheFormatLineReadsBackEveryPairWritten)
 {
     exchange::CornellOptions options;

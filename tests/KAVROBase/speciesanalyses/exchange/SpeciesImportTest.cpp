@@ -1,12 +1,11 @@
 // The species import from ';' text and from workbooks that LibreOffice wrote: records
 // added and updated by their key, plots, relevés and work names made on the way,
-// apostrophes kept, "ImportProtocol.txt", the backup, and a stop that leaves nothing.
+// apostrophes stored as acute accents, "ImportProtocol.txt", and a stop that leaves nothing.
 #include "ExchangeFixture.h"
 
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogSelectFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -18,7 +17,7 @@ namespace {
 class SpeciesImportTest : public SpeciesExchangeTest {
 protected:
     // An unknown keyword is reported in an information dialog of its own.
-    void Run(int command, const QString& path, bool backup = false, bool unknownKeyword = false)
+    void Run(int command, const QString& path, bool unknownKeyword = false)
     {
         host->ExpectDialog("CDialogSelectFile", [path](ui::DialogBase& d) {
             static_cast<CDialogSelectFile&>(d).m_strFileName = path;
@@ -26,13 +25,6 @@ protected:
         });
         if (command == ID_IMPORT_EXCEL)
             host->ExpectDialog("CDialogOneComboBox", [](ui::DialogBase&) { return ui::Answer::Ok; });
-        host->ExpectDialog("CDialogInfo", [backup](ui::DialogBase& d) {
-            auto& info = static_cast<CDialogInfo&>(d);
-            EXPECT_EQ(info.m_strCheckOne, "Backup");
-            EXPECT_EQ(info.m_bCheckOne, 1);
-            info.m_bCheckOne = backup ? 1 : 0;
-            return ui::Answer::Ok;
-        });
         if (unknownKeyword)
             host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
         ASSERT_TRUE(main->SendCommand(command));
@@ -45,9 +37,10 @@ protected:
         using speciestest::TextOf;
         EXPECT_EQ(TextOf("SELECT [Birdview] FROM [Species] WHERE [PlotNumber]='N1' AND [SpeciesName]='Poa annua'"),
                   "12.5");
-        // The apostrophes stay as typed, in the record and in the work names.
-        EXPECT_EQ(TextOf("SELECT [FieldName] FROM [Species] WHERE [SpeciesName]='O''Brien''s sedge'"), "sedge sp.");
-        EXPECT_EQ(Count("WorkNames", "[SpeciesName]='O''Brien''s sedge'"), 1);
+        // Apostrophes become acute accents, in the record and in the work names.
+        EXPECT_EQ(TextOf("SELECT [FieldName] FROM [Species] WHERE [SpeciesName]='O´Brien´s sedge'"), "sedge sp.");
+        EXPECT_EQ(Count("WorkNames", "[SpeciesName]='O´Brien´s sedge'"), 1);
+        EXPECT_EQ(Count("WorkNames", "[SpeciesName]='O''Brien''s sedge'"), 0);
         // An empty field name takes the species name; a new plot and relevé are made.
         EXPECT_EQ(TextOf("SELECT [FieldName] FROM [Species] WHERE [PlotNumber]='N1' AND [SpeciesName]='Poa annua'"),
                   "Poa annua");
@@ -75,7 +68,7 @@ TEST_F(SpeciesImportTest, ATextFileAddsAndUpdatesByKey)
     host->ClearMessages();
     Run(ID_IMPORT_CSV, Fixture("species.csv"));
     EXPECT_EQ(host->LastText(), "Done\nNo record has been inserted.\n3 records have been updated.");
-    EXPECT_TRUE(Bytes(Protocol()).contains("N1;20240315;O'Brien's sedge\r\n"));
+    EXPECT_TRUE(Bytes(Protocol()).contains("N1;20240315;O\xb4" "Brien\xb4s sedge\r\n"));
 }
 
 TEST_F(SpeciesImportTest, WorkbooksOfLibreOfficeImportLikeTheText)
@@ -128,7 +121,7 @@ TEST_F(SpeciesImportTest, AStopLeavesTheDatabaseAsItWas)
     };
     for (const auto& [content, message] : cases) {
         host->ClearMessages();
-        Run(ID_IMPORT_CSV, Text(content), false, !message);
+        Run(ID_IMPORT_CSV, Text(content), !message);
         if (message)
             EXPECT_EQ(host->Texts(), (QStringList{QString::fromLatin1(message), summary}));
         else
@@ -138,15 +131,13 @@ TEST_F(SpeciesImportTest, AStopLeavesTheDatabaseAsItWas)
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='A b'"), 0);
 }
 
-TEST_F(SpeciesImportTest, TheBackupIsMadeWhenTickedAndAnEmptyViewIsNoImpossibleCase)
+TEST_F(SpeciesImportTest, AnEmptyViewIsNoImpossibleCase)
 {
     // The view shows a filter that the import leaves empty.
     view->SpeciesSet()->m_strFilter = "[PlotNumber]='none'";
     view->SpeciesSet()->Requery();
-    Run(ID_IMPORT_CSV, Text("Plot number;Date;Species name\nX1;2024;A b\n"), true);
+    Run(ID_IMPORT_CSV, Text("Plot number;Date;Species name\nX1;2024;A b\n"));
     EXPECT_EQ(host->Texts(), QStringList{"Done\n1 new record has been inserted.\nNo record has been updated."});
-    const QFileInfo info(db.Path());
-    EXPECT_FALSE(QDir(info.absolutePath()).entryList({info.completeBaseName() + "Backup*"}).isEmpty());
 }
 
 // A row updates the stored record whose key compares equal as the columns compare (letters

@@ -30,7 +30,7 @@ protected:
 
 } // namespace
 
-TEST(TurbovegValues, CoordinatesRoundTheSecondsAndCarry)
+TEST(TurbovegValues, CoordinatesRaiseTheSecondsAndCarry)
 {
     test::ScopedScriptedHost host;
     struct Case {
@@ -39,7 +39,9 @@ TEST(TurbovegValues, CoordinatesRoundTheSecondsAndCarry)
         const char* text;
     } cases[] = {
         {-25.5, true, "-253000"},   {28.123, true, "280723"},       {-70.25, false, "-701500"},
-        // 59.8 seconds round to a whole minute, 59' 59.99" to a whole degree.
+        // More than 5 thousandths raise the seconds: 22.3" is written 23, 22.004" 22.
+        {1.0 + 22.3 / 3600, true, "10023"}, {1.0 + 22.004 / 3600, true, "10022"},
+        // 59.8 seconds raised to a whole minute, 59' 59.99" to a whole degree.
         {1.0 + 59.8 / 3600, true, "10100"}, {10.99999, true, "110000"}, {179.5, false, "1793000"},
     };
     for (const Case& c : cases)
