@@ -126,6 +126,14 @@ void CDialogReleveCopy::OnRuleClick(int k)
 
 bool CDialogReleveCopy::OnOK()
 {
+    // The rule and the free text are stored first; a refused plot number keeps the dialog open.
+    m_strFreeText = m_pFreeText->text();
+    Profile profile;
+    for (int k = 0; k < 5; ++k) {
+        *Flag(k) = m_pRule[k]->isChecked() ? 1 : 0;
+        profile.WriteInt(QLatin1String(kSection), QLatin1String(kEntries[k]), *Flag(k));
+    }
+    profile.WriteString(QLatin1String(kSection), QStringLiteral("RNoFreeText"), m_strFreeText);
     CDataExchange dx(this, true);
     QString plotNumber;
     DDX_Text(&dx, dlg::kIdEditOne, plotNumber);
@@ -134,12 +142,5 @@ bool CDialogReleveCopy::OnOK()
         return false;
     m_strFieldOne = plotNumber;
     m_strFieldTwo = m_pFieldTwo->text();
-    m_strFreeText = m_pFreeText->text();
-    Profile profile;
-    for (int k = 0; k < 5; ++k) {
-        *Flag(k) = m_pRule[k]->isChecked() ? 1 : 0;
-        profile.WriteInt(QLatin1String(kSection), QLatin1String(kEntries[k]), *Flag(k));
-    }
-    profile.WriteString(QLatin1String(kSection), QStringLiteral("RNoFreeText"), m_strFreeText);
     return true;
 }

@@ -176,12 +176,9 @@ QString CStammDatenFunktionen::FilterDescription(const dao::Recordset* set, int 
         return negate ? QStringLiteral("NOT(") + text + u')' : text;
     };
     const QString one = condition(0, setOne, fieldOne, fileOne, filterOne, nameOne, notOne);
-    QString text;
-    if (radioAnd > -1 || radioOr > -1) {
-        const QString two = condition(1, setTwo, fieldTwo, fileTwo, filterTwo, nameTwo, notTwo);
+    const QString two = condition(1, setTwo, fieldTwo, fileTwo, filterTwo, nameTwo, notTwo);
+    QString text = one;
+    if (radioAnd > -1 || radioOr > -1)
         text = u'(' + one + (radioAnd > -1 ? QStringLiteral(") AND (") : QStringLiteral(") OR (")) + two + u')';
-    } else {
-        text = one;
-    }
     return (standard ? QStringLiteral("Standard: ") : QStringLiteral("Extended: ")) + text;
 }

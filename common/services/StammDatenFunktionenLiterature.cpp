@@ -69,11 +69,12 @@ void CStammDatenFunktionen::SetLiteratureEntry(dao::Recordset* set, CView* view)
     const QString pages = dialog.m_strValue;
 
     std::unique_ptr<dao::Recordset> sub = schema::CreateRecordset(taxa ? "CTaxaLiteratureSet" : "CSpecimensLiteratureSet");
-    int changed = 0;
+    bool any = false;
     try {
         main->m_strFilter = set->m_strFilter;
         main->Open();
         sub->Open();
+        any = !main->IsEOF();
         bulk::Transaction transaction;
         for (; !main->IsEOF(); main->MoveNext()) {
             QString criterion;
@@ -99,7 +100,6 @@ void CStammDatenFunktionen::SetLiteratureEntry(dao::Recordset* set, CView* view)
                 sub->SetFieldValue(QStringLiteral("[LiteratureCode]"), dao::Value(code));
                 sub->SetFieldValue(QStringLiteral("[Pages]"), dao::Value(pages));
                 sub->Update();
-                ++changed;
                 continue;
             }
             const QString stored = sub->GetFieldValue(QStringLiteral("[Pages]")).ToText();
@@ -115,7 +115,6 @@ void CStammDatenFunktionen::SetLiteratureEntry(dao::Recordset* set, CView* view)
             sub->Edit();
             sub->SetFieldValue(QStringLiteral("[Pages]"), dao::Value(joined));
             sub->Update();
-            ++changed;
         }
         transaction.Commit();
     } catch (const dao::Error& e) {
@@ -130,8 +129,7 @@ void CStammDatenFunktionen::SetLiteratureEntry(dao::Recordset* set, CView* view)
     }
     sub->Close();
     main->Close();
-    if (changed == 0)
-        ui::Message(QStringLiteral("No record has been changed."), ui::Buttons::Ok, ui::Icon::Information);
-    else
+    // A filter without records gets no report.
+    if (any)
         ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
 }

@@ -237,7 +237,8 @@ constexpr SubRecordKind kSubRecords[] = {
 };
 
 // The walk through the sub-records of one main record, with the term set that names the
-// codes. A missing code ends the walk with its place's message.
+// codes. A missing code ends the walk with its place's message; what was written before
+// it stays.
 class SubRecordWalk {
 public:
     SubRecordWalk(const SubRecordKind& kind, dao::Recordset& sub, dao::Recordset& terms)
@@ -327,17 +328,14 @@ bool CStammDatenFunktionen::ShowSubRecord(int step, const QString& firstKey, con
             walk.CloseBoth();
             return false;
         }
-        QString current;
-        const QString newCode = walk.CodeHere();
-        if (!walk.TextOf(newCode, current, "491737")) {
+        previousText = text;
+        code = walk.CodeHere();
+        if (pagesWanted)
+            *pages = walk.PagesHere();
+        if (!walk.TextOf(code, text, "491737")) {
             walk.CloseBoth();
             return false;
         }
-        previousText = text;
-        code = newCode;
-        if (pagesWanted)
-            *pages = walk.PagesHere();
-        text = current;
         subSet.MoveNext();
         if (subSet.IsEOF()) {
             nextText.clear();
@@ -351,17 +349,14 @@ bool CStammDatenFunktionen::ShowSubRecord(int step, const QString& firstKey, con
             walk.CloseBoth();
             return false;
         }
-        QString current;
-        const QString newCode = walk.CodeHere();
-        if (!walk.TextOf(newCode, current, "492737")) {
+        nextText = text;
+        code = walk.CodeHere();
+        if (pagesWanted)
+            *pages = walk.PagesHere();
+        if (!walk.TextOf(code, text, "492737")) {
             walk.CloseBoth();
             return false;
         }
-        nextText = text;
-        code = newCode;
-        if (pagesWanted)
-            *pages = walk.PagesHere();
-        text = current;
         subSet.MovePrev();
         if (subSet.IsBOF()) {
             previousText.clear();

@@ -174,7 +174,6 @@ void CStammDatenFunktionen::CopyPlotCoordinatesToSpecies(const QString& plotFilt
     // All species records change or none.
     db.BeginTrans();
     int32_t id = 0;
-    int written = 0;
     try {
         for (; !plots.IsEOF(); plots.MoveNext()) {
             const QString plotNumber = plots.m_PlotNumber;
@@ -196,7 +195,6 @@ void CStammDatenFunktionen::CopyPlotCoordinatesToSpecies(const QString& plotFilt
                 species.m_Latitude = latitude;
                 species.m_Longitude = longitude;
                 species.Update();
-                ++written;
             }
         }
         db.CommitTrans();
@@ -217,5 +215,5 @@ void CStammDatenFunktionen::CopyPlotCoordinatesToSpecies(const QString& plotFilt
     species.Close();
     plots.Close();
     if (!silent)
-        ui::Message(written > 0 ? QStringLiteral("Done") : QStringLiteral("No co-ordinates changed."));
+        ui::Message(QStringLiteral("Done"));
 }

@@ -92,6 +92,15 @@ TEST_F(FilterTest, ExtendedConditionsNameTheirTablesFilesAndConnection)
                                                        + releveCaption + "=P1))");
 }
 
+TEST_F(FilterTest, SecondTableIsCheckedEvenWhenOnlyTheFirstConditionIsDescribed)
+{
+    CTableau catalog;
+    CDBStructureFunctions::FieldCatalogByTable("Plots", catalog, 1);
+    Write("FilterExtendedPlots", {{"ComboBoxSetTwo", "99"}});
+    EXPECT_EQ(SDF::FilterDescription(&m_plots, 3), "Extended: Plots." + catalog.GetCellText(0, 0) + "=");
+    EXPECT_EQ(Texts(), QStringList{"Error 105879: Invalid view-ID []"});
+}
+
 TEST_F(FilterTest, TablesOfTheExtendedFilter)
 {
     struct Case {

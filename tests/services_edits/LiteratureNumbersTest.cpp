@@ -74,7 +74,7 @@ TEST_F(Literature, AddsJoinsOrKeepsThePagesOfEachTaxon)
     EXPECT_EQ(Value("SELECT COUNT(*) FROM [TaxaLiterature] WHERE [SpeciesName]='Carex nigra'"), "0");
 }
 
-TEST_F(Literature, JoinedPagesAreCutTo49AndUnchangedRecordsAreNoSuccess)
+TEST_F(Literature, JoinedPagesAreCutTo49AndAnEmptyFilterGetsNoReport)
 {
     const QString stored(45, '1');
     Exec("INSERT INTO [TaxaLiterature] ([SpeciesName],[LiteratureCode],[Pages]) VALUES ('Carex nigra','L1','" + stored + "')");
@@ -88,14 +88,16 @@ TEST_F(Literature, JoinedPagesAreCutTo49AndUnchangedRecordsAreNoSuccess)
     EXPECT_EQ(Texts()[Texts().size() - 2], "The content of field pages will have more than 49 characters.\n"
                                             "This is not allowed. The last characters will be cut.\n" + joined);
     EXPECT_EQ(Value("SELECT [Pages] FROM [TaxaLiterature] WHERE [SpeciesName]='Carex nigra'"), joined.left(49));
+    m_host->ClearMessages();
     Expect(0, "");
     SDF::SetLiteratureEntry(&taxa);
-    EXPECT_EQ(LastText(), "No record has been changed.");
+    EXPECT_EQ(Texts(), QStringList{"Done"});   // nothing to join, still done
     taxa.m_strFilter = "[SpeciesName]='none'";
     taxa.Requery();
+    m_host->ClearMessages();
     Expect(0, "1");
     SDF::SetLiteratureEntry(&taxa);
-    EXPECT_EQ(LastText(), "No record has been changed.");
+    EXPECT_TRUE(Texts().isEmpty());
 }
 
 TEST_F(Literature, AFailingSubRecordLeavesEveryTaxonAsItWas)

@@ -237,6 +237,24 @@ TEST_F(SubRecords, UnknownCodeOfATaxonWithoutLiteratureAndFailures)
     EXPECT_EQ(LastText(), "Error 345490: something wrong!");
     EXPECT_FALSE(Step(0, t, nullptr, "Poa alpina"));
     EXPECT_EQ(LastText(), "Error 492537: Invalid code: \nZ");
+
+    // A code the term set lacks: the step has already taken the code and its pages.
+    Exec("INSERT INTO [Literature] ([LiteratureCode],[LiteratureText]) VALUES ('D','Flora D')");
+    Exec("INSERT INTO [TaxaLiterature] ([SpeciesName],[LiteratureCode],[Pages]) VALUES ('Poa annua','D','4')");
+    {
+        t = {"C", "Flora C", "Flora B", "", ""};
+        CTaxaLiteratureSet sub;
+        CLiteratureSet lacking;
+        lacking.m_strFilter = "[LiteratureCode]<>'D'";
+        EXPECT_FALSE(SDF::ShowSubRecord(1, "Poa annua", QString(), t.code, t.text, t.previous, t.next, &t.pages,
+                                        nullptr, sub, lacking));
+        EXPECT_EQ(LastText(), "Error 491737: Invalid code: \nD");
+        EXPECT_EQ(t.code, "D");
+        EXPECT_EQ(t.pages, "4");
+        EXPECT_EQ(t.previous, "Flora C");
+        EXPECT_EQ(t.text, "Flora C");
+    }
+
     CPlotsSet wrong;
     CLiteratureSet terms;
     EXPECT_FALSE(SDF::ShowSubRecord(0, "x", "", t.code, t.text, t.previous, t.next, nullptr, nullptr, wrong, terms));

@@ -75,7 +75,7 @@ TEST(DialogReleveCopy, APlotNumberOfThirteenCharactersIsRefused)
     test::Click(d, 1);
     EXPECT_EQ(host->Texts(), QStringList{"Enter no more than 12 characters."});
     EXPECT_FALSE(d.Ended());
-    EXPECT_EQ(Profile().GetInt("ReleveCopy", "PNoOnly", -1), -1);   // nothing stored yet
+    EXPECT_EQ(Profile().GetInt("ReleveCopy", "PNoOnly", -1), 1);   // the rule is stored all the same
     plot->setText("ABCDEFGHIJKL");
     test::Click(d, 1);
     EXPECT_TRUE(d.Ended());

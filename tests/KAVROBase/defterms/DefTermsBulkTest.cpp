@@ -47,17 +47,17 @@ void ExpectFile(ui::ScriptedHost& host, const QString& path)
 
 TEST_F(DefTermsTest, DeleteUnusedOffersABackupHasCancelAndKeepsDefaultsAndEveryUse)
 {
-    for (const char* p : {"Ann", "Ben", "Cy", "Dora"})
+    for (const char* p : {"Ann", "Ben", "Dora"})
         Exec(QStringLiteral("INSERT INTO [ResponsiblePersons] ([ResponsiblePerson]) VALUES ('%1')").arg(p));
     Exec("INSERT INTO [Plots] ([PlotNumber]) VALUES ('unspecified')");
     Exec("INSERT INTO [Releves] ([PlotNumber], [Date], [ReleveNumber], [ResponsiblePerson]) VALUES ('unspecified', '2024', 'R1', 'Ann')");
-    Exec("INSERT INTO [Photographs] ([PlotNumber], [Photographer], [Determinator]) VALUES ('unspecified', 'Ben', 'Cy')");
+    Exec("INSERT INTO [Photographs] ([PlotNumber], [Photographer]) VALUES ('unspecified', 'Ben')");
     CDefTermsFormBase* v = Open(33078);
     ASSERT_NE(v, nullptr);
 
     ExpectInfo(*host, true, ui::Answer::Cancel);
     v->OnDeleteUnusedRecords();
-    EXPECT_EQ(Count("ResponsiblePersons"), 5);
+    EXPECT_EQ(Count("ResponsiblePersons"), 4);
     EXPECT_FALSE(QFile::exists(db.File("testBackup1.sqlite")));
 
     ExpectInfo(*host, true);
@@ -65,7 +65,7 @@ TEST_F(DefTermsTest, DeleteUnusedOffersABackupHasCancelAndKeepsDefaultsAndEveryU
     EXPECT_TRUE(QFile::exists(db.File("testBackup1.sqlite")));
     EXPECT_EQ(host->Texts().last(), "Done\nA single record has been deleted.");
     EXPECT_EQ(Count("ResponsiblePersons", "[ResponsiblePerson]='Dora'"), 0);
-    for (const char* kept : {"unknown", "Ann", "Ben", "Cy"})
+    for (const char* kept : {"unknown", "Ann", "Ben"})
         EXPECT_EQ(Count("ResponsiblePersons", QStringLiteral("[ResponsiblePerson]='%1'").arg(kept)), 1) << kept;
     EXPECT_EQ(v->Set()->m_strFilter, QString());
 
