@@ -201,6 +201,9 @@ bool CCommonFunctions::RequireWritableDatabase()
 
 bool CCommonFunctions::CreateBackupCopy(const QString& path)
 {
+    // A backup is made before a change: a file the user may not change gets none.
+    if (path == dao::CurrentDatabasePath() && !RequireWritableDatabase())
+        return false;
     QString name;
     return MakeBackupFile(2, path, name);
 }

@@ -214,6 +214,8 @@ TEST_F(ReadOnlyDatabaseTest, ImportsAndBackupOffersRefuseBeforeTheyAskOrCopy)
         {"Turboveg import", [] { return exchange::turboveg::OfferBackupBeforeImport(); }},
         {"collections import", [] { exchange::OnImportFromCollections(); return false; }},
         {"bulk command with a backup offer", [] { return kit::AskWithBackup("Caption", "Text", "Help.htm"); }},
+        // The commands with a backup box of their own make the copy through this.
+        {"backup copy before a change", [] { return CCommonFunctions::CreateBackupCopy(dao::CurrentDatabasePath()); }},
     };
     for (const auto& [name, run] : cases) {
         SCOPED_TRACE(name);
