@@ -85,7 +85,7 @@ public:
     // The common refresh after a change: position, scroll bar, page and cache.
     static void RefreshAfterMove(bool requery, bool repaintAll, CRecordListView* view, ListState& s);
     // At a view's start: the current record, if any, becomes the selected and first
-    // visible row, and the count is taken after a move to the end of the set.
+    // visible row, and the set's count (whole at open) is taken.
     static void StartOnCurrentRecord(ListState& s);
     // The start of a list view on its set (s.m_pSet): the default records where asked,
     // `openClosed` where the set is still closed, `whenEmpty` on an empty set, then the

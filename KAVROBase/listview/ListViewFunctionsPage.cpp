@@ -427,10 +427,10 @@ void CListViewFunctions::ApplyScrollInfo(CRecordListView* view, ListState& s)
 void CListViewFunctions::StartOnCurrentRecord(ListState& s)
 {
     dao::Recordset& set = *s.m_pSet;
+    // The set's count is whole at open: no move to its end (which would wait for the keys of
+    // a large set that are still being read) is needed for it.
     if (!set.IsBOF() && !set.IsEOF()) {
         s.varSelectedRow = set.GetBookmark();
-        set.MoveLast();
-        set.SetBookmark(*s.varSelectedRow);
         s.varFirstVisibleRow = s.varSelectedRow;
     }
     s.m_lRecordCount = set.GetRecordCount();
