@@ -88,9 +88,6 @@ public:
     // and date, 2 a copy of the source's record, 4 a copy of its header.
     static void InitSpeciesRecord(int mode, const QString& plotNumber, const QString& date,
                                   dao::Recordset& target, dao::Recordset* source);
-    // After a refused write: "Error 342786" for each text of the edit buffer that is longer
-    // than its column.
-    static void CheckAllFieldLengths(dao::Recordset& set);
     // The first of "new", new1, new2, ... that the relevé does not hold.
     static QString FreePlaceholder(const QString& plotNumber, const QString& date);
     // Installs the initialiser for the list views and the links of other views.

@@ -226,15 +226,7 @@ bool CSpeciesFormView::RecordNewOrCopy(int mode, bool broadcast)
             }
             InitSpeciesRecord(mode, m_strPlotNumber, QString(), work, &source);
             work.SetFieldValue(QStringLiteral("[SelectionTemp]"), dao::Value(true));
-            try {
-                work.Update();
-            } catch (const dao::Error& e) {
-                ui::Message(QStringLiteral("Error 873987:\n") + e.Description());
-                CheckAllFieldLengths(work);
-                work.CancelUpdate();
-                db.Rollback();
-                return false;
-            }
+            work.Update();
             dao::Recordset last(&db);
             last.Open(dao::dbOpenSnapshot, QStringLiteral("SELECT Max([ID]) FROM [Species]"));
             newId = last.GetFieldValue(0).ToLong();
@@ -364,9 +356,8 @@ bool CSpeciesFormView::OnSave()
             m_dLongitude = plots.m_LongDecimalDegreeCenterPoint;
         }
     }
-    if (!kit::WriteCurrent(
-            *m_pSet, "Error 063104: It is not possible to save the record in this moment.",
-            [this](dao::Recordset& set) { FillRecordFromForm(set, 1); }, &CSpeciesFormView::CheckAllFieldLengths))
+    if (!kit::WriteCurrent(*m_pSet, "Error 063104: It is not possible to save the record in this moment.",
+                           [this](dao::Recordset& set) { FillRecordFromForm(set, 1); }))
         return false;
     SetModified(false);
     if (!kit::FindById(*this, id, "Error 063105: Impossible case"))
@@ -382,27 +373,6 @@ bool CSpeciesFormView::OnSave()
     const bool keyKept = hint.m_strPlotNumber == oldPlot && hint.m_strDate == oldDate && hint.m_strSpeciesName == oldName;
     SendHint(keyKept ? CH_EDIT_ONE : CH_KEY, hint);
     return true;
-}
-
-void CSpeciesFormView::CheckAllFieldLengths(dao::Recordset& set)
-{
-    static const char* const kColumns[] = {
-        "PlotNumber", "Date", "LifeForm", "GrowthForm", "LeafForm", "LeafletForm", "LeafPersistenceType",
-        "LeafConsistency", "LeafType", "RootType", "GenPhenology", "VegPhenology", "FlowerColour", "Remarks",
-        "SafeSite", "Habitat", "FAM", "SpeciesName", "Abundance", "Rank", "CollectionNumber", "CollNumberExtern",
-        "FieldName", "ShootType", "ShootConsistency", "StemColour", "FruitType", "DiasporeDispersalType",
-        "DiasporeSize", "SubStorageOrgans", "Duration", "Photographs", "Autor", "INCOLL", "Proposal", "Rationale",
-        "DataSource"};
-    for (const char* c : kColumns) {
-        const QString column = QString::fromLatin1(c);
-        const QString field = u'[' + column + u']';
-        const long size = set.GetFieldInfo(field).size;
-        const QString value = set.GetFieldValue(field).ToText();
-        if (size > 0 && value.size() > size)
-            ui::Message(QStringLiteral("Error 342786:\nField:\t") + column + QStringLiteral("\nValue:\t") + value
-                        + QStringLiteral("\nLength:\t") + QString::number(value.size())
-                        + QStringLiteral("\nMaximal:\t") + QString::number(size) + u'\n');
-    }
 }
 
 void CSpeciesFormView::OnUndo()

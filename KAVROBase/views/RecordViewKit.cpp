@@ -247,8 +247,7 @@ bool DeleteCurrent(IRecordForm& form, int32_t* id)
     return true;
 }
 
-bool WriteCurrent(dao::Recordset& set, const char* cannotUpdate, const std::function<void(dao::Recordset&)>& fill,
-                  const std::function<void(dao::Recordset&)>& refused)
+bool WriteCurrent(dao::Recordset& set, const char* cannotUpdate, const std::function<void(dao::Recordset&)>& fill)
 {
     if (!set.CanUpdate()) {
         ui::Message(QString::fromLatin1(cannotUpdate));
@@ -259,10 +258,8 @@ bool WriteCurrent(dao::Recordset& set, const char* cannotUpdate, const std::func
         fill(set);
         set.Update();
     } catch (const dao::Error& e) {
-        ui::Message(e.Description());
-        if (refused)
-            refused(set);   // the values that failed are still in the edit buffer
         set.CancelUpdate();
+        ui::Message(e.Description());
         return false;
     }
     return true;

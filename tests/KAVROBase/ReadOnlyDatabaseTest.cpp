@@ -127,15 +127,17 @@ protected:
     }
     bool Unchanged() const { return Digest(db.Path()) == m_before; }
 
-    // Opens every view of the Views menu, each in a program of its own.
-    void OpenEveryView()
+    // Opens every view of the Views menu, each in a program of its own; a view may only
+    // give the messages allowed.
+    void OpenEveryView(const QStringList& allowed = {})
     {
         for (const ViewCommand& command : kViewCommands) {
             SCOPED_TRACE(command.text);
             Start();
             ASSERT_TRUE(main->SendCommand(command.id));
             shelltest::Flush();
-            EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join(u'|').toStdString();
+            for (const QString& text : host->Texts())
+                EXPECT_TRUE(allowed.contains(text)) << text.toStdString();
             CMDIChildWnd* frame = main->MDIGetActive();
             ASSERT_NE(frame, nullptr);
             if (auto* list = dynamic_cast<CRecordListView*>(main->GetActiveView())) {
@@ -175,7 +177,8 @@ TEST_F(ReadOnlyDatabaseTest, StoredFiltersThatFindNothingAreDroppedWithoutWritin
 {
     FillFixture();
     StoreFiltersThatFindNothing();
-    OpenEveryView();
+    // The land-uses form tells that it dropped its filter.
+    OpenEveryView({"Message 239254: A set filter has been opend!"});
 }
 
 TEST_F(ReadOnlyDatabaseTest, AnEditThatIsSavedGivesTheReadOnlyMessageOnceAndKeepsTheEdits)

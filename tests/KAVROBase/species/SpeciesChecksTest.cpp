@@ -314,21 +314,3 @@ TEST_F(SpeciesTest, MergedAbundancesFollowTheirRules)
         EXPECT_EQ(TextOf("SELECT [Abundance] FROM [Species] WHERE [ID]=" + keep).trimmed(), c.merged) << c.mine;
     }
 }
-
-TEST_F(SpeciesTest, ARefusedWriteNamesEachTextLongerThanItsColumn)
-{
-    CSpeciesSet set;
-    set.m_strFilter = "[SpeciesName]='Acacia erioloba'";
-    set.Open();
-    ASSERT_FALSE(set.IsEOF());
-    const long abundance = set.GetFieldInfo("[Abundance]").size, rank = set.GetFieldInfo("[Rank]").size;
-    set.Edit();
-    set.SetFieldValue("[Abundance]", QString(int(abundance) + 2, u'7'));
-    set.SetFieldValue("[Rank]", QString(int(rank), u'r'));   // fits
-    host->ClearMessages();
-    CSpeciesFormView::CheckAllFieldLengths(set);
-    set.CancelUpdate();
-    EXPECT_EQ(host->Texts(), QStringList{"Error 342786:\nField:\tAbundance\nValue:\t" + QString(int(abundance) + 2, u'7')
-                                         + "\nLength:\t" + QString::number(abundance + 2) + "\nMaximal:\t"
-                                         + QString::number(abundance) + "\n"});
-}
