@@ -434,14 +434,7 @@ void CSpeciesFormView::ArrangeNumerically(bool withDialog)
     {
         CDialogOneSpinField dialog;
         dialog.m_strCaption = QStringLiteral("Arrange plots in numerical order");
-        dialog.m_strInfo = QStringLiteral("The function will interpret the plot number in the following way\n"
-                                          "- the first characters will be cut (how many you can determine)\n"
-                                          "- the rest of the text will be converted from text into numerical format\n"
-                                          "  (zero if this is not possible) if necessary with decimal digits.\n"
-                                          "- the result will be put in the field [NumericOrder]\n"
-                                          "For example: A12345.1 -> 12345.1\n"
-                                          "The current filter expression will be considered.\n"
-                                          "Therefore you can establish number circles.\n");
+        dialog.m_strInfo = kit::PlotNumberArrangementText();
         dialog.m_strLabelOne = QStringLiteral("character(s) will be cut");
         dialog.m_strLabelTwo = QStringLiteral("offset");
         dialog.m_strSample = m_pSet->IsEOF() || m_pSet->IsBOF() ? QString() : m_pSet->m_PlotNumber;

@@ -247,6 +247,18 @@ bool DeleteCurrent(IRecordForm& form, int32_t* id)
     return true;
 }
 
+QString PlotNumberArrangementText()
+{
+    return QStringLiteral("The function will interpret the plot number in the following way\n"
+                          "- the first characters will be cut (how many you can determine)\n"
+                          "- the rest of the text will be converted from text into numerical format\n"
+                          "  (zero if this is not possible) if necessary with decimal digits.\n"
+                          "- the result will be put in the field [NumericOrder]\n"
+                          "For example: A12345.1 -> 12345.1\n"
+                          "The current filter expression will be considered.\n"
+                          "Therefore you can establish number circles.\n");
+}
+
 bool WriteCurrent(dao::Recordset& set, const char* cannotUpdate, const std::function<void(dao::Recordset&)>& fill)
 {
     if (!set.CanUpdate()) {

@@ -309,6 +309,10 @@ void ShowAfterChange(IRecordForm& form);
 bool DeleteCurrent(IRecordForm& form, int32_t* id = nullptr);
 // Writes the current record: Edit, fill, Update. A set that cannot be updated shows
 // cannotUpdate, a failed update the database's message and is cancelled; both say false.
+// The explanation of the numerical arrangement by the plot number that the species and
+// individuals views show.
+QString PlotNumberArrangementText();
+
 bool WriteCurrent(dao::Recordset& set, const char* cannotUpdate, const std::function<void(dao::Recordset&)>& fill);
 // Requeries the set and finds the record of the criterion. A failed requery shows the
 // database's message with the filter, an empty set empty, a record not found missing; all
