@@ -205,10 +205,7 @@ void CSingleDateFormView::OnInitialUpdate()
                 m_pSet->Update();
                 m_pSet->Requery();
             }
-            if (writable) {
-                CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp"), true);
-                CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp_2"), true);
-            }
+            CCommonFunctions::MarkFilteredRecords(*m_pSet);
             profile.WriteString("FilterCriterion", "Filter" + stem + "KindOf", "FilterNo" + stem);
             profile.WriteString("FilterCriterion", "FilterNo" + stem, QString());
         }

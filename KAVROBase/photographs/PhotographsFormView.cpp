@@ -301,10 +301,7 @@ void CPhotographsFormView::OnInitialUpdate()
         if (m_pSet->IsBOF() && m_pSet->IsEOF() && !m_pSet->m_strFilter.isEmpty()) {
             m_pSet->m_strFilter.clear();
             m_pSet->Requery();
-            if (m_pSet->CanUpdate()) {   // a read-only file keeps its marks
-                CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp"), true);
-                CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp_2"), true);
-            }
+            CCommonFunctions::MarkFilteredRecords(*m_pSet);
             WriteNoFilterProfile();
         }
         if (m_pSet->IsBOF() && m_pSet->IsEOF() && m_pSet->CanUpdate()) {

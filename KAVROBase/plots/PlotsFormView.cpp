@@ -355,10 +355,7 @@ void CPlotsFormView::OnInitialUpdate()
             }
             m_pSet->m_strFilter.clear();
             m_pSet->Requery();
-            if (m_pSet->CanUpdate()) {   // a read-only file keeps its marks
-                CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp"), true);
-                CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp_2"), true);
-            }
+            CCommonFunctions::MarkFilteredRecords(*m_pSet);
             profile.WriteString("FilterCriterion", "FilterPlotsKindOf", "FilterNoPlots");
             profile.WriteString("FilterCriterion", "FilterNoPlots", QString());
         }

@@ -396,10 +396,7 @@ void CRelevesFormView::OnInitialUpdate()
                 m_pSet->m_strFilter.clear();
                 m_pSet->Requery();
             }
-            if (m_pSet->CanUpdate()) {   // a read-only file keeps its marks
-                CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp"), true);
-                CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp_2"), true);
-            }
+            CCommonFunctions::MarkFilteredRecords(*m_pSet);
             profile.WriteString("FilterCriterion", "FilterRelevesKindOf", "FilterNoReleves");
             profile.WriteString("FilterCriterion", "FilterNoReleves", QString());
             m_header.filterInfo->setText(CStammDatenFunktionen::FilterDescription(m_pSet, 1));

@@ -247,10 +247,7 @@ void CSpeciesFormView::OnInitialUpdate()
                 m_pSet->Update();
                 m_pSet->Requery();
             }
-            if (m_pSet->CanUpdate()) {   // a read-only file keeps its marks
-                CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp"), true);
-                CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp_2"), true);
-            }
+            CCommonFunctions::MarkFilteredRecords(*m_pSet);
             profile.WriteString("FilterCriterion", "FilterSpeciesKindOf", "FilterNoSpecies");
             profile.WriteString("FilterCriterion", "FilterNoSpecies", QString());
         }

@@ -24,9 +24,7 @@
 
 #include <QRegularExpression>
 
-#include <map>
 #include <optional>
-#include <set>
 
 namespace {
 

@@ -200,10 +200,7 @@ void CFieldFormView::OnInitialUpdate()
                 FieldAddDefaultRecord();
             else if (m_row.filterDropped)
                 ui::Message(QString::fromLatin1(m_row.filterDropped));
-            // A read-only file keeps its marks.
-            for (const char* c : {"SelectionTemp", "SelectionTemp_2"})
-                if (m_pSet->CanUpdate())
-                    CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QString::fromLatin1(c), true);
+            CCommonFunctions::MarkFilteredRecords(*m_pSet);
             profile.WriteString("FilterCriterion", "Filter" + stem + "KindOf", "FilterNo" + stem);
             profile.WriteString("FilterCriterion", "FilterNo" + stem, QString());
         }

@@ -136,6 +136,10 @@ public:
     // --- record update and value helpers ---
     static void SetBoolFieldInFilteredRecords(bool value, dao::Recordset& set, QString field,
                                               bool requeryAndReturn);
+    // Both temporary marks ([SelectionTemp], [SelectionTemp_2]) true in every record of the
+    // set's filter, requeried and back on its record; a file the user may not change keeps
+    // its marks.
+    static void MarkFilteredRecords(dao::Recordset& set);
     static void SetTextFieldInFilteredRecords(const QString& value, dao::Recordset& set,
                                               const QString& table, const QString& field,
                                               bool requeryAndReturn);

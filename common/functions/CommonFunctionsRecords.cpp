@@ -112,6 +112,14 @@ void RefuseNonNumber(const QString& field, const QString& value)
 }
 } // namespace
 
+void CCommonFunctions::MarkFilteredRecords(dao::Recordset& set)
+{
+    if (!set.CanUpdate())
+        return;
+    SetBoolFieldInFilteredRecords(true, set, QStringLiteral("SelectionTemp"), true);
+    SetBoolFieldInFilteredRecords(true, set, QStringLiteral("SelectionTemp_2"), true);
+}
+
 void CCommonFunctions::SetBoolFieldInFilteredRecords(bool value, dao::Recordset& set, QString field,
                                                      bool requeryAndReturn)
 {
