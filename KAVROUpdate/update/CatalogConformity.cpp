@@ -9,6 +9,8 @@
 #include "schema/DBStructureFunctions.h"
 #include "schema/FieldDefault.h"
 
+#include <QSet>
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -93,13 +95,15 @@ bool HasRefusedValues(dao::Database& db, const QString& table, const dao::FieldI
     return rs.GetFieldValue(0).ToLong() > 0;
 }
 
+// `filled`: the field's refused values were given its default with the other fields' of the
+// table (FillBeforeConforming), so its rows are not written again here.
 void ConformField(dao::Database& db, dao::TableDef& td, const QString& table, const dao::FieldInfo& now,
-                  dao::FieldInfo target)
+                  dao::FieldInfo target, bool filled)
 {
     target.name = now.name;
     target.ordinalPosition = now.ordinalPosition;
     const std::optional<dao::Value> data = schema::DefaultData(target);
-    if (data && !data->IsNull()) {
+    if (data && !data->IsNull() && !filled) {
         const QString literal = schema::SqlLiteral(*data);
         if (target.required && !now.required)
             db.Execute(QStringLiteral("UPDATE %1 SET %2=%3 WHERE %2 IS NULL")
@@ -117,10 +121,12 @@ void ConformField(dao::Database& db, dao::TableDef& td, const QString& table, co
 // The values that the catalog's rules will refuse (Null in a field it makes required, an
 // empty text where it forbids them) take their field's default, for all the fields of the
 // table in one statement. Where the rows refuse that, nothing is changed here and each
-// field is filled on its own as it is conformed.
-void FillBeforeConforming(dao::Database& db, const dao::TableDef& td, const schema::TableInfo& table)
+// field is filled on its own as it is conformed. The names (in lower case) of the fields
+// filled here.
+QSet<QString> FillBeforeConforming(dao::Database& db, const dao::TableDef& td, const schema::TableInfo& table)
 {
     QStringList sets, where;
+    QSet<QString> written;
     for (std::size_t i = 0; i < table.fields.size(); ++i) {
         const schema::FieldRow& row = table.fields[i];
         if (row.IsComputed())
@@ -145,22 +151,31 @@ void FillBeforeConforming(dao::Database& db, const dao::TableDef& td, const sche
             QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END").arg(condition, schema::SqlLiteral(*data), column);
         sets << column + u'=' + value;
         where << condition;
+        written.insert(now->name.toLower());
     }
-    if (sets.size() < 2)
-        return;
-    Attempt(db, [&] {
+    if (sets.isEmpty())
+        return {};
+    const bool done = Attempt(db, [&] {
         db.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                        .arg(Bracketed(table.Name()), sets.join(u','), where.join(QStringLiteral(" OR "))),
                    dao::dbFailOnError);
     });
+    return done ? written : QSet<QString>{};
 }
 
-void ConformFields(dao::Database& db, const schema::TableInfo& table, QStringList& kept)
+QSet<QString> FillBeforeConforming(dao::Database& db, const schema::TableInfo& table)
+{
+    dao::TableDef td(db);
+    td.Open(table.Name());
+    return FillBeforeConforming(db, td, table);
+}
+
+// `filled`: what FillBeforeConforming gave for the table.
+void ConformFields(dao::Database& db, const schema::TableInfo& table, const QSet<QString>& filled, QStringList& kept)
 {
     const QString name = table.Name();
     dao::TableDef td(db);
     td.Open(name);
-    FillBeforeConforming(db, td, table);
     for (std::size_t i = 0; i < table.fields.size(); ++i) {
         const schema::FieldRow& row = table.fields[i];
         if (row.IsComputed())
@@ -179,7 +194,9 @@ void ConformFields(dao::Database& db, const schema::TableInfo& table, QStringLis
                        || (!counter && now->defaultValue != target.defaultValue))) {
             if (counter)
                 target.defaultValue = now->defaultValue;
-            held = Attempt(db, [&] { ConformField(db, td, name, *now, target); });
+            held = Attempt(db, [&] {
+                ConformField(db, td, name, *now, target, filled.contains(now->name.toLower()));
+            });
         }
         if (!held)
             kept << name + u'.' + target.name;
@@ -302,17 +319,24 @@ void FillRequiredNulls(dao::Database& db, const QString& table)
 
 QStringList ConformToCatalog(dao::Database& db)
 {
+    // Rows are written before the structure changes and after them, each time for all the
+    // tables: a write of rows makes the triggers that the structure changes before it left to
+    // be made, so that one write between changes of each table would make them again and again.
     QStringList kept;
-    for (const schema::TableInfo* table : schema::Tables()) {
-        if (!CDBStructureFunctions::TableExists(db, table->Name()))
-            continue;
-        ConformFields(db, *table, kept);
+    std::vector<std::pair<const schema::TableInfo*, QSet<QString>>> present;
+    for (const schema::TableInfo* table : schema::Tables())
+        if (CDBStructureFunctions::TableExists(db, table->Name()))
+            present.emplace_back(table, FillBeforeConforming(db, *table));
+    for (const auto& [table, filled] : present) {
+        ConformFields(db, *table, filled, kept);
         ConformIndexes(db, *table, kept);
     }
-    for (const QString& table : db.TableNames()) {
+    const QStringList tables = db.TableNames();
+    for (const QString& table : tables)
         FillRequiredNulls(db, table);
-        // Fields created at a position among the others are stored after them until a
-        // rebuild: the table is stored in the order its structure lists.
+    // Fields created at a position among the others are stored after them until a rebuild:
+    // each table is stored in the order its structure lists.
+    for (const QString& table : tables) {
         dao::TableDef td(db);
         td.Open(table);
         td.StoreInFieldOrder();

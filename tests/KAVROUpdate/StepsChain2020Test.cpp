@@ -145,9 +145,11 @@ TEST_F(CatalogConformity, MendsWhatTheRowsAllowAndNamesTheRest)
     {
         dao::Database db;
         db.Open(path);
+        // Two loose fields of one table are filled by one statement before they are conformed.
         Loosen(db, "Plots", "Country");
+        Loosen(db, "Plots", "AdministrationUnit");
         Loosen(db, "TypesOfPlots", "TypeOfPlot");
-        db.Execute("INSERT INTO [Plots] ([PlotNumber],[Country]) VALUES ('P1',NULL)");
+        db.Execute("INSERT INTO [Plots] ([PlotNumber],[Country],[AdministrationUnit]) VALUES ('P1',NULL,NULL)");
         db.Execute("INSERT INTO [Countries] ([Country]) VALUES ('Namibia')");
         db.Execute("INSERT INTO [Plots] ([PlotNumber],[Country]) VALUES ('P3','Namibia')");
         // An empty type beside "unknown": the filled default would be a duplicate key.
@@ -190,8 +192,8 @@ TEST_F(CatalogConformity, MendsWhatTheRowsAllowAndNamesTheRest)
     mended << "TypesOfPlots.TypeOfPlot type 10 size 25 attributes 2 zero 1 required 0 default ''";
     mended.sort(Qt::CaseInsensitive);
     EXPECT_LINES(Structure(path), mended);
-    EXPECT_EQ(Rows("SELECT PlotNumber || '=' || Country FROM Plots ORDER BY PlotNumber"),
-              (QStringList{"P1=unknown", "P3=Namibia"}));
+    EXPECT_EQ(Rows("SELECT PlotNumber || '=' || Country || '/' || AdministrationUnit FROM Plots ORDER BY PlotNumber"),
+              (QStringList{"P1=unknown/unknown", "P3=Namibia/unknown"}));
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM TypesOfPlots WHERE TypeOfPlot=''"), QStringList{"1"});
     EXPECT_EQ(Rows("SELECT ObservatoryID || ID FROM Observatories ORDER BY ID"),
               (QStringList{"unknown1", "A2", "B3"}));
