@@ -602,9 +602,17 @@ void CRelevesFormView::ShowPlotHeader()
     m_strAltitude = num::Format("%d", int(p.m_Altitude));
     m_strExposition = CRechenFunktionen::FormatDouble(p.m_Exposition, -1, QString());
     m_strInclinationDegree = CRechenFunktionen::FormatDouble(p.m_Inclination, -1, QString());
-    const double degrees = p.m_Inclination;
-    const double percent = degrees > 81 ? 1000.0 : std::trunc(std::tan(degrees * 0.01745) * 1000.0 + 0.5) / 10.0;
-    m_strInclinationPercent = CRechenFunktionen::FormatDouble(percent, -1, QString());
+    m_strInclinationPercent = CRechenFunktionen::FormatDouble(InclinationPercent(p.m_Inclination), -1, QString());
+}
+
+double CRelevesFormView::InclinationPercent(double degrees)
+{
+    return degrees > 81 ? 1000.0 : std::trunc(std::tan(degrees * 0.01745) * 1000.0 + 0.5) / 10.0;
+}
+
+QString CRelevesFormView::SpeciesSort() const
+{
+    return m_pSpeciesSet ? m_pSpeciesSet->m_strSort : QString();
 }
 
 QString CRelevesFormView::LoadReleveImage()

@@ -213,6 +213,10 @@ public:
     static bool SpeciesCountsOfReleve(const QString& plotNumber, const QString& date, QString& total,
                                       QString& accepted, QString& rate);
     static QString TotalCoverOfReleve(const QString& plotNumber, const QString& date);
+    // The inclination in percent, one decimal; 1000 above 81 degrees.
+    static double InclinationPercent(double degrees);
+    // The sort of the view's species records, which orders the inventory.
+    QString SpeciesSort() const;
 
     // --- for the main frame and the tests ---
     CRelevesSet* RelevesSet() const { return m_pSet; }

@@ -693,19 +693,23 @@ void CRelevesFormView::HideCellEditor()
 
 void CRelevesFormView::EmptyStructureCovers()
 {
+    // Every value cell becomes one blank, as the fill leaves a cell without a value, and
+    // is marked for the save whether its text changed or not.
+    ui::WaitCursor wait;
     for (int r = 3; r < m_nStructureRows; ++r)
         for (int c = 1; c < m_nStructureColumns; ++c) {
-            m_StructureGrid.SetCellText(r, c, QString());
+            m_StructureGrid.SetCellText(r, c, QStringLiteral(" "));
             m_StructureGrid.SetCellFlag(r, c, true);
         }
+    InvalidateStructureCells();
     SetModifiedFlags(m_bHeaderModified, true, m_bInventoryModified, m_bKeyModified);
-    Page()->update();
 }
 
 void CRelevesFormView::EmptyInventoryCovers()
 {
     // Every value cell, the sum row included, becomes one blank; only the rows whose
     // texts changed are marked for the save.
+    ui::WaitCursor wait;
     const QString blank = QStringLiteral(" ");
     for (int r = 1; r < m_nSpeciesRows; ++r) {
         bool changed = false;

@@ -3,8 +3,6 @@
 
 #include "analyse/listtools/ProgressStep.h"
 #include "app/KAVROBaseApp.h"
-#include "doc/KAVROBaseDoc.h"
-#include "views/PlotCoordinates.h"
 #include "releves/RelevesFormView.h"
 
 #include "dialogs/DialogInfo.h"
@@ -65,7 +63,7 @@ void PlotTexts(const CPlotsSet& p, CTableau& t, int r)
     put(29, num::Format("%d", int(p.m_Altitude)));
     put(47, num::Format("%0.9g", p.m_Exposition));
     put(48, num::Format("%0.9g", p.m_Inclination) + u'/'
-                + num::Format("%0.9g", plotcoord::InclinationPercentFromDegrees(p.m_Inclination)));
+                + num::Format("%0.9g", CRelevesFormView::InclinationPercent(p.m_Inclination)));
     put(61, UnlessUnknown(p.m_SlopeComplexity));
     put(62, UnlessUnknown(p.m_SlopeShape));
     put(63, UnlessUnknown(p.m_SlopePosition));
@@ -110,8 +108,7 @@ CompileResult CompileDataSheets(CRelevesFormView& view, bool onlyCurrent, CTable
         return CompileResult::NoRecord;
     }
     CSpeciesSet species;
-    if (CKAVROBaseDoc* doc = view.KitDocument())
-        species.m_strSort = doc->m_SpeciesSet.m_strSort;
+    species.m_strSort = view.SpeciesSort();
     CPlotsSet plots;
     plots.Open();
     report.RemoveAllCells();

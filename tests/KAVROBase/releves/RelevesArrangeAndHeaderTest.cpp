@@ -1,5 +1,6 @@
 // The relevé form's numerical arrangement, the plot fields of its header, the emptying of
-// the inventory, relevé numbers by year and the redisplay after a link in input mode.
+// the inventory and the structure, relevé numbers by year and the redisplay after a link
+// in input mode.
 #include "RelevesFormFixture.h"
 
 #include "views/FormViewHeaderBar.h"
@@ -109,6 +110,35 @@ TEST_F(RelevesFormTest, EmptyingTheInventoryWritesBlanksAndMarksOnlyTheChangedRo
     EXPECT_EQ(TextOf("SELECT SUM([Birdview]) FROM [Species] WHERE [PlotNumber]='P1' AND [Date]='20240601'"), "0");
     // The unmarked row is not written: its empty abundance stays empty.
     EXPECT_EQ(TextOf("SELECT COUNT(*) FROM [Species] WHERE [SpeciesName]='Carex d''Urville' AND [Abundance]=''"), "1");
+}
+
+TEST_F(RelevesFormTest, EmptyingTheStructureBlanksAndMarksEveryValueCellEachTime)
+{
+    GoTo("P1", "20240601");
+    CTableau& grid = view->StructureGrid();
+    const QString caption = grid.GetCellText(3, 0), heading = grid.GetCellText(2, 3);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int r = 3; r < view->StructureRows(); ++r)
+            for (int c = 1; c < 12; ++c)
+                grid.SetCellFlag(r, c, false);
+        // The second time the command waits for the save: the emptying runs itself.
+        if (pass == 0)
+            ASSERT_TRUE(main->SendCommand(RV::ID_EMPTY_STRUCTURE_COVERS));
+        else
+            view->EmptyStructureCovers();
+        QStringList notBlankOrUnmarked;
+        for (int r = 3; r < view->StructureRows(); ++r)
+            for (int c = 1; c < 12; ++c)
+                if (grid.GetCellText(r, c) != " " || !grid.GetCellFlag(r, c))
+                    notBlankOrUnmarked << QStringLiteral("%1,%2:'%3'").arg(r).arg(c).arg(grid.GetCellText(r, c));
+        EXPECT_EQ(notBlankOrUnmarked.join(u' '), "") << "pass " << pass;
+    }
+    EXPECT_EQ(grid.GetCellText(3, 0), caption);
+    EXPECT_EQ(grid.GetCellText(2, 3), heading);
+    EXPECT_TRUE(view->IsStructureModified());
+    ASSERT_TRUE(main->SendCommand(RV::ID_SAVE_RECORD));
+    EXPECT_EQ(TextOf("SELECT group_concat([VegetationClass]) FROM [ReleveStructure] WHERE [ReleveNumber]='P1.20240601'"),
+              "Mosses");
 }
 
 TEST_F(RelevesFormTest, RelevéNumbersByYearTakeLettersForVisitsOfOneYear)

@@ -188,6 +188,25 @@ TEST_F(ReportsTest, DataSheetsPrintOnePagePerReleveAndTheSpeciesListInTwoColumns
     EXPECT_EQ(report.GetCellLong(0, 0), 2);
 }
 
+TEST_F(ReportsTest, ASheetTakesTheInventoryOrderAndTheInclinationInTenthsOfAPercent)
+{
+    Filter("[PlotNumber]='A1' AND [Date]='20100601'");
+    view->SetInventorySort("[SpeciesName]");
+    Profile("KAVROBase").WriteInt("PrintDataSheetsReleves", "OnlyCurrentRecord", 1);
+    const CTableau& report = view->KitTableau();
+    const std::pair<int, const char*> cases[] = {{30, "30/57.7"}, {45, "45/100"}, {85, "85/1000"}};
+    for (const auto& [degrees, shown] : cases) {
+        Exec(QStringLiteral("UPDATE [Plots] SET [Inclination]=%1 WHERE [PlotNumber]='A1'").arg(degrees));
+        host->ExpectDialog("PrintPreviewDialog", [](ui::DialogBase&) { return ui::Answer::Cancel; });
+        ASSERT_TRUE(main->SendCommand(33725));
+        EXPECT_EQ(releve_reports::SheetTextsOfRow(report, 0)[22], shown);
+    }
+    QStringList names;
+    for (int k = 0; k < report.GetCellLong(0, 99); ++k)
+        names << report.GetCellText(0, 100 + k);
+    EXPECT_EQ(names.join(u','), "Carex nigra,Ignota x,Poa alpina,Poa annua");
+}
+
 TEST_F(ReportsTest, TheSpeciesListBreaksAtFiftyAndNotesMoreThanAHundred)
 {
     CTableau report;
