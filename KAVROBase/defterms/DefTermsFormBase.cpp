@@ -382,19 +382,22 @@ bool CDefTermsFormBase::OnSave()
         const QString keyColumn = QString::fromLatin1(m_kind->keyColumn);
         const QString stored = m_pSet->GetFieldValue(keyColumn).ToText();
         const QString typed = LineEdit(IDC_KEY) ? LineEdit(IDC_KEY)->text() : m_strKey;
-        if (IsDefaultKey(*m_kind, stored) && typed.trimmed() != stored) {
+        if (IsKeySavedUnchanged(*m_kind, stored) && typed.trimmed() != stored) {
             ui::Message(QStringLiteral("The default code must not be changed."));
             return;
         }
         if (!UpdateData(true))
             return;
+        // Another record with the key: the plain views look for the trimmed key, the
+        // extended ones for the key as entered (it is trimmed when stored).
+        const QString entered = m_strKey;
         m_strKey = m_strKey.trimmed();
-        // Another record with the key (compared as stored, trimmed).
         {
             auto other = schema::CreateRecordset(m_kind->setClass);
             other->Open();
             const int32_t id = m_pSet->GetFieldValue(QStringLiteral("ID")).ToLong();
-            const bool found = other->FindFirst(Bracketed(m_kind->keyColumn) + u'=' + dao::QuoteText(m_strKey));
+            const bool found = other->FindFirst(Bracketed(m_kind->keyColumn) + u'='
+                                                + dao::QuoteText(m_kind->extended ? entered : m_strKey));
             const bool duplicate = found && other->GetFieldValue(QStringLiteral("ID")).ToLong() != id;
             other->Close();
             if (duplicate) {
@@ -458,8 +461,17 @@ bool CDefTermsFormBase::InitDefTermsRecord(int mode, bool notify)
             source->m_strFilter = QStringLiteral("[ID]=") + QString::number(m_pSet->GetFieldValue(QStringLiteral("ID")).ToLong());
             source->Open();
         }
+        // A new record of the extended views takes the temporary marks of the shown one.
+        std::vector<std::pair<QString, dao::Value>> marks;
+        if (mode == 3 && m_kind->extended && !m_pSet->IsBOF() && !m_pSet->IsEOF())
+            for (const char* name : {"SelectionTemp", "SelectionTemp_2"}) {
+                const QString column = QString::fromLatin1(name);
+                marks.emplace_back(column, m_pSet->GetFieldValue(column));
+            }
         m_pSet->AddNew();
         m_pSet->SetFieldValue(keyColumn, key);
+        for (const auto& [column, value] : marks)
+            m_pSet->SetFieldValue(column, value);
         if (copy && !source->IsEOF())
             CopyFields(*source, *m_pSet);
         m_pSet->Update();
@@ -530,7 +542,7 @@ void CDefTermsFormBase::OnReplaceTerm()
         return;
     const QString keyField = Bracketed(m_kind->keyColumn);
     QString oldTerm = m_pSet->GetFieldValue(QString::fromLatin1(m_kind->keyColumn)).ToText();
-    if (IsDefaultKey(*m_kind, oldTerm)) {
+    if (IsUnknownTerm(oldTerm)) {
         ui::Message(QStringLiteral("The default code must not be changed."));
         return;
     }
@@ -555,13 +567,13 @@ void CDefTermsFormBase::OnReplaceTerm()
         check->Open();
         const bool newExists = check->FindFirst(keyField + u'=' + dao::QuoteText(newTerm));
         check->Close();
-        if (IsDefaultKey(*m_kind, oldTerm)) {
+        if (IsUnknownTerm(oldTerm)) {
             ui::Message(QStringLiteral("The default code must not be changed."));
         } else if (!newExists) {
             ui::Message(QStringLiteral("Error 835122: something wrong"));
         } else if (!m_pSet->FindFirst(keyField + u'=' + dao::QuoteText(oldTerm))) {
-            ui::Message(QStringLiteral("Error 835121"));
-        } else if (CCommonFunctions::DeleteCurrentRecord(*m_pSet, m_bookmark, false, QString())) {
+            ui::Message(m_kind->extended ? QStringLiteral("Error 835123") : QStringLiteral("Error 835121"));
+        } else if (CCommonFunctions::DeleteCurrentRecord(*m_pSet, m_bookmark, m_kind->extended, QString())) {
             done = true;
         }
         if (done)
@@ -759,8 +771,19 @@ void CDefTermsFormBase::RegisterCommonCommands()
             AfterBulkEdit(CH_EDIT_MANY);
     });
     cmd(ID_REPLACE_CHARS, [this] {
-        if (CStammDatenFunktionen::ReplaceCharacters(m_pSet, this))
-            AfterBulkEdit(CH_EDIT_MANY);
+        const int32_t id = !m_pSet->IsBOF() && !m_pSet->IsEOF() ? m_pSet->GetFieldValue(QStringLiteral("ID")).ToLong() : -1;
+        if (!CStammDatenFunktionen::ReplaceCharacters(m_pSet, this))
+            return;
+        m_pSet->Requery();
+        if (m_pSet->GetRecordCount() == 0) {
+            // The filter no longer holds the record: without it, back on the record.
+            m_pSet->m_strFilter.clear();
+            m_pSet->Requery();
+            if (id < 0 || !FindRecordById(*m_pSet, id, false))
+                ui::Message(QStringLiteral("Error 687359: Something wrong."), ui::Buttons::Ok, ui::Icon::Error);
+            StoreFilterState(FilterNoEntry(*m_kind), QString());
+        }
+        AfterBulkEdit(CH_EDIT_MANY);
     });
     cmd(ID_REPLACE_TERM, [this] { OnReplaceTerm(); });
     cmd(ID_LIST_FIELDS, [this] { ListSelectedFields(*m_pSet, *m_pResultTableau, m_pDoc, this); });
@@ -808,16 +831,18 @@ void CDefTermsFormBase::RegisterCommonCommands()
         if (CKAVROBaseApp* app = CKAVROBaseApp::Get(); app && app->MainFrame())
             app->MainFrame()->CloseViewOfClass(QString::fromLatin1(ClassName()));
     });
-    OnCommand(ID_SWITCH_VIEW, [this] {
-        CMDIChildWnd* frame = GetParentFrame();
-        if (!frame || !m_pDoc)
-            return;
-        for (CView* v : m_pDoc->GetViews())
-            if (v != this && v->GetParentFrame() == frame) {
-                frame->SetActiveView(v, true);
+    // Ctrl+Q of the plain view: the list beside it becomes the frame's view.
+    if (m_kind && !m_kind->extended)
+        OnCommand(ID_SWITCH_VIEW, [this] {
+            CMDIChildWnd* frame = GetParentFrame();
+            if (!frame || !m_pDoc)
                 return;
-            }
-    });
+            for (CView* v : m_pDoc->GetViews())
+                if (v != this && v->GetParentFrame() == frame) {
+                    frame->SetActiveView(v, true);
+                    return;
+                }
+        });
     EnableWhenClean({nav::ID_JUMP, nav::ID_JUMP_REPEAT, ID_NEW, ID_COPY, ID_DELETE, ID_DELETE_UNUSED,
                      ID_TOGGLE, ID_SELECT, ID_DESELECT, ID_RANDOM, ID_TRIM, ID_REPLACE_CHARS,
                      ID_LIST_FIELDS, ID_MISSING, ID_LIST_LENGTH, ID_IMPORT_CSV, ID_SEARCH,

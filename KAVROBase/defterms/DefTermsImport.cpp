@@ -1,7 +1,7 @@
 // Import of a ';'-separated ANSI text file into the table of a defined-terms form: the
 // first row names the columns by the kind's keywords, every further row adds a record or
-// edits the one with its key. Only the columns the file names are written, a row without
-// a key value is refused, and the whole import is one transaction.
+// edits the one with its key ("unspecified" when the file has no key column). Only the
+// columns the file names are written, and the whole import is one transaction.
 #include "DefTermsFormBase.h"
 
 #include "doc/KAVROBaseDoc.h"
@@ -139,16 +139,11 @@ void CDefTermsFormBase::OnImportCsvFile()
         if (!columns[match].field.isEmpty())
             columnOf[match] = n + 1;
     }
-    if (columnOf[1] == 0) {
-        ui::Message(QStringLiteral("Error 117760: The first row does not name the key column\n") + columns[1].keyword
-                    + QStringLiteral("\nThe file cannot be imported. Please, check your import file.\n"));
-        return;
-    }
 
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
     db.BeginTrans();
-    int added = 0, edited = 0, refused = 0;
+    int added = 0, edited = 0;
     QString lastKey;
     auto table = schema::CreateRecordset(k.setClass);
     std::unique_ptr<dao::Recordset> parent;
@@ -189,21 +184,24 @@ void CDefTermsFormBase::OnImportCsvFile()
                 if (line.isEmpty())
                     break;
             }
-            if (!values[1] || values[1]->isEmpty()) {
-                ++refused;
-                continue;
-            }
-            const QString key = *values[1];
+            const QString key = values[1] ? *values[1] : QStringLiteral("unspecified");
             lastKey = key;
-            if (parent && values[2] && !values[2]->isEmpty()) {
+            if (parent && values[2]) {
+                // The related record of the value; an empty related table first gets "unspecified".
                 const QString link = QString::fromLatin1(k.parentColumn);
-                if (parent->GetRecordCount() == 0
-                    || !parent->FindFirst(u'[' + link + QStringLiteral("]=") + dao::QuoteText(*values[2]))) {
+                const QString second = QString::fromLatin1(k.parentSecond);
+                auto addParent = [&](const QString& value) {
                     parent->AddNew();
-                    parent->SetFieldValue(link, *values[2]);
-                    parent->SetFieldValue(QString::fromLatin1(k.parentSecond), QStringLiteral("unknown"));
+                    parent->SetFieldValue(link, value);
+                    parent->SetFieldValue(second, QStringLiteral("unknown"));
                     parent->Update();
+                };
+                if (parent->GetRecordCount() == 0) {
+                    addParent(QStringLiteral("unspecified"));
+                    parent->Requery();
                 }
+                if (!parent->FindFirst(u'[' + link + QStringLiteral("]=") + dao::QuoteText(*values[2])))
+                    addParent(*values[2]);
             }
             const bool found = table->GetRecordCount() > 0
                                && table->FindFirst(u'[' + keyField + QStringLiteral("]=") + dao::QuoteText(key));
@@ -222,6 +220,8 @@ void CDefTermsFormBase::OnImportCsvFile()
                                              *values[c] == QLatin1String("true") || (columns[c].one && *values[c] == QLatin1String("1")));
                     else if (columns[c].field == QLatin1String("ColourRGB"))
                         table->SetFieldValue(columns[c].field, values[c]->toInt());
+                    else if (!ext && c == 2 && values[c]->isEmpty() && k.kind == 27)
+                        table->SetFieldValue(columns[c].field, QStringLiteral("unknown"));   // an empty true case
                     else
                         table->SetFieldValue(columns[c].field, *values[c]);
                 }
@@ -259,7 +259,5 @@ void CDefTermsFormBase::OnImportCsvFile()
     FillHint(hint);
     hint.m_strTextTwo = lastKey;
     m_pDoc->UpdateAllViews(this, CH_COPY, &hint);
-    if (refused > 0)
-        ui::Message(QStringLiteral("%1 rows without a value in the key column were not imported.").arg(refused));
     ui::Message(QStringLiteral("Done.\n%1 new records have been inserted\n%2 records have been edited.").arg(added).arg(edited));
 }

@@ -2,7 +2,6 @@
 
 #include "doc/KAVROBaseDoc.h"
 #include "platform/Host.h"
-#include "schema/DBStructureFunctions.h"
 #include "services/StammDatenFunktionen.h"
 
 namespace defterms {
@@ -219,19 +218,28 @@ dao::Recordset* DocumentSet(CKAVROBaseDoc& doc, const Kind& k)
     return nullptr;
 }
 
-bool IsDefaultKey(const Kind& k, const QString& key)
+namespace {
+
+bool IsTerm(const QString& key, const char* term)
 {
-    const QString t = key.trimmed();
-    if (t.compare(QLatin1String("unknown"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (t.compare(QLatin1String(k.defaultKey), Qt::CaseInsensitive) == 0)
-        return true;
-    return CDBStructureFunctions::IsDefaultRecord(QString::fromLatin1(k.table), t);
+    return key.trimmed().compare(QLatin1String(term), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+bool IsUnknownTerm(const QString& key)
+{
+    return IsTerm(key, "unknown");
+}
+
+bool IsKeySavedUnchanged(const Kind& k, const QString& stored)
+{
+    return IsUnknownTerm(stored) || (k.kind == 33 && IsTerm(stored, "-1"));
 }
 
 bool MayDeleteTerm(const Kind& k, const QString& term)
 {
-    if (IsDefaultKey(k, term)) {
+    if (IsUnknownTerm(term)) {
         ui::Message(QStringLiteral("The default record must not be deleted!"));
         return false;
     }

@@ -4,6 +4,7 @@
 #include "doc/KAVROBaseDoc.h"
 #include "frames/MainFrame.h"
 #include "listview/ListViewFunctions.h"
+#include "listview/ListViewFunctionsBB.h"
 #include "views/RecordListKit.h"
 
 #include "dao/Error.h"
@@ -40,8 +41,10 @@ CDefTermsListBase::CDefTermsListBase(bool extended)
                 m_list.AddColumn(QString::fromLatin1(c.caption), c.width, QString::fromLatin1(c.field));
     }
     kit::RegisterListTools(*this);
-    // The tools that read the whole set wait for the form's unsaved edits.
-    for (int id : {32913, 33119, 33465})
+    // The commands that change, filter, sort, search or read the whole set, and the
+    // database and close commands, wait for the form's unsaved edits.
+    for (int id : {57665, 33308, 33204, 33087, 33243, 33017, 32809, 32885, 32910, 32912, 32913, 32960,
+                   32961, 32962, 32963, 33119, 33165, 33238, 33465, 33509})
         OnUpdateCommand(id, [this](CCmdUI& ui) {
             if (GetDocument() && GetDocument()->HasUnsavedChanges(true))
                 ui.Enable(false);
@@ -84,6 +87,14 @@ void CDefTermsListBase::OnInitialUpdate()
         if (dao::Recordset* set = DocumentSet(*doc, *m_kind); set && !set->IsOpen())
             set->m_strSort = QString::fromLatin1(m_kind->listSort);
     CRecordListView::OnInitialUpdate();
+    // A table without records (a read-only file the form could not give its default
+    // record): the plain list asks the engine for a new record, the extended one says so.
+    if (m_list.m_pSet && m_list.m_pSet->IsOpen() && m_list.m_pSet->GetRecordCount() == 0) {
+        if (m_kind->extended)
+            ui::Message(QStringLiteral("Error 592876: no record"));
+        else
+            CListViewFunctionsBB::NewOrCopyRecord(3, this, m_list);
+    }
 }
 
 void CDefTermsListBase::OnActivateView(bool activate, CView* activated, CView* deactivated)

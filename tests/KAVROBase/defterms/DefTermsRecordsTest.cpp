@@ -3,8 +3,11 @@
 #include "DefTermsFixture.h"
 
 #include "dialogs/DialogInfo.h"
+#include "dialogs/DialogOneComboBox.h"
 #include "dialogs/DialogOnePassWord.h"
 #include "dialogs/DialogTwoComboBoxes.h"
+#include "platform/Profile.h"
+#include "tableau/Tableau.h"
 
 #include <QFileInfo>
 
@@ -25,23 +28,28 @@ protected:
         ASSERT_NE(view, nullptr);
         host->ClearMessages();
     }
-    // The replacement dialog choosing old and new term by their rows (sorted by term).
-    void ExpectReplace(int oldRow, int newRow)
-    {
-        host->ExpectDialog("CDialogTwoComboBoxes", [=](ui::DialogBase& base) {
-            auto& d = static_cast<CDialogTwoComboBoxes&>(base);
-            d.m_nSelectionOne = oldRow;
-            d.m_nSelectionTwo = newRow;
-            d.m_bPreview = 0;
-            return ui::Answer::Ok;
-        });
-        host->ExpectDialog("CDialogOnePassWord", [](ui::DialogBase& base) {
-            static_cast<CDialogOnePassWord&>(base).m_strWord = "Swivorn";
-            return ui::Answer::Ok;
-        });
-    }
     CDefTermsFormBase* view = nullptr;
 };
+
+// The replacement dialog choosing the old and the new term, then the password.
+void ExpectReplace(ui::ScriptedHost& host, const QString& oldTerm, const QString& newTerm)
+{
+    host.ExpectDialog("CDialogTwoComboBoxes", [=](ui::DialogBase& base) {
+        auto& d = static_cast<CDialogTwoComboBoxes&>(base);
+        for (int r = 0; r < d.m_nItemsOne; ++r) {
+            if (d.m_pItemsOne->GetCellText(r, 0) == oldTerm)
+                d.m_nSelectionOne = r;
+            if (d.m_pItemsTwo->GetCellText(r, 0) == newTerm)
+                d.m_nSelectionTwo = r;
+        }
+        d.m_bPreview = 0;
+        return ui::Answer::Ok;
+    });
+    host.ExpectDialog("CDialogOnePassWord", [](ui::DialogBase& base) {
+        static_cast<CDialogOnePassWord&>(base).m_strWord = "Swivorn";
+        return ui::Answer::Ok;
+    });
+}
 
 } // namespace
 
@@ -128,15 +136,14 @@ TEST_F(CountriesTest, DeleteKeepsTheDefaultAndTermsInUse)
 
 TEST_F(CountriesTest, ReplaceTermAsksBeforeDeletingAndRunsInOneTransaction)
 {
-    // Rows of the pick lists: Malawi 0, Namibia 1, unknown 2, Zambia 3.
     GoTo(view, "Namibia");
-    ExpectReplace(1, 3);
+    ExpectReplace(*host, "Namibia", "Zambia");
     host->QueueAnswer(ui::Answer::No);   // the deletion of the old record declined
     view->OnReplaceTerm();
     EXPECT_EQ(TextOf("SELECT [Country] FROM [Plots] WHERE [PlotNumber]='P1'"), "Namibia");
     EXPECT_EQ(Count("Countries", "[Country]='Namibia'"), 1);
 
-    ExpectReplace(1, 3);
+    ExpectReplace(*host, "Namibia", "Zambia");
     view->OnReplaceTerm();
     EXPECT_EQ(TextOf("SELECT [Country] FROM [Plots] WHERE [PlotNumber]='P1'"), "Zambia");
     EXPECT_EQ(Count("Countries", "[Country]='Namibia'"), 0);
@@ -149,29 +156,62 @@ TEST_F(CountriesTest, ReplaceTermAsksBeforeDeletingAndRunsInOneTransaction)
     EXPECT_EQ(host->Texts().last(), "The default code must not be changed.");
 }
 
+TEST_F(CountriesTest, ReplaceCharactersThatTakeTheRecordOutOfTheFilterDropTheFilter)
+{
+    view->Set()->m_strFilter = "[Country]='Malawi'";
+    view->Set()->Requery();
+    view->ShowRecord();
+    host->ExpectDialog("CDialogOneComboBox", [](ui::DialogBase& base) {
+        auto& d = static_cast<CDialogOneComboBox&>(base);
+        for (int r = 0; r < d.m_nItems; ++r)
+            if (d.m_pItems->GetCellText(r, 1) == "[Country]")
+                d.m_nSelection = r;
+        d.m_strEditOne = "Malawi";
+        d.m_strEditTwo = "Nyasaland";
+        d.m_bPreview = 0;
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(main->SendCommand(CDefTermsFormBase::ID_REPLACE_CHARS));
+    EXPECT_EQ(view->Set()->m_strFilter, QString());
+    EXPECT_EQ(Shown(view, CDefTermsFormBase::IDC_KEY), "Nyasaland");
+    EXPECT_EQ(Profile().GetString("FilterCriterion", "FilterCountriesKindOf", ""), "FilterNoCountries");
+    EXPECT_EQ(host->Texts().filter("Error 687359: Something wrong.").size(), 0);
+}
+
 TEST_F(DefTermsTest, ExtendedFormNewCopySaveTrimmedAndDeleteOfATermInUse)
 {
     Exec("INSERT INTO [SlopeElements] ([EnglishTerm], [GermanTerm]) VALUES ('Ridge', 'Grat')");
     Exec("INSERT INTO [SlopeElements] ([EnglishTerm]) VALUES ('Gully')");
     Exec("INSERT INTO [Plots] ([PlotNumber], [SlopeEl_ETerm]) VALUES ('P1', 'Ridge')");
+    Exec("UPDATE [SlopeElements] SET [SelectionTemp]=True");
     CDefTermsFormBase* v = Open(33258);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->Kind(), 22);
     host->ClearMessages();
 
+    // A new record takes the temporary marks of the record shown.
     ASSERT_TRUE(v->InitDefTermsRecord(3, true));
     EXPECT_EQ(Shown(v, CDefTermsFormBase::IDC_KEY), "new_00");
+    EXPECT_EQ(Count("SlopeElements", "[EnglishTerm]='new_00' AND [SelectionTemp]=True"), 1);
     GoTo(v, "Ridge");
     ASSERT_TRUE(v->InitDefTermsRecord(2, true));
     EXPECT_EQ(Shown(v, CDefTermsFormBase::IDC_KEY), "Ridge1");
     EXPECT_EQ(Shown(v, CDefTermsFormBase::IDC_GERMAN), "Grat");
 
-    // A term that differs from another only in blanks is a duplicate.
+    // The duplicate test takes the term as entered; the blanks go when it is stored, where
+    // the table's unique key refuses it.
     GoTo(v, "Gully");
-    Type(v, CDefTermsFormBase::IDC_KEY, "  Ridge ");
+    Type(v, CDefTermsFormBase::IDC_KEY, "Ridge");
     EXPECT_FALSE(v->OnSave());
     EXPECT_EQ(host->Texts().last(), "The changes you requested would\ncreate duplicate values of a slope elements\n"
                                     "Change the data in the field and try again.");
+    Type(v, CDefTermsFormBase::IDC_KEY, "  Ridge ");
+    EXPECT_FALSE(v->OnSave());
+    EXPECT_TRUE(host->Texts().last().startsWith("The changes you requested to the table were not successful"))
+        << host->Texts().last().toStdString();
+    EXPECT_TRUE(v->IsDirty());
+    EXPECT_EQ(Count("SlopeElements", "[EnglishTerm]='Ridge'"), 1);
+    EXPECT_EQ(Count("SlopeElements", "[EnglishTerm]='Gully'"), 1);
     Type(v, CDefTermsFormBase::IDC_KEY, " Ravine ");
     EXPECT_TRUE(v->OnSave());
     EXPECT_EQ(Count("SlopeElements", "[EnglishTerm]='Ravine'"), 1);
@@ -189,4 +229,52 @@ TEST_F(DefTermsTest, ExtendedFormNewCopySaveTrimmedAndDeleteOfATermInUse)
     EXPECT_FALSE(v->OnSave());
     EXPECT_EQ(host->Texts().last(), "The default code must not be changed.");
     EXPECT_EQ(Count("SlopeElements", "[EnglishTerm]='unknown'"), 1);
+    v->OnUndo();
+
+    // Replace term deletes the old record without asking.
+    GoTo(v, "Ravine");
+    host->ClearMessages();
+    ExpectReplace(*host, "Ravine", "Ridge");
+    v->OnReplaceTerm();
+    EXPECT_EQ(Count("SlopeElements", "[EnglishTerm]='Ravine'"), 0);
+    EXPECT_EQ(Shown(v, CDefTermsFormBase::IDC_KEY), "Ridge");
+    for (const ui::MessageRecord& m : host->Messages())
+        EXPECT_EQ(m.buttons, ui::Buttons::Ok) << m.text.toStdString();
+}
+
+TEST_F(DefTermsTest, ObservatoriesProtectTheKeyMinusOneOnSaveAndUnknownOnDelete)
+{
+    Exec("INSERT INTO [Observatories] ([ObservatoryID]) VALUES ('-1')");
+    CDefTermsFormBase* v = Open(33462);
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(Count("Observatories", "[ObservatoryID]='--'"), 1);
+    host->ClearMessages();
+
+    // "unknown" is the plots' default observatory.
+    for (const char* key : {"-1", "unknown"}) {
+        host->ClearMessages();
+        GoTo(v, key);
+        Type(v, CDefTermsFormBase::IDC_KEY, "S1");
+        EXPECT_FALSE(v->OnSave()) << key;
+        EXPECT_EQ(host->Texts().value(0), "The default code must not be changed.") << key;
+        EXPECT_EQ(Count("Observatories", QStringLiteral("[ObservatoryID]='%1'").arg(key)), 1) << key;
+        v->OnUndo();
+    }
+
+    // The record "--" the view made is an ordinary record: renamed and deleted.
+    host->ClearMessages();
+    GoTo(v, "--");
+    Type(v, CDefTermsFormBase::IDC_KEY, "S2");
+    EXPECT_TRUE(v->OnSave());
+    EXPECT_EQ(Count("Observatories", "[ObservatoryID]='S2'"), 1);
+    GoTo(v, "S2");
+    host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
+    v->OnDelete();
+    EXPECT_EQ(Count("Observatories", "[ObservatoryID]='S2'"), 0);
+    EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join("|").toStdString();
+
+    GoTo(v, "unknown");
+    v->OnDelete();
+    EXPECT_EQ(host->Texts().last(), "The default record must not be deleted!");
+    EXPECT_EQ(Count("Observatories", "[ObservatoryID]='unknown'"), 1);
 }

@@ -105,6 +105,18 @@ TEST_F(DefTermsTest, TheListFollowsItsFormAndAParentTableChange)
     EXPECT_TRUE(Enabled(33657));
 }
 
+TEST_F(DefTermsTest, CtrlQTakesThePlainFormToItsListAndTheExtendedFormHasNone)
+{
+    CDefTermsFormBase* countries = Open(33104);
+    ASSERT_NE(countries, nullptr);
+    EXPECT_TRUE(countries->HasCommandHandler(CDefTermsFormBase::ID_SWITCH_VIEW));
+    ASSERT_TRUE(main->SendCommand(CDefTermsFormBase::ID_SWITCH_VIEW));
+    EXPECT_EQ(main->GetActiveView(), ListOf(countries));
+    CDefTermsFormBase* slope = Open(33258);
+    ASSERT_NE(slope, nullptr);
+    EXPECT_FALSE(slope->HasCommandHandler(CDefTermsFormBase::ID_SWITCH_VIEW));
+}
+
 TEST_F(DefTermsTest, TheListToolsRunFromTheListAndWaitForTheFormsEdits)
 {
     for (int command : {33085, 33254}) {   // families (plain list), landscape elements (extended)
@@ -119,10 +131,53 @@ TEST_F(DefTermsTest, TheListToolsRunFromTheListAndWaitForTheFormsEdits)
             EXPECT_TRUE(list->HasCommandHandler(id)) << command << " " << id;
             EXPECT_TRUE(Enabled(id)) << command << " " << id;
         }
-        // An edit in the form: the tools that read the whole set wait, the field list does not.
+        // An edit in the form: the tools that read the whole set wait, the field list does not;
+        // delete, filters, sort, search and the selections wait too, the moves do not.
+        const int waiting[] = {32809, 32885, 32910, 32912, 32960, 32962, 33165, 33238, 33308};
+        for (int id : waiting)
+            EXPECT_TRUE(Enabled(id)) << command << " " << id;
         Type(form, CDefTermsFormBase::IDC_KEY, "edited");
         for (int id : tools)
             EXPECT_EQ(Enabled(id), id == 33040) << command << " " << id;
+        for (int id : waiting)
+            EXPECT_FALSE(Enabled(id)) << command << " " << id;
+        EXPECT_TRUE(Enabled(listcmd::ID_DOWN)) << command;
         form->OnUndo();
     }
+}
+
+namespace {
+
+// Term tables without a record in a file the user may not write: the forms cannot give
+// them their default record.
+class EmptyTermsReadOnlyTest : public shelltest::ShellTest {
+protected:
+    void SetUp() override
+    {
+        Exec("DELETE FROM [SlopeElements]");
+        Exec("DELETE FROM [Colours]");
+        QFile::setPermissions(db.Path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        Start(false);
+        host->ClearMessages();
+    }
+    void TearDown() override
+    {
+        ShellTest::TearDown();
+        QFile::setPermissions(db.Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+    test::TestDatabase db;
+};
+
+} // namespace
+
+TEST_F(EmptyTermsReadOnlyTest, TheListsOfEmptyTablesSaySo)
+{
+    ASSERT_TRUE(main->SendCommand(33258));
+    shelltest::Flush();
+    EXPECT_EQ(host->Texts(), QStringList{"Error 592876: no record"});
+    host->ClearMessages();
+    ASSERT_TRUE(main->SendCommand(33657));
+    shelltest::Flush();
+    EXPECT_EQ(host->Texts(), QStringList{"under construction!"});
+    EXPECT_EQ(Count("Colours"), 0);
 }
