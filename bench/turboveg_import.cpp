@@ -169,7 +169,6 @@ void BM_Import_Xml(benchmark::State& state)
             static_cast<CDialogSelectFile&>(d).m_strFileName = F().file;
             return ui::Answer::Ok;
         });
-        F().host.QueueAnswer(ui::Answer::No);   // no backup
         exchange::OnImportTurbovegXml();
     }
     const long rows = SpeciesRows(F().path);
@@ -267,8 +266,8 @@ void BM_Import_Sqlite(benchmark::State& state)
             std::vector<std::unique_ptr<dao::detail::Statement>> sp;
             for (const char* c : columns)
                 sp.push_back(std::make_unique<dao::detail::Statement>(
-                    db, QStringLiteral("INSERT INTO Species(PlotNumber,Date,SpeciesName,FieldName,%1,Birdview,SelectionTemp) "
-                                       "VALUES(?,?,?,?,?,?,-1)")
+                    db, QStringLiteral("INSERT INTO Species(PlotNumber,Date,SpeciesName,FieldName,%1,Birdview) "
+                                       "VALUES(?,?,?,?,?,?)")
                             .arg(QLatin1String(c))));
             auto found = [](dao::detail::Statement& st, std::initializer_list<QString> keys) {
                 st.Reset();

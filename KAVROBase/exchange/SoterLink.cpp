@@ -185,7 +185,7 @@ bool ConnectSoterDatabase(CSoterConnection& connection, QWidget* parent)
         StoreLink(SoterPathToStore(path));
     } catch (const dao::Error& e) {
         db.Close();
-        ui::Message("Error 585977: Cannot store the link in [Settings].\n" + e.Description());
+        ui::Message(e.Description());
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 #include "app/ViewCommands.h"
 #include "exchange/CollectionsImport.h"
 #include "exchange/turboveg/TurbovegCommon.h"
+#include "exchange/turboveg/TurbovegXmlImport.h"
 #include "views/BackupQuestion.h"
 #include "listview/RecordListView.h"
 #include "plots/PlotsFormView.h"
@@ -214,7 +215,8 @@ TEST_F(ReadOnlyDatabaseTest, ImportsAndBackupOffersRefuseBeforeTheyAskOrCopy)
              CCommonFunctions::ImportSource source;
              return CCommonFunctions::ImportCsvOrExcel("Plots", CCommonFunctions::kImportText, columns, source);
          }},
-        {"Turboveg import", [] { return exchange::turboveg::OfferBackupBeforeImport(); }},
+        {"Turboveg report import", [] { return exchange::turboveg::OfferBackupBeforeImport(); }},
+        {"Turboveg XML import", [] { exchange::OnImportTurbovegXml(); return false; }},
         {"collections import", [] { exchange::OnImportFromCollections(); return false; }},
         {"bulk command with a backup offer", [] { return kit::AskWithBackup("Caption", "Text", "Help.htm"); }},
         // The commands with a backup box of their own make the copy through this.

@@ -2,8 +2,7 @@
 // names and of the five master tables that the file's code lists fill: pass 1 and pass 2
 // write the file's code of every name or term met there (after the codes of earlier
 // imports were cleared), pass 3 finds a name or term by its code. The sixteen other code
-// lists live in memory for the run. Species records that pass 3 writes carry the mark
-// [SelectionTemp], which limits the cover-total fill to them.
+// lists live in memory for the run.
 #include "exchange/turboveg/TurbovegXmlImport.h"
 
 #include "exchange/turboveg/TurbovegCommon.h"
@@ -78,13 +77,15 @@ constexpr Section kSections[21] = {
     {"Disturb_list", kDisturbance, -1},
 };
 
-// The header keys resolved through a look-up list (besides "district").
-constexpr std::pair<const char*, int> kLookUpKeys[] = {
-    {"district", kDistrict}, {"biome_vegt", kBiome},     {"stratigraf", kStratigraf},
-    {"gravel", kGravel},     {"s_stone", kSmallStones},  {"m_stone", kMediumStones},
-    {"l_stone", kLargeStones}, {"rock", kRock},          {"slope_c", kSlope},
-    {"grow_pz", kGrowingZone}, {"lithol", kLithology},   {"fao_soil", kSoil},
-    {"erosion", kErosion},   {"sf_crust", kSurfaceCrust}, {"disturb", kDisturbance},
+// The header keys resolved through a look-up list, in the order a header line is
+// examined for them: those before the landscape codes, then those after.
+constexpr std::pair<const char*, int> kSiteLookUps[] = {
+    {"biome_vegt", kBiome}, {"stratigraf", kStratigraf}, {"gravel", kGravel}, {"s_stone", kSmallStones},
+    {"m_stone", kMediumStones}, {"l_stone", kLargeStones}, {"rock", kRock},
+};
+constexpr std::pair<const char*, int> kSoilLookUps[] = {
+    {"slope_c", kSlope},    {"grow_pz", kGrowingZone}, {"lithol", kLithology},       {"fao_soil", kSoil},
+    {"erosion", kErosion},  {"sf_crust", kSurfaceCrust}, {"disturb", kDisturbance},
 };
 
 // The species column of each Turboveg layer; layers 3 and 4 share one.
@@ -157,9 +158,8 @@ class XmlImport {
 public:
     explicit XmlImport(const QString& path) : m_path(path) {}
 
-    // The checks of the whole file; false after their message.
-    bool CheckFile();
-    // The passes in one transaction; true when the run ended with "Done".
+    // The passes in one transaction, after the checks of the whole file (lines and
+    // encoding); true when the run ended with "Done".
     bool Run();
 
 private:
@@ -183,8 +183,8 @@ private:
     void WriteReleve();
     bool ShortValue(const QString& text, const char* column, short& value);
     void SpeciesEntry(const QString& line);
-    // "Done", with the species whose covers of layers 3 and 4 were combined.
-    QString DoneText() const;
+    // False after its message.
+    bool CheckFile();
 
     QString m_path;
     int m_lineCount = 0;
@@ -231,17 +231,8 @@ private:
         dao::Bookmark bookmark = 0;
         unsigned sharedLayers = 0;   // bit 0: layer 3, bit 1: layer 4
         double sharedCover = 0.0;
-        bool combined = false;
-        bool added = false;          // by this run, so every layer cover is one it wrote
     };
     QHash<QString, SpeciesRecord> m_speciesByName;  // by name
-    bool m_wroteSpecies = false;
-    // A species record whose cover total the record's own write could not set: the fill
-    // statement after pass 3 sets the totals then.
-    bool m_fillTotals = false;
-    int m_relevesRead = 0;                          // headers with a relevé number
-    bool m_noReleves = false;
-    QStringList m_combined;                         // "relevé number, date: species name"
 };
 
 const char* const kMasterColumns[kMasterCount] = {"[Country]", "[AdministrationUnit]", "[ResponsiblePerson]",
@@ -284,12 +275,6 @@ bool XmlImport::CheckFile()
         }
         break;
     }
-    QString error;
-    if (!CheckXmlFile(m_path, error)) {
-        ui::Message(QStringLiteral("Error 329756: The file is not a well-formed XML file:\n") + error
-                    + QStringLiteral("\nNothing has been imported."));
-        return false;
-    }
     return true;
 }
 
@@ -314,13 +299,15 @@ bool XmlImport::Run()
     // The first step cannot stop the run.
     UpdateProgressDialog(m_start, 0.0, -1, 1, &m_lastRemaining, QStringLiteral("Starting..."), QString(),
                          m_progress.get());
+    if (!CheckFile()) {
+        m_progress.reset();
+        return false;
+    }
     const bool done = RunInOneTransaction(
         m_db,
         [this] {
             RunPasses();
-            // A file without any relevé is no Turboveg export this import can read.
-            m_noReleves = !m_stopped && m_relevesRead == 0;
-            return !m_stopped && !m_noReleves;
+            return !m_stopped;
         },
         [this] {
             m_plotExists.reset();
@@ -338,11 +325,7 @@ bool XmlImport::Run()
         });
     m_progress.reset();
     if (done) {
-        ui::Message(DoneText(), ui::Buttons::Ok, ui::Icon::Information);
-    } else if (m_noReleves) {
-        ui::Message(QStringLiteral("Message 329762: The file holds no relev\u00e9 that KAVROBase can read.\n"
-                                   "Nothing has been imported."),
-                    ui::Buttons::Ok, ui::Icon::Information);
+        ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
     } else if (m_stopped) {
         ui::Message(QStringLiteral("Message 329761: The import has been stopped.\nNothing has been imported."),
                     ui::Buttons::Ok, ui::Icon::Information);
@@ -396,10 +379,6 @@ void XmlImport::RunPasses()
         return;
 
     // Pass 3: the relevés.
-    {
-        CSpeciesSet marks(&m_db);
-        CCommonFunctions::SetBoolFieldInFilteredRecords(false, marks, QStringLiteral("[SelectionTemp]"), false);
-    }
     m_plots = std::make_unique<CPlotsSet>(&m_db);
     m_releves = std::make_unique<CRelevesSet>(&m_db);
     m_structure = std::make_unique<CReleveStructureSet>(&m_db);
@@ -426,20 +405,20 @@ void XmlImport::RunPasses()
         return;
     m_species.reset();
 
-    if (m_wroteSpecies && m_fillTotals) {
-        // The cover total of the species form's fill (overwriting, the sum) in one
-        // statement: each positive layer cover added in the order of the form's sum. Only
-        // records with a layer cover: a cover of layer "0" is the total itself.
+    {
+        // The cover total of the species form's fill (overwriting, the sum) over the whole
+        // table in one statement: each positive layer cover added in the order of the
+        // form's sum. Only records with a layer cover: a cover of layer "0" is the total.
         QString sum = QStringLiteral("0.0");
         for (const char* column : kSumOrder)
             sum = QStringLiteral("(%1+CASE WHEN %2>0 THEN %2 ELSE 0.0 END)").arg(sum, QLatin1String(column));
-        const QString written = dao::TranslateCriterion(
-            QStringLiteral("[SelectionTemp]=True AND ([00000005]>0 OR [00050015]>0 OR [00150050]>0 OR "
+        const QString layered = dao::TranslateCriterion(
+            QStringLiteral("[00000005]>0 OR [00050015]>0 OR [00150050]>0 OR "
                            "[00500100]>0 OR [01000200]>0 OR [02000500]>0 OR [05001000]>0 OR "
-                           "[10002000]>0 OR [20009999]>0)"));
+                           "[10002000]>0 OR [20009999]>0"));
         try {
             dao::detail::ExecRaw(m_db.Handle(),
-                                 QStringLiteral("UPDATE [Species] SET [Birdview]=") + sum + QStringLiteral(" WHERE ") + written);
+                                 QStringLiteral("UPDATE [Species] SET [Birdview]=") + sum + QStringLiteral(" WHERE ") + layered);
         } catch (const dao::Error& e) {
             // As the form's fill: the totals stay as they were, the import goes on.
             ui::Message(e.Description());
@@ -458,7 +437,6 @@ void XmlImport::Pass(int pass, const std::function<bool(QByteArrayView)>& wanted
                     + reader.ErrorString().left(1024));
         throw EndOfImport();
     }
-    const double base = pass == 2 ? 0.05 : 0.0;
     const double lines = m_lineCount > 0 ? double(m_lineCount) : 1.0;
     QString line;
     QByteArrayView raw;
@@ -484,7 +462,7 @@ void XmlImport::Pass(int pass, const std::function<bool(QByteArrayView)>& wanted
             throw EndOfImport();
         }
         if (pass < 3 && number % 1000 == 0) {
-            m_fraction = base + 0.05 * number / lines;
+            m_fraction += 0.05 / lines;
             if (!Step(QString::fromUtf8(kTexts[pass - 1]), int(m_lineCount * m_fraction), m_fraction))
                 return;
         } else if (pass == 3 && number % 100 == 0) {
@@ -638,46 +616,48 @@ bool XmlImport::Exists(dao::detail::Statement& query, const QString& plot, const
 void XmlImport::HeaderLine(const QString& line)
 {
     Header& h = m_header;
-    const XmlElement e = ParseElement(line);
-    if (e.Has(QStringLiteral("releve_nr"))) {
-        h.releveNr = e.Attribute(QStringLiteral("releve_nr"));
-        h.countryCode = e.Attribute(QStringLiteral("country"));
-        h.coverScale = e.Attribute(QStringLiteral("coverscale"));
-        h.authorCode = e.Attribute(QStringLiteral("author"));
-        h.date = e.Attribute(QStringLiteral("date"));
-        h.surfArea = e.Attribute(QStringLiteral("surf_area"));
-        h.altitude = e.Attribute(QStringLiteral("altitude"));
-        h.covTotal = e.Attribute(QStringLiteral("cov_total"));
-        h.covShrubs = e.Attribute(QStringLiteral("cov_shrubs"));
-        h.covHerbs = e.Attribute(QStringLiteral("cov_herbs"));
-        h.remarks = DecodeEntities(e.Attribute(QStringLiteral("remarks")));
+    auto has = [&line](const char* key) { return line.contains(QLatin1String(key)); };
+    auto attribute = [&line](const char* name) { return GetXmlAttributeValue(QLatin1String(name), line); };
+    // A value through a look-up list; a code the list lacks keeps the value as it was.
+    auto lookUp = [&](const char* key, int list) {
+        if (!has(key))
+            return;
+        QString text;
+        if (LookUpItemDescription(QLatin1String(key), attribute("value="), QString(), line, m_lists[size_t(list)], text))
+            h.listed[size_t(list)] = text;
+    };
+    if (has("releve_nr=")) {
+        h.releveNr = attribute("releve_nr=");
+        h.countryCode = attribute("country=");
+        h.coverScale = attribute("coverscale=");
+        h.authorCode = attribute("author=");
+        h.date = attribute("date=");
+        h.surfArea = attribute("surf_area=");
+        h.altitude = attribute("altitude=");
+        h.covTotal = attribute("cov_total=");
+        h.covShrubs = attribute("cov_shrubs=");
+        h.covHerbs = attribute("cov_herbs=");
+        h.remarks = DecodeEntities(attribute("remarks="));
         h.country = ResolveCode(kCountries, h.countryCode);
         h.responsiblePerson = ResolveCode(kAuthors, h.authorCode);
         if (h.altitude.isEmpty())
             h.altitude = QStringLiteral("-999");
-        return;
     }
-    const QString key = e.Attribute(QStringLiteral("name"));
-    if (key.isEmpty())
-        return;
-    const QString value = e.Attribute(QStringLiteral("value"));
-    if (key == QLatin1String("latitude")) {
-        h.latitude = value;
-    } else if (key == QLatin1String("longitude")) {
-        h.longitude = value;
-    } else if (key == QLatin1String("region")) {
-        h.regionCode = value;
-        h.administrationUnit = ResolveCode(kRegions, value);
-    } else if (key == QLatin1String("gps_acc")) {
-        h.gpsAcc = value;
-    } else if (key == QLatin1String("gps_sett")) {
-        h.gpsSett = value;
-    } else if ((key == QLatin1String("ha") || key == QLatin1String("rank"))
-               && e.Attribute(QStringLiteral("ispredefined")) == QLatin1String("false")) {
-        if (key == QLatin1String("rank")) {
-            h.rank = value;
-            return;
-        }
+    if (has("latitude"))
+        h.latitude = attribute("value=");
+    if (has("longitude"))
+        h.longitude = attribute("value=");
+    if (has("region")) {
+        h.regionCode = attribute("value=");
+        h.administrationUnit = ResolveCode(kRegions, h.regionCode);
+    }
+    lookUp("district", kDistrict);
+    if (has("gps_acc"))
+        h.gpsAcc = attribute("value=");
+    if (has("gps_sett"))
+        h.gpsSett = attribute("value=");
+    if (has("<udf_record ispredefined=\"false\" name=\"ha\"")) {
+        const QString value = attribute("value=");
         const qsizetype dot = value.indexOf(u'.');
         h.hectare = dot < 0 ? value : value.mid(dot + 1);
         h.observatory = dot < 0 ? QString() : value.left(dot).trimmed();
@@ -690,22 +670,21 @@ void XmlImport::HeaderLine(const QString& line)
             obs.SetFieldValue(QStringLiteral("[ObservatoryName]"), kUnknown);
             obs.Update();
         }
-    } else if (key == QLatin1String("ldscape")) {
-        h.ldscapeCode = value;
-        h.landscape = ResolveCode(kLandscapes, value);
-    } else if (key == QLatin1String("l_topo")) {
-        h.lTopoCode = value;
-        h.landscapeElement = ResolveCode(kLandscapeElements, value);
-    } else {
-        for (const auto& [name, list] : kLookUpKeys) {
-            if (key != QLatin1String(name))
-                continue;
-            QString text;
-            if (LookUpItemDescription(key, value, QString(), line, m_lists[size_t(list)], text))
-                h.listed[size_t(list)] = text;
-            break;
-        }
     }
+    if (has("<udf_record ispredefined=\"false\" name=\"rank\""))
+        h.rank = attribute("value=");
+    for (const auto& [key, list] : kSiteLookUps)
+        lookUp(key, list);
+    if (has("ldscape")) {
+        h.ldscapeCode = attribute("value=");
+        h.landscape = ResolveCode(kLandscapes, h.ldscapeCode);
+    }
+    if (has("l_topo")) {
+        h.lTopoCode = attribute("value=");
+        h.landscapeElement = ResolveCode(kLandscapeElements, h.lTopoCode);
+    }
+    for (const auto& [key, list] : kSoilLookUps)
+        lookUp(key, list);
 }
 
 bool XmlImport::ShortValue(const QString& text, const char* column, short& value)
@@ -727,7 +706,6 @@ void XmlImport::WriteReleve()
     const Header& h = m_header;
     if (h.releveNr.isEmpty())
         return;
-    ++m_relevesRead;
     if (!Exists(*m_plotExists, h.releveNr)) {
         // The values the plot takes, checked before it is written.
         const double size = num::LeadingDouble(h.surfArea);
@@ -911,68 +889,23 @@ void XmlImport::SpeciesEntry(const QString& line)
             if (written.sharedLayers & (3u - shared)) {
                 const double a = written.sharedCover;
                 value = std::min(100.0, a + value - a * value / 100.0);
-                if (!written.combined)
-                    m_combined << h.releveNr + QStringLiteral(", ") + h.date + QStringLiteral(": ") + name;
-                written.combined = true;
             }
             written.sharedLayers |= shared;
             written.sharedCover = value;
         }
         species.SetFieldValue(QLatin1String(column), value);
     }
-    species.SetFieldValue(QStringLiteral("[SelectionTemp]"), true);
-    if (exists && !written.added)
-        m_fillTotals = true;
-    else
-        written.added = true;
-    // A record of this run holds only covers written here: its total is the fill's sum of
-    // the positive layer covers, in the same order, set with the record.
-    if (written.added && !m_fillTotals) {
-        double sum = 0.0;
-        bool positive = false;
-        for (const char* column : kSumOrder) {
-            const dao::Value v = species.GetFieldValue(QLatin1String(column));
-            const auto kind = v.GetKind();
-            if (kind == dao::Value::Kind::Null || kind == dao::Value::Kind::Empty)
-                continue;
-            if (kind != dao::Value::Kind::Double && kind != dao::Value::Kind::Long && kind != dao::Value::Kind::Short) {
-                m_fillTotals = true;
-                break;
-            }
-            const double d = v.ToDouble();
-            sum += d > 0 ? d : 0.0;
-            positive = positive || d > 0;
-        }
-        if (positive && !m_fillTotals)
-            species.SetFieldValue(QStringLiteral("[Birdview]"), sum);
-    }
     species.Update();
     if (!exists)
         written.bookmark = species.GetLastModifiedBookmark();
     m_speciesByName.insert(key, written);
-    m_wroteSpecies = true;
-}
-
-QString XmlImport::DoneText() const
-{
-    if (m_combined.isEmpty())
-        return QStringLiteral("Done");
-    // A box of reasonable height: the first names, then their number.
-    constexpr qsizetype kShown = 30;
-    QString text = QStringLiteral("Done\nThe covers of layers 3 and 4 share one field of [Species]. For these species "
-                                  "entered in both layers of a relev\u00e9 the two covers have been combined "
-                                  "(a + b - a*b/100, at most 100):\n");
-    text += QStringList(m_combined.mid(0, kShown)).join(u'\n');
-    if (m_combined.size() > kShown)
-        text += QStringLiteral("\n... and %1 more.").arg(m_combined.size() - kShown);
-    return text;
 }
 
 } // namespace
 
 void OnImportTurbovegXml()
 {
-    if (!CCommonFunctions::RequireCurrentDatabase())
+    if (!CCommonFunctions::RequireCurrentDatabase() || !CCommonFunctions::RequireWritableDatabase())
         return;
     const QString section = QStringLiteral("Import");
     const QString key = QStringLiteral("ImportTurbovegXML");
@@ -991,13 +924,6 @@ void OnImportTurbovegXml()
     const QString path = dlg.m_strFileName;
     profile.WriteString(section, key, path);
     XmlImport run(path);
-    {
-        ui::WaitCursor wait;
-        if (!run.CheckFile())
-            return;
-    }
-    if (!OfferBackupBeforeImport())
-        return;
     run.Run();
 }
 

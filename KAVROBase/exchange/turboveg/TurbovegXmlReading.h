@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QString>
 #include <QStringDecoder>
-#include <utility>
 #include <vector>
 
 namespace exchange::turboveg {
@@ -18,7 +17,8 @@ constexpr int kXmlLineLimit = 2000;
 
 // One line at a time, decoded in the encoding that the file declares: "Windows-1252" (and
 // "ISO-8859-1", which such files mean) as Windows-1252, "UTF-8" as UTF-8; a file with the
-// UTF-8 byte-order mark, or without a declaration, as UTF-8. The mark is skipped.
+// UTF-8 byte-order mark and no declaration as UTF-8 (the mark is skipped), one with
+// neither as Windows-1252.
 // A line ends at LF, CR LF or a lone CR, and also between two elements: where a ">" is
 // followed, after blanks or tabs only, by a "<", so files written without line breaks
 // read as one element a line.
@@ -63,10 +63,6 @@ private:
     bool m_first = true;
 };
 
-// True when the file is well-formed XML in its declared encoding, or holds no markup at
-// all; else false with the place and the reason in `error`.
-bool CheckXmlFile(const QString& path, QString& error);
-
 // Form B: the value after the attribute (name with its "=", as "date="), from the
 // character after the "=" and its quote up to the next double quote; empty when the line
 // does not hold the attribute or the value has no closing quote.
@@ -77,15 +73,6 @@ QString GetXmlAttributeValue(const QString& nameWithEquals, const QString& line)
 // "/>". Empty when a position is missing or the length comes out negative.
 QString FixedNeighbourValue(const QString& line, const QString& name, const QString& next);
 
-// An element written on one line: its tag and its attributes in their order.
-struct XmlElement {
-    QString tag;
-    std::vector<std::pair<QString, QString>> attributes;   // values as written, not decoded
-    bool Has(const QString& name) const;
-    QString Attribute(const QString& name) const;          // empty when missing
-};
-XmlElement ParseElement(const QString& line);
-
 // One item of a look-up list of pass 2: code, description (for the cover scales the
 // percentage) and, for the cover scales, the code of its scale.
 struct LookUpItem {
@@ -95,15 +82,17 @@ struct LookUpItem {
 };
 using LookUpList = std::vector<LookUpItem>;
 
-// Form C: appends an item when the line holds "code=" and the attribute (without "="):
-// the code as in form B, the second value up to one character before the first "/>".
+// Form C: adds an item when the line holds "code=" and the attribute (without "="): the
+// code as in form B, the second value up to one character before the first "/>"; it
+// takes the place of a last item whose code is empty.
 void AddLookUpListItem(const QString& line, const QString& attribute, const QString& scaleCode,
                        LookUpList& list);
 
-// The description of the code in the list: the first item of that code (and, when
-// scaleCode is not empty, of that scale). Not found when the line lacks the key; an empty
-// code gives an empty text. Any other code the list lacks shows "Error 653120: ..." with
-// the key, the code and the line, and is not found.
+// The description of the code in the list: the first of the first 999 items of that code
+// (and, when scaleCode is not empty, of that scale). Not found when the line lacks the
+// key; an empty code without a scale code gives an empty text while the list has fewer
+// than 999 items. Any other code not found shows "Error 653120: ..." with the key, the
+// code and the line, and is not found.
 bool LookUpItemDescription(const QString& key, const QString& code, const QString& scaleCode,
                            const QString& line, const LookUpList& list, QString& text);
 

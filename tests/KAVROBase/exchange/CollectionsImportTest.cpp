@@ -113,20 +113,18 @@ TEST_F(CollectionsImportTest, RowsBecomePlotsRelevesSpeciesAndSpecimens)
     // The genus "cf. Acacia" differs from the name's genus: asked once, answered Yes.
     const QStringList texts = host->Texts();
     EXPECT_EQ(texts.filter("There are two versions of the genus").size(), 1);
-    ASSERT_GE(texts.size(), 2);
-    EXPECT_EQ(texts[texts.size() - 2], "1 value(s) of the KAVROCollections database could not be read; they were "
-                                       "stored empty or with the field's default value.");
+    // The Null altitude is reported by the field reader, where it is read.
+    EXPECT_EQ(texts.filter("incompatible field type"), QStringList{"Error 438995: [Altitude] incompatible field type"});
     EXPECT_EQ(texts.last(), "Done");
     EXPECT_EQ(Setting("CollectionsPathAndName"), source);
     EXPECT_EQ(Setting("FirstPlotNumber"), "P001");
 
-    // Again: the rows imported before are found, nothing is doubled.
+    // Again: every row is imported again, on new plots.
     host->ClearMessages();
     Run(source);
-    EXPECT_EQ(Count("Plots"), 4);
-    EXPECT_EQ(Count("Releves"), 5);
-    EXPECT_EQ(Count("Species"), 6);
-    EXPECT_EQ(Count("Specimens"), 2);
+    EXPECT_EQ(Count("Plots"), 7);
+    EXPECT_EQ(Count("Releves"), 10);
+    EXPECT_EQ(Count("Species"), 12);
     EXPECT_EQ(host->LastText(), "Done");
 }
 
@@ -163,7 +161,8 @@ TEST_F(CollectionsImportTest, OverLongTextsKeepOneCharacterLessThanTheirColumn)
 
 TEST_F(CollectionsImportTest, AStoppedImportWritesNothing)
 {
-    // Cancel on the question about the genus.
+    // The field reader's message on the Null altitude, then Cancel on the question about the genus.
+    host->QueueAnswer(ui::Answer::Ok);
     host->QueueAnswer(ui::Answer::Cancel);
     Run(CopyFixture(db, "collections.mdb"));
     EXPECT_EQ(Count("Plots"), 0);
@@ -171,6 +170,7 @@ TEST_F(CollectionsImportTest, AStoppedImportWritesNothing)
     EXPECT_EQ(Count("Species"), 0);
     EXPECT_EQ(Count("Specimens"), 0);
     EXPECT_FALSE(host->Texts().contains("Done"));
+    EXPECT_EQ(host->LastText(), "Procedure is not completed!");
 }
 
 TEST_F(CollectionsImportTest, FilesThatAreNoCollectionsDatabaseAreRefused)

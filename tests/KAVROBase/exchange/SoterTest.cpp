@@ -223,6 +223,20 @@ TEST_F(PlotsFormTest, ConnectingShowsTheTerrainOfThePlotAndStoresTheLink)
     EXPECT_EQ(Count("Settings", "[Kind]='SOTER_DB_NAME'"), 0);
     EXPECT_FALSE(CSoterConnection::Of(view).IsOpen());
 
+    // A link that cannot be stored: the engine's message, no connection.
+    Exec("CREATE TRIGGER [NoLink] BEFORE INSERT ON [Settings] BEGIN SELECT RAISE(ABORT, 'no link here'); END");
+    host->ClearMessages();
+    host->ExpectDialog("CDialogSelectFile", [&](ui::DialogBase& d) {
+        static_cast<CDialogSelectFile&>(d).m_strFileName = file;
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(main->SendCommand(exchange::ID_CONNECT_SOTER));
+    ASSERT_EQ(host->Texts().size(), 1);
+    EXPECT_TRUE(host->LastText().contains("no link here")) << host->LastText().toStdString();
+    EXPECT_FALSE(host->LastText().contains("585977"));
+    EXPECT_FALSE(CSoterConnection::Of(view).IsOpen());
+    Exec("DROP TRIGGER [NoLink]");
+
     host->ClearMessages();
     host->ExpectDialog("CDialogSelectFile", [&](ui::DialogBase& d) {
         static_cast<CDialogSelectFile&>(d).m_strFileName = file;

@@ -35,11 +35,7 @@ protected:
         exchange::OnImportTurbovegXml();
     }
     void RunBytes(const QByteArray& bytes) { Run(WriteFile(db, "import.xml", bytes)); }
-    // What was shown after the backup question.
-    QStringList Shown()
-    {
-        return AfterBackupOffer(host->Texts());
-    }
+    QStringList Shown() { return host->Texts(); }
 
     test::ScopedTestProfile profile;
     test::TestDatabase db;
@@ -66,7 +62,7 @@ QString SpeciesRecord(int nr, const QString& name)
 
 TEST_F(TurbovegXmlTest, AnExportOfTheRealShapeBecomesRecords)
 {
-    // Earlier data: a species record with an empty total, which this import must not fill.
+    // Earlier data: a species record with an empty total, which the fill sets too.
     CStammDatenFunktionen::EnsureDefaultRecords();
     Exec("INSERT INTO [Plots] ([PlotNumber]) VALUES ('OLD')");
     Exec("INSERT INTO [WorkNames] ([SpeciesName]) VALUES ('Old name')");
@@ -76,9 +72,8 @@ TEST_F(TurbovegXmlTest, AnExportOfTheRealShapeBecomesRecords)
     EXPECT_EQ(caption, "Import data from Turboveg XML");
     EXPECT_EQ(preset, db.File("Import.xml"));
     EXPECT_EQ(Profile().GetString("Import", "ImportTurbovegXML"), TurbovegFixture("export.xml"));
-    EXPECT_TRUE(host->Texts().first().startsWith("Before the import a backup copy of the database can be made:\n"));
-    EXPECT_TRUE(QFileInfo::exists(db.File("testBackup1.sqlite")));
-    EXPECT_EQ(Shown(), QStringList{"Done"});
+    EXPECT_EQ(Shown(), QStringList{"Done"});   // no backup offered or made
+    EXPECT_FALSE(QFileInfo::exists(db.File("testBackup1.sqlite")));
 
     // Plots: terms found by their codes, trimmed and decoded, the hemispheres of the values.
     const QString p1 = "FROM [Plots] WHERE [PlotNumber]='101'";
@@ -130,16 +125,14 @@ TEST_F(TurbovegXmlTest, AnExportOfTheRealShapeBecomesRecords)
               2);
     EXPECT_EQ(Real("SELECT [10002000] FROM [Species] WHERE [SpeciesName]='Boscia albitrunca & co'"), 15);
     EXPECT_EQ(Real("SELECT [Birdview] FROM [Species] WHERE [PlotNumber]='102'"), 37.5);
-    EXPECT_EQ(Real("SELECT [Birdview] FROM [Species] WHERE [PlotNumber]='OLD'"), 0);
+    EXPECT_EQ(Real("SELECT [Birdview] FROM [Species] WHERE [PlotNumber]='OLD'"), 5);
 
     // The same file again adds nothing and writes the covers again.
     const long counts[] = {Count("Plots"), Count("Releves"), Count("ReleveStructure"), Count("Habitats"),
                            Count("Observatories"), Count("WorkNames"), Count("Countries"), Count("Species")};
     host->ClearMessages();
-    host->QueueAnswer(ui::Answer::No);   // no second backup
     Run(TurbovegFixture("export.xml"));
     EXPECT_EQ(Shown(), QStringList{"Done"});
-    EXPECT_FALSE(QFileInfo::exists(db.File("testBackup2.sqlite")));
     const long again[] = {Count("Plots"), Count("Releves"), Count("ReleveStructure"), Count("Habitats"),
                           Count("Observatories"), Count("WorkNames"), Count("Countries"), Count("Species")};
     for (size_t i = 0; i < std::size(counts); ++i)
@@ -161,6 +154,8 @@ TEST_F(TurbovegXmlTest, TheFormsOfTheReading)
         "<standard_record releve_nr=\"F1\" country=\"\" coverscale=\"\" author=\"ZZ\" date=\"20240101\" "
         "surf_area=\"100\" altitude=\"\" remarks=\"\" cov_total=\"5\"/>\n"
         "<udf_record ispredefined=\"false\" name=\"ha\" value=\"1234\"/>\n"
+        "<udf_record name=\"rank\" ispredefined=\"false\" value=\"9\"/>\n"
+        "<udf_record name=\"gps_acc_m\" value=\"3 m\"/>\n"
         "<udf_record name=\"latitude\" value=\"289912\"/>\n"
         "<udf_record name=\"longitude\" value=\"1234512\"/>\n"
         "<udf_record name=\"district\" value=\"C1000\"/>\n"
@@ -174,6 +169,8 @@ TEST_F(TurbovegXmlTest, TheFormsOfTheReading)
         "<udf_record ispredefined=\"false\" name=\"ha\" value=\"12.34\"/>\n"
         "<udf_record ispredefined=\"false\" name=\"rank\" value=\"70000\"/>\n"
         "<udf_record name=\"latitude\" value=\"284512\"/>\n"
+        "<udf_record name=\"district\" value=\"C999\"/>\n"
+        "<udf_record ispredefined=\"true\" name=\"ha\" value=\"77.88\"/>\n"
         "</header_data>\n<species_data>\n"
         "<standard_record nr=\"1\" cover=\"x\" layer=\"9\"/>\n"
         "</species_data>\n</Plot>\n<Plot>\n<header_data> F3\n"
@@ -189,26 +186,29 @@ TEST_F(TurbovegXmlTest, TheFormsOfTheReading)
                              .arg(districts);
     RunBytes(file.toUtf8());
     EXPECT_EQ(Shown(), (QStringList{
+                           "Error 653120: It was impossible to find a description of item: district and code: C1000\n"
+                           "Line:\n<udf_record name=\"district\" value=\"C1000\"/>",
                            "Error 653120: It was impossible to find a description of item: biome_vegt and code: nope\n"
                            "Line:\n<udf_record name=\"biome_vegt\" value=\"nope\"/>",
                            "Message 533849: The value '40000' of [Altitude] of relev\u00e9 'F2' lies outside the range "
                            "of the field (-32768 to 32767).\nThe plot keeps the default value.",
                            "Message 533849: The value '70000' of [KavRank] of relev\u00e9 'F2' lies outside the range "
                            "of the field (-32768 to 32767).\nThe plot keeps the default value.",
-                           "Done\nThe covers of layers 3 and 4 share one field of [Species]. For these species entered "
-                           "in both layers of a relev\u00e9 the two covers have been combined (a + b - a*b/100, at most "
-                           "100):\nF1, 20240101: Acacia &lt; test"}));
+                           "Done"}));
     // F1: a hectare without "." and empty and stale codes give "unknown"; 99 minutes are
-    // refused with a note; the 1000th district is found.
+    // refused with a note; the 1000th district is never found, the 999th is (F2).
     const QString f1 = "FROM [Plots] WHERE [PlotNumber]='F1'";
     EXPECT_EQ(TextOf("SELECT [KavObs] " + f1), "unknown");
     EXPECT_EQ(Real("SELECT [KavHa] " + f1), 1234);
+    // Keys are parts of the line: a rank line in another order is none, "gps_acc_m" is "gps_acc".
+    EXPECT_EQ(Real("SELECT [KavRank] " + f1), -1);
+    EXPECT_EQ(TextOf("SELECT [PointAccuracy] " + f1), "3 m");
     EXPECT_EQ(TextOf("SELECT [Country] " + f1), "unknown");
     EXPECT_EQ(TextOf("SELECT [ResponsiblePerson] FROM [Releves] WHERE [PlotNumber]='F1'"), "unknown");
     EXPECT_EQ(Real("SELECT [LatiDecimalDegreeCenterPoint] " + f1), 0);
     EXPECT_EQ(TextOf("SELECT [NotesGeneral] " + f1), "Latitude: 289912");
     EXPECT_NEAR(Real("SELECT [LongDecimalDegreeCenterPoint] " + f1), 123 + 45 / 60.0 + 12 / 3600.0, 1e-9);
-    EXPECT_EQ(TextOf("SELECT [Locality] " + f1), "District 1000");
+    EXPECT_EQ(TextOf("SELECT [Locality] " + f1), "");
     EXPECT_EQ(Real("SELECT [PlotLength] " + f1), 10);
     EXPECT_EQ(Real("SELECT [Altitude] " + f1), -999);
     // Entries in layers 3 and 4 combined (10 + 11 - 10*11/100); without a scale the first
@@ -216,8 +216,9 @@ TEST_F(TurbovegXmlTest, TheFormsOfTheReading)
     const QString s1 = "FROM [Species] WHERE [PlotNumber]='F1' AND [SpeciesName]='Acacia &lt; test'";
     EXPECT_NEAR(Real("SELECT [02000500] " + s1), 19.9, 1e-9);
     EXPECT_NEAR(Real("SELECT [Birdview] " + s1), 19.9, 1e-9);
-    // F2: the identifier before ".", values out of the 16-bit range refused, the scale of
-    // the relevé, a latitude without sign or letter in the south.
+    // F2: the identifier before "." (a predefined "ha" is no hectare line), values out of
+    // the 16-bit range refused, the scale of the relevé, a latitude without sign or letter
+    // in the south.
     const QString f2 = "FROM [Plots] WHERE [PlotNumber]='F2'";
     EXPECT_EQ(TextOf("SELECT [KavObs] " + f2), "12");
     EXPECT_EQ(Real("SELECT [KavHa] " + f2), 34);
@@ -225,6 +226,7 @@ TEST_F(TurbovegXmlTest, TheFormsOfTheReading)
     EXPECT_EQ(Real("SELECT [Altitude] " + f2), -999);
     EXPECT_EQ(Real("SELECT [PlotLength] " + f2), 0);
     EXPECT_EQ(TextOf("SELECT [Country] " + f2), "Namibia");
+    EXPECT_EQ(TextOf("SELECT [Locality] " + f2), "District 999");
     EXPECT_NEAR(Real("SELECT [LatiDecimalDegreeCenterPoint] " + f2), -(28 + 45 / 60.0 + 12 / 3600.0), 1e-9);
     EXPECT_EQ(Real("SELECT [00000005] FROM [Species] WHERE [PlotNumber]='F2'"), 20);
     EXPECT_EQ(Count("Observatories", "[ObservatoryID]='12'"), 1);
@@ -249,7 +251,9 @@ TEST_F(TurbovegXmlTest, TheDeclaredEncodingHolds)
                                          SpeciesRecord(2, "Ac\u00c3\u00a9cia"), "<?xml version=\"1.0\" encoding=\"Windows-1252\"?>"))),
          QStringLiteral("Ac\u00c3\u00a9cia")},
         {"UTF-8 declared", SpeciesListFile(SpeciesRecord(3, name)), name},
-        {"UTF-8 undeclared", SpeciesListFile(SpeciesRecord(4, name), "<?xml version=\"1.0\"?>"), name},
+        // Without a declaration or a mark: ANSI.
+        {"undeclared", to1252.encode(QString::fromUtf8(SpeciesListFile(SpeciesRecord(4, name), "<?xml version=\"1.0\"?>"))),
+         name},
         {"UTF-8 with BOM", "\xEF\xBB\xBF" + SpeciesListFile(SpeciesRecord(5, name), "<?xml version=\"1.0\"?>"), name},
     };
     for (const auto& c : cases) {
@@ -276,8 +280,6 @@ TEST_F(TurbovegXmlTest, RefusedFilesLeaveNothing)
         {"long line",
          SpeciesListFile(SpeciesRecord(1, "Acacia") + SpeciesRecord(2, longName).trimmed().leftJustified(1999, u' ') + "\n"),
          "Error 329755: The file contains lines with more than 2000 characters.\n"},
-        {"not well-formed", SpeciesListFile(SpeciesRecord(1, "Acacia")).replace("</Lookup_tables>", ""),
-         "Error 329756: The file is not a well-formed XML file:\n"},
         {"unknown encoding", SpeciesListFile(SpeciesRecord(1, "Acacia"), "<?xml version=\"1.0\" encoding=\"X-NONE\"?>"),
          "File "},
     };
@@ -294,16 +296,16 @@ TEST_F(TurbovegXmlTest, RefusedFilesLeaveNothing)
                              + "\n"));
     EXPECT_EQ(Shown(), QStringList{"Done"});
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Boscia'"), 1);
+    // A file that is not well-formed XML is read all the same.
+    host->ClearMessages();
+    RunBytes(SpeciesListFile(SpeciesRecord(6, "Commiphora")).replace("</Lookup_tables>", ""));
+    EXPECT_EQ(Shown(), QStringList{"Done"});
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Commiphora'"), 1);
     // Cancel in the file dialog changes nothing, not even the stored path.
     Profile().WriteString("Import", "ImportTurbovegXML", "before");
     host->ExpectDialogCancel("CDialogSelectFile");
     exchange::OnImportTurbovegXml();
     EXPECT_EQ(Profile().GetString("Import", "ImportTurbovegXML"), "before");
-    // Cancel at the backup question.
-    host->ClearMessages();
-    host->QueueAnswer(ui::Answer::Cancel);
-    RunBytes(SpeciesListFile(SpeciesRecord(5, "Grewia")));
-    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Grewia'"), 0);
 }
 
 TEST_F(TurbovegXmlTest, AStoppedRunImportsNothing)
@@ -355,12 +357,7 @@ TEST_F(TurbovegXmlTest, EveryLineEndAndOneLineFilesImport)
     for (const auto& c : cases) {
         host->ClearMessages();
         RunBytes(lines.join(QLatin1String(c.separator)).arg(QLatin1String(c.plot)).toUtf8());
-        EXPECT_EQ(Shown(), QStringList{QStringLiteral(
-                               "Done\nThe covers of layers 3 and 4 share one field of [Species]. For these species "
-                               "entered in both layers of a relev\u00e9 the two covers have been combined (a + b - "
-                               "a*b/100, at most 100):\n%1, 20240101: Acacia")
-                                           .arg(QLatin1String(c.plot))})
-            << c.plot;
+        EXPECT_EQ(Shown(), QStringList{"Done"}) << c.plot;
         const QString plot = QStringLiteral("FROM [Plots] WHERE [PlotNumber]='%1'").arg(QLatin1String(c.plot));
         EXPECT_NEAR(Real("SELECT [LatiDecimalDegreeCenterPoint] " + plot), 47.4405805, 1e-9) << c.plot;
         EXPECT_NEAR(Real("SELECT [LongDecimalDegreeCenterPoint] " + plot), -8.25, 1e-9) << c.plot;
@@ -373,44 +370,36 @@ TEST_F(TurbovegXmlTest, EveryLineEndAndOneLineFilesImport)
     }
     // The same file again writes the same covers: only entries of one run are combined.
     host->ClearMessages();
-    host->QueueAnswer(ui::Answer::No);
     RunBytes(lines.join(u'\n').arg(QLatin1String("LF")).toUtf8());
     EXPECT_NEAR(Real("SELECT [02000500] FROM [Species] WHERE [PlotNumber]='LF' AND [SpeciesName]='Acacia'"), 85, 1e-9);
     // Full covers in both layers stay at 100.
     host->ClearMessages();
-    host->QueueAnswer(ui::Answer::No);
     RunBytes(lines.join(u'\n').arg(QLatin1String("FULL")).replace("percentage=\"40\"", "percentage=\"100\"")
                  .replace("percentage=\"75\"", "percentage=\"100\"").toUtf8());
     EXPECT_EQ(Real("SELECT [02000500] FROM [Species] WHERE [PlotNumber]='FULL' AND [SpeciesName]='Acacia'"), 100);
 }
 
-TEST_F(TurbovegXmlTest, AFileWithoutRelevesImportsNothing)
+TEST_F(TurbovegXmlTest, AFileWithoutRelevesKeepsItsNamesAndEndsWithDone)
 {
-    const char* const tables[] = {"WorkNames", "Plots", "Releves", "Observatories", "Countries", "Species", "Habitats"};
-    auto counts = [&] {
-        std::vector<long> n;
-        for (const char* t : tables)
-            n.push_back(Count(t));
-        return n;
-    };
-    const std::vector<long> before = counts();
-    const struct {
-        const char* what;
-        QByteArray bytes;
-    } cases[] = {
-        {"empty", QByteArray()},
-        {"species list only", "<?xml version=\"1.0\"?>\n<Lookup_tables>\n<Species_list>\n"
-                              + SpeciesRecord(1, "Acacia").toUtf8() + "</Species_list>\n</Lookup_tables>\n"},
-        {"header without number", "<Plots>\n<header_data>\n<standard_record date=\"2024\"/>\n</header_data>\n</Plots>\n"},
-    };
-    for (const auto& c : cases) {
-        host->ClearMessages();
-        RunBytes(c.bytes);
-        EXPECT_EQ(Shown(), QStringList{"Message 329762: The file holds no relev\u00e9 that KAVROBase can read.\n"
-                                       "Nothing has been imported."})
-            << c.what;
-        EXPECT_EQ(counts(), before) << c.what;
-    }
+    // An empty file: the marks of the work names and the fill of every species record.
+    CStammDatenFunktionen::EnsureDefaultRecords();
+    Exec("INSERT INTO [Plots] ([PlotNumber]) VALUES ('OLD')");
+    Exec("INSERT INTO [WorkNames] ([SpeciesName], [TextTemp_1]) VALUES ('Earlier', '7')");
+    Exec("INSERT INTO [Species] ([PlotNumber], [Date], [SpeciesName], [00050015], [Birdview]) "
+         "VALUES ('OLD', '2000', 'Earlier', 3, 0)");
+    RunBytes(QByteArray());
+    EXPECT_EQ(Shown(), QStringList{"Done"});
+    EXPECT_EQ(TextOf("SELECT [TextTemp_1] FROM [WorkNames] WHERE [SpeciesName]='Earlier'"), "a");
+    EXPECT_EQ(Real("SELECT [Birdview] FROM [Species] WHERE [PlotNumber]='OLD'"), 3);
+    // A species list without relevés becomes work names; a header without a number no plot.
+    const long plots = Count("Plots");
+    host->ClearMessages();
+    RunBytes("<?xml version=\"1.0\"?>\n<Lookup_tables>\n<Species_list>\n" + SpeciesRecord(1, "Acacia").toUtf8()
+             + "</Species_list>\n</Lookup_tables>\n<Plots>\n<header_data>\n<standard_record date=\"2024\"/>\n"
+               "</header_data>\n</Plots>\n");
+    EXPECT_EQ(Shown(), QStringList{"Done"});
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Acacia'"), 1);
+    EXPECT_EQ(Count("Plots"), plots);
 }
 
 TEST_F(TurbovegXmlTest, CoverTotalsAreThoseOfTheSpeciesFormsFill)
@@ -476,25 +465,38 @@ TEST(TurbovegReading, FormsOfAttributesAndLookUps)
     EXPECT_EQ(FixedNeighbourValue(line, "code", "remarks"), "ab");
     EXPECT_EQ(FixedNeighbourValue(line, "description", QString()), "Dry (sandy) plain");
     EXPECT_EQ(FixedNeighbourValue(line, "nr", "code"), "");
-    const XmlElement e = ParseElement("<udf_record ispredefined=\"false\" name='ha' value=\"1.2\"/>");
-    EXPECT_EQ(e.tag, "udf_record");
-    EXPECT_EQ(e.Attribute("name"), "ha");
-    EXPECT_EQ(e.Attribute("value"), "1.2");
-    EXPECT_FALSE(e.Has("remarks"));
 
+    test::ScopedScriptedHost host;
     LookUpList list;
-    for (int i = 1; i <= 1001; ++i)
+    QString text = "before";
+    // An empty code matches a row the list has not reached; with a scale code it does not.
+    EXPECT_TRUE(LookUpItemDescription("cover", "", QString(), "cover", list, text));
+    EXPECT_EQ(text, "");
+    EXPECT_FALSE(LookUpItemDescription("cover", "", "A", "cover", list, text));
+    // An item of an empty code is taken by the next item.
+    AddLookUpListItem("<r code=\"\" description=\"none\"/>", "description", QString(), list);
+    AddLookUpListItem("<r code=\"1\" description=\"d1\"/>", "description", QString(), list);
+    for (int i = 2; i <= 1001; ++i)
         AddLookUpListItem(QStringLiteral("<r code=\"%1\" description=\"d%1\"/>").arg(i), "description", QString(), list);
     AddLookUpListItem("<r code=\"x\"/>", "description", QString(), list);   // no description: no item
     EXPECT_EQ(list.size(), 1001u);
-    test::ScopedScriptedHost host;
-    QString text;
-    EXPECT_TRUE(LookUpItemDescription("district", "1000", QString(), "district", list, text));
-    EXPECT_EQ(text, "d1000");
-    EXPECT_TRUE(LookUpItemDescription("district", "1001", QString(), "district", list, text));
-    EXPECT_EQ(text, "d1001");
+    EXPECT_EQ(list.front().code, "1");
+    host->ClearMessages();
+    EXPECT_TRUE(LookUpItemDescription("district", "999", QString(), "district", list, text));
+    EXPECT_EQ(text, "d999");
     EXPECT_FALSE(LookUpItemDescription("district", "7", QString(), "no key here", list, text));
     EXPECT_TRUE(host->Texts().isEmpty());
+    // The 1000th item and those after it are never found; nor an empty code once 999 rows are taken.
+    for (const char* code : {"1000", "1001", ""}) {
+        host->ClearMessages();
+        text = "kept";
+        EXPECT_FALSE(LookUpItemDescription("district", code, QString(), "<udf district>", list, text)) << code;
+        EXPECT_EQ(text, "kept") << code;
+        EXPECT_EQ(host->Texts(), QStringList{QStringLiteral("Error 653120: It was impossible to find a description of "
+                                                            "item: district and code: %1\nLine:\n<udf district>")
+                                                 .arg(QLatin1String(code))})
+            << code;
+    }
 }
 
 TEST(TurbovegReading, EntitiesAndCoordinates)
