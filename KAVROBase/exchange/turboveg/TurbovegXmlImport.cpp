@@ -183,6 +183,8 @@ private:
     void WriteReleve();
     bool ShortValue(const QString& text, const char* column, short& value);
     void SpeciesEntry(const QString& line);
+    // "Done", with the species whose covers of layers 3 and 4 were combined.
+    QString DoneText() const;
     // False after its message.
     bool CheckFile();
 
@@ -231,8 +233,12 @@ private:
         dao::Bookmark bookmark = 0;
         unsigned sharedLayers = 0;   // bit 0: layer 3, bit 1: layer 4
         double sharedCover = 0.0;
+        bool combined = false;
     };
     QHash<QString, SpeciesRecord> m_speciesByName;  // by name
+    int m_relevesRead = 0;                          // headers with a relevé number
+    bool m_noReleves = false;
+    QStringList m_combined;                         // "relevé number, date: species name"
 };
 
 const char* const kMasterColumns[kMasterCount] = {"[Country]", "[AdministrationUnit]", "[ResponsiblePerson]",
@@ -307,7 +313,9 @@ bool XmlImport::Run()
         m_db,
         [this] {
             RunPasses();
-            return !m_stopped;
+            // A file without any relevé is no Turboveg export this import can read.
+            m_noReleves = !m_stopped && m_relevesRead == 0;
+            return !m_stopped && !m_noReleves;
         },
         [this] {
             m_plotExists.reset();
@@ -325,7 +333,11 @@ bool XmlImport::Run()
         });
     m_progress.reset();
     if (done) {
-        ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
+        ui::Message(DoneText(), ui::Buttons::Ok, ui::Icon::Information);
+    } else if (m_noReleves) {
+        ui::Message(QStringLiteral("Message 329762: The file holds no relev\u00e9 that KAVROBase can read.\n"
+                                   "Nothing has been imported."),
+                    ui::Buttons::Ok, ui::Icon::Information);
     } else if (m_stopped) {
         ui::Message(QStringLiteral("Message 329761: The import has been stopped.\nNothing has been imported."),
                     ui::Buttons::Ok, ui::Icon::Information);
@@ -706,6 +718,7 @@ void XmlImport::WriteReleve()
     const Header& h = m_header;
     if (h.releveNr.isEmpty())
         return;
+    ++m_relevesRead;
     if (!Exists(*m_plotExists, h.releveNr)) {
         // The values the plot takes, checked before it is written.
         const double size = num::LeadingDouble(h.surfArea);
@@ -889,6 +902,9 @@ void XmlImport::SpeciesEntry(const QString& line)
             if (written.sharedLayers & (3u - shared)) {
                 const double a = written.sharedCover;
                 value = std::min(100.0, a + value - a * value / 100.0);
+                if (!written.combined)
+                    m_combined << h.releveNr + QStringLiteral(", ") + h.date + QStringLiteral(": ") + name;
+                written.combined = true;
             }
             written.sharedLayers |= shared;
             written.sharedCover = value;
@@ -899,6 +915,21 @@ void XmlImport::SpeciesEntry(const QString& line)
     if (!exists)
         written.bookmark = species.GetLastModifiedBookmark();
     m_speciesByName.insert(key, written);
+}
+
+QString XmlImport::DoneText() const
+{
+    if (m_combined.isEmpty())
+        return QStringLiteral("Done");
+    // A box of reasonable height: the first names, then their number.
+    constexpr qsizetype kShown = 30;
+    QString text = QStringLiteral("Done\nThe covers of layers 3 and 4 share one field of [Species]. For these species "
+                                  "entered in both layers of a relev\u00e9 the two covers have been combined "
+                                  "(a + b - a*b/100, at most 100):\n");
+    text += QStringList(m_combined.mid(0, kShown)).join(u'\n');
+    if (m_combined.size() > kShown)
+        text += QStringLiteral("\n... and %1 more.").arg(m_combined.size() - kShown);
+    return text;
 }
 
 } // namespace

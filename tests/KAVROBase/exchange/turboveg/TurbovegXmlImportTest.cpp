@@ -194,7 +194,9 @@ TEST_F(TurbovegXmlTest, TheFormsOfTheReading)
                            "of the field (-32768 to 32767).\nThe plot keeps the default value.",
                            "Message 533849: The value '70000' of [KavRank] of relev\u00e9 'F2' lies outside the range "
                            "of the field (-32768 to 32767).\nThe plot keeps the default value.",
-                           "Done"}));
+                           "Done\nThe covers of layers 3 and 4 share one field of [Species]. For these species entered "
+                           "in both layers of a relev\u00e9 the two covers have been combined (a + b - a*b/100, at most "
+                           "100):\nF1, 20240101: Acacia &lt; test"}));
     // F1: a hectare without "." and empty and stale codes give "unknown"; 99 minutes are
     // refused with a note; the 1000th district is never found, the 999th is (F2).
     const QString f1 = "FROM [Plots] WHERE [PlotNumber]='F1'";
@@ -357,7 +359,12 @@ TEST_F(TurbovegXmlTest, EveryLineEndAndOneLineFilesImport)
     for (const auto& c : cases) {
         host->ClearMessages();
         RunBytes(lines.join(QLatin1String(c.separator)).arg(QLatin1String(c.plot)).toUtf8());
-        EXPECT_EQ(Shown(), QStringList{"Done"}) << c.plot;
+        EXPECT_EQ(Shown(), QStringList{QStringLiteral(
+                               "Done\nThe covers of layers 3 and 4 share one field of [Species]. For these species "
+                               "entered in both layers of a relev\u00e9 the two covers have been combined (a + b - "
+                               "a*b/100, at most 100):\n%1, 20240101: Acacia")
+                                           .arg(QLatin1String(c.plot))})
+            << c.plot;
         const QString plot = QStringLiteral("FROM [Plots] WHERE [PlotNumber]='%1'").arg(QLatin1String(c.plot));
         EXPECT_NEAR(Real("SELECT [LatiDecimalDegreeCenterPoint] " + plot), 47.4405805, 1e-9) << c.plot;
         EXPECT_NEAR(Real("SELECT [LongDecimalDegreeCenterPoint] " + plot), -8.25, 1e-9) << c.plot;
@@ -379,27 +386,33 @@ TEST_F(TurbovegXmlTest, EveryLineEndAndOneLineFilesImport)
     EXPECT_EQ(Real("SELECT [02000500] FROM [Species] WHERE [PlotNumber]='FULL' AND [SpeciesName]='Acacia'"), 100);
 }
 
-TEST_F(TurbovegXmlTest, AFileWithoutRelevesKeepsItsNamesAndEndsWithDone)
+TEST_F(TurbovegXmlTest, AFileWithoutRelevesImportsNothing)
 {
-    // An empty file: the marks of the work names and the fill of every species record.
-    CStammDatenFunktionen::EnsureDefaultRecords();
-    Exec("INSERT INTO [Plots] ([PlotNumber]) VALUES ('OLD')");
-    Exec("INSERT INTO [WorkNames] ([SpeciesName], [TextTemp_1]) VALUES ('Earlier', '7')");
-    Exec("INSERT INTO [Species] ([PlotNumber], [Date], [SpeciesName], [00050015], [Birdview]) "
-         "VALUES ('OLD', '2000', 'Earlier', 3, 0)");
-    RunBytes(QByteArray());
-    EXPECT_EQ(Shown(), QStringList{"Done"});
-    EXPECT_EQ(TextOf("SELECT [TextTemp_1] FROM [WorkNames] WHERE [SpeciesName]='Earlier'"), "a");
-    EXPECT_EQ(Real("SELECT [Birdview] FROM [Species] WHERE [PlotNumber]='OLD'"), 3);
-    // A species list without relevés becomes work names; a header without a number no plot.
-    const long plots = Count("Plots");
-    host->ClearMessages();
-    RunBytes("<?xml version=\"1.0\"?>\n<Lookup_tables>\n<Species_list>\n" + SpeciesRecord(1, "Acacia").toUtf8()
-             + "</Species_list>\n</Lookup_tables>\n<Plots>\n<header_data>\n<standard_record date=\"2024\"/>\n"
-               "</header_data>\n</Plots>\n");
-    EXPECT_EQ(Shown(), QStringList{"Done"});
-    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Acacia'"), 1);
-    EXPECT_EQ(Count("Plots"), plots);
+    const char* const tables[] = {"WorkNames", "Plots", "Releves", "Observatories", "Countries", "Species", "Habitats"};
+    auto counts = [&] {
+        std::vector<long> n;
+        for (const char* t : tables)
+            n.push_back(Count(t));
+        return n;
+    };
+    const std::vector<long> before = counts();
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"species list only", "<?xml version=\"1.0\"?>\n<Lookup_tables>\n<Species_list>\n"
+                              + SpeciesRecord(1, "Acacia").toUtf8() + "</Species_list>\n</Lookup_tables>\n"},
+        {"header without number", "<Plots>\n<header_data>\n<standard_record date=\"2024\"/>\n</header_data>\n</Plots>\n"},
+    };
+    for (const auto& c : cases) {
+        host->ClearMessages();
+        RunBytes(c.bytes);
+        EXPECT_EQ(Shown(), QStringList{"Message 329762: The file holds no relev\u00e9 that KAVROBase can read.\n"
+                                       "Nothing has been imported."})
+            << c.what;
+        EXPECT_EQ(counts(), before) << c.what;
+    }
 }
 
 TEST_F(TurbovegXmlTest, CoverTotalsAreThoseOfTheSpeciesFormsFill)
