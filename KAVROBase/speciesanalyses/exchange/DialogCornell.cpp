@@ -22,14 +22,15 @@ const QString kSection = QStringLiteral("DialogCornell");
 
 Profile AppProfile() { return Profile(QString::fromLatin1(CKAVROBaseApp::kProgramName)); }
 
-// An edit with its spin buttons; a step goes to the dialog's rule instead of the box's.
+// An edit with its spin buttons; a single step of an arrow goes to the dialog's rule
+// instead of the box's, larger steps (page keys, fast wheels) do nothing.
 class StepSpin : public QSpinBox {
 public:
     explicit StepSpin(QWidget* parent) : QSpinBox(parent) { setRange(0, 99999); }
     std::function<void(bool)> onStep;
     void stepBy(int steps) override
     {
-        if (onStep && steps != 0)
+        if (onStep && (steps == 1 || steps == -1))
             onStep(steps > 0);
     }
 };
@@ -112,18 +113,8 @@ void CDialogCornell::OnInitDialog()
     m_nRadio = profile.GetInt(kSection, QStringLiteral("Radio"), 1);
     m_bTranslateCover = profile.GetString(kSection, QStringLiteral("TranslateCover"), QStringLiteral("false"))
                         == QLatin1String("true");
-    FollowPreparedFormat();
     m_pHelp->setVisible(!m_strHelpTopic.isEmpty());
     ToControls();
-}
-
-void CDialogCornell::FollowPreparedFormat()
-{
-    for (int i = 0; i < 3; ++i)
-        if (m_strFormat == QLatin1String(kPreparedFormats[i]))
-            m_nRadio = i + 1;
-    if (m_nRadio < 1 || m_nRadio > 3)
-        m_nRadio = 1;
 }
 
 void CDialogCornell::ToControls()
@@ -218,7 +209,5 @@ void CDialogCornell::OnTranslateCover()
 bool CDialogCornell::OnOK()
 {
     FromControls();
-    FollowPreparedFormat();
-    AppProfile().WriteInt(kSection, QStringLiteral("Radio"), m_nRadio);
     return true;
 }

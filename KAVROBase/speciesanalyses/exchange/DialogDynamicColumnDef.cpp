@@ -9,10 +9,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 
 #include <algorithm>
 
@@ -118,7 +118,7 @@ void CDialogDynamicColumnDef::AddRow(int row)
     SetControlId(widthEdit, 3000 + row);
     widthEdit->setGeometry(306, y + 50, 40, 20);
     widthEdit->setAlignment(Qt::AlignRight);
-    widthEdit->setValidator(new QIntValidator(0, 99999, widthEdit));
+    widthEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), widthEdit));
     for (QWidget* w : {static_cast<QWidget*>(table), static_cast<QWidget*>(field), static_cast<QWidget*>(widthEdit)}) {
         w->setFont(speciesanalyses::place::DialogFont());
         w->show();

@@ -8,6 +8,7 @@
 #include "platform/Host.h"
 #include "platform/Profile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,10 +86,22 @@ QString CDialogTVExport::Browse(const QString& current)
     ui::FileRequest request;
     request.save = true;
     request.fileName = current;
-    request.folder = QFileInfo(current).absolutePath();
     request.defaultSuffix = QStringLiteral("csv");
     request.confirmOverwrite = true;
-    return ui::host().ChooseFile(request);
+    // A name that does not exist yet is created only when the user says so; No goes back
+    // to the save dialog with that name.
+    for (;;) {
+        request.folder = QFileInfo(request.fileName).absolutePath();
+        const QString chosen = ui::host().ChooseFile(request);
+        if (chosen.isEmpty() || QFileInfo::exists(chosen))
+            return chosen;
+        if (ui::Message(QDir::toNativeSeparators(chosen)
+                            + QStringLiteral("\nThis file does not exist.\nDo you want to create it?"),
+                        ui::Buttons::YesNo, ui::Icon::Warning)
+            == ui::Answer::Yes)
+            return chosen;
+        request.fileName = chosen;
+    }
 }
 
 void CDialogTVExport::OnBrowseSpecies()

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 
 using namespace exchangetest32;
 using namespace speciesanalyses;
@@ -111,6 +112,18 @@ TEST_F(ExportDialogsTest, DynamicColumnsKeepPositions)
     EXPECT_FALSE(dlg.WidthEdit(1)->text().isEmpty());
     EXPECT_FALSE(dlg.HelpButton()->isVisibleTo(&dlg));
     EXPECT_EQ(dlg.m_strHeader, "File description");
+    // A width takes digits only, as many as typed.
+    const QValidator* digits = dlg.WidthEdit(1)->validator();
+    ASSERT_NE(digits, nullptr);
+    const std::pair<const char*, QValidator::State> widths[] = {
+        {"123456", QValidator::Acceptable}, {"+5", QValidator::Invalid}, {"-1", QValidator::Invalid},
+        {"1,200", QValidator::Invalid},     {"1.5", QValidator::Invalid}, {"a", QValidator::Invalid},
+    };
+    for (const auto& [typed, state] : widths) {
+        QString text = QString::fromLatin1(typed);
+        int at = 0;
+        EXPECT_EQ(digits->validate(text, at), state) << typed;
+    }
     const int height = dlg.height();
     for (int i = 0; i < 9; ++i)
         dlg.OnAddField();

@@ -7,6 +7,7 @@
 #include "app/KAVROBaseApp.h"
 #include "platform/Profile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -111,11 +112,26 @@ TEST_F(TurbovegExportTest, TheDialogProposesTheLastNamesOrTheDatabaseFolder)
     EXPECT_EQ(dlg.m_strSpeciesFile, "/x/s.csv");
     EXPECT_EQ(dlg.m_strRelevesFile, QFileInfo(db.Path()).absolutePath() + "/releves_tvexport.csv");
     EXPECT_TRUE(dlg.m_strInfo.startsWith("Export data to Turboveg for Windows\n\n"));
-    // Browse takes the name of the save dialog.
+    // Browse takes the name of the save dialog; a file that does not exist yet only after a
+    // Yes, and No goes back to the save dialog with that name.
+    const QString existing = dir.File("old.csv");
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
     host->QueueFile("/y/new.csv");
+    host->QueueAnswer(ui::Answer::No);
+    host->QueueFile(existing);
     dlg.OnBrowseReleves();
-    EXPECT_EQ(dlg.m_strRelevesFile, "/y/new.csv");
-    ASSERT_FALSE(host->FileRequests().empty());
-    EXPECT_TRUE(host->FileRequests().back().save);
-    EXPECT_EQ(host->FileRequests().back().defaultSuffix, "csv");
+    EXPECT_EQ(dlg.m_strRelevesFile, existing);
+    EXPECT_EQ(host->Texts(), QStringList{"/y/new.csv\nThis file does not exist.\nDo you want to create it?"});
+    ASSERT_EQ(host->FileRequests().size(), 2u);
+    EXPECT_TRUE(host->FileRequests()[0].save);
+    EXPECT_TRUE(host->FileRequests()[0].confirmOverwrite);
+    EXPECT_EQ(host->FileRequests()[0].defaultSuffix, "csv");
+    EXPECT_EQ(host->FileRequests()[1].fileName, "/y/new.csv");
+    host->QueueFile("/y/new.csv");
+    host->QueueAnswer(ui::Answer::Yes);
+    dlg.OnBrowseSpecies();
+    EXPECT_EQ(dlg.m_strSpeciesFile, "/y/new.csv");
+    EXPECT_EQ(host->Texts().size(), 2);
 }
