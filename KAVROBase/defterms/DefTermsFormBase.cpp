@@ -382,7 +382,7 @@ bool CDefTermsFormBase::OnSave()
         const QString keyColumn = QString::fromLatin1(m_kind->keyColumn);
         const QString stored = m_pSet->GetFieldValue(keyColumn).ToText();
         const QString typed = LineEdit(IDC_KEY) ? LineEdit(IDC_KEY)->text() : m_strKey;
-        if (IsDefaultKey(*m_kind, stored) && typed.trimmed() != stored) {
+        if (KeepsKeyOnSave(*m_kind, stored) && typed.trimmed() != stored) {
             ui::Message(QStringLiteral("The default code must not be changed."));
             return;
         }

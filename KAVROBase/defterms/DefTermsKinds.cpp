@@ -229,9 +229,15 @@ bool IsDefaultKey(const Kind& k, const QString& key)
     return CDBStructureFunctions::IsDefaultRecord(QString::fromLatin1(k.table), t);
 }
 
+bool KeepsKeyOnSave(const Kind& k, const QString& storedKey)
+{
+    const QLatin1String kept(k.kind == 33 ? "-1" : "unknown");
+    return storedKey.trimmed().compare(kept, Qt::CaseInsensitive) == 0;
+}
+
 bool MayDeleteTerm(const Kind& k, const QString& term)
 {
-    if (IsDefaultKey(k, term)) {
+    if (term.trimmed().compare(QLatin1String("unknown"), Qt::CaseInsensitive) == 0) {
         ui::Message(QStringLiteral("The default record must not be deleted!"));
         return false;
     }

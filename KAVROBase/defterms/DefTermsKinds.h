@@ -82,12 +82,16 @@ const Kind* const* AllKinds(int& count);
 dao::Recordset* DocumentSet(CKAVROBaseDoc& doc, const Kind& k);
 
 // True for the default record of the kind ("unknown", for observatories also "--",
-// and the other default records every new database holds): it may not be renamed,
-// deleted, replaced or removed as unused.
+// and the other default records every new database holds): its term is not replaced.
 bool IsDefaultKey(const Kind& k, const QString& key);
 
-// The checks before a term's record is deleted: the default record is refused with a
-// message, a term in use is refused by the usage test's own message.
+// Whether Save keeps the stored key: "unknown" in every kind but the observatories, whose
+// record "-1" keeps its key (their "--" may be renamed).
+bool KeepsKeyOnSave(const Kind& k, const QString& storedKey);
+
+// The checks before a term's record is deleted: the record "unknown" is refused with a
+// message (in every kind; the observatories' "--" is not protected), a term in use is
+// refused by the usage test's own message.
 bool MayDeleteTerm(const Kind& k, const QString& term);
 
 // Profile names of a kind's filter: "Filter" T "KindOf", "FilterExtended" T, ...

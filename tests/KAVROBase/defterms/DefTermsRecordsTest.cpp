@@ -149,6 +149,36 @@ TEST_F(CountriesTest, ReplaceTermAsksBeforeDeletingAndRunsInOneTransaction)
     EXPECT_EQ(host->Texts().last(), "The default code must not be changed.");
 }
 
+TEST_F(DefTermsTest, TheObservatoriesKeepTheKeyMinusOneOnSaveAndOnlyUnknownOnDelete)
+{
+    Exec("INSERT INTO [Observatories] ([ObservatoryID], [ObservatoryName]) VALUES ('-1', 'none')");
+    CDefTermsFormBase* obs = Open(33462);
+    ASSERT_NE(obs, nullptr);
+    // "--" is deleted like any term; "unknown" is not.
+    GoTo(obs, "--");
+    host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
+    obs->OnDelete();
+    EXPECT_EQ(Count("Observatories", "[ObservatoryID]='--'"), 0) << host->Texts().join("|").toStdString();
+    GoTo(obs, "unknown");
+    obs->OnDelete();
+    EXPECT_EQ(host->Texts().last(), "The default record must not be deleted!");
+    EXPECT_EQ(Count("Observatories", "[ObservatoryID]='unknown'"), 1);
+
+    // Save keeps the key "-1" and renames "--".
+    Exec("INSERT INTO [Observatories] ([ObservatoryID]) VALUES ('--')");
+    obs->Set()->Requery();
+    const std::tuple<const char*, const char*, bool> saves[] = {{"-1", "x1", false}, {"--", "dd", true}};
+    for (const auto& [stored, typed, renamed] : saves) {
+        host->ClearMessages();
+        GoTo(obs, QString::fromLatin1(stored));
+        Type(obs, CDefTermsFormBase::IDC_KEY, QString::fromLatin1(typed));
+        EXPECT_EQ(obs->OnSave(), renamed) << stored;
+        EXPECT_EQ(Count("Observatories", "[ObservatoryID]=" + dao::QuoteText(QString::fromLatin1(typed))), renamed ? 1 : 0);
+        EXPECT_EQ(host->Texts().contains("The default code must not be changed."), !renamed) << stored;
+        obs->OnUndo();
+    }
+}
+
 TEST_F(DefTermsTest, ExtendedFormNewCopySaveTrimmedAndDeleteOfATermInUse)
 {
     Exec("INSERT INTO [SlopeElements] ([EnglishTerm], [GermanTerm]) VALUES ('Ridge', 'Grat')");
