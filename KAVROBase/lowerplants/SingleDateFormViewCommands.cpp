@@ -260,6 +260,9 @@ void CSingleDateFormView::FillUi(const singledate::TableRow& row, CUiTables& ui)
         CMenuEntry::Separator(),
     });
     recordui::Append(record, recordui::DeleteEntries());
+    for (CMenuEntry& e : record)
+        if (e.command == ID_DELETE_ALL)
+            e.prompt = QStringLiteral("Delete all shown records in the current filter after confirmation");
     recordui::Append(record, recordui::SelectionEntries());
     std::vector<CMenuEntry> edit = recordui::SaveUndoEntries();
     recordui::Append(edit, {
@@ -268,25 +271,35 @@ void CSingleDateFormView::FillUi(const singledate::TableRow& row, CUiTables& ui)
         {"Calculate &field entries", 33614},
         {"Set c&onsecutive numbers", 33594},
         {"&Trim field entries", 33089},
-        {"Trim &zero (Collection number)", singledate::ID_TRIM_ZERO},
+        {"Trim &zero (Collection number)", singledate::ID_TRIM_ZERO,
+         "Remove zeros at the begin and end of the content of field {Collection number}"},
         {"Re&place characters", 33501},
         CMenuEntry::Separator(),
-        {"&Replace species name\tCtrl R", singledate::ID_REPLACE_NAME},
-        {"&Shift collection numbers", singledate::ID_SHIFT_NUMBERS},
-        {"&Merge two records (doublets only)\tCtrl M", singledate::ID_MERGE},
-        CMenuEntry::Separator(),
-        {"Check doublets (Plot number,Date,Species name)", singledate::ID_CHECK_DOUBLETS},
-        {"List doublets (Plot number,Date,Species name)", singledate::ID_LIST_DOUBLETS},
-        {"&Check doublets (Collection number)", singledate::ID_CHECK_NUMBERS},
-        CMenuEntry::Separator(),
-        {"&Import csv file", singledate::ID_IMPORT},
+        {"&Replace species name\tCtrl R", singledate::ID_REPLACE_NAME,
+         "Replace a species name by another species name in case of possible key violation"},
+        {"&Shift collection numbers", singledate::ID_SHIFT_NUMBERS,
+         "Shift the collection numbers of all records in the current filter with a constant value"},
+        {"&Merge two records (doublets only)\tCtrl M", singledate::ID_MERGE,
+         "Merge two records while respecting important fields"},
     });
+    const std::vector<CMenuEntry> specials = {
+        {"Check doublets (Plot number,Date,Species name)", singledate::ID_CHECK_DOUBLETS,
+         "Check and show duplicates of records"},
+        {"List doublets (Plot number,Date,Species name)", singledate::ID_LIST_DOUBLETS,
+         "List duplicates of records - same Plot number, Date, Species name"},
+        {"&Check doublets (Collection number)", singledate::ID_CHECK_NUMBERS,
+         "Check whether there are more than one records with the same collection number"},
+    };
+    const std::vector<CMenuEntry> exchange = {
+        {"&Import csv file", singledate::ID_IMPORT, "Insert data from a csv-file in a defined format\nImport csv file"},
+    };
     std::vector<CMenuEntry> lists = recordui::ListEntries();
     recordui::Append(lists, {
         {"Create cross table\tCtrl T", ID_CROSS_TABLE},
     });
-    ui.menu = {CMenuEntry("&File", file), CMenuEntry("&Browse", browse), CMenuEntry("&Record", record),
-               CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists)};
+    ui.menu = {CMenuEntry("&File", file),     CMenuEntry("&Browse", browse),     CMenuEntry("&Record ", record),
+               CMenuEntry("&Edit", edit),     CMenuEntry("&Specials", specials), CMenuEntry("&Lists", lists),
+               CMenuEntry("&Im-&&Export", exchange)};
     recordui::AddMainMenus(ui, {"&Views"});
     ui.menu.push_back(recordui::HelpMenu({{"&Help F1", ID_HELP_MENU}}));
     recordui::AddMoveButtons(ui.toolbar);

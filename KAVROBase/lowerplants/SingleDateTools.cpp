@@ -150,8 +150,10 @@ struct Tools {
         QStringList criteria;
         for (int i = 0; i < m; ++i) {
             const QStringList k = rows[i].split(QChar(1));
-            criteria << "([PlotNumber]=" + dao::QuoteText(k[0]) + " AND " + DateCriterion(k[1])
-                            + " AND [SpeciesName]=" + dao::QuoteText(k[2]) + ")";
+            // An empty date selects the records without a date, not those of an empty text.
+            const QString date = k[1].isEmpty() ? QStringLiteral("[Date] IS NULL") : "[Date]=" + dao::QuoteText(k[1]);
+            criteria << "([PlotNumber]=" + dao::QuoteText(k[0]) + " AND " + date + " AND [SpeciesName]="
+                            + dao::QuoteText(k[2]) + ")";
         }
         set.m_strFilter = criteria.join(QStringLiteral(" OR "));
         set.Requery();
@@ -199,7 +201,7 @@ struct Tools {
             }
         } catch (const dao::Error& e) {
             ui::Message("Error 275912: " + e.Description());
-            return;
+            throw;
         }
         if (criteria.isEmpty()) {
             ui::Message(QStringLiteral("No duplicate found."), ui::Buttons::Ok, ui::Icon::Information,
@@ -301,6 +303,9 @@ struct Tools {
                                                                "Message 646571: The keyword Species name can't be found.");
                         },
                         [&] {
+                            // Apostrophes become acute accents in every value of the row.
+                            for (QString& value : state.values)
+                                value.replace(u'\'', QChar(0x00B4));
                             const QString plot = state.values.value(plotColumn).trimmed();
                             if (plot.isEmpty()) {
                                 ui::Message("Message 782468:\nIn row " + QString::number(state.rowIndex)
@@ -329,7 +334,6 @@ struct Tools {
                                 releves.Update();
                                 releves.Requery();
                             }
-                            // Quotes stay in the values; the key doubles them.
                             const bool found = records.FindFirst("[PlotNumber]=" + dao::QuoteText(plot) + " AND "
                                                                  + DateCriterion(date) + " AND [SpeciesName]="
                                                                  + dao::QuoteText(name));
@@ -390,7 +394,7 @@ struct Tools {
         if (!kit::ChooseDoublet(*same, id,
                                 {Text(set, "[PlotNumber]"), Text(set, "[Date]"), Text(set, "[SpeciesName]"),
                                  Text(set, "[FieldName]"), Text(set, "[CollectionNumber]")},
-                                0, otherId))
+                                100, otherId))
             return;
         const bool cover = v.m_row.hasCover;
         QString notes = v.m_strNotes;
@@ -444,7 +448,7 @@ struct Tools {
             db.Rollback();
             ui::Message(e.Description(), ui::Buttons::Ok, ui::Icon::Warning,
                         QStringLiteral("Error 548964: Update impossible"));
-            return;
+            throw;
         }
         Refind(v, id, CH_DEL);
         ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Success"));
@@ -498,26 +502,38 @@ struct Tools {
             work.Open(dao::dbOpenDynaset, "SELECT [ID],[CollectionNumber],[Notes] FROM " + table + Where(v));
             for (; !work.IsEOF(); work.MoveNext()) {
                 const QString old = Text(work, "[CollectionNumber]");
-                int length = 0;
-                const double value = LeadingNumber(old, &length);
+                const double value = LeadingNumber(old);
                 if (std::fabs(value) < 0.01)
                     continue;
-                // What follows the number stays: "12abc" by 100 gives "112abc".
-                const QString shifted = PlainNumber(value + shift) + old.mid(length);
+                // The old number is kept in the notes.
+                const QString shifted = PlainNumber(value + shift);
                 QString notes = Text(work, "[Notes]").trimmed();
                 if (!notes.isEmpty())
                     notes += QStringLiteral("; ");
                 notes += "Erroneous collection number: " + old;
-                work.Edit();
-                work.SetFieldValue(QStringLiteral("[CollectionNumber]"), dao::Value(shifted));
-                work.SetFieldValue(QStringLiteral("[Notes]"), dao::Value(notes));
-                work.Update();
+                try {
+                    work.Edit();
+                    work.SetFieldValue(QStringLiteral("[CollectionNumber]"), dao::Value(shifted));
+                    work.SetFieldValue(QStringLiteral("[Notes]"), dao::Value(notes));
+                    work.Update();
+                } catch (const dao::Error& e) {
+                    if (work.GetEditMode() != dao::dbEditNone)
+                        work.CancelUpdate();
+                    // OK leaves this record as it is and goes on; Cancel takes back the whole shift.
+                    if (ui::Message("Message 586376: Unable to replace collection number in view [Lower plants]\n"
+                                    "Collection number (old): " + old + "\nCollection number (new): " + shifted
+                                        + "\n" + e.Description(),
+                                    ui::Buttons::OkCancel, ui::Icon::Information)
+                        != ui::Answer::Ok) {
+                        db.Rollback();
+                        return;
+                    }
+                }
             }
             db.CommitTrans();
         } catch (const dao::Error& e) {
             db.Rollback();
-            ui::Message("Message 586376: Unable to replace collection number in view [Lower plants]\n"
-                        + e.Description());
+            ui::Message(e.Description());
             return;
         }
         Refind(v, id, CH_EDIT_MANY);
@@ -574,13 +590,16 @@ void Tools::ReplaceSpeciesName(CSingleDateFormView& v)
     if (!HasRecord(v))
         return;
     std::unique_ptr<dao::Recordset> lists = v.m_row.makeSet();
+    // The replacement may make doublets of plot number, date and species name; the doublet
+    // tools find and merge them.
     speciesname::ReplaceNameRequest request{v.m_row.table, v.m_pSet->m_strFilter, v.m_strSpeciesName.trimmed(),
-                               "ReplaceSpeciesNameViewSpecies.htm", {},
-                               "Nothing has been changed: the new name would give two records of the same plot "
-                               "number, date and species name in",
-                               "Confirmation", lists.get()};
+                                            "ReplaceSpeciesNameViewSpecies.htm", {}, nullptr, "Confirmation",
+                                            lists.get()};
     if (!speciesname::ReplaceSpeciesNameInFilter(request))
         return;
+    // The current record is read again; the set keeps the records of its last requery.
+    if (HasRecord(v))
+        v.m_pSet->Move(0);
     v.ShowRecord();
     CZelle hint;
     v.FillKeyHint(hint);

@@ -84,7 +84,7 @@ bool ReplaceSpeciesNameInFilter(const ReplaceNameRequest& r)
     db.Open(dao::CurrentDatabasePath());
     if (backup)
         CCommonFunctions::CreateBackupCopy(dao::CurrentDatabasePath());
-    {
+    if (r.clashText) {
         // A record that would meet a record of its key with the second name makes a
         // doublet: nothing is changed, the clashes are listed.
         QString same = " AND Nz(o.[Date],'')=Nz(" + table + ".[Date],'')";
@@ -102,6 +102,8 @@ bool ReplaceSpeciesNameInFilter(const ReplaceNameRequest& r)
             ui::Message(QString::fromLatin1(r.clashText) + "\n" + clashes.join(u'\n'));
             return false;
         }
+    }
+    {
         dao::Recordset count(&db);
         count.Open(dao::dbOpenSnapshot, "SELECT Count(*) FROM " + table + where);
         const int n = count.GetFieldValue(0).ToLong();

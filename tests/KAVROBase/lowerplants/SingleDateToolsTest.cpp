@@ -14,6 +14,9 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <map>
+
 using namespace singledatetest;
 
 namespace {
@@ -25,7 +28,39 @@ ui::Answer Ok(ui::DialogBase&)
 
 } // namespace
 
-TEST_F(SingleDateTest, TheDoubletCheckFiltersTheTriplesAndAnEmptyDateMatchesNullAndEmptyText)
+TEST_F(SingleDateTest, TheToolsStandInTheirMenusWithTheirStatusTexts)
+{
+    const auto ui = CKAVROBaseApp::UiTables(163);
+    ASSERT_TRUE(ui);
+    std::map<QString, std::vector<int>> menus;
+    std::map<int, QString> prompts;
+    for (const CMenuEntry& menu : ui->menu)
+        for (const CMenuEntry& item : menu.items) {
+            menus[menu.text].push_back(item.command);
+            prompts[item.command] = item.prompt;
+        }
+    EXPECT_EQ(menus["&Specials"], (std::vector<int>{32901, 32920, 33021}));
+    EXPECT_EQ(menus["&Im-&&Export"], (std::vector<int>{33135}));
+    const std::pair<int, const char*> texts[] = {
+        {32901, "Check and show duplicates of records"},
+        {32920, "List duplicates of records - same Plot number, Date, Species name"},
+        {33021, "Check whether there are more than one records with the same collection number"},
+        {33062, "Merge two records while respecting important fields"},
+        {32925, "Replace a species name by another species name in case of possible key violation"},
+        {33606, "Shift the collection numbers of all records in the current filter with a constant value"},
+        {33102, "Remove zeros at the begin and end of the content of field {Collection number}"},
+        {33017, "Delete all shown records in the current filter after confirmation"},
+        {33135, "Insert data from a csv-file in a defined format\nImport csv file"},
+    };
+    for (const auto& [command, text] : texts)
+        EXPECT_EQ(prompts[command], QString::fromLatin1(text)) << command;
+    const auto edit = menus["&Edit"];
+    EXPECT_NE(std::find(edit.begin(), edit.end(), 33062), edit.end());
+    const auto record = menus["&Record "];
+    EXPECT_NE(std::find(record.begin(), record.end(), 33017), record.end());
+}
+
+TEST_F(SingleDateTest, TheDoubletCheckFiltersTheTriplesAndAnEmptyDateSelectsTheRecordsWithoutADate)
 {
     Exec("INSERT INTO [LowerPlants] ([PlotNumber],[Date],[SpeciesName]) VALUES ('P2',Null,'Bryum argenteum')");
     Exec("INSERT INTO [LowerPlants] ([PlotNumber],[Date],[SpeciesName]) VALUES ('P2','','Bryum argenteum')");
@@ -37,7 +72,10 @@ TEST_F(SingleDateTest, TheDoubletCheckFiltersTheTriplesAndAnEmptyDateMatchesNull
     // Case counts: "BRYUM ARGENTEUM" is no doublet of "Bryum argenteum".
     ASSERT_FALSE(host->Texts().isEmpty());
     EXPECT_TRUE(host->Texts().first().startsWith("There are 1 doublets.")) << host->Texts().first().toStdString();
-    EXPECT_EQ(view->RecordCount(), "2");
+    // The record whose date is an empty text is not shown.
+    EXPECT_EQ(view->Set()->m_strFilter,
+              "([PlotNumber]='P2' AND [Date] IS NULL AND [SpeciesName]='Bryum argenteum')");
+    EXPECT_EQ(view->RecordCount(), "1");
     EXPECT_EQ(view->Set()->GetFieldValue("[PlotNumber]").ToText(), "P2");
 }
 
@@ -67,6 +105,7 @@ TEST_F(SingleDateTest, MergingAddsCoverAndAbundanceNotesTheOriginalsAndDeletesTh
     host->ExpectDialog("CDialogOneComboBox", [](ui::DialogBase& d) {
         auto& dlg = static_cast<CDialogOneComboBox&>(d);
         EXPECT_EQ(dlg.m_nItems, 1);
+        EXPECT_EQ(dlg.m_nComboTop, 100);
         dlg.m_nSelection = 0;
         return ui::Answer::Ok;
     });
@@ -77,7 +116,24 @@ TEST_F(SingleDateTest, MergingAddsCoverAndAbundanceNotesTheOriginalsAndDeletesTh
               "20.0|5|f1;c1;T:12.50;Abundance:3;old;f2;c2;T:7.50;Abundance:2");
 }
 
-TEST_F(SingleDateTest, ShiftingKeepsTheSuffixAndLeavesNonNumbersAlone)
+TEST_F(SingleDateTest, AMergeTheDatabaseRefusesKeepsBothRecordsAndPassesTheErrorOn)
+{
+    // The joined abundance is longer than its field.
+    for (const char* a : {"abcdefghijklmno", "pqrstuvwxyzabcd"})
+        Exec("INSERT INTO [Animals] ([PlotNumber],[Date],[SpeciesName],[Abundance],[FieldName]) VALUES "
+             "('P2','20240601','Bryum argenteum','" + QString::fromLatin1(a) + "','" + QString::fromLatin1(a) + "')");
+    Open(33695);
+    ASSERT_TRUE(view->Set()->FindFirst("[FieldName]='abcdefghijklmno'"));
+    view->GoToBookmark(view->Set()->GetBookmark());
+    host->ExpectDialog("CDialogOneComboBox", Ok);
+    ASSERT_TRUE(main->SendCommand(singledate::ID_MERGE));
+    ASSERT_EQ(host->Messages().size(), 2) << host->Texts().join("|").toStdString();
+    EXPECT_EQ(host->Messages()[0].caption, "Error 548964: Update impossible");
+    EXPECT_EQ(host->Messages()[1].text, host->Messages()[0].text);
+    EXPECT_EQ(Count("Animals", "[Abundance] IN ('abcdefghijklmno','pqrstuvwxyzabcd')"), 2);
+}
+
+TEST_F(SingleDateTest, ShiftingWritesTheNumberAloneAndLeavesNonNumbersAlone)
 {
     const struct {
         const char* name;
@@ -85,7 +141,7 @@ TEST_F(SingleDateTest, ShiftingKeepsTheSuffixAndLeavesNonNumbersAlone)
         const char* after;
         const char* notes;
     } cases[] = {
-        {"Bryum argenteum", "12abc", "112abc", "Erroneous collection number: 12abc"},
+        {"Bryum argenteum", "12abc", "112", "Erroneous collection number: 12abc"},
         {"Cladonia arbuscula", "abc", "abc", ""},
         {"Parmelia sulcata", "2345", "2445", "Erroneous collection number: 2345"},
     };
@@ -106,6 +162,35 @@ TEST_F(SingleDateTest, ShiftingKeepsTheSuffixAndLeavesNonNumbersAlone)
                   QString::fromLatin1(c.after) + u'|' + QString::fromLatin1(c.notes))
             << c.before;
     EXPECT_EQ(Profile(CKAVROBaseApp::kProgramName).GetString("AnimalsShiftCollectionNumber", "Value", ""), "100");
+}
+
+TEST_F(SingleDateTest, AShiftedNumberTheFieldRefusesIsNamedAndOkGoesOnWhileCancelTakesAllBack)
+{
+    // 99999999999.5 is longer than the collection number's twelve characters.
+    Exec("UPDATE [Animals] SET [CollectionNumber]='99999999999' WHERE [SpeciesName]='Bryum argenteum'");
+    Exec("UPDATE [Animals] SET [CollectionNumber]='2345' WHERE [SpeciesName]<>'Bryum argenteum'");
+    Open(33695);
+    for (const ui::Answer answer : {ui::Answer::Cancel, ui::Answer::Ok}) {
+        host->ExpectDialog("CDialogOneEditField", [](ui::DialogBase& d) {
+            auto& dlg = static_cast<CDialogOneEditField&>(d);
+            dlg.m_strValue = QStringLiteral("0.5");
+            dlg.m_bPreview = 0;
+            return ui::Answer::Ok;
+        });
+        host->QueueAnswer(answer);
+        host->ClearMessages();
+        ASSERT_TRUE(main->SendCommand(singledate::ID_SHIFT_NUMBERS));
+        ASSERT_FALSE(host->Messages().empty());
+        const ui::MessageRecord& refused = host->Messages().front();
+        EXPECT_TRUE(refused.text.startsWith("Message 586376: Unable to replace collection number in view [Lower "
+                                            "plants]\nCollection number (old): 99999999999\nCollection number "
+                                            "(new): 99999999999.5\n"))
+            << refused.text.toStdString();
+        EXPECT_EQ(refused.buttons, ui::Buttons::OkCancel);
+        EXPECT_EQ(Count("Animals", "[CollectionNumber]='99999999999' AND [Notes] IS NULL"), 1);
+        EXPECT_EQ(Count("Animals", "[CollectionNumber]='2345.5'"), answer == ui::Answer::Ok ? 2 : 0);
+        EXPECT_EQ(host->LastText() == "Done", answer == ui::Answer::Ok);
+    }
 }
 
 TEST_F(SingleDateTest, TrimZeroRewritesPlainNumbersOnly)
@@ -130,7 +215,7 @@ TEST_F(SingleDateTest, TrimZeroRewritesPlainNumbersOnly)
                   QString::fromLatin1(c.after));
 }
 
-TEST_F(SingleDateTest, ReplacingANameThatWouldMakeADoubletChangesNothingAndListsTheClashes)
+TEST_F(SingleDateTest, ReplacingANameMayMakeADoubletAndTheFormShowsTheNewName)
 {
     Open(33691);
     auto choose = [this](const char* from, const char* to) {
@@ -146,19 +231,14 @@ TEST_F(SingleDateTest, ReplacingANameThatWouldMakeADoubletChangesNothingAndLists
             return ui::Answer::Ok;
         });
     };
-    // P1 holds both names: the replacement would make two records of one triple.
+    // P1 holds both names: the replacement makes two records of one triple.
+    GoTo("Bryum argenteum");
     choose("Bryum argenteum", "Cladonia arbuscula");
     ASSERT_TRUE(main->SendCommand(singledate::ID_REPLACE_NAME));
-    ASSERT_FALSE(host->Texts().isEmpty());
-    EXPECT_TRUE(host->Texts().last().endsWith("\nP1 20240601")) << host->Texts().last().toStdString();
-    EXPECT_EQ(Count("LowerPlants", "[SpeciesName]='Bryum argenteum'"), 1);
-    host->ClearMessages();
-    // The name of another plot makes no doublet.
-    choose("Bryum argenteum", "Parmelia sulcata");
-    ASSERT_TRUE(main->SendCommand(singledate::ID_REPLACE_NAME));
-    EXPECT_EQ(host->Texts().last(), "Done");
-    EXPECT_EQ(Count("LowerPlants", "[SpeciesName]='Parmelia sulcata'"), 2);
-    EXPECT_EQ(Count("Animals", "[SpeciesName]='Parmelia sulcata'"), 1);
+    EXPECT_EQ(host->Texts(), QStringList{"Done"});
+    EXPECT_EQ(Count("LowerPlants", "[PlotNumber]='P1' AND [SpeciesName]='Cladonia arbuscula'"), 2);
+    EXPECT_EQ(Count("Animals", "[SpeciesName]='Cladonia arbuscula'"), 1);
+    EXPECT_EQ(Shown(CSingleDateFormView::IDC_SPECIES_NAME), "Cladonia arbuscula");
 }
 
 TEST_F(SingleDateTest, ACollectionNumberRunOfThreeFiltersEveryStoredText)
@@ -220,9 +300,14 @@ TEST_F(SingleDateImportTest, RowsInsertOrUpdateByTripleAndMakeTheirReleveOnce)
            "N7;20240701;Tortula o'ruralis;2;again\r\n");
     EXPECT_EQ(host->LastText(), "Done\n1 new record has been inserted.\n2 records have been updated.");
     EXPECT_EQ(Count("LowerPlants", "[SpeciesName]='Bryum argenteum' AND [CoverTotal]=3.5 AND [Notes]='seen'"), 1);
-    EXPECT_EQ(Count("LowerPlants", "[SpeciesName]='Tortula o''ruralis' AND [CoverTotal]=2 AND [FieldName]='Tortula o''ruralis'"), 1);
+    // The apostrophe comes in as an acute accent, in the record, its key and the work name.
+    EXPECT_EQ(Count("LowerPlants", QString::fromUtf8("[SpeciesName]='Tortula o\u00b4ruralis' AND [CoverTotal]=2 "
+                                                     "AND [FieldName]='Tortula o\u00b4ruralis'")),
+              1);
+    EXPECT_EQ(Count("LowerPlants", "[SpeciesName] LIKE '*''*'"), 0);
     EXPECT_EQ(Count("Releves", "[PlotNumber]='N7' AND [Date]='20240701' AND [ResponsiblePerson]='unknown'"), 1);
-    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Tortula o''ruralis'"), 1);
+    EXPECT_EQ(Count("WorkNames", QString::fromUtf8("[SpeciesName]='Tortula o\u00b4ruralis'")), 1);
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName] LIKE '*''*'"), 0);
     // A missing key column or an empty plot number writes nothing.
     const long before = Count("LowerPlants");
     Import("Plot number;Species name\r\nP1;Bryum capillare\r\n");
