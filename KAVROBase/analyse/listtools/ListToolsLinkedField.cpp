@@ -114,14 +114,6 @@ QStringList CopyByKeySql(const QString& viewTable, const QString& linkedTable, c
     return statements;
 }
 
-// The position of the update of the view table among the statements of CopyByKeySql.
-constexpr qsizetype kCopyUpdate = 4;
-
-QString Unbracketed(const QString& name)
-{
-    return name.startsWith(u'[') && name.endsWith(u']') ? name.mid(1, name.size() - 2) : name;
-}
-
 // While it lives, the connection's page cache holds at least kKibibytes: the copy writes
 // every page of the filtered records, and each spill of a smaller cache syncs the journal
 // mid-change. The cache is set back afterwards, as the connection is the file's shared one.
@@ -262,18 +254,10 @@ bool CopyLinkedFieldToScratchColumn(const QString& filter, const QString& viewTa
             if (!filter.isEmpty())
                 clear += QStringLiteral(" AND (") + filter + QStringLiteral(")");
             db->Execute(clear, dao::dbFailOnError);
-            if (bySql) {
-                const QStringList statements =
-                    CopyByKeySql(viewTable, linkedTable, field, scratchColumn, missing, first, second, filter);
-                for (qsizetype i = 0; i < statements.size(); ++i) {
-                    if (i == kCopyUpdate)
-                        // The rules of the scratch column are checked once after the pass, not
-                        // by its trigger for every record written.
-                        db->ExecuteUpdate(statements[i], Unbracketed(viewTable), {Unbracketed(scratchColumn)});
-                    else
-                        db->Execute(statements[i], dao::dbFailOnError);
-                }
-            }
+            if (bySql)
+                for (const QString& sql :
+                     CopyByKeySql(viewTable, linkedTable, field, scratchColumn, missing, first, second, filter))
+                    db->Execute(sql, dao::dbFailOnError);
             for (const Link& link : links) {
                 QString update = QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn
                                  + QStringLiteral("=") + dao::QuoteText(link.text) + QStringLiteral(" WHERE ")
