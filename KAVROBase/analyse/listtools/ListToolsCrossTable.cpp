@@ -239,10 +239,11 @@ public:
 
     explicit CellRecords(size_t cells) : m_words(cells, 0) {}
 
-    // Adds count records to the cell; key and values() give the values of a first record,
-    // key telling equal values apart as exactly as the texts shown of them.
-    template <class Values>
-    void Add(size_t cell, long count, const QByteArray& key, const Values& values)
+    // Adds count records to the cell; key() and values() give the values of a first record,
+    // key() telling equal values apart as exactly as the texts shown of them. Both are asked
+    // only for a cell of one record.
+    template <class Key, class Values>
+    void Add(size_t cell, long count, const Key& keyOf, const Values& values)
     {
         std::uint32_t& word = m_words[cell];
         const long total = Count(word) + count;
@@ -250,6 +251,7 @@ public:
             word = kMany | std::uint32_t(std::min<long>(total, long(kMany - 1)));
             return;
         }
+        const QByteArray& key = keyOf();
         auto it = m_index.constFind(key);
         if (it == m_index.cend()) {
             m_values.push_back(values());
@@ -306,7 +308,9 @@ void AppendStoredKey(QByteArray& key, const char* utf8, int bytes)
         key += 'n';
         return;
     }
-    key += 't' + QByteArray::number(bytes) + ':';
+    key += 't';
+    key += QByteArray::number(bytes);
+    key += ':';
     key += QByteArrayView(utf8, bytes);
 }
 
@@ -531,10 +535,10 @@ bool CreateCrossTable(int viewKind, QString filter, QString databasePath, CTable
     const bool computed = ComputedReleveFieldCaptions().contains(cellCaption);
     const QString where = filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter;
     CellRecords cells(size_t(n) * size_t(m));
-    // Adds the records of one pair of stored values to the pair's cells; key and values()
+    // Adds the records of one pair of stored values to the pair's cells; key() and values()
     // give a cell its first record's values.
     const auto add = [&cells, m](const std::vector<int>& r, const std::vector<int>& c, long count,
-                                 const QByteArray& key, const auto& values) {
+                                 const auto& key, const auto& values) {
         for (int ri : r)
             for (int ci : c)
                 cells.Add(size_t(ri) * size_t(m) + size_t(ci), count, key, values);
@@ -571,14 +575,22 @@ bool CreateCrossTable(int viewKind, QString filter, QString databasePath, CTable
                 const std::vector<int>* c = stored(columnHeads, 1);
                 if (!r || !c)
                     continue;
-                key.clear();
-                for (int i = 2; i < shownCount; ++i) {
-                    const auto* p = sqlite3_column_type(h, i) == SQLITE_NULL
-                                        ? nullptr
-                                        : reinterpret_cast<const char*>(sqlite3_column_text(h, i));
-                    AppendStoredKey(key, p, p ? sqlite3_column_bytes(h, i) : 0);
-                }
-                add(*r, *c, 1, key, [&] {
+                // The key is made once per record, for its first cell of one record.
+                bool keyMade = false;
+                const auto keyOf = [&]() -> const QByteArray& {
+                    if (!keyMade) {
+                        key.clear();
+                        for (int i = 2; i < shownCount; ++i) {
+                            const auto* p = sqlite3_column_type(h, i) == SQLITE_NULL
+                                                ? nullptr
+                                                : reinterpret_cast<const char*>(sqlite3_column_text(h, i));
+                            AppendStoredKey(key, p, p ? sqlite3_column_bytes(h, i) : 0);
+                        }
+                        keyMade = true;
+                    }
+                    return key;
+                };
+                add(*r, *c, 1, keyOf, [&] {
                     CellValues values{value(2), {}};
                     if (computed)
                         values.more = {value(3), value(4)};
@@ -630,7 +642,8 @@ bool CreateCrossTable(int viewKind, QString filter, QString databasePath, CTable
                 AppendKey(key, values.value);
                 for (const dao::Value& v : values.more)
                     AppendKey(key, v);
-                add(*r, *c, work.GetFieldValue(2).ToLong(), key, [&values] { return values; });
+                add(*r, *c, work.GetFieldValue(2).ToLong(), [&key]() -> const QByteArray& { return key; },
+                    [&values] { return values; });
             }
         } catch (const dao::Error& e) {
             work.Close();

@@ -3,11 +3,13 @@
 
 #include "dao/Database.h"
 #include "dao/Error.h"
+#include "dao/StatementInt.h"
 #include "dao/TableDef.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Host.h"
 
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -62,31 +64,34 @@ QString KeyCondition(const LinkKey& key, const Link& link)
 const QString kLinkedValues = QStringLiteral("temp.[kavro_linked_values]");
 
 // The statements of the copy of a text field: the first linked record of every key (in the
-// linked table's order) gives its text to a table of the keys, and every filtered record
-// with set key values takes the text of its key from there, by one search in that table's
-// key, in one pass over the view table in its own order (each page written once, as it is
-// read).
+// linked table's order) gives its text to a table of the keys, every other key of the
+// filtered records takes the text of a missing record there, and every filtered record with
+// set key values takes the text of its key from there, by one search in that table's key,
+// in one pass over the view table in its own order (each page written once, as it is read).
 QStringList CopyByKeySql(const QString& viewTable, const QString& linkedTable, const QString& field,
                          const QString& scratchColumn, const QString& missing, const QString& first,
                          const QString& second, const QString& filter)
 {
+    const QString link = QStringLiteral("[kavro_link]");
     QString columns = QStringLiteral("[kavro_first] TEXT COLLATE NOCASE NOT NULL");
     QString keys = QStringLiteral("[kavro_first]");
     QString linkedKeys = linkedTable + u'.' + first;
     QString linkedSet = linkedTable + u'.' + first + QStringLiteral(" Is Not Null");
-    QString match = kLinkedValues + QStringLiteral(".[kavro_first]=") + viewTable + u'.' + first;
+    QString viewKeys = viewTable + u'.' + first;
+    QString viewSet = viewTable + u'.' + first + QStringLiteral(" Is Not Null");
     // The key's index is kept out of the pass (a walk of it would write the records in its
     // order, all over the table).
-    QString set = u'+' + viewTable + u'.' + first + QStringLiteral(" Is Not Null");
+    QString match = link + QStringLiteral(".[kavro_first]=+") + viewTable + u'.' + first;
     if (!second.isEmpty()) {
         columns += QStringLiteral(",[kavro_second] TEXT COLLATE NOCASE NOT NULL");
         keys += QStringLiteral(",[kavro_second]");
         linkedKeys += u',' + linkedTable + u'.' + second;
         linkedSet += QStringLiteral(" AND ") + linkedTable + u'.' + second + QStringLiteral(" Is Not Null");
-        match += QStringLiteral(" AND ") + kLinkedValues + QStringLiteral(".[kavro_second]=") + viewTable + u'.'
-                 + second;
-        set += QStringLiteral(" AND +") + viewTable + u'.' + second + QStringLiteral(" Is Not Null");
+        viewKeys += u',' + viewTable + u'.' + second;
+        viewSet += QStringLiteral(" AND ") + viewTable + u'.' + second + QStringLiteral(" Is Not Null");
+        match += QStringLiteral(" AND ") + link + QStringLiteral(".[kavro_second]=+") + viewTable + u'.' + second;
     }
+    const QString filtered = filter.isEmpty() ? QString() : QStringLiteral(" AND (") + filter + QStringLiteral(")");
     QStringList statements;
     statements << QStringLiteral("DROP TABLE IF EXISTS ") + kLinkedValues
                << QStringLiteral("CREATE TABLE ") + kLinkedValues + u'(' + columns
@@ -96,20 +101,62 @@ QStringList CopyByKeySql(const QString& viewTable, const QString& linkedTable, c
                << QStringLiteral("INSERT OR IGNORE INTO ") + kLinkedValues + QStringLiteral(" SELECT ") + linkedKeys
                       + QStringLiteral(",Nz(") + linkedTable + u'.' + field + QStringLiteral(",'') FROM ") + linkedTable
                       + QStringLiteral(" WHERE ") + linkedSet + QStringLiteral(" ORDER BY ") + linkedTable
-                      + QStringLiteral(".rowid");
-    // Null only when no linked record has the key.
-    const QString text = QStringLiteral("coalesce((SELECT ") + kLinkedValues + QStringLiteral(".[kavro_text] FROM ")
-                         + kLinkedValues + QStringLiteral(" WHERE ") + match + QStringLiteral("),")
-                         + dao::QuoteText(missing) + u')';
-    // A record that holds the text already, letter for letter, is not written again.
-    QString update = QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn + u'=' + text
-                     + QStringLiteral(" WHERE ") + set + QStringLiteral(" AND ") + viewTable + u'.' + scratchColumn
-                     + QStringLiteral(" IS NOT ") + text + QStringLiteral(" COLLATE BINARY");
-    if (!filter.isEmpty())
-        update += QStringLiteral(" AND (") + filter + QStringLiteral(")");
-    statements << update << QStringLiteral("DROP TABLE ") + kLinkedValues;
+                      + QStringLiteral(".rowid")
+               << QStringLiteral("INSERT OR IGNORE INTO ") + kLinkedValues + QStringLiteral(" SELECT DISTINCT ") + viewKeys
+                      + u',' + dao::QuoteText(missing) + QStringLiteral(" FROM ") + viewTable + QStringLiteral(" WHERE ")
+                      + viewSet + filtered
+               // A record that holds the text already, letter for letter, is not written again.
+               << QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn + u'=' + link
+                      + QStringLiteral(".[kavro_text] FROM ") + kLinkedValues + QStringLiteral(" AS ") + link
+                      + QStringLiteral(" WHERE ") + match + QStringLiteral(" AND ") + viewTable + u'.' + scratchColumn
+                      + QStringLiteral(" IS NOT ") + link + QStringLiteral(".[kavro_text] COLLATE BINARY") + filtered
+               << QStringLiteral("DROP TABLE ") + kLinkedValues;
     return statements;
 }
+
+// While it lives, the connection's page cache holds at least kKibibytes: the copy writes
+// every page of the filtered records, and each spill of a smaller cache syncs the journal
+// mid-change. The cache is set back afterwards, as the connection is the file's shared one.
+class LargerPageCache {
+public:
+    explicit LargerPageCache(dao::Database& db) : m_db(db.Handle())
+    {
+        try {
+            m_before = Pragma(QStringLiteral("cache_size"));
+            const long long pageSize = Pragma(QStringLiteral("page_size"));
+            const long long kibibytes = m_before < 0 ? -m_before : m_before * pageSize / 1024;
+            if (kibibytes >= kKibibytes)
+                return;
+            dao::detail::ExecRaw(m_db, QStringLiteral("PRAGMA main.cache_size=%1").arg(-kKibibytes));
+            m_raised = true;
+        } catch (const dao::Error&) {
+        }
+    }
+    ~LargerPageCache()
+    {
+        if (!m_raised)
+            return;
+        try {
+            dao::detail::ExecRaw(m_db, QStringLiteral("PRAGMA main.cache_size=%1").arg(m_before));
+        } catch (const dao::Error&) {
+        }
+    }
+    LargerPageCache(const LargerPageCache&) = delete;
+    LargerPageCache& operator=(const LargerPageCache&) = delete;
+
+private:
+    static constexpr long long kKibibytes = 64 * 1024;
+
+    long long Pragma(const QString& name) const
+    {
+        dao::detail::Statement st(m_db, QStringLiteral("PRAGMA main.") + name);
+        return st.Step() ? st.Int64(0) : 0;
+    }
+
+    sqlite3* m_db;
+    long long m_before = 0;
+    bool m_raised = false;
+};
 
 } // namespace
 
@@ -192,6 +239,9 @@ bool CopyLinkedFieldToScratchColumn(const QString& filter, const QString& viewTa
 
     // The clearing and every update form one change: a failure leaves the column as it was.
     try {
+        std::optional<LargerPageCache> cache;
+        if (bySql)
+            cache.emplace(*db);
         db->BeginTrans();
         try {
             // Every filtered record whose key values are set gets its text below; those with a
