@@ -49,6 +49,8 @@ void CSingleDateFormView::RegisterCommands()
     // Ctrl+Q has no command in these views.
     OnCommand(33051, [] {});
     OnUpdateCommand(33051, [](CCmdUI& ui) { ui.Enable(false); });
+    // Close is always offered; the main frame refuses it while edits are unsaved.
+    OnUpdateCommand(33308, [](CCmdUI& ui) { ui.Enable(true); });
     if (!m_row.hasCover) {
         // The animals search tells the other views the found record, not a move distance.
         const std::pair<int, int> searches[] = {{32962, 0}, {32963, 1}, {33509, 2}};
@@ -301,7 +303,7 @@ void CSingleDateFormView::FillUi(const singledate::TableRow& row, CUiTables& ui)
                CMenuEntry("&Edit", edit),     CMenuEntry("&Specials", specials), CMenuEntry("&Lists", lists),
                CMenuEntry("&Im-&&Export", exchange)};
     recordui::AddMainMenus(ui, {"&Views"});
-    ui.menu.push_back(recordui::HelpMenu({{"&Help F1", ID_HELP_MENU}}));
+    ui.menu.push_back(recordui::HelpMenu({{"&Help F1", ID_HELP_MENU}, {"Short manual A", 33715}}));
     recordui::AddMoveButtons(ui.toolbar);
     recordui::AddRecordButtons(ui.toolbar, {
         {ID_NEW, "New record", "document-new"},

@@ -20,7 +20,7 @@ kit::KitViewRow KitRow(const char* form, const char* list, const char* stem, con
 {
     return {
         kit::kSpecies, form, list, stem, table, catalog, "Error 687351: Something wrong.",
-        "Error 172274: Case not mentioned so long",
+        "Error 173374: Case not mentioned so long",
         /*cautionTest*/ true, /*noFilterAfterSelect*/ true, /*selectByBoolField*/ false, CH_FILTER,
         CH_EDIT_MANY, /*pageFromSpeciesList*/ false, /*moveAfterRandom*/ false,
         /*noFilterByBoolField*/ true, /*extendedProfileOnFail*/ false,

@@ -387,10 +387,9 @@ void CPhotographsFormView::OnPrintNextRecords()
     dlg.m_strCaption = QStringLiteral("Print next n photographs");
     dlg.m_strInfo = QStringLiteral("You can set the number of photographs\nto print in the next process.");
     dlg.m_strLabelOne = QStringLiteral("Choose the number of ");
+    // The count lives in "PrintCount" alone.
+    dlg.m_bRemember = false;
     dlg.m_nFieldOne = profile.GetInt("Photographs", "PrintCount", 10);
-    // The dialog keeps its values in a section of its own; the count lives in "PrintCount".
-    dlg.m_strSection = QStringLiteral("PrintNextPhotographs");
-    profile.WriteInt(dlg.m_strSection, "FieldOne", dlg.m_nFieldOne);
     if (dlg.DoModal() != ui::Answer::Ok)
         return;
     profile.WriteInt("Photographs", "PrintCount", dlg.m_nFieldOne);

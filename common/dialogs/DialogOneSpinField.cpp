@@ -88,9 +88,11 @@ void CDialogOneSpinField::OnInitDialog()
 {
     if (m_strSection.isEmpty())
         m_strSection = QStringLiteral("DialogOneSpinField");
-    Profile profile;
-    m_nFieldOne = profile.GetInt(m_strSection, QStringLiteral("FieldOne"), 0);
-    m_nFieldTwo = profile.GetInt(m_strSection, QStringLiteral("FieldTwo"), 0);
+    if (m_bRemember) {
+        Profile profile;
+        m_nFieldOne = profile.GetInt(m_strSection, QStringLiteral("FieldOne"), 0);
+        m_nFieldTwo = profile.GetInt(m_strSection, QStringLiteral("FieldTwo"), 0);
+    }
     setWindowTitle(m_strCaption);
     m_pInfo->setText(m_strInfo);
     m_pLabelOne->setText(m_strLabelOne);
@@ -143,6 +145,8 @@ bool CDialogOneSpinField::OnOK()
 {
     m_nFieldOne = num::LeadingInt(m_pFieldOne->text());
     m_nFieldTwo = num::LeadingInt(m_pFieldTwo->text());
+    if (!m_bRemember)
+        return true;
     Profile profile;
     profile.WriteInt(m_strSection, QStringLiteral("FieldOne"), m_nFieldOne);
     profile.WriteInt(m_strSection, QStringLiteral("FieldTwo"), m_nFieldTwo);

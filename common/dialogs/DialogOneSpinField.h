@@ -1,6 +1,6 @@
 // Asks for two whole numbers: the first stepped with a spin control and previewed on a
 // sample text (the sample without its first characters), the second typed. Both are kept
-// in the profile on OK.
+// in the profile on OK unless the caller keeps them itself.
 //
 // Control numbers: 1 OK, 2 Cancel, 57670 Help, 1098 the message, 1000 the spin control,
 // 1001 and 1002 the numbers, 1003 and 1004 their labels, 1005 the sample.
@@ -26,6 +26,7 @@ public:
     QString m_strSample;                    // empty hides the sample
     QString m_strHelpStem;                  // help topic without ".htm"; empty hides Help
     QString m_strSection;                   // empty: "DialogOneSpinField"
+    bool m_bRemember = true;                // false: starts from the caller's numbers, keeps nothing
 
     // One step of the spin control: delta 1 counts down (never below 0), -1 up.
     void OnSpinStep(int delta);

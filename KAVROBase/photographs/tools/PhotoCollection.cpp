@@ -1,7 +1,8 @@
 // Copies of photograph files into tidy folder trees: the collection of the filter's files
 // beside the database (one subfolder per initial of the species name, cleaned and
 // numbered file names, a ';'-separated list of the copies), and a folder tree copied into
-// a parallel folder. Links are not followed, and a copy never writes into its source tree.
+// a parallel folder. Linked folders are not followed, and a copy never writes into its
+// source tree.
 #include "photographs/PhotoPaths.h"
 #include "photographs/tools/PhotoToolsInt.h"
 
@@ -133,7 +134,7 @@ void CopyFolderTreeLevel(TreeCopy& run, const QString& folder)
     for (const QFileInfo& entry : FolderEntries(folder)) {
         if (run.answer == CCommonFunctions::kCopyCancel)
             return;
-        if (entry.isSymLink())
+        if (entry.isSymLink() && entry.isDir())
             continue;
         if (entry.isDir()) {
             CopyFolderTreeLevel(run, entry.absoluteFilePath());

@@ -227,6 +227,12 @@ TEST_F(SingleDateTest, MovingAndSavingStateFollowTheUnsavedChanges)
     EXPECT_TRUE(Enabled(CSingleDateFormView::ID_SAVE));
     EXPECT_FALSE(Enabled(59648));
     EXPECT_FALSE(Enabled(CSingleDateFormView::ID_NEW));
+    // Close stays offered and is refused with the edits kept.
+    EXPECT_TRUE(Enabled(33308));
+    ASSERT_TRUE(main->SendCommand(33308));
+    shelltest::Flush();
+    EXPECT_EQ(ActiveView(), view);
+    EXPECT_EQ(Shown(CSingleDateFormView::IDC_ABUNDANCE), "9");
     ASSERT_TRUE(main->SendCommand(CSingleDateFormView::ID_UNDO));
     EXPECT_EQ(Shown(CSingleDateFormView::IDC_ABUNDANCE), "");
     EXPECT_TRUE(Enabled(59648));

@@ -322,11 +322,16 @@ TEST_F(SingleDateImportTest, RowsInsertOrUpdateByTripleAndMakeTheirReleveOnce)
     EXPECT_EQ(Count("Releves", "[PlotNumber]='P1' AND ([Date] IS NULL OR [Date]='')"), 0);
 }
 
-TEST_F(SingleDateTest, CtrlQHasNoCommandInEitherView)
+TEST_F(SingleDateTest, CtrlQHasNoCommandAndAnUnlinkableConditionTableIsRefusedInEitherView)
 {
     for (int command : {33691, 33695}) {
         Open(command);
         EXPECT_FALSE(Enabled(33051)) << command;
         EXPECT_TRUE(Enabled(singledate::ID_LIST_DOUBLETS)) << command;
+        EXPECT_NE(main->MenuAction(33715), nullptr) << command;   // "Short manual A"
+        // A condition on a table the views cannot link.
+        host->ClearMessages();
+        EXPECT_EQ(view->Kit().MarkCondition("[Specimens]", "[ID]>0", "SelectionTemp"), "ErrorCaseError");
+        EXPECT_EQ(host->Texts(), QStringList({"Error 173374: Case not mentioned so long"})) << command;
     }
 }

@@ -101,6 +101,8 @@ TEST_F(PhotographsTest, PrintNextRecordsSelectsPortionsFromTheCurrentRecord)
         host->ExpectDialog("CDialogOneSpinField", [n](ui::DialogBase& d) {
             auto& dlg = static_cast<CDialogOneSpinField&>(d);
             EXPECT_EQ(dlg.m_strCaption, "Print next n photographs");
+            // The dialog starts from "PrintCount" and keeps nothing of its own.
+            EXPECT_EQ(dlg.m_nFieldOne, Profile(CKAVROBaseApp::kProgramName).GetInt("Photographs", "PrintCount", 10));
             dlg.m_nFieldOne = n;
             return ui::Answer::Ok;
         });
@@ -112,6 +114,8 @@ TEST_F(PhotographsTest, PrintNextRecordsSelectsPortionsFromTheCurrentRecord)
     EXPECT_EQ(SelectedIds(), "1,2,3");
     EXPECT_EQ(view->CurrentId(), 4);
     EXPECT_EQ(Profile(CKAVROBaseApp::kProgramName).GetInt("Photographs", "PrintCount", 0), 3);
+    const QStringList sections = Profile(CKAVROBaseApp::kProgramName).Sections();
+    EXPECT_FALSE(sections.contains("PrintNextPhotographs") || sections.contains("DialogOneSpinField"));
     // The rest: one record, and the view stays on the last.
     run(3);
     EXPECT_EQ(SelectedIds(), "4");

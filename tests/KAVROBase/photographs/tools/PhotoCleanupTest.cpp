@@ -1,6 +1,5 @@
-// The clean-up of unregistered picture files into a fresh Temp folder, the deletion of
-// the filter's photograph files and its refusals, and the deletion of the filter's
-// records.
+// The clean-up of unregistered files into a fresh Temp folder, the deletion of the
+// filter's photograph files, and the deletion of the filter's records.
 #include "PhotoToolsFixture.h"
 
 #include "dialogs/DialogDeleteAll.h"
@@ -10,7 +9,7 @@
 
 using namespace phototest;
 
-TEST_F(PhotoToolsTest, UnregisteredPicturesMoveIntoAFreshTempFolderAndEmptyFoldersGo)
+TEST_F(PhotoToolsTest, UnregisteredFilesMoveIntoAFreshTempFolderAndEmptyFoldersGo)
 {
     const QString root = folder + "Pics";
     Picture(root + "/relative.jpg");
@@ -23,6 +22,7 @@ TEST_F(PhotoToolsTest, UnregisteredPicturesMoveIntoAFreshTempFolderAndEmptyFolde
     QFile::remove(root + "/empty/deeper/.keep-not");
     Picture(root + "/gone/only.jpg");
     ASSERT_TRUE(QFile::link(folder, root + "/up"));                  // a link to the database folder
+    ASSERT_TRUE(QFile::link(root + "/relative.jpg", root + "/alias.jpg"));   // a linked file, unregistered
     QDir().mkpath(folder + "Temp");
     QDir().mkpath(folder + "Temp1");
     AddPhoto("Pics/relative.jpg");
@@ -36,16 +36,19 @@ TEST_F(PhotoToolsTest, UnregisteredPicturesMoveIntoAFreshTempFolderAndEmptyFolde
     EXPECT_EQ(ui->LastText(), "Done");
     EXPECT_TRUE(QFileInfo(folder + "Temp2/Pics/sub/unused.jpg").isFile());
     EXPECT_TRUE(QFileInfo(folder + "Temp2/Pics/gone/only.jpg").isFile());
-    for (const char* stays : {"relative.jpg", "absolute.png", "Case.JPG", "old.jpg", "sub/notes.txt"})
+    // Every unregistered file goes, not only pictures; a linked file goes as the link.
+    EXPECT_TRUE(QFileInfo(folder + "Temp2/Pics/sub/notes.txt").isFile());
+    EXPECT_TRUE(QFileInfo(folder + "Temp2/Pics/alias.jpg").isSymLink());
+    for (const char* stays : {"relative.jpg", "absolute.png", "Case.JPG", "old.jpg"})
         EXPECT_TRUE(QFileInfo(root + '/' + stays).isFile()) << stays;
-    EXPECT_FALSE(QFileInfo::exists(root + "/sub/unused.jpg"));
+    EXPECT_FALSE(QFileInfo::exists(root + "/sub"));
     EXPECT_FALSE(QFileInfo::exists(root + "/empty"));
     EXPECT_FALSE(QFileInfo::exists(root + "/gone"));
     EXPECT_TRUE(QFileInfo(db.Path()).isFile());
     EXPECT_EQ(Profile("KAVROBase").GetString("Photographs", "RemoveFiles"), root);
 
-    // The database folder itself, all its pictures registered: the database and its
-    // backups are no pictures and stay, and no temp folder is made beside it.
+    // The database folder itself, all its other files registered: the database and its
+    // backups stay, and no temp folder is made beside it.
     QDir(folder + "Temp2").removeRecursively();
     File(folder + "testBackup1.sqlite");
     const QString above = QFileInfo(folder.chopped(1)).absolutePath();
@@ -59,27 +62,23 @@ TEST_F(PhotoToolsTest, UnregisteredPicturesMoveIntoAFreshTempFolderAndEmptyFolde
     EXPECT_TRUE(QFileInfo(root + "/relative.jpg").isFile());
 }
 
-TEST_F(PhotoToolsTest, DeletingTheShownPhotographsRefusesAnEmptyFilterAndDeletesOnlyTheirOwnFiles)
+TEST_F(PhotoToolsTest, DeletingTheShownPhotographsDeletesTheFilesOfTheFilterWhereverTheyLie)
 {
     test::TempDir outside;
     const QString away = Picture(outside.File("away.jpg"));
-    QFile::link(outside.Path(), folder + "link");
     Picture(folder + "p/one.jpg");
     Picture(folder + "p/two.jpg");
     Picture(folder + "p/shared.jpg");
+    Picture(folder + "p/other.jpg");
     Exec("INSERT INTO [WorkNames] ([SpeciesName]) VALUES ('Del'), ('Keep')");
     AddPhoto("p/one.jpg", "Del");
     AddPhoto(folder + "p/two.jpg", "Del");
     AddPhoto("p/shared.jpg", "Del");
-    AddPhoto("p/shared.jpg", "Keep");             // named outside the filter
+    AddPhoto("p/shared.jpg", "Keep");             // named outside the filter too
+    AddPhoto("p/other.jpg", "Keep");
     AddPhoto(away, "Del");                        // outside the database folder
-    AddPhoto("link/away.jpg", "Del");             // through a link out of the folder
     AddPhoto("p/missing.jpg", "Del");
     AddPhoto("test.sqlite", "Del");               // the database itself
-
-    photos::DeleteAllPhotographFiles(tools);      // no filter: refused before any question
-    EXPECT_TRUE(ui->LastText().startsWith("The filter criterion is empty."));
-    EXPECT_TRUE(ui->Dialogs().empty());
 
     Filter("[SpeciesName]='Del'");
     AnswerInfo();
@@ -87,18 +86,25 @@ TEST_F(PhotoToolsTest, DeletingTheShownPhotographsRefusesAnEmptyFilterAndDeletes
     AnswerWord("Zapnik");
     ui->QueueAnswers({ui::Answer::Ok, ui::Answer::Yes});
     photos::DeleteAllPhotographFiles(tools);
-    EXPECT_FALSE(QFileInfo::exists(folder + "p/one.jpg"));
-    EXPECT_FALSE(QFileInfo::exists(folder + "p/two.jpg"));
-    EXPECT_TRUE(QFileInfo(folder + "p/shared.jpg").isFile());
-    EXPECT_TRUE(QFileInfo(away).isFile());
+    for (const QString& gone : {folder + "p/one.jpg", folder + "p/two.jpg", folder + "p/shared.jpg", away})
+        EXPECT_FALSE(QFileInfo::exists(gone)) << gone.toStdString();
+    EXPECT_TRUE(QFileInfo(folder + "p/other.jpg").isFile());
     EXPECT_TRUE(QFileInfo(db.Path()).isFile());
     QStringList texts = ui->Texts();
     EXPECT_TRUE(texts.contains("Error: The password is wrong."));
     EXPECT_TRUE(texts.contains("The file could not be located:\n" + folder + "p/missing.jpg"));
-    EXPECT_EQ(ui->LastText(), "Done\n\n2 files have been deleted.\n4 file(s) have been kept: they lie outside the "
-                              "database folder or records outside the filter name them.");
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM [Photographs] WHERE [SpeciesName]='Del'"), "7");
+    EXPECT_EQ(ui->LastText(), "Done");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM [Photographs] WHERE [SpeciesName]='Del'"), "6");
     EXPECT_EQ(refreshes.back().second, CH_DEL);
+
+    // No filter: the files of all records.
+    Filter(QString());
+    AnswerInfo();
+    AnswerWord("Zapnik");
+    ui->QueueAnswers({ui::Answer::No});
+    photos::DeleteAllPhotographFiles(tools);
+    EXPECT_FALSE(QFileInfo::exists(folder + "p/other.jpg"));
+    EXPECT_EQ(ui->LastText(), "Done");
 }
 
 TEST_F(PhotoToolsTest, DeletingAllShownRecordsLeavesOneNewRecordWhenNoneRemain)

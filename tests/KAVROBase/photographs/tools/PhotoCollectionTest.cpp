@@ -46,6 +46,11 @@ TEST_F(PhotoToolsTest, TheCollectionHoldsEachFileOnceUnderItsInitialAndListsIt)
     const int32_t second = AddPhoto(elsewhere.File("Aloe ferox.jpg"), "Aloe ferox");
     for (int i = 0; i < 10; ++i)
         AddPhoto("one/Aloe ferox.jpg", "Aloe ferox");
+    // A name whose extension is not three letters long: the numbered copy loses the
+    // extension, not letters of the name.
+    File(folder + "one/Aloe.jpeg");
+    AddPhoto("one/Aloe.jpeg", "Aloe ferox");
+    AddPhoto("one/Aloe.jpeg", "Aloe ferox");
     AddPhoto("missing/nothing.jpg", "Aloe ferox");
     AddPhoto("", "Aloe ferox");
     Filter("[SpeciesName]='Aloe ferox'");
@@ -55,7 +60,8 @@ TEST_F(PhotoToolsTest, TheCollectionHoldsEachFileOnceUnderItsInitialAndListsIt)
     photos::CopyPhotographsCollection(tools);
     const QString collection = folder + "PhotographsCollection/";
     QStringList stored = QDir(collection + "A").entryList(QDir::Files, QDir::Name);
-    EXPECT_EQ(stored.size(), 12);
+    EXPECT_EQ(stored.size(), 14);
+    EXPECT_TRUE(stored.contains("Aloe.jpeg") && stored.contains("Aloe_1.jpg"));
     EXPECT_TRUE(stored.contains("Aloe_ferox.jpg") && stored.contains("Aloe_ferox_9.jpg") && stored.contains("Aloe_ferox10.jpg"));
     EXPECT_FALSE(stored.contains("Aloe_ferox_10.jpg"));
     EXPECT_TRUE(ui->Texts().contains("Do you want continue?"));
@@ -63,7 +69,7 @@ TEST_F(PhotoToolsTest, TheCollectionHoldsEachFileOnceUnderItsInitialAndListsIt)
 
     const QStringList lines = QString::fromLatin1(test::TempDir::Read(collection + "PhotographsCollection_test.csv"))
                                   .split("\r\n", Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 13);
+    ASSERT_EQ(lines.size(), 15);
     EXPECT_EQ(lines[0].split(u';').size(), 25);
     EXPECT_TRUE(lines[0].startsWith("PhotoID;Species name;Scientific name;File name;"));
     const QStringList a = lines[1].split(u';');
@@ -86,7 +92,7 @@ TEST_F(PhotoToolsTest, TheCollectionHoldsEachFileOnceUnderItsInitialAndListsIt)
     photos::CopyPhotographsCollection(tools);
     EXPECT_FALSE(QFileInfo::exists(collection));
     const QStringList only = QString::fromLatin1(test::TempDir::Read(folder + "test.csv")).split("\r\n", Qt::SkipEmptyParts);
-    EXPECT_EQ(only.size(), 14);
+    EXPECT_EQ(only.size(), 16);
     EXPECT_EQ(Profile("KAVROBase").GetString("CPhotographsFormView", "CopyCollectionCSVOnly"), "true");
 }
 
@@ -96,6 +102,7 @@ TEST_F(PhotoToolsTest, AFolderTreeIsCopiedBesideItselfAndNeverIntoItsOwnTree)
     Picture(root + "/Erica (1).JPG");
     File(root + "/sub/Notes \u00e4.txt");
     ASSERT_TRUE(QFile::link(root, root + "/sub/loop"));
+    ASSERT_TRUE(QFile::link(root + "/Erica (1).JPG", root + "/sub/alias (2).jpg"));   // a linked file is copied
     auto answer = [this](const QString& chosen, const QString& name) {
         ui->ExpectDialog("CDialogSelectFolder", [=](ui::DialogBase& d) {
             auto& dlg = static_cast<CDialogSelectFolder&>(d);
@@ -119,6 +126,8 @@ TEST_F(PhotoToolsTest, AFolderTreeIsCopiedBesideItselfAndNeverIntoItsOwnTree)
     EXPECT_TRUE(QFileInfo(folder + "Fotos2/Erica__1_.JPG").isFile());
     EXPECT_TRUE(QFileInfo(folder + "Fotos2/sub/Notes_ae.txt").isFile());
     EXPECT_FALSE(QFileInfo::exists(folder + "Fotos2/sub/loop"));
+    EXPECT_TRUE(QFileInfo(folder + "Fotos2/sub/alias__2_.jpg").isFile());
+    EXPECT_FALSE(QFileInfo(folder + "Fotos2/sub/alias__2_.jpg").isSymLink());
     Profile p("KAVROBase");
     EXPECT_EQ(p.GetString("CopyFolderTree", "FolderOld"), root);
     EXPECT_EQ(p.GetString("CopyFolderTree", "FolderNew"), "Fotos2");
