@@ -4,6 +4,8 @@
 // kinds find their files.
 #include "PhotographsFixture.h"
 
+#include "app/KAVROBaseApp.h"
+#include "framework/UiTables.h"
 #include "photographs/PhotoPaths.h"
 #include "plots/PlotsFormView.h"
 #include "support/TempDir.h"
@@ -210,3 +212,39 @@ TEST_F(PhotographsListFirstTest, StartsOnThePlotOfTheOpenPlotsSetAndFollowsItsMo
 }
 
 #include "PhotographsViewsTest.moc"
+
+// The view's Views menu is its own: lower plants and animals apart, three defined terms in
+// the menu itself, then the other form and list views.
+TEST_F(PhotographsTest, TheViewsMenuHoldsItsOwnListInItsOrder)
+{
+    const auto ui = CKAVROBaseApp::UiTables(199);
+    ASSERT_TRUE(ui);
+    const CMenuEntry* views = nullptr;
+    for (const CMenuEntry& e : ui->menu)
+        if (e.text == "&Views")
+            views = &e;
+    ASSERT_NE(views, nullptr);
+    QStringList shown;
+    for (const CMenuEntry& e : views->items) {
+        if (e.IsSeparator()) {
+            shown << "-";
+            continue;
+        }
+        QStringList sub;
+        for (const CMenuEntry& s : e.items)
+            sub << s.text;
+        shown << (sub.isEmpty() ? e.text : e.text + ": " + sub.join(", "));
+    }
+    EXPECT_EQ(shown, (QStringList{
+                         "&Plots", "&Releves", "&Species", "&Individuals", "&Habitats", "&Land uses", "Speci&mens",
+                         "&Taxa", "Syn&onyms", "Photo&graphs", "&Work names", "Anal&yses", "-", "Low&er plants",
+                         "&Animals", "-", "Respo&nsible persons", "&Countries", "Administration &units", "-",
+                         "Other form views: &Plots\t(form), &Releves\t(form), &Species\t(form), &Individuals\t(form), "
+                         "&Habitats\t(form), &Land uses\t(form), L&ower plants\t(form), &Animals\t(form), "
+                         "Speci&mens\t(form), &Taxa\t(form), S&ynonyms\t(form), Photo&graphs\t(form), "
+                         "&Worknames\t(form)",
+                         "Other list views: &Plots\t(list), &Releves\t(list), &Species\t(list), &Individuals\t(list), "
+                         "&Habitats\t(list), &Land use\t(list), L&ower plants\t(list), &Animals\t(list), "
+                         "Speci&mens\t(list), &Taxa\t(list), S&ynonyms\t(list), Photo&graphs\t(list), "
+                         "&Worknames\t(list)"}));
+}
