@@ -183,6 +183,14 @@ void CSpeciesFormView::BuildHeader()
         notes->setFixedHeight(48);
     for (QGridLayout* grid : Page()->findChildren<QGridLayout*>())
         grid->setHorizontalSpacing(4);
+    // The key bluish, the relevé header greenish.
+    for (int id : {IDC_PLOT_NUMBER, IDC_DATE, IDC_RELEVE_NUMBER, IDC_RESPONSIBLE_PERSON, IDC_FIELDBOOK})
+        if (QWidget* w = GetDlgItem(id)) {
+            QPalette p = w->palette();
+            p.setColor(QPalette::Base, id == IDC_PLOT_NUMBER || id == IDC_DATE ? QColor(240, 240, 255)
+                                                                                : QColor(240, 255, 240));
+            w->setPalette(p);
+        }
 }
 
 QComboBox* CSpeciesFormView::Combo(int id) const
@@ -274,15 +282,17 @@ void CSpeciesFormView::OnInitialUpdate()
             break;
         }
         m_strRecordCount = QString::number(m_pSet->GetRecordCount());
-        m_header.filterInfo->setText(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
-        m_header.sortInfo->setText(CStammDatenFunktionen::SortDescription(m_pSet));
+        KitSetFilterLine(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
+        KitSetSortLine(CStammDatenFunktionen::SortDescription(m_pSet));
         m_hotKeys = {profile.GetString("HotKeyValues", "ValueOne", "0.01"),
                      profile.GetString("HotKeyValues", "ValueTwo", "0.05"),
                      profile.GetString("HotKeyValues", "ValueThree", "0.75")};
         m_bInputMode = profile.GetString("KAVROBaseInputMode", "InputMode", "false").toUpper() == "TRUE";
         m_bCaseSensitive = profile.GetInt("Species", "NameCaseSensitive", 0) != 0;
         m_bInitialised = true;
+        m_bOpening = true;
         ShowRecord();
+        m_bOpening = false;
         SetModified(false);
         ShowDetailPanel(false);
     } catch (const dao::Error& e) {
@@ -307,10 +317,7 @@ QString CSpeciesFormView::TermOrUnknown(const QString& value, const QString& cap
     tip.m_strInfo = "Invalid entry in database [field]\n" + caption + ":\n" + v + "\nPlease clean your data";
     tip.m_bShowCancel = false;
     tip.DoModal();
-    // The stored term stays as it is: shown, and saved unchanged.
-    const QSignalBlocker block(list);
-    list->addItem(v);
-    return v;
+    return QStringLiteral("unknown");
 }
 
 void CSpeciesFormView::ShowRecord()
@@ -333,7 +340,7 @@ void CSpeciesFormView::ShowRecord()
         kit::FindReleveInfo(criterion, m_strReleveNumber, m_strResponsiblePerson, m_strFieldbook);
         {
             CPlotsSet plots;
-            plots.m_strFilter = QStringLiteral("[PlotNumber]=") + dao::QuoteText(m_strPlotNumber);
+            plots.m_strFilter = "[PlotNumber]='" + CRechenFunktionen::DecodeXmlForSql(m_strPlotNumber) + "'";
             plots.Open();
             if (!plots.IsEOF()) {
                 const QString plot = num::Format("obs %s/ ha %d/size %0.0f/", plots.m_KavObs, plots.m_KavHa,
@@ -341,11 +348,17 @@ void CSpeciesFormView::ShowRecord()
                                      + "reg " + plots.m_AdministrationUnit + "/loc " + plots.m_Locality;
                 m_header.shortInfo->setText(m_strRecordCount + "| " + QString::number(s.GetAbsolutePosition() + 1)
                                             + ": " + plot);
+                m_dLatitude = s.m_Latitude;
+                m_dLongitude = s.m_Longitude;
+                // The record takes its plot's centre point; not while the view opens (the
+                // save mends it then) and not on a file that cannot be written.
+                if ((m_dLatitude != plots.m_LatiDecimalDegreeCenterPoint
+                     || m_dLongitude != plots.m_LongDecimalDegreeCenterPoint)
+                    && !m_bOpening && s.CanUpdate())
+                    CorrectCoordinates(s.m_ID, plots.m_LatiDecimalDegreeCenterPoint,
+                                       plots.m_LongDecimalDegreeCenterPoint);
             }
         }
-        // The record's own co-ordinates; a difference to its plot is mended on save.
-        m_dLatitude = s.m_Latitude;
-        m_dLongitude = s.m_Longitude;
         m_strTotal = Cover(s.m_Birdview);
         for (int i = 0; i < kLayerCount; ++i)
             m_layers[i] = Cover(s.GetFieldValue(QString::fromLatin1(kLayers[i].column)).ToDouble());
@@ -360,8 +373,6 @@ void CSpeciesFormView::ShowRecord()
         }
         m_strHabitat = s.m_Habitat;
         m_strLeafType = s.m_LeafType;
-        // The lists lose the stored term of the previous record that they lacked.
-        FillTermLists();
         for (int i = 0; i < kTermCount; ++i)
             m_terms[i] = TermOrUnknown(s.GetFieldValue(QString::fromLatin1(kTerms[i].column)).ToText(),
                                        QString::fromLatin1(kTerms[i].caption), Combo(kTerms[i].control));
@@ -383,6 +394,22 @@ void CSpeciesFormView::ShowRecord()
     } catch (const dao::Error& e) {
         ui::Message(e.Description());
     }
+}
+
+void CSpeciesFormView::CorrectCoordinates(int32_t id, double latitude, double longitude)
+{
+    CSpeciesSet record;
+    record.m_strFilter = QStringLiteral("[ID]=") + QString::number(id);
+    record.Open();
+    if (record.IsBOF() && record.IsEOF()) {
+        ui::Message(QStringLiteral("Error 578962: End of Table"));
+    } else {
+        record.Edit();
+        record.m_Latitude = m_dLatitude = latitude;
+        record.m_Longitude = m_dLongitude = longitude;
+        record.Update();
+    }
+    record.Close();
 }
 
 void CSpeciesFormView::UpdateCoverSum()
@@ -577,9 +604,11 @@ bool CSpeciesFormView::eventFilter(QObject* watched, QEvent* event)
 void CSpeciesFormView::KitSetFilterLine(const QString& text)
 {
     m_header.filterInfo->setText(text);
+    kit::ColourFilterLine(m_header.filterInfo, text, palette().color(QPalette::Button));
 }
 
 void CSpeciesFormView::KitSetSortLine(const QString& text)
 {
     m_header.sortInfo->setText(text);
+    kit::PaintSortLine(m_header.sortInfo);
 }

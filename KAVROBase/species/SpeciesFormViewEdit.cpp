@@ -417,7 +417,7 @@ void CSpeciesFormView::OnDeleteAll()
     Profile profile(kProgram);
     profile.WriteString("FilterCriterion", "FilterSpeciesKindOf", "FilterNoSpecies");
     profile.WriteString("FilterCriterion", "FilterNoSpecies", QString());
-    m_header.filterInfo->setText(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
+    KitSetFilterLine(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
     CZelle hint;
     m_kit.FillHint(kit::kBulkGroup, hint);
     SendHint(CH_DEL, hint);

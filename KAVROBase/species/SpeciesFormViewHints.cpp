@@ -81,10 +81,10 @@ void CSpeciesFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
                 atHint();
             } else if (kit::IsCode(hint, {CH_FILTER, CH_DEL})) {
                 m_strRecordCount = QString::number(m_pSet->GetRecordCount());
-                m_header.filterInfo->setText(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
+                KitSetFilterLine(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
                 atHint();
             } else if (hint == CH_SORT) {
-                m_header.sortInfo->setText(CStammDatenFunktionen::SortDescription(m_pSet));
+                KitSetSortLine(CStammDatenFunktionen::SortDescription(m_pSet));
                 atHint();
             } else if (kit::IsCode(hint, {CH_EDIT_ONE, CH_EDIT_MANY})) {
                 ShowRecord();

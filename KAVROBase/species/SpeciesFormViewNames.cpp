@@ -230,17 +230,13 @@ int CSpeciesFormView::KitPageRows()
     return rows > 0 ? rows : 20;
 }
 
-void CSpeciesFormView::KitAmendHint(kit::HintGroup group, int commandId, CZelle& hint)
+void CSpeciesFormView::KitAmendHint(kit::HintGroup group, int /*commandId*/, CZelle& hint)
 {
     if (group == kit::kMoveGroup) {
         // The move tells the keys as the form shows them.
         hint.m_strPlotNumber = m_strPlotNumber;
         hint.m_strDate = m_strDate;
         hint.m_strSpeciesName = m_strSpeciesName;
-    } else if (group == kit::kBulkGroup && commandId == 33089 && m_pSet && !m_pSet->IsEOF() && !m_pSet->IsBOF()) {
-        hint.m_strFilter = m_pSet->m_strFilter;
-        hint.m_strFurtherText = m_pSet->m_FieldName;
-        hint.m_strCollectionNumber = m_pSet->m_CollectionNumber;
     }
 }
 
@@ -269,6 +265,10 @@ bool CSpeciesFormView::OnKillFocus(int id)
                 m_pDoc->SetFlag(CKAVROBaseDoc::kSpeciesFieldName, true);
             SetModified(true);
         }
+    } else {
+        for (const auto& layer : kLayers)
+            if (layer.control == id)
+                UpdateCoverSum();
     }
     return true;
 }

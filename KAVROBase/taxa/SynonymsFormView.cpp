@@ -151,11 +151,24 @@ void CSynonymsFormView::OnInitialUpdate()
         m_pSet = &m_pDoc->m_SynonymsSet;
         m_literature.FillCodes();
         m_pTaxa->Open();
-        if (!m_pSet->IsOpen())
+        // A stored filter that finds no record is dropped at the open.
+        bool dropped = false;
+        if (!m_pSet->IsOpen()) {
+            const bool stored = !CStammDatenFunktionen::StoredFilter(QString::fromLatin1(m_pSet->ClassName())).isEmpty();
             CStammDatenFunktionen::OpenWithStoredCriteria(m_pSet, QStringLiteral("[ID]"));
-        if (m_pSet->IsOpen() && m_pSet->IsBOF() && m_pSet->IsEOF()) {
+            dropped = stored && m_pSet->m_strFilter.isEmpty();
+        }
+        if (m_pSet->IsOpen() && (dropped || (m_pSet->IsBOF() && m_pSet->IsEOF()))) {
             m_pSet->m_strFilter.clear();
             m_pSet->Requery();
+            // A read-only file keeps its marks as they are.
+            if (m_pSet->CanUpdate()) {
+                CStammDatenFunktionen::SetFlagInFilter(true, m_pSet, QStringLiteral("SelectionTemp"), true, this);
+                CStammDatenFunktionen::SetFlagInFilter(true, m_pSet, QStringLiteral("SelectionTemp_2"), true, this);
+            }
+            Profile profile;
+            profile.WriteString("FilterCriterion", "FilterSynonymsKindOf", "FilterNoSynonyms");
+            profile.WriteString("FilterCriterion", "FilterNoSynonyms", QString());
             if (m_pSet->IsBOF() && m_pSet->IsEOF() && m_pSet->CanUpdate()) {
                 m_pSet->AddNew();
                 m_pSet->Update();
@@ -201,9 +214,6 @@ void CSynonymsFormView::ShowRecord()
         m_strNotes = s.m_Notes;
         m_bHomotypic = s.m_HomotypicSynonym;
         m_bSelection = s.m_Selection;
-        m_strTip.clear();
-        for (QString& p : m_proposals)
-            p.clear();
         m_literature.Show(m_strSynonym);
         WriteControls();
         kit::ColourFilterLine(qobject_cast<QLabel*>(GetDlgItem(IDC_FILTER)), m_strFilterLine,
@@ -632,7 +642,6 @@ void CSynonymsFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
                        || hint == CH_DEL) {
                 if (m_pTaxa->IsOpen())
                     m_pTaxa->Requery();
-                m_pSet->Requery();
                 showAccepted();
             } else if (hint == CH_MOVE || hint == CH_FILTER || hint == CH_SORT) {
                 showAccepted();
@@ -674,12 +683,20 @@ void CSynonymsFormView::FillUi(CUiTables& ui)
     recordui::Append(record, recordui::SelectionEntries(33149));
     std::vector<CMenuEntry> edit = recordui::SaveUndoEntries();
     recordui::Append(edit, recordui::BulkEditEntries());
+    // "&Specials" has no command; cross table, analyses and import have no handler here:
+    // all four stay disabled.
     ui.menu = {CMenuEntry("&File", recordui::FileMenu()),
                CMenuEntry("&Browse", recordui::BrowseMenu("Set an &extended filtertrl F10")),
-               CMenuEntry("&Record", record), CMenuEntry("&Edit", edit),
-               CMenuEntry("&Lists", recordui::ListEntries())};
+               CMenuEntry("&Record", record), CMenuEntry("&Edit", edit), CMenuEntry("&Specials", 65535),
+               CMenuEntry("&Lists", recordui::ListEntries()),
+               CMenuEntry("&Cross tables", {{"Create cross table", 33251}, {"&Analyses", 33582}}),
+               CMenuEntry("&Im-&&Export", {{"Import csv file", 33135}})};
     recordui::AddMainMenus(ui, {"&Views", "&Window", "&Help"});
     recordui::AddStandardToolbar(ui.toolbar, recordui::CopyOrder::NewThenCopy);
+    ui.toolbar.push_back({57667, "Help", "help-contents"});
+    // Five buttons of the toolbar that no command serves: they stay disabled.
+    for (int id = 32995; id <= 32999; ++id)
+        ui.toolbar.push_back(CToolbarButton(id));
     recordui::AddSharedKeys(ui);
     recordui::AddKeys(ui, {
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), ID_DELETE_ALL},

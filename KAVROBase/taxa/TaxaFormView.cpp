@@ -295,9 +295,14 @@ void CTaxaFormView::OnInitialUpdate()
         FillLists();
         m_pSet = &m_pDoc->m_TaxaSet;
         Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
-        if (!m_pSet->IsOpen())
+        // A stored filter that finds no record is dropped at the open.
+        bool dropped = false;
+        if (!m_pSet->IsOpen()) {
+            const bool stored = !CStammDatenFunktionen::StoredFilter(QString::fromLatin1(m_pSet->ClassName())).isEmpty();
             CStammDatenFunktionen::OpenWithStoredCriteria(m_pSet, QStringLiteral("[ID]"));
-        if (m_pSet->IsOpen() && (m_pSet->IsBOF() || m_pSet->IsEOF())) {
+            dropped = stored && m_pSet->m_strFilter.isEmpty();
+        }
+        if (m_pSet->IsOpen() && (dropped || m_pSet->IsBOF() || m_pSet->IsEOF())) {
             m_pSet->m_strFilter.clear();
             m_pSet->Requery();
             if (!m_pSet->CanUpdate()) {
@@ -338,14 +343,19 @@ QString CTaxaFormView::ComboValue(int id, const QString& stored)
     QComboBox* c = Combo(id);
     if (!c)
         return stored;
-    if (c->findText(stored, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
-        return stored;
-    if (stored.isEmpty())
-        return kUnknown;
-    // A stored term that the list lacks is shown, and so saved, as it is.
-    const QSignalBlocker block(c);
-    c->addItem(stored);
-    return stored;
+    // A stored term that the list lacks is shown, and so saved, as "unknown".
+    return c->findText(stored, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0 ? stored : kUnknown;
+}
+
+void CTaxaFormView::RefillKeepingSelection(int id, const std::function<void()>& fill)
+{
+    QComboBox* c = Combo(id);
+    const QString shown = c ? c->currentText() : QString();
+    fill();
+    if (c) {
+        const QSignalBlocker block(c);
+        c->setCurrentIndex(c->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    }
 }
 
 void CTaxaFormView::DeriveHigherTaxa()
@@ -546,6 +556,8 @@ void CTaxaFormView::OnControlEdited(int id)
     }
     SetModified(true, m_bLiterature, m_bDistribution);
     if (id == IDC_LIFE_FORM || id == IDC_CITES || id == IDC_VULNERABILITY) {
+        // The form is read back, with the framework's validation.
+        UpdateData(true);
         if (QComboBox* c = Combo(id))
             m_texts[id] = c->currentText();
         if (id == IDC_LIFE_FORM)
@@ -686,10 +698,19 @@ void CTaxaFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
                 ShowRecord();
             } else if (hint == CH_KEY || hint == CH_COPY || hint == CH_DEL) {
                 const int table = pHint->m_nSeventh;
-                if (table == 24 || table == 25 || table == 26 || table == 23 || table == 31)
+                if (table == 24 || table == 23 || table == 31) {
                     ShowRecord();   // the display refills the term lists
-                else if (table == 35)
+                } else if (table == 25) {
+                    RefillKeepingSelection(IDC_ENDEMISM, [this] {
+                        CEndemismSet endemism;
+                        endemism.Open();
+                        FillTermList(IDC_ENDEMISM, endemism);
+                    });
+                } else if (table == 26) {
+                    RefillKeepingSelection(IDC_DIST_CODE, [this] { m_distributions.FillCodes(); });
+                } else if (table == 35) {
                     GoToBookmark(m_varBookmark);
+                }
             }
         }
     } catch (const dao::Error& e) {

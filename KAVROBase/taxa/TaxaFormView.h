@@ -13,6 +13,7 @@
 #include "framework/FormView.h"
 
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -170,7 +171,10 @@ private:
     // Requeries the view's set and shows the record of the id (the first when it is gone).
     void ReturnToRecord(int32_t id);
     void RegisterToolCommands();
+    // The stored term when it is an entry of the list, else "unknown".
     QString ComboValue(int id, const QString& stored);
+    // Refills a term list and selects again the entry it showed.
+    void RefillKeepingSelection(int id, const std::function<void()>& fill);
 
     CTaxaSet* m_pSet = nullptr;
     kit::CRecordViewKit m_kit;

@@ -468,6 +468,10 @@ void CTaxaFormView::FillUi(CUiTables& ui)
                CMenuEntry("&Cross tables", crossTables), CMenuEntry("&Im-&&Export", exchange)};
     recordui::AddMainMenus(ui, {"&Views", "&Window", "&Help"});
     recordui::AddStandardToolbar(ui.toolbar, recordui::CopyOrder::NewThenCopy);
+    ui.toolbar.push_back({57667, "Help", "help-contents"});
+    // Five buttons of the toolbar that no command serves: they stay disabled.
+    for (int id = 32995; id <= 32999; ++id)
+        ui.toolbar.push_back(CToolbarButton(id));
     recordui::AddSharedKeys(ui);
     recordui::AddKeys(ui, {
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), ID_DELETE_ALL},

@@ -33,6 +33,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <climits>
 #include <memory>
 
@@ -163,6 +164,31 @@ using HF = HintField;
 QString Field(dao::Recordset& set, const char* name)
 {
     return set.GetFieldValue(QString::fromLatin1(name)).ToText();
+}
+
+// The bulk changes whose hint differs from the view's bulk-change fields.
+struct BulkHintRow {
+    const char* formClass;
+    std::vector<int> commands;
+    std::vector<HF> fields;
+};
+const std::vector<BulkHintRow>& BulkHintRows()
+{
+    static const std::vector<BulkHintRow> rows = {
+        {"CSpeciesFormView", {33228}, {HF::Id, HF::PlotNumber, HF::Date}},
+        {"CSpeciesFormView", {33089},
+         {HF::Id, HF::PlotNumber, HF::Date, HF::SpeciesName, HF::Filter, HF::FieldName, HF::CollectionNumber}},
+        {"CTaxaFormView", {33614, 33594, 33501}, {HF::Id, HF::SpeciesName, HF::Sort}},
+        {"CTaxaFormView", {33089}, {HF::Id, HF::SpeciesName, HF::Sort, HF::Filter}},
+        {"CSynonymsFormView", {33614, 33594, 33501}, {HF::Id, HF::Synonym, HF::ValidName, HF::Sort}},
+        {"CSynonymsFormView", {33089}, {HF::Id, HF::Synonym, HF::ValidName, HF::Sort, HF::Filter}},
+        {"CSynonymsFormView", {33228}, {HF::Id, HF::ValidName}},
+        {"CSynonymsFormView", {32953}, {HF::Id, HF::Synonym, HF::ValidName, HF::Filter}},
+        {"CWorkNamesFormView", {33614, 33594, 33501}, {HF::Id, HF::SpeciesName, HF::Sort}},
+        {"CWorkNamesFormView", {33165}, {HF::Id, HF::SpeciesName, HF::Filter}},
+        {"CWorkNamesFormView", {33089}, {HF::Id}},
+    };
+    return rows;
 }
 
 CMainFrame* Main()
@@ -660,7 +686,7 @@ int CRecordViewKit::MovementCode(int32_t n)
     return -1;
 }
 
-void CRecordViewKit::FillHint(HintGroup group, CZelle& hint, int code, int count)
+void CRecordViewKit::FillHint(HintGroup group, CZelle& hint, int code, int count, int commandId)
 {
     dao::Recordset* set = m_form.KitSet();
     if (set)
@@ -670,7 +696,13 @@ void CRecordViewKit::FillHint(HintGroup group, CZelle& hint, int code, int count
     if (!HasRecord())
         return;
     hint.m_varBookmark = set->GetBookmark();
-    for (HintField f : m_row.hintFields[group]) {
+    const std::vector<HintField>* fields = &m_row.hintFields[group];
+    if (group == kBulkGroup)
+        for (const BulkHintRow& r : BulkHintRows())
+            if (qstrcmp(r.formClass, m_row.formClass) == 0
+                && std::find(r.commands.begin(), r.commands.end(), commandId) != r.commands.end())
+                fields = &r.fields;
+    for (HintField f : *fields) {
         switch (f) {
         case HF::Id: hint.m_nRecordID = set->GetFieldValue(QStringLiteral("[ID]")).ToLong(); break;
         case HF::PlotNumber: hint.m_strPlotNumber = Field(*set, "[PlotNumber]"); break;
@@ -693,13 +725,13 @@ void CRecordViewKit::Broadcast(int hintCode, CZelle& hint)
             doc->UpdateAllViews(v, hintCode, &hint);
 }
 
-void CRecordViewKit::ShowAndBroadcast(HintGroup group, int hintCode)
+void CRecordViewKit::ShowAndBroadcast(HintGroup group, int hintCode, int commandId)
 {
     if (HasRecord())
         m_form.KitBookmark() = m_form.KitSet()->GetBookmark();
     m_form.KitShowRecord();
     CZelle hint;
-    FillHint(group, hint);
+    FillHint(group, hint, -1, -1, commandId);
     Broadcast(hintCode, hint);
 }
 
@@ -808,7 +840,7 @@ void CRecordViewKit::RandomSelection()
         m_form.KitShowRecord();
     }
     CZelle hint;
-    FillHint(kBulkGroup, hint);
+    FillHint(kBulkGroup, hint, -1, -1, 33165);
     Broadcast(CH_EDIT_MANY, hint);
     ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
 }
@@ -838,7 +870,7 @@ void CRecordViewKit::ApplySort(const QString& text)
 void CRecordViewKit::SetFieldEntries()
 {
     CStammDatenFunktionen::SetFieldEntries(m_form.KitSet(), m_form.KitView());
-    ShowAndBroadcast(kBulkGroup, m_row.setEntriesHint);
+    ShowAndBroadcast(kBulkGroup, m_row.setEntriesHint, 32953);
 }
 
 void CRecordViewKit::CopyContents()
@@ -846,7 +878,7 @@ void CRecordViewKit::CopyContents()
     CopyFieldContents(m_form.KitView(), m_form.KitSet(), false);
     if (HasRecord())
         m_form.KitSet()->Move(0);
-    ShowAndBroadcast(kBulkGroup, CH_EDIT_MANY);
+    ShowAndBroadcast(kBulkGroup, CH_EDIT_MANY, 33228);
 }
 
 void CRecordViewKit::CalculateFieldEntries()
@@ -858,7 +890,7 @@ void CRecordViewKit::CalculateFieldEntries()
     const int last = m_row.fieldCatalog(catalog, 5);
     if (!CCommonFunctions::CalculateFieldEntries(*set, catalog, last))
         return;
-    ShowAndBroadcast(kBulkGroup, CH_EDIT_MANY);
+    ShowAndBroadcast(kBulkGroup, CH_EDIT_MANY, 33614);
     ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
 }
 
@@ -866,7 +898,7 @@ void CRecordViewKit::SetConsecutiveNumbers()
 {
     if (!CStammDatenFunktionen::SetConsecutiveNumbers(m_form.KitSet(), false, m_form.KitView()))
         return;
-    ShowAndBroadcast(kBulkGroup, CH_EDIT_MANY);
+    ShowAndBroadcast(kBulkGroup, CH_EDIT_MANY, 33594);
     ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
 }
 
@@ -909,7 +941,7 @@ void CRecordViewKit::TrimOrReplace(bool replace)
     m_form.KitRecordCount() = QString::number(set->GetRecordCount());
     m_form.KitShowRecord();
     CZelle hint;
-    FillHint(kBulkGroup, hint);
+    FillHint(kBulkGroup, hint, -1, -1, replace ? 33501 : 33089);
     m_form.KitAmendHint(kBulkGroup, replace ? 33501 : 33089, hint);
     Broadcast(CH_EDIT_MANY, hint);
 }

@@ -395,8 +395,9 @@ public:
 
     // Whether a state rule holds now.
     bool RuleHolds(Rule rule, CCmdUI& ui);
-    // Fills the hint of a group from the current record, with the movement code.
-    void FillHint(HintGroup group, CZelle& hint, int code = -1, int count = -1);
+    // Fills the hint of a group from the current record, with the movement code; a bulk
+    // change of commandId may carry other fields than the view's bulk-change row.
+    void FillHint(HintGroup group, CZelle& hint, int code = -1, int count = -1, int commandId = 0);
     void Broadcast(int hintCode, CZelle& hint);
 
     // The movement code of a move by n records.
@@ -410,7 +411,7 @@ public:
 
 private:
     void WriteNoFilterProfile();
-    void ShowAndBroadcast(HintGroup group, int hintCode);
+    void ShowAndBroadcast(HintGroup group, int hintCode, int commandId = 0);
     bool HasRecord() const;
 
     IRecordForm& m_form;

@@ -37,6 +37,19 @@ public:
         updates.push_back({sender, hint, pHint});
     }
 };
+// Keeps a copy of each hint it receives (the sender's hint lives only during the call).
+class HintCopies : public CView {
+    Q_OBJECT
+public:
+    void OnUpdate(CView*, int code, CZelle* hint) override
+    {
+        codes.push_back(code);
+        if (hint)
+            hints.push_back(*hint);
+    }
+    std::vector<int> codes;
+    std::vector<CZelle> hints;
+};
 class FormStub : public StubView {
     Q_OBJECT
 };

@@ -1,36 +1,79 @@
-// The species form's show, edit and save protocol: showing never writes, a stored term
-// outside its list stays, the key rules of save, placeholders of new records, a copy made
-// whole or not at all, and the type-ahead over the work names.
+// The species form's show, edit and save protocol: showing mends a record's co-ordinates,
+// a stored term outside its list shows "unknown", the cover sum and colours, the key rules
+// of save, placeholders of new records, a copy made whole or not at all, and the
+// type-ahead over the work names.
 #include "SpeciesFixture.h"
 
 #include "views/LinkedRecords.h"
 
+#include "dialogs/DialogInfo.h"
+
 #include "framework/DataExchange.h"
 
 #include <QApplication>
+#include <QLabel>
 
 using namespace speciestest;
 
-TEST_F(SpeciesTest, ShowingARecordWritesNothingAndKeepsAStoredTermOutsideItsList)
+TEST_F(SpeciesTest, ShowingARecordTakesItsPlotsCentrePointAndShowsATermOutsideItsListAsUnknown)
 {
-    // The first record: co-ordinates 1/2 beside its plot's 10.5/20.5, life form "oddterm".
-    Exec("UPDATE [Species] SET [LifeForm]='oddterm' WHERE [SpeciesName]='Acacia erioloba'");
-    view->SpeciesSet()->Move(0);
-    host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
-    view->ShowRecord();
-    EXPECT_EQ(view->SpeciesSet()->m_SpeciesName, "Acacia erioloba");
-    EXPECT_EQ(Shown(1398), "oddterm");
-    EXPECT_EQ(TextOf("SELECT [Latitude] FROM [Species] WHERE [SpeciesName]='Acacia erioloba'"), "1");
-    EXPECT_EQ(TextOf("SELECT [LifeForm] FROM [Species] WHERE [SpeciesName]='Acacia erioloba'"), "oddterm");
+    const QString where = QStringLiteral(" FROM [Species] WHERE [SpeciesName]='Acacia erioloba'");
+    // The first record: co-ordinates 1/2 beside its plot's 10.5/20.5; opening wrote nothing.
+    ASSERT_EQ(view->SpeciesSet()->m_SpeciesName, "Acacia erioloba");
+    EXPECT_EQ(TextOf("SELECT [Latitude]" + where), "1");
 
-    // A save keeps the term as stored; the co-ordinates follow the plot on save.
+    // Shown again, as after a move: the record takes the plot's centre point; a stored term
+    // outside its list gets the tip and shows "unknown".
+    Exec("UPDATE [Species] SET [LifeForm]=' oddterm ' WHERE [SpeciesName]='Acacia erioloba'");
+    view->SpeciesSet()->Move(0);
+    QStringList tips;
+    host->ExpectDialog("CDialogInfo", [&tips](ui::DialogBase& d) {
+        auto& info = static_cast<CDialogInfo&>(d);
+        tips << info.m_strCaption + u'|' + info.m_strInfo;
+        return ui::Answer::Ok;
+    });
+    view->ShowRecord();
+    EXPECT_EQ(tips, QStringList{"Tip for data cleaning B|Invalid entry in database [field]\nLife form:\noddterm\n"
+                                "Please clean your data"});
+    EXPECT_EQ(TextOf("SELECT [Latitude]" + where), "10.5");
+    EXPECT_EQ(TextOf("SELECT [Longitude]" + where), "20.5");
+    EXPECT_EQ(Shown(1398), "unknown");
+    EXPECT_EQ(TextOf("SELECT [LifeForm]" + where), " oddterm ");
+    EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join(u'|').toStdString();
+
+    // The save writes what the form shows.
     Type(CSpeciesFormView::IDC_ABUNDANCE, "3");
     ASSERT_TRUE(view->IsFormModified());
-    host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
     ASSERT_TRUE(view->OnSave());
-    EXPECT_EQ(TextOf("SELECT [LifeForm] FROM [Species] WHERE [SpeciesName]='Acacia erioloba'"), "oddterm");
-    EXPECT_EQ(TextOf("SELECT [Abundance] FROM [Species] WHERE [SpeciesName]='Acacia erioloba'"), "3");
-    EXPECT_EQ(TextOf("SELECT [Latitude] FROM [Species] WHERE [SpeciesName]='Acacia erioloba'"), "10.5");
+    EXPECT_EQ(TextOf("SELECT [LifeForm]" + where), "unknown");
+    EXPECT_EQ(TextOf("SELECT [Abundance]" + where), "3");
+
+    // A plot number with an XML entity finds its plot by the decoded number.
+    Exec("INSERT INTO [Plots] ([PlotNumber],[LatiDecimalDegreeCenterPoint],[LongDecimalDegreeCenterPoint]) "
+         "VALUES ('P&3', 7, 8)");
+    Exec("INSERT INTO [Plots] ([PlotNumber]) VALUES ('P&amp;3')");
+    AddSpecies("P&amp;3", "20240601", "Poa annua");
+    view->SpeciesSet()->Requery();
+    ASSERT_TRUE(view->SpeciesSet()->FindFirst("[PlotNumber]='P&amp;3'"));
+    view->ShowRecordAtBookmark(view->SpeciesSet()->GetBookmark());
+    EXPECT_EQ(TextOf("SELECT [Latitude] FROM [Species] WHERE [PlotNumber]='P&amp;3'"), "7");
+}
+
+TEST_F(SpeciesTest, LeavingALayerCoverShowsTheSumAndTheKeyAndHeaderFieldsHaveTheirColours)
+{
+    GoTo("Poa annua");
+    Type(1051, "2.5");
+    Type(1064, "abc");
+    Type(1053, "1");
+    view->OnKillFocus(1053);
+    EXPECT_EQ(Shown(CSpeciesFormView::IDC_COVER_SUM), "3.50");
+
+    for (int id : {1000, 1002})
+        EXPECT_EQ(view->GetDlgItem(id)->palette().color(QPalette::Base), QColor(240, 240, 255)) << id;
+    for (int id : {1992, 1993, 1966})
+        EXPECT_EQ(view->GetDlgItem(id)->palette().color(QPalette::Base), QColor(240, 255, 240)) << id;
+    EXPECT_EQ(view->HeaderBar().sortInfo->palette().color(QPalette::Window), QColor(0, 0, 255));
+    EXPECT_EQ(view->HeaderBar().sortInfo->palette().color(QPalette::WindowText), QColor(Qt::white));
 }
 
 TEST_F(SpeciesTest, SaveRefusesAnEmptyNameAndABrokenKeyAndTakesTheWorkNamesSpelling)

@@ -2,12 +2,16 @@
 // its checks, renames carried to the records that use a name, new records and deletion.
 #include "TaxaFixture.h"
 
+#include "app/KAVROBaseApp.h"
 #include "taxa/SynonymsFormView.h"
+#include "taxa/TaxaFormView.h"
 #include "taxa/TaxonomicListViews.h"
 #include "taxa/WorkNamesFormView.h"
 
+#include "platform/Profile.h"
 #include "schema/SynonymsSet.h"
 #include "schema/WorkNamesSet.h"
+#include "tableau/Zelle.h"
 
 #include <QAbstractButton>
 #include <QScrollArea>
@@ -101,6 +105,81 @@ TEST_F(SynonymsTest, OpensBesideItsListShowsTheSynonymAndFits)
     EXPECT_EQ(At(CSynonymsFormView::IDC_ACCEPTED), "Acacia erioloba");
     EXPECT_EQ(At(CSynonymsFormView::IDC_LIT_CODE), "unknown");
     ExpectFits();
+}
+
+TEST_F(SynonymsTest, CopyContentsAndSetFieldEntriesTellTheirOwnFields)
+{
+    auto* probe = new shelltest::HintCopies;
+    view->GetDocument()->AddView(probe);
+    view->SynonymsSet()->m_strFilter = QStringLiteral("[SpeciesSynonym] Like 'Acacia*'");
+    view->SynonymsSet()->Requery();
+    // Both dialogs cancelled: the hint goes out all the same.
+    host->ExpectDialogCancel("CDialogCopyContent");
+    ASSERT_TRUE(main->SendCommand(33228));
+    host->ExpectDialogCancel("CDialogSetFieldEntry");
+    ASSERT_TRUE(main->SendCommand(32953));
+    ASSERT_EQ(probe->codes, (std::vector<int>{CH_EDIT_MANY, CH_EDIT_ONE}));
+    EXPECT_EQ(probe->hints[0].m_strValidSpeciesName, "Acacia erioloba");
+    EXPECT_EQ(probe->hints[0].m_strSpeciesName, "");
+    EXPECT_EQ(probe->hints[1].m_strSpeciesName, "Acacia giraffae");
+    EXPECT_EQ(probe->hints[1].m_strFilter, "[SpeciesSynonym] Like 'Acacia*'");
+    view->GetDocument()->RemoveView(probe);
+    delete probe;
+}
+
+TEST_F(SynonymsTest, TheMenuKeepsItsDisabledItemsAndTheToolbarEndsWithHelpAndFiveDeadButtons)
+{
+    CUiTables ui;
+    CSynonymsFormView::FillUi(ui);
+    QStringList bar;
+    for (const CMenuEntry& e : ui.menu)
+        bar << e.text;
+    EXPECT_EQ(bar.mid(0, 8), (QStringList{"&File", "&Browse", "&Record", "&Edit", "&Specials", "&Lists",
+                                          "&Cross tables", "&Im-&&Export"}));
+    EXPECT_EQ(ToolbarCommands(ui), kTaxonomicToolbar);
+    for (int id : {65535, 33251, 33582, 33135, 33149, 32995})
+        EXPECT_FALSE(main->CommandState(id).m_bEnabled) << id;
+    EXPECT_TRUE(main->CommandState(57667).m_bEnabled);
+}
+
+TEST_F(StartTest, AStoredFilterThatFindsNothingIsDroppedMarkedAndForgotten)
+{
+    FillFixture();
+    Exec("INSERT INTO [Synonyms] ([SpeciesSynonym],[Genus],[Epithet],[SpeciesValidName]) VALUES "
+         "('Poa trivialis','Poa','trivialis','Poa annua')");
+    Profile profile;   // the services' profile
+    profile.WriteString("FilterCriterion", "FilterSynonymsKindOf", "FilterStandardSynonyms");
+    profile.WriteString("FilterCriterion", "FilterStandardSynonyms", "[ID]<0");
+    Start(false);
+    auto* view = OpenView<CSynonymsFormView>(main, 33304);   // the form alone opens the set
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->SynonymsSet()->m_strFilter, "");
+    EXPECT_EQ(Count("Synonyms", "[SelectionTemp]=True AND [SelectionTemp_2]=True"), 2);
+    EXPECT_EQ(Profile().GetString("FilterCriterion", "FilterSynonymsKindOf"), "FilterNoSynonyms");
+    EXPECT_EQ(Profile().GetString("FilterCriterion", "FilterNoSynonyms", "<none>"), "");
+}
+
+TEST_F(SynonymsTest, ShowingARecordKeepsTheProposalsAndAChangedTaxonLeavesTheViewOnItsRecord)
+{
+    CView* taxa = OpenView<CTaxaFormView>(main, 33027);
+    ASSERT_NE(taxa, nullptr);
+    Exec("INSERT INTO [Synonyms] ([SpeciesSynonym],[Genus],[Epithet],[SpeciesValidName]) VALUES "
+         "('Poa trivialis','Poa','trivialis','Poa annua')");
+    view->SynonymsSet()->Requery();
+    ASSERT_TRUE(view->SynonymsSet()->FindFirst("[SpeciesSynonym]='Poa trivialis'"));
+    view->GoToBookmark(view->SynonymsSet()->GetBookmark());
+    Type(view, CSynonymsFormView::IDC_ACCEPTED, "Acacia");
+    ASSERT_EQ(At(CSynonymsFormView::IDC_TIP), "Acacia erioloba");
+    view->OnUndo();
+    EXPECT_EQ(At(CSynonymsFormView::IDC_TIP), "Acacia erioloba");
+    EXPECT_EQ(At(CSynonymsFormView::IDC_PROPOSAL_A + 3), "Poa annua");
+
+    // A taxon that no synonym names as accepted name: the set stays on the shown record.
+    CZelle hint;
+    hint.m_strSpeciesName = QStringLiteral("Zygophyllum simplex");
+    view->OnUpdate(taxa, CH_EDIT_ONE, &hint);
+    EXPECT_EQ(view->SynonymsSet()->m_SpeciesSynonym, "Poa trivialis");
+    EXPECT_EQ(At(CSynonymsFormView::IDC_SYNONYM), "Poa trivialis");
 }
 
 TEST_F(SynonymsTest, TypingAnAcceptedNameProposesTheTaxaAroundIt)

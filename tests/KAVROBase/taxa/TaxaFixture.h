@@ -8,6 +8,7 @@
 #include "testdb/TestDatabase.h"
 
 #include "framework/FormView.h"
+#include "framework/UiTables.h"
 #include "services/StammDatenFunktionen.h"
 
 #include <QComboBox>
@@ -18,6 +19,26 @@ namespace taxatest {
 
 using navtest::Count;
 using navtest::Exec;
+
+// The program started on the fixture's database without a view open yet.
+class StartTest : public shelltest::ShellTest {
+protected:
+    test::TestDatabase db{true, true};
+};
+
+// The commands of a toolbar, without its separators.
+inline std::vector<int> ToolbarCommands(const CUiTables& ui)
+{
+    std::vector<int> commands;
+    for (const CToolbarButton& b : ui.toolbar)
+        if (b.command)
+            commands.push_back(b.command);
+    return commands;
+}
+// The toolbar of the taxa and synonyms forms: five buttons after help that no command serves.
+inline const std::vector<int> kTaxonomicToolbar = {59648, 59651, 59650, 59649, 32807, 32812, 32810,
+                                                   32808, 32809, 32962, 32910, 32885, 33238, 32912,
+                                                   57667, 32995, 32996, 32997, 32998, 32999};
 
 inline QString TextOf(const QString& sql)
 {

@@ -9,9 +9,11 @@
 
 #include "dialogs/DialogOneComboBox.h"
 #include "schema/TaxaSet.h"
+#include "tableau/Zelle.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -115,16 +117,73 @@ TEST_F(TaxaTest, OpensBesideItsListAndShowsTheStoredRecord)
     EXPECT_TRUE(host->Messages().empty());
 }
 
-TEST_F(TaxaTest, AStoredTermOutsideItsListIsShownAndSavedUnchanged)
+TEST_F(TaxaTest, AStoredTermOutsideItsListShowsUnknownAndTheSaveWritesIt)
 {
     GoTo("Acacia erioloba");
     // "Appendix I" with one blank is no entry of the CITES list.
-    EXPECT_EQ(At(CTaxaFormView::IDC_CITES), "Appendix I");
+    EXPECT_EQ(At(CTaxaFormView::IDC_CITES), "unknown");
     EXPECT_EQ(At(CTaxaFormView::IDC_CITES_TEXT), "-/-");
+    EXPECT_EQ(TextOf("SELECT [Cites] FROM [Taxa] WHERE [SpeciesName]='Acacia erioloba'"), "Appendix I");
     Type(view, 1208, "A. erioloba");
     ASSERT_TRUE(view->OnSave());
-    EXPECT_EQ(TextOf("SELECT [Cites] FROM [Taxa] WHERE [SpeciesName]='Acacia erioloba'"), "Appendix I");
+    EXPECT_EQ(TextOf("SELECT [Cites] FROM [Taxa] WHERE [SpeciesName]='Acacia erioloba'"), "unknown");
     EXPECT_EQ(TextOf("SELECT [UsedFieldNames] FROM [Taxa] WHERE [SpeciesName]='Acacia erioloba'"), "A. erioloba");
+}
+
+TEST_F(TaxaTest, ALifeFormChoiceReadsTheFormBackWithItsValidation)
+{
+    GoTo("Acacia erioloba");
+    Type(view, 1490, "abc");
+    Select(view, CTaxaFormView::IDC_LIFE_FORM, "T");
+    EXPECT_EQ(host->Texts(), QStringList{"Please enter an integer."});
+    EXPECT_TRUE(view->AnyModified());
+}
+
+TEST_F(TaxaTest, ANewEndemismTermRefillsItsListAndKeepsTheEdits)
+{
+    ASSERT_TRUE(main->SendCommand(33143));
+    shelltest::Flush();
+    CView* terms = nullptr;
+    for (CView* v : view->GetDocument()->GetViews())
+        if (v->inherits("CDefTermsFormView"))
+            terms = v;
+    ASSERT_NE(terms, nullptr);
+    GoTo("Acacia erioloba");
+    Type(view, 1208, "typed, not saved");
+    Exec("INSERT INTO [Endemism] ([Endemism]) VALUES ('Namib endemic')");
+    CZelle hint;
+    hint.m_nSeventh = 25;
+    view->OnUpdate(terms, CH_KEY, &hint);
+    auto* endemism = qobject_cast<QComboBox*>(view->GetDlgItem(CTaxaFormView::IDC_ENDEMISM));
+    ASSERT_NE(endemism, nullptr);
+    EXPECT_GE(endemism->findText("Namib endemic"), 0);
+    EXPECT_EQ(At(CTaxaFormView::IDC_ENDEMISM), "unknown");
+    EXPECT_EQ(At(1208), "typed, not saved");
+    EXPECT_TRUE(view->AnyModified());
+}
+
+TEST_F(TaxaTest, TheToolbarEndsWithHelpAndFiveButtonsThatStayDisabled)
+{
+    CUiTables ui;
+    CTaxaFormView::FillUi(ui);
+    EXPECT_EQ(ToolbarCommands(ui), kTaxonomicToolbar);
+    GoTo("Acacia erioloba");
+    EXPECT_TRUE(main->CommandState(57667).m_bEnabled);
+    EXPECT_FALSE(main->CommandState(32995).m_bEnabled);
+}
+
+TEST_F(StartTest, AStoredFilterThatFindsNothingIsDroppedAndEveryTaxonMarked)
+{
+    FillFixture();
+    Profile profile;   // the services' profile
+    profile.WriteString("FilterCriterion", "FilterTaxaKindOf", "FilterStandardTaxa");
+    profile.WriteString("FilterCriterion", "FilterStandardTaxa", "[ID]<0");
+    Start(false);
+    auto* view = OpenView<CTaxaFormView>(main, 33026);   // the form alone opens the set
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->TaxaSet()->m_strFilter, "");
+    EXPECT_EQ(Count("Taxa", "[SelectionTemp]=True AND [SelectionTemp_2]=True"), Count("Taxa"));
+    EXPECT_EQ(Profile().GetString("FilterCriterion", "FilterTaxaKindOf"), "FilterNoTaxa");
 }
 
 TEST_F(TaxaTest, RangeEditsRecomputeTheirGroupOnlyWhenChanged)

@@ -179,3 +179,17 @@ TEST_F(SpeciesTest, ATrimThatEmptiesTheFilterLeavesTheViewOnTheEmptySet)
     EXPECT_EQ(set.m_strFilter, "[FieldName]='Poa annua '");
 }
 
+TEST_F(SpeciesTest, CopyContentsTellsTheRecordWithoutItsSpeciesName)
+{
+    GoTo("Poa annua");
+    auto* probe = new shelltest::HintCopies;
+    view->GetDocument()->AddView(probe);
+    host->ExpectDialogCancel("CDialogCopyContent");
+    view->Kit().CopyContents();
+    ASSERT_EQ(probe->codes, std::vector<int>{CH_EDIT_MANY});
+    EXPECT_EQ(probe->hints.back().m_strPlotNumber, "P1");
+    EXPECT_EQ(probe->hints.back().m_strDate, "20240601");
+    EXPECT_EQ(probe->hints.back().m_strSpeciesName, "");
+    view->GetDocument()->RemoveView(probe);
+    delete probe;
+}
