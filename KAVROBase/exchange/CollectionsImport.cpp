@@ -349,9 +349,12 @@ QString CheckCollectionsFile(AccessDatabase& source, const QString& path)
     const int content = AccessDatabase::ColumnIndex(columns, QStringLiteral("Content"));
     if (kind < 0 || content < 0)
         return refused("175238");
+    // The rows are found as a criterion finds them, in any letter case; their contents are
+    // compared exactly.
     const auto find = [&](const char* k) -> const AccessRow* {
         for (const AccessRow& r : rows)
-            if (r.value(kind).typeId() == QMetaType::QString && r.value(kind).toString() == QLatin1String(k))
+            if (r.value(kind).typeId() == QMetaType::QString
+                && r.value(kind).toString().compare(QLatin1String(k), Qt::CaseInsensitive) == 0)
                 return &r;
         return nullptr;
     };

@@ -175,6 +175,13 @@ TEST_F(CollectionsImportTest, AStoppedImportWritesNothing)
 
 TEST_F(CollectionsImportTest, FilesThatAreNoCollectionsDatabaseAreRefused)
 {
+    // Settings kinds in other letter cases are found; the import then runs (stopped here).
+    host->QueueAnswer(ui::Answer::Ok);
+    host->QueueAnswer(ui::Answer::Cancel);
+    Run(CopyFixture(db, "collectionsKindCase.mdb"));
+    EXPECT_EQ(host->LastText(), "Procedure is not completed!");
+    host->ClearMessages();
+
     const QString soter = CopyFixture(db, "soter.mdb");
     Run(soter);
     EXPECT_EQ(host->LastText(), "Message 175238: The file: '" + soter + "' is not a valid KAVROCollections database!");

@@ -11,6 +11,12 @@ for db in soter collections; do
     sqlite3 "$db.sqlite" < "$db.sql"
     sh "$conv" "$db.sqlite" "$db.mdb" "$db.mdb.json" V2003
 done
+# The collections file with its settings kinds in other letter cases.
+sed "s/VALUES ('PRODUCT'/VALUES ('Product'/; s/VALUES ('DBSTRUCTURE'/VALUES ('dbstructure'/" collections.sql > kind.sql
+rm -f kind.sqlite
+sqlite3 kind.sqlite < kind.sql
+sh "$conv" kind.sqlite collectionsKindCase.mdb collectionsKindCase.mdb.json V2003
+rm -f kind.sql kind.sqlite
 out=$(mktemp -d)
 for fmt in xlsx xls; do
     HOME="$out/home" soffice --headless --infilter="CSV:59,34,76,1,1/2/2/2/3/2/4/2/5/2/6/2/7/2" --convert-to "$fmt" --outdir "$out" plots.csv
