@@ -227,7 +227,7 @@ int CSpeciesFormView::KitPageRows()
                 const int r = RestoreListViewPosition(list, list->m_list);
                 rows = r < 0 ? 20 : r;
             }
-    return rows > 0 ? rows : 20;
+    return rows;   // a list page of no rows moves no record
 }
 
 void CSpeciesFormView::KitAmendHint(kit::HintGroup group, int /*commandId*/, CZelle& hint)
