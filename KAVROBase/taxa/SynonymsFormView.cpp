@@ -151,13 +151,12 @@ void CSynonymsFormView::OnInitialUpdate()
         m_pSet = &m_pDoc->m_SynonymsSet;
         m_literature.FillCodes();
         m_pTaxa->Open();
-        // A stored filter that finds no record is dropped at the open.
-        bool dropped = false;
-        if (!m_pSet->IsOpen()) {
-            const bool stored = !CStammDatenFunktionen::StoredFilter(QString::fromLatin1(m_pSet->ClassName())).isEmpty();
-            CStammDatenFunktionen::OpenWithStoredCriteria(m_pSet, QStringLiteral("[ID]"));
-            dropped = stored && m_pSet->m_strFilter.isEmpty();
-        }
+        // The stored criteria apply even when the list beside the form opened the set first;
+        // a stored filter that finds no record is dropped.
+        const bool wasOpen = m_pSet->IsOpen();
+        const bool stored = !CStammDatenFunktionen::StoredFilter(QString::fromLatin1(m_pSet->ClassName())).isEmpty();
+        CStammDatenFunktionen::OpenWithStoredCriteria(m_pSet, QStringLiteral("[ID]"));
+        const bool dropped = stored && m_pSet->m_strFilter.isEmpty();
         if (m_pSet->IsOpen() && (dropped || (m_pSet->IsBOF() && m_pSet->IsEOF()))) {
             m_pSet->m_strFilter.clear();
             m_pSet->Requery();
@@ -186,6 +185,8 @@ void CSynonymsFormView::OnInitialUpdate()
         m_bInitialised = true;
         ShowRecord();
         SetModified(false, false);
+        if (wasOpen)
+            SendHint(CH_FILTER);   // the list beside shows the set as requeried
     } catch (const dao::Error& e) {
         ui::Message(e.Description());
     }

@@ -159,6 +159,49 @@ TEST_F(StartTest, AStoredFilterThatFindsNothingIsDroppedMarkedAndForgotten)
     EXPECT_EQ(Profile().GetString("FilterCriterion", "FilterNoSynonyms", "<none>"), "");
 }
 
+// A list that is open already opened the set without a filter; the form beside its list still
+// applies the stored filter, and both lists show the same records.
+TEST_F(StartTest, OnAnOpenSetTheFormBesideItsListAppliesTheStoredFilter)
+{
+    FillFixture();
+    Exec("INSERT INTO [Synonyms] ([SpeciesSynonym],[Genus],[Epithet],[SpeciesValidName]) VALUES "
+         "('Poa trivialis','Poa','trivialis','Poa annua')");
+    struct Case {
+        QString stored;
+        QString filter;
+        int count;
+        QString shown;
+        int marked;
+        QString kindAfter;
+    };
+    for (const Case& c : {Case{"[Genus]='Poa'", "[Genus]='Poa'", 1, "Poa trivialis", 0, "FilterStandardSynonyms"},
+                          Case{"[ID]<0", "", 2, "Acacia giraffae", 2, "FilterNoSynonyms"}}) {
+        SCOPED_TRACE(c.stored.toStdString());
+        Profile profile;
+        profile.WriteString("FilterCriterion", "FilterSynonymsKindOf", "FilterStandardSynonyms");
+        profile.WriteString("FilterCriterion", "FilterStandardSynonyms", c.stored);
+        Start(false);
+        ASSERT_NE(OpenView<CSynonymsListView>(main, 33303), nullptr);
+        ASSERT_TRUE(main->SendCommand(33141));
+        shelltest::Flush();
+        auto* view = dynamic_cast<CSynonymsFormView*>(main->GetActiveView());
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->SynonymsSet()->m_strFilter, c.filter);
+        EXPECT_EQ(view->SynonymsSet()->GetRecordCount(), c.count);
+        EXPECT_EQ(Shown(view, CSynonymsFormView::IDC_SYNONYM), c.shown);
+        int lists = 0;
+        for (CView* v : view->GetDocument()->GetViews())
+            if (auto* list = dynamic_cast<CSynonymsListView*>(v)) {
+                ++lists;
+                EXPECT_EQ(list->m_list.m_lRecordCount, c.count);
+            }
+        EXPECT_EQ(lists, 2);
+        EXPECT_EQ(Count("Synonyms", "[SelectionTemp]=True AND [SelectionTemp_2]=True"), c.marked);
+        EXPECT_EQ(Profile().GetString("FilterCriterion", "FilterSynonymsKindOf"), c.kindAfter);
+        Stop();
+    }
+}
+
 TEST_F(SynonymsTest, ShowingARecordKeepsTheProposalsAndAChangedTaxonLeavesTheViewOnItsRecord)
 {
     CView* taxa = OpenView<CTaxaFormView>(main, 33027);
