@@ -189,11 +189,21 @@ void CSingleDateFormView::OnInitialUpdate()
         return;
     }
     try {
+        // The stored filter is tried on a set of its own: a shared set may show no record while the
+        // filter still finds some, and is then left as it is.
+        std::unique_ptr<dao::Recordset> own;
         if (m_pSet->IsBOF() || m_pSet->IsEOF()) {
-            std::unique_ptr<dao::Recordset> all = m_row.makeSet();
-            all->Open();
-            const bool empty = all->IsBOF() && all->IsEOF();
-            all->Close();
+            own = m_row.makeSet();
+            own->m_strFilter = m_pSet->m_strFilter;
+            own->Open();
+            if (!own->IsBOF() && !own->IsEOF())
+                own.reset();
+        }
+        if (own) {
+            own->m_strFilter.clear();
+            own->Requery();
+            const bool empty = own->IsBOF() && own->IsEOF();
+            own->Close();
             m_pSet->m_strFilter.clear();
             m_pSet->Requery();
             // A read-only file keeps an empty table and its marks as they are.
@@ -210,7 +220,8 @@ void CSingleDateFormView::OnInitialUpdate()
             profile.WriteString("FilterCriterion", "Filter" + stem + "KindOf", "FilterNo" + stem);
             profile.WriteString("FilterCriterion", "FilterNo" + stem, QString());
         }
-        if (!m_pSet->IsBOF() && !m_pSet->IsEOF()) {
+        // A set left behind its end by another view moves back onto its records as well.
+        if (!(m_pSet->IsBOF() && m_pSet->IsEOF())) {
             m_pSet->MoveLast();
             m_pSet->MoveFirst();
             m_varBookmark = m_pSet->GetBookmark();
@@ -281,8 +292,6 @@ void CSingleDateFormView::ShowRecord()
         m_strQuickEntry.clear();
         for (QString& t : m_suggestions)
             t.clear();
-        if (CMDIChildWnd* frame = GetParentFrame())
-            frame->setWindowTitle(QString::fromLatin1(m_row.caption) + m_strPlotNumber + u' ' + m_strDate);
         SetModified(false);
     } catch (const dao::Error& e) {
         ui::Message(e.Description());

@@ -268,8 +268,8 @@ void CSingleDateFormView::OnDeleteAll()
         m_pSet->Requery();
         if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
             m_pSet->AddNew();
-            FillRecord(*m_pSet, 3);
             m_pSet->SetFieldValue(QStringLiteral("[PlotNumber]"), dao::Value(QStringLiteral("unspecified")));
+            FillRecord(*m_pSet, 3);
             m_pSet->SetFieldValue(QStringLiteral("[FieldName]"), dao::Value(QStringLiteral("unspecified")));
             m_pSet->Update();
             m_pSet->Requery();

@@ -417,10 +417,11 @@ struct Tools {
             join("Abundance:" + otherAbundance);
         if (cover)
             v.m_strCover = num::Format("%0.2f", ownCover + otherCover);
+        // The numbers are read from the texts as stored: a leading blank is no digit.
+        const int numberA = LeadingInt(v.m_strAbundance), numberB = LeadingInt(otherAbundance);
         const QString a = v.m_strAbundance.trimmed(), b = otherAbundance.trimmed();
         if (!a.isEmpty() && !b.isEmpty())
-            v.m_strAbundance = LeadingInt(a) > 0 && LeadingInt(b) > 0 ? QString::number(LeadingInt(a) + LeadingInt(b))
-                                                                      : a + u'+' + b;
+            v.m_strAbundance = numberA > 0 && numberB > 0 ? QString::number(numberA + numberB) : a + u'+' + b;
         else
             v.m_strAbundance = a.isEmpty() ? b : a;
         v.m_strNotes = notes;

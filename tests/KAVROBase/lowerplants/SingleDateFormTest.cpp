@@ -342,3 +342,18 @@ TEST_F(SingleDateTest, QuickEntryAndCtrlArrowsFindNamesInThePickList)
         }
     }
 }
+
+TEST_F(SingleDateTest, TheFrameTitleNamesTheRecordShownWhenTheViewWasActivated)
+{
+    Open(33691);
+    const QString title = "Lower plants (single date species records of lower plants) P1 20240601";
+    EXPECT_EQ(view->GetParentFrame()->windowTitle(), title);
+    ASSERT_TRUE(main->SendCommand(32826));   // to the last record, in plot P2
+    ASSERT_EQ(Shown(CSingleDateFormView::IDC_SPECIES_NAME), "Parmelia sulcata");
+    EXPECT_EQ(view->GetParentFrame()->windowTitle(), title);
+    ASSERT_NE(list, nullptr);
+    view->GetParentFrame()->SetActiveView(list, true);
+    view->GetParentFrame()->SetActiveView(view, true);
+    EXPECT_EQ(view->GetParentFrame()->windowTitle(),
+              "Lower plants (single date species records of lower plants) P2 20240601");
+}

@@ -4,6 +4,7 @@
 
 #include "lowerplants/SingleDateTools.h"
 
+#include "dialogs/DialogDeleteAll.h"
 #include "dialogs/DialogOneComboBox.h"
 #include "dialogs/DialogSelectFile.h"
 #include "dialogs/DialogOneEditField.h"
@@ -334,4 +335,55 @@ TEST_F(SingleDateTest, CtrlQHasNoCommandAndAnUnlinkableConditionTableIsRefusedIn
         EXPECT_EQ(view->Kit().MarkCondition("[Specimens]", "[ID]>0", "SelectionTemp"), "ErrorCaseError");
         EXPECT_EQ(host->Texts(), QStringList({"Error 173374: Case not mentioned so long"})) << command;
     }
+}
+
+TEST_F(SingleDateTest, MergedAbundancesAddOnlyWhenBothBeginWithADigit)
+{
+    const struct {
+        const char* current;
+        const char* other;
+        const char* merged;
+    } cases[] = {
+        {"3", "4.5", "7"},     {"3", "few", "3+few"}, {"", "few", "few"},
+        {" 3", "2", "3+2"},    {"3", " 2", "3+2"},    {"+3", "2", "+3+2"},
+        {"0", "2", "0+2"},     {"12a", "3", "15"},
+    };
+    Open(33695);
+    for (const auto& c : cases) {
+        Exec("DELETE FROM [Animals] WHERE [SpeciesName]='Bryum capillare'");
+        for (const auto& [abundance, field] : {std::pair{c.current, "f1"}, std::pair{c.other, "f2"}})
+            Exec("INSERT INTO [Animals] ([PlotNumber],[Date],[SpeciesName],[Abundance],[FieldName]) VALUES "
+                     "('P2','20240601','Bryum capillare','" + QString::fromLatin1(abundance) + "','"
+                 + QString::fromLatin1(field) + "')");
+        view->Set()->Requery();
+        ASSERT_TRUE(view->Set()->FindFirst("[FieldName]='f1'"));
+        view->GoToBookmark(view->Set()->GetBookmark());
+        host->ExpectDialog("CDialogOneComboBox", Ok);
+        ASSERT_TRUE(main->SendCommand(singledate::ID_MERGE));
+        EXPECT_EQ(TextOf("SELECT [Abundance] FROM [Animals] WHERE [SpeciesName]='Bryum capillare'"), c.merged)
+            << '"' << c.current << "\" \"" << c.other << '"';
+        EXPECT_EQ(Count("Animals", "[SpeciesName]='Bryum capillare'"), 1);
+    }
+}
+
+TEST_F(SingleDateTest, DeletingEveryRecordLeavesOneNewRecordWhosePlotTheNewRecordRulesChoose)
+{
+    Open(33691);
+    // Without the plot "unspecified" the new record takes the first plot.
+    Exec("DELETE FROM [Plots] WHERE [PlotNumber]='unspecified'");
+    view->Set()->m_strFilter = "[FieldName]='fn'";
+    view->Set()->Requery();
+    host->ExpectDialog("CDialogDeleteAll", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogDeleteAll&>(d);
+        dlg.m_bPreview = 0;
+        dlg.m_strWord = "Zapnik";
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(main->SendCommand(CSingleDateFormView::ID_DELETE_ALL));
+    EXPECT_EQ(host->Texts().last(), "Done");
+    EXPECT_EQ(Count("LowerPlants", "True"), 1);
+    EXPECT_EQ(TextOf("SELECT [PlotNumber] & '|' & [FieldName] & '|' & [SpeciesName] FROM [LowerPlants]"),
+              "P1|unspecified|unspecified");
+    EXPECT_EQ(view->RecordCount(), "1");
+    EXPECT_EQ(Shown(CSingleDateFormView::IDC_PLOT_NUMBER), "P1");
 }
