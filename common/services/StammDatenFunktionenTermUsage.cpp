@@ -323,7 +323,7 @@ namespace {
 
 // Walks the master set and deletes every record that nothing refers to: neither the
 // usage table nor a relation of the schema (whose cascade would take its records).
-int DeleteUnreferenced(dao::Recordset& master, const MasterRow& row, bool keepDefault)
+int DeleteUnreferenced(dao::Recordset& master, const MasterRow& row, bool keepUnknown)
 {
     ui::WaitCursor wait;
     dao::Database db;
@@ -341,10 +341,10 @@ int DeleteUnreferenced(dao::Recordset& master, const MasterRow& row, bool keepDe
         const QString table = QString::fromUtf8(row.table);
         for (; !master.IsEOF(); master.MoveNext()) {
             const QString term = master.GetFieldValue(column).ToText();
-            // The default records that new records take stay, used or not.
-            if ((keepDefault && term == QLatin1StringView(kDefaultTerm))
-                || (keepDefault && row.code == 33 && term == QLatin1StringView("--"))
-                || CDBStructureFunctions::IsDefaultRecord(table, term))
+            // Of the defined terms only "unknown" (exactly) stays, used or not; of the work
+            // names the default "unspecified".
+            if (keepUnknown ? term == QLatin1StringView(kDefaultTerm)
+                            : CDBStructureFunctions::IsDefaultRecord(table, term))
                 continue;
             bool inUse = true;
             if (!CStammDatenFunktionen::IsTermInUse(inUse, row.code, term, own.Sets(), false))

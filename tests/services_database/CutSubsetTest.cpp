@@ -189,12 +189,11 @@ TEST_F(CutSubsetTest, DeleteUnusedRecordsCleansTheTermTablesInTheirOrder)
     EXPECT_EQ(host->WaitCursorDepth(), 0);
 }
 
-TEST_F(CutSubsetTest, DeleteUnusedRecordsKeepsTheDefaultRecordsAndIsDoneWhenNothingGoes)
+TEST_F(CutSubsetTest, DeleteUnusedRecordsKeepsUnknownAndTheDefaultWorkName)
 {
     host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
     frame.OnDeleteUnusedRecords();
-    EXPECT_EQ(Rows("SELECT [Endemism] FROM [Endemism] ORDER BY [Endemism]"),
-              (QStringList{"not endemic", "unknown"}));
+    EXPECT_EQ(Rows("SELECT [Endemism] FROM [Endemism] ORDER BY [Endemism]"), QStringList{"unknown"});
     EXPECT_EQ(Rows("SELECT [SpeciesName] FROM [WorkNames]"), QStringList{"unspecified"});
     ASSERT_FALSE(host->Texts().isEmpty());
     EXPECT_EQ(host->LastText(), "Done");

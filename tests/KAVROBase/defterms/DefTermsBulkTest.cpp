@@ -42,7 +42,7 @@ void ExpectFile(ui::ScriptedHost& host, const QString& path)
 
 } // namespace
 
-TEST_F(DefTermsTest, DeleteUnusedConfirmsWithOkAloneAndKeepsDefaultsAndEveryUse)
+TEST_F(DefTermsTest, DeleteUnusedConfirmsWithOkAloneAndKeepsOnlyUnknownAndEveryUse)
 {
     for (const char* p : {"Ann", "Ben", "Dora"})
         Exec(QStringLiteral("INSERT INTO [ResponsiblePersons] ([ResponsiblePerson]) VALUES ('%1')").arg(p));
@@ -91,7 +91,7 @@ TEST_F(DefTermsTest, DeleteUnusedConfirmsWithOkAloneAndKeepsDefaultsAndEveryUse)
     ASSERT_EQ(host->Messages().size(), 2u);
     EXPECT_EQ(host->Messages()[1].text + "|" + host->Messages()[1].caption, "Done|Delete all records");
 
-    // Literature cited by a synonym only is in use; observatories keep "unknown" and "--".
+    // Literature cited by a synonym only is in use; of the unused terms only "unknown" stays.
     Exec("INSERT INTO [Literature] ([LiteratureCode], [LiteratureText]) VALUES ('L1', 'a'), ('L2', 'b')");
     Exec("INSERT INTO [Synonyms] ([SpeciesSynonym], [SpeciesValidName]) VALUES ('Poa x', 'Poa y')");
     Exec("INSERT INTO [SynonymsLiterature] ([SpeciesSynonym], [LiteratureCode]) VALUES ('Poa x', 'L1')");
@@ -110,8 +110,21 @@ TEST_F(DefTermsTest, DeleteUnusedConfirmsWithOkAloneAndKeepsDefaultsAndEveryUse)
     ExpectInfo(*host);
     obs->OnDeleteUnusedRecords();
     EXPECT_EQ(Count("Observatories", "[ObservatoryID]='S1'"), 0);
-    EXPECT_EQ(Count("Observatories", "[ObservatoryID]='--'"), 1);
+    EXPECT_EQ(Count("Observatories", "[ObservatoryID]='--'"), 0);
     EXPECT_EQ(Count("Observatories", "[ObservatoryID]='unknown'"), 1);
+
+    // The other default records go when unused.
+    Exec("INSERT INTO [Endemism] ([Endemism]) VALUES ('lowland'), ('alpine')");
+    Exec("INSERT INTO [Taxa] ([SpeciesName], [Endemism]) VALUES ('Poa alpina', 'alpine')");
+    CDefTermsFormBase* endemism = Open(33143);
+    ASSERT_NE(endemism, nullptr);
+    EXPECT_EQ(Count("Endemism", "[Endemism]='not endemic'"), 1);
+    ExpectInfo(*host);
+    endemism->OnDeleteUnusedRecords();
+    EXPECT_EQ(host->Texts().last(), "Done\n2 records have been deleted");
+    EXPECT_EQ(TextOf("SELECT group_concat([Endemism], '|') FROM "
+                     "(SELECT [Endemism] FROM [Endemism] ORDER BY [Endemism])"),
+              "alpine|unknown");
 }
 
 TEST_F(DefTermsTest, PreparedRecordsGoIntoEmptyAndFilledTablesWithoutDuplicates)
