@@ -51,13 +51,6 @@ std::vector<CMenuEntry> MainMenu(bool startPanel)
         terms.push_back(ViewEntry(id));
     if (startPanel)
         terms.push_back(ViewEntry(33657));
-    std::vector<CMenuEntry> forms, lists;
-    for (int id : {32980, 33157, 32981, 33226, 33193, 33197, 33692, 33696, 33023, 33026, 33304,
-                   33194, 33299})
-        forms.push_back(ViewEntry(id));
-    for (int id : {32789, 33156, 32792, 33225, 33191, 33196, 33693, 33697, 33022, 33025, 33303,
-                   33195, 33300})
-        lists.push_back(ViewEntry(id));
     std::vector<CMenuEntry> views = {
         ViewEntry(32780, key("P")), ViewEntry(33153, key("R")), ViewEntry(32790, key("S")),
         ViewEntry(33100, key("I")), ViewEntry(32874, key("H")), ViewEntry(32878, key("L")),
@@ -66,8 +59,8 @@ std::vector<CMenuEntry> MainMenu(bool startPanel)
         ViewEntry(33101, key("G")), ViewEntry(34000, key("W")), ViewEntry(33073, key("A")),
         CMenuEntry::Separator(),
         CMenuEntry("Defined &terms", terms),
-        CMenuEntry("Other &form views", forms),
-        CMenuEntry("Other &list views", lists),
+        CMenuEntry("Other &form views", OtherFormViewEntries()),
+        CMenuEntry("Other &list views", OtherListViewEntries()),
         CMenuEntry::Separator(),
         {"Open all &views", 33041},
         {"Open all &form views", 33312},

@@ -1,5 +1,7 @@
 #include "ViewCommands.h"
 
+#include "framework/UiTables.h"
+
 namespace {
 constexpr int P = static_cast<int>(SplitTable::Plots);
 constexpr int R = static_cast<int>(SplitTable::Releves);
@@ -91,4 +93,24 @@ const ViewCommand* FindViewCommand(int id)
         return &colours;
     }
     return nullptr;
+}
+
+std::vector<CMenuEntry> ViewMenuEntries(std::initializer_list<int> ids)
+{
+    std::vector<CMenuEntry> out;
+    for (int id : ids)
+        out.emplace_back(QString::fromLatin1(FindViewCommand(id)->text), id);
+    return out;
+}
+
+std::vector<CMenuEntry> OtherFormViewEntries()
+{
+    return ViewMenuEntries(
+        {32980, 33157, 32981, 33226, 33193, 33197, 33692, 33696, 33023, 33026, 33304, 33194, 33299});
+}
+
+std::vector<CMenuEntry> OtherListViewEntries()
+{
+    return ViewMenuEntries(
+        {32789, 33156, 32792, 33225, 33191, 33196, 33693, 33697, 33022, 33025, 33303, 33195, 33300});
 }

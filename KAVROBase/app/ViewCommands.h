@@ -4,6 +4,10 @@
 #include "KAVROBaseApp.h"
 
 #include <array>
+#include <initializer_list>
+#include <vector>
+
+struct CMenuEntry;
 
 struct ViewCommand {
     enum Mode { Split, Single, SingleRecords, DefTerms, Plain };
@@ -19,3 +23,8 @@ struct ViewCommand {
 extern const std::array<ViewCommand, 60> kViewCommands;
 // The row of a command; null when it is none of them.
 const ViewCommand* FindViewCommand(int id);
+// The commands' menu entries with their texts, in the given order.
+std::vector<CMenuEntry> ViewMenuEntries(std::initializer_list<int> ids);
+// The other form views and the other list views, in the order of the Views menus.
+std::vector<CMenuEntry> OtherFormViewEntries();
+std::vector<CMenuEntry> OtherListViewEntries();

@@ -444,29 +444,19 @@ namespace {
 // terms, then the other form and list views.
 std::vector<CMenuEntry> ViewsMenu()
 {
-    auto entries = [](std::initializer_list<int> ids) {
-        std::vector<CMenuEntry> out;
-        for (int id : ids)
-            out.emplace_back(QString::fromLatin1(FindViewCommand(id)->text), id);
-        return out;
-    };
     auto append = [](std::vector<CMenuEntry>& to, std::vector<CMenuEntry> items) {
         to.insert(to.end(), items.begin(), items.end());
     };
     std::vector<CMenuEntry> views =
-        entries({32780, 33153, 32790, 33100, 32874, 32878, 32814, 33027, 33141, 33101, 34000, 33073});
+        ViewMenuEntries({32780, 33153, 32790, 33100, 32874, 32878, 32814, 33027, 33141, 33101, 34000, 33073});
     views.push_back(CMenuEntry::Separator());
-    append(views, entries({33691, 33695}));
+    append(views, ViewMenuEntries({33691, 33695}));
     views.push_back(CMenuEntry::Separator());
     views.emplace_back(QStringLiteral("Respo&nsible persons"), 33078);
-    append(views, entries({33104, 33079}));
+    append(views, ViewMenuEntries({33104, 33079}));
     views.push_back(CMenuEntry::Separator());
-    views.emplace_back(QStringLiteral("Other form views"),
-                       entries({32980, 33157, 32981, 33226, 33193, 33197, 33692, 33696, 33023, 33026, 33304, 33194,
-                                33299}));
-    views.emplace_back(QStringLiteral("Other list views"),
-                       entries({32789, 33156, 32792, 33225, 33191, 33196, 33693, 33697, 33022, 33025, 33303, 33195,
-                                33300}));
+    views.emplace_back(QStringLiteral("Other form views"), OtherFormViewEntries());
+    views.emplace_back(QStringLiteral("Other list views"), OtherListViewEntries());
     return views;
 }
 
