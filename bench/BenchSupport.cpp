@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <atomic>
@@ -302,6 +303,23 @@ void RowInsert::Run()
     m_next = 1;
 }
 
+void WithIndexesAfter(sqlite3* db, const char* table, const std::function<void()>& insert)
+{
+    std::vector<std::pair<QString, QString>> indexes;   // name, statement
+    {
+        dao::detail::Statement st(db, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='index' AND "
+                                                     "tbl_name='%1' AND sql IS NOT NULL")
+                                          .arg(QLatin1StringView(table)));
+        while (st.Step())
+            indexes.emplace_back(st.Text(0), st.Text(1));
+    }
+    for (const auto& index : indexes)
+        dao::detail::ExecRaw(db, QStringLiteral("DROP INDEX \"%1\"").arg(index.first));
+    insert();
+    for (const auto& index : indexes)
+        dao::detail::ExecRaw(db, index.second);
+}
+
 Code::Code(std::string_view prefix, long long number, int digits, std::string_view suffix)
 {
     auto put = [this](std::string_view part) {
@@ -361,6 +379,38 @@ void StructureDatabase::Analyze()
     dao::Database db;
     db.Open(path);
     dao::detail::ExecRaw(db.Handle(), "ANALYZE");
+}
+
+namespace {
+
+QString FilledPath(const QString& name)
+{
+    const char* folder = std::getenv("KAVRO_BENCH_FILLED");
+    return folder && *folder ? QDir(QString::fromLocal8Bit(folder)).filePath(name + QStringLiteral(".sqlite"))
+                             : QString();
+}
+
+} // namespace
+
+bool StructureDatabase::Reuse(const QString& name)
+{
+    const QString kept = FilledPath(name);
+    if (kept.isEmpty() || !QFile::exists(kept))
+        return false;
+    QFile::remove(path);
+    if (!QFile::copy(kept, path)) {
+        std::fprintf(stderr, "%s was not copied\n", qPrintable(kept));
+        std::exit(1);
+    }
+    std::fprintf(stderr, "copied %s in %lld ms\n", qPrintable(kept), Elapsed());
+    return true;
+}
+
+void StructureDatabase::Keep(const QString& name)
+{
+    const QString kept = FilledPath(name);
+    if (!kept.isEmpty() && !QFile::copy(path, kept))
+        std::fprintf(stderr, "%s was not kept\n", qPrintable(kept));
 }
 
 void StructureDatabase::OpenPlain(bool foreignKeys)

@@ -120,6 +120,10 @@ private:
     int m_next = 1;
 };
 
+// Runs insert with the table's own indexes dropped and makes them again after it: each then
+// grows in the order of its key, not at random places of an index larger than the page cache.
+void WithIndexesAfter(sqlite3* db, const char* table, const std::function<void()>& insert);
+
 // A key text of the data: prefix, the number with at least the given digits (zeros in
 // front) and suffix, written without a format ("P", 7, 4 gives "P0007").
 class Code {
@@ -151,6 +155,11 @@ struct StructureDatabase {
     // that holds the tables' indexes while they grow.
     void Fill(const std::function<void(sqlite3*)>& insert);
     void Analyze();
+    // With KAVRO_BENCH_FILLED=<folder>, a file filled once is kept there as <name>.sqlite and
+    // copied in place of the next fill of that name: Reuse copies it where one is kept (and
+    // says whether it did), Keep keeps the file just filled.
+    bool Reuse(const QString& name);
+    void Keep(const QString& name);
     void OpenPlain(bool foreignKeys);
     long long Elapsed() const { return (long long)clock.elapsed(); }
 };

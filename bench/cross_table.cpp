@@ -20,6 +20,7 @@
 #include "tableau/Tableau.h"
 #include "tableau/Zelle.h"
 
+#include <QElapsedTimer>
 #include <cstdio>
 #include <optional>
 #include <regex>
@@ -88,6 +89,11 @@ struct FileFixture : bench::StructureDatabase {
     {
         const int plots = std::max(1, kSpecies / kFileRecordsPerPlot);
         const int names = std::max(100, kSpecies / kFileRecordsPerName);
+        const QString kept = QStringLiteral("cross_table_file_%1").arg(kSpecies);
+        if (Reuse(kept)) {
+            OpenPlain(true);
+            return;
+        }
         Fill([plots, names](sqlite3* db) {
             bench::RowInsert observatory(db,
                                          "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i+1<?1) "
@@ -106,35 +112,17 @@ struct FileFixture : bench::StructureDatabase {
                                   "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i+1<?1) "
                                   "INSERT INTO WorkNames(SpeciesName) SELECT printf('Acacia %05d',i) FROM n");
             name.Int(names).Run();
-            // The indexes of the species records are made again after the fill: each grows
-            // in the order of its key then, not at random places of an index larger than
-            // the page cache.
-            std::vector<std::string> indexes;
-            {
-                dao::detail::Statement st(db, "SELECT sql FROM sqlite_master WHERE type='index' AND "
-                                              "tbl_name='Species' AND sql IS NOT NULL");
-                while (st.Step())
-                    indexes.push_back(st.Text(0).toStdString());
-                dao::detail::Statement names(db, "SELECT name FROM sqlite_master WHERE type='index' AND "
-                                                 "tbl_name='Species' AND sql IS NOT NULL");
-                std::vector<std::string> dropped;
-                while (names.Step())
-                    dropped.push_back(names.Text(0).toStdString());
-                for (const std::string& name : dropped)
-                    dao::detail::ExecRaw(db, QStringLiteral("DROP INDEX \"%1\"").arg(QString::fromStdString(name)));
-            }
             // Record i: plot i / 10, name (i * 7919) % names, abundance 1 + i % 3.
             bench::RowInsert sp(db,
                                 "WITH RECURSIVE n(i) AS (SELECT 0 WHERE ?1>0 UNION ALL SELECT i+1 FROM n WHERE i+1<?1) "
                                 "INSERT INTO Species(PlotNumber,Date,SpeciesName,Abundance) "
                                 "SELECT printf('P%07d',i/?3),'20190101',printf('Acacia %05d',(i*7919)%?2),"
                                 "printf('%d',1+i%3) FROM n");
-            sp.Int(kSpecies).Int(names).Int(kFileRecordsPerPlot).Run();
-            for (const std::string& sql : indexes)
-                dao::detail::ExecRaw(db, QString::fromStdString(sql));
+            bench::WithIndexesAfter(db, "Species", [&] { sp.Int(kSpecies).Int(names).Int(kFileRecordsPerPlot).Run(); });
         });
         Analyze();
         std::fprintf(stderr, "filled %lld ms\n", Elapsed());
+        Keep(kept);
         OpenPlain(true);
     }
 };
@@ -205,7 +193,10 @@ void RunCrossTable(benchmark::State& state, bench::StructureDatabase& f, const c
     // Each file has its own host and is the current database while its table is made.
     ui::Install(&f.host);
     dao::SetCurrentDatabasePath(f.path);
+    int iteration = 0;
     for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
         f.host.ExpectDialog("CDialogCrossTableDef", [&](ui::DialogBase& base) {
             auto& d = static_cast<CDialogCrossTableDef&>(base);
             d.m_strTable = {QStringLiteral("Species"), columnTable, QStringLiteral("Species")};
@@ -219,6 +210,8 @@ void RunCrossTable(benchmark::State& state, bench::StructureDatabase& f, const c
             state.SkipWithError("no cross table");
         benchmark::DoNotOptimize(hint.m_nRows);
         state.PauseTiming();
+        // The first run of a fresh file writes the scratch column of every record, the others none.
+        std::fprintf(stderr, "iteration %s %d %lld ms\n", name, ++iteration, (long long)clock.elapsed());
         KeepResult(name, table, hint, f.plain);
         state.ResumeTiming();
     }

@@ -48,26 +48,30 @@ using SpeciesList = CSpeciesListView;   // the program's own, in its order
 struct Fixture : bench::StructureDatabase {
     Fixture()
     {
+        const QString kept = QStringLiteral("listview_%1_%2").arg(kPlots).arg(kSpecies);
+        if (Reuse(kept)) {
+            OpenPlain(false);
+            return;
+        }
         Fill([](sqlite3* db) {
             bench::RowInsert ins(db, "INSERT INTO Plots(PlotNumber,Locality,PlotSize,LatiDecimalDegreeCenterPoint) "
                                      "VALUES(?,?,?,?)");
             for (int i = 0; i < kPlots; ++i)
                 ins.Text(bench::Code("P", i, 7)).Text(bench::Code("Locality ", i % 977, 0, " & more"))
                     .Real(double(i % 400)).Real(47.0 + (i % 1000) * 1e-4).Run();
-            std::vector<std::string> names;
             bench::RowInsert name(db, "INSERT INTO WorkNames (SpeciesName) VALUES (?)");
-            for (int n = 0; n < 2 * kSpeciesPerPlot; ++n) {
-                names.emplace_back(bench::Code("Species ", n, 2));
-                name.Text(names.back()).Run();
-            }
-            bench::RowInsert rec(db, "INSERT INTO Species (PlotNumber, Date, SpeciesName, Abundance) VALUES (?, ?, ?, ?)");
-            for (int r = 0; r < kSpecies; ++r) {
-                const int plot = r / kSpeciesPerPlot;
-                rec.Text(bench::Code("P", plot % kPlots, 7)).Text(plot % 3 ? "20200601" : "20190715")
-                    .Text(names[size_t(r % kSpeciesPerPlot + (plot % 2) * kSpeciesPerPlot)]).Text(bench::Code("", r % 5))
-                    .Run();
-            }
+            for (int n = 0; n < 2 * kSpeciesPerPlot; ++n)
+                name.Text(bench::Code("Species ", n, 2)).Run();
+            // Record r: plot r / 10 (of the plots in turn), its date, name r % 10 (of the second
+            // ten names for odd plots), abundance r % 5; in one statement.
+            bench::RowInsert rec(db,
+                                 "WITH RECURSIVE n(r) AS (SELECT 0 WHERE ?1>0 UNION ALL SELECT r+1 FROM n WHERE r+1<?1) "
+                                 "INSERT INTO Species (PlotNumber, Date, SpeciesName, Abundance) "
+                                 "SELECT printf('P%07d',(r/?2)%?3),CASE WHEN (r/?2)%3 THEN '20200601' ELSE '20190715' END,"
+                                 "printf('Species %02d',r%?2+((r/?2)%2)*?2),printf('%d',r%5) FROM n");
+            bench::WithIndexesAfter(db, "Species", [&] { rec.Int(kSpecies).Int(kSpeciesPerPlot).Int(kPlots).Run(); });
         });
+        Keep(kept);
         std::fprintf(stderr, "filled %d plots in %lld ms\n", kPlots, Elapsed());
         OpenPlain(false);
     }

@@ -459,7 +459,8 @@ void Database::ExecuteUpdate(const QString& sql, const QString& table, const QSt
         detail::DropUpdateTriggers(c.db, written, fields);
         Execute(sql);
         const long affected = m_recordsAffected;
-        if (!broken.isEmpty()) {
+        // A statement that wrote no row can have broken none.
+        if (!broken.isEmpty() && affected > 0) {
             detail::Statement st(c.db, QStringLiteral("SELECT 1 FROM %1 AS %2 WHERE %3 LIMIT 1")
                                            .arg(detail::Ident(written.name), detail::Ident(alias), broken));
             done = !st.Step();

@@ -54,8 +54,8 @@ public:
     void Execute(const QString& sql, int options = dbFailOnError);
     long GetRecordsAffected() const;
     // Runs an UPDATE of the table that writes the given fields as Execute does, where the
-    // rules of the fields' update triggers are checked once over the table after it, not for
-    // each row: where a row breaks one, or a key that related records keep is written, the
+    // rules of the fields' update triggers are checked once over the table after it (when it
+    // wrote a row), not for each row: where a row breaks one, or a key that related records keep is written, the
     // change is undone and Execute runs the statement, with the error of the row.
     void ExecuteUpdate(const QString& sql, const QString& table, const QStringList& fields);
 

@@ -287,8 +287,9 @@ namespace {
 // The column's index in the table, which numbers its update trigger; -1 when it has none.
 int ColumnIndex(const Table& t, const QString& column)
 {
+    const QString name = StripBrackets(column);
     for (size_t i = 0; i < t.columns.size(); ++i)
-        if (Same(t.columns[i].name, column))
+        if (Same(t.columns[i].name, name))
             return int(i);
     return -1;
 }

@@ -232,6 +232,7 @@ TEST(DatabaseExecuteUpdate, EndsAsTheStatementCheckedRowByRow)
         {"UPDATE Records SET Note='n', Plot=CASE WHEN ID<3 THEN 'q' ELSE Plot END WHERE ID<5", {"Note", "Plot"}, 0},
         {"UPDATE Records SET Person='bob' WHERE Person IS NULL", {"Person"}, 0},
         {"UPDATE Records SET Plot='much too long plot' WHERE ID=4", {"Plot"}, kErrFieldTooSmall},
+        {"UPDATE Records SET Plot='much too long plot' WHERE ID>100", {"Plot"}, 0},
         {"UPDATE Records SET Note='x', Plot=NULL WHERE ID=2", {"Note", "Plot"}, 3314},
         {"UPDATE Records SET Person='zed' WHERE ID=3", {"Person"}, 3201},
     };

@@ -164,6 +164,23 @@ TEST_F(CrossTable, LinkedTableRows)
     EXPECT_EQ(Row(2), QStringList({"value not in [Plots]", "-", "2"}));
 }
 
+// A head of a field without index keeps the spelling of the first record whose value it is,
+// in the records' order, also for a linked field read from the scratch column.
+TEST_F(CrossTable, AHeadKeepsTheSpellingOfItsFirstRecord)
+{
+    Exec({"INSERT INTO [Plots] ([PlotNumber],[Locality]) VALUES ('P1','hill')",
+          "INSERT INTO [Plots] ([PlotNumber],[Locality]) VALUES ('P2','Hill')",
+          "INSERT INTO [Plots] ([PlotNumber],[Locality]) VALUES ('P3','HILL')"});
+    Species({{"P2", "1", "a", "x"}, {"P1", "1", "b", "X"}, {"P3", "1", "c", "x"}, {"P1", "2", "a", "X"}});
+    ASSERT_TRUE(Run({.rowTable = "Plots", .row = "[Locality]", .column = "[SpeciesName]", .cell = "[Abundance]"}));
+    EXPECT_EQ(Row(1), QStringList({"Hill", "!2", "X", "x"}));
+    EXPECT_EQ(hint.m_nRows, 2);
+    ASSERT_TRUE(Run({.row = "[Abundance]", .column = "[SpeciesName]", .cell = "[Date]"}));
+    EXPECT_EQ(Row(1), QStringList({"x", "!2", "1", "1"}));
+    ASSERT_TRUE(Run({.row = "[Abundance]", .column = "[SpeciesName]", .cell = "[Date]"}, "[PlotNumber]<>'P2'"));
+    EXPECT_EQ(Row(1), QStringList({"X", "2", "1", "1"}));
+}
+
 TEST_F(CrossTable, RefusalsAndTheFile)
 {
     Exec({"INSERT INTO [Plots] ([PlotNumber]) VALUES ('P1')",

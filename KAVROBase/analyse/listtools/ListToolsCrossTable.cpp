@@ -119,15 +119,41 @@ struct Heads {
     QHash<QString, std::vector<int>> byKey;   // key of a stored value -> head indexes
 };
 
+// Whether a field of the table compares its texts without regard to case and leads no index:
+// its distinct values then come from a sort of every record.
+bool CaseBlindWithoutIndex(dao::Database& db, const QString& table, const QString& field)
+{
+    const QString column = field.startsWith(u'[') && field.endsWith(u']') ? field.mid(1, field.size() - 2) : field;
+    const char* collation = nullptr;
+    if (sqlite3_table_column_metadata(db.Handle(), "main", table.toUtf8().constData(), column.toUtf8().constData(),
+                                      nullptr, &collation, nullptr, nullptr, nullptr) != SQLITE_OK
+        || !collation || qstricmp(collation, "NOCASE") != 0)
+        return false;
+    dao::detail::Statement st(db.Handle(), QStringLiteral("SELECT 1 FROM pragma_index_list(?1) AS l, pragma_index_info(l.name) "
+                                                          "AS i WHERE i.seqno=0 AND i.name=?2 COLLATE NOCASE"));
+    st.BindText(1, table);
+    st.BindText(2, column);
+    return !st.Step();
+}
+
 // Reads the heads; 0 on success, else the failure has been shown (1 open, 2 read, 3 none).
 int ReadHeads(dao::Recordset& work, const QString& field, const QString& table, const QString& filter,
               FieldClass cls, const QString& caption, const Options& o, dao::Recordset* cover,
               const char* openPrefix, const char* readPrefix, Heads& heads)
 {
-    QString sql = QStringLiteral("SELECT DISTINCT ") + field + QStringLiteral(" FROM [") + table + QStringLiteral("]");
-    if (!filter.isEmpty())
-        sql += QStringLiteral(" WHERE ") + filter;
-    sql += QStringLiteral(" ORDER BY ") + field;
+    const QString where = filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter;
+    QString sql;
+    if (cls == FieldClass::Text && CaseBlindWithoutIndex(*work.GetDatabase(), table, field))
+        // Its distinct spellings first, in the order of their first records (a search in a
+        // small tree per record instead of a sort of all records), then the field's own
+        // distinct values of them: each value keeps the spelling of its first record, as the
+        // sort of all records keeps it.
+        sql = QStringLiteral("SELECT DISTINCT [kavro_spelling] COLLATE NOCASE FROM (SELECT DISTINCT ") + field
+              + QStringLiteral(" COLLATE BINARY AS [kavro_spelling] FROM [") + table + u']' + where
+              + QStringLiteral(") ORDER BY 1");
+    else
+        sql = QStringLiteral("SELECT DISTINCT ") + field + QStringLiteral(" FROM [") + table + u']' + where
+              + QStringLiteral(" ORDER BY ") + field;
     try {
         work.Open(dao::dbOpenDynaset, sql);
     } catch (const dao::Error& e) {

@@ -68,7 +68,13 @@ const QString kLinkedValues = QStringLiteral("temp.[kavro_linked_values]");
 // filtered records takes the text of a missing record there, and every filtered record with
 // set key values takes the text of its key from there, by one search in that table's key,
 // in one pass over the view table in its own order (each page written once, as it is read).
-QStringList CopyByKeySql(const QString& viewTable, const QString& linkedTable, const QString& field,
+struct CopyStatements {
+    QStringList before;   // the table of keys
+    QString update;       // writes the scratch column
+    QString after;        // drops the table of keys
+};
+
+CopyStatements CopyByKeySql(const QString& viewTable, const QString& linkedTable, const QString& field,
                          const QString& scratchColumn, const QString& missing, const QString& first,
                          const QString& second, const QString& filter)
 {
@@ -92,25 +98,24 @@ QStringList CopyByKeySql(const QString& viewTable, const QString& linkedTable, c
         match += QStringLiteral(" AND ") + link + QStringLiteral(".[kavro_second]=+") + viewTable + u'.' + second;
     }
     const QString filtered = filter.isEmpty() ? QString() : QStringLiteral(" AND (") + filter + QStringLiteral(")");
-    QStringList statements;
-    statements << QStringLiteral("DROP TABLE IF EXISTS ") + kLinkedValues
-               << QStringLiteral("CREATE TABLE ") + kLinkedValues + u'(' + columns
-                      + QStringLiteral(",[kavro_text] TEXT NOT NULL,PRIMARY KEY(") + keys
-                      + QStringLiteral(")) WITHOUT ROWID")
-               // Of the records of one key only the first is kept.
-               << QStringLiteral("INSERT OR IGNORE INTO ") + kLinkedValues + QStringLiteral(" SELECT ") + linkedKeys
-                      + QStringLiteral(",Nz(") + linkedTable + u'.' + field + QStringLiteral(",'') FROM ") + linkedTable
-                      + QStringLiteral(" WHERE ") + linkedSet + QStringLiteral(" ORDER BY ") + linkedTable
-                      + QStringLiteral(".rowid")
-               << QStringLiteral("INSERT OR IGNORE INTO ") + kLinkedValues + QStringLiteral(" SELECT DISTINCT ") + viewKeys
-                      + u',' + dao::QuoteText(missing) + QStringLiteral(" FROM ") + viewTable + QStringLiteral(" WHERE ")
-                      + viewSet + filtered
-               // A record that holds the text already, letter for letter, is not written again.
-               << QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn + u'=' + link
-                      + QStringLiteral(".[kavro_text] FROM ") + kLinkedValues + QStringLiteral(" AS ") + link
-                      + QStringLiteral(" WHERE ") + match + QStringLiteral(" AND ") + viewTable + u'.' + scratchColumn
-                      + QStringLiteral(" IS NOT ") + link + QStringLiteral(".[kavro_text] COLLATE BINARY") + filtered
-               << QStringLiteral("DROP TABLE ") + kLinkedValues;
+    CopyStatements statements;
+    statements.before
+        << QStringLiteral("DROP TABLE IF EXISTS ") + kLinkedValues
+        << QStringLiteral("CREATE TABLE ") + kLinkedValues + u'(' + columns
+               + QStringLiteral(",[kavro_text] TEXT NOT NULL,PRIMARY KEY(") + keys + QStringLiteral(")) WITHOUT ROWID")
+        // Of the records of one key only the first is kept.
+        << QStringLiteral("INSERT OR IGNORE INTO ") + kLinkedValues + QStringLiteral(" SELECT ") + linkedKeys
+               + QStringLiteral(",Nz(") + linkedTable + u'.' + field + QStringLiteral(",'') FROM ") + linkedTable
+               + QStringLiteral(" WHERE ") + linkedSet + QStringLiteral(" ORDER BY ") + linkedTable + QStringLiteral(".rowid")
+        << QStringLiteral("INSERT OR IGNORE INTO ") + kLinkedValues + QStringLiteral(" SELECT DISTINCT ") + viewKeys + u','
+               + dao::QuoteText(missing) + QStringLiteral(" FROM ") + viewTable + QStringLiteral(" WHERE ") + viewSet
+               + filtered;
+    // A record that holds the text already, letter for letter, is not written again.
+    statements.update = QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn + u'=' + link
+                        + QStringLiteral(".[kavro_text] FROM ") + kLinkedValues + QStringLiteral(" AS ") + link
+                        + QStringLiteral(" WHERE ") + match + QStringLiteral(" AND ") + viewTable + u'.' + scratchColumn
+                        + QStringLiteral(" IS NOT ") + link + QStringLiteral(".[kavro_text] COLLATE BINARY") + filtered;
+    statements.after = QStringLiteral("DROP TABLE ") + kLinkedValues;
     return statements;
 }
 
@@ -145,7 +150,7 @@ public:
     LargerPageCache& operator=(const LargerPageCache&) = delete;
 
 private:
-    static constexpr long long kKibibytes = 64 * 1024;
+    static constexpr long long kKibibytes = 256 * 1024;
 
     long long Pragma(const QString& name) const
     {
@@ -254,10 +259,15 @@ bool CopyLinkedFieldToScratchColumn(const QString& filter, const QString& viewTa
             if (!filter.isEmpty())
                 clear += QStringLiteral(" AND (") + filter + QStringLiteral(")");
             db->Execute(clear, dao::dbFailOnError);
-            if (bySql)
-                for (const QString& sql :
-                     CopyByKeySql(viewTable, linkedTable, field, scratchColumn, missing, first, second, filter))
+            if (bySql) {
+                const CopyStatements copy =
+                    CopyByKeySql(viewTable, linkedTable, field, scratchColumn, missing, first, second, filter);
+                for (const QString& sql : copy.before)
                     db->Execute(sql, dao::dbFailOnError);
+                // The scratch column's rules are checked once over the table, not per record.
+                db->ExecuteUpdate(copy.update, viewTable, {scratchColumn});
+                db->Execute(copy.after, dao::dbFailOnError);
+            }
             for (const Link& link : links) {
                 QString update = QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn
                                  + QStringLiteral("=") + dao::QuoteText(link.text) + QStringLiteral(" WHERE ")
