@@ -45,33 +45,39 @@ struct Fixture {
         CStammDatenFunktionen::EnsureDefaultRecords();
         source = target.dir.filePath("source.sqlite");
         QFile::copy(target.path, source);
-        // The target holds plots 0 .. n-1, the source n-m/2 .. n+m/2-1.
+        // The target holds plots 0 .. n-1, the source n-m/2 .. n+m/2-1; each plot its records,
+        // record s of a plot the name "Species s" and the abundance s % 5. One statement per
+        // table, the species records' indexes made after them.
         const auto fill = [&](const QString& path, int first, int count) {
             dao::Database db;
             db.Open(path);
+            dao::detail::ExecRaw(db.Handle(), "PRAGMA cache_size=-524288");   // 512 MB
             db.BeginTrans();
             {
-                std::vector<std::string> names;
-                bench::RowInsert name(db.Handle(), "INSERT INTO WorkNames (SpeciesName) VALUES (?)");
-                for (int s = 0; s < perPlot; ++s) {
-                    names.emplace_back(bench::Code("Species ", s));
-                    name.Text(names.back()).Run();
-                }
-                bench::RowInsert plot(db.Handle(), "INSERT INTO Plots (PlotNumber, Altitude, LatiDecimalDegreeCenterPoint) "
-                                                   "VALUES (?, ?, ?)");
-                bench::RowInsert rec(db.Handle(), "INSERT INTO Species (PlotNumber, Date, SpeciesName, Abundance) "
-                                                  "VALUES (?, '20200601', ?, ?)");
-                for (int p = first; p < first + count; ++p) {
-                    const bench::Code number("P", p, 6);
-                    plot.Text(number).Int(p % 2000).Real(-12.5 + p * 1e-4).Run();
-                    for (int s = 0; s < perPlot; ++s)
-                        rec.Text(number).Text(names[size_t(s)]).Text(bench::Code("", s % 5)).Run();
-                }
+                const char* numbers = "WITH RECURSIVE n(i) AS (SELECT 0 WHERE ?1>0 UNION ALL SELECT i+1 FROM n WHERE i+1<?1) ";
+                bench::RowInsert name(db.Handle(), (std::string(numbers) + "INSERT INTO WorkNames (SpeciesName) "
+                                                                            "SELECT 'Species '||i FROM n").c_str());
+                name.Int(perPlot).Run();
+                bench::RowInsert plot(db.Handle(), (std::string(numbers) +
+                                                    "INSERT INTO Plots (PlotNumber, Altitude, LatiDecimalDegreeCenterPoint) "
+                                                    "SELECT printf('P%06d',?2+i),(?2+i)%2000,-12.5+(?2+i)*1e-4 FROM n").c_str());
+                plot.Int(count).Int(first).Run();
+                bench::RowInsert rec(db.Handle(), (std::string(numbers) +
+                                                   "INSERT INTO Species (PlotNumber, Date, SpeciesName, Abundance) "
+                                                   "SELECT printf('P%06d',?2+i/?3),'20200601','Species '||(i%?3),"
+                                                   "printf('%d',(i%?3)%5) FROM n").c_str());
+                bench::WithIndexesAfter(db.Handle(), "Species",
+                                        [&] { rec.Int(static_cast<long long>(count) * perPlot).Int(first).Int(perPlot).Run(); });
             }
             db.CommitTrans();
         };
-        fill(target.path, 0, plots);
+        const QString kept = QStringLiteral("merge_target_%1_%2").arg(plots).arg(perPlot);
+        if (!target.Reuse(kept)) {
+            fill(target.path, 0, plots);
+            target.Keep(kept);
+        }
         fill(source, plots - sourcePlots / 2, sourcePlots);
+        std::fprintf(stderr, "filled %lld ms\n", target.Elapsed());
         work = target.dir.filePath("work.sqlite");
         target.host.SetFailureHandler([](const QString& what) { std::fprintf(stderr, "%s\n", qPrintable(what)); });
     }

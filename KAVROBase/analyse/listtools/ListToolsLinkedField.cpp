@@ -10,6 +10,8 @@
 
 #include <QStringList>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -58,65 +60,163 @@ QString KeyCondition(const LinkKey& key, const Link& link)
     return condition;
 }
 
-// The linked texts by key during a copy; keys compare without regard to case, as the
-// system's text columns do. Its names are apart from the view tables' fields, which a
-// filter names without their table.
-const QString kLinkedValues = QStringLiteral("temp.[kavro_linked_values]");
+// The linked texts by key during a copy of a text field: the text of the first linked record
+// of each key (in the linked table's order), the text of a missing record for any other key.
+// Keys compare as the system's text columns do: ASCII letters folded, up to a first NUL, and
+// by their length.
+class LinkedTexts {
+public:
+    explicit LinkedTexts(const QString& missing) : m_missing(missing.toUtf8()) {}
 
-// The statements of the copy of a text field: the first linked record of every key (in the
-// linked table's order) gives its text to a table of the keys, every other key of the
-// filtered records takes the text of a missing record there, and every filtered record with
-// set key values takes the text of its key from there, by one search in that table's key,
-// in one pass over the view table in its own order (each page written once, as it is read).
-struct CopyStatements {
-    QStringList before;   // the table of keys
-    QString update;       // writes the scratch column
-    QString after;        // drops the table of keys
+    // Keeps the text for the key unless the key has one already.
+    void Add(const std::string& key, const char* utf8, int bytes)
+    {
+        if (m_byKey.count(key))
+            return;
+        const auto [text, added] = m_indexes.try_emplace(std::string(utf8, size_t(bytes)), uint32_t(m_texts.size()));
+        if (added)
+            m_texts.push_back(QByteArray(utf8, bytes));
+        m_byKey.emplace(key, text->second);
+    }
+
+    const QByteArray& Find(const std::string& key) const
+    {
+        const auto it = m_byKey.find(key);
+        return it == m_byKey.end() ? m_missing : m_texts[it->second];
+    }
+
+    // Appends the key of a value: its bytes with ASCII letters folded, and where it holds a NUL
+    // (which ends the comparison) the bytes before it, a NUL and its length. Each value but the
+    // last is preceded by the size of its key.
+    static void AppendKey(std::string& key, const unsigned char* bytes, int size, bool last)
+    {
+        const size_t start = key.size();
+        if (!last)
+            key.append(sizeof(int), '\0');
+        int prefix = 0;
+        for (; prefix < size && bytes[prefix] != 0; ++prefix) {
+            const unsigned char c = bytes[prefix];
+            key.push_back(char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c));
+        }
+        if (prefix < size) {
+            key.push_back('\0');
+            key.append(reinterpret_cast<const char*>(&size), sizeof size);
+        }
+        if (!last) {
+            const int length = int(key.size() - start - sizeof(int));
+            key.replace(start, sizeof length, reinterpret_cast<const char*>(&length), sizeof length);
+        }
+    }
+
+    // kavro_linked_text(first[, second]): the linked text of the key values of the copy that
+    // runs, null for a null value or outside a copy. The last key is remembered: records of one
+    // key mostly follow each other.
+    static void Function(sqlite3_context* context, int count, sqlite3_value** values)
+    {
+        LinkedTexts* self = t_current;
+        if (!self) {
+            sqlite3_result_null(context);
+            return;
+        }
+        self->m_raw.clear();
+        for (int i = 0; i < count; ++i) {
+            if (sqlite3_value_type(values[i]) == SQLITE_NULL) {
+                sqlite3_result_null(context);
+                return;
+            }
+            const auto* bytes = sqlite3_value_text(values[i]);
+            const int size = sqlite3_value_bytes(values[i]);
+            self->m_raw.append(reinterpret_cast<const char*>(&size), sizeof size);
+            self->m_raw.append(reinterpret_cast<const char*>(bytes), size_t(size));
+        }
+        if (!self->m_last || self->m_raw != self->m_lastRaw) {
+            self->m_key.clear();
+            for (int i = 0; i < count; ++i)
+                AppendKey(self->m_key, sqlite3_value_text(values[i]), sqlite3_value_bytes(values[i]), i + 1 == count);
+            self->m_last = &self->Find(self->m_key);
+            self->m_lastRaw.swap(self->m_raw);
+        }
+        sqlite3_result_text(context, self->m_last->constData(), int(self->m_last->size()), SQLITE_STATIC);
+    }
+
+    static thread_local LinkedTexts* t_current;
+
+private:
+    QByteArray m_missing;
+    std::vector<QByteArray> m_texts;
+    std::unordered_map<std::string, uint32_t> m_indexes;   // text -> its index in m_texts
+    std::unordered_map<std::string, uint32_t> m_byKey;
+    std::string m_raw, m_lastRaw, m_key;
+    const QByteArray* m_last = nullptr;
 };
 
-CopyStatements CopyByKeySql(const QString& viewTable, const QString& linkedTable, const QString& field,
-                         const QString& scratchColumn, const QString& missing, const QString& first,
-                         const QString& second, const QString& filter)
+thread_local LinkedTexts* LinkedTexts::t_current = nullptr;
+
+// The texts kavro_linked_text gives while this lives. The function stays on the connection
+// (taking it off is refused while any statement of the connection runs); it is made again
+// for each copy, which changes nothing where it is there.
+class LinkedTextFunction {
+public:
+    static constexpr const char* kName = "kavro_linked_text";
+
+    LinkedTextFunction(sqlite3* db, LinkedTexts& texts, int keys) : m_before(LinkedTexts::t_current)
+    {
+        sqlite3_create_function_v2(db, kName, keys, SQLITE_UTF8, nullptr, &LinkedTexts::Function, nullptr, nullptr,
+                                   nullptr);
+        LinkedTexts::t_current = &texts;
+    }
+    ~LinkedTextFunction() { LinkedTexts::t_current = m_before; }
+    LinkedTextFunction(const LinkedTextFunction&) = delete;
+    LinkedTextFunction& operator=(const LinkedTextFunction&) = delete;
+
+private:
+    LinkedTexts* m_before;
+};
+
+// The copy of a text field: the linked texts are read in the linked table's order, then every
+// filtered record with set key values takes the text of its key, in one pass over the view
+// table in its own order (each page written once, as it is read). A record that holds the text
+// already, letter for letter, is not written again.
+void CopyByKey(dao::Database& db, const QString& viewTable, const QString& linkedTable, const QString& field,
+               const QString& scratchColumn, const QString& missing, const QString& first, const QString& second,
+               const QString& filter)
 {
-    const QString link = QStringLiteral("[kavro_link]");
-    QString columns = QStringLiteral("[kavro_first] TEXT COLLATE NOCASE NOT NULL");
-    QString keys = QStringLiteral("[kavro_first]");
     QString linkedKeys = linkedTable + u'.' + first;
     QString linkedSet = linkedTable + u'.' + first + QStringLiteral(" Is Not Null");
     QString viewKeys = viewTable + u'.' + first;
     QString viewSet = viewTable + u'.' + first + QStringLiteral(" Is Not Null");
-    // The key's index is kept out of the pass (a walk of it would write the records in its
-    // order, all over the table).
-    QString match = link + QStringLiteral(".[kavro_first]=+") + viewTable + u'.' + first;
     if (!second.isEmpty()) {
-        columns += QStringLiteral(",[kavro_second] TEXT COLLATE NOCASE NOT NULL");
-        keys += QStringLiteral(",[kavro_second]");
         linkedKeys += u',' + linkedTable + u'.' + second;
         linkedSet += QStringLiteral(" AND ") + linkedTable + u'.' + second + QStringLiteral(" Is Not Null");
         viewKeys += u',' + viewTable + u'.' + second;
         viewSet += QStringLiteral(" AND ") + viewTable + u'.' + second + QStringLiteral(" Is Not Null");
-        match += QStringLiteral(" AND ") + link + QStringLiteral(".[kavro_second]=+") + viewTable + u'.' + second;
     }
-    const QString filtered = filter.isEmpty() ? QString() : QStringLiteral(" AND (") + filter + QStringLiteral(")");
-    CopyStatements statements;
-    statements.before
-        << QStringLiteral("DROP TABLE IF EXISTS ") + kLinkedValues
-        << QStringLiteral("CREATE TABLE ") + kLinkedValues + u'(' + columns
-               + QStringLiteral(",[kavro_text] TEXT NOT NULL,PRIMARY KEY(") + keys + QStringLiteral(")) WITHOUT ROWID")
-        // Of the records of one key only the first is kept.
-        << QStringLiteral("INSERT OR IGNORE INTO ") + kLinkedValues + QStringLiteral(" SELECT ") + linkedKeys
-               + QStringLiteral(",Nz(") + linkedTable + u'.' + field + QStringLiteral(",'') FROM ") + linkedTable
-               + QStringLiteral(" WHERE ") + linkedSet + QStringLiteral(" ORDER BY ") + linkedTable + QStringLiteral(".rowid")
-        << QStringLiteral("INSERT OR IGNORE INTO ") + kLinkedValues + QStringLiteral(" SELECT DISTINCT ") + viewKeys + u','
-               + dao::QuoteText(missing) + QStringLiteral(" FROM ") + viewTable + QStringLiteral(" WHERE ") + viewSet
-               + filtered;
-    // A record that holds the text already, letter for letter, is not written again.
-    statements.update = QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn + u'=' + link
-                        + QStringLiteral(".[kavro_text] FROM ") + kLinkedValues + QStringLiteral(" AS ") + link
-                        + QStringLiteral(" WHERE ") + match + QStringLiteral(" AND ") + viewTable + u'.' + scratchColumn
-                        + QStringLiteral(" IS NOT ") + link + QStringLiteral(".[kavro_text] COLLATE BINARY") + filtered;
-    statements.after = QStringLiteral("DROP TABLE ") + kLinkedValues;
-    return statements;
+    const int keys = second.isEmpty() ? 1 : 2;
+    LinkedTexts texts(missing);
+    {
+        dao::detail::Statement st(db.Handle(),
+                                  dao::TranslateSql(QStringLiteral("SELECT ") + linkedKeys + QStringLiteral(",Nz(")
+                                                    + linkedTable + u'.' + field + QStringLiteral(",'') FROM ")
+                                                    + linkedTable + QStringLiteral(" WHERE ") + linkedSet
+                                                    + QStringLiteral(" ORDER BY ") + linkedTable + QStringLiteral(".rowid")));
+        sqlite3_stmt* const h = st.Handle();
+        std::string key;
+        while (st.Step()) {
+            key.clear();
+            for (int i = 0; i < keys; ++i)
+                LinkedTexts::AppendKey(key, sqlite3_column_text(h, i), sqlite3_column_bytes(h, i), i + 1 == keys);
+            texts.Add(key, reinterpret_cast<const char*>(sqlite3_column_text(h, keys)), sqlite3_column_bytes(h, keys));
+        }
+    }
+    const LinkedTextFunction function(db.Handle(), texts, keys);
+    const QString text = QString::fromLatin1(LinkedTextFunction::kName) + u'(' + viewKeys + u')';
+    QString update = QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn + u'=' + text
+                     + QStringLiteral(" WHERE ") + viewSet + QStringLiteral(" AND ") + viewTable + u'.' + scratchColumn
+                     + QStringLiteral(" IS NOT ") + text + QStringLiteral(" COLLATE BINARY");
+    if (!filter.isEmpty())
+        update += QStringLiteral(" AND (") + filter + QStringLiteral(")");
+    // The scratch column's rules are checked once over the table, not per record.
+    db.ExecuteUpdate(update, viewTable, {scratchColumn});
 }
 
 // While it lives, the connection's page cache holds at least kKibibytes: the copy writes
@@ -259,15 +359,8 @@ bool CopyLinkedFieldToScratchColumn(const QString& filter, const QString& viewTa
             if (!filter.isEmpty())
                 clear += QStringLiteral(" AND (") + filter + QStringLiteral(")");
             db->Execute(clear, dao::dbFailOnError);
-            if (bySql) {
-                const CopyStatements copy =
-                    CopyByKeySql(viewTable, linkedTable, field, scratchColumn, missing, first, second, filter);
-                for (const QString& sql : copy.before)
-                    db->Execute(sql, dao::dbFailOnError);
-                // The scratch column's rules are checked once over the table, not per record.
-                db->ExecuteUpdate(copy.update, viewTable, {scratchColumn});
-                db->Execute(copy.after, dao::dbFailOnError);
-            }
+            if (bySql)
+                CopyByKey(*db, viewTable, linkedTable, field, scratchColumn, missing, first, second, filter);
             for (const Link& link : links) {
                 QString update = QStringLiteral("UPDATE ") + viewTable + QStringLiteral(" SET ") + scratchColumn
                                  + QStringLiteral("=") + dao::QuoteText(link.text) + QStringLiteral(" WHERE ")
