@@ -303,6 +303,23 @@ void RowInsert::Run()
     m_next = 1;
 }
 
+std::string Numbers(std::string_view rest)
+{
+    std::string sql = "WITH RECURSIVE n(i) AS (SELECT 0 WHERE ?1>0 UNION ALL SELECT i+1 FROM n WHERE i+1<?1)";
+    sql += rest;
+    return sql;
+}
+
+void FillFile(const QString& path, const std::function<void(sqlite3*)>& insert)
+{
+    dao::Database db;
+    db.Open(path);
+    dao::detail::ExecRaw(db.Handle(), "PRAGMA cache_size=-524288");   // 512 MB
+    db.BeginTrans();
+    insert(db.Handle());
+    db.CommitTrans();
+}
+
 void WithIndexesAfter(sqlite3* db, const char* table, const std::function<void()>& insert)
 {
     std::vector<std::pair<QString, QString>> indexes;   // name, statement
@@ -366,12 +383,7 @@ StructureDatabase::~StructureDatabase()
 
 void StructureDatabase::Fill(const std::function<void(sqlite3*)>& insert)
 {
-    dao::Database db;
-    db.Open(path);
-    dao::detail::ExecRaw(db.Handle(), "PRAGMA cache_size=-524288");   // 512 MB
-    db.BeginTrans();
-    insert(db.Handle());
-    db.CommitTrans();
+    FillFile(path, insert);
 }
 
 void StructureDatabase::Analyze()

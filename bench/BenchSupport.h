@@ -120,6 +120,14 @@ private:
     int m_next = 1;
 };
 
+// A fill statement over the numbers 0 .. ?1-1 (none for ?1 <= 0) as n(i): the common table
+// expression, then the rest of the statement ("INSERT ... SELECT ... FROM n").
+std::string Numbers(std::string_view rest);
+
+// Runs insert on a connection of the system to the file inside one transaction, with a page
+// cache that holds the tables' indexes while they grow.
+void FillFile(const QString& path, const std::function<void(sqlite3*)>& insert);
+
 // Runs insert with the table's own indexes dropped and makes them again after it: each then
 // grows in the order of its key, not at random places of an index larger than the page cache.
 void WithIndexesAfter(sqlite3* db, const char* table, const std::function<void()>& insert);
@@ -151,8 +159,7 @@ struct StructureDatabase {
     StructureDatabase(const StructureDatabase&) = delete;
     StructureDatabase& operator=(const StructureDatabase&) = delete;
 
-    // Runs insert on a connection of the system inside one transaction, with a page cache
-    // that holds the tables' indexes while they grow.
+    // FillFile of this database.
     void Fill(const std::function<void(sqlite3*)>& insert);
     void Analyze();
     // With KAVRO_BENCH_FILLED=<folder>, a file filled once is kept there as <name>.sqlite and

@@ -69,12 +69,11 @@ struct Fixture : bench::StructureDatabase {
             // The species records in one statement: one statement per record costs a statement
             // journal each, which grows with the table and made the fill grow faster than it.
             // Record i: relevé (i / names) % relevés, name (i * 7) % names, abundance 1 + i % 3.
-            bench::RowInsert sp(db,
-                                "WITH RECURSIVE n(i) AS (SELECT 0 WHERE ?1>0 UNION ALL SELECT i+1 FROM n WHERE i+1<?1), "
-                                "r(i,releve) AS (SELECT i,(i/?2)%(?3*?4) FROM n) "
-                                "INSERT INTO Species(PlotNumber,Date,SpeciesName,Abundance) "
-                                "SELECT printf('P%04d',releve/?4),printf('2019%04d',101+releve%?4),"
-                                "printf('Acacia %03d',(i*7)%?2),printf('%d',1+i%3) FROM r");
+            bench::RowInsert sp(db, bench::Numbers(", r(i,releve) AS (SELECT i,(i/?2)%(?3*?4) FROM n) "
+                                                   "INSERT INTO Species(PlotNumber,Date,SpeciesName,Abundance) "
+                                                   "SELECT printf('P%04d',releve/?4),printf('2019%04d',101+releve%?4),"
+                                                   "printf('Acacia %03d',(i*7)%?2),printf('%d',1+i%3) FROM r")
+                                        .c_str());
             sp.Int(kSpecies).Int(kNames).Int(kPlots).Int(kDatesPerPlot).Run();
         });
         Analyze();
@@ -95,29 +94,26 @@ struct FileFixture : bench::StructureDatabase {
             return;
         }
         Fill([plots, names](sqlite3* db) {
-            bench::RowInsert observatory(db,
-                                         "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i+1<?1) "
-                                         "INSERT INTO Observatories(ObservatoryID,ObservatoryName) "
-                                         "SELECT printf('O%04d',i),printf('Observatory %d',i) FROM n");
+            bench::RowInsert observatory(db, bench::Numbers(" INSERT INTO Observatories(ObservatoryID,ObservatoryName) "
+                                                            "SELECT printf('O%04d',i),printf('Observatory %d',i) FROM n")
+                                                 .c_str());
             observatory.Int(kFileObservatories).Run();
-            bench::RowInsert plot(db,
-                                  "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i+1<?1) "
-                                  "INSERT INTO Plots(PlotNumber,KavObs) SELECT printf('P%07d',i),printf('O%04d',i%?2) FROM n");
+            bench::RowInsert plot(db, bench::Numbers(" INSERT INTO Plots(PlotNumber,KavObs) "
+                                                     "SELECT printf('P%07d',i),printf('O%04d',i%?2) FROM n")
+                                          .c_str());
             plot.Int(plots).Int(kFileObservatories).Run();
             bench::RowInsert releve(db,
                                     "INSERT INTO Releves(PlotNumber,Date,ReleveNumber) "
                                     "SELECT PlotNumber,'20190101',PlotNumber||'.20190101' FROM Plots");
             releve.Run();
-            bench::RowInsert name(db,
-                                  "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i+1<?1) "
-                                  "INSERT INTO WorkNames(SpeciesName) SELECT printf('Acacia %05d',i) FROM n");
+            bench::RowInsert name(db, bench::Numbers(" INSERT INTO WorkNames(SpeciesName) SELECT printf('Acacia %05d',i) FROM n")
+                                          .c_str());
             name.Int(names).Run();
             // Record i: plot i / 10, name (i * 7919) % names, abundance 1 + i % 3.
-            bench::RowInsert sp(db,
-                                "WITH RECURSIVE n(i) AS (SELECT 0 WHERE ?1>0 UNION ALL SELECT i+1 FROM n WHERE i+1<?1) "
-                                "INSERT INTO Species(PlotNumber,Date,SpeciesName,Abundance) "
-                                "SELECT printf('P%07d',i/?3),'20190101',printf('Acacia %05d',(i*7919)%?2),"
-                                "printf('%d',1+i%3) FROM n");
+            bench::RowInsert sp(db, bench::Numbers(" INSERT INTO Species(PlotNumber,Date,SpeciesName,Abundance) "
+                                                   "SELECT printf('P%07d',i/?3),'20190101',printf('Acacia %05d',(i*7919)%?2),"
+                                                   "printf('%d',1+i%3) FROM n")
+                                        .c_str());
             bench::WithIndexesAfter(db, "Species", [&] { sp.Int(kSpecies).Int(names).Int(kFileRecordsPerPlot).Run(); });
         });
         Analyze();

@@ -62,13 +62,13 @@ struct Fixture : bench::StructureDatabase {
             bench::RowInsert name(db, "INSERT INTO WorkNames (SpeciesName) VALUES (?)");
             for (int n = 0; n < 2 * kSpeciesPerPlot; ++n)
                 name.Text(bench::Code("Species ", n, 2)).Run();
-            // Record r: plot r / 10 (of the plots in turn), its date, name r % 10 (of the second
-            // ten names for odd plots), abundance r % 5; in one statement.
-            bench::RowInsert rec(db,
-                                 "WITH RECURSIVE n(r) AS (SELECT 0 WHERE ?1>0 UNION ALL SELECT r+1 FROM n WHERE r+1<?1) "
-                                 "INSERT INTO Species (PlotNumber, Date, SpeciesName, Abundance) "
-                                 "SELECT printf('P%07d',(r/?2)%?3),CASE WHEN (r/?2)%3 THEN '20200601' ELSE '20190715' END,"
-                                 "printf('Species %02d',r%?2+((r/?2)%2)*?2),printf('%d',r%5) FROM n");
+            // Record i: plot i / 10 (of the plots in turn), its date, name i % 10 (of the second
+            // ten names for odd plots), abundance i % 5; in one statement.
+            bench::RowInsert rec(db, bench::Numbers(" INSERT INTO Species (PlotNumber, Date, SpeciesName, Abundance) "
+                                                    "SELECT printf('P%07d',(i/?2)%?3),"
+                                                    "CASE WHEN (i/?2)%3 THEN '20200601' ELSE '20190715' END,"
+                                                    "printf('Species %02d',i%?2+((i/?2)%2)*?2),printf('%d',i%5) FROM n")
+                                         .c_str());
             bench::WithIndexesAfter(db, "Species", [&] { rec.Int(kSpecies).Int(kSpeciesPerPlot).Int(kPlots).Run(); });
         });
         Keep(kept);

@@ -49,27 +49,21 @@ struct Fixture {
         // record s of a plot the name "Species s" and the abundance s % 5. One statement per
         // table, the species records' indexes made after them.
         const auto fill = [&](const QString& path, int first, int count) {
-            dao::Database db;
-            db.Open(path);
-            dao::detail::ExecRaw(db.Handle(), "PRAGMA cache_size=-524288");   // 512 MB
-            db.BeginTrans();
-            {
-                const char* numbers = "WITH RECURSIVE n(i) AS (SELECT 0 WHERE ?1>0 UNION ALL SELECT i+1 FROM n WHERE i+1<?1) ";
-                bench::RowInsert name(db.Handle(), (std::string(numbers) + "INSERT INTO WorkNames (SpeciesName) "
-                                                                            "SELECT 'Species '||i FROM n").c_str());
+            bench::FillFile(path, [&](sqlite3* db) {
+                bench::RowInsert name(db, bench::Numbers(" INSERT INTO WorkNames (SpeciesName) SELECT 'Species '||i FROM n")
+                                              .c_str());
                 name.Int(perPlot).Run();
-                bench::RowInsert plot(db.Handle(), (std::string(numbers) +
-                                                    "INSERT INTO Plots (PlotNumber, Altitude, LatiDecimalDegreeCenterPoint) "
-                                                    "SELECT printf('P%06d',?2+i),(?2+i)%2000,-12.5+(?2+i)*1e-4 FROM n").c_str());
+                bench::RowInsert plot(db, bench::Numbers(" INSERT INTO Plots (PlotNumber, Altitude, LatiDecimalDegreeCenterPoint) "
+                                                         "SELECT printf('P%06d',?2+i),(?2+i)%2000,-12.5+(?2+i)*1e-4 FROM n")
+                                              .c_str());
                 plot.Int(count).Int(first).Run();
-                bench::RowInsert rec(db.Handle(), (std::string(numbers) +
-                                                   "INSERT INTO Species (PlotNumber, Date, SpeciesName, Abundance) "
-                                                   "SELECT printf('P%06d',?2+i/?3),'20200601','Species '||(i%?3),"
-                                                   "printf('%d',(i%?3)%5) FROM n").c_str());
-                bench::WithIndexesAfter(db.Handle(), "Species",
+                bench::RowInsert rec(db, bench::Numbers(" INSERT INTO Species (PlotNumber, Date, SpeciesName, Abundance) "
+                                                        "SELECT printf('P%06d',?2+i/?3),'20200601','Species '||(i%?3),"
+                                                        "printf('%d',(i%?3)%5) FROM n")
+                                             .c_str());
+                bench::WithIndexesAfter(db, "Species",
                                         [&] { rec.Int(static_cast<long long>(count) * perPlot).Int(first).Int(perPlot).Run(); });
-            }
-            db.CommitTrans();
+            });
         };
         const QString kept = QStringLiteral("merge_target_%1_%2").arg(plots).arg(perPlot);
         if (!target.Reuse(kept)) {

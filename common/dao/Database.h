@@ -55,8 +55,9 @@ public:
     long GetRecordsAffected() const;
     // Runs an UPDATE of the table that writes the given fields as Execute does, where the
     // rules of the fields' update triggers are checked once over the table after it (when it
-    // wrote a row), not for each row: where a row breaks one, or a key that related records keep is written, the
-    // change is undone and Execute runs the statement, with the error of the row.
+    // wrote a row), not for each row: where a row breaks one, or a key that related records
+    // keep is written, the change is undone and Execute runs the statement, with the error of
+    // the row.
     void ExecuteUpdate(const QString& sql, const QString& table, const QStringList& fields);
 
     // Transactions on the shared connection; they nest.

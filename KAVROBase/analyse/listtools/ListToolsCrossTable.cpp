@@ -6,6 +6,7 @@
 #include "dao/Database.h"
 #include "dao/Error.h"
 #include "dao/RecordsetForwardOnly.h"
+#include "dao/SchemaInt.h"
 #include "dao/StatementInt.h"
 #include "dao/TableDef.h"
 #include "dialogs/DialogCrossTableDef.h"
@@ -123,7 +124,7 @@ struct Heads {
 // its distinct values then come from a sort of every record.
 bool CaseBlindWithoutIndex(dao::Database& db, const QString& table, const QString& field)
 {
-    const QString column = field.startsWith(u'[') && field.endsWith(u']') ? field.mid(1, field.size() - 2) : field;
+    const QString column = dao::detail::StripBrackets(field);
     const char* collation = nullptr;
     if (sqlite3_table_column_metadata(db.Handle(), "main", table.toUtf8().constData(), column.toUtf8().constData(),
                                       nullptr, &collation, nullptr, nullptr, nullptr) != SQLITE_OK
