@@ -281,8 +281,10 @@ TEST(AccessCopy, AFailureLeavesNoFile)
     EXPECT_FALSE(QFileInfo::exists(dir.File("fake.sqlite")));
     EXPECT_FALSE(QFileInfo::exists(dir.File("fake.sqlite.part")));
 
-    // Files on which libmdb allocates without end or loops end only the reader process.
-    reader::Process::SetTimeLimitMs(2000);
+    // Files on which libmdb allocates without end or loops end only the reader process. The
+    // long-value chain that points to itself keeps libmdb busy for about two seconds of this
+    // build on an idle machine before it gives up, so the limit here stays well below that.
+    reader::Process::SetTimeLimitMs(1000);
     const struct Restore {
         ~Restore() { reader::Process::SetTimeLimitMs(reader::kTimeLimitMs); }
     } restore;

@@ -2,7 +2,7 @@
 # Damaged Access files on which libmdb itself fails (the reader process takes the fall):
 # oldestLayout.mdb with one catalog byte cleared (libmdb allocates 1.5 GB for the catalog),
 # and test2V2003.mdb with the long-value pages 30, 31 and 32 each pointing to itself as
-# their next page (libmdb follows the chain without end).
+# their next page (libmdb follows the chain for about two seconds of the Debug build).
 set -e
 cd "$(dirname "$0")"
 cp oldestLayout.mdb oldestLayoutBadCatalog.mdb
