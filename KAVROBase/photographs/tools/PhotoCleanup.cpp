@@ -1,7 +1,8 @@
-// Bulk removals: files of a folder tree that no record names are moved into a fresh
-// "Temp" folder beside the tree (empty folders are then removed), the files of the
-// filter's records are deleted, and the filter's records are deleted. Linked folders are
-// not followed, and the database, its journal and its backups are never moved or deleted.
+// Bulk removals: picture files of a folder tree that no record names are moved into a
+// fresh "Temp" folder beside the tree (empty folders are then removed), the files of the
+// filter's records are deleted, and the filter's records are deleted. Nothing outside the
+// chosen tree or the database folder is touched, linked folders are not followed, and the
+// database, its journal and its backups are never moved or deleted.
 #include "photographs/PhotoPaths.h"
 #include "photographs/tools/PhotoToolsInt.h"
 #include "views/RecordViewKit.h"
@@ -94,7 +95,9 @@ void MoveUnregisteredFiles(CleanUp& run, const QString& folder)
                 MoveUnregisteredFiles(run, path);
             continue;
         }
-        if (!(entry.isFile() || entry.isSymLink()) || IsDatabaseFile(path) || run.registered.contains(path.toLower()))
+        // Only pictures move; a linked picture moves as the link.
+        if (!(entry.isFile() || entry.isSymLink()) || !IsPictureFile(name) || IsDatabaseFile(path)
+            || run.registered.contains(path.toLower()))
             continue;
         if (!path.startsWith(run.parent)) {
             ui::Message(QStringLiteral("Error"));
@@ -215,6 +218,12 @@ void DeleteAllPhotographFiles(ToolHost& host)
 {
     if (!host.set)
         return;
+    const QString filter = Filter(host);
+    if (filter.trimmed().isEmpty()) {
+        ui::Message(QStringLiteral("The filter criterion is empty.\nThis must be a mistake.\n"
+                                   "You don't want to delete all photographs!\nPlease, set a filter and try again."));
+        return;
+    }
     if (!AskInfo(QStringLiteral("Delete all photographs in the current filter"),
                  QStringLiteral("The function deletes all photographs according to the records in the current "
                                 "filter.\nThere is no undo function for this action.\nThe process can take a little "
@@ -227,37 +236,64 @@ void DeleteAllPhotographFiles(ToolHost& host)
                              QStringLiteral("Your password, please."), QStringLiteral("Error: The password is wrong.")))
         return;
     const int32_t id = CurrentId(host);
+    int deleted = 0, kept = 0;
     {
         ui::WaitCursor wait;
-        QStringList paths;
+        QSet<QString> inFilter, outside;
         try {
+            QSet<int32_t> ids;
             CPhotographsSet set;
             OpenLikeView(host, set);
-            for (; !set.IsEOF(); set.MoveNext())
+            for (; !set.IsEOF(); set.MoveNext()) {
+                ids.insert(set.m_ID);
                 if (!set.m_URL.isEmpty())
-                    paths << ResolveStoredPath(set.m_URL);
+                    inFilter.insert(ResolveStoredPath(set.m_URL));
+            }
             set.Close();
+            dao::Recordset all;
+            all.Open(dao::dbOpenSnapshot, QStringLiteral("SELECT [ID], [URL] FROM [Photographs]"));
+            for (; !all.IsEOF(); all.MoveNext())
+                if (!ids.contains(all.GetFieldValue(0).ToLong()) && !all.GetFieldValue(1).ToText().isEmpty())
+                    outside.insert(ResolveStoredPath(all.GetFieldValue(1).ToText()).toLower());
+            all.Close();
         } catch (const dao::Error& e) {
             ui::Message(e.Description(), ui::Buttons::Ok, ui::Icon::Warning);
             return;
         }
+        const QString folder = DatabaseFolder();
+        const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
         bool messages = true;
-        QSet<QString> deleted;
+        // A file that several records name is one path here, so it goes once.
+        QStringList paths(inFilter.begin(), inFilter.end());
+        paths.sort();
         for (const QString& path : paths) {
-            // A file that several records name goes once; the database is no photograph,
-            // whatever a record names.
-            if (deleted.contains(path) || IsDatabaseFile(path))
+            const QFileInfo info(path);
+            // Only a file inside the database folder, reached without leaving it through a
+            // link, that no record outside the filter names. A link itself is removed, not
+            // what it points to.
+            const QString parent = QFileInfo(info.absolutePath()).canonicalFilePath();
+            const bool reachable = parent.isEmpty() || parent == canonicalFolder || IsInside(parent, canonicalFolder);
+            if (!IsInside(path, folder) || !reachable || info.isDir() || IsDatabaseFile(path)
+                || outside.contains(path.toLower())) {
+                ++kept;
                 continue;
+            }
             QFile file(path);
             if (file.remove())
-                deleted.insert(path);
+                ++deleted;
             else
                 ReportFileError(file, path, messages);
         }
     }
     if (host.refresh)
         host.refresh(id, CH_DEL);
-    Done();
+    QString text = QStringLiteral("Done\n\n") + QString::number(deleted)
+                   + (deleted == 1 ? QStringLiteral(" file has been deleted.") : QStringLiteral(" files have been deleted."));
+    if (kept > 0)
+        text += u'\n' + QString::number(kept)
+                + QStringLiteral(" file(s) have been kept: they lie outside the database folder or records outside "
+                                 "the filter name them.");
+    ui::Message(text, ui::Buttons::Ok, ui::Icon::Information);
 }
 
 void DeleteAllShownRecords(ToolHost& host)

@@ -2,9 +2,8 @@
 // columns by fixed keywords; every further row inserts a record or updates the one of the
 // same path of file, after its names are supplied to their tables. A row writes only the
 // columns it reaches (a new record gets the row defaults for the rest of the header); a
-// row that does not reach the path of file takes its default "unknown" as the key. The
-// whole file goes in one transaction: a stop or a refused write leaves the database as it
-// was.
+// row without a path of file is refused and counted. The whole file goes in one
+// transaction: a stop or a refused write leaves the database as it was.
 #include "photographs/PhotoPaths.h"
 #include "exchange/ImportKeywords.h"
 #include "photographs/tools/PhotoToolsInt.h"
@@ -245,7 +244,7 @@ void ImportCsvFile(ToolHost& host)
                                    "import file."));
         return;
     }
-    int inserted = 0, edited = 0;
+    int inserted = 0, edited = 0, refused = 0;
     bool askComma = true;
     bool termsChanged = false;
     try {
@@ -276,7 +275,7 @@ void ImportCsvFile(ToolHost& host)
                 std::map<int, dao::Value> values;
                 std::vector<int> unassigned;
                 int position = 0;
-                QString path = QString::fromLatin1(kKeywords[kPathKeyword].rowDefault);
+                QString path;
                 while (!rest.isEmpty() && position < int(columns.size())) {
                     const QString text = CCommonFunctions::NextCsvField(rest).trimmed();
                     const int k = columns[size_t(position++)];
@@ -293,6 +292,10 @@ void ImportCsvFile(ToolHost& host)
                         unassigned.push_back(p);
                 for (size_t i = 0; i < unassigned.size(); ++i)
                     ui::Message(QStringLiteral("Error 392875: No correct offset found!"));
+                if (path.isEmpty()) {
+                    ++refused;
+                    continue;
+                }
                 const bool found = photographs.FindFirst(QStringLiteral("[URL]=") + dao::QuoteText(path));
                 try {
                     if (found) {
@@ -352,6 +355,8 @@ void ImportCsvFile(ToolHost& host)
     wait.reset();
     QString text = QString::asprintf("Done.\n%d new records have been inserted\n%d records have been edited.",
                                      inserted, edited);
+    if (refused > 0)
+        text += QString::asprintf("\n%d rows without a path of file have been refused.", refused);
     ui::Message(text);
 }
 

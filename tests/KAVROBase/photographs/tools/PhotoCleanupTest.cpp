@@ -1,5 +1,6 @@
-// The clean-up of unregistered files into a fresh Temp folder, the deletion of the
-// filter's photograph files, and the deletion of the filter's records.
+// The clean-up of unregistered picture files into a fresh Temp folder, the deletion of
+// the filter's photograph files and its refusals, and the deletion of the filter's
+// records.
 #include "PhotoToolsFixture.h"
 
 #include "dialogs/DialogDeleteAll.h"
@@ -9,7 +10,7 @@
 
 using namespace phototest;
 
-TEST_F(PhotoToolsTest, UnregisteredFilesMoveIntoAFreshTempFolderAndEmptyFoldersGo)
+TEST_F(PhotoToolsTest, UnregisteredPicturesMoveIntoAFreshTempFolderAndEmptyFoldersGo)
 {
     const QString root = folder + "Pics";
     Picture(root + "/relative.jpg");
@@ -18,6 +19,9 @@ TEST_F(PhotoToolsTest, UnregisteredFilesMoveIntoAFreshTempFolderAndEmptyFoldersG
     Picture(root + "/old.jpg");
     Picture(root + "/sub/unused.jpg");
     File(root + "/sub/notes.txt");
+    File(root + "/readme.txt");
+    File(root + "/copy/test.sqlite");                                 // a copy of the database
+    File(root + "/copy/test.sqlite-journal");
     File(root + "/empty/deeper/.keep-not");
     QFile::remove(root + "/empty/deeper/.keep-not");
     Picture(root + "/gone/only.jpg");
@@ -36,21 +40,24 @@ TEST_F(PhotoToolsTest, UnregisteredFilesMoveIntoAFreshTempFolderAndEmptyFoldersG
     EXPECT_EQ(ui->LastText(), "Done");
     EXPECT_TRUE(QFileInfo(folder + "Temp2/Pics/sub/unused.jpg").isFile());
     EXPECT_TRUE(QFileInfo(folder + "Temp2/Pics/gone/only.jpg").isFile());
-    // Every unregistered file goes, not only pictures; a linked file goes as the link.
-    EXPECT_TRUE(QFileInfo(folder + "Temp2/Pics/sub/notes.txt").isFile());
+    // Only pictures go; a linked picture goes as the link.
     EXPECT_TRUE(QFileInfo(folder + "Temp2/Pics/alias.jpg").isSymLink());
-    for (const char* stays : {"relative.jpg", "absolute.png", "Case.JPG", "old.jpg"})
+    for (const char* stays : {"relative.jpg", "absolute.png", "Case.JPG", "old.jpg", "sub/notes.txt", "readme.txt",
+                              "copy/test.sqlite", "copy/test.sqlite-journal"})
         EXPECT_TRUE(QFileInfo(root + '/' + stays).isFile()) << stays;
-    EXPECT_FALSE(QFileInfo::exists(root + "/sub"));
+    EXPECT_FALSE(QFileInfo::exists(root + "/sub/unused.jpg"));
     EXPECT_FALSE(QFileInfo::exists(root + "/empty"));
     EXPECT_FALSE(QFileInfo::exists(root + "/gone"));
     EXPECT_TRUE(QFileInfo(db.Path()).isFile());
     EXPECT_EQ(Profile("KAVROBase").GetString("Photographs", "RemoveFiles"), root);
 
-    // The database folder itself, all its other files registered: the database and its
-    // backups stay, and no temp folder is made beside it.
+    // The database folder itself, all its pictures registered: the database, its journal
+    // and backups and other files are no pictures and stay, and no temp folder is made
+    // beside it.
     QDir(folder + "Temp2").removeRecursively();
     File(folder + "testBackup1.sqlite");
+    File(folder + "testBackup1.sqlite-journal");
+    File(folder + "readme.txt");
     const QString above = QFileInfo(folder.chopped(1)).absolutePath();
     const QStringList before = QDir(above).entryList({"Temp*"}, QDir::AllEntries);
     AnswerInfo();
@@ -58,27 +65,49 @@ TEST_F(PhotoToolsTest, UnregisteredFilesMoveIntoAFreshTempFolderAndEmptyFoldersG
     photos::RemoveUnusedFiles(tools);
     EXPECT_EQ(QDir(above).entryList({"Temp*"}, QDir::AllEntries), before);
     EXPECT_TRUE(QFileInfo(db.Path()).isFile());
-    EXPECT_TRUE(QFileInfo(folder + "testBackup1.sqlite").isFile());
-    EXPECT_TRUE(QFileInfo(root + "/relative.jpg").isFile());
+    for (const char* stays : {"testBackup1.sqlite", "testBackup1.sqlite-journal", "readme.txt", "Pics/relative.jpg"})
+        EXPECT_TRUE(QFileInfo(folder + stays).isFile()) << stays;
 }
 
-TEST_F(PhotoToolsTest, DeletingTheShownPhotographsDeletesTheFilesOfTheFilterWhereverTheyLie)
+TEST_F(PhotoToolsTest, DeletingTheShownPhotographsRefusesAnEmptyFilterAndDeletesOnlyTheirOwnFiles)
 {
     test::TempDir outside;
     const QString away = Picture(outside.File("away.jpg"));
+    QFile::link(outside.Path(), folder + "link");
+    // Beside the database folder: one file above it, and one in a folder whose name
+    // begins with the database folder's name.
+    const QString above = QFileInfo(folder.chopped(1)).absolutePath() + u'/';
+    const QString near = folder.chopped(1) + "near/";
+    struct Cleanup {
+        QString file, dir;
+        ~Cleanup()
+        {
+            QFile::remove(file);
+            QDir(dir).removeRecursively();
+        }
+    } cleanup{Picture(above + "away.jpg"), near};
+    Picture(near + "near.jpg");
     Picture(folder + "p/one.jpg");
     Picture(folder + "p/two.jpg");
     Picture(folder + "p/shared.jpg");
-    Picture(folder + "p/other.jpg");
     Exec("INSERT INTO [WorkNames] ([SpeciesName]) VALUES ('Del'), ('Keep')");
     AddPhoto("p/one.jpg", "Del");
     AddPhoto(folder + "p/two.jpg", "Del");
+    AddPhoto("p/one.jpg", "Del");                 // one file of two records goes once
     AddPhoto("p/shared.jpg", "Del");
-    AddPhoto("p/shared.jpg", "Keep");             // named outside the filter too
-    AddPhoto("p/other.jpg", "Keep");
+    AddPhoto("P/Shared.JPG", "Keep");             // named outside the filter, in other letters
     AddPhoto(away, "Del");                        // outside the database folder
+    AddPhoto("../away.jpg", "Del");               // above it
+    AddPhoto(near + "near.jpg", "Del");           // in a folder that only begins like it
+    AddPhoto("link/away.jpg", "Del");             // through a link out of the folder
     AddPhoto("p/missing.jpg", "Del");
     AddPhoto("test.sqlite", "Del");               // the database itself
+
+    photos::DeleteAllPhotographFiles(tools);      // no filter: refused before any question
+    EXPECT_EQ(ui->LastText(), "The filter criterion is empty.\nThis must be a mistake.\nYou don't want to delete all "
+                              "photographs!\nPlease, set a filter and try again.");
+    EXPECT_TRUE(ui->Dialogs().empty());
+    EXPECT_TRUE(QFileInfo(folder + "p/one.jpg").isFile());
 
     Filter("[SpeciesName]='Del'");
     AnswerInfo();
@@ -86,25 +115,17 @@ TEST_F(PhotoToolsTest, DeletingTheShownPhotographsDeletesTheFilesOfTheFilterWher
     AnswerWord("Zapnik");
     ui->QueueAnswers({ui::Answer::Ok, ui::Answer::Yes});
     photos::DeleteAllPhotographFiles(tools);
-    for (const QString& gone : {folder + "p/one.jpg", folder + "p/two.jpg", folder + "p/shared.jpg", away})
-        EXPECT_FALSE(QFileInfo::exists(gone)) << gone.toStdString();
-    EXPECT_TRUE(QFileInfo(folder + "p/other.jpg").isFile());
-    EXPECT_TRUE(QFileInfo(db.Path()).isFile());
+    EXPECT_FALSE(QFileInfo::exists(folder + "p/one.jpg"));
+    EXPECT_FALSE(QFileInfo::exists(folder + "p/two.jpg"));
+    for (const QString& stays : {folder + "p/shared.jpg", away, above + "away.jpg", near + "near.jpg", db.Path()})
+        EXPECT_TRUE(QFileInfo(stays).isFile()) << stays.toStdString();
     QStringList texts = ui->Texts();
     EXPECT_TRUE(texts.contains("Error: The password is wrong."));
     EXPECT_TRUE(texts.contains("The file could not be located:\n" + folder + "p/missing.jpg"));
-    EXPECT_EQ(ui->LastText(), "Done");
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM [Photographs] WHERE [SpeciesName]='Del'"), "6");
+    EXPECT_EQ(ui->LastText(), "Done\n\n2 files have been deleted.\n6 file(s) have been kept: they lie outside the "
+                              "database folder or records outside the filter name them.");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM [Photographs] WHERE [SpeciesName]='Del'"), "10");
     EXPECT_EQ(refreshes.back().second, CH_DEL);
-
-    // No filter: the files of all records.
-    Filter(QString());
-    AnswerInfo();
-    AnswerWord("Zapnik");
-    ui->QueueAnswers({ui::Answer::No});
-    photos::DeleteAllPhotographFiles(tools);
-    EXPECT_FALSE(QFileInfo::exists(folder + "p/other.jpg"));
-    EXPECT_EQ(ui->LastText(), "Done");
 }
 
 TEST_F(PhotoToolsTest, DeletingAllShownRecordsLeavesOneNewRecordWhenNoneRemain)

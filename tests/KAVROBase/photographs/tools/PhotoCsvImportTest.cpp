@@ -1,5 +1,5 @@
 // The csv import: insert or update by the path of file, names supplied to their tables,
-// only the columns a row reaches written, an empty path a key like any other, and a
+// only the columns a row reaches written, rows without a path refused and counted, and a
 // refused write leaving the database as it was.
 #include "PhotoToolsFixture.h"
 
@@ -42,10 +42,11 @@ TEST_F(PhotoToolsTest, CsvRowsInsertOrUpdateByThePathAndWriteOnlyWhatTheyReach)
         ";P9;Lost\r\n");
     AnswerFile(*ui, file);
     photos::ImportCsvFile(tools);
-    EXPECT_EQ(ui->LastText().toStdString(), "Done.\n3 new records have been inserted\n1 records have been edited.");
+    EXPECT_EQ(ui->LastText().toStdString(), "Done.\n2 new records have been inserted\n1 records have been edited."
+                                            "\n1 rows without a path of file have been refused.");
     EXPECT_EQ(Row("pics/a.jpg"), "P9|Aloe ferox|Namibia|male|English|second|Ann O\u00b4Hara");
     EXPECT_EQ(Row("pics/o'b.jpg"), "unspecified|Erica|unknown|unknown|||unknown");
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM [Photographs] WHERE [SpeciesName]='Lost' AND [URL]=''"), "1");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM [Photographs] WHERE [SpeciesName]='Lost'"), "0");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM [Plots] WHERE [PlotNumber]='P9'"), "1");
     EXPECT_EQ(refreshes.back().second, CH_EDIT_MANY);
 
@@ -54,6 +55,14 @@ TEST_F(PhotoToolsTest, CsvRowsInsertOrUpdateByThePathAndWriteOnlyWhatTheyReach)
     AnswerFile(*ui, shorter);
     photos::ImportCsvFile(tools);
     EXPECT_EQ(Row("pics/a.jpg"), "P9|Aloe ferox|Namibia|male|English|third|Ann O\u00b4Hara");
+
+    // A row that ends before its path of file is refused as well; nothing is stored under
+    // a default path.
+    AnswerFile(*ui, dir.Write("before.txt", "Notes;Path of file\r\nno path\r\nlast;pics/b.jpg\r\n"));
+    photos::ImportCsvFile(tools);
+    EXPECT_EQ(ui->LastText().toStdString(), "Done.\n1 new records have been inserted\n0 records have been edited."
+                                            "\n1 rows without a path of file have been refused.");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM [Photographs] WHERE [Notes]='no path' OR [URL]='unknown'"), "0");
 }
 
 TEST_F(PhotoToolsTest, ARefusedCsvFileOrRowChangesNothing)
