@@ -25,6 +25,14 @@ namespace {
 
 int g_out = -1;   // the frames' descriptor: the standard output as it was at the start
 
+// The memory limit; tests may lower it (never raise it) through the environment, so that a
+// file that needs much memory reaches it at once.
+qint64 MemoryLimit()
+{
+    const qint64 lower = qEnvironmentVariableIntValue("KAVRO_READER_MEMORY_LIMIT_MB");
+    return lower > 0 && lower * 1024 * 1024 < reader::kMemoryLimit ? lower * 1024 * 1024 : reader::kMemoryLimit;
+}
+
 void LimitThisProcess()
 {
     // Ends with the program that started it.
@@ -40,7 +48,7 @@ void LimitThisProcess()
     // The address sanitizer's shadow memory alone is larger than any sensible limit (only a
     // fuzzing build has it here).
 #if !defined(__SANITIZE_ADDRESS__) && !KAVRO_HAS_ASAN
-    limit(RLIMIT_AS, static_cast<rlim_t>(reader::kMemoryLimit));
+    limit(RLIMIT_AS, static_cast<rlim_t>(MemoryLimit()));
 #endif
     limit(RLIMIT_CPU, reader::kCpuSecondsLimit);
     limit(RLIMIT_CORE, 0);
@@ -241,6 +249,10 @@ int main(int argc, char** argv)
     LimitThisProcess();
     if (argc != 3)
         return 2;
+    // Tests of the program's time limit: a reader that never answers.
+    if (qEnvironmentVariableIsSet("KAVRO_READER_SILENT"))
+        for (;;)
+            pause();
     const QByteArray kind = argv[1];
     const QString path = QFile::decodeName(argv[2]);
     if (kind == "xls")

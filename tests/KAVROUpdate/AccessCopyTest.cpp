@@ -281,23 +281,37 @@ TEST(AccessCopy, AFailureLeavesNoFile)
     EXPECT_FALSE(QFileInfo::exists(dir.File("fake.sqlite")));
     EXPECT_FALSE(QFileInfo::exists(dir.File("fake.sqlite.part")));
 
-    // Files on which libmdb allocates without end or loops end only the reader process. The
-    // long-value chain that points to itself keeps libmdb busy for about two seconds of this
-    // build on an idle machine before it gives up, so the limit here stays well below that.
-    reader::Process::SetTimeLimitMs(1000);
+    // A file on which libmdb allocates without end ends only the reader process; a low memory
+    // limit of the reader reaches that end at once.
+    qputenv("KAVRO_READER_MEMORY_LIMIT_MB", "256");
     const struct Restore {
-        ~Restore() { reader::Process::SetTimeLimitMs(reader::kTimeLimitMs); }
+        ~Restore() { qunsetenv("KAVRO_READER_MEMORY_LIMIT_MB"); }
     } restore;
-    for (const char* name : {"oldestLayoutBadCatalog.mdb", "test2V2003LoopingLongValues.mdb"}) {
+    const QString damaged = dir.File("oldestLayoutBadCatalog.mdb");
+    ASSERT_TRUE(QFile::copy(JetFile("oldestLayoutBadCatalog.mdb"), damaged));
+    const QString target = update::CopyTargetFor(damaged);
+    EXPECT_FALSE(update::CopyAccessDatabase(damaged, target, error));
+    EXPECT_TRUE(error.startsWith("The file " + damaged + " cannot be read: its reader ")) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_FALSE(QFileInfo::exists(target + ".part"));
+
+    // A long-value chain that points to itself ends at the reader's memory limit: libmdb gives
+    // the value up, and the copy holds the rows of the sound file.
+    QStringList copies;
+    for (const char* name : {"test2V2003.mdb", "test2V2003LoopingLongValues.mdb"}) {
         SCOPED_TRACE(name);
-        const QString damaged = dir.File(name);
-        ASSERT_TRUE(QFile::copy(JetFile(name), damaged));
-        const QString target = update::CopyTargetFor(damaged);
-        EXPECT_FALSE(update::CopyAccessDatabase(damaged, target, error));
-        EXPECT_TRUE(error.startsWith("The file " + damaged + " cannot be read: its reader ")) << error.toStdString();
-        EXPECT_FALSE(QFileInfo::exists(target));
-        EXPECT_FALSE(QFileInfo::exists(target + ".part"));
+        ASSERT_TRUE(QFile::copy(JetFile(name), dir.File(name)));
+        copies << update::CopyTargetFor(dir.File(name));
+        EXPECT_TRUE(update::CopyAccessDatabase(dir.File(name), copies.back(), error)) << error.toStdString();
     }
+    dao::Database sound, looping;
+    sound.Open(copies[0]);
+    looping.Open(copies[1]);
+    const QString tables = "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite%' ORDER BY name";
+    ASSERT_EQ(Rows(looping, tables), Rows(sound, tables));
+    for (const QString& table : Rows(sound, tables))
+        EXPECT_EQ(Rows(looping, "SELECT * FROM [" + table + "]"), Rows(sound, "SELECT * FROM [" + table + "]"))
+            << table.toStdString();
 
     // A copy never replaces a file; the next free name is offered instead.
     const QString mdb = dir.File("old.mdb");

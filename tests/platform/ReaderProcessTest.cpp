@@ -52,6 +52,26 @@ bool ReadDatabase(const QString& path, QString& error)
     return true;
 }
 
+// All rows of every table, as texts, for comparing two files.
+QStringList AllRows(const QString& path)
+{
+    QStringList all;
+    AccessDatabase db;
+    EXPECT_TRUE(db.Open(path)) << db.ErrorText().toStdString();
+    for (const QString& table : db.TableNames()) {
+        QVector<AccessColumn> columns;
+        QVector<AccessRow> rows;
+        EXPECT_TRUE(db.ReadTable(table, columns, rows)) << db.ErrorText().toStdString();
+        for (const AccessRow& row : rows) {
+            QStringList cells;
+            for (const QVariant& v : row)
+                cells << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+            all << table + u':' + cells.join(u'|');
+        }
+    }
+    return all;
+}
+
 // The reader's time limit for one test.
 class TimeLimit {
 public:
@@ -62,12 +82,23 @@ private:
     int m_before;
 };
 
+// A variable of the readers' environment for one test: a lower memory limit, or a reader
+// that never answers.
+class ReaderEnvironment {
+public:
+    ReaderEnvironment(const char* name, const QByteArray& value) : m_name(name) { qputenv(name, value); }
+    ~ReaderEnvironment() { qunsetenv(m_name); }
+
+private:
+    const char* m_name;
+};
+
 } // namespace
 
 TEST(ReaderProcess, DamagedFilesEndOnlyTheReaderAndAreRefusedWithTheirName)
 {
-    // The looping file sends nothing more: a short limit ends its reader soon.
-    const TimeLimit limit(2000);
+    // The bad catalog asks for 1.5 GB: with a low limit the reader fails at its first step.
+    const ReaderEnvironment memory("KAVRO_READER_MEMORY_LIMIT_MB", "256");
     struct Case {
         const char* file;
         const char* reason;   // after "The file <path> cannot be read: " where the reader ended
@@ -88,15 +119,36 @@ TEST(ReaderProcess, DamagedFilesEndOnlyTheReaderAndAreRefusedWithTheirName)
     for (const Case& c : {Case{"excel/SecondDimensions.xls", "its reader ended without an answer"},
                           Case{"excel/LongFormatString.xls", "The MS Excel 97-2003 file is damaged"}})
         expectRefused(c, ReadWorkbook);
-    // 1.5 GB for the catalog; long-value pages that point to themselves.
-    for (const Case& c : {Case{"jet/oldestLayoutBadCatalog.mdb", "its reader ended without an answer"},
-                          Case{"jet/test2V2003LoopingLongValues.mdb", "its reader found no end within 2 seconds"}})
-        expectRefused(c, ReadDatabase);
+    expectRefused(Case{"jet/oldestLayoutBadCatalog.mdb", "its reader ended without an answer"}, ReadDatabase);
     // The sound files they were made from read as ever.
     QString error;
     EXPECT_TRUE(ReadWorkbook(test::DataPath("excel/Workbook.xls"), error)) << error.toStdString();
     EXPECT_TRUE(ReadDatabase(test::DataPath("jet/oldestLayout.mdb"), error)) << error.toStdString();
     EXPECT_TRUE(ReadDatabase(test::DataPath("jet/test2V2003.mdb"), error)) << error.toStdString();
+}
+
+TEST(ReaderProcess, AReaderThatSendsNothingIsEndedAtTheTimeLimit)
+{
+    const ReaderEnvironment silent("KAVRO_READER_SILENT", "1");
+    const TimeLimit limit(300);
+    const QString path = test::DataPath("jet/test2V2003.mdb");
+    QString error;
+    EXPECT_FALSE(ReadDatabase(path, error));
+    EXPECT_EQ(error, "The file " + path + " cannot be read: its reader found no end within 0.3 seconds; the file may "
+                                          "be damaged.");
+    EXPECT_FALSE(ReadWorkbook(test::DataPath("excel/Workbook.xls"), error));
+    EXPECT_TRUE(error.endsWith("its reader found no end within 0.3 seconds; the file may be damaged."))
+        << error.toStdString();
+}
+
+TEST(ReaderProcess, ALongValueChainThatPointsToItselfEndsAtTheMemoryLimitWithTheRowsOfTheSoundFile)
+{
+    // libmdb follows the chain until the reader's memory is used up, then gives the value up;
+    // a lower limit reaches that end sooner with the same rows.
+    const ReaderEnvironment memory("KAVRO_READER_MEMORY_LIMIT_MB", "256");
+    const QStringList sound = AllRows(test::DataPath("jet/test2V2003.mdb"));
+    ASSERT_FALSE(sound.isEmpty());
+    EXPECT_EQ(AllRows(test::DataPath("jet/test2V2003LoopingLongValues.mdb")), sound);
 }
 
 TEST(ReaderProcess, AMissingReaderProgramIsNamed)
