@@ -169,6 +169,7 @@ void BM_Import_Xml(benchmark::State& state)
             static_cast<CDialogSelectFile&>(d).m_strFileName = F().file;
             return ui::Answer::Ok;
         });
+        F().host.QueueAnswer(ui::Answer::No);   // no backup
         exchange::OnImportTurbovegXml();
     }
     const long rows = SpeciesRows(F().path);

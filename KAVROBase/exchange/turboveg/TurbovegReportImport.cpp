@@ -1,5 +1,5 @@
-// The Turboveg report import. A line is classified by the first keyword it contains;
-// header values follow the first colon (the soil-surface classes the last one). The header ends
+// The Turboveg report import. A line is classified by the keyword it begins with; header
+// values follow the first colon (the soil-surface classes the last one). The header ends
 // where its last field stood: from two lines after the notes boundary on, lines with a
 // layer token are species lines, the others notes.
 #include "exchange/turboveg/TurbovegReportImport.h"
@@ -8,6 +8,7 @@
 #include "exchange/turboveg/TurbovegCommon.h"
 
 #include "plots/PlotsFormView.h"
+#include "views/PlotRecord.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -30,6 +31,7 @@
 #include "services/StammDatenFunktionen.h"
 #include "tableau/Zelle.h"
 
+#include <QDate>
 #include <QFile>
 
 #include <optional>
@@ -85,7 +87,7 @@ const Keyword kKeywords[] = {
 
 constexpr const char* kLayerTokens[] = {"-t1", "-t2", "-t3", "-s1", "-s2", "-hl", "-jl", "-sl", "-h", "-ml"};
 
-// The row of the first keyword found anywhere in the line; kFreeLine for any other line.
+// The row of the keyword the trimmed line begins with; kFreeLine for any other line.
 Row Classify(const QString& line)
 {
     static const std::vector<std::pair<Row, QString>> kTexts = [] {
@@ -95,7 +97,7 @@ Row Classify(const QString& line)
         return texts;
     }();
     for (const auto& [row, text] : kTexts)
-        if (line.contains(text))
+        if (line.startsWith(text))
             return row;
     return kFreeLine;
 }
@@ -251,7 +253,7 @@ void ReportImport::Line(const QString& raw)
     const QString line = raw.trimmed();
     const Row row = Classify(line);
     if (row == kMarker) {
-        NewReleve(raw.mid(qsizetype(QString::fromUtf8(kKeywords[0].text).size())).trimmed());
+        NewReleve(line.mid(qsizetype(QString::fromUtf8(kKeywords[0].text).size())).trimmed());
         return;
     }
     // Lines before the first relevé belong to none.
@@ -271,6 +273,12 @@ void ReportImport::Line(const QString& raw)
     case kDate: {
         QString date = value;
         date.remove(u'/');
+        if (date.size() != 8 || !QDate::fromString(date, QStringLiteral("yyyyMMdd")).isValid()) {
+            ui::Message(QStringLiteral("Message 202901: The date '") + value + QStringLiteral("' of relev\u00e9 '")
+                        + m_number + QStringLiteral("' cannot be read as year/month/day.\n"
+                                                    "The line is not imported."));
+            return;
+        }
         m_date = date;
         WritePlot("[Date]", date, "202898", "202899");
         WriteReleve("[Date]", date, "202900", "202902");
@@ -357,12 +365,9 @@ void ReportImport::NewReleve(const QString& number)
     m_date.clear();
     CPlotsSet& plots = *m_plots;
     try {
-        // Only the number: the other columns take the table's defaults.
+        // The defaults of a new plot of the plots form.
         plots.AddNew();
-        try {
-            plots.SetFieldValue(QStringLiteral("[PlotNumber]"), number);
-        } catch (const dao::Error&) {
-        }
+        kit::InitPlotRecord(3, number, plots, nullptr);
         plots.Update();
     } catch (const dao::Error& e) {
         plots.CancelUpdate();

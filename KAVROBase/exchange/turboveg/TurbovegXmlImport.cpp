@@ -77,15 +77,13 @@ constexpr Section kSections[21] = {
     {"Disturb_list", kDisturbance, -1},
 };
 
-// The header keys resolved through a look-up list, in the order a header line is
-// examined for them: those before the landscape codes, then those after.
-constexpr std::pair<const char*, int> kSiteLookUps[] = {
-    {"biome_vegt", kBiome}, {"stratigraf", kStratigraf}, {"gravel", kGravel}, {"s_stone", kSmallStones},
-    {"m_stone", kMediumStones}, {"l_stone", kLargeStones}, {"rock", kRock},
-};
-constexpr std::pair<const char*, int> kSoilLookUps[] = {
-    {"slope_c", kSlope},    {"grow_pz", kGrowingZone}, {"lithol", kLithology},       {"fao_soil", kSoil},
-    {"erosion", kErosion},  {"sf_crust", kSurfaceCrust}, {"disturb", kDisturbance},
+// The header keys resolved through a look-up list.
+constexpr std::pair<const char*, int> kLookUpKeys[] = {
+    {"district", kDistrict}, {"biome_vegt", kBiome},     {"stratigraf", kStratigraf},
+    {"gravel", kGravel},     {"s_stone", kSmallStones},  {"m_stone", kMediumStones},
+    {"l_stone", kLargeStones}, {"rock", kRock},          {"slope_c", kSlope},
+    {"grow_pz", kGrowingZone}, {"lithol", kLithology},   {"fao_soil", kSoil},
+    {"erosion", kErosion},   {"sf_crust", kSurfaceCrust}, {"disturb", kDisturbance},
 };
 
 // The species column of each Turboveg layer; layers 3 and 4 share one.
@@ -158,8 +156,8 @@ class XmlImport {
 public:
     explicit XmlImport(const QString& path) : m_path(path) {}
 
-    // The passes in one transaction, after the checks of the whole file (lines and
-    // encoding); true when the run ended with "Done".
+    // The passes in one transaction, after the checks of the whole file (lines, encoding,
+    // its root element closed) and the backup offer; true when the run ended with "Done".
     bool Run();
 
 private:
@@ -256,15 +254,33 @@ bool XmlImport::CheckFile()
     }
     QString line;
     QByteArrayView raw;
+    // The file's first element and whether the last line that followed it closed it: an
+    // export cut short ends before its root element is closed.
+    QByteArray root, closing;
+    bool closed = true;
     for (;;) {
         XmlLineReader::Status status = reader.ReadRaw(raw);
         // Only a line of as many bytes can reach the limit in characters.
         if (status == XmlLineReader::Status::Line && raw.size() + 2 >= kXmlLineLimit)
             status = reader.Decode(raw, line);
         switch (status) {
-        case XmlLineReader::Status::Line:
+        case XmlLineReader::Status::Line: {
             ++m_lineCount;
+            const QByteArrayView text = raw.trimmed();
+            if (text.isEmpty() || text.startsWith("<?") || text.startsWith("<!"))
+                continue;
+            if (root.isEmpty() && text.startsWith('<') && text.size() > 1 && text[1] != '/') {
+                qsizetype end = 1;
+                while (end < text.size() && !QChar::isSpace(uchar(text[end])) && text[end] != '>' && text[end] != '/')
+                    ++end;
+                root = text.sliced(1, end - 1).toByteArray();
+                closing = "</" + root + ">";
+                closed = text.endsWith("/>");
+            } else if (!root.isEmpty()) {
+                closed = text == QByteArrayView(closing);
+            }
             continue;
+        }
         case XmlLineReader::Status::End:
             break;
         case XmlLineReader::Status::Unicode:
@@ -280,6 +296,11 @@ bool XmlImport::CheckFile()
             return false;
         }
         break;
+    }
+    if (!closed) {
+        ui::Message(QStringLiteral("Error 329756: The file ends before its element <") + QString::fromLatin1(root)
+                    + QStringLiteral("> is closed: it is not a whole Turboveg export.\nNothing has been imported."));
+        return false;
     }
     return true;
 }
@@ -305,10 +326,12 @@ bool XmlImport::Run()
     // The first step cannot stop the run.
     UpdateProgressDialog(m_start, 0.0, -1, 1, &m_lastRemaining, QStringLiteral("Starting..."), QString(),
                          m_progress.get());
-    if (!CheckFile()) {
+    // The backup is offered once the file has passed its checks, before anything is written.
+    if (!CheckFile() || !OfferBackupBeforeImport()) {
         m_progress.reset();
         return false;
     }
+    m_start = ProgressClock();
     const bool done = RunInOneTransaction(
         m_db,
         [this] {
@@ -416,26 +439,6 @@ void XmlImport::RunPasses()
     if (m_stopped)
         return;
     m_species.reset();
-
-    {
-        // The cover total of the species form's fill (overwriting, the sum) over the whole
-        // table in one statement: each positive layer cover added in the order of the
-        // form's sum. Only records with a layer cover: a cover of layer "0" is the total.
-        QString sum = QStringLiteral("0.0");
-        for (const char* column : kSumOrder)
-            sum = QStringLiteral("(%1+CASE WHEN %2>0 THEN %2 ELSE 0.0 END)").arg(sum, QLatin1String(column));
-        const QString layered = dao::TranslateCriterion(
-            QStringLiteral("[00000005]>0 OR [00050015]>0 OR [00150050]>0 OR "
-                           "[00500100]>0 OR [01000200]>0 OR [02000500]>0 OR [05001000]>0 OR "
-                           "[10002000]>0 OR [20009999]>0"));
-        try {
-            dao::detail::ExecRaw(m_db.Handle(),
-                                 QStringLiteral("UPDATE [Species] SET [Birdview]=") + sum + QStringLiteral(" WHERE ") + layered);
-        } catch (const dao::Error& e) {
-            // As the form's fill: the totals stay as they were, the import goes on.
-            ui::Message(e.Description());
-        }
-    }
 }
 
 void XmlImport::Pass(int pass, const std::function<bool(QByteArrayView)>& wanted,
@@ -628,48 +631,46 @@ bool XmlImport::Exists(dao::detail::Statement& query, const QString& plot, const
 void XmlImport::HeaderLine(const QString& line)
 {
     Header& h = m_header;
-    auto has = [&line](const char* key) { return line.contains(QLatin1String(key)); };
-    auto attribute = [&line](const char* name) { return GetXmlAttributeValue(QLatin1String(name), line); };
-    // A value through a look-up list; a code the list lacks keeps the value as it was.
-    auto lookUp = [&](const char* key, int list) {
-        if (!has(key))
-            return;
-        QString text;
-        if (LookUpItemDescription(QLatin1String(key), attribute("value="), QString(), line, m_lists[size_t(list)], text))
-            h.listed[size_t(list)] = text;
-    };
-    if (has("releve_nr=")) {
-        h.releveNr = attribute("releve_nr=");
-        h.countryCode = attribute("country=");
-        h.coverScale = attribute("coverscale=");
-        h.authorCode = attribute("author=");
-        h.date = attribute("date=");
-        h.surfArea = attribute("surf_area=");
-        h.altitude = attribute("altitude=");
-        h.covTotal = attribute("cov_total=");
-        h.covShrubs = attribute("cov_shrubs=");
-        h.covHerbs = attribute("cov_herbs=");
-        h.remarks = DecodeEntities(attribute("remarks="));
+    const XmlElement e = ParseElement(line);
+    if (e.Has(QStringLiteral("releve_nr"))) {
+        h.releveNr = e.Attribute(QStringLiteral("releve_nr"));
+        h.countryCode = e.Attribute(QStringLiteral("country"));
+        h.coverScale = e.Attribute(QStringLiteral("coverscale"));
+        h.authorCode = e.Attribute(QStringLiteral("author"));
+        h.date = e.Attribute(QStringLiteral("date"));
+        h.surfArea = e.Attribute(QStringLiteral("surf_area"));
+        h.altitude = e.Attribute(QStringLiteral("altitude"));
+        h.covTotal = e.Attribute(QStringLiteral("cov_total"));
+        h.covShrubs = e.Attribute(QStringLiteral("cov_shrubs"));
+        h.covHerbs = e.Attribute(QStringLiteral("cov_herbs"));
+        h.remarks = DecodeEntities(e.Attribute(QStringLiteral("remarks")));
         h.country = ResolveCode(kCountries, h.countryCode);
         h.responsiblePerson = ResolveCode(kAuthors, h.authorCode);
         if (h.altitude.isEmpty())
             h.altitude = QStringLiteral("-999");
+        return;
     }
-    if (has("latitude"))
-        h.latitude = attribute("value=");
-    if (has("longitude"))
-        h.longitude = attribute("value=");
-    if (has("region")) {
-        h.regionCode = attribute("value=");
-        h.administrationUnit = ResolveCode(kRegions, h.regionCode);
-    }
-    lookUp("district", kDistrict);
-    if (has("gps_acc"))
-        h.gpsAcc = attribute("value=");
-    if (has("gps_sett"))
-        h.gpsSett = attribute("value=");
-    if (has("<udf_record ispredefined=\"false\" name=\"ha\"")) {
-        const QString value = attribute("value=");
+    const QString key = e.Attribute(QStringLiteral("name"));
+    if (key.isEmpty())
+        return;
+    const QString value = e.Attribute(QStringLiteral("value"));
+    if (key == QLatin1String("latitude")) {
+        h.latitude = value;
+    } else if (key == QLatin1String("longitude")) {
+        h.longitude = value;
+    } else if (key == QLatin1String("region")) {
+        h.regionCode = value;
+        h.administrationUnit = ResolveCode(kRegions, value);
+    } else if (key == QLatin1String("gps_acc")) {
+        h.gpsAcc = value;
+    } else if (key == QLatin1String("gps_sett")) {
+        h.gpsSett = value;
+    } else if ((key == QLatin1String("ha") || key == QLatin1String("rank"))
+               && e.Attribute(QStringLiteral("ispredefined")) == QLatin1String("false")) {
+        if (key == QLatin1String("rank")) {
+            h.rank = value;
+            return;
+        }
         const qsizetype dot = value.indexOf(u'.');
         h.hectare = dot < 0 ? value : value.mid(dot + 1);
         h.observatory = dot < 0 ? QString() : value.left(dot).trimmed();
@@ -682,21 +683,22 @@ void XmlImport::HeaderLine(const QString& line)
             obs.SetFieldValue(QStringLiteral("[ObservatoryName]"), kUnknown);
             obs.Update();
         }
+    } else if (key == QLatin1String("ldscape")) {
+        h.ldscapeCode = value;
+        h.landscape = ResolveCode(kLandscapes, value);
+    } else if (key == QLatin1String("l_topo")) {
+        h.lTopoCode = value;
+        h.landscapeElement = ResolveCode(kLandscapeElements, value);
+    } else {
+        for (const auto& [name, list] : kLookUpKeys) {
+            if (key != QLatin1String(name))
+                continue;
+            QString text;
+            if (LookUpItemDescription(key, value, QString(), line, m_lists[size_t(list)], text))
+                h.listed[size_t(list)] = text;
+            break;
+        }
     }
-    if (has("<udf_record ispredefined=\"false\" name=\"rank\""))
-        h.rank = attribute("value=");
-    for (const auto& [key, list] : kSiteLookUps)
-        lookUp(key, list);
-    if (has("ldscape")) {
-        h.ldscapeCode = attribute("value=");
-        h.landscape = ResolveCode(kLandscapes, h.ldscapeCode);
-    }
-    if (has("l_topo")) {
-        h.lTopoCode = attribute("value=");
-        h.landscapeElement = ResolveCode(kLandscapeElements, h.lTopoCode);
-    }
-    for (const auto& [key, list] : kSoilLookUps)
-        lookUp(key, list);
 }
 
 bool XmlImport::ShortValue(const QString& text, const char* column, short& value)
@@ -911,6 +913,21 @@ void XmlImport::SpeciesEntry(const QString& line)
         }
         species.SetFieldValue(QLatin1String(column), value);
     }
+    // The cover total as the species form's fill (overwriting, the sum) gives it, set on
+    // the records this import writes and on no other: the positive layer covers added in
+    // the fill's order. A record without one keeps its total (a cover of layer "0" is the
+    // total itself).
+    double sum = 0.0;
+    bool positive = false;
+    for (const char* c : kSumOrder) {
+        const double v = species.GetFieldValue(QLatin1String(c)).ToDouble();
+        if (v > 0.0) {
+            sum += v;
+            positive = true;
+        }
+    }
+    if (positive)
+        species.SetFieldValue(QStringLiteral("[Birdview]"), sum);
     species.Update();
     if (!exists)
         written.bookmark = species.GetLastModifiedBookmark();

@@ -4,8 +4,6 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
-
 namespace exchange::turboveg {
 
 namespace {
@@ -14,9 +12,6 @@ namespace {
 constexpr qint64 kMaxLineBytes = 4 * qint64(kXmlLineLimit) + 8;
 
 const QByteArray kUtf8Mark("\xEF\xBB\xBF");
-
-// The rows of a look-up list that a look-up reaches.
-constexpr size_t kLookUpReach = 999;
 
 } // namespace
 
@@ -48,10 +43,10 @@ bool XmlLineReader::Open()
             declared = m.captured(1).trimmed();
     }
     const QString lower = declared.toLower();
-    if ((declared.isEmpty() && marked) || lower == QLatin1String("utf-8") || lower == QLatin1String("utf8")) {
+    if (declared.isEmpty() || lower == QLatin1String("utf-8") || lower == QLatin1String("utf8")) {
         m_encodingName = QStringLiteral("UTF-8");
         m_decoder = QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    } else if (declared.isEmpty() || lower == QLatin1String("windows-1252") || lower == QLatin1String("cp1252")
+    } else if (lower == QLatin1String("windows-1252") || lower == QLatin1String("cp1252")
                || lower == QLatin1String("iso-8859-1") || lower == QLatin1String("latin1")
                || lower == QLatin1String("us-ascii")) {
         // Files declaring ISO-8859-1 are written from Windows-1252 text, which differs only
@@ -200,6 +195,59 @@ QString FixedNeighbourValue(const QString& line, const QString& name, const QStr
     return line.mid(start, end - start);
 }
 
+bool XmlElement::Has(const QString& name) const
+{
+    for (const auto& a : attributes)
+        if (a.first == name)
+            return true;
+    return false;
+}
+
+QString XmlElement::Attribute(const QString& name) const
+{
+    for (const auto& a : attributes)
+        if (a.first == name)
+            return a.second;
+    return QString();
+}
+
+XmlElement ParseElement(const QString& line)
+{
+    XmlElement e;
+    const qsizetype n = line.size();
+    if (n == 0 || line[0] != u'<')
+        return e;
+    qsizetype i = 1;
+    auto stop = [&](QChar c) { return c.isSpace() || c == u'/' || c == u'>' || c == u'='; };
+    while (i < n && !stop(line[i]))
+        e.tag += line[i++];
+    for (;;) {
+        while (i < n && line[i].isSpace())
+            ++i;
+        if (i >= n || line[i] == u'/' || line[i] == u'>')
+            break;
+        QString name;
+        while (i < n && !stop(line[i]))
+            name += line[i++];
+        while (i < n && line[i].isSpace())
+            ++i;
+        if (name.isEmpty() || i >= n || line[i] != u'=')
+            break;
+        ++i;
+        while (i < n && line[i].isSpace())
+            ++i;
+        if (i >= n || (line[i] != u'"' && line[i] != u'\''))
+            break;
+        const QChar quote = line[i++];
+        const qsizetype end = line.indexOf(quote, i);
+        if (end < 0)
+            break;
+        e.attributes.emplace_back(name, line.mid(i, end - i));
+        i = end + 1;
+    }
+    return e;
+}
+
 void AddLookUpListItem(const QString& line, const QString& attribute, const QString& scaleCode, LookUpList& list)
 {
     const QString withEquals = attribute + u'=';
@@ -218,17 +266,14 @@ bool LookUpItemDescription(const QString& key, const QString& code, const QStrin
 {
     if (!line.contains(key))
         return false;
-    // Rows 1 to 999 are searched; rows the list has not reached hold an empty code and
-    // scale and an empty description.
-    const size_t reach = std::min<size_t>(list.size(), kLookUpReach);
-    for (size_t row = 0; row < reach; ++row) {
-        const LookUpItem& item = list[row];
+    for (const LookUpItem& item : list) {
         if (item.code == code && (scaleCode.isEmpty() || item.scaleCode == scaleCode)) {
             text = item.description;
             return true;
         }
     }
-    if (list.size() < kLookUpReach && code.isEmpty() && scaleCode.isEmpty()) {
+    // An empty code without a scale code is the empty value: every list has room for it.
+    if (code.isEmpty() && scaleCode.isEmpty()) {
         text.clear();
         return true;
     }

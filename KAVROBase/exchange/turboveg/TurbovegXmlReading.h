@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QString>
 #include <QStringDecoder>
+#include <utility>
 #include <vector>
 
 namespace exchange::turboveg {
@@ -16,9 +17,8 @@ namespace exchange::turboveg {
 constexpr int kXmlLineLimit = 2000;
 
 // One line at a time, decoded in the encoding that the file declares: "Windows-1252" (and
-// "ISO-8859-1", which such files mean) as Windows-1252, "UTF-8" as UTF-8; a file with the
-// UTF-8 byte-order mark and no declaration as UTF-8 (the mark is skipped), one with
-// neither as Windows-1252.
+// "ISO-8859-1", which such files mean) as Windows-1252, "UTF-8" as UTF-8; a file without a
+// declared encoding as UTF-8, with or without the UTF-8 byte-order mark (which is skipped).
 // A line ends at LF, CR LF or a lone CR, and also between two elements: where a ">" is
 // followed, after blanks or tabs only, by a "<", so files written without line breaks
 // read as one element a line.
@@ -73,6 +73,15 @@ QString GetXmlAttributeValue(const QString& nameWithEquals, const QString& line)
 // "/>". Empty when a position is missing or the length comes out negative.
 QString FixedNeighbourValue(const QString& line, const QString& name, const QString& next);
 
+// An element written on one line: its tag and its attributes in their order.
+struct XmlElement {
+    QString tag;
+    std::vector<std::pair<QString, QString>> attributes;   // values as written, not decoded
+    bool Has(const QString& name) const;
+    QString Attribute(const QString& name) const;          // empty when missing
+};
+XmlElement ParseElement(const QString& line);
+
 // One item of a look-up list of pass 2: code, description (for the cover scales the
 // percentage) and, for the cover scales, the code of its scale.
 struct LookUpItem {
@@ -88,11 +97,11 @@ using LookUpList = std::vector<LookUpItem>;
 void AddLookUpListItem(const QString& line, const QString& attribute, const QString& scaleCode,
                        LookUpList& list);
 
-// The description of the code in the list: the first of the first 999 items of that code
-// (and, when scaleCode is not empty, of that scale). Not found when the line lacks the
-// key; an empty code without a scale code gives an empty text while the list has fewer
-// than 999 items. Any other code not found shows "Error 653120: ..." with the key, the
-// code and the line, and is not found.
+// The description of the code in the list: the first item of that code (and, when
+// scaleCode is not empty, of that scale), however long the list. Not found when the line
+// lacks the key; an empty code without a scale code and without an item gives an empty
+// text. Any other code not found shows "Error 653120: ..." with the key, the code and the
+// line, and is not found.
 bool LookUpItemDescription(const QString& key, const QString& code, const QString& scaleCode,
                            const QString& line, const LookUpList& list, QString& text);
 

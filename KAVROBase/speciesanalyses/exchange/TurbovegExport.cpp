@@ -14,7 +14,6 @@
 #include "dao/Database.h"
 #include "dao/Recordset.h"
 #include "functions/CommonFunctions.h"
-#include "functions/RechenFunktionen.h"
 #include "platform/Host.h"
 #include "platform/Num.h"
 #include "platform/Profile.h"
@@ -65,20 +64,11 @@ QString TurbovegCoordinate(double value, bool latitude)
         ui::Message(QStringLiteral("Error 121417: It is not a valid geographical coordinate!"));
         return QStringLiteral("00000");
     }
-    // Whole seconds, raised by one when more than 5 thousandths are left over; 60 seconds
-    // carry into the minutes and 60 minutes into the degrees.
-    QString letter;
-    int degrees = 0, minutes = 0, seconds = 0, thousandths = 0;
-    CRechenFunktionen::DecimalDegreesToDms(letter, value, degrees, minutes, seconds, thousandths, !latitude);
-    if (thousandths > 5)
-        ++seconds;
-    if (seconds == 60) {
-        seconds = 0;
-        if (++minutes == 60) {
-            minutes = 0;
-            ++degrees;
-        }
-    }
+    // Whole seconds, rounded; 60 seconds carry into the minutes and 60 minutes into the degrees.
+    const auto total = static_cast<long long>(std::llround(std::fabs(value) * 3600.0));
+    const long long degrees = total / 3600;
+    const long long minutes = total / 60 % 60;
+    const long long seconds = total % 60;
     return (value < 0 ? QStringLiteral("-") : QString()) + num::Format("%d%02d%02d", degrees, minutes, seconds);
 }
 

@@ -56,11 +56,13 @@ TEST_F(TurbovegReportTest, EveryKindOfLineGoesToItsRecord)
     // The backup was offered first and made (the scripted answer is Yes).
     EXPECT_TRUE(host->Texts().first().startsWith("Before the import a backup copy of the database can be made:\n"));
     EXPECT_TRUE(QFileInfo::exists(db.File("testBackup1.sqlite")));
-    EXPECT_EQ(Shown(), (QStringList{"Message 339729: Fuzzy situation. Line with 'Cover total' seems positioned before "
+    EXPECT_EQ(Shown(), (QStringList{"Message 202901: The date '2005/02/30' of relev\u00e9 'R2' cannot be read as "
+                                    "year/month/day.\nThe line is not imported.",
+                                    "Message 339729: Fuzzy situation. Line with 'Cover total' seems positioned before "
                                     "line 'Date'\nPlease check the input file.\nReleve number: 'R2'",
                                     "Done"}));
 
-    // The plot: the header values over the table's defaults.
+    // The plot: the header values over the defaults of a new plot.
     const QString r1 = "FROM [Plots] WHERE [PlotNumber]='R1'";
     EXPECT_EQ(TextOf("SELECT [Country] " + r1), "Namibia");
     EXPECT_EQ(TextOf("SELECT [Date] " + r1), "20050312");
@@ -82,12 +84,13 @@ TEST_F(TurbovegReportTest, EveryKindOfLineGoesToItsRecord)
     EXPECT_EQ(Count("AdministrationUnits", "[AdministrationUnit]='Karas'"), 1);
     EXPECT_EQ(Count("ResponsiblePersons", "[ResponsiblePerson]='O''Brien'"), 1);
 
-    // The relevé and its notes; the header ends where its last field stood.
+    // The relevé and its notes: lines that hold "Rock" or "Latitude" but do not begin with
+    // them are notes; the header ends where its last field stood.
     EXPECT_EQ(TextOf("SELECT [ResponsiblePerson] FROM [Releves] WHERE [ReleveNumber]='R1'"), "O'Brien");
     EXPECT_EQ(TextOf("SELECT [Date] FROM [Releves] WHERE [ReleveNumber]='R1'"), "20050312");
     EXPECT_EQ(TextOf("SELECT [Notes] FROM [Releves] WHERE [ReleveNumber]='R1'"),
-              "Soil remark: sandy, loose;\r\nK17;\r\n"
-              "Observer: the fig stands on the ridge;\r\nFinal remark of R1");
+              "Soil remark: sandy, Rock and Latitude noted;\r\nK17;\r\n"
+              "Observer: the Rock fig stands on the Latitude ridge;\r\nFinal remark of R1");
     const QString rows = "FROM [ReleveStructure] WHERE [ReleveNumber]='R1' AND ";
     EXPECT_EQ(TextOf("SELECT [Value] " + rows + "[VegetationClass]='Total Cover' AND [LayerCode]='Birdview'"), "60");
     EXPECT_EQ(TextOf("SELECT [Value] " + rows + "[VegetationClass]='shrubs' AND [LayerCode]='Birdview'"), "15");
@@ -111,10 +114,14 @@ TEST_F(TurbovegReportTest, EveryKindOfLineGoesToItsRecord)
     EXPECT_EQ(Real("SELECT [00050015] FROM [Species] WHERE [SpeciesName]='Boscia sp.'"), 2);
     EXPECT_EQ(Count("WorkNames", "[SpeciesName] IN ('Acacia erioloba','Stipagrostis ciliata','Boscia sp.')"), 3);
 
-    // The second relevé: a cover before the date is refused; the last date line holds.
+    // The second relevé: the refused date leaves the date open, so the cover after it is
+    // refused too; a later date line sets it. What the report does not give keeps the
+    // defaults of a new plot.
     const QString r2 = "FROM [Plots] WHERE [PlotNumber]='R2'";
     EXPECT_EQ(TextOf("SELECT [Date] " + r2), "20050314");
-    EXPECT_EQ(Real("SELECT [Inclination] " + r2), 0);
+    EXPECT_EQ(Real("SELECT [Inclination] " + r2), -1);
+    EXPECT_EQ(Real("SELECT [Altitude] " + r2), -999);
+    EXPECT_EQ(TextOf("SELECT [TypeOfPlot] " + r2), "unknown");
     EXPECT_EQ(Real("SELECT [Exposition] FROM [Plots] WHERE [PlotNumber]='R1'"), 225);
     EXPECT_EQ(Real("SELECT [PlotLength] " + r2), 20);
     EXPECT_NEAR(Real("SELECT [LatiDecimalDegreeCenterPoint] " + r2), -(28 + 55 / 60.0), 1e-9);   // no sign: south
@@ -185,20 +192,22 @@ TEST_F(TurbovegReportTest, ARunThatEndsEarlyLeavesNothing)
     EXPECT_EQ(Count("Plots", "[PlotNumber]='N3'"), 0);
 }
 
-TEST_F(TurbovegReportTest, AKeywordAnywhereInTheLineClassifiesIt)
+TEST_F(TurbovegReportTest, AKeywordCountsOnlyAtTheStartOfTheLine)
 {
     RunLines({QStringLiteral("=> Relev\u00e9 number: K1"), "Date (year/month/day) : 2005/03/12",
-              "Region and Rock : 2-5 %", "Notes on Altitude : 300", "Kavrono : K1", "n6", "n7",
+              "Region and Rock : Erongo", "Notes on Altitude : 300", "Kavrono : K1", "n6", "n7",
               SpeciesLine("Aloe Rockii-h", "3"), SpeciesLine("Poa annua-h", "2")});
     EXPECT_EQ(Shown(), QStringList{"Done"});
     const QString plot = "FROM [Plots] WHERE [PlotNumber]='K1'";
-    // The earlier row wins: "Rock" before "Region".
-    EXPECT_EQ(TextOf("SELECT [AdministrationUnit] " + plot), "unknown");
-    EXPECT_EQ(Real("SELECT [Altitude] " + plot), 300);
-    // A species line that holds "Rock" is a Rock line: the last one leaves 0.
-    EXPECT_EQ(Real("SELECT [Bolders] FROM [Habitats] WHERE [PlotNumber]='K1'"), 0);
-    EXPECT_EQ(Count("Species", "[PlotNumber]='K1'"), 1);
-    EXPECT_EQ(Count("Species", "[PlotNumber]='K1' AND [SpeciesName]='Poa annua'"), 1);
+    // A line that begins with "Region" is a Region line, whatever else it holds.
+    EXPECT_EQ(TextOf("SELECT [AdministrationUnit] " + plot), "Erongo");
+    // "Altitude" inside a line is a note.
+    EXPECT_EQ(Real("SELECT [Altitude] " + plot), -999);
+    EXPECT_TRUE(TextOf("SELECT [Notes] FROM [Releves] WHERE [ReleveNumber]='K1'").startsWith("Notes on Altitude: 300;"));
+    // A species whose name holds "Rock" is a species.
+    EXPECT_EQ(Count("Habitats", "[PlotNumber]='K1'"), 0);
+    EXPECT_EQ(Count("Species", "[PlotNumber]='K1'"), 2);
+    EXPECT_EQ(Count("Species", "[PlotNumber]='K1' AND [SpeciesName]='Aloe Rockii'"), 1);
 }
 
 TEST_F(TurbovegReportTest, SpeciesEntriesOneByOne)

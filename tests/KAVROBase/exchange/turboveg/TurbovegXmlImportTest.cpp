@@ -15,6 +15,7 @@
 #include "support/ScopedScriptedHost.h"
 #include "support/ScopedTestProfile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
 
@@ -35,7 +36,8 @@ protected:
         exchange::OnImportTurbovegXml();
     }
     void RunBytes(const QByteArray& bytes) { Run(WriteFile(db, "import.xml", bytes)); }
-    QStringList Shown() { return host->Texts(); }
+    // What was shown after the backup question.
+    QStringList Shown() { return AfterBackupOffer(host->Texts()); }
 
     test::ScopedTestProfile profile;
     test::TestDatabase db;
@@ -62,7 +64,7 @@ QString SpeciesRecord(int nr, const QString& name)
 
 TEST_F(TurbovegXmlTest, AnExportOfTheRealShapeBecomesRecords)
 {
-    // Earlier data: a species record with an empty total, which the fill sets too.
+    // Earlier data: a species record with an empty total, which this import must not fill.
     CStammDatenFunktionen::EnsureDefaultRecords();
     Exec("INSERT INTO [Plots] ([PlotNumber]) VALUES ('OLD')");
     Exec("INSERT INTO [WorkNames] ([SpeciesName]) VALUES ('Old name')");
@@ -72,8 +74,9 @@ TEST_F(TurbovegXmlTest, AnExportOfTheRealShapeBecomesRecords)
     EXPECT_EQ(caption, "Import data from Turboveg XML");
     EXPECT_EQ(preset, db.File("Import.xml"));
     EXPECT_EQ(Profile().GetString("Import", "ImportTurbovegXML"), TurbovegFixture("export.xml"));
-    EXPECT_EQ(Shown(), QStringList{"Done"});   // no backup offered or made
-    EXPECT_FALSE(QFileInfo::exists(db.File("testBackup1.sqlite")));
+    EXPECT_TRUE(host->Texts().first().startsWith("Before the import a backup copy of the database can be made:\n"));
+    EXPECT_TRUE(QFileInfo::exists(db.File("testBackup1.sqlite")));
+    EXPECT_EQ(Shown(), QStringList{"Done"});
 
     // Plots: terms found by their codes, trimmed and decoded, the hemispheres of the values.
     const QString p1 = "FROM [Plots] WHERE [PlotNumber]='101'";
@@ -125,14 +128,16 @@ TEST_F(TurbovegXmlTest, AnExportOfTheRealShapeBecomesRecords)
               2);
     EXPECT_EQ(Real("SELECT [10002000] FROM [Species] WHERE [SpeciesName]='Boscia albitrunca & co'"), 15);
     EXPECT_EQ(Real("SELECT [Birdview] FROM [Species] WHERE [PlotNumber]='102'"), 37.5);
-    EXPECT_EQ(Real("SELECT [Birdview] FROM [Species] WHERE [PlotNumber]='OLD'"), 5);
+    EXPECT_EQ(Real("SELECT [Birdview] FROM [Species] WHERE [PlotNumber]='OLD'"), 0);
 
     // The same file again adds nothing and writes the covers again.
     const long counts[] = {Count("Plots"), Count("Releves"), Count("ReleveStructure"), Count("Habitats"),
                            Count("Observatories"), Count("WorkNames"), Count("Countries"), Count("Species")};
     host->ClearMessages();
+    host->QueueAnswer(ui::Answer::No);   // no second backup
     Run(TurbovegFixture("export.xml"));
     EXPECT_EQ(Shown(), QStringList{"Done"});
+    EXPECT_FALSE(QFileInfo::exists(db.File("testBackup2.sqlite")));
     const long again[] = {Count("Plots"), Count("Releves"), Count("ReleveStructure"), Count("Habitats"),
                           Count("Observatories"), Count("WorkNames"), Count("Countries"), Count("Species")};
     for (size_t i = 0; i < std::size(counts); ++i)
@@ -186,8 +191,6 @@ TEST_F(TurbovegXmlTest, TheFormsOfTheReading)
                              .arg(districts);
     RunBytes(file.toUtf8());
     EXPECT_EQ(Shown(), (QStringList{
-                           "Error 653120: It was impossible to find a description of item: district and code: C1000\n"
-                           "Line:\n<udf_record name=\"district\" value=\"C1000\"/>",
                            "Error 653120: It was impossible to find a description of item: biome_vegt and code: nope\n"
                            "Line:\n<udf_record name=\"biome_vegt\" value=\"nope\"/>",
                            "Message 533849: The value '40000' of [Altitude] of relev\u00e9 'F2' lies outside the range "
@@ -198,19 +201,19 @@ TEST_F(TurbovegXmlTest, TheFormsOfTheReading)
                            "in both layers of a relev\u00e9 the two covers have been combined (a + b - a*b/100, at most "
                            "100):\nF1, 20240101: Acacia &lt; test"}));
     // F1: a hectare without "." and empty and stale codes give "unknown"; 99 minutes are
-    // refused with a note; the 1000th district is never found, the 999th is (F2).
+    // refused with a note; the 1000th district is found like the 999th (F2).
     const QString f1 = "FROM [Plots] WHERE [PlotNumber]='F1'";
     EXPECT_EQ(TextOf("SELECT [KavObs] " + f1), "unknown");
     EXPECT_EQ(Real("SELECT [KavHa] " + f1), 1234);
-    // Keys are parts of the line: a rank line in another order is none, "gps_acc_m" is "gps_acc".
-    EXPECT_EQ(Real("SELECT [KavRank] " + f1), -1);
-    EXPECT_EQ(TextOf("SELECT [PointAccuracy] " + f1), "3 m");
+    // Keys are attribute names: a rank line in another order is one, "gps_acc_m" is no "gps_acc".
+    EXPECT_EQ(Real("SELECT [KavRank] " + f1), 9);
+    EXPECT_EQ(TextOf("SELECT [PointAccuracy] " + f1), "");
     EXPECT_EQ(TextOf("SELECT [Country] " + f1), "unknown");
     EXPECT_EQ(TextOf("SELECT [ResponsiblePerson] FROM [Releves] WHERE [PlotNumber]='F1'"), "unknown");
     EXPECT_EQ(Real("SELECT [LatiDecimalDegreeCenterPoint] " + f1), 0);
     EXPECT_EQ(TextOf("SELECT [NotesGeneral] " + f1), "Latitude: 289912");
     EXPECT_NEAR(Real("SELECT [LongDecimalDegreeCenterPoint] " + f1), 123 + 45 / 60.0 + 12 / 3600.0, 1e-9);
-    EXPECT_EQ(TextOf("SELECT [Locality] " + f1), "");
+    EXPECT_EQ(TextOf("SELECT [Locality] " + f1), "District 1000");
     EXPECT_EQ(Real("SELECT [PlotLength] " + f1), 10);
     EXPECT_EQ(Real("SELECT [Altitude] " + f1), -999);
     // Entries in layers 3 and 4 combined (10 + 11 - 10*11/100); without a scale the first
@@ -253,9 +256,7 @@ TEST_F(TurbovegXmlTest, TheDeclaredEncodingHolds)
                                          SpeciesRecord(2, "Ac\u00c3\u00a9cia"), "<?xml version=\"1.0\" encoding=\"Windows-1252\"?>"))),
          QStringLiteral("Ac\u00c3\u00a9cia")},
         {"UTF-8 declared", SpeciesListFile(SpeciesRecord(3, name)), name},
-        // Without a declaration or a mark: ANSI.
-        {"undeclared", to1252.encode(QString::fromUtf8(SpeciesListFile(SpeciesRecord(4, name), "<?xml version=\"1.0\"?>"))),
-         name},
+        {"UTF-8 undeclared", SpeciesListFile(SpeciesRecord(4, name), "<?xml version=\"1.0\"?>"), name},
         {"UTF-8 with BOM", "\xEF\xBB\xBF" + SpeciesListFile(SpeciesRecord(5, name), "<?xml version=\"1.0\"?>"), name},
     };
     for (const auto& c : cases) {
@@ -308,6 +309,47 @@ TEST_F(TurbovegXmlTest, RefusedFilesLeaveNothing)
     host->ExpectDialogCancel("CDialogSelectFile");
     exchange::OnImportTurbovegXml();
     EXPECT_EQ(Profile().GetString("Import", "ImportTurbovegXML"), "before");
+    // Cancel at the backup question.
+    host->ClearMessages();
+    host->QueueAnswer(ui::Answer::Cancel);
+    RunBytes(SpeciesListFile(SpeciesRecord(5, "Grewia")));
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Grewia'"), 0);
+}
+
+TEST_F(TurbovegXmlTest, AnExportCutShortIsRefusedWhole)
+{
+    QFile fixture(TurbovegFixture("export.xml"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray whole = fixture.readAll();
+    const char* const tables[] = {"WorkNames", "Plots", "Releves", "Observatories", "Countries", "Species", "Habitats"};
+    auto counts = [&] {
+        std::vector<long> n;
+        for (const char* t : tables)
+            n.push_back(Count(t));
+        return n;
+    };
+    const std::vector<long> before = counts();
+    // Cut after a species entry, inside the species list, within the closing tag's line,
+    // and before the closing tag.
+    const struct {
+        const char* what;
+        qsizetype length;
+    } cases[] = {
+        {"species data", whole.indexOf("cover=\"3\" layer=\"6\"/>") + 25},
+        {"species list", whole.indexOf("<species_record nr=\"2\"")},
+        {"closing tag", whole.lastIndexOf("</Plot_package>") + 10},
+        {"before the closing tag", whole.lastIndexOf("</Plot_package>")},
+    };
+    for (const auto& c : cases) {
+        ASSERT_GT(c.length, 0) << c.what;
+        host->ClearMessages();
+        RunBytes(whole.left(c.length));
+        EXPECT_EQ(host->Texts(), QStringList{"Error 329756: The file ends before its element <Plot_package> is closed: "
+                                             "it is not a whole Turboveg export.\nNothing has been imported."})
+            << c.what;
+        EXPECT_EQ(counts(), before) << c.what;
+    }
+    EXPECT_FALSE(QFileInfo::exists(db.File("testBackup1.sqlite")));
 }
 
 TEST_F(TurbovegXmlTest, AStoppedRunImportsNothing)
@@ -377,10 +419,12 @@ TEST_F(TurbovegXmlTest, EveryLineEndAndOneLineFilesImport)
     }
     // The same file again writes the same covers: only entries of one run are combined.
     host->ClearMessages();
+    host->QueueAnswer(ui::Answer::No);
     RunBytes(lines.join(u'\n').arg(QLatin1String("LF")).toUtf8());
     EXPECT_NEAR(Real("SELECT [02000500] FROM [Species] WHERE [PlotNumber]='LF' AND [SpeciesName]='Acacia'"), 85, 1e-9);
     // Full covers in both layers stay at 100.
     host->ClearMessages();
+    host->QueueAnswer(ui::Answer::No);
     RunBytes(lines.join(u'\n').arg(QLatin1String("FULL")).replace("percentage=\"40\"", "percentage=\"100\"")
                  .replace("percentage=\"75\"", "percentage=\"100\"").toUtf8());
     EXPECT_EQ(Real("SELECT [02000500] FROM [Species] WHERE [PlotNumber]='FULL' AND [SpeciesName]='Acacia'"), 100);
@@ -478,11 +522,16 @@ TEST(TurbovegReading, FormsOfAttributesAndLookUps)
     EXPECT_EQ(FixedNeighbourValue(line, "code", "remarks"), "ab");
     EXPECT_EQ(FixedNeighbourValue(line, "description", QString()), "Dry (sandy) plain");
     EXPECT_EQ(FixedNeighbourValue(line, "nr", "code"), "");
+    const XmlElement e = ParseElement("<udf_record ispredefined=\"false\" name='ha' value=\"1.2\"/>");
+    EXPECT_EQ(e.tag, "udf_record");
+    EXPECT_EQ(e.Attribute("name"), "ha");
+    EXPECT_EQ(e.Attribute("value"), "1.2");
+    EXPECT_FALSE(e.Has("remarks"));
 
     test::ScopedScriptedHost host;
     LookUpList list;
     QString text = "before";
-    // An empty code matches a row the list has not reached; with a scale code it does not.
+    // An empty code is the empty value; with a scale code it is a code the list lacks.
     EXPECT_TRUE(LookUpItemDescription("cover", "", QString(), "cover", list, text));
     EXPECT_EQ(text, "");
     EXPECT_FALSE(LookUpItemDescription("cover", "", "A", "cover", list, text));
@@ -495,21 +544,20 @@ TEST(TurbovegReading, FormsOfAttributesAndLookUps)
     EXPECT_EQ(list.size(), 1001u);
     EXPECT_EQ(list.front().code, "1");
     host->ClearMessages();
-    EXPECT_TRUE(LookUpItemDescription("district", "999", QString(), "district", list, text));
-    EXPECT_EQ(text, "d999");
+    // The 1000th item and those after it are found like the others, and an empty code in a long list.
+    for (const char* code : {"999", "1000", "1001", ""}) {
+        text = "before";
+        EXPECT_TRUE(LookUpItemDescription("district", code, QString(), "district", list, text)) << code;
+        EXPECT_EQ(text, *code ? QStringLiteral("d") + QLatin1String(code) : QString()) << code;
+    }
     EXPECT_FALSE(LookUpItemDescription("district", "7", QString(), "no key here", list, text));
     EXPECT_TRUE(host->Texts().isEmpty());
-    // The 1000th item and those after it are never found; nor an empty code once 999 rows are taken.
-    for (const char* code : {"1000", "1001", ""}) {
-        host->ClearMessages();
-        text = "kept";
-        EXPECT_FALSE(LookUpItemDescription("district", code, QString(), "<udf district>", list, text)) << code;
-        EXPECT_EQ(text, "kept") << code;
-        EXPECT_EQ(host->Texts(), QStringList{QStringLiteral("Error 653120: It was impossible to find a description of "
-                                                            "item: district and code: %1\nLine:\n<udf district>")
-                                                 .arg(QLatin1String(code))})
-            << code;
-    }
+    // A code the list lacks.
+    text = "kept";
+    EXPECT_FALSE(LookUpItemDescription("district", "1002", QString(), "<udf district>", list, text));
+    EXPECT_EQ(text, "kept");
+    EXPECT_EQ(host->Texts(), QStringList{"Error 653120: It was impossible to find a description of item: district and "
+                                         "code: 1002\nLine:\n<udf district>"});
 }
 
 TEST(TurbovegReading, EntitiesAndCoordinates)

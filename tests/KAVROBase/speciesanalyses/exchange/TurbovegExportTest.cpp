@@ -31,7 +31,7 @@ protected:
 
 } // namespace
 
-TEST(TurbovegValues, CoordinatesRaiseTheSecondsAndCarry)
+TEST(TurbovegValues, CoordinatesRoundTheSecondsAndCarry)
 {
     test::ScopedScriptedHost host;
     struct Case {
@@ -40,9 +40,9 @@ TEST(TurbovegValues, CoordinatesRaiseTheSecondsAndCarry)
         const char* text;
     } cases[] = {
         {-25.5, true, "-253000"},   {28.123, true, "280723"},       {-70.25, false, "-701500"},
-        // More than 5 thousandths raise the seconds: 22.3" is written 23, 22.004" 22.
-        {1.0 + 22.3 / 3600, true, "10023"}, {1.0 + 22.004 / 3600, true, "10022"},
-        // 59.8 seconds raised to a whole minute, 59' 59.99" to a whole degree.
+        // Thousandths round the seconds: 22.3" is written 22, 22.6" 23, 10.0001 degrees (0.36") 100000.
+        {1.0 + 22.3 / 3600, true, "10022"}, {1.0 + 22.6 / 3600, true, "10023"}, {10.0001, true, "100000"},
+        // 59.8 seconds round to a whole minute, 59' 59.99" to a whole degree.
         {1.0 + 59.8 / 3600, true, "10100"}, {10.99999, true, "110000"}, {179.5, false, "1793000"},
     };
     for (const Case& c : cases)
