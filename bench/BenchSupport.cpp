@@ -341,7 +341,8 @@ Code::Code(std::string_view prefix, long long number, int digits, std::string_vi
 {
     auto put = [this](std::string_view part) {
         const size_t n = std::min(part.size(), sizeof m_text - size_t(m_size));
-        std::memcpy(m_text + m_size, part.data(), n);
+        if (n > 0)   // an empty part may have no data pointer at all
+            std::memcpy(m_text + m_size, part.data(), n);
         m_size += int(n);
     };
     put(prefix);
