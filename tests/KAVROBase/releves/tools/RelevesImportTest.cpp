@@ -20,12 +20,14 @@ QString Fixture(const QString& name)
 
 class RelevesImportTest : public RelevesFormTest {
 protected:
-    void Choose(const QString& path)
+    void Choose(const QString& path, bool backupQuestion = true)
     {
         host->ExpectDialog("CDialogSelectFile", [path](ui::DialogBase& d) {
             static_cast<CDialogSelectFile&>(d).m_strFileName = path;
             return ui::Answer::Ok;
         });
+        if (backupQuestion)
+            AnswerInfo(*host);
     }
     QString WriteText(const QByteArray& content)
     {
@@ -35,9 +37,9 @@ protected:
         f.write(content);
         return path;
     }
-    void RunText(const QByteArray& content)
+    void RunText(const QByteArray& content, bool backupQuestion = true)
     {
-        Choose(WriteText(content));
+        Choose(WriteText(content), backupQuestion);
         ASSERT_TRUE(main->SendCommand(33135));
     }
     QString Releve(const char* plot, const char* date)
@@ -95,6 +97,7 @@ TEST_F(RelevesImportTest, WorkbooksOfLibreOfficeImportLikeTheText)
         });
         // The sheet question, answered with its preset (the one sheet).
         host->ExpectDialog("CDialogOneComboBox", [](ui::DialogBase&) { return ui::Answer::Ok; });
+        AnswerInfo(*host);
         ASSERT_TRUE(main->SendCommand(33630));
         ExpectFixtureImported();
     }
@@ -152,6 +155,38 @@ TEST_F(RelevesImportTest, RefusedKeywordsAndValuesLeaveNothingWrittenAndSaySo)
     RunText("Plot number;Date\r\n");
     EXPECT_EQ(host->Texts(), QStringList{nothing});
     EXPECT_EQ(Dump("Releves") + Dump("Plots"), before);
+    // Cancel of the backup offer: nothing is read.
+    host->ClearMessages();
+    host->ExpectDialogCancel("CDialogInfo");
+    RunText("Plot number;Date\r\nP9;20240101\r\n", false);
+    EXPECT_EQ(Dump("Releves") + Dump("Plots"), before);
+    EXPECT_TRUE(host->Texts().isEmpty());
+}
+
+TEST_F(RelevesImportTest, TheOfferedBackupHoldsTheDatabaseAsItWasBeforeTheImport)
+{
+    QString caption, preview;
+    int ticked = -1;
+    Choose(WriteText("Plot number;Date\r\nP9;20240101\r\n"), false);
+    host->ExpectDialog("CDialogInfo", [&](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogInfo&>(d);
+        caption = dlg.m_strCaption;
+        preview = dlg.m_strPreview;
+        ticked = dlg.m_bPreview;
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(main->SendCommand(33135));
+    EXPECT_EQ(caption, "Import releves");
+    EXPECT_EQ(ticked, 1);
+    ASSERT_TRUE(preview.startsWith("Backup in file: ")) << preview.toStdString();
+    const QString backup = preview.mid(16);
+    ASSERT_TRUE(QFile::exists(backup)) << backup.toStdString();
+    EXPECT_EQ(Count("Releves", "[PlotNumber]='P9'"), 1);
+    dao::Database copy;
+    copy.Open(backup);
+    dao::Recordset rs(&copy);
+    rs.Open(dao::dbOpenSnapshot, QStringLiteral("SELECT COUNT(*) FROM [Releves] WHERE [PlotNumber]='P9'"));
+    EXPECT_EQ(rs.GetFieldValue(0).ToLong(), 0);
 }
 
 TEST_F(RelevesImportTest, LaterRowsSeeTheKeysAndNumbersOfEarlierRows)
