@@ -115,6 +115,16 @@ TEST_F(RelevesImportTest, NumbersOfNewRelevésAndTheirKeys)
     RunText("Date;Plot number;Notes\r\n;P1;again\r\n");
     EXPECT_EQ(host->LastText(), "Done\nNo record has been inserted.\n1 new record has been updated.");
     EXPECT_EQ(Count("Releves", "[PlotNumber]='P1' AND [Notes]='again'"), 1);
+    // Apostrophes stay as typed, in the relevé, its plot and the person it adds; a second run finds them.
+    for (const char* counts : {"1 new record has been inserted.\nNo record has been updated.",
+                               "No record has been inserted.\n1 new record has been updated."}) {
+        host->ClearMessages();
+        RunText("Plot number;Date;Responsible person;Notes\r\nO'P1;20280103;Ann O'Neil;it's\r\n");
+        EXPECT_EQ(host->LastText(), QString("Done\n") + counts);
+    }
+    EXPECT_EQ(Releve("O''P1", "20280103"), "O'P1.20280103|Ann O'Neil|unknown|it's");
+    EXPECT_EQ(Count("Plots", "[PlotNumber]='O''P1'"), 1);
+    EXPECT_EQ(Count("ResponsiblePersons", "[ResponsiblePerson]='Ann O''Neil'"), 1);
 }
 
 TEST_F(RelevesImportTest, RefusedKeywordsAndValuesLeaveNothingWrittenAndSaySo)
