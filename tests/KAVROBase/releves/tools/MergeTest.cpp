@@ -5,6 +5,9 @@
 #include "dialogs/DialogRelevesMerge.h"
 #include "platform/Profile.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 using namespace relevestest;
 using namespace relevestools;
 
@@ -16,6 +19,13 @@ QString AllTables()
     for (const char* t : {"Releves", "ReleveStructure", "Species", "LowerPlants", "Animals", "Plots", "Habitats"})
         all += Dump(QString::fromLatin1(t));
     return all;
+}
+
+// The backup copies beside the current database.
+int Backups()
+{
+    const QFileInfo info(dao::CurrentDatabasePath());
+    return int(QDir(info.absolutePath()).entryList({info.completeBaseName() + "Backup*"}).size());
 }
 
 QString Dates(const char* table, const char* plot)
@@ -66,9 +76,14 @@ TEST_F(MergeTest, AMergeMovesEveryLinkedRecordToTheSurvivor)
 {
     GoTo("P1", "20250601");
     AnswerMerge(*host, "P1.20240601", "P1.20240601");
-    AnswerInfo(*host);
+    // The backup offer, ticked: the copy is made before the merge.
+    host->ExpectDialog("CDialogInfo", [](ui::DialogBase& d) {
+        EXPECT_EQ(static_cast<CDialogInfo&>(d).m_bPreview, 1);
+        return ui::Answer::Ok;
+    });
     ASSERT_TRUE(main->SendCommand(33205));
     EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join('|').toStdString();
+    EXPECT_EQ(Backups(), 1);
     EXPECT_EQ(Count("Releves", "[ReleveNumber]='P1.20250601'"), 0);
     EXPECT_EQ(Dates("Species", "P1"), "Carex d'Urville:20240601 Festuca:20240601 Poa annua:20240601 Poa annua:20240601");
     EXPECT_EQ(Dates("LowerPlants", "P1"), "Bryum:20240601 Bryum:20240601");
@@ -110,9 +125,10 @@ TEST_F(MergeTest, CouplesMergeIntoTheRelevéWithAUsableDate)
     Exec("INSERT INTO [Releves] ([PlotNumber], [Date], [ReleveNumber]) VALUES ('P3', '20200101', 'P3a'), "
          "('P3', '20210101', 'P3b')");
     view->RelevesSet()->Requery();
-    AnswerInfo(*host, 0);
+    AnswerInfo(*host, 1);
     ASSERT_TRUE(main->SendCommand(33269));
     EXPECT_EQ(host->Texts(), QStringList{"Done"});
+    EXPECT_EQ(Backups(), 1);
     EXPECT_EQ(Joined("SELECT [ReleveNumber] AS v FROM [Releves] ORDER BY v"), "P1.20240601 P2 blank P3a P3b");
     EXPECT_EQ(Dates("Species", "P1"), "Carex d'Urville:20240601 Festuca:20240601 Poa annua:20240601 Poa annua:20240601");
     EXPECT_EQ(Dates("LowerPlants", "P1"), "Bryum:20240601 Bryum:20240601");
