@@ -120,8 +120,8 @@ QString ImportCollectionsReleve(dao::Recordset& releves, dao::Recordset& persons
                         ")");
             collector.truncate(size - 1);
         }
+        // Stored as typed: the criteria double the quote.
         collector = collector.trimmed();
-        collector.replace(u'\'', QChar(0x00B4));
         if (!CStammDatenFunktionen::InsertTermIfMissing(persons, QStringLiteral("[ResponsiblePerson]"), collector)) {
             ui::Message(QStringLiteral("Error 714651: Cannot update 'ResponsiblePersons'"));
             return kError;
@@ -244,6 +244,8 @@ bool ImportCollectionsSpecies(dao::Recordset& species, dao::Recordset& workNames
         cut(QStringLiteral("[Remarks]"), remarks);
         cut(QStringLiteral("[Proposal]"), row.proposal);
         cut(QStringLiteral("[Rationale]"), row.rationale);
+        if (!row.sourceKey.isEmpty())
+            cut(QStringLiteral("[CollNumberExtern]"), row.sourceKey);
         species.Update();
     } catch (const dao::Error& e) {
         species.CancelUpdate();
@@ -377,9 +379,8 @@ QString CheckCollectionsFile(AccessDatabase& source, const QString& path)
 
 namespace {
 
-// One source row, read by column name, as the field readers read: a value the source
-// cannot give in the column's type (a Null number, a wrong type) or a missing column is
-// reported and read as empty text or as no value.
+// One source row, read by column name. A value the source cannot give in the column's
+// type (a Null number, a wrong type, a missing column) counts as unreadable.
 class RowReader {
 public:
     RowReader(const QVector<AccessColumn>& columns)
@@ -387,57 +388,47 @@ public:
     {
     }
     void SetRow(const AccessRow* row) { m_row = row; }
+    int Unreadable() const { return m_unreadable; }
 
     QString Text(const char* name)
     {
-        const std::optional<QVariant> v = Value(name, "539729");
-        if (!v || v->isNull())
+        const QVariant v = Value(name);
+        if (v.isNull())
             return QString();
-        if (v->typeId() != QMetaType::QString) {
-            Incompatible("438975", name);
+        if (v.typeId() != QMetaType::QString) {
+            ++m_unreadable;
             return QString();
         }
-        return v->toString();
+        return v.toString();
     }
     std::optional<double> Real(const char* name)
     {
-        const std::optional<QVariant> v = Value(name, "539730");
-        if (!v)
-            return std::nullopt;
-        if (!v->isNull() && (v->typeId() == QMetaType::Double || v->typeId() == QMetaType::Float))
-            return v->toDouble();
-        Incompatible("438985", name);
+        const QVariant v = Value(name);
+        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+            return v.toDouble();
+        ++m_unreadable;
         return std::nullopt;
     }
     std::optional<int> Whole(const char* name)
     {
-        const std::optional<QVariant> v = Value(name, "539731");
-        if (!v)
-            return std::nullopt;
-        if (!v->isNull() && v->typeId() == QMetaType::Int)
-            return v->toInt();
-        Incompatible("438995", name);
+        const QVariant v = Value(name);
+        if (v.typeId() == QMetaType::Int)
+            return v.toInt();
+        ++m_unreadable;
         return std::nullopt;
+    }
+    QVariant Value(const char* name) const
+    {
+        const int i = AccessDatabase::ColumnIndex(m_columns, QLatin1String(name));
+        if (i < 0 || !m_row)
+            return QVariant::fromValue(QVariantList());   // a type no column has
+        return m_row->value(i);
     }
 
 private:
-    std::optional<QVariant> Value(const char* name, const char* missing) const
-    {
-        const int i = AccessDatabase::ColumnIndex(m_columns, QLatin1String(name));
-        if (i < 0 || !m_row) {
-            ui::Message(QStringLiteral("Error %1:\nItem not found in this collection (%2).")
-                            .arg(QLatin1String(missing), QLatin1String(name)));
-            return std::nullopt;
-        }
-        return m_row->value(i);
-    }
-    static void Incompatible(const char* number, const char* name)
-    {
-        ui::Message(QStringLiteral("Error %1: [%2] incompatible field type").arg(QLatin1String(number), QLatin1String(name)));
-    }
-
     const QVector<AccessColumn>& m_columns;
     const AccessRow* m_row = nullptr;
+    int m_unreadable = 0;
 };
 
 // The order of "ORDER BY [Latitude],[Longitude],[Altitude],[Locality],[Date],
@@ -457,6 +448,15 @@ bool SameNumber(std::optional<double> a, std::optional<double> b)
     if (a.has_value() != b.has_value())
         return false;
     return !a || std::fabs(*a - *b) < 1e-7;
+}
+
+// The collector as the relevé writer stores it.
+QString PreparedCollector(dao::Recordset& persons, QString collector)
+{
+    const int size = FieldSize(persons, QStringLiteral("[ResponsiblePerson]"));
+    if (size > 0)
+        collector.truncate(size);
+    return collector.trimmed();
 }
 
 } // namespace
@@ -493,6 +493,7 @@ bool ImportCollectionsRows(AccessDatabase& source, const QString& firstPlotNumbe
         }
         return false;
     });
+    const int idColumn = AccessDatabase::ColumnIndex(columns, QStringLiteral("ID"));
 
     CStammDatenFunktionen::EnsureDefaultRecords();
     dao::Database db;
@@ -518,6 +519,7 @@ bool ImportCollectionsRows(AccessDatabase& source, const QString& firstPlotNumbe
         QString currentPlot = firstPlotNumber;
         QString locationPlot;          // the plot of the current location, once known
         bool releveReady = false;      // a relevé of the current location, date and collector exists
+        bool reusedPlot = false;       // the location's plot comes from an earlier import
         std::optional<double> lastLat, lastLon;
         std::optional<int> lastAlt;
         QString lastLocality, lastCollector, lastDate;
@@ -546,6 +548,8 @@ bool ImportCollectionsRows(AccessDatabase& source, const QString& firstPlotNumbe
             s.subspecies = read.Text("Subspecies");
             s.variety = read.Text("Variety");
             const QString herbarId = read.Text("HerbarID");
+            if (idColumn >= 0 && !row.value(idColumn).isNull())
+                s.sourceKey = "KC" + row.value(idColumn).toString();
 
             const bool newLocation = i == 0 || !SameNumber(lat, lastLat) || !SameNumber(lon, lastLon) ||
                                      alt != lastAlt || locality != lastLocality;
@@ -555,6 +559,7 @@ bool ImportCollectionsRows(AccessDatabase& source, const QString& firstPlotNumbe
                 lastAlt = alt;
                 lastLocality = locality;
                 locationPlot.clear();
+                reusedPlot = false;
             }
             if (newLocation || collector != lastCollector || date != lastDate) {
                 lastCollector = collector;
@@ -562,6 +567,20 @@ bool ImportCollectionsRows(AccessDatabase& source, const QString& firstPlotNumbe
                 releveReady = false;
             }
 
+            // A row imported before: its record is kept in [CollNumberExtern].
+            if (!s.sourceKey.isEmpty()) {
+                dao::Recordset probe(&db);
+                probe.Open(dao::dbOpenSnapshot,
+                           QStringLiteral("SELECT [PlotNumber] FROM [Species] WHERE [CollNumberExtern]=%1 AND [Date]=%2")
+                               .arg(dao::QuoteText(s.sourceKey), dao::QuoteText(date)));
+                if (!probe.IsEOF()) {
+                    if (locationPlot.isEmpty()) {
+                        locationPlot = probe.GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
+                        reusedPlot = true;
+                    }
+                    continue;
+                }
+            }
             if (locationPlot.isEmpty()) {
                 const QString plot =
                     ImportCollectionsPlot(plots, currentPlot, lat, lon, alt, locality, date, gridRef);
@@ -571,6 +590,15 @@ bool ImportCollectionsRows(AccessDatabase& source, const QString& firstPlotNumbe
                     break;
                 }
                 currentPlot = locationPlot = plot;
+            }
+            if (!releveReady && reusedPlot) {
+                dao::Recordset probe(&db);
+                probe.Open(dao::dbOpenSnapshot,
+                           QStringLiteral("SELECT [ID] FROM [Releves] WHERE [PlotNumber]=%1 AND [Date]=%2 AND "
+                                          "[ResponsiblePerson]=%3")
+                               .arg(dao::QuoteText(locationPlot), dao::QuoteText(date),
+                                    dao::QuoteText(PreparedCollector(persons, collector))));
+                releveReady = !probe.IsEOF();
             }
             if (!releveReady) {
                 if (ImportCollectionsReleve(releves, persons, locationPlot, collector, date) == kError) {
@@ -613,6 +641,10 @@ bool ImportCollectionsRows(AccessDatabase& source, const QString& firstPlotNumbe
     }
     if (!done)
         return false;
+    if (read.Unreadable() > 0)
+        ui::Message(QStringLiteral("%1 value(s) of the KAVROCollections database could not be read; they were "
+                                   "stored empty or with the field's default value.")
+                        .arg(read.Unreadable()));
     ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
     return true;
 }

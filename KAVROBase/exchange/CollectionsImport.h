@@ -32,6 +32,7 @@ QString ImportCollectionsReleve(dao::Recordset& releves, dao::Recordset& persons
 struct CollectionsSpeciesRow {
     QString plotNumber, date, speciesName, fieldName, collectionNumber, sourceProvider, notes, proposal,
         rationale, family, genus, epithet, subspecies, variety;
+    QString sourceKey;   // kept in [CollNumberExtern], so a later import finds the record
 };
 bool ImportCollectionsSpecies(dao::Recordset& species, dao::Recordset& workNames, dao::Recordset& genera,
                               dao::Recordset& families, CollectionsSpeciesRow row, bool& askQuestions, bool& stop);

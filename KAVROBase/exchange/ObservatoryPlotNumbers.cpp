@@ -1,8 +1,8 @@
 // Observatory plot numbers import.
 //
 // A line is used only when it has a field for every keyword and hectare and plot size are
-// numbers; the lines not used are listed in one message at the end. Of the plots of one
-// constellation the first by [ID] is renamed.
+// numbers; a constellation is renamed only when exactly one plot has it. The lines not
+// used and the constellations of several plots are listed in one message at the end.
 
 #include "ObservatoryPlotNumbers.h"
 
@@ -83,7 +83,7 @@ bool ImportObservatoryPlotNumbersFile(const QString& path)
         }
     const int fieldCount = int(pieces.size());
 
-    QStringList notUsed;
+    QStringList notUsed, several;
     dao::Database db;
     try {
         db.Open(dao::CurrentDatabasePath());
@@ -128,11 +128,18 @@ bool ImportObservatoryPlotNumbersFile(const QString& path)
                                   QString::number(hectare) + " AND [PlotSize]=" + QString::number(size, 'g', 17);
             dao::Recordset rs(&db);
             rs.Open(dao::dbOpenSnapshot, "SELECT [ID], [PlotNumber] FROM [Plots]" + where + " ORDER BY [ID]");
-            const bool found = !rs.IsEOF();
-            const int32_t id = found ? rs.GetFieldValue(0).ToLong() : 0;
-            const QString current = found ? rs.GetFieldValue(1).ToText() : QString();
+            QStringList matches;
+            int32_t id = 0;
+            for (; !rs.IsEOF(); rs.MoveNext()) {
+                id = rs.GetFieldValue(0).ToLong();
+                matches << rs.GetFieldValue(1).ToText();
+            }
             rs.Close();
-            if (!found || current == plot)
+            if (matches.size() > 1) {
+                several << original + " : " + matches.join(QStringLiteral(", "));
+                continue;
+            }
+            if (matches.isEmpty() || matches.first() == plot)
                 continue;
             try {
                 db.Execute("UPDATE [Plots] SET [PlotNumber]=" + dao::QuoteText(plot) + " WHERE [ID]=" +
@@ -149,9 +156,16 @@ bool ImportObservatoryPlotNumbersFile(const QString& path)
         ui::Message("Message 028399: The plot numbers couldn't be updated.\n" + e.Description());
         return false;
     }
+    QString report;
     if (!notUsed.isEmpty())
-        ui::Message("Message 395530: These lines lack a field or a number and were not used:\n" +
-                    notUsed.join(QLatin1Char('\n')) + "\n");
+        report += "Message 395530: These lines lack a field or a number and were not used:\n" +
+                  notUsed.join(QLatin1Char('\n')) + "\n";
+    if (!several.isEmpty())
+        report += QString(report.isEmpty() ? "" : "\n") +
+                  "Message 395531: These constellations belong to several plots and were not renamed:\n" +
+                  several.join(QLatin1Char('\n')) + "\n";
+    if (!report.isEmpty())
+        ui::Message(report);
     return true;
 }
 

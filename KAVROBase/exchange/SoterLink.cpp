@@ -221,6 +221,9 @@ bool ParseSoterUnitLine(const QString& line, QString& plotNumber, int& unit)
     }
     const int comma = rest.indexOf(QLatin1Char(','));
     const QString number = (comma < 0 ? rest : rest.left(comma)).trimmed();
+    // A decimal comma ("77,5") is no whole number.
+    if (comma >= 0 && comma + 1 < rest.size() && rest.at(comma + 1).isDigit())
+        return false;
     static const QRegularExpression whole(QStringLiteral("^\\+?[0-9]{1,9}$"));
     if (!whole.match(number).hasMatch())
         return false;

@@ -303,9 +303,6 @@ struct Tools {
                                                                "Message 646571: The keyword Species name can't be found.");
                         },
                         [&] {
-                            // Apostrophes become acute accents in every value of the row.
-                            for (QString& value : state.values)
-                                value.replace(u'\'', QChar(0x00B4));
                             const QString plot = state.values.value(plotColumn).trimmed();
                             if (plot.isEmpty()) {
                                 ui::Message("Message 782468:\nIn row " + QString::number(state.rowIndex)
@@ -334,6 +331,7 @@ struct Tools {
                                 releves.Update();
                                 releves.Requery();
                             }
+                            // Quotes stay in the values; the key doubles them.
                             const bool found = records.FindFirst("[PlotNumber]=" + dao::QuoteText(plot) + " AND "
                                                                  + DateCriterion(date) + " AND [SpeciesName]="
                                                                  + dao::QuoteText(name));

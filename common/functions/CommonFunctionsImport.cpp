@@ -55,6 +55,15 @@ private:
     bool m_on = true;
 };
 
+// The letters of a sheet column: 0 is A, 26 is AA.
+QString ColumnLetters(int column)
+{
+    QString letters;
+    for (int n = column + 1; n > 0; n = (n - 1) / 26)
+        letters.prepend(QChar(u'A' + (n - 1) % 26));
+    return letters;
+}
+
 int CountItems(QString line)
 {
     int count = 0;
@@ -227,18 +236,28 @@ bool CCommonFunctions::OpenImportSheet(ExcelWorkbook& book, const QString& sheet
     if (stopped)
         return false;
     if (!read || source.sheet.RowCount() == 0) {
-        ui::Message(QStringLiteral("Couldn't open sheet ") + sheet);
+        const QString reason = read ? QString() : book.ErrorText();
+        ui::Message(QStringLiteral("Couldn't open sheet ") + sheet + (reason.isEmpty() ? QString() : u'\n' + reason));
         return false;
     }
     columnCount = source.sheet.ColumnCount();
     source.textColumn.assign(columnCount, false);
-    // Each column that is not text is announced and reads as empty.
+    QStringList numeric;
     for (int c = 0; c < columnCount; ++c) {
         source.textColumn[c] = source.sheet.IsTextColumn(c);
         if (!source.textColumn[c])
-            ui::Message(QStringLiteral("KAVROBase cannot read the MS-Excel sheet ") + sheet + QStringLiteral("\n")
-                            + QStringLiteral("Please change the fields to 'Text'-format and try again."),
-                        ui::Buttons::Ok, ui::Icon::Information);
+            numeric << ColumnLetters(c);
+    }
+    // One notice for the sheet, naming its columns (the first ones of a very wide sheet).
+    if (!numeric.isEmpty()) {
+        constexpr int kNamed = 30;
+        QString columns = QStringList(numeric.mid(0, kNamed)).join(QStringLiteral(", "));
+        if (numeric.size() > kNamed)
+            columns += QStringLiteral(" and %1 more").arg(numeric.size() - kNamed);
+        ui::Message(QStringLiteral("KAVROBase cannot read the MS-Excel sheet ") + sheet + QStringLiteral("\n")
+                        + QStringLiteral("Please change the fields to 'Text'-format and try again.") + QStringLiteral("\n")
+                        + (numeric.size() == 1 ? QStringLiteral("Column: ") : QStringLiteral("Columns: ")) + columns,
+                    ui::Buttons::Ok, ui::Icon::Information);
     }
     source.nextRow = 0;
     return true;

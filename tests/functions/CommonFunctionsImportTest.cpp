@@ -297,11 +297,15 @@ TEST(CommonImport, ExcelSheetsTextColumnsAndRefusals)
         });
         EXPECT_EQ(RunImport(CF::kImportExcel, source), 0) << name;
         EXPECT_EQ(offered, QStringList({"Plots", "Arten é"})) << name;
-        // Each numeric column is announced once.
+        // The numeric columns are announced in one notice.
         const QString notice = "KAVROBase cannot read the MS-Excel sheet Plots\n"
-                               "Please change the fields to 'Text'-format and try again.";
+                               "Please change the fields to 'Text'-format and try again.\nColumns: ";
+        QStringList notices;
+        for (const QString& text : host->Texts())
+            if (text.startsWith(notice))
+                notices << text.mid(notice.size());
         // Formula results are not read from .xls files: G holds none there.
-        EXPECT_EQ(host->Texts().count(notice), QString(name).endsWith(".xls") ? 3 : 4) << name;
+        EXPECT_EQ(notices, QStringList({QString(name).endsWith(".xls") ? "B, D, F" : "B, D, F, G"})) << name;
         EXPECT_EQ(source.sheet.RowCount(), 7);
         EXPECT_FALSE(source.textColumn[1]);
         EXPECT_TRUE(source.textColumn[0]);
@@ -412,7 +416,7 @@ TEST(CommonImport, ExcelSheetsWideSparseDamagedOrStopped)
         return CF::OpenImportSheet(book, "Data", columns, source);
     };
 
-    // Forty number columns: one notice each.
+    // Forty number columns: one notice naming the first thirty.
     QByteArray keywords = "<row r=\"1\">";
     QByteArray numbers = "<row r=\"2\">";
     for (int c = 0; c < 40; ++c) {
@@ -424,14 +428,18 @@ TEST(CommonImport, ExcelSheetsWideSparseDamagedOrStopped)
     int columns = 0;
     ASSERT_TRUE(open(keywords + "</row>" + numbers + "</row>", wide, columns));
     EXPECT_EQ(columns, 40);
-    EXPECT_EQ(host->Texts(), QStringList(40, "KAVROBase cannot read the MS-Excel sheet Data\n"
-                                             "Please change the fields to 'Text'-format and try again."));
+    ASSERT_EQ(host->Texts().size(), 1);
+    EXPECT_EQ(host->LastText(), "KAVROBase cannot read the MS-Excel sheet Data\n"
+                                "Please change the fields to 'Text'-format and try again.\n"
+                                "Columns: A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, "
+                                "Y, Z, AA, AB, AC, AD and 10 more");
 
-    // A damaged sheet gets the message alone.
+    // The reader's reason follows the message.
     host->ClearMessages();
     CF::ImportSource damaged;
     EXPECT_FALSE(open("<row r=\"1\"><c r=\"A1\"><v>twelve</v></c></row>", damaged, columns));
-    EXPECT_EQ(host->Texts(), QStringList{"Couldn't open sheet Data"});
+    EXPECT_EQ(host->LastText(), "Couldn't open sheet Data\n"
+                                "The MS Excel file is damaged: the cell A1 of the sheet Data holds no number.");
 
     // A long read can be stopped; nothing more is said.
     QByteArray rows = "<row r=\"1\">" + inlineCell("A1", "Plot number") + "</row>";

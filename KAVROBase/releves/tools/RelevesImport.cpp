@@ -9,6 +9,7 @@
 #include "releves/RelevesFormView.h"
 #include "releves/tools/RelevesToolsInt.h"
 #include "views/PlotRecord.h"
+#include "views/BackupQuestion.h"
 #include "views/ImportRows.h"
 
 #include "dao/Database.h"
@@ -287,6 +288,14 @@ void CRelevesFormView::ImportRelevesFile(int kind)
     int columnCount = 0;
     CCommonFunctions::ImportSource source;
     if (!CCommonFunctions::ImportCsvOrExcel(QStringLiteral("Releves"), kind, columnCount, source))
+        return;
+    if (!kit::AskWithBackup(
+            QStringLiteral("Import releves"),
+            QStringLiteral("The function adds the relev\u00e9s of the file ") + source.path
+                + QStringLiteral(" to the view [Releves] and updates the relev\u00e9s with the same plot number and date.\n"
+                                 "If the backup check box is marked then a backup file will be created.\n\n"
+                                 "Do you really want this now?"),
+            QStringLiteral("ImportFileReleves.htm")))
         return;
     releve_import::Result result;
     {

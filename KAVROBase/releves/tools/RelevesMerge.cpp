@@ -1,11 +1,12 @@
 // Changing the plot number and date pair of a relevé without losing its records: the
-// merge of two relevés of one plot (the plots, habitats, land uses, species records and
-// individuals of the disappearing date move to the surviving date, its structure rows to
-// the surviving number, then its [Releves] record goes), the merge of every "couple" of the filter (two relevés of a plot, one without a
+// merge of two relevés of one plot (the records of the disappearing date move to the
+// surviving date, its structure rows to the surviving number, then its [Releves] record
+// goes), the merge of every "couple" of the filter (two relevés of a plot, one without a
 // usable date), and the shift of the current relevé to a new date. Each runs in one
 // transaction: a refused statement leaves every table as it was.
 #include "releves/RelevesFormView.h"
 #include "releves/tools/RelevesToolsInt.h"
+#include "views/BackupQuestion.h"
 
 #include "app/KAVROBaseApp.h"
 
@@ -29,10 +30,8 @@
 
 namespace {
 
-// The tables whose records follow a relevé's date, in the order they are changed: in a
-// merge the first five (lower plants and animals keep the old date), in a shift all.
+// The tables whose records follow a relevé's date, in the order they are changed.
 const char* const kDatedTables[] = {"Plots", "Habitats", "LandUses", "Species", "Individuals", "LowerPlants", "Animals"};
-constexpr int kMergedTables = 5;
 
 QString WithinFilter(const QString& filter, const QString& criterion)
 {
@@ -79,9 +78,9 @@ bool MergeInTransaction(dao::Database& db, const QString& filter, const QString&
     const QString criterion = CCommonFunctions::PlotNumberDateCriterion(plotNumber, disappearingDate, QStringLiteral("[Date]"));
     if (criterion == CCommonFunctions::kErrorCase)
         return false;
-    for (int i = 0; i < kMergedTables; ++i)
-        db.Execute(QStringLiteral("UPDATE [%1] SET [Date]=").arg(QLatin1String(kDatedTables[i]))
-                       + dao::QuoteText(survivingDate) + " WHERE " + criterion,
+    for (const char* table : kDatedTables)
+        db.Execute(QStringLiteral("UPDATE [%1] SET [Date]=").arg(QLatin1String(table)) + dao::QuoteText(survivingDate)
+                       + " WHERE " + criterion,
                    dao::dbFailOnError);
     // Structure rows follow the surviving number; where both relevés hold a value of one
     // class and layer, the survivor's stays.
@@ -134,6 +133,15 @@ void CRelevesFormView::OnReplaceReleveNumber()
     dlg.m_strPlotNumberOne = m_strPlotNumber;
     dlg.m_strDateOne = m_strDate;
     if (dlg.DoModal() != ui::Answer::Ok)
+        return;
+    const bool firstSurvives = dlg.m_strReleveNumberResult == m_strReleveNumber;
+    if (!kit::AskWithBackup(
+            QStringLiteral("Replace releve number"),
+            QStringLiteral("The releve ") + (firstSurvives ? dlg.m_strReleveNumberTwo : m_strReleveNumber)
+                + QStringLiteral(" will be replaced by the releve ") + dlg.m_strReleveNumberResult
+                + QStringLiteral(". Its records in the linked views take the date '") + dlg.m_strDateResult
+                + QStringLiteral("'.\n\nDo you really want this now?"),
+            QString()))
         return;
     {
         ui::WaitCursor wait;
@@ -226,7 +234,12 @@ void CRelevesFormView::OnReplaceCoupleReleveNumbers()
 bool CRelevesFormView::ShiftReleveDate(const QString& plotNumber, const QString& oldDate, const QString& newDate,
                                        bool changePlots)
 {
-    // The new date is taken as typed; a date the plot has a relevé on already is refused.
+    // The new date is checked before anything changes.
+    if (!releve_tools::IsDateText(newDate)) {
+        ui::Message(QStringLiteral("The new date '") + newDate
+                    + QStringLiteral("' is not a date of the form yyyymmdd.\nThe date has not been changed."));
+        return false;
+    }
     const QString criterion = CCommonFunctions::PlotNumberDateCriterion(plotNumber, oldDate, QStringLiteral("[Date]"));
     const QString taken = CCommonFunctions::PlotNumberDateCriterion(plotNumber, newDate, QStringLiteral("[Date]"));
     if (criterion == CCommonFunctions::kErrorCase || taken == CCommonFunctions::kErrorCase)

@@ -1,9 +1,9 @@
 // The species import from ';' text files and Excel sheets: the keyword row names [Species]
 // fields by their captions, every further row is one species record keyed by plot number,
 // date and species name (an existing record is updated, any other added). Missing plots,
-// relevés and work names are made on the way; every apostrophe of a value is stored as
-// the acute accent. The whole file is one transaction: a row that stops it leaves the
-// database as it was. "ImportProtocol.txt" in the
+// relevés and work names are made on the way; values go into SQL as quoted literals, so
+// apostrophes stay as typed. The whole file is one transaction after an offered backup:
+// a row that stops it leaves the database as it was. "ImportProtocol.txt" in the
 // database folder lists the updated keys and the totals of what was stored; a file whose
 // keyword row stops the import writes none.
 //
@@ -20,6 +20,7 @@
 #include "dao/Database.h"
 #include "dao/Error.h"
 #include "dao/Recordset.h"
+#include "dialogs/DialogInfo.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Host.h"
 #include "schema/DBStructureFunctions.h"
@@ -131,8 +132,6 @@ ImportCounts ImportSpeciesRows(int kind, int columnCount, CCommonFunctions::Impo
                     return true;
                 },
                 [&] {
-                    for (QString& value : state.values)
-                        value.replace(u'\'', u'\u00b4');
                     QString plot = state.values.value(plotColumn);
                     if (plot.isEmpty()) {
                         ui::Message(QStringLiteral("Message 782468:\nIn row ") + QString::number(state.rowIndex)
@@ -225,6 +224,18 @@ void OnImportSpecies(CSpeciesFormView& view, int kind)
     int columnCount = 0;
     CCommonFunctions::ImportSource source;
     if (!CCommonFunctions::ImportCsvOrExcel(QStringLiteral("Species"), kind, columnCount, source))
+        return;
+    CDialogInfo ask;
+    ask.m_strCaption = QStringLiteral("Import of species records");
+    ask.m_strInfo = QStringLiteral("The rows of the file\n") + source.path
+                    + QStringLiteral("\nwill be imported into [Species].\n\nDo you want this now?");
+    ask.m_bShowCheckOne = true;
+    ask.m_strCheckOne = QStringLiteral("Backup");
+    ask.m_bCheckOne = 1;
+    ask.m_nInfoHeight = 100;   // five lines: the box fits its text
+    if (ask.DoModal() != ui::Answer::Ok)
+        return;
+    if (ask.m_bCheckOne && !CCommonFunctions::CreateBackupCopy(dao::CurrentDatabasePath()))
         return;
     QString protocol = QStringLiteral("Plot number; Date; Species name\n");
     ImportCounts counts;

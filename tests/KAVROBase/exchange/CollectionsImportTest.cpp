@@ -89,11 +89,12 @@ TEST_F(CollectionsImportTest, RowsBecomePlotsRelevesSpeciesAndSpecimens)
     EXPECT_EQ(TextOf("SELECT [ReleveNumber] FROM [Releves] WHERE [PlotNumber]='P004' AND "
                      "[ResponsiblePerson]='Mannheimer'"),
               "P004_20090312");
-    EXPECT_EQ(TextOf(QStringLiteral("SELECT [ReleveNumber] FROM [Releves] WHERE [PlotNumber]='P004' AND [Date]='20090312' "
-                                    "AND [ResponsiblePerson]='O%1Brien'")
-                         .arg(QChar(0x00B4))),
+    // The collector's apostrophe stays as typed.
+    EXPECT_EQ(TextOf("SELECT [ReleveNumber] FROM [Releves] WHERE [PlotNumber]='P004' AND [Date]='20090312' "
+                     "AND [ResponsiblePerson]='O''Brien'"),
               "P004_20090312_1");
-    EXPECT_EQ(Count("ResponsiblePersons", QStringLiteral("[ResponsiblePerson]='O%1Brien'").arg(QChar(0x00B4))), 1);
+    EXPECT_EQ(Count("ResponsiblePersons", "[ResponsiblePerson]='O''Brien'"), 1);
+    EXPECT_EQ(Count("ResponsiblePersons", QStringLiteral("[ResponsiblePerson] LIKE '*%1*'").arg(QChar(0x00B4))), 0);
     // Species: the second sample of one plot and date gets "#1" and the remark.
     EXPECT_EQ(Count("Species"), 6);
     EXPECT_EQ(TextOf("SELECT [Remarks] FROM [Species] WHERE [SpeciesName]='Acacia erioloba'"), "on sand");
@@ -113,18 +114,20 @@ TEST_F(CollectionsImportTest, RowsBecomePlotsRelevesSpeciesAndSpecimens)
     // The genus "cf. Acacia" differs from the name's genus: asked once, answered Yes.
     const QStringList texts = host->Texts();
     EXPECT_EQ(texts.filter("There are two versions of the genus").size(), 1);
-    // The Null altitude is reported by the field reader, where it is read.
-    EXPECT_EQ(texts.filter("incompatible field type"), QStringList{"Error 438995: [Altitude] incompatible field type"});
+    ASSERT_GE(texts.size(), 2);
+    EXPECT_EQ(texts[texts.size() - 2], "1 value(s) of the KAVROCollections database could not be read; they were "
+                                       "stored empty or with the field's default value.");
     EXPECT_EQ(texts.last(), "Done");
     EXPECT_EQ(Setting("CollectionsPathAndName"), source);
     EXPECT_EQ(Setting("FirstPlotNumber"), "P001");
 
-    // Again: every row is imported again, on new plots.
+    // Again: the rows imported before are found, nothing is doubled.
     host->ClearMessages();
     Run(source);
-    EXPECT_EQ(Count("Plots"), 7);
-    EXPECT_EQ(Count("Releves"), 10);
-    EXPECT_EQ(Count("Species"), 12);
+    EXPECT_EQ(Count("Plots"), 4);
+    EXPECT_EQ(Count("Releves"), 5);
+    EXPECT_EQ(Count("Species"), 6);
+    EXPECT_EQ(Count("Specimens"), 2);
     EXPECT_EQ(host->LastText(), "Done");
 }
 
@@ -161,8 +164,7 @@ TEST_F(CollectionsImportTest, OverLongTextsKeepOneCharacterLessThanTheirColumn)
 
 TEST_F(CollectionsImportTest, AStoppedImportWritesNothing)
 {
-    // The field reader's message on the Null altitude, then Cancel on the question about the genus.
-    host->QueueAnswer(ui::Answer::Ok);
+    // Cancel on the question about the genus.
     host->QueueAnswer(ui::Answer::Cancel);
     Run(CopyFixture(db, "collections.mdb"));
     EXPECT_EQ(Count("Plots"), 0);
@@ -175,8 +177,8 @@ TEST_F(CollectionsImportTest, AStoppedImportWritesNothing)
 
 TEST_F(CollectionsImportTest, FilesThatAreNoCollectionsDatabaseAreRefused)
 {
-    // Settings kinds in other letter cases are found; the import then runs (stopped here).
-    host->QueueAnswer(ui::Answer::Ok);
+    // Settings kinds in other letter cases are found; the import then runs (stopped here,
+    // by Cancel on the question about the genus).
     host->QueueAnswer(ui::Answer::Cancel);
     Run(CopyFixture(db, "collectionsKindCase.mdb"));
     EXPECT_EQ(host->LastText(), "Procedure is not completed!");

@@ -35,11 +35,11 @@ protected:
 
 } // namespace
 
-TEST_F(ObservatoryImportTest, RenamesTheFirstPlotOfEachConstellation)
+TEST_F(ObservatoryImportTest, RenamesTheOnePlotOfEachConstellation)
 {
     Run("Plot size ; Observ.ID;Hectare ID;Plot number\r\n100;S45;1;N1\r\n\r\n100;S45;2;P2\r\n"
         "100;S45;3;N3;x;y\r\n100;S45\r\n100.0;S45;9;N9\r\n100;S45;x;N7\r\n");
-    EXPECT_EQ(Plots(), "N1,Q2,N3,Q4");
+    EXPECT_EQ(Plots(), "N1,Q2,Q3,Q4");
     const QStringList texts = host->Texts();
     ASSERT_EQ(texts.size(), 5) << texts.join("|").toStdString();
     EXPECT_TRUE(texts[0].startsWith("Message 028398: Plot number couldn't be updatet.\n"));
@@ -47,8 +47,11 @@ TEST_F(ObservatoryImportTest, RenamesTheFirstPlotOfEachConstellation)
     // One message for each field beyond the keywords; the line still goes on.
     EXPECT_EQ(texts[1], "Error 395529: No correct offset found!");
     EXPECT_EQ(texts[2], "Error 395529: No correct offset found!");
+    // A constellation of several plots renames none of them; it is listed.
     EXPECT_EQ(texts[3], "Message 395530: These lines lack a field or a number and were not used:\n"
-                        "100;S45\n100;S45;x;N7\n");
+                        "100;S45\n100;S45;x;N7\n\n"
+                        "Message 395531: These constellations belong to several plots and were not renamed:\n"
+                        "100;S45;3;N3;x;y : Q3, Q4\n");
     EXPECT_EQ(texts[4], "Done");
     // The linked records followed the new number of a plot with relevés.
     host->ClearMessages();

@@ -57,6 +57,16 @@ TEST_F(PlotsImportTest, ATextFileAddsAndChangesPlots)
     host->ClearMessages();
     RunText("Plot number;Locality\n");
     EXPECT_EQ(host->LastText(), "Done\nNo record has been inserted.\nNo record has been updated.");
+    // Apostrophes stay as typed, in the plot, its key and the term it adds; a second run finds them.
+    for (const char* counts : {"1 new record has been inserted.\nNo record has been updated.",
+                               "No record has been inserted.\n1 new record has been updated."}) {
+        host->ClearMessages();
+        RunText("Plot number;Country;Locality\nO'P1;Cote d'Ivoire;Farmer's field\n");
+        EXPECT_EQ(host->LastText(), QString("Done\n") + counts);
+    }
+    EXPECT_EQ(TextOf("SELECT [Locality] || '|' || [Country] FROM [Plots] WHERE [PlotNumber]='O''P1'"),
+              "Farmer's field|Cote d'Ivoire");
+    EXPECT_EQ(Count("Countries", "[Country]='Cote d''Ivoire'"), 1);
 }
 
 TEST_F(PlotsImportTest, AStoppedImportLeavesNothingAndSaysSo)

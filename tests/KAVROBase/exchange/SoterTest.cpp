@@ -154,7 +154,7 @@ TEST(SoterUnitLines, AcceptWholeNumbersOfTheColumnsRangeOnly)
         {"P0;0", true, "P0", 0},
         {"P5;32768", false, "", 0},
         {"P2;-5", false, "", 0},
-        {"P3;77,5", true, "P3", 77},     // up to the first comma
+        {"P3;77,5", false, "", 0},       // a decimal comma
         {"\"P4\"12", false, "", 0},
         {"P8", false, "", 0},
         {"P9;", false, "", 0},
@@ -180,11 +180,11 @@ TEST_F(PlotsFormTest, SoterUnitIdsComeFromTheFileAndRefusedLinesAreListed)
     const int pumps = host->PumpCount();
     ASSERT_TRUE(main->SendCommand(exchange::ID_GET_SOTER_UNIT_IDS));
     EXPECT_EQ(Real("SELECT [SOTERUnitID] FROM [Plots] WHERE [PlotNumber]='P1'"), 120);
-    EXPECT_EQ(Real("SELECT [SOTERUnitID] FROM [Plots] WHERE [PlotNumber]='P3'"), 77);
-    EXPECT_EQ(host->LastText(), "Error 205697: There are 2 not accepted rows in the .csv-file."
+    EXPECT_EQ(Real("SELECT [SOTERUnitID] FROM [Plots] WHERE [PlotNumber]='P3'"), 0);
+    EXPECT_EQ(host->LastText(), "Error 205697: There are 3 not accepted rows in the .csv-file."
                                 "The deficient rows are listed in the text file: \n'" + db.Folder() +
                                 "/NotAcceptedLines.txt'");
-    EXPECT_EQ(exchangetest::ReadFile(db.File("NotAcceptedLines.txt")), "P2;-5\r\nP4;40000\r\n");
+    EXPECT_EQ(exchangetest::ReadFile(db.File("NotAcceptedLines.txt")), "P2;-5\r\nP3;77,5\r\nP4;40000\r\n");
     // Waiting messages are dispatched once, under the progress text, which is gone at the end.
     EXPECT_EQ(host->PumpCount(), pumps + 1);
     EXPECT_EQ(view->findChild<QWidget*>("SoterUnitProgress"), nullptr);

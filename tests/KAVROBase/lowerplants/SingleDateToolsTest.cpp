@@ -301,14 +301,14 @@ TEST_F(SingleDateImportTest, RowsInsertOrUpdateByTripleAndMakeTheirReleveOnce)
            "N7;20240701;Tortula o'ruralis;2;again\r\n");
     EXPECT_EQ(host->LastText(), "Done\n1 new record has been inserted.\n2 records have been updated.");
     EXPECT_EQ(Count("LowerPlants", "[SpeciesName]='Bryum argenteum' AND [CoverTotal]=3.5 AND [Notes]='seen'"), 1);
-    // The apostrophe comes in as an acute accent, in the record, its key and the work name.
-    EXPECT_EQ(Count("LowerPlants", QString::fromUtf8("[SpeciesName]='Tortula o\u00b4ruralis' AND [CoverTotal]=2 "
-                                                     "AND [FieldName]='Tortula o\u00b4ruralis'")),
+    // The apostrophe stays as typed, in the record, its key and the work name; no second spelling.
+    EXPECT_EQ(Count("LowerPlants", "[SpeciesName]='Tortula o''ruralis' AND [CoverTotal]=2 "
+                                   "AND [FieldName]='Tortula o''ruralis'"),
               1);
-    EXPECT_EQ(Count("LowerPlants", "[SpeciesName] LIKE '*''*'"), 0);
+    EXPECT_EQ(Count("LowerPlants", QString::fromUtf8("[SpeciesName] LIKE '*\u00b4*'")), 0);
     EXPECT_EQ(Count("Releves", "[PlotNumber]='N7' AND [Date]='20240701' AND [ResponsiblePerson]='unknown'"), 1);
-    EXPECT_EQ(Count("WorkNames", QString::fromUtf8("[SpeciesName]='Tortula o\u00b4ruralis'")), 1);
-    EXPECT_EQ(Count("WorkNames", "[SpeciesName] LIKE '*''*'"), 0);
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Tortula o''ruralis'"), 1);
+    EXPECT_EQ(Count("WorkNames", QString::fromUtf8("[SpeciesName] LIKE '*\u00b4*'")), 0);
     // A missing key column or an empty plot number writes nothing.
     const long before = Count("LowerPlants");
     Import("Plot number;Species name\r\nP1;Bryum capillare\r\n");

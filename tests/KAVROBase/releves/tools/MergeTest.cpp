@@ -5,6 +5,9 @@
 #include "dialogs/DialogRelevesMerge.h"
 #include "platform/Profile.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 using namespace relevestest;
 using namespace relevestools;
 
@@ -16,6 +19,13 @@ QString AllTables()
     for (const char* t : {"Releves", "ReleveStructure", "Species", "LowerPlants", "Animals", "Plots", "Habitats"})
         all += Dump(QString::fromLatin1(t));
     return all;
+}
+
+// The backup copies beside the current database.
+int Backups()
+{
+    const QFileInfo info(dao::CurrentDatabasePath());
+    return int(QDir(info.absolutePath()).entryList({info.completeBaseName() + "Backup*"}).size());
 }
 
 QString Dates(const char* table, const char* plot)
@@ -62,18 +72,22 @@ protected:
 
 } // namespace
 
-TEST_F(MergeTest, AMergeMovesTheLinkedRecordsToTheSurvivorWithoutAQuestion)
+TEST_F(MergeTest, AMergeMovesEveryLinkedRecordToTheSurvivor)
 {
     GoTo("P1", "20250601");
     AnswerMerge(*host, "P1.20240601", "P1.20240601");
+    // The backup offer, ticked: the copy is made before the merge.
+    host->ExpectDialog("CDialogInfo", [](ui::DialogBase& d) {
+        EXPECT_EQ(static_cast<CDialogInfo&>(d).m_bPreview, 1);
+        return ui::Answer::Ok;
+    });
     ASSERT_TRUE(main->SendCommand(33205));
     EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join('|').toStdString();
-    EXPECT_EQ(host->Dialogs().size(), 1u);
+    EXPECT_EQ(Backups(), 1);
     EXPECT_EQ(Count("Releves", "[ReleveNumber]='P1.20250601'"), 0);
     EXPECT_EQ(Dates("Species", "P1"), "Carex d'Urville:20240601 Festuca:20240601 Poa annua:20240601 Poa annua:20240601");
-    // Lower plants and animals keep the old date.
-    EXPECT_EQ(Dates("LowerPlants", "P1"), "Bryum:20240601 Bryum:20250601");
-    EXPECT_EQ(Dates("Animals", "P1"), "Lepus:20240601 Lepus:20250601");
+    EXPECT_EQ(Dates("LowerPlants", "P1"), "Bryum:20240601 Bryum:20240601");
+    EXPECT_EQ(Dates("Animals", "P1"), "Lepus:20240601 Lepus:20240601");
     // Nothing of the structure is lost; where both held a value, the survivor's stays.
     EXPECT_EQ(TextOf("SELECT [Value] FROM [ReleveStructure] WHERE [VegetationClass]='Shrubs'"), "7");
     EXPECT_EQ(Joined("SELECT [Value] AS v FROM [ReleveStructure] WHERE [VegetationClass]='trees'"), "12.5");
@@ -83,12 +97,18 @@ TEST_F(MergeTest, AMergeMovesTheLinkedRecordsToTheSurvivorWithoutAQuestion)
 
 TEST_F(MergeTest, ARefusedRowLeavesEveryTableAsItWas)
 {
-    AddRefusingTrigger("CREATE TRIGGER [RefuseSpecies] BEFORE UPDATE ON [Species] BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    AddRefusingTrigger("CREATE TRIGGER [RefuseAnimals] BEFORE UPDATE ON [Animals] BEGIN SELECT RAISE(ABORT, 'refused'); END");
     const QString before = AllTables();
     GoTo("P1", "20250601");
     AnswerMerge(*host, "P1.20240601", "P1.20240601");
+    AnswerInfo(*host);
     ASSERT_TRUE(main->SendCommand(33205));
     EXPECT_TRUE(host->LastText().contains("refused")) << host->LastText().toStdString();
+    EXPECT_EQ(AllTables(), before);
+    // Cancel of the backup question changes nothing either.
+    AnswerMerge(*host, "P1.20240601", "P1.20240601");
+    host->ExpectDialogCancel("CDialogInfo");
+    ASSERT_TRUE(main->SendCommand(33205));
     EXPECT_EQ(AllTables(), before);
 }
 
@@ -105,38 +125,42 @@ TEST_F(MergeTest, CouplesMergeIntoTheRelevéWithAUsableDate)
     Exec("INSERT INTO [Releves] ([PlotNumber], [Date], [ReleveNumber]) VALUES ('P3', '20200101', 'P3a'), "
          "('P3', '20210101', 'P3b')");
     view->RelevesSet()->Requery();
-    AnswerInfo(*host, 0);
+    AnswerInfo(*host, 1);
     ASSERT_TRUE(main->SendCommand(33269));
     EXPECT_EQ(host->Texts(), QStringList{"Done"});
+    EXPECT_EQ(Backups(), 1);
     EXPECT_EQ(Joined("SELECT [ReleveNumber] AS v FROM [Releves] ORDER BY v"), "P1.20240601 P2 blank P3a P3b");
     EXPECT_EQ(Dates("Species", "P1"), "Carex d'Urville:20240601 Festuca:20240601 Poa annua:20240601 Poa annua:20240601");
-    EXPECT_EQ(Dates("LowerPlants", "P1"), "Bryum:20240601 Bryum:null");
+    EXPECT_EQ(Dates("LowerPlants", "P1"), "Bryum:20240601 Bryum:20240601");
     // The failure entry disappears into the relevé with the empty date.
     EXPECT_EQ(Dates("Species", "P2"), "Festuca:");
     EXPECT_EQ(view->RelevesSet()->GetRecordCount(), 4);
 }
 
-TEST_F(MergeTest, TheDateShiftTakesTheDateAsTypedUnlessThePlotHasARelevéOnIt)
+TEST_F(MergeTest, TheDateShiftChecksTheDateBeforeAnythingChanges)
 {
     Exec("UPDATE [Plots] SET [Date]='20250601' WHERE [PlotNumber]='P1'");
     GoTo("P1", "20250601");
     const QString before = AllTables();
-    AnswerShift(*host, "20240601", 1, 1);
-    ASSERT_TRUE(main->SendCommand(33454));
-    EXPECT_EQ(AllTables(), before);
-    EXPECT_EQ(host->Texts(), QStringList{"The plot P1 has a relev\u00e9 on 20240601 already.\nThe date has not been changed."});
+    for (const char* date : {"2025-06-15", "20250631", "20240601"}) {
+        host->ClearMessages();
+        AnswerShift(*host, QString::fromLatin1(date), 1, 1);
+        ASSERT_TRUE(main->SendCommand(33454));
+        EXPECT_EQ(AllTables(), before) << date;
+        ASSERT_EQ(host->Texts().size(), 1) << date;
+    }
+    EXPECT_EQ(host->LastText(), "The plot P1 has a relev\u00e9 on 20240601 already.\nThe date has not been changed.");
     EXPECT_EQ(Profile("KAVROBase").GetString("ReleveShiftDate", "Date", "?"), "20240601");
 
-    // A day the calendar lacks is taken as typed.
     host->ClearMessages();
-    AnswerShift(*host, "20250631", 0, 1);
+    AnswerShift(*host, "20250615", 0, 1);
     ASSERT_TRUE(main->SendCommand(33454));
     EXPECT_TRUE(host->Texts().isEmpty());
     EXPECT_EQ(TextOf("SELECT [Notes] FROM [Releves] WHERE [ReleveNumber]='P1.20250601'"),
-              "n;Date '20250601' changed in '20250631'");
-    EXPECT_EQ(Dates("Species", "P1").contains("Festuca:20250631"), true);
-    EXPECT_EQ(Dates("Animals", "P1"), "Lepus:20240601 Lepus:20250631");
+              "n;Date '20250601' changed in '20250615'");
+    EXPECT_EQ(Dates("Species", "P1").contains("Festuca:20250615"), true);
+    EXPECT_EQ(Dates("Animals", "P1"), "Lepus:20240601 Lepus:20250615");
     EXPECT_EQ(TextOf("SELECT [Date] FROM [Plots] WHERE [PlotNumber]='P1'"), "20250601");
-    EXPECT_EQ(view->RelevesSet()->m_Date, "20250631");
+    EXPECT_EQ(view->RelevesSet()->m_Date, "20250615");
     EXPECT_EQ(Profile("KAVROBase").GetInt("ReleveShiftDate", "CheckBoxOne", -1), 0);
 }

@@ -20,12 +20,14 @@ QString Fixture(const QString& name)
 
 class RelevesImportTest : public RelevesFormTest {
 protected:
-    void Choose(const QString& path)
+    void Choose(const QString& path, bool backupQuestion = true)
     {
         host->ExpectDialog("CDialogSelectFile", [path](ui::DialogBase& d) {
             static_cast<CDialogSelectFile&>(d).m_strFileName = path;
             return ui::Answer::Ok;
         });
+        if (backupQuestion)
+            AnswerInfo(*host);
     }
     QString WriteText(const QByteArray& content)
     {
@@ -35,9 +37,9 @@ protected:
         f.write(content);
         return path;
     }
-    void RunText(const QByteArray& content)
+    void RunText(const QByteArray& content, bool backupQuestion = true)
     {
-        Choose(WriteText(content));
+        Choose(WriteText(content), backupQuestion);
         ASSERT_TRUE(main->SendCommand(33135));
     }
     QString Releve(const char* plot, const char* date)
@@ -95,6 +97,7 @@ TEST_F(RelevesImportTest, WorkbooksOfLibreOfficeImportLikeTheText)
         });
         // The sheet question, answered with its preset (the one sheet).
         host->ExpectDialog("CDialogOneComboBox", [](ui::DialogBase&) { return ui::Answer::Ok; });
+        AnswerInfo(*host);
         ASSERT_TRUE(main->SendCommand(33630));
         ExpectFixtureImported();
     }
@@ -112,6 +115,16 @@ TEST_F(RelevesImportTest, NumbersOfNewRelevésAndTheirKeys)
     RunText("Date;Plot number;Notes\r\n;P1;again\r\n");
     EXPECT_EQ(host->LastText(), "Done\nNo record has been inserted.\n1 new record has been updated.");
     EXPECT_EQ(Count("Releves", "[PlotNumber]='P1' AND [Notes]='again'"), 1);
+    // Apostrophes stay as typed, in the relevé, its plot and the person it adds; a second run finds them.
+    for (const char* counts : {"1 new record has been inserted.\nNo record has been updated.",
+                               "No record has been inserted.\n1 new record has been updated."}) {
+        host->ClearMessages();
+        RunText("Plot number;Date;Responsible person;Notes\r\nO'P1;20280103;Ann O'Neil;it's\r\n");
+        EXPECT_EQ(host->LastText(), QString("Done\n") + counts);
+    }
+    EXPECT_EQ(Releve("O''P1", "20280103"), "O'P1.20280103|Ann O'Neil|unknown|it's");
+    EXPECT_EQ(Count("Plots", "[PlotNumber]='O''P1'"), 1);
+    EXPECT_EQ(Count("ResponsiblePersons", "[ResponsiblePerson]='Ann O''Neil'"), 1);
 }
 
 TEST_F(RelevesImportTest, RefusedKeywordsAndValuesLeaveNothingWrittenAndSaySo)
@@ -152,6 +165,38 @@ TEST_F(RelevesImportTest, RefusedKeywordsAndValuesLeaveNothingWrittenAndSaySo)
     RunText("Plot number;Date\r\n");
     EXPECT_EQ(host->Texts(), QStringList{nothing});
     EXPECT_EQ(Dump("Releves") + Dump("Plots"), before);
+    // Cancel of the backup offer: nothing is read.
+    host->ClearMessages();
+    host->ExpectDialogCancel("CDialogInfo");
+    RunText("Plot number;Date\r\nP9;20240101\r\n", false);
+    EXPECT_EQ(Dump("Releves") + Dump("Plots"), before);
+    EXPECT_TRUE(host->Texts().isEmpty());
+}
+
+TEST_F(RelevesImportTest, TheOfferedBackupHoldsTheDatabaseAsItWasBeforeTheImport)
+{
+    QString caption, preview;
+    int ticked = -1;
+    Choose(WriteText("Plot number;Date\r\nP9;20240101\r\n"), false);
+    host->ExpectDialog("CDialogInfo", [&](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogInfo&>(d);
+        caption = dlg.m_strCaption;
+        preview = dlg.m_strPreview;
+        ticked = dlg.m_bPreview;
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(main->SendCommand(33135));
+    EXPECT_EQ(caption, "Import releves");
+    EXPECT_EQ(ticked, 1);
+    ASSERT_TRUE(preview.startsWith("Backup in file: ")) << preview.toStdString();
+    const QString backup = preview.mid(16);
+    ASSERT_TRUE(QFile::exists(backup)) << backup.toStdString();
+    EXPECT_EQ(Count("Releves", "[PlotNumber]='P9'"), 1);
+    dao::Database copy;
+    copy.Open(backup);
+    dao::Recordset rs(&copy);
+    rs.Open(dao::dbOpenSnapshot, QStringLiteral("SELECT COUNT(*) FROM [Releves] WHERE [PlotNumber]='P9'"));
+    EXPECT_EQ(rs.GetFieldValue(0).ToLong(), 0);
 }
 
 TEST_F(RelevesImportTest, LaterRowsSeeTheKeysAndNumbersOfEarlierRows)

@@ -1,11 +1,12 @@
 // The species import from ';' text and from workbooks that LibreOffice wrote: records
 // added and updated by their key, plots, relevés and work names made on the way,
-// apostrophes stored as acute accents, "ImportProtocol.txt", and a stop that leaves nothing.
+// apostrophes kept, "ImportProtocol.txt", the backup, and a stop that leaves nothing.
 #include "ExchangeFixture.h"
 
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogSelectFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -17,7 +18,7 @@ namespace {
 class SpeciesImportTest : public SpeciesExchangeTest {
 protected:
     // An unknown keyword is reported in an information dialog of its own.
-    void Run(int command, const QString& path, bool unknownKeyword = false)
+    void Run(int command, const QString& path, bool backup = false, bool unknownKeyword = false)
     {
         host->ExpectDialog("CDialogSelectFile", [path](ui::DialogBase& d) {
             static_cast<CDialogSelectFile&>(d).m_strFileName = path;
@@ -25,6 +26,13 @@ protected:
         });
         if (command == ID_IMPORT_EXCEL)
             host->ExpectDialog("CDialogOneComboBox", [](ui::DialogBase&) { return ui::Answer::Ok; });
+        host->ExpectDialog("CDialogInfo", [backup](ui::DialogBase& d) {
+            auto& info = static_cast<CDialogInfo&>(d);
+            EXPECT_EQ(info.m_strCheckOne, "Backup");
+            EXPECT_EQ(info.m_bCheckOne, 1);
+            info.m_bCheckOne = backup ? 1 : 0;
+            return ui::Answer::Ok;
+        });
         if (unknownKeyword)
             host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
         ASSERT_TRUE(main->SendCommand(command));
@@ -37,10 +45,11 @@ protected:
         using speciestest::TextOf;
         EXPECT_EQ(TextOf("SELECT [Birdview] FROM [Species] WHERE [PlotNumber]='N1' AND [SpeciesName]='Poa annua'"),
                   "12.5");
-        // Apostrophes become acute accents, in the record and in the work names.
-        EXPECT_EQ(TextOf("SELECT [FieldName] FROM [Species] WHERE [SpeciesName]='O´Brien´s sedge'"), "sedge sp.");
-        EXPECT_EQ(Count("WorkNames", "[SpeciesName]='O´Brien´s sedge'"), 1);
-        EXPECT_EQ(Count("WorkNames", "[SpeciesName]='O''Brien''s sedge'"), 0);
+        // The apostrophes stay as typed, in the record and in the work names; no second spelling.
+        EXPECT_EQ(TextOf("SELECT [FieldName] FROM [Species] WHERE [SpeciesName]='O''Brien''s sedge'"), "sedge sp.");
+        EXPECT_EQ(Count("WorkNames", "[SpeciesName]='O''Brien''s sedge'"), 1);
+        EXPECT_EQ(Count("WorkNames", "[SpeciesName] LIKE '*\u00b4*'"), 0);
+        EXPECT_EQ(Count("Species", "[SpeciesName] LIKE '*\u00b4*'"), 0);
         // An empty field name takes the species name; a new plot and relevé are made.
         EXPECT_EQ(TextOf("SELECT [FieldName] FROM [Species] WHERE [PlotNumber]='N1' AND [SpeciesName]='Poa annua'"),
                   "Poa annua");
@@ -68,7 +77,7 @@ TEST_F(SpeciesImportTest, ATextFileAddsAndUpdatesByKey)
     host->ClearMessages();
     Run(ID_IMPORT_CSV, Fixture("species.csv"));
     EXPECT_EQ(host->LastText(), "Done\nNo record has been inserted.\n3 records have been updated.");
-    EXPECT_TRUE(Bytes(Protocol()).contains("N1;20240315;O\xb4" "Brien\xb4s sedge\r\n"));
+    EXPECT_TRUE(Bytes(Protocol()).contains("N1;20240315;O'Brien's sedge\r\n"));
 }
 
 TEST_F(SpeciesImportTest, WorkbooksOfLibreOfficeImportLikeTheText)
@@ -121,7 +130,7 @@ TEST_F(SpeciesImportTest, AStopLeavesTheDatabaseAsItWas)
     };
     for (const auto& [content, message] : cases) {
         host->ClearMessages();
-        Run(ID_IMPORT_CSV, Text(content), !message);
+        Run(ID_IMPORT_CSV, Text(content), false, !message);
         if (message)
             EXPECT_EQ(host->Texts(), (QStringList{QString::fromLatin1(message), summary}));
         else
@@ -131,13 +140,28 @@ TEST_F(SpeciesImportTest, AStopLeavesTheDatabaseAsItWas)
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='A b'"), 0);
 }
 
-TEST_F(SpeciesImportTest, AnEmptyViewIsNoImpossibleCase)
+TEST_F(SpeciesImportTest, TheBackupIsMadeWhenTickedAndAnEmptyViewIsNoImpossibleCase)
 {
+    using speciestest::Count;
+    const QFileInfo info(db.Path());
+    const auto backups = [&] { return QDir(info.absolutePath()).entryList({info.completeBaseName() + "Backup*"}); };
+    // Cancel of the question reads nothing.
+    host->ExpectDialog("CDialogSelectFile", [path = Text("Plot number;Date;Species name\nX1;2024;A b\n")](ui::DialogBase& d) {
+        static_cast<CDialogSelectFile&>(d).m_strFileName = path;
+        return ui::Answer::Ok;
+    });
+    host->ExpectDialogCancel("CDialogInfo");
+    ASSERT_TRUE(main->SendCommand(ID_IMPORT_CSV));
+    EXPECT_TRUE(host->Texts().isEmpty());
+    EXPECT_EQ(Count("Species", "[PlotNumber]='X1'"), 0);
+    EXPECT_TRUE(backups().isEmpty());
     // The view shows a filter that the import leaves empty.
     view->SpeciesSet()->m_strFilter = "[PlotNumber]='none'";
     view->SpeciesSet()->Requery();
-    Run(ID_IMPORT_CSV, Text("Plot number;Date;Species name\nX1;2024;A b\n"));
+    Run(ID_IMPORT_CSV, Text("Plot number;Date;Species name\nX1;2024;A b\n"), true);
     EXPECT_EQ(host->Texts(), QStringList{"Done\n1 new record has been inserted.\nNo record has been updated."});
+    EXPECT_EQ(Count("Species", "[PlotNumber]='X1'"), 1);
+    EXPECT_EQ(backups().size(), 1);
 }
 
 // A row updates the stored record whose key compares equal as the columns compare (letters
