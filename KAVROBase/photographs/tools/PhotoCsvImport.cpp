@@ -111,11 +111,10 @@ struct LinkSets {
     }
 };
 
-// A name supplied to its table; the row default when the table refuses it. Apostrophes
-// and '*' give way first, as for every term the views add.
+// A name supplied to its table; the row default when the table refuses it. '*' gives way
+// first; an apostrophe stays as typed, as in every import.
 QString Supplied(dao::Recordset& set, const char* field, QString value, const QString& rowDefault)
 {
-    value.replace(u'\'', QChar(0x00B4));
     value.replace(u'*', u'_');
     return CStammDatenFunktionen::InsertTermIfMissing(set, QString::fromLatin1(field), value) ? value : rowDefault;
 }

@@ -44,7 +44,10 @@ TEST_F(PhotoToolsTest, CsvRowsInsertOrUpdateByThePathAndWriteOnlyWhatTheyReach)
     photos::ImportCsvFile(tools);
     EXPECT_EQ(ui->LastText().toStdString(), "Done.\n2 new records have been inserted\n1 records have been edited."
                                             "\n1 rows without a path of file have been refused.");
-    EXPECT_EQ(Row("pics/a.jpg"), "P9|Aloe ferox|Namibia|male|English|second|Ann O\u00b4Hara");
+    EXPECT_EQ(Row("pics/a.jpg"), "P9|Aloe ferox|Namibia|male|English|second|Ann O'Hara");
+    // The name keeps its apostrophe in the term it adds too: one spelling only.
+    EXPECT_EQ(Text("SELECT group_concat([ResponsiblePerson]) FROM [ResponsiblePersons] WHERE [ResponsiblePerson] LIKE 'Ann O?Hara'"),
+              "Ann O'Hara");
     EXPECT_EQ(Row("pics/o'b.jpg"), "unspecified|Erica|unknown|unknown|||unknown");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM [Photographs] WHERE [SpeciesName]='Lost'"), "0");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM [Plots] WHERE [PlotNumber]='P9'"), "1");
@@ -54,7 +57,7 @@ TEST_F(PhotoToolsTest, CsvRowsInsertOrUpdateByThePathAndWriteOnlyWhatTheyReach)
     const QString shorter = dir.Write("short.txt", "Path of file;Notes;Country\r\npics/a.jpg;third\r\n");
     AnswerFile(*ui, shorter);
     photos::ImportCsvFile(tools);
-    EXPECT_EQ(Row("pics/a.jpg"), "P9|Aloe ferox|Namibia|male|English|third|Ann O\u00b4Hara");
+    EXPECT_EQ(Row("pics/a.jpg"), "P9|Aloe ferox|Namibia|male|English|third|Ann O'Hara");
 
     // A row that ends before its path of file is refused as well; nothing is stored under
     // a default path.
