@@ -599,8 +599,9 @@ void CHabitatsFormView::SumTextureOfRecord()
     for (int m = 0; m < 3; ++m)
         for (int group = 0; group < 3; ++group) {
             const int f = group * 4;
-            m_text[GridIndex(f + 3, m)] = FormTextureTotalText(
-                {m_text[GridIndex(f, m)], m_text[GridIndex(f + 1, m)], m_text[GridIndex(f + 2, m)]});
+            const double total = TextureTotal({PartOfText(m_text[GridIndex(f, m)]), PartOfText(m_text[GridIndex(f + 1, m)]),
+                                               PartOfText(m_text[GridIndex(f + 2, m)])});
+            m_text[GridIndex(f + 3, m)] = TextureTotalText(total);
         }
     m_bShowing = true;
     UpdateData(false);
@@ -660,7 +661,9 @@ void CHabitatsFormView::SumTextureOfFilter(bool ask)
                         if (!v.IsEmptyOrNull())
                             parts[size_t(k)] = v.ToDouble();
                     }
-                    work.SetFieldValue(TextureColumn(f + 3, m), dao::Value(TextureTotal(parts)));
+                    const double total = TextureTotal(parts);
+                    work.SetFieldValue(TextureColumn(f + 3, m),
+                                       dao::Value(total == -1.0 ? -1.0 : TextureTotalText(total).toDouble()));
                 }
             work.Update();
         }

@@ -92,16 +92,16 @@ double TextureTotal(const std::array<std::optional<double>, 3>& parts)
     return any ? sum : -1.0;
 }
 
-QString FormTextureTotalText(const std::array<QString, 3>& parts)
+QString TextureTotalText(double total)
 {
-    bool allNegative = true;
-    double sum = 0;
-    for (const QString& text : parts) {
-        const double v = num::LeadingDouble(text);
-        allNegative = allNegative && v < 0;
-        sum += v < 0 ? 0.0 : v;
-    }
-    return allNegative ? QStringLiteral("-1") : num::Format("%3.0f", sum);
+    return total == -1.0 ? QStringLiteral("-1") : num::Format("%0.2f", total);
+}
+
+std::optional<double> PartOfText(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    return num::LeadingDouble(text);
 }
 
 } // namespace habitats

@@ -1,6 +1,6 @@
 // The topsoil terms of the habitats form: the explanations of the texture classes, the
-// microstructure classes and their development, and the rules of the two texture-sum
-// commands that total fine, middle and coarse parts.
+// microstructure classes and their development, and the one rule both texture-sum
+// commands use to total fine, middle and coarse parts.
 #pragma once
 
 #include <QString>
@@ -16,13 +16,14 @@ QString DevelopmentText(const QString& code);
 // Class and development joined: "Subangular blocky / moderate".
 QString MicrostructureText(const QString& classCode, const QString& developmentCode);
 
-// The total of three stored parts (the records of a filter): a part counts when it is
-// known and above -1, a negative part as 0; -1 when no part counts. Not rounded.
+// The total of three parts: a part counts when it is known and above -1, a negative part
+// as 0; -1 when no part counts. Both sum commands store this value with two decimals.
 double TextureTotal(const std::array<std::optional<double>, 3>& parts);
-// The total of three parts as the form shows them (the form's record): a text that is no
-// number counts 0; "-1" when all three are negative, else the sum of the parts, negative
-// ones as 0, with "%3.0f".
-QString FormTextureTotalText(const std::array<QString, 3>& parts);
+// The total as the sum field shows and stores it: "-1", or "%0.2f" of the total.
+QString TextureTotalText(double total);
+// A part as the form holds it: an empty text is unknown, other text its leading number
+// (0 when it has none).
+std::optional<double> PartOfText(const QString& text);
 
 // The fraction names and methods of the texture grid, in binding order.
 inline constexpr const char* kFractions[13] = {"FineClay", "MiddleClay", "CoarseClay", "TotalClay",

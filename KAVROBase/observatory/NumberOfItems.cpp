@@ -45,20 +45,17 @@ bool IsReleveKind(const QString& kind)
 }
 
 // The plots of the listed observatories that a kind takes, as a condition on [Plots]: the
-// relevé kinds only the plots within 0.1 m² of their size (the observatory rows and the
-// years), or with exactSize only those of exactly the size (the "all Obs." row).
-QString PlotsCondition(const QString& kind, const QStringList& observatories, bool exactSize = false)
+// relevé kinds only the plots within 0.1 m² of their size, in every row.
+QString PlotsCondition(const QString& kind, const QStringList& observatories)
 {
     QStringList quoted;
     for (const QString& o : observatories)
         quoted << dao::QuoteText(o);
     QString condition = QStringLiteral("[Plots].[KavObs] IN (") + quoted.join(u',') + u')';
     if (kind == QString::fromUtf8("Relevés 100 m²"))
-        condition += exactSize ? QStringLiteral(" AND [Plots].[PlotSize]=100.0")
-                               : QStringLiteral(" AND [Plots].[PlotSize]>99.9 AND [Plots].[PlotSize]<100.1");
+        condition += QStringLiteral(" AND [Plots].[PlotSize]>99.9 AND [Plots].[PlotSize]<100.1");
     else if (kind == QString::fromUtf8("Relevés 1000 m²"))
-        condition += exactSize ? QStringLiteral(" AND [Plots].[PlotSize]=1000.0")
-                               : QStringLiteral(" AND [Plots].[PlotSize]>999.9 AND [Plots].[PlotSize]<1000.1");
+        condition += QStringLiteral(" AND [Plots].[PlotSize]>999.9 AND [Plots].[PlotSize]<1000.1");
     return condition;
 }
 
@@ -254,9 +251,8 @@ bool CPlotsFormView::NumberOfItemsPerObservatory(const QString& identifiers, con
             ++row;
         }
         cells.Add(row, 0, QStringLiteral("all Obs."));
-        const QString totalPlots = PlotsCondition(kindOfData, observatories, true);
-        CountRow(db, kindOfData, totalPlots, years, row, cells);
-        LeaveMarks(db, kindOfData, totalPlots, years);
+        CountRow(db, kindOfData, allPlots, years, row, cells);
+        LeaveMarks(db, kindOfData, allPlots, years);
     } catch (const dao::Error& e) {
         // A count that cannot be made ends the run: no cell stands for it.
         ui::Message(QStringLiteral("The count failed:\n") + e.Description(), ui::Buttons::Ok, ui::Icon::Warning);

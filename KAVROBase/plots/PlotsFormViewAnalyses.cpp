@@ -17,9 +17,9 @@ bool CPlotsFormView::FillTableauFromCellMap(CTableau& table, CZelle& hint, const
 {
     ui::WaitCursor wait;
     table.RemoveAllCells();
-    // Both start at 0: a map without data cells gives one (empty) row and column.
-    int lastRow = 0;
-    int lastColumn = 0;
+    // Both start below every cell, so an empty map gives an empty table.
+    int lastRow = -1;
+    int lastColumn = -1;
     // A column without an edge takes the last edge (zero width) rather than reading past
     // the list.
     auto edge = [&](int c) {

@@ -197,8 +197,7 @@ void CSpeciesFormView::OnShowNameEqualsFieldName()
     {
         const bool done = kit::InOneTransaction([&](dao::Database& db) {
             db.Execute("UPDATE [Species] SET [SelectionTemp]=FALSE" + WhereOf(f));
-            // The engine's LIKE: letter case aside, the field name is a pattern.
-            db.Execute(QStringLiteral("UPDATE [Species] SET [SelectionTemp]=true WHERE [SpeciesName] LIKE [FieldName]"));
+            db.Execute(QStringLiteral("UPDATE [Species] SET [SelectionTemp]=true WHERE [SpeciesName]=[FieldName]"));
         });
         if (!done)
             return;

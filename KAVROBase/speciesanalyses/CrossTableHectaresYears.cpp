@@ -1,8 +1,8 @@
 // The cross table of hectare-species constellations versus years: one row for each
 // observatory, hectare, plot size, plot number and species of the filter's records, one
-// column for each year; a cell holds the species' total cover in that plot and year, that
-// of the record read last (by date) of several. The records are read in one query and
-// laid out in memory, so a run leaves no work file behind.
+// column for each year; a cell holds the species' total cover in that plot and year, the
+// sum of the covers of all its records of that year. The records are read in one query
+// and aggregated in memory, so a run leaves no work file behind.
 
 #include "analyse/commands/AnalysisCommon.h"
 #include "SpeciesAnalyses.h"
@@ -75,9 +75,7 @@ void CrossTableHectaresVersusYears(CSpeciesFormView& view, const QString& filter
                 QStringLiteral("SELECT [Plots].[KavObs],[Plots].[KavHa],[Plots].[PlotSize],[Species].[PlotNumber],"
                                "[Species].[SpeciesName],[Species].[Date],[Species].[Birdview] FROM [Species],[Plots] "
                                "WHERE [Species].[PlotNumber]=[Plots].[PlotNumber]")
-                    + (qualified.isEmpty() ? QString() : QStringLiteral(" AND (") + qualified + u')')
-                    + QStringLiteral(" ORDER BY [Plots].[KavObs],[Plots].[KavHa],[Species].[SpeciesName],"
-                                     "[Species].[Date],[Plots].[PlotSize],[Species].[ID]"),
+                    + (qualified.isEmpty() ? QString() : QStringLiteral(" AND (") + qualified + u')'),
                 dao::dbReadOnly);
         for (; !rs.IsEOF(); rs.MoveNext()) {
             Row r;
@@ -94,7 +92,7 @@ void CrossTableHectaresVersusYears(CSpeciesFormView& view, const QString& filter
             const RowKey key{r.observatory.toCaseFolded(), r.hectare, r.species.toCaseFolded(), r.size,
                              r.plot.toCaseFolded()};
             auto [it, added] = rows.try_emplace(key, r);
-            it->second.covers[year] = cover;
+            it->second.covers[year] += cover;
         }
         rs.Close();
     }

@@ -154,7 +154,7 @@ QString BatchInfo(const char* subject, const char* menuItem, const char* scope)
                             "\n\nMore see the help.\n");
 }
 
-// The flags of the names found in a text of a request (any order, any separator).
+// The flags of the names found in a field of a request (any order, any separator).
 template <size_t N>
 std::array<int, N> FlagsInField(const QString& field, const char* const (&names)[N])
 {
@@ -207,6 +207,9 @@ void OnRichnessObservatoriesDialog(CSpeciesFormView& view)
         if (fileName.isEmpty())
             return;
     }
+    // The marks are cleared when the command ends: no one sees them, so none are written.
+    ScratchColumnsScope scratch(true, false);
+    UnwrittenMarksScope unwritten;
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
     const QStringList observatories = ObservatoryList(db, entry);
@@ -273,6 +276,9 @@ void OnRichnessObservatoriesBatch(CSpeciesFormView& view)
             }
         });
     const QString caption = QStringLiteral("Richness of Observatory");
+    // The marks are cleared when the command ends: no one sees them, so none are written.
+    ScratchColumnsScope scratch(true, false);
+    UnwrittenMarksScope unwritten;
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
     for (const Request& r : requests) {
@@ -338,6 +344,9 @@ void OnRichnessIndicesDialog(CSpeciesFormView& view, bool boxWhisker)
         if (fileName.isEmpty())
             return;
     }
+    // The marks are cleared when the command ends: no one sees them, so none are written.
+    ScratchColumnsScope scratch(true, false);
+    UnwrittenMarksScope unwritten;
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
     const QString size = SizeCondition(dlg.m_nPlotSize, boxWhisker ? "Error 754684: case unknown" : "Error 268976: case unknown");
@@ -404,7 +413,7 @@ void OnRichnessIndicesBatch(CSpeciesFormView& view, bool boxWhisker)
     const QByteArray statusMessage = QStringLiteral("Error %1: No correct process status found: ").arg(n + 725).toLatin1();
     const QByteArray sizeMessage = QStringLiteral("Error %1: No correct cell content found: ").arg(n + 726).toLatin1();
     struct Request {
-        QString observatory, fileName, statusCell;
+        QString observatory, fileName;
         int status = -1, size = -1, presentation = -1;
         std::array<int, 15> attributes{};
         std::array<int, 8> levels{};
@@ -414,31 +423,22 @@ void OnRichnessIndicesBatch(CSpeciesFormView& view, bool boxWhisker)
             switch (keyword) {
             case kFile: r.fileName = cell; break;
             case kObs: r.observatory = cell; break;
-            case kStatus:
-                r.statusCell = cell;
-                r.status = MatchCell(cell, kStatusValues, statusMessage.constData());
-                break;
+            case kStatus: r.status = MatchCell(cell, kStatusValues, statusMessage.constData()); break;
             case kSize: r.size = MatchCell(cell, kPlotValues, sizeMessage.constData()); break;
             case kPresentation:
                 r.presentation = MatchCell(cell, kPresentationValues, "Error 248826: No correct cell content found: ");
                 break;
+            // Attributes and levels are looked for in their own fields only.
+            case kAttributes: r.attributes = FlagsInField(cell, kAttributeTexts); break;
+            case kLevels: r.levels = FlagsInField(cell, kLevelTexts); break;
             default: break;
             }
         });
-    // Attributes and levels are the names found anywhere in the line as read; the levels
-    // after the status text has been taken out once, so that "all species" is no level.
-    for (size_t i = 0; i < requests.size(); ++i) {
-        Request& r = requests[i];
-        const QString& line = file.requests[i].line;
-        r.attributes = FlagsInField(line, kAttributeTexts);
-        QString withoutStatus = line;
-        const qsizetype at = r.statusCell.isEmpty() ? -1 : withoutStatus.indexOf(r.statusCell);
-        if (at >= 0)
-            withoutStatus.remove(at, r.statusCell.size());
-        r.levels = FlagsInField(withoutStatus, kLevelTexts);
-    }
     const QString caption = boxWhisker ? QStringLiteral("Richness box plots per Observatory")
                                        : QStringLiteral("Richness per Observatory");
+    // The marks are cleared when the command ends: no one sees them, so none are written.
+    ScratchColumnsScope scratch(true, false);
+    UnwrittenMarksScope unwritten;
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
     for (const Request& r : requests) {
@@ -500,6 +500,9 @@ void OnCoverIndicesDialog(CSpeciesFormView& view)
         if (fileName.isEmpty())
             return;
     }
+    // The marks are cleared when the command ends: no one sees them, so none are written.
+    ScratchColumnsScope scratch(true, false);
+    UnwrittenMarksScope unwritten;
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
     const QStringList years = YearsOfObservatories(db, {id}, SizeCondition(dlg.m_nPlotSizeCode, "Error 268976: case unknown"));
@@ -559,13 +562,14 @@ void OnCoverIndicesBatch(CSpeciesFormView& view)
             case kObs: r.observatory = cell; break;
             case kStatus: r.status = MatchCell(cell, statusValues, "Error 614632: No correct process status found: "); break;
             case kSize: r.size = MatchCell(cell, sizeValues, "Error 614633: No correct cell content found: "); break;
+            case kAttributes: r.attributes = FlagsInField(cell, kAttributeTexts); break;
             default: break;
             }
         });
-    // The attributes are the names found anywhere in the line as read.
-    for (size_t i = 0; i < requests.size(); ++i)
-        requests[i].attributes = FlagsInField(file.requests[i].line, kAttributeTexts);
     const QString caption = QStringLiteral("Cover per observatory");
+    // The marks are cleared when the command ends: no one sees them, so none are written.
+    ScratchColumnsScope scratch(true, false);
+    UnwrittenMarksScope unwritten;
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
     for (const Request& r : requests) {

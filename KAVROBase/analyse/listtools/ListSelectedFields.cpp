@@ -2,6 +2,7 @@
 #include "analyse/listtools/ListSelectedFields.h"
 #include "analyse/listtools/ListSelectedFieldsInt.h"
 
+#include "analyse/view/AnalyseView.h"
 #include "analyse/listtools/DialogTupleOfFields.h"
 #include "analyse/listtools/ProgressStep.h"
 #include "analyse/view/SendResult.h"
@@ -16,6 +17,8 @@
 #include "dialogs/DialogSelectFile.h"
 #include "dialogs/DialogWorkInProcess.h"
 #include "framework/Document.h"
+#include "framework/MDIChildWnd.h"
+#include "framework/MDIFrameWnd.h"
 #include "framework/View.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Host.h"
@@ -27,6 +30,9 @@
 #include <memory>
 
 namespace {
+
+// What the title of a stopped run says.
+const QString kIncomplete = QStringLiteral(" (incomplete: stopped by the user)");
 
 void ShowInfo(const QString& title, const QString& text, const QString& helpTopic, int icon)
 {
@@ -61,6 +67,17 @@ bool ChooseOutputFile(const QString& section, QString& fileName, QWidget* parent
     if (CCommonFunctions::FolderOfPath(fileName).isEmpty())
         fileName = folder + fileName;
     return true;
+}
+
+// The analysis view's frame tells that its result is incomplete.
+void MarkAnalyseViewIncomplete(CDocument* document)
+{
+    if (!document)
+        return;
+    CView* v = CMDIFrameWnd::FindView(
+        document, [](const CView* view) { return qobject_cast<const CAnalyseView*>(view) != nullptr; });
+    if (auto* analyse = qobject_cast<CAnalyseView*>(v))
+        analyse->SetFrameTitle("Analyse" + kIncomplete);
 }
 
 } // namespace
@@ -199,6 +216,7 @@ void ListSelectedFields(dao::Recordset& set, CTableau& result, CDocument* docume
     dao::Database db;
     std::unique_ptr<dao::Recordset> rs;
     int dataRows = 0;
+    bool goOn = true;
     try {
         db.Open(dao::CurrentDatabasePath());
         rs = std::make_unique<dao::Recordset>(&db);
@@ -228,6 +246,7 @@ void ListSelectedFields(dao::Recordset& set, CTableau& result, CDocument* docume
         if (reading.goOn)
             lsf::ReadRows(reading);
         dataRows = reading.dataRows;
+        goOn = reading.goOn;
         rs->Close();
         db.Close();
     } catch (const dao::Error& e) {
@@ -238,15 +257,29 @@ void ListSelectedFields(dao::Recordset& set, CTableau& result, CDocument* docume
     }
 
     // --- output ---
-    // A run stopped by the user outputs the rows read so far like a finished one.
+    const bool stopped = !goOn;
+    bool withTitle = header && !juice;
+    if (stopped) {
+        // The rows read so far, with a title that says the list is incomplete.
+        const QString title = result.GetCellText(-1, 0);
+        result.SetCellText(-1, 0, (title.isEmpty() ? QStringLiteral("List selected fields") : title) +
+                                      kIncomplete);
+        if (result.GetCellRect(-1, 0).IsEmpty())
+            result.SetCellRect(-1, 0, CRectL{0, 0, 1000, 16});
+        result.SetCellColour(-1, 0, 0xFFFFFF);
+        withTitle = true;
+    }
     CZelle hint;
     hint.m_pTableau = &result;
     hint.m_nRows = dataRows + 1;
     hint.m_nColumns = mode == 3 ? n + 1 : n;
     hint.m_nCode = 320;
-    if (preview)
+    if (preview) {
         SendResultToAnalyseView(&hint, document, view);
-    else
+        if (stopped)
+            MarkAnalyseViewIncomplete(document);
+    } else {
         CCommonFunctions::WriteTableauToFile(result, hint.m_nRows, hint.m_nColumns, fileName, ";",
-                                             false, header && !juice);
+                                             false, withTitle);
+    }
 }

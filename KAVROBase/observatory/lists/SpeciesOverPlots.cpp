@@ -26,6 +26,25 @@ namespace observatory::lists {
 
 namespace {
 
+// The names of one item: a single name as it stands, a range "a:b" the work names from a
+// to b (both included, as the database compares texts) in their order.
+void AddItemNames(const QString& from, const QString& to, QStringList& species)
+{
+    if (from == to) {
+        species << from;
+        return;
+    }
+    dao::Database db;
+    db.Open(dao::CurrentDatabasePath(), false, true);
+    kit::ForEachRow(
+        db,
+        QStringLiteral("SELECT [SpeciesName] FROM [WorkNames] WHERE [SpeciesName]>=%1 AND [SpeciesName]<=%2 "
+                       "GROUP BY [SpeciesName] ORDER BY [SpeciesName]")
+            .arg(dao::QuoteText(from), dao::QuoteText(to)),
+        [&](const dao::Recordset& rs) { species << rs.GetFieldValue(0).ToText(); });
+    db.Close();
+}
+
 int CollectCells(const QString& sort, const QString& filter, const QStringList& species, CellMap& cells,
                  bool plotNumberInColumn, bool cover)
 {
@@ -131,7 +150,7 @@ void OnCrossTableSpeciesPlots(CPlotsFormView& view)
         CTableau item;
         int row = 0;
         if (CCommonFunctions::ParseNextRange(rest, row, item))
-            species << item.GetCellText(1, 0);   // a range gives its first part
+            AddItemNames(item.GetCellText(1, 0), item.GetCellText(1, 1), species);
     } else {
         profile.WriteString(section, QStringLiteral("CheckInputFromFile"), QStringLiteral("true"));
         profile.WriteString(section, QStringLiteral("FileOne"), dlg.m_strFileName);
@@ -144,7 +163,7 @@ void OnCrossTableSpeciesPlots(CPlotsFormView& view)
             while (!rest.isEmpty()) {
                 const int before = row;
                 if (CCommonFunctions::ParseNextRange(rest, row, items) && row > before)
-                    species << items.GetCellText(row, 0);   // a range gives its first part
+                    AddItemNames(items.GetCellText(row, 0), items.GetCellText(row, 1), species);
             }
         });
         if (read == ListFileResult::Missing) {

@@ -1,9 +1,11 @@
 // Photographs of the permanent plots, named "SIZ_NNNN(OO_HH_f).jpg", get the plot number
-// of the one plot of that size, observatory and hectare.
+// of the one plot of that size, observatory and hectare. Sizes are matched within the
+// tolerance of the analyses.
 #include "photographs/PhotoPaths.h"
 #include "photographs/tools/PhotoToolsInt.h"
 #include "views/RecordViewKit.h"
 
+#include "analyse/statistics/Statistics.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -92,8 +94,7 @@ QString PlotNumberOfFileName(const QString& fileName)
     dao::Recordset rs;
     rs.Open(dao::dbOpenSnapshot, QStringLiteral("SELECT [PlotNumber] FROM [Plots] WHERE [KavObs]=")
                                      + dao::QuoteText(QString::number(observatory)) + QStringLiteral(" AND [KavHa]=")
-                                     + QString::number(hectare) + QStringLiteral(" AND [PlotSize]=")
-                                     + QString::number(size)
+                                     + QString::number(hectare) + PlotSizeClause(size == 100 ? 3 : 4)
                                      + QStringLiteral(" ORDER BY [ID]"));
     const QString plot = rs.IsEOF() ? none : rs.GetFieldValue(0).ToText();
     rs.Close();

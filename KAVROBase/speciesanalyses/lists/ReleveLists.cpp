@@ -55,22 +55,23 @@ struct Richness {
     double cover = 0, annual = 0, perennial = 0;
 };
 
-// The richness and cover of the records that meet the criterion. Only the first record
-// of a name takes the duration of its taxon: the later records of a doublet count as of
-// unknown duration, in the whole cover only.
+// The richness and cover of the records that meet the criterion. Every record takes the
+// duration of its name's taxon, also the later records of a doublet, so that the annual
+// and perennial covers are parts of the whole cover.
 Richness ReleveRichnessAndCover(dao::Database& db, const QString& criterion, Lookup& taxa)
 {
     Richness r;
     QString previous = QStringLiteral("ErrorCaseError");
+    QString duration;
     ForEachRow(db,
                QStringLiteral("SELECT [SpeciesName],[Birdview] FROM [Species] WHERE ") + criterion
-                   + QStringLiteral(" ORDER BY [SpeciesName],[ID]"),
+                   + QStringLiteral(" ORDER BY [SpeciesName]"),
                [&](const dao::Recordset& rs) {
                    const QString name = Text(rs.GetFieldValue(0));
-                   QString duration = QStringLiteral("unknown");
                    if (name != previous) {
                        previous = name;
                        ++r.all;
+                       duration = QStringLiteral("unknown");
                        if (const auto* t = taxa.Find(name)) {
                            const QString author = Text((*t)[0]);
                            if (!author.isEmpty() && !author.contains(QLatin1String("Pseudo")) && !author.contains(u'?'))

@@ -137,48 +137,49 @@ TEST(HabitatsTerms, ExplanationsAreExact)
     EXPECT_EQ(habitats::MicrostructureText("", "WE"), "--- / weak");
 }
 
-// The filter's totals of the stored parts (null: not stored), not rounded.
-TEST(HabitatsTerms, FilterTextureTotals)
+// The two sum commands give one value per case: the form's text and the filter's number.
+struct SumCase {
+    std::optional<double> fine, middle, coarse;
+    const char* text;
+    double stored;
+};
+const SumCase kSums[] = {
+    {-1, -1, -1, "-1", -1},      {12.4, -1, 30.2, "42.60", 42.6}, {0, -1, -1, "0.00", 0},
+    {{}, {}, {}, "-1", -1},      {10.004, 0.003, {}, "10.01", 10.01}, {-0.5, 2, -1, "2.00", 2},
+};
+
+TEST(HabitatsTerms, TextureTotalsAreOneRule)
 {
-    const struct {
-        std::optional<double> fine, middle, coarse;
-        double stored;
-    } cases[] = {
-        {-1, -1, -1, -1}, {12.4, -1, 30.2, 42.6}, {0, -1, -1, 0},
-        {{}, {}, {}, -1}, {10.004, 0.003, {}, 10.007}, {-0.5, 2, -1, 2},
-    };
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(habitats::TextureTotal({c.fine, c.middle, c.coarse}), c.stored);
+    for (const SumCase& c : kSums) {
+        const double total = habitats::TextureTotal({c.fine, c.middle, c.coarse});
+        EXPECT_EQ(habitats::TextureTotalText(total), c.text);
+        EXPECT_DOUBLE_EQ(habitats::TextureTotalText(total).toDouble(), c.stored);
+    }
+    // The form's texts: an empty one is unknown, as a Null is to the filter's sums.
+    EXPECT_EQ(habitats::PartOfText("  "), std::nullopt);
+    EXPECT_EQ(habitats::PartOfText("x"), 0.0);
+    EXPECT_EQ(habitats::PartOfText("12.4"), 12.4);
 }
 
-// The form's totals of the parts as shown: no decimals, three places.
-TEST(HabitatsTerms, FormTextureTotals)
-{
-    const struct {
-        const char *fine, *middle, *coarse, *text;
-    } cases[] = {
-        {"-1", "-1", "-1", "-1"}, {"12.4", "-1", "30.2", " 43"}, {"0", "-1", "-1", "  0"},
-        {"", "", "", "  0"},      {"-0.5", "-1", "-1", "-1"},    {"x", "150.5", "-1", "150"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(habitats::FormTextureTotalText({c.fine, c.middle, c.coarse}), c.text) << c.fine << c.middle;
-}
-
-TEST_F(HabitatsFormTest, TheSumCommandsOfTheRecordAndOfTheFilter)
+TEST_F(HabitatsFormTest, BothSumCommandsStoreTheSameTotals)
 {
     Exec("UPDATE [Habitats] SET [FineClayHoriba]=12.4, [MiddleClayHoriba]=-1, [CoarseClayHoriba]=30.2, "
          "[FineSandSediment]=-1, [MiddleSandSediment]=-1, [CoarseSandSediment]=-1");
     view->KitSet()->Requery();
     GoTo("A12345.1");
     Run(CHabitatsFormView::ID_SUM_RECORD);
-    EXPECT_EQ(Shown(2139), " 43");
+    EXPECT_EQ(Shown(2139), "42.60");
     EXPECT_EQ(Shown(2086), "-1");
     ASSERT_TRUE(view->OnSave());
-    EXPECT_DOUBLE_EQ(Stored("[TotalClayHoriba]").toDouble(), 43);
+    EXPECT_DOUBLE_EQ(Stored("[TotalClayHoriba]").toDouble(), 42.6);
 
+    // The filter's sums store the total with two decimals too (10.004 + 0.003 gives 10.01).
+    Exec("UPDATE [Habitats] SET [FineSandSediment]=10.004, [MiddleSandSediment]=0.003, [CoarseSandSediment]=-1 "
+         "WHERE [PlotNumber]='P2'");
     Habitats()->SumTextureOfFilter(false);
     EXPECT_DOUBLE_EQ(Stored("[TotalClayHoriba]", "P2").toDouble(), 42.6);
-    EXPECT_DOUBLE_EQ(Stored("[TotalSandSediment]", "P2").toDouble(), -1.0);
+    EXPECT_DOUBLE_EQ(Stored("[TotalSandSediment]", "P2").toDouble(), 10.01);
+    EXPECT_DOUBLE_EQ(Stored("[TotalSandSediment]").toDouble(), -1.0);
     EXPECT_DOUBLE_EQ(Stored("[TotalClayHoriba]").toDouble(), 42.6);
 }
 

@@ -25,8 +25,8 @@ struct MapCase {
 TEST(FillTableauFromCellMap, SizeOfTheTableFollowsTheLargestDataRowAndColumn)
 {
     const MapCase cases[] = {
-        {"empty map: one empty row and column", {}, false, 1, 1},
-        {"title cells only: one empty data row", {{-1, 0, "T"}, {-1, 2, "U"}}, false, 1, 3},
+        {"empty map: empty table", {}, false, 0, 0},
+        {"title cells only: no data row", {{-1, 0, "T"}, {-1, 2, "U"}}, false, 0, 3},
         {"any order", {{9, 0, "a"}, {0, 2, "b"}, {-1, 0, "T"}, {4, 1, "c"}}, false, 10, 3},
         {"title first: map row 5 is data row 4", {{0, 0, "T"}, {5, 1, "x"}}, true, 5, 2},
     };

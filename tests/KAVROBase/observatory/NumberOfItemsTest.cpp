@@ -76,10 +76,9 @@ TEST_F(NumberOfItemsTest, EveryKindCountsTheItemsOfEachObservatoryAndYear)
         {"Duration: annual (richness)", "7", {{"7 Kleinfontein", "2", "2", "2", "2"}, {"all Obs.", "2", "2", "2", "2"}}},
         {"Duration: perennial (richness)", "7",
          {{"7 Kleinfontein", "4", "4", "3", "4"}, {"all Obs.", "4", "4", "3", "4"}}},
-        // The 100.05 m² plot of observatory 12 counts in its row, not in the total, which
-        // takes only plots of exactly 100 m².
+        // The 100.05 m² plot of observatory 12 counts in its row and in the total alike.
         {k100, "7;12",
-         {{"7 Kleinfontein", "9", "9", "8", "9"}, {"12 Rooisand", "-1", "1", "1", "2"}, {"all Obs.", "9", "9", "9", "10"}}},
+         {{"7 Kleinfontein", "9", "9", "8", "9"}, {"12 Rooisand", "-1", "1", "1", "2"}, {"all Obs.", "9", "10", "9", "11"}}},
         // Observatory 12 has no 1000 m² plot: no row.
         {k1000, "7;12;100",
          {{"7 Kleinfontein", "2", "2", "1", "3"}, {"100 Far away", "1", "-1", "-1", "1"}, {"all Obs.", "3", "2", "1", "4"}}},

@@ -85,14 +85,15 @@ TEST_F(SpeciesTest, InvalidNamesAndNamesEqualToTheirFieldNamesAreShownByTheirTem
     EXPECT_EQ(host->Texts().last(), "There are several invalid species names.\n"
                                     "All the records you see, have invalid species names.\nDone");
 
-    // The field name is compared with the engine's LIKE: letter case aside, it is a pattern.
+    // The field name is compared with the name as a text: letter case aside, wildcards and
+    // brackets are characters like any other.
     const struct {
         const char* name;
         const char* fieldName;
         bool marked;
     } cases[] = {
-        {"Acacia erioloba", "Acacia*", true},      {"Poa annua", "Poa ann?a", true},
-        {"Stipa capensis", "Stipa [c]apensis", true}, {"Poa bulbosa", "poa BULBOSA", true},
+        {"Acacia erioloba", "Acacia*", false},      {"Poa annua", "Poa ann?a", false},
+        {"Stipa capensis", "Stipa [c]apensis", false}, {"Poa bulbosa", "poa BULBOSA", true},
         {"Poa pratensis", "Poa pratensis", true},   {"Zygophyllum simplex", "Zygophyllum", false},
     };
     Exec("UPDATE [Species] SET [FieldName]='x'");
@@ -107,7 +108,7 @@ TEST_F(SpeciesTest, InvalidNamesAndNamesEqualToTheirFieldNamesAreShownByTheirTem
         EXPECT_EQ(Count("Species", QStringLiteral("[SelectionTemp]=True AND [SpeciesName]='%1'").arg(QLatin1String(c.name))),
                   c.marked ? 1 : 0)
             << c.fieldName;
-    EXPECT_EQ(view->SpeciesSet()->GetRecordCount(), 5);
+    EXPECT_EQ(view->SpeciesSet()->GetRecordCount(), 2);
     EXPECT_TRUE(view->HeaderBar().filterInfo->text().startsWith(
         "Specials: Species.Species name=Species.Field name AND "));
 }

@@ -219,32 +219,28 @@ TEST_F(SpeciesAnalysesTest, RichnessOfObservatoriesDialogShowsTheTable)
     EXPECT_EQ(t.GetCellText(2, 0), "O2 South");
     EXPECT_EQ(t.GetCellText(3, 0), "all observatories");
     EXPECT_EQ(t.GetCellText(3, 1), "3");
-    // The marks stay on the records of the observatories' plots.
-    EXPECT_EQ(Marked(), 5);
+    // The marks are cleared when the command ends.
+    EXPECT_EQ(Marked(), 0);
 }
 
-TEST_F(SpeciesAnalysesTest, RichnessBatchesFindAttributesAndLevelsAnywhereInTheLine)
+TEST_F(SpeciesAnalysesTest, RichnessBatchesFindAttributesAndLevelsInTheirOwnFieldsOnly)
 {
-    // The status text is taken out before the levels are looked for; names in the file
-    // name count like those of the attribute and level cells.
+    // The file name holds "species" and "annuals": neither switches anything on.
     const QString control = ControlFile(
         "File name;Observatory;Process status;Plot size;Result presentation;List of taxon attributes;List of taxon levels\n"
-        "genera.txt;O1;accepted species;100m2;true values;all attributes;genera\n"
         "species annuals.txt;O1;accepted species;100m2;true values;all attributes;genera\n"
         "bad.txt;O1;all;100m2;true values;all attributes;genera\n");
     AnswerFile(control);
     ASSERT_TRUE(main->SendCommand(ID_RICHNESS_INDICES_BATCH));
     EXPECT_TRUE(host->Texts().contains("Error 248725: No correct process status found: all"));
     const QString folder = QFileInfo(db.Path()).absolutePath() + "/";
-    const auto rows = ReadTable(folder + "genera.txt");
+    const auto rows = ReadTable(folder + "species annuals.txt");
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0][0], "|accepted species|100m² plots|true values");
     EXPECT_EQ(rows[1].mid(0, 3), (QStringList{"Index", "2024", "2025"}));
     EXPECT_EQ(rows[2].mid(0, 3), (QStringList{"Genera (all)", "2", "0"}));
-    // "annuals" and "species" of the file name switch on an attribute and a level.
-    EXPECT_EQ(ReadTable(folder + "species annuals.txt").size(), 6u);
     EXPECT_EQ(host->LastText(), "Done");
-    EXPECT_EQ(Marked(), 5);
+    EXPECT_EQ(Marked(), 0);
 
     host->ClearMessages();
     const QString keywords = ControlFile("File name;Observatory;Process status;Plot;List of taxon attributes;List of taxon levels\n");
@@ -333,14 +329,13 @@ TEST_F(SpeciesAnalysesTest, CoverIndicesDialogAndBatch)
     // The row's run meets the same too-few years and ends the batch.
     EXPECT_FALSE(QFile::exists(QFileInfo(db.Path()).absolutePath() + "/res/c.txt"));
     EXPECT_EQ(host->LastText(), "Canceled");
-    EXPECT_EQ(Marked(), 5);
+    EXPECT_EQ(Marked(), 0);
 }
 
-// Of several records of a plot, species and year the one read last, by date, stands.
-TEST_F(SpeciesAnalysesTest, HectaresVersusYearsShowsTheLastCoverOfAPlotSpeciesAndYear)
+// The covers of all records of a plot, species and year are summed.
+TEST_F(SpeciesAnalysesTest, HectaresVersusYearsSumsTheCoversOfAPlotSpeciesAndYear)
 {
-    Record("P1", "20240815", "Poa annua", 2.5);
-    Record("P1", "20240501", "Poa annua", 7);
+    Record("P1", "20240815", "Poa annua", 2.345);
     Record("P2", "", "Poa annua", 0);
     host->ExpectDialog("CDialogInfo", [](ui::DialogBase& d) {
         static_cast<CDialogInfo&>(d).m_bPreview = 0;
@@ -360,7 +355,7 @@ TEST_F(SpeciesAnalysesTest, HectaresVersusYearsShowsTheLastCoverOfAPlotSpeciesAn
         if (r.value(3) == "P2" && r.value(4) == "Poa annua")
             poaP2 = r;
     }
-    EXPECT_EQ(poaP1, (QStringList{"O1", "1", "100", "P1", "Poa annua", "", "2.50", ""}));
+    EXPECT_EQ(poaP1, (QStringList{"O1", "1", "100", "P1", "Poa annua", "", "12.35", ""}));
     EXPECT_EQ(poaP2, (QStringList{"O1", "2", "100", "P2", "Poa annua", "x", "1.50", ""}));
     Profile profile(CKAVROBaseApp::kProgramName);
     EXPECT_EQ(profile.GetString("CrossTable", "Preview"), "false");

@@ -197,7 +197,7 @@ TEST_F(ListTest, ComputedReleveFieldFoundThroughPlotAndDate)
     EXPECT_TRUE(host->Messages().empty());
 }
 
-TEST_F(ListTest, StoppedRunShowsTheRowsReadAsAResult)
+TEST_F(ListTest, StoppedRunShowsTheRowsReadAndSaysItIsIncomplete)
 {
     FillData();
     for (int i = 0; i < 30; ++i)
@@ -212,9 +212,8 @@ TEST_F(ListTest, StoppedRunShowsTheRowsReadAsAResult)
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->m_nRows, 11);
     EXPECT_EQ(view->m_pTableau->GetCellText(10, 0), "X06");
-    // Shown like a finished list: nothing marks it.
-    EXPECT_FALSE(view->m_pTableau->GetCellText(-1, 0).contains("incomplete"));
-    EXPECT_EQ(view->FrameTitle(), "Analyse");
+    EXPECT_TRUE(view->m_pTableau->GetCellText(-1, 0).endsWith("(incomplete: stopped by the user)"));
+    EXPECT_EQ(view->FrameTitle(), "Analyse (incomplete: stopped by the user)");
     EXPECT_EQ(host->WaitCursorDepth(), 0);
 }
 

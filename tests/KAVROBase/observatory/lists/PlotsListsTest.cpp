@@ -257,7 +257,6 @@ TEST_F(PlotsListsTest, SpeciesRecordsPerNameCountAnEmptyNameAsNullOrEmpty)
                            "Poa annua|12", "Poa pratensis|24", "Sum|38", "Mean|12.67", "Minimum|2", "Maximum|24"}));
 }
 
-// Of a range in the file only its first part is a species.
 TEST_F(PlotsListsTest, SpeciesOverPlotsWithPlotsInColumnsReadTheFileAndItsRanges)
 {
     Filter("[KavObs]='12'");
@@ -265,8 +264,8 @@ TEST_F(PlotsListsTest, SpeciesOverPlotsWithPlotsInColumnsReadTheFileAndItsRanges
     WriteFile(list, "Tribulus terrestris\r\n\r\nPoa:Poz;Aloe dichotoma\r\n");
     AnswerSelect(QString(), list, true, false, 30);
     ASSERT_TRUE(Run(32897));
-    EXPECT_EQ(Joined(ShownRows()), (Rows{"||", "Species|PlotNo|R1|R2", "Tribulus terrestris|0|1", "Poa|0|0",
-                                         "Aloe dichotoma|0|0"}));
+    EXPECT_EQ(Joined(ShownRows()), (Rows{"||", "Species|PlotNo|R1|R2", "Tribulus terrestris|0|1", "Poa annua|1|0",
+                                         "Poa pratensis|0|0", "Aloe dichotoma|0|0"}));
     // Edges 200, 230, 260 (and one more) for the plots.
     const CTableau& t = *view->ResultTableau();
     EXPECT_EQ(t.GetCellRect(0, 2).left, 230);

@@ -32,8 +32,8 @@ TEST_F(PhotoToolsTest, PhotographsWithoutAPlotGetThePlotOfTheirFileName)
     Exec("INSERT INTO [Observatories] ([ObservatoryID]) VALUES ('40')");
     Exec("INSERT INTO [Observatories] ([ObservatoryID]) VALUES ('3')");
     Exec("INSERT INTO [Plots] ([PlotNumber],[KavObs],[KavHa],[PlotSize]) VALUES "
-         "('S40.21',  '40', 21, 100), ('M40.21', '40', 21, 1000), ('M3.0', '3', 0, 1000), ('Other', '3', 0, 1000), "
-         "('Big', '40', 21, 120), ('Near', '40', 22, 100.05)");
+         "('S40.21',  '40', 21, 100.05), ('M40.21', '40', 21, 1000), ('M3.0', '3', 0, 999.95), ('Other', '3', 0, 1000), "
+         "('Big', '40', 21, 120)");
     const int32_t small = AddPhoto("pics/100_0019(40_21_a).JPG", "unspecified", "unspecified");
     const int32_t middle = AddPhoto("D:\\old\\101_0007(03_00_b).jpg");
     Exec("INSERT INTO [Plots] ([PlotNumber]) VALUES ('unknown'), ('Kept')");
@@ -42,7 +42,6 @@ TEST_F(PhotoToolsTest, PhotographsWithoutAPlotGetThePlotOfTheirFileName)
     Exec("UPDATE [Photographs] SET [PlotNumber]='unknown' WHERE [ID]=" + QString::number(broken));
     const int32_t kept = AddPhoto("100_0019(40_21_a).jpg", "unspecified", "Kept");
     const int32_t apostrophe = AddPhoto("O'Brien/100_0019(40_21_a).jpg");
-    const int32_t inexact = AddPhoto("100_0020(40_22_a).jpg");   // the size is compared exactly
     ui->QueueAnswer(ui::Answer::Ok);
     photos::AssignFilesToPlots(tools);
     auto plot = [](int32_t id) { return Text("SELECT [PlotNumber] FROM [Photographs] WHERE [ID]=" + QString::number(id)).toStdString(); };
@@ -51,7 +50,6 @@ TEST_F(PhotoToolsTest, PhotographsWithoutAPlotGetThePlotOfTheirFileName)
     EXPECT_EQ(plot(broken), "unspecified");
     EXPECT_EQ(plot(kept), "Kept");
     EXPECT_EQ(plot(apostrophe), "S40.21");
-    EXPECT_EQ(plot(inexact), "unspecified");
     EXPECT_EQ(ui->LastText(), "Done");
     EXPECT_EQ(refreshes.back().second, CH_EDIT_ONE);
 

@@ -206,7 +206,7 @@ TEST_F(SpeciesListsTest, EveryListIsOnTheMenusAndEnabled)
 }
 
 // The relevé list byte for byte: a Null and an empty date are one relevé, the doublet's
-// second record adds to the whole cover only, A1 is "10x10" by the tolerance windows.
+// second record adds to the perennial cover, A1 is "10x10" by the tolerance windows.
 TEST_F(SpeciesListsTest, RelevesRichnessAndCoverToAnAnsiFile)
 {
     const QString out = dir.File("releves.txt");
@@ -218,7 +218,7 @@ TEST_F(SpeciesListsTest, RelevesRichnessAndCoverToAnAnsiFile)
         ";;;;;;;;;;;;;;\r\n"
         "PlotNo.;Obs.;Hec.;Size;Year;Date;Latitude;Longitude;Altitude;#Species (all);#Species (accepted);"
         "#Species (draft);%Cover (all);%Cover (annual);%Cover (perennial)\r\n"
-        "A1;10;1;10x10;2005;20050601;1.500000;2.500000;120;3;3;0;65.00;10.00;50.00\r\n"
+        "A1;10;1;10x10;2005;20050601;1.500000;2.500000;120;3;3;0;65.00;10.00;55.00\r\n"
         "A1;10;1;10x10;2006;20060601;1.500000;2.500000;120;2;2;0;20.00;20.00;0.00\r\n"
         "A2;10;2;10x10;;;0.000000;0.000000;-999;2;0;2;3.00;0.00;2.00\r\n"
         "A2;10;2;10x10;2005;20050601;0.000000;0.000000;-999;2;1;1;7.00;4.00;0.00\r\n"
