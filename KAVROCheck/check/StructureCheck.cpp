@@ -485,15 +485,16 @@ StructureCheckResult CheckDatabaseStructure(const QString& databasePath)
 bool checkTablesPresent(dao::Database& db, QStringList& tableList, int& errorCount, QString& log)
 {
     CDBStructureFunctions::AllTableNames(tableList);
-    // The first missing table ends the test; the names after it are not looked at.
+    // Every missing table is reported and counted; any of them ends the run after the list.
+    bool allThere = true;
     for (const QString& name : tableList) {
         if (CDBStructureFunctions::TableExists(db, name) && FileHasTable(db, name))
             continue;
         log += entry::MissingTable(name);
         ++errorCount;
-        return false;
+        allThere = false;
     }
-    return true;
+    return allThere;
 }
 
 bool compareRelations(dao::Database& db, std::vector<schema::RelationInfo>& relations,
@@ -505,7 +506,7 @@ bool compareRelations(dao::Database& db, std::vector<schema::RelationInfo>& rela
     const int count = db.GetRelationCount();
     if (count == 0) {
         log += entry::NoRelations(int(relations.size()));
-        ++errorCount;
+        errorCount += int(relations.size());
         return false;
     }
     FileDeclarations rules(db);

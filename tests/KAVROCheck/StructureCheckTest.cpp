@@ -170,8 +170,10 @@ TEST(StructureCheck, EachStructureOperationGivesItsEntryAndCount)
              d.DeleteTableDef("SpecVegPatterns");
          },
          "ERROR! Table: 'CoverTranslation' does not exist.\n"
+         "This database is not a valid KAVROBase-file.\n"
+         "ERROR! Table: 'SpecVegPatterns' does not exist.\n"
          "This database is not a valid KAVROBase-file.\n",
-         1},
+         2},
         {"field retyped",
          [](dao::Database& d) {
              AlterField(d, "Plots", "Altitude", [](dao::FieldInfo& f) {
@@ -443,7 +445,7 @@ TEST(StructureCheck, ChangesMadeWithOtherSqliteToolsAreFoundInTheFile)
     }
 }
 
-TEST(StructureCheck, ADatabaseWithoutRelationsCountsOneAndComparesNoTable)
+TEST(StructureCheck, ADatabaseWithoutRelationsCountsEveryMissingRelationAndComparesNoTable)
 {
     test::TestDatabase db(false, /*relations=*/false);
     {
@@ -453,7 +455,7 @@ TEST(StructureCheck, ADatabaseWithoutRelationsCountsOneAndComparesNoTable)
     }
     const auto result = CheckDatabaseStructure(db.Path());
     EXPECT_EQ(result.entries, "(!) FATAL ERROR: No relations found.\n(40 missing relations)\n\n");
-    EXPECT_EQ(result.errorCount, 1);
+    EXPECT_EQ(result.errorCount, 40);
 }
 
 TEST(StructureCheck, TheCheckChangesNothingInTheFile)
@@ -546,9 +548,9 @@ TEST(CheckLog, NamesOfTypesAndAttributes)
         EXPECT_EQ(check::fieldAttributeName(bits), name) << bits;
 }
 
-TEST(CheckLog, TheIndexInformationEntryNamesTableAndField)
+TEST(CheckLog, TheIndexInformationEntryQuotesTheTable)
 {
     EXPECT_EQ(check::entry::IndexInformation("Plots", "Altitude", "Disk I/O error."),
-              "Error 714596: Cannot get index info.\nTable: 'Plots field: [Altitude]\n"
+              "Error 714596: Cannot get index info.\nTable: 'Plots' field: [Altitude]\n"
               "\tDetailed database error message:\n\tDisk I/O error.\n\n");
 }
