@@ -151,7 +151,10 @@ bool deleteIndexByNameOrField(CTabDef& tableDef, const QString& text)
         try {
             tableDef.DeleteIndex(indexes[*further].name);
         } catch (const dao::Error& e2) {
-            ui::Message(QStringLiteral("Error 297776:\n") + e2.Description());
+            // Both retries shared one number; the second retry has one of its own.
+            const char* number = code == dao::kErrRelationChildWithoutParent ? "297778" : "297776";
+            ui::Message(QStringLiteral("Error %1:\n").arg(QLatin1StringView(number))
+                        + e2.Description());
             return false;
         }
         return true;

@@ -165,7 +165,7 @@ TEST(Toolkit, AnIndexARelationHoldsIsTriedOnceMoreAndReported)
     const int before = td.GetIndexCount();
     EXPECT_FALSE(update::deleteIndexByNameOrField(td, keyIndexes.first()));
     EXPECT_EQ(td.GetIndexCount(), before);
-    EXPECT_TRUE(host->LastText().startsWith("Error 297776:\n")) << host->LastText().toStdString();
+    EXPECT_TRUE(host->LastText().startsWith("Error 297778:\n")) << host->LastText().toStdString();
 }
 
 TEST_F(ToolkitTest, TablesAndFieldsAreRenamedAndMoved)
