@@ -208,7 +208,7 @@ bool renameTable(dao::Database& db, const QString& oldName, const QString& newNa
         td.SetName(newName);
         td.Close();
     } catch (const dao::Error& e) {
-        ui::Message(QStringLiteral("Message 466754, Object: '") + oldName + QStringLiteral(":\n")
+        ui::Message(QStringLiteral("Message 466754, Object: '") + oldName + QStringLiteral("':\n")
                     + e.Description());
         if (td.IsOpen())
             td.Close();
