@@ -349,6 +349,16 @@ TEST(StructureCheck, ChangesMadeWithOtherSqliteToolsAreFoundInTheFile)
          "\tprimary field [Family]\n"
          "\tforeign field [Family]\n",
          1},
+        {"cascades of a foreign key gone in a rebuild",
+         [](const QString& path) {
+             return Rebuild(path, "Genera", [](QString& create) {
+                 create.replace(QRegularExpression("(REFERENCES \"Families\"\\([^)]*\\))( ON (UPDATE|DELETE) [A-Z]+)+"),
+                                "\\1");
+             });
+         },
+         "- RELATION 'FamiliesToGenera'\n"
+         "\tRelation attribute value is '0' but should be '4352'\n",
+         1},
         // Every rule of the insert trigger is gone: the relation's and those of the fields,
         // which their update triggers still check.
         {"insert trigger dropped",
@@ -394,6 +404,9 @@ TEST(StructureCheck, ChangesMadeWithOtherSqliteToolsAreFoundInTheFile)
          ColoursRebuiltWith("\"ColourTerm\" TEXT(50) COLLATE NOCASE DEFAULT 'unknown'",
                             "\"ColourTerm\" TEXT(50) COLLATE NOCASE DEFAULT 'unk'"),
          "Table: 'Colours' field: [ColourTerm]\n\tProperty 'DefaultValue' is 'unk' but should be 'unknown'\n\n", 2},
+        {"DEFAULT '' where the catalog gives no default",
+         ColoursRebuiltWith("\"Notes\" LONGTEXT COLLATE NOCASE", "\"Notes\" LONGTEXT COLLATE NOCASE DEFAULT ''"),
+         "", 0},
         {"NOT NULL on a field that is not required",
          ColoursRebuiltWith("\"Selection\" BOOLEAN DEFAULT 0", "\"Selection\" BOOLEAN NOT NULL DEFAULT 0"),
          "Table: 'Colours' field: [Selection]\n\tProperty 'InputRequired' is 'TRUE' but should be 'FALSE'\n\n", 1},
