@@ -228,16 +228,19 @@ TEST_F(MergeRunTest, AGoalRecordThatCannotBeUpdatedIsNamedByItsKey)
 }
 
 // The disk of the target fills while the species records are appended: the engine ends the
-// whole transaction, and the message names the full disk as its cause. The target is as it
-// was, with no journal left beside it.
+// whole transaction, and the message names the full disk as its cause, not the work name
+// that the merge added before and the engine has undone. The target is as it was, with no
+// journal left beside it.
 TEST_F(MergeRunTest, AFullDiskIsNamedAsTheCauseAndStoresNothing)
 {
+    // The source's first species record names the plot and the work name that this run adds.
+    Exec(S, "DELETE FROM [Species] WHERE [SpeciesName]='Abies alba'");
     {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(S.toUtf8().constData(), &db), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
                                    "INSERT INTO Species(PlotNumber, Date, SpeciesName, Remarks) "
-                                   "SELECT 'P1', printf('2021%04d', i), 'Abies alba', hex(randomblob(1500)) FROM n",
+                                   "SELECT 'P1', printf('2021%04d', i), 'Picea abies', hex(randomblob(1500)) FROM n",
                                nullptr, nullptr, nullptr),
                   SQLITE_OK);
         sqlite3_close(db);
