@@ -85,7 +85,7 @@ struct Fixture {
     }
     void RemoveCopies()
     {
-        for (const char* f : {"workBackup1.sqlite", "DBQuestion.sqlite", "sourceBackup1.sqlite",
+        for (const char* f : {"workBackup1.sqlite", "work_DBQuestion.sqlite", "sourceBackup1.sqlite",
                               "workCopy.sqlite", "sourceCopy.sqlite", "backup.sqlite"})
             QFile::remove(target.dir.filePath(f));
     }

@@ -230,7 +230,8 @@ void CCheckPanelFormView::checkDatabase()
     m_strInfo = ResultText(path, result.errorCount, written);
     ShowButton(IDC_MAIL_LOG, result.errorCount >= 1);
     ShowInfo();
-    m_strMailBody = logText;
+    m_strMailBody = check::MailBody(QString::fromLatin1(CKAVROCheckApp::kSupportAddress),
+                                    QString::fromLatin1(kMailSubject), logText, logPath);
 }
 
 void CCheckPanelFormView::OnInformation()

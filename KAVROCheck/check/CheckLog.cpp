@@ -88,6 +88,16 @@ QString fieldAttributeName(long attributeBits)
     }
 }
 
+QString MailBody(const QString& address, const QString& subject, const QString& logText,
+                 const QString& logPath)
+{
+    if (CTextFunktionen::MailToLink(address, subject, logText).size() <= kMaxMailLinkLength)
+        return logText;
+    return QStringLiteral("The log of the database check is too long for this e-mail.\n"
+                          "Please attach the log file:\n")
+           + logPath + u'\n';
+}
+
 namespace entry {
 
 QString DatabaseOpen(const QString& databasePath, const QString& reason)
@@ -164,7 +174,7 @@ QString NoIndex(const QString& table, const QString& field)
 QString IndexInformation(const QString& table, const QString& lastField, const QString& reason)
 {
     return QStringLiteral("Error 714596: Cannot get index info.\nTable: '") + table
-           + QStringLiteral(" field: [") + lastField
+           + QStringLiteral("' field: [") + lastField
            + QStringLiteral("]\n\tDetailed database error message:\n\t") + reason
            + QStringLiteral("\n\n");
 }

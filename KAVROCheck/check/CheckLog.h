@@ -27,6 +27,13 @@ bool WriteLogFile(const QString& logPath, const QString& logText, QString* reaso
 QString fieldTypeName(long typeCode);
 QString fieldAttributeName(long attributeBits);
 
+// The longest mail link handed to the mail program.
+inline constexpr int kMaxMailLinkLength = 2000;
+// The body of the mail to support: the log text, or, when the link would be longer than
+// kMaxMailLinkLength, a notice that names the log file to attach.
+QString MailBody(const QString& address, const QString& subject, const QString& logText,
+                 const QString& logPath);
+
 // Entries of the log.
 namespace entry {
 QString DatabaseOpen(const QString& databasePath, const QString& reason);

@@ -203,31 +203,31 @@ QString QuotedLower(const QString& name)
 }
 
 // Whether the file enforces the relation: a foreign key of the foreign table on the
-// primary table's field with the relation's cascades, and every rule of the triggers that
-// the layer makes for it (the record of the primary table looked for on writes of the
-// foreign table, the related records on changes of the primary one where nothing cascades).
+// primary table's field, and every rule of the triggers that the layer makes for it (the
+// record of the primary table looked for on writes of the foreign table, the related records
+// on changes of the primary one where nothing cascades). `fileAttributes` takes the
+// relation's attributes with the cascades that the file's foreign key declares.
 bool FileEnforcesRelation(dao::Database& db, FileDeclarations& rules, const schema::RelationInfo& relation,
-                          const schema::RelationFieldInfo& pair)
+                          const schema::RelationFieldInfo& pair, long& fileAttributes)
 {
-    const QString update = (relation.attributes & dao::dbRelationUpdateCascade)
-                               ? QStringLiteral("CASCADE") : QString();
-    const QString remove = (relation.attributes & dao::dbRelationDeleteCascade)
-                               ? QStringLiteral("CASCADE") : QString();
+    constexpr long cascades = dao::dbRelationUpdateCascade | dao::dbRelationDeleteCascade;
     bool keyFound = false;
     for (const QStringList& r : Query(db.Handle(),
                                       "SELECT \"table\", \"from\", \"to\", on_update, on_delete"
                                       " FROM pragma_foreign_key_list(?1)",
                                       {relation.foreignTable})) {
-        const auto cascades = [](const QString& action, const QString& wanted) {
-            const bool cascade = action.compare(QLatin1StringView("CASCADE"), Qt::CaseInsensitive) == 0;
-            return cascade == !wanted.isEmpty();
+        if (!SameField(r.value(0), relation.table) || !SameField(r.value(1), pair.foreignName)
+            || !SameField(r.value(2), pair.name))
+            continue;
+        const auto cascade = [](const QString& action) {
+            return action.compare(QLatin1StringView("CASCADE"), Qt::CaseInsensitive) == 0;
         };
-        if (SameField(r.value(0), relation.table) && SameField(r.value(1), pair.foreignName)
-            && SameField(r.value(2), pair.name) && cascades(r.value(3), update)
-            && cascades(r.value(4), remove)) {
-            keyFound = true;
+        fileAttributes = (relation.attributes & ~cascades)
+                         | (cascade(r.value(3)) ? long(dao::dbRelationUpdateCascade) : 0L)
+                         | (cascade(r.value(4)) ? long(dao::dbRelationDeleteCascade) : 0L);
+        keyFound = true;
+        if (fileAttributes == relation.attributes)
             break;
-        }
     }
     if (!keyFound)
         return false;
@@ -381,9 +381,11 @@ bool compareFileField(dao::TableDef& tableDef, FileDeclarations& rules, const da
                               FlagText(zeroLength.enforced ? 0 : 1));
 
     // DefaultValue: the column's DEFAULT.
-    if (open("DefaultValue") && file.defaultValue != wanted.defaultValue) {
-        lines += PropertyLine("DefaultValue", ShownDefault(ShownSqlDefault(file.defaultValue)),
-                              ShownDefault(isID ? QString() : catalog.GetCellText(row, 6)));
+    // Two declarations that read as the same value (DEFAULT '' and none) are no difference.
+    const QString fileDefault = ShownSqlDefault(file.defaultValue);
+    const QString wantedDefault = isID ? QString() : catalog.GetCellText(row, 6);
+    if (open("DefaultValue") && file.defaultValue != wanted.defaultValue && fileDefault != wantedDefault) {
+        lines += PropertyLine("DefaultValue", ShownDefault(fileDefault), ShownDefault(wantedDefault));
         ++errorCount;
     }
 
@@ -485,15 +487,16 @@ StructureCheckResult CheckDatabaseStructure(const QString& databasePath)
 bool checkTablesPresent(dao::Database& db, QStringList& tableList, int& errorCount, QString& log)
 {
     CDBStructureFunctions::AllTableNames(tableList);
-    // The first missing table ends the test; the names after it are not looked at.
+    // Every missing table is reported and counted; any of them ends the run after the list.
+    bool allThere = true;
     for (const QString& name : tableList) {
         if (CDBStructureFunctions::TableExists(db, name) && FileHasTable(db, name))
             continue;
         log += entry::MissingTable(name);
         ++errorCount;
-        return false;
+        allThere = false;
     }
-    return true;
+    return allThere;
 }
 
 bool compareRelations(dao::Database& db, std::vector<schema::RelationInfo>& relations,
@@ -505,7 +508,7 @@ bool compareRelations(dao::Database& db, std::vector<schema::RelationInfo>& rela
     const int count = db.GetRelationCount();
     if (count == 0) {
         log += entry::NoRelations(int(relations.size()));
-        ++errorCount;
+        errorCount += int(relations.size());
         return false;
     }
     FileDeclarations rules(db);
@@ -535,12 +538,18 @@ bool compareRelations(dao::Database& db, std::vector<schema::RelationInfo>& rela
         if (match->attributes != want.attributes) {
             ++errorCount;
             log += entry::RelationAttributes(match->name, match->attributes, want.attributes);
-        } else if (!(want.attributes & dao::dbRelationDontEnforce)
-                   && !FileEnforcesRelation(db, rules, want, pair)) {
-            // Described, but the file's foreign key or trigger is gone.
-            ++errorCount;
-            log += entry::MissingRelation(want.name, want.table, want.foreignTable, pair.name,
-                                          pair.foreignName);
+        } else if (!(want.attributes & dao::dbRelationDontEnforce)) {
+            long fileAttributes = want.attributes;
+            if (!FileEnforcesRelation(db, rules, want, pair, fileAttributes)) {
+                // Described, but the file's foreign key or trigger is gone.
+                ++errorCount;
+                log += entry::MissingRelation(want.name, want.table, want.foreignTable, pair.name,
+                                              pair.foreignName);
+            } else if (fileAttributes != want.attributes) {
+                // The file's foreign key cascades otherwise than described.
+                ++errorCount;
+                log += entry::RelationAttributes(match->name, fileAttributes, want.attributes);
+            }
         }
         if (int(match->fields.size()) != want.numberOfFields) {
             ++errorCount;

@@ -1,6 +1,7 @@
 #include "DecisionTransfer.h"
 
 #include "dao/Recordset.h"
+#include "platform/Host.h"
 
 #include <QString>
 
@@ -39,6 +40,7 @@ void TakeQuestionRecord(dao::Recordset& question, dao::Recordset& goal)
 
 bool TakeChosenFields(dao::Recordset& question, dao::Recordset& goal, const std::vector<int>& choices)
 {
+    // Checked before the edit, so a refusal leaves both records as they are.
     struct Write {
         QString field;
         dao::Value value;
@@ -56,12 +58,19 @@ bool TakeChosenFields(dao::Recordset& question, dao::Recordset& goal, const std:
         if (c == kTakeSource) {
             writes.push_back({info.name, question.GetFieldValue(i)});
         } else if (c == kJoinTexts) {
-            QString joined = TextOrEmpty(goal.GetFieldValue(i)) + QLatin1Char(',')
+            const QString joined = TextOrEmpty(goal.GetFieldValue(i)) + QLatin1Char(',')
                                    + TextOrEmpty(question.GetFieldValue(i));
-            // A joined text longer than its field keeps the field's size: the target's text
-            // first, then as much of the source's as fits.
-            if (info.type == dao::dbText && info.size > 0 && joined.size() > info.size)
-                joined.truncate(info.size);
+            if (info.type == dao::dbText && info.size > 0 && joined.size() > info.size) {
+                ui::Message(QStringLiteral("Error 598126: The joined text is longer than the field "
+                                           "allows.\nTable: [")
+                                + info.sourceTable + QStringLiteral("]\nField: [") + info.name
+                                + QStringLiteral("] (%1 characters)\nRecord: ID ").arg(info.size)
+                                + goal.GetFieldValue(QStringLiteral("ID")).ToText()
+                                + QStringLiteral("\nJoined text: ") + joined
+                                + QStringLiteral("\nThe record was not changed."),
+                            ui::Buttons::Ok, ui::Icon::Error);
+                return false;
+            }
             writes.push_back({info.name, dao::Value(joined)});
         }
     }

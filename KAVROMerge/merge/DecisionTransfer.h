@@ -16,8 +16,8 @@ enum FieldChoice : int { kTakeSource = 1, kKeepTarget = 2, kJoinTexts = 3 };
 void TakeQuestionRecord(dao::Recordset& question, dao::Recordset& goal);
 
 // choices: one per field other than [ID], in field order. A joined text is the target
-// text, "," and the source text, cut to its field's size where it is longer. True when the
-// record was stored and the question removed.
+// text, "," and the source text; one longer than its field is refused with a message
+// naming the record and the field, and nothing is stored or removed (false).
 bool TakeChosenFields(dao::Recordset& question, dao::Recordset& goal, const std::vector<int>& choices);
 
 } // namespace merge

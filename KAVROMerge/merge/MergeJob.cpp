@@ -5,9 +5,11 @@
 #include "QuestionDatabase.h"
 #include "WorkMarks.h"
 
+#include "dao/Backup.h"
 #include "dao/Database.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 namespace merge {
 
@@ -49,6 +51,28 @@ QString AddedReport(const AddedCounts& added)
 JobResult Work(const MergeJob& job, const QString& sourcePath, const QString& targetPath,
                Progress* progress, JobCounts& counts, AddedCounts& added)
 {
+    // The source is only read: its marks are cleared in a working copy.
+    QTemporaryDir workDir;
+    QString readPath = sourcePath;
+    if (job.clearMarks) {
+        readPath = workDir.filePath(QStringLiteral("MergeSource") + QLatin1String(dao::kDatabaseExtension));
+        QString reason;
+        try {
+            if (!workDir.isValid())
+                reason = workDir.errorString();
+            else
+                dao::BackupDatabase(sourcePath, readPath);
+        } catch (const dao::Error& e) {
+            reason = e.Description();
+        }
+        if (!reason.isEmpty()) {
+            ui::Message(QStringLiteral("Error 728022: A working copy of the source database could not be "
+                                       "made in the temporary folder. Nothing was changed.\nMessage: ")
+                            + reason,
+                        ui::Buttons::Ok, ui::Icon::Warning);
+            return JobResult::Failed;
+        }
+    }
     QString questionPath;
     if (!EnsureQuestionDatabase(targetPath, questionPath))
         return JobResult::Failed;
@@ -56,14 +80,13 @@ JobResult Work(const MergeJob& job, const QString& sourcePath, const QString& ta
     dao::Database source, target, question;
     QString table;
     try {
-        // The source's own marks are cleared in its file; nothing else of it changes.
-        source.Open(sourcePath, false, !job.clearMarks);
+        source.Open(readPath, false, !job.clearMarks);
         if (job.clearMarks)
             ClearWorkMarks(source);
         target.Open(targetPath);
         question.Open(questionPath);
         // Attached before the transactions begin and detached after they end.
-        const AttachedSource attached(target, sourcePath);
+        const AttachedSource attached(target, readPath);
         Transactions trans(target, question);
         if (job.clearMarks)
             ClearWorkMarks(target);

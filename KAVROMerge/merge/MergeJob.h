@@ -22,7 +22,7 @@ struct MergeJob {
     QString title;               // of the confirmation
     QString text;                // the confirmation's question
     bool backupSource = false;
-    bool clearMarks = false;     // in both databases
+    bool clearMarks = false;     // in both databases (the source's in a working copy)
     bool masterData = false;     // the 23 tables of defined terms before the tables
     // Tables appended without key matching, after the defined terms and before the merged
     // tables; each with the message of a stop in it.

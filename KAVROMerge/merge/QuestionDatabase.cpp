@@ -17,7 +17,9 @@ namespace merge {
 
 QString QuestionDatabasePath(const QString& targetPath)
 {
-    return QFileInfo(targetPath).dir().filePath(QStringLiteral("DBQuestion") + QLatin1String(dao::kDatabaseExtension));
+    const QFileInfo target(targetPath);
+    return target.dir().filePath(target.completeBaseName() + QStringLiteral("_DBQuestion")
+                                 + QLatin1String(dao::kDatabaseExtension));
 }
 
 bool EnsureQuestionDatabase(const QString& targetPath, QString& questionPath)

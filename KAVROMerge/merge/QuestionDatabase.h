@@ -1,5 +1,5 @@
-// The question database: an empty database of the current structure in the target's
-// folder ("DBQuestion.sqlite", one for every database of the folder), whose tables hold the source
+// The question database: an empty database of the current structure beside the target,
+// named after it ("<target stem>_DBQuestion.sqlite"), whose tables hold the source
 // versions of the records that need a decision. It has no relations, so a question
 // record never needs its parent records there.
 #pragma once
@@ -8,12 +8,12 @@
 
 namespace merge {
 
-// "<folder of the target>/DBQuestion.sqlite".
+// "<folder>/<target stem>_DBQuestion.sqlite".
 QString QuestionDatabasePath(const QString& targetPath);
 
 // Makes sure that the question database of the target exists in the current structure:
 // a missing one is created silently; an outdated or foreign one is renamed to the first
-// free "DBQuestionBackup<n>.sqlite" after a message and replaced by a new one. False
+// free "..._DBQuestionBackup<n>.sqlite" after a message and replaced by a new one. False
 // after a message when it could not be renamed or created.
 bool EnsureQuestionDatabase(const QString& targetPath, QString& questionPath);
 

@@ -110,12 +110,8 @@ FieldDecision DecideField(const FieldRule& field, const dao::Value& source, cons
         return conflict;
     }
 
-    // Numbers are filled by the rules of the field's default; yes/no, dates, bytes, currency
-    // and a Null facing a number are left as the goal has them, and are no difference.
-    const bool number = field.type == dao::dbInteger || field.type == dao::dbLong || field.type == dao::dbSingle
-                        || field.type == dao::dbDouble;
-    if (!number || source.IsEmptyOrNull() || goal.IsEmptyOrNull())
-        return keep;
+    // Numbers, yes/no and dates alike: an empty goal takes the source's value, two real
+    // values that differ are a question.
     if (source == goal || IsEmptyValue(source, field))
         return keep;
     if (IsEmptyValue(goal, field))
@@ -239,8 +235,8 @@ bool RecordMerger::Append()
     try {
         AddCopy(m_goal, &FieldRule::appended);
     } catch (const dao::Error& e) {
-        // The source's texts, one line each, tell which record it was.
-        QString fields;
+        // The key and the source's texts, one line each, tell which record it was.
+        QString fields = QStringLiteral("\nKey: ") + KeyLine();
         for (size_t i = 0; i < m_fields.size(); ++i) {
             const dao::Value v = m_source.GetFieldValue(int(i));
             if (v.GetKind() == dao::Value::Kind::Text)
@@ -275,7 +271,8 @@ bool RecordMerger::MergeInto(dao::Bookmark goal, bool& changed, bool& conflict)
         m_goal.Update();
         changed = true;
     } catch (const dao::Error& e) {
-        Fail(QStringLiteral("Error 359277: Update impossible"), QString(), e.Description(), &m_goal);
+        Fail(QStringLiteral("Error 359277: Update impossible"), QStringLiteral("\nKey: ") + KeyLine(),
+             e.Description(), &m_goal);
         return false;
     }
     return true;

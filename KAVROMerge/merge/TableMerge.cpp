@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <cmath>
 #include <optional>
+#include <sqlite3.h>
 
 namespace merge {
 
@@ -121,15 +122,15 @@ bool MergeByRecord(const TableDef& def, dao::Recordset& src, dao::Recordset& dst
 }
 
 // The planned records counted, the others merged one by one in the source's order, then
-// the planned appends. False where a record failed or the appends did: the caller undoes
-// the table and merges it by record, which names the record that fails first.
+// the planned appends. False where a record failed or the appends did, with the message in
+// `failure`: the caller undoes the table and merges it by record, which names the record
+// that fails first.
 bool MergeByPlan(const TableDef& def, const TablePlan& plan, const std::vector<FieldRule>& fields,
                  dao::Recordset& src, dao::Recordset& dst, dao::Recordset& qst, dao::Database& goal,
-                 Progress* progress, TableCounts& counts)
+                 Progress* progress, TableCounts& counts, QString& failure)
 {
     std::optional<RecordMerger> merger;
     TableProgress shown(progress, def.Name(), src.GetRecordCount());
-    QString failure;
     for (size_t i = 0; i < plan.kinds.size(); ++i) {
         shown.BeforeRecord();
         switch (plan.kinds[i]) {
@@ -147,7 +148,9 @@ bool MergeByPlan(const TableDef& def, const TablePlan& plan, const std::vector<F
     }
     try {
         AppendPlanned(goal, fields, def.Name(), plan);
-    } catch (const dao::Error&) {
+    } catch (const dao::Error& e) {
+        failure = QStringLiteral("Error 349389: Update impossible\nTable: [") + def.Name()
+                  + QStringLiteral("]\nMessage: ") + e.Description();
         return false;
     }
     return true;
@@ -172,14 +175,21 @@ bool MergeTable(const TableDef& def, dao::Database& source, dao::Database& goal,
         goal.BeginTrans();
         question.BeginTrans();
         TableCounts planned;
-        if (MergeByPlan(def, *plan, fields, *src, *dst, *qst, goal, progress, planned)) {
+        if (MergeByPlan(def, *plan, fields, *src, *dst, *qst, goal, progress, planned, failure)) {
             question.CommitTrans();
             goal.CommitTrans();
             counts = planned;
             return true;
         }
+        // Where the engine ended the transaction itself (a full disk, an I/O error), every
+        // table merged before is undone with it: the run ends with the engine's text.
+        const bool ended = sqlite3_get_autocommit(goal.Handle()) != 0
+                           || sqlite3_get_autocommit(question.Handle()) != 0;
         question.Rollback();
         goal.Rollback();
+        if (ended)
+            return false;
+        failure.clear();
         dst = OpenTableSet(def, goal);
         qst = OpenTableSet(def, question);
     }

@@ -97,12 +97,16 @@ void CUpdatePanelFormView::ShowInfo()
     toolpanel::FitPageHeight(m_page, kFormWidth);
 }
 
-QString CUpdatePanelFormView::VersionInfoText(const QString& version, const QString& /*path*/)
+QString CUpdatePanelFormView::VersionInfoText(const QString& version, const QString& path)
 {
     if (version == QLatin1StringView(schema::kVersionCurrent))
         return QStringLiteral("The database is up-to-date!\nNothing to do.");
-    if (LeadingNumber(version) < 1)
-        return QStringLiteral("Not a valid KAVROBase database.");
+    if (LeadingNumber(version) < 1) {
+        QString text = QStringLiteral("Not a valid KAVROBase database.");
+        if (update::StoredVersionMark(path) == QLatin1StringView(schema::kInvalidStructure))
+            text += u'\n' + update::InvalidMarkText(path);
+        return text;
+    }
     if (toolpanel::IsOlderVersion(version))
         return QStringLiteral("The database is of an older version.\nVersion: ") + version
                + QStringLiteral("\nPlease update database.\nPress button and wait a little moment.");
@@ -198,17 +202,13 @@ void CUpdatePanelFormView::OnUpdateDatabase()
                     ui::Buttons::YesNo, ui::Icon::None, QStringLiteral("Are you sure...?"))
         != ui::Answer::Yes)
         return;
-    bool raised = false;
     {
         ui::WaitCursor wait;
         m_strInfo = QStringLiteral("\n\n\n             ...wait a little moment...");
         ShowInfo();
         m_update->setEnabled(false);
-        raised = runUpdateChain().raised;
+        runUpdateChain();
     }
-    // An engine error has ended the command: the progress text of the failed step stays.
-    if (raised)
-        return;
     const QString path = dao::CurrentDatabasePath();
     m_strInfo = CDBStructureFunctions::CheckDatabaseVersion(path, true)
                         == QLatin1StringView(schema::kVersionCurrent)

@@ -151,7 +151,10 @@ bool deleteIndexByNameOrField(CTabDef& tableDef, const QString& text)
         try {
             tableDef.DeleteIndex(indexes[*further].name);
         } catch (const dao::Error& e2) {
-            ui::Message(QStringLiteral("Error 297776:\n") + e2.Description());
+            // Both retries shared one number; the second retry has one of its own.
+            const char* number = code == dao::kErrRelationChildWithoutParent ? "297778" : "297776";
+            ui::Message(QStringLiteral("Error %1:\n").arg(QLatin1StringView(number))
+                        + e2.Description());
             return false;
         }
         return true;
@@ -205,7 +208,7 @@ bool renameTable(dao::Database& db, const QString& oldName, const QString& newNa
         td.SetName(newName);
         td.Close();
     } catch (const dao::Error& e) {
-        ui::Message(QStringLiteral("Message 466754, Object: '") + oldName + QStringLiteral(":\n")
+        ui::Message(QStringLiteral("Message 466754, Object: '") + oldName + QStringLiteral("':\n")
                     + e.Description());
         if (td.IsOpen())
             td.Close();

@@ -97,6 +97,21 @@ QString StoredVersionMark(const QString& path)
     }
 }
 
+QString InvalidMarkText(const QString& path)
+{
+    const QFileInfo info(path);
+    QString text = QStringLiteral("The database is marked 'invalid': an earlier update run "
+                                  "failed and did not finish.\n");
+    const QString backup = LatestBackup(path);
+    if (!backup.isEmpty())
+        return text + QStringLiteral("Please use its backup '") + QDir::toNativeSeparators(backup)
+               + QStringLiteral("', the last valid state of the database.");
+    return text + QStringLiteral("Please look for its backup, a file like '")
+           + info.completeBaseName() + QStringLiteral("Backup1")
+           + (info.suffix().isEmpty() ? QString() : u'.' + info.suffix())
+           + QStringLiteral("' in the same folder: it holds the last valid state of the database.");
+}
+
 QString LatestBackup(const QString& path)
 {
     const QFileInfo info(path);
@@ -123,11 +138,8 @@ bool RunStep(const QString& path, const ChainStep& step, Progress& progress, QSt
     return RunStep(db, path, step, progress, reason);
 }
 
-bool RunStep(dao::Database& db, const QString& path, const ChainStep& step, Progress& progress, QString& reason,
-             bool* raised)
+bool RunStep(dao::Database& db, const QString& path, const ChainStep& step, Progress& progress, QString& reason)
 {
-    if (raised)
-        *raised = false;
     if (!step.run) {
         reason = QStringLiteral("The step is not available.");
         return false;
@@ -140,8 +152,6 @@ bool RunStep(dao::Database& db, const QString& path, const ChainStep& step, Prog
             db.SetPageCache(kStepPageCache);
         } catch (const dao::Error& e) {
             reason = e.Description();
-            if (raised)
-                *raised = true;
             return false;
         }
     }
@@ -180,14 +190,10 @@ bool RunStep(dao::Database& db, const QString& path, const ChainStep& step, Prog
     } catch (const dao::Error& e) {
         db.Rollback();
         reason = e.Description();
-        if (raised)
-            *raised = true;
         return false;
     } catch (const std::exception& e) {
         db.Rollback();
         reason = QString::fromLocal8Bit(e.what());
-        if (raised)
-            *raised = true;
         return false;
     }
     return true;
@@ -216,11 +222,14 @@ ChainResult runUpdateChain(const QString& path, Progress& progress,
     const QString& version = result.version;
 
     if (version == QLatin1StringView(schema::kVersionUnknown)) {
-        result.outcome = StoredVersionMark(path) == QLatin1StringView(schema::kInvalidStructure)
-                             ? ChainResult::Outcome::Invalid
-                             : ChainResult::Outcome::NoDatabase;
-        Show(QStringLiteral("Please open the database which you want to update!\n"
-                            "Use menu: File>Open database"));
+        if (StoredVersionMark(path) == QLatin1StringView(schema::kInvalidStructure)) {
+            result.outcome = ChainResult::Outcome::Invalid;
+            Show(InvalidMarkText(path));
+        } else {
+            result.outcome = ChainResult::Outcome::NoDatabase;
+            Show(QStringLiteral("Please open the database which you want to update!\n"
+                                "Use menu: File>Open database"));
+        }
         return result;
     }
     if (version == QLatin1StringView(schema::kVersionCurrent)) {
@@ -266,17 +275,18 @@ ChainResult runUpdateChain(const QString& path, Progress& progress,
         progress.Set(QStringLiteral("..update from ") + Text(s->from) + QStringLiteral(" to ")
                      + Text(s->to) + QStringLiteral(".."));
         QString reason;
-        bool raised = false;
-        if (!RunStep(db, path, *s, progress, reason, &raised)) {
+        if (!RunStep(db, path, *s, progress, reason)) {
             result.outcome = ChainResult::Outcome::StepFailed;
             result.failedFrom = Text(s->from);
             result.failedTo = Text(s->to);
             result.reason = reason;
-            result.raised = raised;
-            // A step that stops has shown its own message; an engine error outside the
-            // step's guards is reported with the engine's text alone.
-            if (raised)
-                Show(reason);
+            // After the step's own message, if it gave one: which step failed, why, and
+            // where the backup is.
+            Show(QStringLiteral("The update from ") + result.failedFrom + QStringLiteral(" to ")
+                 + result.failedTo + QStringLiteral(" failed:\n") + reason
+                 + QStringLiteral("\n\nThe step was undone: the database keeps version ")
+                 + result.failedFrom + QStringLiteral(".\nThe backup made before the update: '")
+                 + QDir::toNativeSeparators(result.backupPath) + QStringLiteral("'."));
             return result;
         }
         ++result.stepsRun;

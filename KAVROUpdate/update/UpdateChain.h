@@ -54,7 +54,6 @@ struct ChainResult {
     QString backupPath;
     int stepsRun = 0;       // committed steps
     QString failedFrom, failedTo, reason;
-    bool raised = false;    // the failed step ended by an engine error, not by its own stop
 };
 
 // Makes the backup copy of the database; false when none was made.
@@ -76,9 +75,7 @@ ChainResult runUpdateChain(const QString& path, Progress& progress,
 bool RunStep(const QString& path, const ChainStep& step, Progress& progress, QString& reason);
 // The same on the database object, opened exclusively at the path where it is not open yet;
 // it stays open for the next step.
-// raised, where given, tells whether an engine error ended the step.
-bool RunStep(dao::Database& db, const QString& path, const ChainStep& step, Progress& progress, QString& reason,
-             bool* raised = nullptr);
+bool RunStep(dao::Database& db, const QString& path, const ChainStep& step, Progress& progress, QString& reason);
 
 // The content of the version mark as stored ("" when the file has none or cannot be read).
 QString StoredVersionMark(const QString& path);
@@ -86,5 +83,7 @@ QString StoredVersionMark(const QString& path);
 // The newest existing backup of the database ("<name>Backup<n>.<extension>" beside it);
 // empty when there is none.
 QString LatestBackup(const QString& path);
+// The text that points a database marked "invalid" to its backup.
+QString InvalidMarkText(const QString& path);
 
 } // namespace update

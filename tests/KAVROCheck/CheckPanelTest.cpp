@@ -265,7 +265,7 @@ TEST_F(CheckPanelTest, DifferencesOfferTheMailWithTheWholeLogEncoded)
     EXPECT_EQ(main->geometry(), QRect(100, 100, 450, 350));
 }
 
-TEST_F(CheckPanelTest, ALongLogGoesWholeIntoTheMail)
+TEST_F(CheckPanelTest, ALogTooLongForAMailLinkIsNamedInTheMail)
 {
     test::TestDatabase db(false);
     {
@@ -283,12 +283,12 @@ TEST_F(CheckPanelTest, ALongLogGoesWholeIntoTheMail)
     }
     Open(db.Path());
     Click(CCheckPanelFormView::IDC_CHECK_DATABASE);
-    const QByteArray log = Bytes(db.Path() + "_diag.txt");
     Click(CCheckPanelFormView::IDC_MAIL_LOG);
     ASSERT_EQ(host->OpenedUrls().size(), 1);
-    ASSERT_GT(host->OpenedUrls().first().size(), 2500);
-    const QString body = QUrl::fromPercentEncoding(host->OpenedUrls().first().section("&body=", 1).toLatin1());
-    EXPECT_EQ(body.toLocal8Bit().replace("\n", "\r\n"), log);
+    const QString link = host->OpenedUrls().first();
+    EXPECT_EQ(QUrl::fromPercentEncoding(link.section("&body=", 1).toLatin1()),
+              "The log of the database check is too long for this e-mail.\n"
+              "Please attach the log file:\n" + db.Path() + "_diag.txt\n");
 }
 
 TEST_F(CheckPanelTest, ALogThatCannotBeWrittenIsReportedAndNotOffered)

@@ -170,8 +170,10 @@ TEST(StructureCheck, EachStructureOperationGivesItsEntryAndCount)
              d.DeleteTableDef("SpecVegPatterns");
          },
          "ERROR! Table: 'CoverTranslation' does not exist.\n"
+         "This database is not a valid KAVROBase-file.\n"
+         "ERROR! Table: 'SpecVegPatterns' does not exist.\n"
          "This database is not a valid KAVROBase-file.\n",
-         1},
+         2},
         {"field retyped",
          [](dao::Database& d) {
              AlterField(d, "Plots", "Altitude", [](dao::FieldInfo& f) {
@@ -347,6 +349,16 @@ TEST(StructureCheck, ChangesMadeWithOtherSqliteToolsAreFoundInTheFile)
          "\tprimary field [Family]\n"
          "\tforeign field [Family]\n",
          1},
+        {"cascades of a foreign key gone in a rebuild",
+         [](const QString& path) {
+             return Rebuild(path, "Genera", [](QString& create) {
+                 create.replace(QRegularExpression("(REFERENCES \"Families\"\\([^)]*\\))( ON (UPDATE|DELETE) [A-Z]+)+"),
+                                "\\1");
+             });
+         },
+         "- RELATION 'FamiliesToGenera'\n"
+         "\tRelation attribute value is '0' but should be '4352'\n",
+         1},
         // Every rule of the insert trigger is gone: the relation's and those of the fields,
         // which their update triggers still check.
         {"insert trigger dropped",
@@ -392,6 +404,9 @@ TEST(StructureCheck, ChangesMadeWithOtherSqliteToolsAreFoundInTheFile)
          ColoursRebuiltWith("\"ColourTerm\" TEXT(50) COLLATE NOCASE DEFAULT 'unknown'",
                             "\"ColourTerm\" TEXT(50) COLLATE NOCASE DEFAULT 'unk'"),
          "Table: 'Colours' field: [ColourTerm]\n\tProperty 'DefaultValue' is 'unk' but should be 'unknown'\n\n", 2},
+        {"DEFAULT '' where the catalog gives no default",
+         ColoursRebuiltWith("\"Notes\" LONGTEXT COLLATE NOCASE", "\"Notes\" LONGTEXT COLLATE NOCASE DEFAULT ''"),
+         "", 0},
         {"NOT NULL on a field that is not required",
          ColoursRebuiltWith("\"Selection\" BOOLEAN DEFAULT 0", "\"Selection\" BOOLEAN NOT NULL DEFAULT 0"),
          "Table: 'Colours' field: [Selection]\n\tProperty 'InputRequired' is 'TRUE' but should be 'FALSE'\n\n", 1},
@@ -443,7 +458,7 @@ TEST(StructureCheck, ChangesMadeWithOtherSqliteToolsAreFoundInTheFile)
     }
 }
 
-TEST(StructureCheck, ADatabaseWithoutRelationsCountsOneAndComparesNoTable)
+TEST(StructureCheck, ADatabaseWithoutRelationsCountsEveryMissingRelationAndComparesNoTable)
 {
     test::TestDatabase db(false, /*relations=*/false);
     {
@@ -453,7 +468,7 @@ TEST(StructureCheck, ADatabaseWithoutRelationsCountsOneAndComparesNoTable)
     }
     const auto result = CheckDatabaseStructure(db.Path());
     EXPECT_EQ(result.entries, "(!) FATAL ERROR: No relations found.\n(40 missing relations)\n\n");
-    EXPECT_EQ(result.errorCount, 1);
+    EXPECT_EQ(result.errorCount, 40);
 }
 
 TEST(StructureCheck, TheCheckChangesNothingInTheFile)
@@ -546,9 +561,9 @@ TEST(CheckLog, NamesOfTypesAndAttributes)
         EXPECT_EQ(check::fieldAttributeName(bits), name) << bits;
 }
 
-TEST(CheckLog, TheIndexInformationEntryNamesTableAndField)
+TEST(CheckLog, TheIndexInformationEntryQuotesTheTable)
 {
     EXPECT_EQ(check::entry::IndexInformation("Plots", "Altitude", "Disk I/O error."),
-              "Error 714596: Cannot get index info.\nTable: 'Plots field: [Altitude]\n"
+              "Error 714596: Cannot get index info.\nTable: 'Plots' field: [Altitude]\n"
               "\tDetailed database error message:\n\tDisk I/O error.\n\n");
 }

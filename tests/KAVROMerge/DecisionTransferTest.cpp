@@ -34,18 +34,21 @@ TEST_F(DecisionTest, ChosenFieldsJoinTargetTextFirstAndTheQuestionGoes)
     EXPECT_EQ(One(S, "SELECT COUNT(*) FROM [Plots]"), "0");
 }
 
-TEST_F(DecisionTest, AJoinedTextTooLongForItsFieldIsCutToItsSize)
+TEST_F(DecisionTest, AJoinedTextTooLongForItsFieldIsRefusedWithNothingChanged)
 {
-    std::vector<int> choices(size_t(m_question.GetFieldCount() - 1), merge::kKeepTarget);
+    std::vector<int> choices(size_t(m_question.GetFieldCount() - 1), merge::kTakeSource);
     for (int i = 1; i < m_question.GetFieldCount(); ++i)
         if (m_question.GetFieldInfo(i).name == "JokerA")
-            choices[size_t(i - 1)] = merge::kJoinTexts;   // 14 + 1 + 11 characters in a field of 25
+            choices[size_t(i - 1)] = merge::kJoinTexts;   // 10 + 1 + 11 characters in a field of 25
     Exec(T, "UPDATE [Plots] SET [JokerA]='abcdefghijklmn'");
     m_goal.Requery();
-    EXPECT_TRUE(merge::TakeChosenFields(m_question, m_goal, choices));
-    EXPECT_EQ(One(T, "SELECT [JokerA] FROM [Plots]"), "abcdefghijklmn,klmnopqrst");
-    EXPECT_EQ(One(S, "SELECT COUNT(*) FROM [Plots]"), "0");
-    EXPECT_TRUE(m_host->Texts().isEmpty());
+    const QStringList before = Rows(T, "SELECT * FROM [Plots]");
+    EXPECT_FALSE(merge::TakeChosenFields(m_question, m_goal, choices));
+    EXPECT_TRUE(m_host->LastText().startsWith("Error 598126: The joined text is longer than the field allows.\n"
+                                              "Table: [Plots]\nField: [JokerA] (25 characters)\nRecord: ID "))
+        << m_host->LastText().toStdString();
+    EXPECT_EQ(Rows(T, "SELECT * FROM [Plots]"), before);
+    EXPECT_EQ(One(S, "SELECT COUNT(*) FROM [Plots]"), "1");
 }
 
 TEST_F(DecisionTest, TheWholeRecordKeepsTheTargetsId)

@@ -66,10 +66,7 @@ protected:
         }
         for (const char* table : {"Plots", "Species"}) {
             out.goal += Rows(goalPath, QString("SELECT * FROM [%1] ORDER BY [ID]").arg(table));
-            // Both copies lie in one folder and share its question database, whose counter
-            // goes on: the question records are compared without their [ID].
-            for (const QString& row : Rows(questionPath, QString("SELECT * FROM [%1] ORDER BY [ID]").arg(table)))
-                out.questions << row.section(u'|', 1);
+            out.questions += Rows(questionPath, QString("SELECT * FROM [%1] ORDER BY [ID]").arg(table));
         }
         return out;
     }

@@ -54,7 +54,7 @@ protected:
 
 TEST_F(MergeRunTest, MergesRowByRowAndLeavesTheRealDifferencesAsQuestions)
 {
-    const QStringList sourcePlots = Rows(S, "SELECT [PlotNumber], [Locality] FROM [Plots] ORDER BY [PlotNumber]");
+    const QByteArray sourceBefore = Content(S);
     ASSERT_EQ(RunMerge(), JobResult::Done);
 
     EXPECT_EQ(Rows(T, "SELECT [PlotNumber], [Locality], [Altitude], [LatiDecimalDegreeCenterPoint], [Selection] "
@@ -75,16 +75,13 @@ TEST_F(MergeRunTest, MergesRowByRowAndLeavesTheRealDifferencesAsQuestions)
               QStringList({"R1|B1|30"}));
 
     const QString question = merge::QuestionDatabasePath(T);
-    EXPECT_EQ(QFileInfo(question).fileName(), "DBQuestion.sqlite");
+    EXPECT_EQ(QFileInfo(question).fileName(), "target_DBQuestion.sqlite");
     EXPECT_EQ(Rows(question, "SELECT [PlotNumber], [Locality], [Altitude] FROM [Plots]"),
               QStringList({"P1|Ridge|450"}));
     EXPECT_EQ(One(question, "SELECT COUNT(*) FROM [Species]"), "0");
 
-    // The source changes in its work marks only.
-    EXPECT_EQ(Rows(S, "SELECT [PlotNumber], [Locality] FROM [Plots] ORDER BY [PlotNumber]"), sourcePlots);
-    EXPECT_EQ(One(S, "SELECT COUNT(*) FROM [Plots] WHERE [Selection]<>0"), "0");
-    EXPECT_EQ(One(m_source.Folder() + "/sourceBackup1.sqlite", "SELECT COUNT(*) FROM [Plots] WHERE [Selection]<>0"),
-              "1");
+    // The source's marks are cleared in a working copy: its file stays byte for byte.
+    EXPECT_EQ(Content(S), sourceBefore) << "the source database changed";
     EXPECT_TRUE(Files(m_source.Folder()).contains("sourceBackup1.sqlite"));
     EXPECT_TRUE(Files(m_target.Folder()).contains("targetBackup1.sqlite"));
     const ui::MessageRecord& done = m_host->Messages().back();
@@ -201,7 +198,9 @@ TEST_F(MergeRunTest, ARecordThatCannotBeMergedStoresNothing)
     ASSERT_NE(species, nullptr);
     EXPECT_EQ(merge::RunMergeJob(species->job, S, T, nullptr), JobResult::Failed);
     const QString text = m_host->LastText();
-    EXPECT_TRUE(text.startsWith("Error 349389: Update impossible\nTable: [Species]\nField: [PlotNumber]= P2\n"
+    EXPECT_TRUE(text.startsWith("Error 349389: Update impossible\nTable: [Species]\n"
+                                "Key: [PlotNumber]='P2', [Date]='20200601', [SpeciesName]='Picea abies'\n"
+                                "Field: [PlotNumber]= P2\n"
                                 "Field: [Date]= 20200601\nField: [SpeciesName]= Picea abies\n"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("\nMessage: ")) << text.toStdString();
@@ -212,17 +211,36 @@ TEST_F(MergeRunTest, ARecordThatCannotBeMergedStoresNothing)
     EXPECT_TRUE(Files(m_target.Folder()).contains("targetBackup1.sqlite"));
 }
 
+TEST_F(MergeRunTest, AGoalRecordThatCannotBeUpdatedIsNamedByItsKey)
+{
+    // P1's altitude of the target is at its default, so the source's 450 is written into it.
+    Exec(T, "CREATE TRIGGER [RefuseAltitude] BEFORE UPDATE OF [Altitude] ON [Plots] "
+            "BEGIN SELECT RAISE(ABORT, 'altitude refused'); END");
+    const QStringList before = Rows(T, "SELECT * FROM [Plots] ORDER BY [ID]");
+    EXPECT_EQ(RunMerge(), JobResult::Failed);
+    const QString text = m_host->LastText();
+    EXPECT_TRUE(text.startsWith("Error 359277: Update impossible\nTable: [Plots]\nKey: [PlotNumber]='P1'\n"
+                                "Message: "))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("altitude refused")) << text.toStdString();
+    EXPECT_FALSE(m_host->Texts().contains("Done"));
+    EXPECT_EQ(Rows(T, "SELECT * FROM [Plots] ORDER BY [ID]"), before);
+}
+
 // The disk of the target fills while the species records are appended: the engine ends the
-// whole transaction, and the message names the full disk as its cause. The target is as it
-// was, with no journal left beside it.
+// whole transaction, and the message names the full disk as its cause, not the work name
+// that the merge added before and the engine has undone. The target is as it was, with no
+// journal left beside it.
 TEST_F(MergeRunTest, AFullDiskIsNamedAsTheCauseAndStoresNothing)
 {
+    // The source's first species record names the plot and the work name that this run adds.
+    Exec(S, "DELETE FROM [Species] WHERE [SpeciesName]='Abies alba'");
     {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(S.toUtf8().constData(), &db), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
                                    "INSERT INTO Species(PlotNumber, Date, SpeciesName, Remarks) "
-                                   "SELECT 'P1', printf('2021%04d', i), 'Abies alba', hex(randomblob(1500)) FROM n",
+                                   "SELECT 'P1', printf('2021%04d', i), 'Picea abies', hex(randomblob(1500)) FROM n",
                                nullptr, nullptr, nullptr),
                   SQLITE_OK);
         sqlite3_close(db);
@@ -261,9 +279,9 @@ TEST_F(MergeRunTest, AnOutdatedQuestionDatabaseIsMovedAside)
     Exec(question, "UPDATE [Settings] SET [Content]='20190101' WHERE [Kind]='DBSTRUCTURE'");
     ASSERT_EQ(RunMerge(), JobResult::Done);
     const QStringList texts = m_host->Texts();
-    EXPECT_TRUE(texts.contains("The old database 'DBQuestion.sqlite' will be renamed to\n"
-                               + QDir::toNativeSeparators(m_target.File("DBQuestionBackup1.sqlite"))
-                               + "\nA new 'DBQuestion.sqlite' in the correct format will be created."))
+    EXPECT_TRUE(texts.contains("The old database 'target_DBQuestion.sqlite' will be renamed to\n"
+                               + QDir::toNativeSeparators(m_target.File("target_DBQuestionBackup1.sqlite"))
+                               + "\nA new 'target_DBQuestion.sqlite' in the correct format will be created."))
         << texts.join("\n---\n").toStdString();
     EXPECT_EQ(One(question, "SELECT [Content] FROM [Settings] WHERE [Kind]='DBSTRUCTURE'"), "20200811");
     EXPECT_EQ(One(question, "SELECT COUNT(*) FROM [Plots]"), "1");

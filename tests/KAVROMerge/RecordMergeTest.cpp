@@ -56,7 +56,7 @@ TEST(RecordMergeRules, EachFieldIsKeptFilledOrAQuestion)
         {"two negative values that differ", latitude, dao::Value(-1.5), dao::Value(-2.5), K::Conflict, {}},
         {"equal doubles", latitude, dao::Value(46.123456789), dao::Value(46.123456789), K::Keep, {}},
         {"near-equal doubles differ at full precision", latitude, dao::Value(1.00000001), dao::Value(1.0), K::Conflict, {}},
-        {"number against a Null goal", latitude, dao::Value(3.25), null, K::Keep, {}},
+        {"number against a Null goal", latitude, dao::Value(3.25), null, K::Write, dao::Value(3.25)},
         {"Null source leaves the goal", latitude, null, dao::Value(3.25), K::Keep, {}},
         {"altitude 0 fills the goal at its default -999", altitude, dao::Value(short(0)), dao::Value(short(-999)), K::Write, dao::Value(short(0))},
         {"source at -999 leaves an altitude of 0", altitude, dao::Value(short(-999)), dao::Value(short(0)), K::Keep, {}},
@@ -64,10 +64,12 @@ TEST(RecordMergeRules, EachFieldIsKeptFilledOrAQuestion)
         {"zero source leaves a goal of 5 (default 0)", count, dao::Value(0), dao::Value(5), K::Keep, {}},
         {"5 fills a goal of 0 (default 0)", count, dao::Value(5), dao::Value(0), K::Write, dao::Value(5)},
         {"5 against 7", count, dao::Value(5), dao::Value(7), K::Conflict, {}},
-        {"a flag that differs is left", flag, dao::Value(true), dao::Value(false), K::Keep, {}},
+        {"true fills a flag at its default", flag, dao::Value(true), dao::Value(false), K::Write, dao::Value(true)},
         {"flag at its default leaves a true goal", flag, dao::Value(false), dao::Value(true), K::Keep, {}},
-        {"flag against a Null goal", flag, dao::Value(true), null, K::Keep, {}},
-        {"a date that differs is left", date, dao::Value(45000.0), dao::Value(45001.0), K::Keep, {}},
+        {"flag against a Null goal", flag, dao::Value(true), null, K::Write, dao::Value(true)},
+        {"dates that differ", date, dao::Value(45000.0), dao::Value(45001.0), K::Conflict, {}},
+        {"a date fills a Null goal", date, dao::Value(45000.0), null, K::Write, dao::Value(45000.0)},
+        {"equal dates", date, dao::Value(45000.0), dao::Value(45000.0), K::Keep, {}},
     };
     for (const Case& c : cases) {
         const FieldDecision d = DecideField(c.field, c.source, c.goal);

@@ -190,14 +190,21 @@ TEST(Chain, EveryStepIsBuilt)
         EXPECT_NE(step.run, nullptr) << step.from;
 }
 
-TEST_F(ChainTest, AnInvalidMarkIsRefusedAsNoDatabase)
+TEST_F(ChainTest, AnInvalidMarkPointsToTheBackup)
 {
     SetMark(t.Path(), "invalid");
     EXPECT_EQ(Run(t.Path(), update::Chain()).outcome, Outcome::Invalid);
-    EXPECT_EQ(host->Texts(), QStringList{"Please open the database which you want to update!\n"
-                                         "Use menu: File>Open database"});
+    EXPECT_EQ(host->LastText(),
+              "The database is marked 'invalid': an earlier update run failed and did not "
+              "finish.\nPlease look for its backup, a file like 'testBackup1.sqlite' in the same "
+              "folder: it holds the last valid state of the database.");
+    // With backups beside it, the newest is named.
+    for (const char* name : {"testBackup1.sqlite", "testBackup12.sqlite", "testBackup3.sqlite"})
+        QFile::copy(t.Path(), t.File(name));
+    Run(t.Path(), update::Chain());
+    EXPECT_TRUE(host->LastText().contains("Please use its backup '" + t.File("testBackup12.sqlite") + "'"))
+        << host->LastText().toStdString();
     EXPECT_TRUE(seen.marks.isEmpty());
-    EXPECT_TRUE(update::LatestBackup(t.Path()).isEmpty());
 }
 
 TEST_F(ChainTest, StepsRunInOrderAfterOneBackup)
@@ -254,10 +261,9 @@ TEST_F(ChainTest, AFailingStepIsUndoneAndReported)
     struct Case {
         update::StepFunction second;
         const char* reason;
-        bool raised;
     } cases[] = {
-        {ThrowsAfterChanges, "cannot find the input table or query 'NoSuchTable'", true},
-        {ReturnsFalseAfterChanges, "The step stopped after its message.", false},
+        {ThrowsAfterChanges, "cannot find the input table or query 'NoSuchTable'"},
+        {ReturnsFalseAfterChanges, "The step stopped after its message."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -278,15 +284,12 @@ TEST_F(ChainTest, AFailingStepIsUndoneAndReported)
                   QStringList{"S1"});
         check.Close();
         EXPECT_EQ(StructureErrors(db.Path()), 0);
-        // A step that stops has said why itself; an engine error is shown with its text alone.
-        EXPECT_EQ(r.raised, c.raised);
-        if (c.raised) {
-            ASSERT_EQ(host->Messages().size(), 1u);
-            EXPECT_TRUE(host->LastText().contains(c.reason, Qt::CaseInsensitive)) << host->LastText().toStdString();
-            EXPECT_FALSE(host->LastText().contains("The update from"));
-        } else {
-            EXPECT_TRUE(host->Messages().empty());
-        }
+        ASSERT_EQ(host->Messages().size(), 1u);
+        const QString text = host->LastText();
+        EXPECT_TRUE(text.startsWith("The update from 20200110 to 20200811 failed:\n")) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.reason, Qt::CaseInsensitive)) << text.toStdString();
+        EXPECT_TRUE(text.contains("the database keeps version 20200110"));
+        EXPECT_TRUE(text.endsWith("The backup made before the update: '" + db.File("testBackup1.sqlite") + "'."));
         EXPECT_EQ(shown.last(), "..update from 20200110 to 20200811..");
     }
 }

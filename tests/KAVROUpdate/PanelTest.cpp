@@ -142,7 +142,12 @@ TEST_F(PanelTest, OpeningGivesTheVerdictOfTheVersion)
          "The database is of a newer version.\nVersion: 20990101\nPlease update 'KAVROUpdate'.",
          false},
         {"none", "Not a valid KAVROBase database.", false},
-        {"invalid", "Not a valid KAVROBase database.", false},
+        {"invalid",
+         "Not a valid KAVROBase database.\nThe database is marked 'invalid': an earlier update "
+         "run failed and did not finish.\nPlease look for its backup, a file like "
+         "'testBackup1.sqlite' in the same folder: it holds the last valid state of the "
+         "database.",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mark);
@@ -198,10 +203,11 @@ TEST_F(PanelTest, AFailingUpdateIsReportedAndKeepsTheVersion)
 
     host->QueueAnswer(ui::Answer::Yes);
     Click(CUpdatePanelFormView::IDC_UPDATE_DATABASE);
-    // The step's own message is the last word of the run.
-    EXPECT_TRUE(host->LastText().startsWith("Message 608001: KAVROUpdate tried to insert a new field "
-                                            "[Species.2ndCollNumber], "))
-        << host->LastText().toStdString();
+    const QStringList texts = host->Texts();
+    ASSERT_GE(texts.size(), 3);
+    EXPECT_TRUE(texts[texts.size() - 2].startsWith("Message 608001: KAVROUpdate tried to insert a new field "
+                                                   "[Species.2ndCollNumber], "));
+    EXPECT_TRUE(host->LastText().startsWith("The update from 20171123 to 20180511 failed:")) << host->LastText().toStdString();
     EXPECT_EQ(panel->InfoText(), "Sorry. The update procedure failed. \n");
     EXPECT_FALSE(UpdateEnabled());
     EXPECT_EQ(update::StoredVersionMark(db.Path()), "20171123");

@@ -124,7 +124,7 @@ TEST_F(StepTest, Step20060828StopsAtARenameThatFails)
     }
     EXPECT_FALSE(Run("20060828"));
     ASSERT_EQ(host->Texts().size(), 2);
-    EXPECT_TRUE(host->Texts()[0].startsWith("Message 466754, Object: 'CollMain:\n")) << host->Texts()[0].toStdString();
+    EXPECT_TRUE(host->Texts()[0].startsWith("Message 466754, Object: 'CollMain':\n")) << host->Texts()[0].toStdString();
     EXPECT_EQ(host->Texts()[1], "Error 466722: Cannot rename table 'CollMain' to 'SpecOccurr'");
     // The step is undone whole: the file keeps its version and its names.
     EXPECT_EQ(Mark(), "20060828");

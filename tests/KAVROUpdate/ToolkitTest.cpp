@@ -165,7 +165,7 @@ TEST(Toolkit, AnIndexARelationHoldsIsTriedOnceMoreAndReported)
     const int before = td.GetIndexCount();
     EXPECT_FALSE(update::deleteIndexByNameOrField(td, keyIndexes.first()));
     EXPECT_EQ(td.GetIndexCount(), before);
-    EXPECT_TRUE(host->LastText().startsWith("Error 297776:\n")) << host->LastText().toStdString();
+    EXPECT_TRUE(host->LastText().startsWith("Error 297778:\n")) << host->LastText().toStdString();
 }
 
 TEST_F(ToolkitTest, TablesAndFieldsAreRenamedAndMoved)
@@ -173,7 +173,7 @@ TEST_F(ToolkitTest, TablesAndFieldsAreRenamedAndMoved)
     EXPECT_TRUE(update::renameTable(db, "[Literature]", "Literature2"));
     EXPECT_TRUE(CDBStructureFunctions::TableExists(db, "Literature2"));
     EXPECT_FALSE(update::renameTable(db, "NoSuchTable", "Other"));
-    EXPECT_TRUE(host->LastText().startsWith("Message 466754, Object: 'NoSuchTable:\n"));
+    EXPECT_TRUE(host->LastText().startsWith("Message 466754, Object: 'NoSuchTable':\n"));
     host->ClearMessages();
 
     CTabDef td(db);
