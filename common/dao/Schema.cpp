@@ -261,7 +261,10 @@ void CreateMetadata(Connection& c)
         ExecRaw(c.db, QStringLiteral("PRAGMA application_id=%1").arg(kApplicationId));
         ExecRaw(c.db, QStringLiteral("COMMIT"));
     } catch (...) {
-        ExecRaw(c.db, QStringLiteral("ROLLBACK"));
+        // A full disk or an I/O error may have ended the transaction already; the error
+        // that failed it is the one to report.
+        if (!sqlite3_get_autocommit(c.db))
+            sqlite3_exec(c.db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
 }

@@ -261,6 +261,30 @@ TEST_F(DatabaseTest, ATransactionTheEngineEndedRollsBackLevelByLevel)
     }
 }
 
+// A disk that fills while a new file is made, at any point of it: the error is the disk's,
+// never one of the clean-up after it.
+TEST_F(DatabaseTest, ANewFileOnAFullDiskFailsWithTheDisksError)
+{
+    ::test::FullDisk disk;
+    int failed = 0;
+    for (int writes = 0; writes < 40; ++writes) {
+        SCOPED_TRACE(writes);
+        const QString made = dir.filePath(QStringLiteral("new%1.sqlite").arg(writes));
+        disk.Arm(made, writes);
+        Database db;
+        try {
+            db.Create(made);
+        } catch (const Error& e) {
+            ++failed;
+            EXPECT_EQ(e.Number(), kErrResourceExceeded);
+            EXPECT_EQ(e.Description().toStdString(), "System resource exceeded (database or disk is full).");
+        }
+        disk.Disarm();
+    }
+    EXPECT_GT(failed, 0);
+    EXPECT_LT(failed, 40) << "no file was ever made";
+}
+
 TEST_F(DatabaseTest, ExclusiveOpenExcludesEveryOtherConnection)
 {
     {

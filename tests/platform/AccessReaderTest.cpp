@@ -42,7 +42,7 @@ TEST_F(AccessReaderTest, RefusesFilesThatAreNoAccessDatabase)
         {Write("text.mdb", "Kind;Content\nPRODUCT;KAVROCollections\n"), "is not a MS Access database"},
         {Write("empty.mdb", ""), "is not a MS Access database"},
         {Write("short.mdb", FakeJet(4096).left(100)), "is damaged: its catalog cannot be read"},
-        {Write("noise.mdb", FakeJet(3 * 4096)), "is damaged: its catalog cannot be read"},
+        {Write("noise.mdb", FakeJet(3 * 4096)), "is damaged: it ends before page"},
     };
     for (const auto& [path, reason] : cases) {
         AccessDatabase db;

@@ -234,6 +234,8 @@ void MdbFile::Close()
         mdb_close(Handle(m_mdb));
     m_mdb = nullptr;
     m_path.clear();
+    m_file.close();
+    m_pages = 0;
 }
 
 bool MdbFile::Open(const QString& path)
@@ -263,17 +265,266 @@ bool MdbFile::Open(const QString& path)
         m_error = QStringLiteral("The MS Access database %1 cannot be read.").arg(path);
         return false;
     }
+    m_mdb = mdb;
+    m_path = path;
+    const auto fail = [this] {
+        const QString error = m_error;
+        Close();
+        m_error = error;
+        return false;
+    };
+    m_file.setFileName(path);
+    if (!m_file.open(QIODevice::ReadOnly)) {
+        m_error = QStringLiteral("The file %1 cannot be opened: %2").arg(path, m_file.errorString());
+        return fail();
+    }
+    m_pages = m_file.size() / mdb->fmt->pg_size;
+    // libmdb reads the catalog's rows and the properties in them as soon as it reads the
+    // catalog, and searches the whole address space for pages its usage map has lost.
+    if (!CheckCatalogMap())
+        return fail();
     if (!mdb_read_catalog(mdb, MDB_ANY)) {
-        mdb_close(mdb);
         m_error = QStringLiteral("The MS Access database %1 is damaged: its catalog cannot be read.")
                       .arg(path);
-        return false;
+        return fail();
     }
     mdb_set_boolean_fmt_numbers(mdb);
     mdb_set_bind_size(mdb, kBindSize);
-    m_mdb = mdb;
-    m_path = path;
+    if (!CheckDeclaredPages())
+        return fail();
     return true;
+}
+
+namespace {
+
+quint32 Int32At(const QByteArray& bytes, qsizetype at)
+{
+    if (at < 0 || at + 4 > bytes.size())
+        return 0;
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData()) + at;
+    return quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24;
+}
+
+quint32 Int16At(const QByteArray& bytes, qsizetype at)
+{
+    if (at < 0 || at + 2 > bytes.size())
+        return 0;
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData()) + at;
+    return quint32(b[0]) | quint32(b[1]) << 8;
+}
+
+} // namespace
+
+bool MdbFile::Beyond(quint32 page, const QString& table)
+{
+    if (page < m_pages)
+        return false;
+    m_error = QStringLiteral("The MS Access database %1 is damaged: it ends before page %2, which its "
+                             "table %3 needs.")
+                  .arg(m_path)
+                  .arg(page)
+                  .arg(table);
+    return true;
+}
+
+bool MdbFile::ReadPage(quint32 page, QByteArray& bytes)
+{
+    const qint64 size = Handle(m_mdb)->fmt->pg_size;
+    if (page >= m_pages || !m_file.seek(qint64(page) * size))
+        return false;
+    bytes = m_file.read(size);
+    return bytes.size() == size;
+}
+
+// The usage map of the catalog's table (whose definition is on page 2), read from the
+// file's bytes: a pointer in the definition to a row on another page.
+bool MdbFile::CheckCatalogMap()
+{
+    const QString catalog = QStringLiteral("MSysObjects");
+    MdbHandle* mdb = Handle(m_mdb);
+    QByteArray page;
+    if (!ReadPage(2, page))
+        return true;   // too short for a catalog: libmdb says so
+    const quint32 pointer = Int32At(page, mdb->fmt->tab_usage_map_offset);
+    if (Beyond(pointer >> 8, catalog))
+        return false;
+    if (!ReadPage(pointer >> 8, page))
+        return true;
+    const quint32 row = pointer & 0xff;
+    const int rowCount = mdb->fmt->row_count_offset;
+    if (row >= Int16At(page, rowCount))
+        return true;
+    const qsizetype start = Int16At(page, rowCount + 2 + 2 * row) & 0x1fff;
+    const qsizetype end = row == 0 ? page.size() : qsizetype(Int16At(page, rowCount + 2 * row) & 0x1fff);
+    if (start >= end || end > page.size())
+        return true;
+    const QByteArray map = page.mid(start, end - start);
+    return CheckUsageMap(reinterpret_cast<const unsigned char*>(map.constData()), size_t(map.size()), catalog);
+}
+
+bool MdbFile::CheckDeclaredPages()
+{
+    MdbHandle* mdb = Handle(m_mdb);
+    for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
+        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
+        if (entry->object_type == MDB_TABLE && !CheckTablePages(entry))
+            return false;
+    }
+    // The catalog's own table, whose definition is always on page 2: its rows, and the
+    // properties of the columns in them.
+    MdbCatalogEntry catalog{};
+    catalog.mdb = mdb;
+    catalog.object_type = MDB_TABLE;
+    catalog.table_pg = 2;
+    std::strcpy(catalog.object_name, "MSysObjects");
+    if (!CheckTablePages(&catalog))
+        return false;
+    MdbTableDef* def = mdb_read_table(&catalog);
+    if (!def || !mdb_read_columns(def)) {
+        if (def)
+            mdb_free_tabledef(def);
+        return true;   // libmdb read the catalog its own way
+    }
+    std::vector<std::vector<char>> buffers;
+    std::vector<int> lengths;
+    const bool whole = FetchAll(def, QString::fromLatin1(catalog.object_name), buffers, lengths, {});
+    mdb_free_tabledef(def);
+    return whole;
+}
+
+// A table's definition pages, its usage maps (the pages that hold its rows) and the pages
+// those maps are kept on.
+bool MdbFile::CheckTablePages(void* catalogEntry)
+{
+    auto* entry = static_cast<MdbCatalogEntry*>(catalogEntry);
+    MdbHandle* mdb = Handle(m_mdb);
+    const QString table = QString::fromUtf8(entry->object_name);
+    QByteArray page;
+    quint32 number = quint32(entry->table_pg);
+    for (qint64 step = 0; number != 0 && step <= m_pages; ++step) {
+        if (Beyond(number, table))
+            return false;
+        if (!ReadPage(number, page))
+            return true;
+        if (step == 0) {
+            // Row and page of each usage map: one byte, then three.
+            for (const int at : {int(mdb->fmt->tab_usage_map_offset), int(mdb->fmt->tab_free_map_offset)})
+                if (Beyond(Int32At(page, at) >> 8, table))
+                    return false;
+        }
+        number = Int32At(page, 4);   // the definition's next page
+    }
+    MdbTableDef* def = mdb_read_table(entry);
+    if (!def)
+        return true;   // a table libmdb cannot read fails when it is read
+    const bool whole = CheckUsageMap(def->usage_map, def->map_sz, table)
+                       && CheckUsageMap(def->free_usage_map, def->freemap_sz, table);
+    mdb_free_tabledef(def);
+    return whole;
+}
+
+// A usage map names pages by a bitmap: kept in the map itself after its first page (type
+// 0), or on pages of its own that the map names (type 1).
+bool MdbFile::CheckUsageMap(const unsigned char* map, size_t size, const QString& table)
+{
+    if (!map || size < 5)
+        return true;
+    const QByteArray bytes(reinterpret_cast<const char*>(map), qsizetype(size));
+    const auto eachBit = [&](const QByteArray& bitmap, qsizetype from, quint32 first) {
+        for (qsizetype i = from; i < bitmap.size(); ++i) {
+            const auto b = static_cast<unsigned char>(bitmap[i]);
+            for (int bit = 0; b != 0 && bit < 8; ++bit)
+                if ((b & (1 << bit)) != 0 && Beyond(first + quint32((i - from) * 8 + bit), table))
+                    return false;
+        }
+        return true;
+    };
+    if (map[0] == 0)
+        return eachBit(bytes, 5, Int32At(bytes, 1));
+    if (map[0] != 1)
+        return true;
+    const quint32 perPage = quint32(Handle(m_mdb)->fmt->pg_size - 4) * 8;
+    QByteArray page;
+    for (qsizetype i = 0; 1 + 4 * i + 4 <= bytes.size(); ++i) {
+        const quint32 mapPage = Int32At(bytes, 1 + 4 * i);
+        if (mapPage == 0)
+            continue;
+        if (Beyond(mapPage, table))
+            return false;
+        if (ReadPage(mapPage, page) && !eachBit(page, 4, quint32(i) * perPage))
+            return false;
+    }
+    return true;
+}
+
+// The pages of a long value (memo or OLE object) whose 12-byte header is given: kept in the
+// row, on one page, or on a chain of pages each of whose rows begins with the next.
+bool MdbFile::CheckLongValue(const unsigned char* header, const QString& table)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(header), MDB_MEMO_OVERHEAD);
+    const quint32 length = Int32At(bytes, 0);
+    if ((length & 0x80000000u) != 0)
+        return true;
+    const bool onePage = (length & 0x40000000u) != 0;
+    const int rowCount = Handle(m_mdb)->fmt->row_count_offset;
+    quint32 pageRow = Int32At(bytes, 4);
+    QByteArray page;
+    // A chain that points back into itself is not followed round.
+    for (qint64 step = 0; pageRow != 0 && step <= m_pages; ++step) {
+        if (Beyond(pageRow >> 8, table))
+            return false;
+        if (onePage || !ReadPage(pageRow >> 8, page))
+            return true;
+        const quint32 row = pageRow & 0xff;
+        if (row >= Int16At(page, rowCount))
+            return true;
+        pageRow = Int32At(page, qsizetype(Int16At(page, rowCount + 2 + 2 * row) & 0x1fff));
+    }
+    return true;
+}
+
+bool MdbFile::FetchAll(void* tableDef, const QString& table, std::vector<std::vector<char>>& buffers,
+                       std::vector<int>& lengths, const std::function<void()>& onRow)
+{
+    auto* def = static_cast<MdbTableDef*>(tableDef);
+    MdbHandle* mdb = Handle(m_mdb);
+    const int count = static_cast<int>(def->num_cols);
+    buffers.assign(count, std::vector<char>(kBindSize + 1, '\0'));
+    lengths.assign(count, 0);
+    for (int i = 0; i < count; ++i)
+        mdb_bind_column(def, i + 1, buffers[i].data(), &lengths[i]);
+    bool whole = true;
+    qint64 fetched = 0;
+    mdb_rewind_table(def);
+    while (whole && mdb_fetch_row(def)) {
+        ++fetched;
+        for (int i = 0; whole && i < count; ++i) {
+            auto* col = static_cast<MdbColumn*>(g_ptr_array_index(def->columns, i));
+            const int start = col->cur_value_start;
+            if ((col->col_type == MDB_MEMO || col->col_type == MDB_OLE)
+                && col->cur_value_len >= MDB_MEMO_OVERHEAD && start >= 0
+                && start + MDB_MEMO_OVERHEAD <= static_cast<int>(mdb->fmt->pg_size))
+                whole = CheckLongValue(mdb->pg_buf + start, table);
+        }
+        if (whole && onRow)
+            onRow();
+    }
+    // The buffers are the caller's; the definition must not point at them after this.
+    for (int i = 0; i < count; ++i) {
+        auto* col = static_cast<MdbColumn*>(g_ptr_array_index(def->columns, i));
+        col->bind_ptr = nullptr;
+        col->len_ptr = nullptr;
+    }
+    if (whole && fetched != qint64(def->num_rows)) {
+        m_error = QStringLiteral("The MS Access database %1 is damaged: its table %2 holds %3 of the "
+                                 "%4 rows it declares.")
+                      .arg(m_path)
+                      .arg(table)
+                      .arg(fetched)
+                      .arg(def->num_rows);
+        whole = false;
+    }
+    return whole;
 }
 
 QStringList MdbFile::TableNames() const
@@ -398,16 +649,12 @@ bool MdbFile::ReadRowsWhere(const QString& table, const QString& column, const Q
 
     MdbHandle* mdb = Handle(m_mdb);
     const int count = static_cast<int>(def->num_cols);
-    std::vector<std::vector<char>> buffers(count, std::vector<char>(kBindSize + 1, '\0'));
-    std::vector<int> lengths(count, 0);
-    for (int i = 0; i < count; ++i)
-        mdb_bind_column(def, i + 1, buffers[i].data(), &lengths[i]);
-
+    std::vector<std::vector<char>> buffers;
+    std::vector<int> lengths;
     m_unread = QVector<int>(count, 0);
     QVector<int> rowUnread;
-    mdb_rewind_table(def);
     qint64 fetched = 0;
-    while (mdb_fetch_row(def)) {
+    const auto onRow = [&] {
         if (tick && ++fetched % kTickRows == 0)
             tick();
         AccessRow row;
@@ -431,15 +678,14 @@ bool MdbFile::ReadRowsWhere(const QString& table, const QString& column, const Q
             sink(std::move(row));
         }
         rowUnread.clear();
-    }
-    // The buffers are ours; the definition must not point at them after this.
-    for (int i = 0; i < count; ++i) {
-        auto* col = static_cast<MdbColumn*>(g_ptr_array_index(def->columns, i));
-        col->bind_ptr = nullptr;
-        col->len_ptr = nullptr;
-    }
+    };
+    const bool whole = FetchAll(def, table, buffers, lengths, onRow);
     mdb_free_tabledef(def);
-    return true;
+    if (!whole) {
+        columns.clear();
+        m_unread.clear();
+    }
+    return whole;
 }
 
 bool MdbFile::IsJet3() const
@@ -503,27 +749,20 @@ bool MdbFile::Relations(QVector<AccessRelation>& relations)
             columns = ColumnsOf(Handle(m_mdb), d);
             MdbHandle* mdb = Handle(m_mdb);
             const int count = static_cast<int>(d->num_cols);
-            std::vector<std::vector<char>> buffers(count, std::vector<char>(4096, '\0'));
-            std::vector<int> lengths(count, 0);
-            for (int i = 0; i < count; ++i)
-                mdb_bind_column(d, i + 1, buffers[i].data(), &lengths[i]);
-            mdb_rewind_table(d);
-            while (mdb_fetch_row(d)) {
+            std::vector<std::vector<char>> buffers;
+            std::vector<int> lengths;
+            const bool whole = FetchAll(d, system, buffers, lengths, [&] {
                 AccessRow row;
                 for (int i = 0; i < count; ++i) {
                     auto* col = static_cast<MdbColumn*>(g_ptr_array_index(d->columns, i));
                     bool lost = false;
-                    row.append(ValueOf(mdb, col, buffers[i].data(), qBound(0, lengths[i], 4095), 4096, false, lost));
+                    row.append(ValueOf(mdb, col, buffers[i].data(), qBound(0, lengths[i], int(kBindSize)),
+                                       kBindSize, false, lost));
                 }
                 rows.append(row);
-            }
-            for (int i = 0; i < count; ++i) {
-                auto* col = static_cast<MdbColumn*>(g_ptr_array_index(d->columns, i));
-                col->bind_ptr = nullptr;
-                col->len_ptr = nullptr;
-            }
+            });
             mdb_free_tabledef(d);
-            return true;
+            return whole;
         };
         if (!read())
             return false;

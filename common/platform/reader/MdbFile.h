@@ -5,7 +5,9 @@
 
 #include "platform/AccessReader.h"
 
+#include <QFile>
 #include <functional>
+#include <vector>
 
 namespace reader {
 
@@ -41,6 +43,25 @@ public:
 private:
     void* FindEntry(const QString& table, bool systemTables = false) const;
     void* OpenTableDef(const QString& table, bool systemTables = false);
+
+    // Every row of an open table definition, all its columns bound to buffers (columns
+    // ending up in lengths), onRow called after each fetch. False with m_error when the
+    // rows reach beyond the file's end or are fewer or more than the table's stored count.
+    bool FetchAll(void* def, const QString& table, std::vector<std::vector<char>>& buffers,
+                  std::vector<int>& lengths, const std::function<void()>& onRow);
+
+    // What the file declares against the pages it holds: a file cut short is refused as a
+    // whole, however cleanly libmdb reads what is left.
+    bool CheckDeclaredPages();
+    bool CheckCatalogMap();
+    bool CheckTablePages(void* entry);
+    bool CheckUsageMap(const unsigned char* map, size_t size, const QString& table);
+    bool CheckLongValue(const unsigned char* header, const QString& table);
+    bool ReadPage(quint32 page, QByteArray& bytes);
+    bool Beyond(quint32 page, const QString& table);
+
+    QFile m_file;               // read directly for the checks above
+    qint64 m_pages = 0;         // whole pages in the file
 
     void* m_mdb = nullptr;      // MdbHandle
     QString m_path;

@@ -2,7 +2,9 @@
 # Damaged Access files on which libmdb itself fails (the reader process takes the fall):
 # oldestLayout.mdb with one catalog byte cleared (libmdb allocates 1.5 GB for the catalog),
 # and test2V2003.mdb with the long-value pages 30, 31 and 32 each pointing to itself as
-# their next page (libmdb follows the chain for about two seconds of the Debug build).
+# their next page (libmdb follows the chain for about two seconds of the Debug build); and
+# files cut short, which libmdb reads without a word as if their lost pages held nothing:
+# oldestLayout.mdb after its first 98 pages, collections.mdb without its last page.
 set -e
 cd "$(dirname "$0")"
 cp oldestLayout.mdb oldestLayoutBadCatalog.mdb
@@ -13,3 +15,5 @@ for page in 30 31 32; do
     printf "\\000\\$(printf '%03o' "$page")\\000\\000" |
         dd of=test2V2003LoopingLongValues.mdb bs=1 seek=$((page * 4096 + 20)) conv=notrunc 2>/dev/null
 done
+head -c 401408 oldestLayout.mdb > oldestLayoutCut.mdb
+head -c 241664 ../exchange/collections.mdb > ../exchange/collectionsCut.mdb
