@@ -184,16 +184,16 @@ bool GuardedSql(int number, dao::Database& db, const QString& sql);
 // and the engine's description; false then.
 bool GuardedRelation(const char* step, const QString& prefix, dao::Database& db, const dao::RelationInfo& r);
 
-// A table that a step creates and finds present already: each field the table lacks is
-// made, a field of another type fails the step, each missing index is made and each
-// missing relation is made (checked as CreateRelationChecked checks it). False when the
-// guarded relation failed.
+// One index of a table that a step makes.
 struct TableIndexSpec {
     const char* field;
     bool primary;
     bool unique;
     bool required;
 };
+// A table that a step creates and finds present already: each field the table lacks is
+// made, a field of another type (or a shorter text) fails the step, and each index whose
+// field has none is made. The caller makes the missing relations.
 void CompleteTable(const char* step, dao::Database& db, const QString& table, const std::vector<FieldSpec>& fields,
                    const std::vector<TableIndexSpec>& indexes);
 // The relation unless one leads from the table to the foreign table by the same foreign
