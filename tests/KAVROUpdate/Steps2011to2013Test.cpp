@@ -22,7 +22,7 @@ TEST_F(StepTest, Step20110201GivesPlotsWithIndividualsTheFinerGrid)
 }
 
 // Each relevé of a plot and date gets the structure records of that plot and date; records
-// that no relevé takes go without a word.
+// that no relevé takes are counted in a message before they go.
 TEST_F(StepTest, Step20111024KeysTheRelevéStructureByRelevéNumber)
 {
     At("20111024");
@@ -47,7 +47,8 @@ TEST_F(StepTest, Step20111024KeysTheRelevéStructureByRelevéNumber)
     ASSERT_TRUE(Run("20111024")) << reason.toStdString();
     EXPECT_LINES(Rows("SELECT ReleveNumber, VegetationClass FROM ReleveStructure ORDER BY ReleveNumber"),
                  {"R1|shrubland", "R2|shrubland", "R3|grassland"});
-    EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join('\n').toStdString();
+    EXPECT_LINES(host->Texts(), {"Message 353812: Relevé header records that no relevé takes were removed:\n"
+                                 "1 without a plot number\n1 whose plot number and date no relevé has"});
     const QString fields = Fields("ReleveStructure").join(',');
     EXPECT_FALSE(fields.contains("PlotNumber ")) << fields.toStdString();
     EXPECT_FALSE(fields.contains("Date ")) << fields.toStdString();
@@ -96,8 +97,7 @@ TEST_F(StepTest, Step20121129AppendsTheGeomorphologyToTheLandscapeNotes)
     EXPECT_TRUE(Fields("Species").contains("Rank 10 15"));
 }
 
-// Notes that the appended geomorphology makes too long stop the step at their guarded
-// update; the step is undone.
+// Notes that the appended geomorphology would make too long are listed; nothing changes.
 TEST_F(StepTest, Step20121129RefusesNotesThatWouldBeCut)
 {
     At("20121129");
@@ -105,7 +105,10 @@ TEST_F(StepTest, Step20121129RefusesNotesThatWouldBeCut)
           ("UPDATE Plots SET NotesLandscape='" + std::string(250, 'n') + "' WHERE PlotNumber='P2'").c_str()});
     EXPECT_FALSE(Run("20121129"));
     ASSERT_EQ(host->Texts().size(), 1);
-    EXPECT_TRUE(host->Texts()[0].startsWith("Error 794358:\n")) << host->Texts()[0].toStdString();
+    EXPECT_TRUE(host->Texts()[0].startsWith("Message 794357: The geomorphology cannot be added to the landscape "
+                                            "notes of these plots: the notes would be longer than 255 characters."))
+        << host->Texts()[0].toStdString();
+    EXPECT_TRUE(host->Texts()[0].endsWith("\nplot 'P2': 256 characters"));
     EXPECT_EQ(Mark(), "20121129");
     EXPECT_TRUE(Fields("Plots").join(',').contains("Geomorphology "));
     EXPECT_FALSE(Fields("Species").join(',').contains("Rank "));

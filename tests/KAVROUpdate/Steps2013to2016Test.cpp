@@ -34,9 +34,9 @@ TEST_F(StepTest, Step20130909MakesTheColourListAndTiesTheTaxaToIt)
     EXPECT_TRUE(host->Texts().isEmpty());
 }
 
-// A colour table that exists is taken as it is: a warning, and neither the colour list,
-// the fills of the new traits, the indexes nor the relations.
-TEST_F(StepTest, Step20130909LeavesAColourTableThatExists)
+// A colour table that exists is completed: its missing field, the built-in colours, the
+// indexes and both relations; the taxa's new traits are filled all the same.
+TEST_F(StepTest, Step20130909CompletesAColourTableThatExists)
 {
     At("20130909");
     {
@@ -53,11 +53,11 @@ TEST_F(StepTest, Step20130909LeavesAColourTableThatExists)
     ASSERT_TRUE(Run("20130909")) << reason.toStdString();
     EXPECT_LINES(host->Texts(), {QStringLiteral("Message 845600: KAVROUpdate tried to insert a new table 'Colours', but "
                                                 "such a table already exists. ") + kCheckTail});
-    EXPECT_EQ(Mark(), "20151117");
-    EXPECT_FALSE(Fields("Colours").join(',').contains("ColourRGB"));
-    EXPECT_EQ(Rows("SELECT ColourTerm FROM Colours"), QStringList{"golden"});
-    EXPECT_FALSE(Relations().join(',').contains("Colours."));
-    EXPECT_LINES(Rows("SELECT FlowerColour1 FROM Taxa WHERE SpeciesName='Acacia mellifera'"), {"golden"});
+    EXPECT_TRUE(Fields("Colours").contains("ColourRGB 4 4"));
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Colours").value(0), "25");
+    EXPECT_TRUE(Indexes("Colours").contains("ColourTerm 1 0"));
+    EXPECT_TRUE(Relations().contains("Colours.ColourTerm -> Taxa.FlowerColour1"));
+    EXPECT_EQ(Rows("SELECT DISTINCT FlowerType FROM Taxa"), QStringList{"unknown"});
 }
 
 TEST_F(StepTest, Step20151117GivesObservatoriesWithoutIdentifierDistinctOnes)
@@ -132,20 +132,19 @@ TEST_F(StepTest, Step20160513FoldsTheOldColumnsIntoTheNotesAndAddsTheSoilColumns
     EXPECT_TRUE(host->Texts().isEmpty());
 }
 
-// A soil column that exists is told of and ends the chain of columns; the fill then meets
-// a column that was not made and the step fails, undone.
-TEST_F(StepTest, Step20160513StopsAtAnExistingColumn)
+// A soil column that exists is told of and taken as it is; the others are still made.
+TEST_F(StepTest, Step20160513TakesAnExistingColumnAsItIs)
 {
     At("20160513");
     AddField("Habitats", "FineClayHoriba", dao::dbDouble, 8);
     Exec({"UPDATE Habitats SET FineClayHoriba=3.5"});
-    EXPECT_FALSE(Run("20160513"));
+    ASSERT_TRUE(Run("20160513")) << reason.toStdString();
     EXPECT_LINES(host->Texts(), {QStringLiteral("Message 984027: KAVROUpdate tried to insert a new field "
                                                 "[Habitats.FineClayHoriba], but such a field already exists. ")
                                  + kCheckTail});
-    EXPECT_TRUE(reason.contains("FineClaySediment")) << reason.toStdString();
-    EXPECT_EQ(Mark(), "20160513");
-    EXPECT_FALSE(Fields("Habitats").join(',').contains("FineClaySediment "));
+    EXPECT_EQ(Rows("SELECT DISTINCT FineClayHoriba || '|' || FineClaySediment || '|' || Calcium FROM Habitats"),
+              QStringList{"3.5|-1.0|-1.0"});
+    EXPECT_EQ(Mark(), "20160628");
 }
 
 TEST_F(StepTest, Step20160628AddsTheFreeColumnsThatAreMissing)
@@ -177,9 +176,8 @@ TEST_F(StepTest, Step20160810SplitsTheWorkNamesIntoParts)
     EXPECT_TRUE(relations.contains("WorkNames.SpeciesName -> LowerPlants.SpeciesName"));
 }
 
-// A lower-plants table that exists is told of and left as it is; the work names still get
-// their name parts.
-TEST_F(StepTest, Step20160810LeavesALowerPlantsTableThatExists)
+// A lower-plants table that exists gets the fields, indexes and relations it lacks.
+TEST_F(StepTest, Step20160810CompletesALowerPlantsTableThatExists)
 {
     At("20160810");
     {
@@ -188,16 +186,34 @@ TEST_F(StepTest, Step20160810LeavesALowerPlantsTableThatExists)
         dao::TableDef td(db);
         td.Create("LowerPlants");
         td.CreateField(CDBStructureFunctions::MakeFieldInfo("ID", dao::dbLong, 4, 17, false, "", false, 1));
-        td.CreateField(CDBStructureFunctions::MakeFieldInfo("PlotNumber", dao::dbLong, 4, 1, false, "", false, 2));
+        td.CreateField(CDBStructureFunctions::MakeFieldInfo("PlotNumber", dao::dbText, 12, 2, false, "unspecified", true, 2));
         td.Append();
     }
     ASSERT_TRUE(Run("20160810")) << reason.toStdString();
-    EXPECT_LINES(host->Texts(), {QStringLiteral("Message 605891: KAVROUpdate tried to insert a new table 'LowerPlants', "
-                                                "but such a table already exists. ")
-                                 + kCheckTail});
-    EXPECT_LINES(Fields("LowerPlants"), {"ID 4 4", "PlotNumber 4 4"});
-    EXPECT_TRUE(Indexes("LowerPlants").isEmpty());
-    EXPECT_FALSE(Relations().join(',').contains("LowerPlants."));
-    EXPECT_TRUE(Fields("WorkNames").join(',').contains("Part_4 10 110"));
-    EXPECT_EQ(Mark(), "20161103");
+    ASSERT_FALSE(host->Texts().isEmpty());
+    EXPECT_EQ(host->Texts()[0], QStringLiteral("Message 605891: KAVROUpdate tried to insert a new table 'LowerPlants', "
+                                               "but such a table already exists. ")
+                                    + kCheckTail);
+    EXPECT_EQ(Fields("LowerPlants").size(), 15);
+    EXPECT_EQ(Indexes("LowerPlants").size(), 4);
+    EXPECT_TRUE(Relations().contains("WorkNames.SpeciesName -> LowerPlants.SpeciesName"));
+}
+
+// A table that exists with a field of another type is refused, and nothing changes.
+TEST_F(StepTest, Step20160810RefusesALowerPlantsTableOfOtherTypes)
+{
+    At("20160810");
+    {
+        dao::Database db;
+        db.Open(Path());
+        dao::TableDef td(db);
+        td.Create("LowerPlants");
+        td.CreateField(CDBStructureFunctions::MakeFieldInfo("PlotNumber", dao::dbLong, 4, 1, false, "", false, 1));
+        td.Append();
+    }
+    EXPECT_FALSE(Run("20160810"));
+    EXPECT_TRUE(reason.contains("the table [LowerPlants] exists with fields that differ:\n[PlotNumber] is of type 4"))
+        << reason.toStdString();
+    EXPECT_EQ(Mark(), "20160810");
+    EXPECT_EQ(Fields("LowerPlants").size(), 1);
 }

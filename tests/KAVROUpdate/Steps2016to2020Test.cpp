@@ -42,8 +42,9 @@ TEST_F(StepTest, Step20161103MakesTheAnimalsTableAndTheFinalNameParts)
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM Animals").value(0), "0");
 }
 
-// An animals table that exists is told of and left as it is; the work names are still converted.
-TEST_F(StepTest, Step20161103LeavesAnAnimalsTableThatExists)
+// An animals table that exists is told of and completed: its missing fields, indexes and
+// relations; the work names are converted all the same.
+TEST_F(StepTest, Step20161103CompletesAnAnimalsTableThatExists)
 {
     At("20161103");
     {
@@ -60,8 +61,10 @@ TEST_F(StepTest, Step20161103LeavesAnAnimalsTableThatExists)
     EXPECT_EQ(host->Texts()[0], QStringLiteral("Message 606000: KAVROUpdate tried to insert a new table 'Animals', but "
                                                "such a table already exists. ")
                                     + kCheckTail);
-    EXPECT_EQ(Fields("Animals").size(), 2);
-    EXPECT_FALSE(Relations().join(',').contains("Animals."));
+    EXPECT_EQ(Fields("Animals").size(), 14);
+    EXPECT_EQ(Indexes("Animals").size(), 4);
+    EXPECT_TRUE(Relations().contains("Plots.PlotNumber -> Animals.PlotNumber"));
+    EXPECT_TRUE(Relations().contains("WorkNames.SpeciesName -> Animals.SpeciesName"));
     EXPECT_TRUE(Fields("WorkNames").join(',').contains("PicklistAnimals "));
     EXPECT_EQ(Mark(), "20170112");
 }

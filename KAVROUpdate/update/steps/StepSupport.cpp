@@ -550,6 +550,35 @@ bool GuardedRelation(const char* step, const QString& prefix, dao::Database& db,
     return Guarded(prefix, [&] { CreateRelationChecked(step, db, r); });
 }
 
+void CompleteTable(const char* step, dao::Database& db, const QString& table, const std::vector<FieldSpec>& fields,
+                   const std::vector<TableIndexSpec>& indexes)
+{
+    CTabDef td(db);
+    td.Open(table);
+    QStringList wrong;
+    for (const FieldSpec& f : fields) {
+        const QString name = QString::fromLatin1(f.name);
+        if (!CDBStructureFunctions::FieldExists(td, name)) {
+            td.CreateField(ToFieldInfo(f));
+            continue;
+        }
+        const dao::FieldInfo have = td.GetFieldInfo(name);
+        if (have.type != f.type || (f.type == dao::dbText && have.size < f.size))
+            wrong << QStringLiteral("[%1] is of type %2 size %3, not of type %4 size %5")
+                         .arg(name)
+                         .arg(have.type)
+                         .arg(have.size)
+                         .arg(f.type)
+                         .arg(f.size);
+    }
+    if (!wrong.isEmpty())
+        Fail(step, QStringLiteral("the table [%1] exists with fields that differ:\n").arg(table) + wrong.join(u'\n'));
+    for (const TableIndexSpec& ix : indexes)
+        if (!HasIndexOn(td, QString::fromLatin1(ix.field)))
+            CreateIndexChecked(step, td, QString::fromLatin1(ix.field), ix.primary, ix.unique, ix.required);
+    td.Close();
+}
+
 bool CreateTableWithIndexes(dao::Database& db, const QString& table, const std::vector<FieldSpec>& fields,
                             const std::vector<TableIndexSpec>& indexes)
 {
@@ -585,12 +614,12 @@ bool MakeRecordsTable(const char* step, dao::Database& db, const QString& table,
                                                  {"Date", false, false, false},
                                                  {"SpeciesName", false, false, false}};
     if (CDBStructureFunctions::TableExists(db, table)) {
-        // Taken as it is: its fields, indexes and relations are not looked at.
+        // Taken as it is where it holds what the step makes; what it lacks is completed.
         TellTableExists(existsMessage, table);
-        return true;
-    }
-    if (!CreateTableWithIndexes(db, table, fields, indexes))
+        CompleteTable(step, db, table, fields, indexes);
+    } else if (!CreateTableWithIndexes(db, table, fields, indexes)) {
         return false;
+    }
     return RelationUnlessPresent(step, plotsPrefix, db,
                                  Relation(QStringLiteral("PlotsTo") + table, QStringLiteral("Plots"), table,
                                           QStringLiteral("PlotNumber"), QStringLiteral("PlotNumber")))

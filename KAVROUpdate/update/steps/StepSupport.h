@@ -191,13 +191,18 @@ struct TableIndexSpec {
     bool unique;
     bool required;
 };
+// A table that a step creates and finds present already: each field the table lacks is
+// made, a field of another type (or a shorter text) fails the step, and each index whose
+// field has none is made. The caller makes the missing relations.
+void CompleteTable(const char* step, dao::Database& db, const QString& table, const std::vector<FieldSpec>& fields,
+                   const std::vector<TableIndexSpec>& indexes);
 // The relation unless one leads from the table to the foreign table by the same foreign
 // field; otherwise GuardedRelation.
 bool RelationUnlessPresent(const char* step, const QString& prefix, dao::Database& db, const dao::RelationInfo& r);
-// A table of records of plots and work names: made with its fields and indexes and tied to
-// [Plots] by [PlotNumber] and to [WorkNames] by [SpeciesName] ("PlotsTo<table>",
-// "WorkNamesTo<table>", guarded by the two prefixes); when it exists, only told of with the
-// message number. False after a message.
+// A table of records of plots and work names: made with its fields and indexes, or, when
+// it exists, told of with the message number and completed; then tied to [Plots] by
+// [PlotNumber] and to [WorkNames] by [SpeciesName] ("PlotsTo<table>", "WorkNamesTo<table>",
+// guarded by the two prefixes). False after a message.
 bool MakeRecordsTable(const char* step, dao::Database& db, const QString& table, const std::vector<FieldSpec>& fields,
                       int existsMessage, const QString& plotsPrefix, const QString& workNamesPrefix);
 // A new table of the fields with the indexes (by createIndex), appended; false after the

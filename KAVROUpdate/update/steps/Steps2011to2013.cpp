@@ -154,15 +154,21 @@ bool UpdateStep20111024(StepContext& c)
         for (; !rs.IsEOF(); rs.MoveNext())
             numbers[key(AsText(rs.GetFieldValue(0)), AsText(rs.GetFieldValue(1)))] << AsText(rs.GetFieldValue(2));
     }
+    int withoutPlot = 0;
+    int unmatched = 0;
     // Copies of a row for the further relevés of its plot and date: its values by field.
     std::vector<std::vector<std::pair<QString, dao::Value>>> copies;
     if (!numbers.isEmpty()) {
         ForEachRecord(step, db, QStringLiteral("SELECT * FROM [ReleveHeader]"), [&](dao::Recordset& rs) {
             const QString plot = AsText(rs.GetFieldValue(QStringLiteral("[PlotNumber]")));
-            const auto found = plot.isEmpty()
-                                   ? numbers.cend()
-                                   : numbers.constFind(key(plot, AsText(rs.GetFieldValue(QStringLiteral("[Date]")))));
+            if (plot.isEmpty()) {
+                ++withoutPlot;
+                rs.Delete();
+                return;
+            }
+            const auto found = numbers.constFind(key(plot, AsText(rs.GetFieldValue(QStringLiteral("[Date]")))));
             if (found == numbers.cend()) {
+                ++unmatched;
                 rs.Delete();
                 return;
             }
@@ -191,6 +197,15 @@ bool UpdateStep20111024(StepContext& c)
                 rs.SetFieldValue(u'[' + name + u']', value);
             rs.Update();
         }
+    }
+    if (withoutPlot > 0 || unmatched > 0) {
+        QStringList lines;
+        if (withoutPlot > 0)
+            lines << QStringLiteral("%1 without a plot number").arg(withoutPlot);
+        if (unmatched > 0)
+            lines << QStringLiteral("%1 whose plot number and date no relevé has").arg(unmatched);
+        ui::Message(QStringLiteral("Message 353812: Relevé header records that no relevé takes were removed:\n")
+                    + lines.join(u'\n'));
     }
 
     if (!IndexOn(db, "ReleveHeader", "ReleveNumber"))
@@ -288,24 +303,43 @@ bool UpdateStep20121129(StepContext& c)
 {
     dao::Database& db = c.db;
     const QString plots = QStringLiteral("Plots");
-    // The landscape notes with the geomorphology appended; notes that grow beyond their
-    // field's size fail at their guarded update.
+    // The landscape notes with the geomorphology appended, checked against the notes'
+    // size before anything changes: notes that would be cut are listed and the step fails.
     struct Joined {
         long id;
         QString notes;
     };
     std::vector<Joined> joined;
     if (TableHasField(db, plots, QStringLiteral("Geomorphology"))) {
+        long size = 0;
+        {
+            CTabDef td(db);
+            td.Open(plots);
+            const dao::FieldInfo f = td.GetFieldInfo(QStringLiteral("NotesLandscape"));
+            size = f.type == dao::dbText ? f.size : 0;
+        }
+        QStringList tooLong;
         dao::Recordset rs(&db);
-        rs.Open(dao::dbOpenDynaset, QStringLiteral("SELECT [ID], [Geomorphology], [NotesLandscape] FROM [Plots] ORDER BY [ID]"),
+        rs.Open(dao::dbOpenDynaset,
+                QStringLiteral("SELECT [ID], [PlotNumber], [Geomorphology], [NotesLandscape] FROM [Plots] ORDER BY [ID]"),
                 dao::dbReadOnly);
         for (; !rs.IsEOF(); rs.MoveNext()) {
-            const QString geomorphology = AsText(rs.GetFieldValue(1));
+            const QString geomorphology = AsText(rs.GetFieldValue(2));
             if (geomorphology.isEmpty() || geomorphology == QLatin1StringView("unknown"))
                 continue;
-            const QString notes = AsText(rs.GetFieldValue(2));
-            joined.push_back({rs.GetFieldValue(0).ToLong(),
-                              notes.isEmpty() ? geomorphology : notes + QStringLiteral("; ") + geomorphology});
+            const QString notes = AsText(rs.GetFieldValue(3));
+            const QString text = notes.isEmpty() ? geomorphology : notes + QStringLiteral("; ") + geomorphology;
+            if (size > 0 && text.size() > size)
+                tooLong << QStringLiteral("plot '%1': %2 characters").arg(AsText(rs.GetFieldValue(1))).arg(text.size());
+            joined.push_back({rs.GetFieldValue(0).ToLong(), text});
+        }
+        if (!tooLong.isEmpty()) {
+            ui::Message(QStringLiteral("Message 794357: The geomorphology cannot be added to the landscape notes of "
+                                       "these plots: the notes would be longer than %1 characters. Please shorten "
+                                       "them and update again.\n")
+                            .arg(size)
+                        + ListLines(tooLong));
+            return false;
         }
     }
     AddFieldsIfMissing(db, QStringLiteral("Releves"),

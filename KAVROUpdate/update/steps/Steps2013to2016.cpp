@@ -63,12 +63,21 @@ constexpr Colour kColours[] = {
     {"yellowish-orange", 947949, "RAL 2000 Yellow orange"},
 };
 
-// Writes the colour list into the new table, in the list's order.
+// Adds the colours of the list that the table lacks, in the list's order.
 void AddColours(dao::Database& db)
 {
+    QSet<QString> present;
+    {
+        dao::Recordset rs(&db);
+        rs.Open(dao::dbOpenDynaset, QStringLiteral("SELECT [ColourTerm] FROM [Colours]"), dao::dbReadOnly);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            present.insert(AsText(rs.GetFieldValue(0)).toLower());
+    }
     dao::Recordset rs(&db);
     rs.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [Colours]"));
     for (const Colour& colour : kColours) {
+        if (present.contains(QString::fromUtf8(colour.term).toLower()))
+            continue;
         rs.AddNew();
         rs.SetFieldValue(QStringLiteral("[ColourTerm]"), QString::fromUtf8(colour.term));
         rs.SetFieldValue(QStringLiteral("[ColourRGB]"), CRechenFunktionen::FormatIntPadded(int(colour.rgb), -1));
@@ -143,13 +152,12 @@ bool UpdateStep20130909(StepContext& c)
         {"SelectionTemp", dao::dbBoolean, 1, kFixed, false, "FALSE", false, 6},
         {"SelectionTemp_2", dao::dbBoolean, 1, kFixed, false, "FALSE", false, 7}};
     const std::vector<TableIndexSpec> colourIndexes = {{"ID", true, true, true}, {"ColourTerm", false, true, false}};
-    // A colour table that exists is taken as it is: the list, the fills of the new traits,
-    // the indexes and the relations are all left out.
-    if (CDBStructureFunctions::TableExists(db, colours)) {
+    const bool existed = CDBStructureFunctions::TableExists(db, colours);
+    if (existed) {
+        // Taken as it is where it holds what the step makes; what it lacks is completed.
         TellTableExists(845600, colours);
-        return true;
-    }
-    {
+        CompleteTable(step, db, colours, colourFields, colourIndexes);
+    } else {
         CTabDef td(db);
         td.Create(colours);
         for (const FieldSpec& f : colourFields)
@@ -176,7 +184,7 @@ bool UpdateStep20130909(StepContext& c)
     for (const auto& f : fills)
         if (!GuardedSql(f.error, db, L(f.sql)))
             return false;
-    {
+    if (!existed) {
         CTabDef td(db);
         td.Open(colours);
         for (const TableIndexSpec& ix : colourIndexes)
@@ -337,37 +345,29 @@ bool UpdateStep20160513(StepContext& c)
         "SandByFingerTest>TotalSandFingerTest", "+TotalSandHoriba", "+FineSceletonHoriba", "+FineSceletonSediment",
         "+FineSceletonFingerTest", "+Fluoride", "+Chloride", "+Bromide", "+Nitrate", "+Phosphate", "+Sulfate",
         "+Lithium", "+Sodium", "+Ammonium", "+Potassium", "+Magnesium", "+Calcium"};
-    // A column that exists or that the engine refuses (told of by insertDoubleFieldIfMissing)
-    // ends the chain; the fill below still names every column of it.
-    bool stopped = false;
     for (const char* entry : chain) {
         const QString text = L(entry);
         if (text.startsWith(u'+')) {
             const QString column = text.mid(1);
-            fills << u'[' + column + QStringLiteral("]=-1");
-            if (stopped)
-                continue;
             CTabDef td(db);
             td.Open(QStringLiteral("Habitats"));
+            // A column that exists is told of and taken as it is; the chain goes on.
+            const bool existed = CDBStructureFunctions::FieldExists(td, column);
             const int next = insertDoubleFieldIfMissing(td, column, n);
             td.Close();
+            if (existed)
+                continue;
             if (next < 0)
-                stopped = true;
-            else
-                n = short(next);
-        } else if (!stopped) {
+                return false;
+            n = short(next);
+            fills << u'[' + column + QStringLiteral("]=-1");
+        } else {
             const QStringList names = text.split(u'>');
             if (RedefineIfPresent(step, db, habitats, names[0], names[1], dao::dbDouble, 8, kFixed, false,
                                   QStringLiteral("-1.0"), true, n))
                 ++n;
         }
     }
-    // After a stopped chain the fill meets a column that is missing: that engine error is
-    // not the fill's guarded one and ends the step.
-    if (stopped)
-        for (const QString& fill : fills)
-            if (!TableHasField(db, QStringLiteral("Habitats"), fill.section(u']', 0, 0).mid(1)))
-                db.Execute(QStringLiteral("UPDATE [Habitats] SET ") + fill, dao::dbFailOnError);
     if (!FillEveryRecord(db, "Habitats", fills, QStringLiteral("Error 794758:\n")))
         return false;
 
