@@ -29,10 +29,9 @@
 
 namespace {
 
-// The tables whose records follow a relevé's date, in the order they are changed: in a
-// merge the first five (lower plants and animals keep the old date), in a shift all.
+// The tables whose records follow a relevé's date, in the order they are changed, in a
+// merge and in a shift alike.
 const char* const kDatedTables[] = {"Plots", "Habitats", "LandUses", "Species", "Individuals", "LowerPlants", "Animals"};
-constexpr int kMergedTables = 5;
 
 QString WithinFilter(const QString& filter, const QString& criterion)
 {
@@ -79,9 +78,9 @@ bool MergeInTransaction(dao::Database& db, const QString& filter, const QString&
     const QString criterion = CCommonFunctions::PlotNumberDateCriterion(plotNumber, disappearingDate, QStringLiteral("[Date]"));
     if (criterion == CCommonFunctions::kErrorCase)
         return false;
-    for (int i = 0; i < kMergedTables; ++i)
-        db.Execute(QStringLiteral("UPDATE [%1] SET [Date]=").arg(QLatin1String(kDatedTables[i]))
-                       + dao::QuoteText(survivingDate) + " WHERE " + criterion,
+    for (const char* table : kDatedTables)
+        db.Execute(QStringLiteral("UPDATE [%1] SET [Date]=").arg(QLatin1String(table)) + dao::QuoteText(survivingDate)
+                       + " WHERE " + criterion,
                    dao::dbFailOnError);
     // Structure rows follow the surviving number; where both relevés hold a value of one
     // class and layer, the survivor's stays.
@@ -226,7 +225,13 @@ void CRelevesFormView::OnReplaceCoupleReleveNumbers()
 bool CRelevesFormView::ShiftReleveDate(const QString& plotNumber, const QString& oldDate, const QString& newDate,
                                        bool changePlots)
 {
-    // The new date is taken as typed; a date the plot has a relevé on already is refused.
+    // The new date is checked before anything changes; a date the plot has a relevé on
+    // already is refused.
+    if (!releve_tools::IsDateText(newDate)) {
+        ui::Message(QStringLiteral("The new date '") + newDate
+                    + QStringLiteral("' is not a date of the form yyyymmdd.\nThe date has not been changed."));
+        return false;
+    }
     const QString criterion = CCommonFunctions::PlotNumberDateCriterion(plotNumber, oldDate, QStringLiteral("[Date]"));
     const QString taken = CCommonFunctions::PlotNumberDateCriterion(plotNumber, newDate, QStringLiteral("[Date]"));
     if (criterion == CCommonFunctions::kErrorCase || taken == CCommonFunctions::kErrorCase)

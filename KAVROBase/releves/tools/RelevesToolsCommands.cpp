@@ -44,6 +44,16 @@ bool AnyRow(const QString& table, const QString& criterion)
     return any;
 }
 
+bool IsDateText(const QString& date)
+{
+    if (date.size() != 8)
+        return false;
+    for (QChar c : date)
+        if (!c.isDigit())
+            return false;
+    return QDate::fromString(date, QStringLiteral("yyyyMMdd")).isValid();
+}
+
 } // namespace releve_tools
 
 void CRelevesFormView::RegisterReleveTools()

@@ -21,4 +21,7 @@ int32_t CurrentId(const dao::Recordset& set);
 // database's shared connection, so it sees the writes of an open transaction.
 bool AnyRow(const QString& table, const QString& criterion);
 
+// A yyyymmdd date of the calendar.
+bool IsDateText(const QString& date);
+
 } // namespace releve_tools

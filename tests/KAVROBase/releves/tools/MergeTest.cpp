@@ -71,9 +71,8 @@ TEST_F(MergeTest, AMergeMovesTheLinkedRecordsToTheSurvivorWithoutAQuestion)
     EXPECT_EQ(host->Dialogs().size(), 1u);
     EXPECT_EQ(Count("Releves", "[ReleveNumber]='P1.20250601'"), 0);
     EXPECT_EQ(Dates("Species", "P1"), "Carex d'Urville:20240601 Festuca:20240601 Poa annua:20240601 Poa annua:20240601");
-    // Lower plants and animals keep the old date.
-    EXPECT_EQ(Dates("LowerPlants", "P1"), "Bryum:20240601 Bryum:20250601");
-    EXPECT_EQ(Dates("Animals", "P1"), "Lepus:20240601 Lepus:20250601");
+    EXPECT_EQ(Dates("LowerPlants", "P1"), "Bryum:20240601 Bryum:20240601");
+    EXPECT_EQ(Dates("Animals", "P1"), "Lepus:20240601 Lepus:20240601");
     // Nothing of the structure is lost; where both held a value, the survivor's stays.
     EXPECT_EQ(TextOf("SELECT [Value] FROM [ReleveStructure] WHERE [VegetationClass]='Shrubs'"), "7");
     EXPECT_EQ(Joined("SELECT [Value] AS v FROM [ReleveStructure] WHERE [VegetationClass]='trees'"), "12.5");
@@ -83,7 +82,7 @@ TEST_F(MergeTest, AMergeMovesTheLinkedRecordsToTheSurvivorWithoutAQuestion)
 
 TEST_F(MergeTest, ARefusedRowLeavesEveryTableAsItWas)
 {
-    AddRefusingTrigger("CREATE TRIGGER [RefuseSpecies] BEFORE UPDATE ON [Species] BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    AddRefusingTrigger("CREATE TRIGGER [RefuseAnimals] BEFORE UPDATE ON [Animals] BEGIN SELECT RAISE(ABORT, 'refused'); END");
     const QString before = AllTables();
     GoTo("P1", "20250601");
     AnswerMerge(*host, "P1.20240601", "P1.20240601");
@@ -110,33 +109,36 @@ TEST_F(MergeTest, CouplesMergeIntoTheRelevéWithAUsableDate)
     EXPECT_EQ(host->Texts(), QStringList{"Done"});
     EXPECT_EQ(Joined("SELECT [ReleveNumber] AS v FROM [Releves] ORDER BY v"), "P1.20240601 P2 blank P3a P3b");
     EXPECT_EQ(Dates("Species", "P1"), "Carex d'Urville:20240601 Festuca:20240601 Poa annua:20240601 Poa annua:20240601");
-    EXPECT_EQ(Dates("LowerPlants", "P1"), "Bryum:20240601 Bryum:null");
+    EXPECT_EQ(Dates("LowerPlants", "P1"), "Bryum:20240601 Bryum:20240601");
     // The failure entry disappears into the relevé with the empty date.
     EXPECT_EQ(Dates("Species", "P2"), "Festuca:");
     EXPECT_EQ(view->RelevesSet()->GetRecordCount(), 4);
 }
 
-TEST_F(MergeTest, TheDateShiftTakesTheDateAsTypedUnlessThePlotHasARelevéOnIt)
+TEST_F(MergeTest, TheDateShiftChecksTheDateBeforeAnythingChanges)
 {
     Exec("UPDATE [Plots] SET [Date]='20250601' WHERE [PlotNumber]='P1'");
     GoTo("P1", "20250601");
     const QString before = AllTables();
-    AnswerShift(*host, "20240601", 1, 1);
-    ASSERT_TRUE(main->SendCommand(33454));
-    EXPECT_EQ(AllTables(), before);
-    EXPECT_EQ(host->Texts(), QStringList{"The plot P1 has a relev\u00e9 on 20240601 already.\nThe date has not been changed."});
+    for (const char* date : {"2025-06-15", "20250631", "20240601"}) {
+        host->ClearMessages();
+        AnswerShift(*host, QString::fromLatin1(date), 1, 1);
+        ASSERT_TRUE(main->SendCommand(33454));
+        EXPECT_EQ(AllTables(), before) << date;
+        ASSERT_EQ(host->Texts().size(), 1) << date;
+    }
+    EXPECT_EQ(host->LastText(), "The plot P1 has a relev\u00e9 on 20240601 already.\nThe date has not been changed.");
     EXPECT_EQ(Profile("KAVROBase").GetString("ReleveShiftDate", "Date", "?"), "20240601");
 
-    // A day the calendar lacks is taken as typed.
     host->ClearMessages();
-    AnswerShift(*host, "20250631", 0, 1);
+    AnswerShift(*host, "20250615", 0, 1);
     ASSERT_TRUE(main->SendCommand(33454));
     EXPECT_TRUE(host->Texts().isEmpty());
     EXPECT_EQ(TextOf("SELECT [Notes] FROM [Releves] WHERE [ReleveNumber]='P1.20250601'"),
-              "n;Date '20250601' changed in '20250631'");
-    EXPECT_EQ(Dates("Species", "P1").contains("Festuca:20250631"), true);
-    EXPECT_EQ(Dates("Animals", "P1"), "Lepus:20240601 Lepus:20250631");
+              "n;Date '20250601' changed in '20250615'");
+    EXPECT_EQ(Dates("Species", "P1").contains("Festuca:20250615"), true);
+    EXPECT_EQ(Dates("Animals", "P1"), "Lepus:20240601 Lepus:20250615");
     EXPECT_EQ(TextOf("SELECT [Date] FROM [Plots] WHERE [PlotNumber]='P1'"), "20250601");
-    EXPECT_EQ(view->RelevesSet()->m_Date, "20250631");
+    EXPECT_EQ(view->RelevesSet()->m_Date, "20250615");
     EXPECT_EQ(Profile("KAVROBase").GetInt("ReleveShiftDate", "CheckBoxOne", -1), 0);
 }
