@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 
 #include <optional>
+#include <set>
 
 namespace {
 
