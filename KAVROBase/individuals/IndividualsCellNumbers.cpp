@@ -1,8 +1,7 @@
 // "Write cell numbers" (command 33233): [CellNumber] of every individual from its
 // abscissa, ordinate and the grid of its own plot, by the one cell rule. The whole table
-// is written in one transaction after the backup offer. A plot that is missing has no
-// cells per row, so its records get their abscissa; a number that would not fit the
-// 16-bit column is not written.
+// is written in one transaction after the backup offer; a record whose plot is missing,
+// or whose number would not fit the 16-bit column, keeps its number.
 #include "IndividualsFormView.h"
 #include "IndividualsGridInt.h"
 
@@ -38,9 +37,12 @@ bool CIndividualsFormView::WriteCellNumbers(int* unchanged)
                                         "ORDER BY [PlotNumber]"));
         for (; !individuals.IsEOF(); individuals.MoveNext()) {
             const auto plot = cellsPerRow.find(NoCaseKey(individuals.GetFieldValue(1)));
+            if (plot == cellsPerRow.end()) {
+                ++kept;
+                continue;
+            }
             const int cell = ComputeCellNumber(individuals.GetFieldValue(2).ToShort(),
-                                               individuals.GetFieldValue(3).ToShort(),
-                                               plot == cellsPerRow.end() ? 0 : plot->second);
+                                               individuals.GetFieldValue(3).ToShort(), plot->second);
             if (cell < -32768 || cell > 32767) {
                 ++kept;
                 ++beyond;

@@ -315,9 +315,8 @@ void CIndividualsFormView::ShowExtras()
                                         + num::Format("obs %s/ ha %d/size %0.0f/", plots.m_KavObs, plots.m_KavHa,
                                                       plots.m_PlotSize)
                                         + "reg " + plots.m_AdministrationUnit + "/loc " + plots.m_Locality);
-            // The form counts two cells a metre of plot length, whatever the plot's grid
-            // resolution (the grid analyses use that).
-            m_nCellsPerRow = CellsPerRow(plots.m_PlotLength, 2.0);
+            // One cell rule for the form, "Write cell numbers" and the grid lists.
+            m_nCellsPerRow = CellsPerRow(plots.m_PlotLength, plots.m_GridResolution);
         }
     }
     for (QString& t : m_suggestion)

@@ -177,11 +177,6 @@ void CIndividualsFormView::ListSpeciesPerGridCell(bool abundance)
                              species.push_back(CCommonFunctions::VariantToText(rs.GetFieldValue(0)));
                          }))
             return;
-        // A relevé without individuals ends the abundance list, earlier relevés included.
-        if (abundance && species.empty()) {
-            message(QStringLiteral("There are no species names!"));
-            return;
-        }
 
         int nx = 1, ny = 1;
         const PlotGrid grid = ReadPlotGrid(run.db, r.plot, kind.openPlot, nx, ny);
@@ -209,6 +204,12 @@ void CIndividualsFormView::ListSpeciesPerGridCell(bool abundance)
                 QString texts[7] = {r.plot, r.date, num::Format("%d", x), num::Format("%d", y), num::Format("%d", n)};
                 if (!abundance) {
                     texts[5] = num::Format("%d", cell == counts.end() ? 0 : int(cell->second.size()));
+                    PutRow(t, ++row, columns, kind.columns, texts);
+                    continue;
+                }
+                // A relevé without individuals lists its cells with no species.
+                if (species.empty()) {
+                    texts[6] = QStringLiteral("0");
                     PutRow(t, ++row, columns, kind.columns, texts);
                     continue;
                 }

@@ -16,6 +16,7 @@
 #include "platform/Host.h"
 #include "platform/Num.h"
 #include "platform/Profile.h"
+#include "reference/LifeForms.h"
 #include "schema/PlotsSet.h"
 #include "schema/TaxaSet.h"
 #include "services/StammDatenFunktionen.h"
@@ -291,11 +292,9 @@ void CIndividualsFormView::ExportSpeciesListForWeb(bool preview)
     for (int c = 0; c < 22; ++c)
         put(0, c, QString::fromLatin1(headers[c]));
 
-    // The life-form codes of the flag columns 7 to 11, compared exactly.
-    static const char* const kFlagCodes[5][6] = {
-        {"Pnan", "Pmic", "Pmes", "Pmac", "Pmeg", nullptr}, {"Csub", "Cnan", "Cmic", "Cmes", "Cmac", "Cmeg"},
-        {"Gnan", "Gmic", "Gmes", "Gmac", "Gmeg", nullptr}, {"Hnan", "Hmic", "Hmes", "Hmac", "Hmeg", nullptr},
-        {"Tnan", "Tmic", "Tmes", "Tmac", "Tmeg", nullptr}};
+    // The life-form groups of the flag columns 7 to 11.
+    const QString groups[] = {QStringLiteral("P"), QStringLiteral("C"), QStringLiteral("G"), QStringLiteral("H"),
+                              QStringLiteral("T")};
     bool ask = true;
     QString previousKey;
     bool identified = false;
@@ -319,9 +318,9 @@ void CIndividualsFormView::ExportSpeciesListForWeb(bool preview)
                 scientific = CCommonFunctions::ComposeFullTaxonName(true, QString(), genus, epithet, x.author,
                                                                     x.subspecies, x.subspeciesAuthor, x.variety,
                                                                     x.varietyAuthor);
+                const QString group = reference::LifeFormGroupOfCode(x.lifeForm);
                 for (int g = 0; g < 5; ++g)
-                    for (const char* code : kFlagCodes[g])
-                        flags[g] = flags[g] || (code && x.lifeForm == QLatin1String(code));
+                    flags[g] = group == groups[g];
                 flags[5] = x.duration == QLatin1String("annual");
                 flags[6] = x.duration == QLatin1String("perennial");
             }

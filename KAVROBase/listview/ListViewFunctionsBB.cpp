@@ -532,10 +532,10 @@ void CListViewFunctionsBB::Sort(CRecordListView* view, ListState& s)
     if (expression == kErrorCase)
         return;
     set.m_strSort = expression;
-    Profile().WriteString(QStringLiteral("SortCriterion"),
-                          QStringLiteral("Sort") + QString::fromLatin1(set.ClassName()), expression);
     if (set.GetRecordCount() > 0) {
-        CListViewFunctions::ApplyFilterOrRestoreLast(CH_SORT, QString(), idText, view, s);
+        if (CListViewFunctions::ApplyFilterOrRestoreLast(CH_SORT, QString(), idText, view, s))
+            Profile().WriteString(QStringLiteral("SortCriterion"),
+                                         QStringLiteral("Sort") + QString::fromLatin1(set.ClassName()), expression);
         s.m_lRecordCount = set.GetRecordCount();
         CListViewFunctions::ApplyScrollInfo(view, s);
     }

@@ -20,7 +20,6 @@
 #include "platform/Profile.h"
 #include "schema/PlotsSet.h"
 #include "schema/RelevesSet.h"
-#include "schema/SpeciesSet.h"
 #include "schema/WorkNamesSet.h"
 #include "services/StammDatenFunktionen.h"
 #include "tableau/Tableau.h"
@@ -358,19 +357,21 @@ void CSingleDateFormView::FillRecord(dao::Recordset& set, int mode)
     put("[NumericOrder]", fromForm ? m_dNumericOrder : 0.0);
 }
 
-QString CSingleDateFormView::FreePlaceholder(const QString& plotNumber, const QString& date)
+QString CSingleDateFormView::FreePlaceholder(const singledate::TableRow& row, const QString& plotNumber,
+                                             const QString& date)
 {
     const QString criterion = CCommonFunctions::PlotNumberDateCriterion(plotNumber, date, QStringLiteral("[Date]"));
     if (criterion == CCommonFunctions::kErrorCase)
         return QString();
-    // The relevé's species records decide, not the records of the view's own table.
-    CSpeciesSet set;
-    set.m_strFilter = criterion;
-    set.Open();
+    // Unique among the records of the view's own table: plot number, date and name are
+    // the key that Save enforces.
+    std::unique_ptr<dao::Recordset> set = row.makeSet();
+    set->m_strFilter = criterion;
+    set->Open();
     QString candidate = QStringLiteral("new");
-    while (set.FindFirst(QStringLiteral("[SpeciesName]=") + dao::QuoteText(candidate)))
+    while (set->FindFirst(QStringLiteral("[SpeciesName]=") + dao::QuoteText(candidate)))
         candidate = IncrementTrailingNumber(candidate, 4);
-    set.Close();
+    set->Close();
     return candidate;
 }
 
@@ -385,7 +386,7 @@ void CSingleDateFormView::InitRecord(const singledate::TableRow& row, int mode, 
     auto put = [&target](const char* column, const dao::Value& v) { target.SetFieldValue(QString::fromLatin1(column), v); };
     put("[PlotNumber]", plotNumber);
     put("[Date]", d);
-    const QString name = FreePlaceholder(plotNumber, d);
+    const QString name = FreePlaceholder(row, plotNumber, d);
     if (name.isEmpty()) {
         ui::Message(QStringLiteral("Error 392839:\nNot a valid filter expression"));
         return;

@@ -67,9 +67,10 @@ public:
     // mode 3 when a link makes a record in input mode). Does not update it.
     static void InitRecord(const singledate::TableRow& row, int mode, const QString& plotNumber,
                            const QString& date, dao::Recordset& target, dao::Recordset* source);
-    // The first of "new", new1, new2, ... that no species record ([Species]) of the relevé
-    // holds; empty when plot number and date make no criterion.
-    static QString FreePlaceholder(const QString& plotNumber, const QString& date);
+    // The first of "new", new1, new2, ... that no record of the table holds for the relevé;
+    // empty when plot number and date make no criterion.
+    static QString FreePlaceholder(const singledate::TableRow& row, const QString& plotNumber,
+                                   const QString& date);
     // Puts the name on the pick list of the flag ([PicklistSpecies], ...): sets the flag of
     // its work name, or adds the work name with its name parts and only that flag set.
     bool RecordNewOrCopy(int mode, bool broadcast);

@@ -133,23 +133,11 @@ bool CSingleDateFormView::RecordNewOrCopy(int mode, bool broadcast)
     }
     const QString byId = "[ID]=" + QString::number(newId);
     if (!m_pSet->FindFirst(byId)) {
-        // The filter hides the new record: it is widened by the mark, which only the new
-        // record keeps.
+        // The filter hides the new record: it is widened by the new record's own mark, which
+        // the copy already carries; the marks of the other records stay as they are.
         const QString filter = m_pSet->m_strFilter;
         if (!filter.isEmpty() && !filter.contains(QLatin1String("[SelectionTemp]=true")))
             m_pSet->m_strFilter = "(" + filter + ") OR [SelectionTemp]=true";
-        std::unique_ptr<dao::Recordset> all = m_row.makeSet();
-        all->Open();
-        CCommonFunctions::SetBoolFieldInFilteredRecords(false, *all, QStringLiteral("SelectionTemp"), false);
-        all->Requery();
-        if (!all->FindFirst(byId)) {
-            ui::Message(QString::fromLatin1(m_row.notInPrivateSet));
-            return false;
-        }
-        all->Edit();
-        all->SetFieldValue(QStringLiteral("[SelectionTemp]"), dao::Value(true));
-        all->Update();
-        all->Close();
         if (!kit::RequeryAndFind(*m_pSet, byId, m_row.emptyAfterWidening, m_row.newMissing))
             return false;
     }

@@ -150,10 +150,9 @@ struct Tools {
         QStringList criteria;
         for (int i = 0; i < m; ++i) {
             const QStringList k = rows[i].split(QChar(1));
-            // An empty date selects the records without a date, not those of an empty text.
-            const QString date = k[1].isEmpty() ? QStringLiteral("[Date] IS NULL") : "[Date]=" + dao::QuoteText(k[1]);
-            criteria << "([PlotNumber]=" + dao::QuoteText(k[0]) + " AND " + date + " AND [SpeciesName]="
-                            + dao::QuoteText(k[2]) + ")";
+            // An empty date selects the records of a Null date and of an empty text alike.
+            criteria << "([PlotNumber]=" + dao::QuoteText(k[0]) + " AND " + DateCriterion(k[1])
+                            + " AND [SpeciesName]=" + dao::QuoteText(k[2]) + ")";
         }
         set.m_strFilter = criteria.join(QStringLiteral(" OR "));
         set.Requery();
@@ -501,11 +500,13 @@ struct Tools {
             work.Open(dao::dbOpenDynaset, "SELECT [ID],[CollectionNumber],[Notes] FROM " + table + Where(v));
             for (; !work.IsEOF(); work.MoveNext()) {
                 const QString old = Text(work, "[CollectionNumber]");
-                const double value = LeadingNumber(old);
+                int length = 0;
+                const double value = LeadingNumber(old, &length);
                 if (std::fabs(value) < 0.01)
                     continue;
-                // The old number is kept in the notes.
-                const QString shifted = PlainNumber(value + shift);
+                // The old number is kept in the notes; what follows the number stays: "12abc"
+                // by 100 gives "112abc".
+                const QString shifted = PlainNumber(value + shift) + old.mid(length);
                 QString notes = Text(work, "[Notes]").trimmed();
                 if (!notes.isEmpty())
                     notes += QStringLiteral("; ");
@@ -589,11 +590,13 @@ void Tools::ReplaceSpeciesName(CSingleDateFormView& v)
     if (!HasRecord(v))
         return;
     std::unique_ptr<dao::Recordset> lists = v.m_row.makeSet();
-    // The replacement may make doublets of plot number, date and species name; the doublet
-    // tools find and merge them.
+    // A record that would meet another of its plot number, date and species name changes
+    // nothing, and the clashes are listed.
     speciesname::ReplaceNameRequest request{v.m_row.table, v.m_pSet->m_strFilter, v.m_strSpeciesName.trimmed(),
-                                            "ReplaceSpeciesNameViewSpecies.htm", {}, nullptr, "Confirmation",
-                                            lists.get()};
+                                            "ReplaceSpeciesNameViewSpecies.htm", {},
+                                            "Nothing has been changed: the new name would give two records of the same plot "
+                                            "number, date and species name in",
+                                            "Confirmation", lists.get()};
     if (!speciesname::ReplaceSpeciesNameInFilter(request))
         return;
     // The current record is read again; the set keeps the records of its last requery.

@@ -6,6 +6,7 @@
 #include "platform/Num.h"
 #include "schema/Catalog.h"
 
+#include <QDate>
 #include <QRegularExpression>
 
 namespace plotedits {
@@ -45,6 +46,13 @@ QString ShiftedPlotNumber(const QString& plotNumber, double shift)
         text.chop(1);
     if (text == QLatin1String("-0"))
         text = QStringLiteral("0");
+    const QString whole = m.captured(2);
+    if (whole.size() > 1 && whole.startsWith(u'0') && !text.startsWith(u'-')) {
+        const int point = text.indexOf(u'.');
+        const int digits = point < 0 ? int(text.size()) : point;
+        if (digits < whole.size())
+            text = QString(whole.size() - digits, u'0') + text;
+    }
     return text;
 }
 
@@ -92,6 +100,12 @@ ShiftResult ShiftPlotNumbers(const QString& filter, const QString& sort, double 
         r.shifted = 0;
     }
     return r;
+}
+
+bool IsDateText(const QString& date)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d{8}$"));
+    return digits.match(date).hasMatch() && QDate::fromString(date, QStringLiteral("yyyyMMdd")).isValid();
 }
 
 bool ReplaceDate(const QString& plotNumber, const QString& oldDate, const QString& newDate, QString* error)

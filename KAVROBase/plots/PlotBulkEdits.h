@@ -13,8 +13,8 @@ class Database;
 namespace plotedits {
 
 // The shifted plot number, or an empty text when the number is not wholly a number
-// (sign, digits, one decimal point): a number without its text would not be shifted but
-// replaced. The sum is written with "%f" less its trailing zeros and point ("007" + 1 = "8").
+// (sign, digits, one decimal point). The sum is written with "%f" less its trailing zeros
+// and point; a whole part written with leading zeros keeps its width ("007" + 1 = "008").
 QString ShiftedPlotNumber(const QString& plotNumber, double shift);
 
 struct ShiftResult {
@@ -29,6 +29,8 @@ struct ShiftResult {
 // number that exists) rolls everything back.
 ShiftResult ShiftPlotNumbers(const QString& filter, const QString& sort, double shift);
 
+// True when the text is a date of the form yyyymmdd.
+bool IsDateText(const QString& date);
 // Replaces the date of the pair (plot number, old date) by the new date in [Plots] and in
 // every table that carries plot number and date (an empty old date matches Null and the
 // empty text). False with the engine's description when the database refused; then

@@ -270,7 +270,8 @@ private:
     QComboBox* OpenList() const;
     void StepOpenList(int step);
     bool SaveRecordToSet(CPlotsSet& set, double oldLat, double oldLon);
-    void UpdateSpeciesCoordinates(const QString& plotNumber, double newLat, double newLon);
+    void UpdateSpeciesCoordinates(const QString& plotNumber, double oldLat, double oldLon,
+                                  double newLat, double newLon);
     bool SoterUnitChanged();
     void ShowShortInfo(const QString& position, int releves);
     // The frame's caption: the view's title and the plot number shown.

@@ -664,14 +664,20 @@ void CPlotsFormView::OnReplaceDate()
                     + QStringLiteral("of this current record will be substituted by a new value.");
     dlg.m_strNote = QStringLiteral("All tables with the same constellation of\n")
                     + QStringLiteral("plotnumber and date will be considered too");
-    if (dlg.DoModal() != ui::Answer::Ok)
-        return;
-    // The new date is taken as typed.
-    const QString newDate = dlg.m_strValue;
-    if (newDate.isEmpty()) {
-        ui::Message(QStringLiteral("An empty date is not a valid entry!"));
-        return;
+    for (;;) {
+        if (dlg.DoModal() != ui::Answer::Ok)
+            return;
+        const QString date = dlg.m_strValue.trimmed();
+        if (date.isEmpty()) {
+            ui::Message(QStringLiteral("An empty date is not a valid entry!"));
+            return;
+        }
+        if (plotedits::IsDateText(date))
+            break;
+        ui::Message(QStringLiteral("The date must have the form yyyymmdd, for example 20240601.\n"
+                                   "Please try again."));
     }
+    const QString newDate = dlg.m_strValue.trimmed();
     const int32_t id = m_pSet->m_ID;
     QString error;
     if (!plotedits::ReplaceDate(plot, oldDate, newDate, &error)) {

@@ -246,7 +246,7 @@ bool CPlotsFormView::OnSaveRecord()
     }
     m_strShownPlotNumber = m_pSet->m_PlotNumber;
     ShowCaption();   // a changed plot number is the record's name from now on
-    UpdateSpeciesCoordinates(m_pSet->m_PlotNumber, m_pSet->m_LatiDecimalDegreeCenterPoint,
+    UpdateSpeciesCoordinates(m_pSet->m_PlotNumber, oldLat, oldLon, m_pSet->m_LatiDecimalDegreeCenterPoint,
                              m_pSet->m_LongDecimalDegreeCenterPoint);
     SetModified(false, false);
     m_varBookmark = m_pSet->GetBookmark();
@@ -332,7 +332,8 @@ void CPlotsFormView::RecordFromForm(dao::Recordset& set)
     set.SetFieldValue(QStringLiteral("[Selection]"), m_bSelection);
 }
 
-void CPlotsFormView::UpdateSpeciesCoordinates(const QString& plotNumber, double newLat, double newLon)
+void CPlotsFormView::UpdateSpeciesCoordinates(const QString& plotNumber, double oldLat, double oldLon,
+                                              double newLat, double newLon)
 {
     CSpeciesSet species;
     species.m_strFilter = QStringLiteral("[PlotNumber]=") + dao::QuoteText(plotNumber);
@@ -342,16 +343,21 @@ void CPlotsFormView::UpdateSpeciesCoordinates(const QString& plotNumber, double 
         ui::Message(QStringLiteral("Error 800025: Cannot open [Species].\n") + e.Description());
         return;
     }
-    // Every species record of the plot takes the plot's centre. All of them or none.
+    // A species record at the plot's former centre, or without a position, follows the
+    // centre; one with a position of its own keeps it. All of them or none.
     dao::Database* db = species.GetDatabase();
     int32_t id = 0;
     try {
         if (db)
             db->BeginTrans();
         for (; !species.IsEOF(); species.MoveNext()) {
-            const dao::Value lat = species.GetFieldValue(QStringLiteral("[Latitude]"));
-            const dao::Value lon = species.GetFieldValue(QStringLiteral("[Longitude]"));
-            if (!lat.IsEmptyOrNull() && !lon.IsEmptyOrNull() && lat.ToDouble() == newLat && lon.ToDouble() == newLon)
+            const double lat = species.m_Latitude;
+            const double lon = species.m_Longitude;
+            const bool atOldCentre = lat == oldLat && lon == oldLon;
+            const bool empty = species.GetFieldValue(QStringLiteral("[Latitude]")).IsEmptyOrNull()
+                               || species.GetFieldValue(QStringLiteral("[Longitude]")).IsEmptyOrNull()
+                               || (lat == 0.0 && lon == 0.0);
+            if ((!atOldCentre && !empty) || (lat == newLat && lon == newLon))
                 continue;
             id = species.m_ID;
             species.Edit();

@@ -290,9 +290,7 @@ void CSpeciesFormView::OnInitialUpdate()
         m_bInputMode = profile.GetString("KAVROBaseInputMode", "InputMode", "false").toUpper() == "TRUE";
         m_bCaseSensitive = profile.GetInt("Species", "NameCaseSensitive", 0) != 0;
         m_bInitialised = true;
-        m_bOpening = true;
         ShowRecord();
-        m_bOpening = false;
         SetModified(false);
         ShowDetailPanel(false);
     } catch (const dao::Error& e) {
@@ -317,7 +315,10 @@ QString CSpeciesFormView::TermOrUnknown(const QString& value, const QString& cap
     tip.m_strInfo = "Invalid entry in database [field]\n" + caption + ":\n" + v + "\nPlease clean your data";
     tip.m_bShowCancel = false;
     tip.DoModal();
-    return QStringLiteral("unknown");
+    // The stored term stays as it is: shown, and saved unchanged.
+    const QSignalBlocker block(list);
+    list->addItem(v);
+    return v;
 }
 
 void CSpeciesFormView::ShowRecord()
@@ -348,17 +349,11 @@ void CSpeciesFormView::ShowRecord()
                                      + "reg " + plots.m_AdministrationUnit + "/loc " + plots.m_Locality;
                 m_header.shortInfo->setText(m_strRecordCount + "| " + QString::number(s.GetAbsolutePosition() + 1)
                                             + ": " + plot);
-                m_dLatitude = s.m_Latitude;
-                m_dLongitude = s.m_Longitude;
-                // The record takes its plot's centre point; not while the view opens (the
-                // save mends it then) and not on a file that cannot be written.
-                if ((m_dLatitude != plots.m_LatiDecimalDegreeCenterPoint
-                     || m_dLongitude != plots.m_LongDecimalDegreeCenterPoint)
-                    && !m_bOpening && s.CanUpdate())
-                    CorrectCoordinates(s.m_ID, plots.m_LatiDecimalDegreeCenterPoint,
-                                       plots.m_LongDecimalDegreeCenterPoint);
             }
         }
+        // The record's own co-ordinates; a difference to its plot is mended on save.
+        m_dLatitude = s.m_Latitude;
+        m_dLongitude = s.m_Longitude;
         m_strTotal = Cover(s.m_Birdview);
         for (int i = 0; i < kLayerCount; ++i)
             m_layers[i] = Cover(s.GetFieldValue(QString::fromLatin1(kLayers[i].column)).ToDouble());
@@ -373,6 +368,8 @@ void CSpeciesFormView::ShowRecord()
         }
         m_strHabitat = s.m_Habitat;
         m_strLeafType = s.m_LeafType;
+        // The lists lose the stored term of the previous record that they lacked.
+        FillTermLists();
         for (int i = 0; i < kTermCount; ++i)
             m_terms[i] = TermOrUnknown(s.GetFieldValue(QString::fromLatin1(kTerms[i].column)).ToText(),
                                        QString::fromLatin1(kTerms[i].caption), Combo(kTerms[i].control));
@@ -394,22 +391,6 @@ void CSpeciesFormView::ShowRecord()
     } catch (const dao::Error& e) {
         ui::Message(e.Description());
     }
-}
-
-void CSpeciesFormView::CorrectCoordinates(int32_t id, double latitude, double longitude)
-{
-    CSpeciesSet record;
-    record.m_strFilter = QStringLiteral("[ID]=") + QString::number(id);
-    record.Open();
-    if (record.IsBOF() && record.IsEOF()) {
-        ui::Message(QStringLiteral("Error 578962: End of Table"));
-    } else {
-        record.Edit();
-        record.m_Latitude = m_dLatitude = latitude;
-        record.m_Longitude = m_dLongitude = longitude;
-        record.Update();
-    }
-    record.Close();
 }
 
 void CSpeciesFormView::UpdateCoverSum()

@@ -4,7 +4,7 @@
 // lists. Species names are typed with type-ahead from the work names ([WorkNames] with
 // [PicklistSpecies]); the standard commands, their states and the filters come from the
 // record-view kit. The view binds to the document's species set, which the species list
-// shares. Showing a record brings its co-ordinates into line with its plot's centre point.
+// shares. Showing a record never writes to the database.
 #pragma once
 
 #include "views/FormViewHeaderBar.h"
@@ -69,9 +69,8 @@ public:
     void OnActivateView(bool activate, CView* activated, CView* deactivated) override;
 
     // --- display and transfer ---
-    // Shows the current record of the set in every control with its plot and relevé in the
-    // header; a record whose co-ordinates differ from its plot's centre point takes that
-    // point in the file (not while the view opens, nor on a read-only file).
+    // Shows the current record of the set in every control; reads the plot and the
+    // relevé for the header; writes nothing.
     void ShowRecord();
     // Writes the form (mode 1 save, 2 copy) or defaults (3 new, 4 copy of the header)
     // into the record the caller is adding or editing.
@@ -80,8 +79,8 @@ public:
     bool IsFormModified() const;
     void UpdateCoverSum();
     void ShowDetailPanel(bool show);
-    // The stored term, trimmed; a term that the list lacks is "unknown" (after the
-    // data-cleaning tip for a non-empty one), which the next save writes.
+    // The stored term, trimmed; a term that the list lacks is shown as it is (after the
+    // data-cleaning tip) and so saved unchanged.
     QString TermOrUnknown(const QString& value, const QString& caption, QComboBox* list);
 
     // --- records ---
@@ -216,8 +215,6 @@ private:
     // the hint; a null filter line is the set's filter description.
     void ShowNewFilterResult(const QString& filterLine, int hintCode, bool withFilterText);
     bool PlotExists(const QString& plotNumber);
-    // Writes the plot's centre point into the record of the ID and into the form.
-    void CorrectCoordinates(int32_t id, double latitude, double longitude);
     bool EnsureNewWorkName();
     void AddToPickList(const QString& name);
 
@@ -227,7 +224,6 @@ private:
     FormViewHeaderBar m_header;
     QWidget* m_pHeaderArea = nullptr;
     bool m_bInitialised = false;
-    bool m_bOpening = false;
     bool m_bLocalModified = false;
     bool m_bTyping = false;
 

@@ -140,6 +140,8 @@ CSpecimensFormView::CSpecimensFormView() : m_kit(*this, KitRow())
     font.setPointSize(8);
     setFont(font);
     m_pTableau = std::make_unique<CTableau>();
+    // The stored left border holds from the start; the dialog keeps it up to date.
+    m_nLeftBorder = Profile(kProgram).GetInt("Specimens", "LeftBorderLabelPrint", 350);
     CreateForm(ControlTable());
     for (int id : std::initializer_list<int>{IDC_PROPOSAL_A, IDC_PROPOSAL_B, IDC_PROPOSAL_C, IDC_PROPOSAL_C + 1,
                                             IDC_PROPOSAL_C + 2, IDC_PROPOSAL_C + 3, IDC_GENUS, IDC_SCIENTIFIC_NAME})

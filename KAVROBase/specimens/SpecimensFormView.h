@@ -187,7 +187,7 @@ private:
     bool m_bRecordChanged = false, m_bLiteratureChanged = false, m_bKeyChanged = false;
     bool m_bLoading = false;
     int m_nCuttingMarks = 1;
-    int m_nLeftBorder = 350;   // every view starts so; the stored value pre-fills the dialog
+    int m_nLeftBorder = 350;
 
 
     // Form buffers.

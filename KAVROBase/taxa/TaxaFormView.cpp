@@ -343,8 +343,14 @@ QString CTaxaFormView::ComboValue(int id, const QString& stored)
     QComboBox* c = Combo(id);
     if (!c)
         return stored;
-    // A stored term that the list lacks is shown, and so saved, as "unknown".
-    return c->findText(stored, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0 ? stored : kUnknown;
+    if (c->findText(stored, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
+        return stored;
+    if (stored.isEmpty())
+        return kUnknown;
+    // A stored term that the list lacks is shown, and so saved, as it is.
+    const QSignalBlocker block(c);
+    c->addItem(stored);
+    return stored;
 }
 
 void CTaxaFormView::RefillKeepingSelection(int id, const std::function<void()>& fill)
@@ -354,6 +360,9 @@ void CTaxaFormView::RefillKeepingSelection(int id, const std::function<void()>& 
     fill();
     if (c) {
         const QSignalBlocker block(c);
+        // A stored term the list lacks stays shown as it is.
+        if (!shown.isEmpty() && c->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            c->addItem(shown);
         c->setCurrentIndex(c->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive));
     }
 }

@@ -171,7 +171,7 @@ private:
     // Requeries the view's set and shows the record of the id (the first when it is gone).
     void ReturnToRecord(int32_t id);
     void RegisterToolCommands();
-    // The stored term when it is an entry of the list, else "unknown".
+    // The stored term; one that the list lacks is added to it and so shown and saved as it is.
     QString ComboValue(int id, const QString& stored);
     // Refills a term list and selects again the entry it showed.
     void RefillKeepingSelection(int id, const std::function<void()>& fill);

@@ -192,8 +192,10 @@ void CTaxaFormView::OnConstructSpeciesName()
 void CTaxaFormView::OnSplitSpeciesName()
 {
     bool show = true, stop = false;
-    // The parts as the split leaves them, also for a name it cannot split.
     const SplitParts p = Split(m_texts[IDC_SPECIES_NAME], show, stop);
+    // An impossible name leaves the parts as they are.
+    if (!p.ok)
+        return;
     m_bCfGenus = p.cfGenus != 0;
     m_bCfEpithet = p.cfEpithet != 0;
     m_texts[IDC_GENUS] = p.genus;
@@ -231,6 +233,12 @@ void CTaxaFormView::OnSplitAllSpeciesNames()
 {
     if (!m_pSet || !m_pSet->IsOpen())
         return;
+    if (ui::Message(QStringLiteral("The name parts (genus, epithet, ssp., var.) of all records in the current filter "
+                                   "will be taken from the species name.\n"
+                                   "A name that cannot be split keeps its parts.\n\nDo you want this now?"),
+                    ui::Buttons::OkCancel, ui::Icon::Question, QStringLiteral("Split species names"))
+        != ui::Answer::Ok)
+        return;
     const int32_t current = m_pSet->IsBOF() || m_pSet->IsEOF() ? -1 : m_pSet->m_ID;
     {
         ui::WaitCursor wait;
@@ -243,10 +251,8 @@ void CTaxaFormView::OnSplitAllSpeciesNames()
             walk.m_strFilter = m_pSet->m_strFilter;
             walk.Open();
             for (; !walk.IsEOF() && !stop; walk.MoveNext()) {
-                // A name the split cannot take apart gets the parts it leaves (the whole
-                // word as genus); Cancel in its box ends the run with nothing changed.
                 const SplitParts p = Split(walk.m_SpeciesName, show, stop);
-                if (stop)
+                if (stop || !p.ok)
                     continue;
                 walk.Edit();
                 walk.SetFieldValue(QStringLiteral("[CfGenus]"), dao::Value(p.cfGenus != 0));

@@ -212,6 +212,10 @@ bool CWorkNamesFormView::StoreNewName(int32_t id, const QString& oldName, const 
         if (stored == newName)
             ui::Message(QStringLiteral("The changes you requested would create duplicate values\n"
                                        "in the species work name.\nChange the data in the field and try it again."));
+        else if (stored.compare(newName, Qt::CaseInsensitive) == 0)
+            ui::Message("The species work name >" + newName + "< differs only in upper and lower case letters\n"
+                        "from the existing species work name >" + all.m_SpeciesName + "<.\n"
+                        "Work names that differ in letter case only count as the same name.");
         else
             ui::Message(QStringLiteral("Please use the function 'trim values'.\n"
                                        "There exits at least one species work name which begins or ends with a blank.\n"
@@ -269,9 +273,9 @@ bool CWorkNamesFormView::OnSave()
             m_pSet->Update();
         } else {
             if (!StoreNewName(id, m_strShownName, typed)) {
-                // The stored record is shown again; it stays marked as changed.
-                if (m_pSet->FindFirst(QStringLiteral("[ID]=") + QString::number(id)))
-                    ShowRecord();
+                // The typed edits stay; the record stays marked as changed.
+                m_pSet->Requery();
+                m_pSet->FindFirst(QStringLiteral("[ID]=") + QString::number(id));
                 return false;
             }
             if (!m_pSet->m_strFilter.isEmpty())

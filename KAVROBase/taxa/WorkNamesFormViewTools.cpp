@@ -212,6 +212,13 @@ void CWorkNamesFormView::OnReplaceBySubstitutes()
             return;
         }
     }
+    if (ui::Message(QStringLiteral("Each work name that [Substitutes] lists as a wrong name will be replaced by its "
+                                   "correct name,\nin [Work names] and in all records of all views.\n"
+                                   "Do you want this now?"),
+                    ui::Buttons::OkCancel, ui::Icon::Question,
+                    QStringLiteral("Replace old version (wrong) by new version (correct)"))
+        != ui::Answer::Ok)
+        return;
     {
         ui::WaitCursor wait;
         dao::Database db;

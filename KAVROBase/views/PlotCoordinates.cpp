@@ -186,8 +186,9 @@ bool KillFocusDegMinSec(int controlId, QWidget* root, bool changed, int lower, i
     double result = 0.0;
     if (!CRechenFunktionen::DmsToDecimalDegrees(d, m, s, LeadingInteger(g.thousandths), g.letter, result, false))
         return false;
-    // A value beyond the bounds (90 degrees 30 minutes) is refused by the save's check of
-    // the decimal field.
+    // 90 degrees 30 minutes is no latitude.
+    if (std::fabs(result) > g.Bound())
+        return Refuse(root, controlId, OutOfRangeText(g));
     *member = value;
     g.decimal = Decimal7(result);
     SetText(root, g.decimalId, g.decimal);
@@ -244,6 +245,8 @@ bool KillFocusSecFraction(QWidget* root, bool changed, CoordGroup& g)
     double result = 0.0;
     if (!CRechenFunktionen::DmsToDecimalDegrees(g.degrees, g.minutes, g.seconds, value, g.letter, result, false))
         return false;
+    if (std::fabs(result) > g.Bound())
+        return Refuse(root, g.thousandthsId, OutOfRangeText(g));
     g.decimal = Decimal7(result);
     g.thousandths = ThousandthsText(value);
     SetText(root, g.decimalId, g.decimal);

@@ -281,6 +281,7 @@ void CDialogFilterStandard::RemoveSqlBox()
 QString CDialogFilterStandard::BuildExpression()
 {
     FromControls();
+    m_nFailedRow = -1;
     QString expression;
     for (int i = 0; i < m_nRows; ++i) {
         const int index = m_aField[i];
@@ -291,8 +292,10 @@ QString CDialogFilterStandard::BuildExpression()
             typeClass = m_fields[index].typeClass;
         }
         QString condition = dlg::BuildValueListCriterion(m_aCriterion[i], name, typeClass);
-        if (condition == dlg::kErrorCase)
+        if (condition == dlg::kErrorCase) {
+            m_nFailedRow = i;
             return dlg::kErrorCase;
+        }
         if (m_aNot[i])
             condition = QStringLiteral("NOT (") + condition + u')';
         condition = u'(' + condition + u')';
@@ -337,9 +340,17 @@ bool CDialogFilterStandard::OnOK()
         m_strExpression = dlg::kErrorCase;
         return true;
     }
-    // The rows are stored as typed, also when a criterion is refused: the builder has said
-    // why and the expression is "ErrorCaseError", which the caller does not apply.
-    FromControls();
+    const QString expression = BuildExpression();
+    if (expression == dlg::kErrorCase) {
+        // The builder has said why; the faulty criterion gets the focus.
+        if (m_nFailedRow >= 0 && m_nFailedRow < static_cast<int>(m_rows.size())) {
+            m_rows[m_nFailedRow].criterion->setFocus();
+            m_rows[m_nFailedRow].criterion->selectAll();
+        }
+        return false;
+    }
+    m_strExpression = expression;
+
     Profile profile;
     const QString section = Section();
     profile.WriteInt(section, QStringLiteral("SectionsNumber"), m_nRows);
@@ -349,7 +360,6 @@ bool CDialogFilterStandard::OnOK()
         profile.WriteInt(section, RowKey("Negation", n), m_aNot[n - 1] ? 1 : 0);
         profile.WriteString(section, RowKey("Criterion", n), m_aCriterion[n - 1]);
     }
-    m_strExpression = BuildExpression();
 
     // The first two rows, readable as an extended filter.
     const auto flag = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };

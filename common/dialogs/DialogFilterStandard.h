@@ -85,6 +85,7 @@ private:
     int m_nLastRow = -1;
     std::vector<dlg::CatalogField> m_fields;
     bool m_bKnownTable = false;
+    int m_nFailedRow = -1;           // row whose criterion gave no condition
 
     std::vector<Row> m_rows;
     QLabel* m_pInfo = nullptr;

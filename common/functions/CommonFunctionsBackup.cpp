@@ -201,6 +201,9 @@ bool CCommonFunctions::RequireWritableDatabase()
 
 bool CCommonFunctions::CreateBackupCopy(const QString& path)
 {
+    // Without a database the command says so before any copy.
+    if (path == QLatin1StringView(dao::kNoDatabase))
+        return RequireCurrentDatabase();
     // A backup is made before a change: a file the user may not change gets none.
     if (path == dao::CurrentDatabasePath() && !RequireWritableDatabase())
         return false;

@@ -47,9 +47,13 @@ QString CRechenFunktionen::IncrementKey(const QString& key, int length)
         }
         limit = limit * 10 + 9;
     }
-    // A key shorter than the wanted length gets zeros in front.
-    if (next.size() < length)
-        next.prepend(QString(length - next.size(), QLatin1Char('0')));
+    // Zeros go between the text and the number it ends with.
+    if (next.size() < length) {
+        int digitsStart = next.size();
+        while (digitsStart > 0 && IsDigit(next.at(digitsStart - 1)))
+            --digitsStart;
+        next.insert(digitsStart, QString(length - next.size(), QLatin1Char('0')));
+    }
     return next;
 }
 

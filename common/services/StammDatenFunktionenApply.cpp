@@ -230,9 +230,6 @@ bool CStammDatenFunktionen::BereiteDasErgebnisAuf(int hint, QString expression, 
     if (sort) {
         previous = set->m_strSort;
         set->m_strSort = expression;
-        // Stored whatever the database makes of it; the view's opening drops a refused sort.
-        Profile().WriteString(QStringLiteral("SortCriterion"),
-                              QStringLiteral("Sort") + QString::fromLatin1(set->ClassName()), expression);
     } else {
         previous = set->m_strFilter;
         set->m_strFilter = expression == kErrorCase ? QString() : expression;
@@ -240,9 +237,11 @@ bool CStammDatenFunktionen::BereiteDasErgebnisAuf(int hint, QString expression, 
     const bool hadRecord = set->IsOpen() && !set->IsBOF() && !set->IsEOF();
     const int32_t previousId = hadRecord ? set->GetFieldValue(QStringLiteral("[ID]")).ToLong() : -1;
 
+    bool accepted = true;
     try {
         set->Requery();
     } catch (const dao::Error& e) {
+        accepted = false;
         result = false;
         const bool reopened = ReopenWith(*set, sort, previous);
         if (!reopened) {
@@ -251,7 +250,12 @@ bool CStammDatenFunktionen::BereiteDasErgebnisAuf(int hint, QString expression, 
         }
         ui::Message(sort ? QStringLiteral("Error 143102: Reason unknown") : FilterRefusedText(e));
     }
-    if (set->IsBOF()) {
+    if (sort && accepted) {
+        Profile().WriteString(QStringLiteral("SortCriterion"),
+                              QStringLiteral("Sort") + QString::fromLatin1(set->ClassName()), expression);
+    }
+
+    if (accepted && set->IsBOF()) {
         result = false;
         if (sort) {
             ui::Message(QStringLiteral("Error 143112: Reason unknown"));

@@ -69,12 +69,11 @@ void CStammDatenFunktionen::SetLiteratureEntry(dao::Recordset* set, CView* view)
     const QString pages = dialog.m_strValue;
 
     std::unique_ptr<dao::Recordset> sub = schema::CreateRecordset(taxa ? "CTaxaLiteratureSet" : "CSpecimensLiteratureSet");
-    bool any = false;
+    int changed = 0;
     try {
         main->m_strFilter = set->m_strFilter;
         main->Open();
         sub->Open();
-        any = !main->IsEOF();
         bulk::Transaction transaction;
         for (; !main->IsEOF(); main->MoveNext()) {
             QString criterion;
@@ -100,6 +99,7 @@ void CStammDatenFunktionen::SetLiteratureEntry(dao::Recordset* set, CView* view)
                 sub->SetFieldValue(QStringLiteral("[LiteratureCode]"), dao::Value(code));
                 sub->SetFieldValue(QStringLiteral("[Pages]"), dao::Value(pages));
                 sub->Update();
+                ++changed;
                 continue;
             }
             const QString stored = sub->GetFieldValue(QStringLiteral("[Pages]")).ToText();
@@ -115,6 +115,7 @@ void CStammDatenFunktionen::SetLiteratureEntry(dao::Recordset* set, CView* view)
             sub->Edit();
             sub->SetFieldValue(QStringLiteral("[Pages]"), dao::Value(joined));
             sub->Update();
+            ++changed;
         }
         transaction.Commit();
     } catch (const dao::Error& e) {
@@ -129,7 +130,8 @@ void CStammDatenFunktionen::SetLiteratureEntry(dao::Recordset* set, CView* view)
     }
     sub->Close();
     main->Close();
-    // A filter without records gets no report.
-    if (any)
+    if (changed == 0)
+        ui::Message(QStringLiteral("No record has been changed."), ui::Buttons::Ok, ui::Icon::Information);
+    else
         ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
 }

@@ -174,6 +174,7 @@ void CStammDatenFunktionen::CopyPlotCoordinatesToSpecies(const QString& plotFilt
     // All species records change or none.
     db.BeginTrans();
     int32_t id = 0;
+    int written = 0;
     try {
         for (; !plots.IsEOF(); plots.MoveNext()) {
             const QString plotNumber = plots.m_PlotNumber;
@@ -195,6 +196,7 @@ void CStammDatenFunktionen::CopyPlotCoordinatesToSpecies(const QString& plotFilt
                 species.m_Latitude = latitude;
                 species.m_Longitude = longitude;
                 species.Update();
+                ++written;
             }
         }
         db.CommitTrans();
@@ -215,5 +217,5 @@ void CStammDatenFunktionen::CopyPlotCoordinatesToSpecies(const QString& plotFilt
     species.Close();
     plots.Close();
     if (!silent)
-        ui::Message(QStringLiteral("Done"));
+        ui::Message(written > 0 ? QStringLiteral("Done") : QStringLiteral("No co-ordinates changed."));
 }

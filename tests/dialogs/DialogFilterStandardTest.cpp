@@ -193,26 +193,23 @@ TEST(DialogFilterStandard, RowsBuildTheConditionAndOkStoresThem)
     EXPECT_FALSE(test::Control<QPushButton>(again, kOr)->isEnabled());
 }
 
-TEST(DialogFilterStandard, ABadNumberEndsWithErrorCaseErrorAndTheRowsAreKept)
+TEST(DialogFilterStandard, OkRefusesABadNumberAndStaysOpen)
 {
     test::ScopedTestProfile profile;
     test::ScopedScriptedHost host;
-    for (const char* bad : {"-.", "5 OR 1=1"}) {
-        CDialogFilterStandard d;
-        d.m_strTable = "[Plots]";
-        test::Open(d);
-        test::Control<QComboBox>(d, 2100)->setCurrentIndex(FieldIndex(d, "Plot size"));
-        test::Control<QLineEdit>(d, 2400)->setText(bad);
-        test::Click(d, 1);
-        EXPECT_TRUE(d.Ended());
-        EXPECT_EQ(d.m_strExpression, "ErrorCaseError");
-        EXPECT_EQ(host->LastText(), "A non-numeric value is invalid for a numeric field.");
-        EXPECT_EQ(Stored("Criterion01"), bad);
-    }
     CDialogFilterStandard d;
     d.m_strTable = "[Plots]";
     test::Open(d);
-    test::Control<QLineEdit>(d, 2400)->setText("-2.5");
+    test::Control<QComboBox>(d, 2100)->setCurrentIndex(FieldIndex(d, "Plot size"));
+    auto* criterion = test::Control<QLineEdit>(d, 2400);
+    for (const char* bad : {"-.", "5 OR 1=1"}) {
+        criterion->setText(bad);
+        test::Click(d, 1);
+        EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(host->LastText(), "A non-numeric value is invalid for a numeric field.");
+    }
+    EXPECT_EQ(Stored("SectionsNumber"), "<none>");
+    criterion->setText("-2.5");
     test::Click(d, 1);
     EXPECT_TRUE(d.Ended());
     EXPECT_EQ(d.m_strExpression, "([PlotSize]=-2.5)");

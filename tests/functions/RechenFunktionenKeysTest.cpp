@@ -39,9 +39,9 @@ TEST(RechenFunktionenKeys, IncrementByNumericTail)
         {"abc", 3, "abc1"},
         {"9", 1, "10"},
         {"999", 3, "1000"},
-        // A short key gets its zeros in front.
-        {"P7", 4, "00P8"},
-        {"abc", 6, "00abc1"},
+        // Zeros go in front of the number, not in front of the key.
+        {"P7", 4, "P008"},
+        {"abc", 6, "abc001"},
         {"7", 3, "008"},
     };
     for (const auto& c : cases)
@@ -60,7 +60,7 @@ TEST(RechenFunktionenKeys, NextFreeKeyInTable)
     EXPECT_EQ(R::NextFreeKey(plots, "[PlotNumber]", "new00", 0, false, true), "new01");
     EXPECT_EQ(R::NextFreeKey(plots, "[PlotNumber]", "free", 8, true, true), "free");
     EXPECT_EQ(R::NextFreeKey(plots, "[PlotNumber]", "O'Brien1", 0, true, true), "O'Brien2");
-    EXPECT_EQ(R::NextFreeKey(plots, "[PlotNumber]", "P7", 4, true, true), "00P8");
+    EXPECT_EQ(R::NextFreeKey(plots, "[PlotNumber]", "P7", 4, true, true), "P008");
     EXPECT_EQ(R::NextFreeKey(plots, "[PlotNumber]", "", 0, true, true), "0");
     EXPECT_TRUE(host->Texts().isEmpty());
 

@@ -239,7 +239,7 @@ TEST_F(ListCommandsTest, ExtendedFilterStoresItsKindAndExpression)
     ExpectCacheMatchesPage(list);
 }
 
-TEST_F(ListCommandsTest, SortOfAnEmptyListIsStoredAsWell)
+TEST_F(ListCommandsTest, SortOfAnEmptyListIsNotStored)
 {
     PlotsList* list = Open(10);
     host->ExpectDialog("CDialogSort", [](ui::DialogBase& d) {
@@ -253,7 +253,8 @@ TEST_F(ListCommandsTest, SortOfAnEmptyListIsStoredAsWell)
     });
     list->RunCommand(listcmd::ID_SORT);
     ASSERT_TRUE(doc->m_PlotsSet.m_strSort.contains("DESC")) << doc->m_PlotsSet.m_strSort.toStdString();
-    EXPECT_EQ(Profile().GetString("SortCriterion", "SortCPlotsSet"), doc->m_PlotsSet.m_strSort);
+    // The database has not run the sort, so it is not stored.
+    EXPECT_EQ(Profile().GetString("SortCriterion", "SortCPlotsSet", "<none>"), "<none>");
 }
 
 TEST_F(ListCommandsTest, SortReopensOnTheSameRecordAndStoresTheSort)

@@ -132,7 +132,7 @@ TEST_F(ApplyTest, StoredFilterThatIsRefusedTooIsClearedAndToldOnce)
     EXPECT_EQ(Profile().GetString("FilterCriterion", "FilterPlotsKindOf"), "FilterNoPlots");
 }
 
-TEST_F(ApplyTest, SortIsStoredEvenWhenTheDatabaseRefusesIt)
+TEST_F(ApplyTest, SortIsStoredOnlyAfterTheDatabaseAcceptedIt)
 {
     GoTo("P2");
     ASSERT_TRUE(SDF::BereiteDasErgebnisAuf(CH_SORT, "[PlotNumber] DESC", &m_set, &m_sender, &m_count, &m_mark));
@@ -145,7 +145,7 @@ TEST_F(ApplyTest, SortIsStoredEvenWhenTheDatabaseRefusesIt)
     EXPECT_FALSE(SDF::BereiteDasErgebnisAuf(CH_SORT, "[NoSuchColumn]", &m_set, &m_sender, &m_count, &m_mark));
     EXPECT_EQ(Texts(), QStringList{"Error 143102: Reason unknown"});
     EXPECT_EQ(m_set.m_strSort, "[PlotNumber] DESC");
-    EXPECT_EQ(Profile().GetString("SortCriterion", "SortCPlotsSet"), "[NoSuchColumn]");
+    EXPECT_EQ(Profile().GetString("SortCriterion", "SortCPlotsSet"), "[PlotNumber] DESC");
 }
 
 TEST_F(ApplyTest, UnsavedEditsOfTheTableRefuseTheFilter)

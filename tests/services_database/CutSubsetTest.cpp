@@ -205,9 +205,8 @@ TEST_F(CutSubsetTest, CommandsOnTheDatabaseTellWhenThereIsNone)
     const QString noDatabase = "No database is open.\nPlease open a database with menu: File > Open.";
     frame.OnDeleteUnusedRecords();
     frame.OnCutSubset();
-    // The backup of a file that does not exist reports the missing file.
     EXPECT_TRUE(CCommonFunctions::CreateBackupCopy(dao::kNoDatabase) == false);
-    EXPECT_EQ(host->Texts(), (QStringList{noDatabase, noDatabase, "file not found"}));
+    EXPECT_EQ(host->Texts(), (QStringList{noDatabase, noDatabase, noDatabase}));
     EXPECT_TRUE(host->Dialogs().empty());
     EXPECT_FALSE(QFileInfo::exists("no databaseBackup1"));
 }

@@ -74,7 +74,7 @@ TEST_F(Literature, AddsJoinsOrKeepsThePagesOfEachTaxon)
     EXPECT_EQ(Value("SELECT COUNT(*) FROM [TaxaLiterature] WHERE [SpeciesName]='Carex nigra'"), "0");
 }
 
-TEST_F(Literature, JoinedPagesAreCutTo49AndAnEmptyFilterGetsNoReport)
+TEST_F(Literature, JoinedPagesAreCutTo49AndUnchangedRecordsAreNoSuccess)
 {
     const QString stored(45, '1');
     Exec("INSERT INTO [TaxaLiterature] ([SpeciesName],[LiteratureCode],[Pages]) VALUES ('Carex nigra','L1','" + stored + "')");
@@ -88,16 +88,14 @@ TEST_F(Literature, JoinedPagesAreCutTo49AndAnEmptyFilterGetsNoReport)
     EXPECT_EQ(Texts()[Texts().size() - 2], "The content of field pages will have more than 49 characters.\n"
                                             "This is not allowed. The last characters will be cut.\n" + joined);
     EXPECT_EQ(Value("SELECT [Pages] FROM [TaxaLiterature] WHERE [SpeciesName]='Carex nigra'"), joined.left(49));
-    m_host->ClearMessages();
     Expect(0, "");
     SDF::SetLiteratureEntry(&taxa);
-    EXPECT_EQ(Texts(), QStringList{"Done"});   // nothing to join, still done
+    EXPECT_EQ(LastText(), "No record has been changed.");
     taxa.m_strFilter = "[SpeciesName]='none'";
     taxa.Requery();
-    m_host->ClearMessages();
     Expect(0, "1");
     SDF::SetLiteratureEntry(&taxa);
-    EXPECT_TRUE(Texts().isEmpty());
+    EXPECT_EQ(LastText(), "No record has been changed.");
 }
 
 TEST_F(Literature, AFailingSubRecordLeavesEveryTaxonAsItWas)

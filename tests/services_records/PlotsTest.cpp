@@ -190,8 +190,8 @@ TEST_F(CoordinatesTest, WritesOnlyWhatDiffersBeyondTheTolerance)
     EXPECT_EQ(m_host->MaxWaitCursorDepth(), 1);
 
     m_host->ClearMessages();
-    SDF::CopyPlotCoordinatesToSpecies("", false);   // nothing left to change
-    EXPECT_EQ(Texts(), QStringList{"Done"});
+    SDF::CopyPlotCoordinatesToSpecies("", false);
+    EXPECT_EQ(Texts(), QStringList{"No co-ordinates changed."});
 }
 
 TEST_F(CoordinatesTest, AFilterOnThePlotsIsSilent)

@@ -106,14 +106,15 @@ void ListCoverPerReleveInventory(CRelevesFormView& view)
             QString latitude, longitude, altitude, observatory, biome;
             {
                 dao::Recordset p(&project);
-                if (OpenFirstPlot(p, plot, "[LatiDecimalDegreeCenterPoint],[LongDecimalDegreeCenterPoint],[Altitude],[KavObs]")) {
+                if (OpenFirstPlot(p, plot,
+                                  "[LatiDecimalDegreeCenterPoint],[LongDecimalDegreeCenterPoint],[Altitude],[KavObs],[Biome]")) {
                     latitude = num::Format("%0.8f", Number(p, "LatiDecimalDegreeCenterPoint"));
                     longitude = num::Format("%0.8f", Number(p, "LongDecimalDegreeCenterPoint"));
                     altitude = num::Format("%d", p.GetFieldValue(QStringLiteral("Altitude")).ToLong());
                     if (altitude == QLatin1String("-999"))
                         altitude.clear();
                     observatory = Text(p, "KavObs");
-                    biome = QStringLiteral("unspecified");
+                    biome = Text(p, "Biome");
                 }
                 p.Close();
             }

@@ -30,7 +30,8 @@
 
 namespace {
 
-// The tables whose records follow a relevé's date, in the order they are changed.
+// The tables whose records follow a relevé's date, in the order they are changed, in a
+// merge and in a shift alike.
 const char* const kDatedTables[] = {"Plots", "Habitats", "LandUses", "Species", "Individuals", "LowerPlants", "Animals"};
 
 QString WithinFilter(const QString& filter, const QString& criterion)
@@ -234,7 +235,8 @@ void CRelevesFormView::OnReplaceCoupleReleveNumbers()
 bool CRelevesFormView::ShiftReleveDate(const QString& plotNumber, const QString& oldDate, const QString& newDate,
                                        bool changePlots)
 {
-    // The new date is checked before anything changes.
+    // The new date is checked before anything changes; a date the plot has a relevé on
+    // already is refused.
     if (!releve_tools::IsDateText(newDate)) {
         ui::Message(QStringLiteral("The new date '") + newDate
                     + QStringLiteral("' is not a date of the form yyyymmdd.\nThe date has not been changed."));

@@ -139,7 +139,7 @@ TEST(IndividualsCellRule, CellsPerRowAreTheWholePartOfLengthTimesResolution)
 
 TEST_F(IndividualsTest, ShowsARecordWithItsReleveAndTheCellOfItsOwnPlot)
 {
-    // The form takes two cells a metre, not the plot's grid resolution.
+    // The form takes the plot's own grid resolution, as "Write cell numbers" does: 5 x 1.
     FillFixture();
     Exec("UPDATE [Plots] SET [GridResolution]=1 WHERE [PlotNumber]='P1'");
     Open(33100, false);
@@ -148,16 +148,16 @@ TEST_F(IndividualsTest, ShowsARecordWithItsReleveAndTheCellOfItsOwnPlot)
     EXPECT_EQ(Shown(1992), "R1");
     EXPECT_EQ(Shown(1993), "Ann");
     EXPECT_EQ(Shown(1822), "vital");
-    EXPECT_EQ(view->CellsPerRowNow(), 10);
+    EXPECT_EQ(view->CellsPerRowNow(), 5);
     EXPECT_EQ(view->HeaderBar().shortInfo->text(), "4| 1: obs X/ ha -1/size 0/reg unknown/loc ");
     EXPECT_EQ(view->GetParentFrame()->windowTitle(), "Individuals P1");
     Type(1820, "3");
     Type(1821, "2");
-    EXPECT_EQ(Shown(2122), "13");
+    EXPECT_EQ(Shown(2122), "8");
     ASSERT_TRUE(view->OnSave());
-    EXPECT_EQ(TextOf("SELECT [CellNumber] FROM [Individuals] WHERE [Abscissa]=3"), "13");
+    EXPECT_EQ(TextOf("SELECT [CellNumber] FROM [Individuals] WHERE [Abscissa]=3"), "8");
 
-    // Another plot's grid: 2 x 2.7 gives five cells a row.
+    // Another plot's grid: 2.7 x 2 gives five cells a row.
     GoToId(IdOf("[PlotNumber]='P2'"));
     EXPECT_EQ(view->CellsPerRowNow(), 5);
     Type(1820, "3");

@@ -455,7 +455,7 @@ TEST_F(IndividualsGridTest, WriteCellNumbersUsesEachRecordsOwnPlotInOneTransacti
         {"[PlotNumber]='G1' AND [Abscissa]=0 AND [Ordinate]=3", "6"},
         {"[PlotNumber]='G2' AND [Abscissa]=1 AND [Ordinate]=2", "3"},   // 1 + 2 x 1
         {"[PlotNumber]='G3'", "4"},                                     // no cells per row: the abscissa
-        {"[PlotNumber]='gone'", "4"},                                   // no plot: the abscissa
+        {"[PlotNumber]='gone'", "44"},                                  // no plot: unchanged
     };
     for (const Case& c : cases)
         EXPECT_EQ(cell(c.where), c.cell) << c.where;
@@ -477,24 +477,19 @@ TEST_F(IndividualsGridTest, AbundanceAndRichnessListEveryCellOfTheGrid)
     EXPECT_EQ(Shown(1, 7), expected);
     EXPECT_EQ(Shown(0, 7).first(), "Plot number;Date;Abscissa;Ordinate;CellNo;Species name;Abundance");
 
-    // The relevés of the relevé view's filter: R4 has no individuals, which ends the
-    // abundance list with nothing shown; the richness lists its cells with 0.
+    // The relevés of the relevé view's filter: R4 has no individuals and lists its cells
+    // without species; the list goes on with R5.
     Profile profile;
     profile.WriteString("FilterCriterion", "FilterRelevesKindOf", "FilterSQLReleves");
     profile.WriteString("FilterCriterion", "FilterSQLReleves", "[PlotNumber]='G1'");
     Pick(0, 1, 1);
-    host->ClearMessages();
     view->OnListSpeciesAbundances();
-    EXPECT_EQ(host->Texts(), QStringList{"There are no species names!"});
-    EXPECT_EQ(Shown(-1, 1).first(), "Frequencies of species in relevé: R1");
-    Pick(0, 1, 1);
-    view->OnListSpeciesRichness();
-    const QStringList rows = Shown(1, 6);
-    ASSERT_EQ(rows.size(), 9 + 9 + 9 + 9);
-    EXPECT_TRUE(Shown(-1, 1).first().startsWith("Species richness in relevés like filter of view [Releves]: "));
-    EXPECT_EQ(rows[9], "G1;20250601;1;1;1;1");
-    EXPECT_EQ(rows[18], "G1;20240715;1;1;1;0");
-    EXPECT_EQ(rows[27], "G1;20250715;1;1;1;1");
+    const QStringList rows = Shown(1, 7);
+    ASSERT_EQ(rows.size(), 18 + 9 + 9 + 9);
+    EXPECT_TRUE(Shown(-1, 1).first().startsWith("Species abundance in relevés like filter of view [Releves]: "));
+    EXPECT_EQ(rows[18], "G1;20250601;1;1;1;Abies alba;1");
+    EXPECT_EQ(rows[27], "G1;20240715;1;1;1;;0");
+    EXPECT_EQ(rows[36], "G1;20250715;1;1;1;Abies alba;1");
 
     // Richness of R1 to a file: every cell, 0 for the empty ones.
     Pick(0, 0, 0);
@@ -570,14 +565,14 @@ TEST_F(IndividualsGridTest, WebSpeciesListHasOneRowPerSpeciesYearPlotAndCell)
                         "Adult;Unknown age;Vital;Subvital;Dead;Unknown vitality");
     //                          identified, P C G H T, annual perennial | ages | vitalities
     const QString abies = ";Abies alba;Abies alba Mill.;1;1;0;0;0;0;0;1;";
-    const QString betula = ";Betula pendula;Betula pendula Roth;1;0;0;0;0;0;0;1;";
+    const QString betula = ";Betula pendula;Betula pendula Roth;1;1;0;0;0;0;0;1;";
     const QStringList expected = {
         "G1;2;2;" + abies + "0;0;1;0;1;0;0;0",
         "G1;1;1;2024" + abies + "1;0;1;0;2;0;0;0",
         "G1;1;2;2024" + abies + "0;0;0;1;0;0;1;0",   // "Adult" is no term of the list
         "G1;3;3;2024" + abies + "0;1;0;0;0;1;0;0",
         "G1;1;1;2025" + abies + "0;1;1;0;2;0;0;0",   // two dates of one year: one row
-        "G1;1;1;2024" + betula + "0;0;1;0;1;0;0;0",  // "Pnan/T" is none of the codes
+        "G1;1;1;2024" + betula + "0;0;1;0;1;0;0;0",  // "Pnan/T" is a phanerophyte of the code list
         "G1;2;2;2024" + betula + "0;0;1;0;0;0;0;1",
         "G1;3;0;2024" + betula + "0;0;1;0;1;0;0;0",
         "G2;2;1;2024" + betula + "0;0;1;0;1;0;0;0",

@@ -61,7 +61,7 @@ TEST_F(SingleDateTest, TheToolsStandInTheirMenusWithTheirStatusTexts)
     EXPECT_NE(std::find(record.begin(), record.end(), 33017), record.end());
 }
 
-TEST_F(SingleDateTest, TheDoubletCheckFiltersTheTriplesAndAnEmptyDateSelectsTheRecordsWithoutADate)
+TEST_F(SingleDateTest, TheDoubletCheckFiltersTheTriplesAndAnEmptyDateMatchesNullAndEmptyText)
 {
     Exec("INSERT INTO [LowerPlants] ([PlotNumber],[Date],[SpeciesName]) VALUES ('P2',Null,'Bryum argenteum')");
     Exec("INSERT INTO [LowerPlants] ([PlotNumber],[Date],[SpeciesName]) VALUES ('P2','','Bryum argenteum')");
@@ -73,10 +73,8 @@ TEST_F(SingleDateTest, TheDoubletCheckFiltersTheTriplesAndAnEmptyDateSelectsTheR
     // Case counts: "BRYUM ARGENTEUM" is no doublet of "Bryum argenteum".
     ASSERT_FALSE(host->Texts().isEmpty());
     EXPECT_TRUE(host->Texts().first().startsWith("There are 1 doublets.")) << host->Texts().first().toStdString();
-    // The record whose date is an empty text is not shown.
-    EXPECT_EQ(view->Set()->m_strFilter,
-              "([PlotNumber]='P2' AND [Date] IS NULL AND [SpeciesName]='Bryum argenteum')");
-    EXPECT_EQ(view->RecordCount(), "1");
+    // The records of a Null date and of an empty text are both shown.
+    EXPECT_EQ(view->RecordCount(), "2");
     EXPECT_EQ(view->Set()->GetFieldValue("[PlotNumber]").ToText(), "P2");
 }
 
@@ -134,7 +132,7 @@ TEST_F(SingleDateTest, AMergeTheDatabaseRefusesKeepsBothRecordsAndPassesTheError
     EXPECT_EQ(Count("Animals", "[Abundance] IN ('abcdefghijklmno','pqrstuvwxyzabcd')"), 2);
 }
 
-TEST_F(SingleDateTest, ShiftingWritesTheNumberAloneAndLeavesNonNumbersAlone)
+TEST_F(SingleDateTest, ShiftingKeepsTheSuffixAndLeavesNonNumbersAlone)
 {
     const struct {
         const char* name;
@@ -142,7 +140,7 @@ TEST_F(SingleDateTest, ShiftingWritesTheNumberAloneAndLeavesNonNumbersAlone)
         const char* after;
         const char* notes;
     } cases[] = {
-        {"Bryum argenteum", "12abc", "112", "Erroneous collection number: 12abc"},
+        {"Bryum argenteum", "12abc", "112abc", "Erroneous collection number: 12abc"},
         {"Cladonia arbuscula", "abc", "abc", ""},
         {"Parmelia sulcata", "2345", "2445", "Erroneous collection number: 2345"},
     };
@@ -216,7 +214,7 @@ TEST_F(SingleDateTest, TrimZeroRewritesPlainNumbersOnly)
                   QString::fromLatin1(c.after));
 }
 
-TEST_F(SingleDateTest, ReplacingANameMayMakeADoubletAndTheFormShowsTheNewName)
+TEST_F(SingleDateTest, ReplacingANameThatWouldMakeADoubletChangesNothingAndListsTheClashes)
 {
     Open(33691);
     auto choose = [this](const char* from, const char* to) {
@@ -232,14 +230,21 @@ TEST_F(SingleDateTest, ReplacingANameMayMakeADoubletAndTheFormShowsTheNewName)
             return ui::Answer::Ok;
         });
     };
-    // P1 holds both names: the replacement makes two records of one triple.
-    GoTo("Bryum argenteum");
+    // P1 holds both names: the replacement would make two records of one triple.
     choose("Bryum argenteum", "Cladonia arbuscula");
     ASSERT_TRUE(main->SendCommand(singledate::ID_REPLACE_NAME));
-    EXPECT_EQ(host->Texts(), QStringList{"Done"});
-    EXPECT_EQ(Count("LowerPlants", "[PlotNumber]='P1' AND [SpeciesName]='Cladonia arbuscula'"), 2);
-    EXPECT_EQ(Count("Animals", "[SpeciesName]='Cladonia arbuscula'"), 1);
-    EXPECT_EQ(Shown(CSingleDateFormView::IDC_SPECIES_NAME), "Cladonia arbuscula");
+    ASSERT_FALSE(host->Texts().isEmpty());
+    EXPECT_TRUE(host->Texts().last().endsWith("\nP1 20240601")) << host->Texts().last().toStdString();
+    EXPECT_EQ(Count("LowerPlants", "[SpeciesName]='Bryum argenteum'"), 1);
+    host->ClearMessages();
+    // The name of another plot makes no doublet; the form shows the new name.
+    GoTo("Bryum argenteum");
+    choose("Bryum argenteum", "Parmelia sulcata");
+    ASSERT_TRUE(main->SendCommand(singledate::ID_REPLACE_NAME));
+    EXPECT_EQ(host->Texts().last(), "Done");
+    EXPECT_EQ(Count("LowerPlants", "[SpeciesName]='Parmelia sulcata'"), 2);
+    EXPECT_EQ(Count("Animals", "[SpeciesName]='Parmelia sulcata'"), 1);
+    EXPECT_EQ(Shown(CSingleDateFormView::IDC_SPECIES_NAME), "Parmelia sulcata");
 }
 
 TEST_F(SingleDateTest, ACollectionNumberRunOfThreeFiltersEveryStoredText)

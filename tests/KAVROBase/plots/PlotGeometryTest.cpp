@@ -138,14 +138,14 @@ TEST(PlotGeometry, RandomSubunitsAreDistinctAndDiscardOneDrawEach)
     }
 }
 
-TEST(PlotBulkEdits, ShiftedPlotNumbersAreWrittenAsNumbersAndRefuseWhatIsNoNumber)
+TEST(PlotBulkEdits, ShiftedPlotNumbersKeepTheirWidthAndRefuseWhatIsNoNumber)
 {
     const struct {
         const char* number;
         double shift;
         const char* expected;
     } cases[] = {
-        {"12", 234, "246"}, {"1.5", 1, "2.5"}, {"007", 1, "8"}, {"0099", 1, "100"}, {"100", -7900, "-7800"},
+        {"12", 234, "246"}, {"1.5", 1, "2.5"}, {"007", 1, "008"}, {"0099", 1, "0100"}, {"100", -7900, "-7800"},
         {"5", -5, "0"}, {"-3", 1, "-2"}, {" 42 ", 1, "43"}, {"0.25", 0.5, "0.75"}, {"09", 1, "10"},
         // Not wholly a number: left as it is.
         {"A7", 5, ""}, {"12A", 1, ""}, {"", 1, ""}, {"1.2.3", 1, ""}, {".", 1, ""}, {"unspecified", 1, ""},
@@ -153,6 +153,14 @@ TEST(PlotBulkEdits, ShiftedPlotNumbersAreWrittenAsNumbersAndRefuseWhatIsNoNumber
     for (const auto& c : cases)
         EXPECT_EQ(plotedits::ShiftedPlotNumber(QString::fromLatin1(c.number), c.shift), QString::fromLatin1(c.expected))
             << c.number;
+}
+
+TEST(PlotBulkEdits, DatesMustBeRealDaysOfEightDigits)
+{
+    for (const char* good : {"20240601", "20240229", "19991231"})
+        EXPECT_TRUE(plotedits::IsDateText(QString::fromLatin1(good))) << good;
+    for (const char* bad : {"2024061", "202406011", "20230229", "20241301", "2024-06-01", "abcdefgh", ""})
+        EXPECT_FALSE(plotedits::IsDateText(QString::fromLatin1(bad))) << bad;
 }
 
 TEST(PlotsKml, DescriptionsFileNamesAndEscaping)

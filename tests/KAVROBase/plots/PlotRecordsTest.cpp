@@ -126,20 +126,36 @@ TEST_F(PlotsFormTest, ASaveThatChangesNoCoordinateKeepsEveryDigit)
     EXPECT_EQ(Real("SELECT [LongDecimalDegreeCornerPoint]" + where), 15.000001389);
 }
 
-TEST_F(PlotsFormTest, SaveGivesThePlotsCentreToEverySpeciesRecordOfThePlot)
+TEST_F(PlotsFormTest, SaveMovesOnlySpeciesRecordsAtTheFormerCentreOrWithoutPosition)
 {
-    // Moved centre, then unchanged centre: every species record ends at the plot's centre.
-    const char* rows[] = {"10.1, -0.5", "0, 0", "-3, 4", "11, 12"};
+    const char* rows[] = {"10.1, -0.5", "0, 0", "0, 0", "11, 12"};
     for (const char* r : rows)
         Exec(QStringLiteral("INSERT INTO [Species] ([PlotNumber], [Date], [SpeciesName], [Latitude], [Longitude]) "
                             "VALUES ('P1', '20240601', 'Poa', %1)").arg(QLatin1String(r)));
     ASSERT_TRUE(TypeAndLeave(view->CoordinateGroup(CPlotsFormView::kCentreLat).decimalId, "10.2"));
     ASSERT_TRUE(view->OnSaveRecord());
-    EXPECT_EQ(Count("Species", "[Latitude]=10.2 AND [Longitude]=-0.5"), 4);
-    Exec("UPDATE [Species] SET [Latitude]=11, [Longitude]=12 WHERE [ID]=(SELECT MIN([ID]) FROM [Species])");
+    EXPECT_EQ(Count("Species", "[Latitude]=10.2 AND [Longitude]=-0.5"), 3);
+    EXPECT_EQ(Count("Species", "[Latitude]=11 AND [Longitude]=12"), 1);
+    EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join("|").toStdString();
+}
+
+TEST_F(PlotsFormTest, SaveWithTheCentreUnchangedStillGivesItToSpeciesRecordsWithoutPosition)
+{
+    const struct {
+        const char* stored;
+        double lat, lon;   // after the save
+    } cases[] = {{"0, 0", 10.1, -0.5}, {"10.1, -0.5", 10.1, -0.5}, {"11, 12", 11, 12}};
+    for (const auto& c : cases)
+        Exec(QStringLiteral("INSERT INTO [Species] ([PlotNumber], [Date], [SpeciesName], [FieldName], [Latitude], "
+                            "[Longitude]) VALUES ('P1', '20240601', 'Poa', '%1', %1)")
+                 .arg(QLatin1String(c.stored)));
     Type(CPlotsFormView::IDC_LOCALITY, "Namib");
     ASSERT_TRUE(view->OnSaveRecord());
-    EXPECT_EQ(Count("Species", "[Latitude]=10.2 AND [Longitude]=-0.5"), 4);
+    for (const auto& c : cases) {
+        const QString where = QStringLiteral(" FROM [Species] WHERE [FieldName]='%1'").arg(QLatin1String(c.stored));
+        EXPECT_EQ(Real("SELECT [Latitude]" + where), c.lat) << c.stored;
+        EXPECT_EQ(Real("SELECT [Longitude]" + where), c.lon) << c.stored;
+    }
     EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join("|").toStdString();
 }
 

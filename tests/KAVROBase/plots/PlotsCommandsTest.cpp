@@ -151,14 +151,14 @@ TEST_F(PlotsCommandsTest, ShiftingPlotNumbersIsAllOrNothing)
     host->ClearMessages();
     type("10");
     Run(33200);
-    EXPECT_EQ(Count("Plots", "[PlotNumber] IN ('11','12','17')"), 3);
+    EXPECT_EQ(Count("Plots", "[PlotNumber] IN ('11','12','017')"), 3);
     EXPECT_EQ(TextOf("SELECT [PlotNumber] FROM [Releves] WHERE [ReleveNumber]='R-1'"), "11");
     // The plots that are no numbers stay as they were and are counted.
     EXPECT_EQ(Count("Plots", "[PlotNumber] IN ('P1','P2','P3','P4','unspecified')"), 5);
     EXPECT_EQ(host->Texts(), QStringList{"5 plot number(s) are not numbers and were left as they were."});
 }
 
-TEST_F(PlotsCommandsTest, ReplacingADateTakesItAsTypedInEveryTableOfThePair)
+TEST_F(PlotsCommandsTest, ReplacingADateChecksItAndChangesEveryTableOfThePair)
 {
     Exec("INSERT INTO [Species] ([PlotNumber], [Date], [SpeciesName]) VALUES ('P1', '20240601', 'Poa')");
     Exec("INSERT INTO [LowerPlants] ([PlotNumber], [Date]) VALUES ('P1', '20240601')");
@@ -171,12 +171,14 @@ TEST_F(PlotsCommandsTest, ReplacingADateTakesItAsTypedInEveryTableOfThePair)
             return ui::Answer::Ok;
         });
     };
-    type("2024-7-1");
+    type("2024-07-15");
+    type("20240715");
     Run(32949);
-    EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join("|").toStdString();
-    EXPECT_EQ(TextOf("SELECT [Date] FROM [Plots] WHERE [PlotNumber]='P1'"), "2024-7-1");
+    ASSERT_EQ(host->Texts().size(), 1);
+    EXPECT_TRUE(host->Texts()[0].startsWith("The date must have the form yyyymmdd"));
+    EXPECT_EQ(TextOf("SELECT [Date] FROM [Plots] WHERE [PlotNumber]='P1'"), "20240715");
     for (const char* table : {"Releves", "Species", "LowerPlants", "Animals"})
-        EXPECT_EQ(Count(table, "[PlotNumber]='P1' AND [Date]='2024-7-1'"), 1) << table;
+        EXPECT_EQ(Count(table, "[PlotNumber]='P1' AND [Date]='20240715'"), 1) << table;
     EXPECT_EQ(Count("Releves", "[PlotNumber]='P1'"), 3);
     EXPECT_EQ(Count("Habitats", "[Date]='20250601'"), 1);
 

@@ -15,15 +15,15 @@
 
 using namespace speciestest;
 
-TEST_F(SpeciesTest, ShowingARecordTakesItsPlotsCentrePointAndShowsATermOutsideItsListAsUnknown)
+TEST_F(SpeciesTest, ShowingARecordWritesNothingAndATermOutsideItsListIsShownAndSavedAsStored)
 {
     const QString where = QStringLiteral(" FROM [Species] WHERE [SpeciesName]='Acacia erioloba'");
-    // The first record: co-ordinates 1/2 beside its plot's 10.5/20.5; opening wrote nothing.
+    // The first record: co-ordinates 1/2 beside its plot's 10.5/20.5.
     ASSERT_EQ(view->SpeciesSet()->m_SpeciesName, "Acacia erioloba");
     EXPECT_EQ(TextOf("SELECT [Latitude]" + where), "1");
 
-    // Shown again, as after a move: the record takes the plot's centre point; a stored term
-    // outside its list gets the tip and shows "unknown".
+    // Shown again, as after a move: nothing is written; a stored term outside its list gets
+    // the tip and is shown as it is stored.
     Exec("UPDATE [Species] SET [LifeForm]=' oddterm ' WHERE [SpeciesName]='Acacia erioloba'");
     view->SpeciesSet()->Move(0);
     QStringList tips;
@@ -35,28 +35,21 @@ TEST_F(SpeciesTest, ShowingARecordTakesItsPlotsCentrePointAndShowsATermOutsideIt
     view->ShowRecord();
     EXPECT_EQ(tips, QStringList{"Tip for data cleaning B|Invalid entry in database [field]\nLife form:\noddterm\n"
                                 "Please clean your data"});
-    EXPECT_EQ(TextOf("SELECT [Latitude]" + where), "10.5");
-    EXPECT_EQ(TextOf("SELECT [Longitude]" + where), "20.5");
-    EXPECT_EQ(Shown(1398), "unknown");
+    EXPECT_EQ(TextOf("SELECT [Latitude]" + where), "1");
+    EXPECT_EQ(TextOf("SELECT [Longitude]" + where), "2");
+    EXPECT_EQ(Shown(1398), "oddterm");
     EXPECT_EQ(TextOf("SELECT [LifeForm]" + where), " oddterm ");
     EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join(u'|').toStdString();
 
-    // The save writes what the form shows.
+    // A save of another field keeps the stored term (the record shown again gives the tip).
     Type(CSpeciesFormView::IDC_ABUNDANCE, "3");
     ASSERT_TRUE(view->IsFormModified());
+    host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
     ASSERT_TRUE(view->OnSave());
-    EXPECT_EQ(TextOf("SELECT [LifeForm]" + where), "unknown");
+    EXPECT_EQ(TextOf("SELECT [LifeForm]" + where), "oddterm");
     EXPECT_EQ(TextOf("SELECT [Abundance]" + where), "3");
-
-    // A plot number with an XML entity finds its plot by the decoded number.
-    Exec("INSERT INTO [Plots] ([PlotNumber],[LatiDecimalDegreeCenterPoint],[LongDecimalDegreeCenterPoint]) "
-         "VALUES ('P&3', 7, 8)");
-    Exec("INSERT INTO [Plots] ([PlotNumber]) VALUES ('P&amp;3')");
-    AddSpecies("P&amp;3", "20240601", "Poa annua");
-    view->SpeciesSet()->Requery();
-    ASSERT_TRUE(view->SpeciesSet()->FindFirst("[PlotNumber]='P&amp;3'"));
-    view->ShowRecordAtBookmark(view->SpeciesSet()->GetBookmark());
-    EXPECT_EQ(TextOf("SELECT [Latitude] FROM [Species] WHERE [PlotNumber]='P&amp;3'"), "7");
+    // The co-ordinates follow the plot on save.
+    EXPECT_EQ(TextOf("SELECT [Latitude]" + where), "10.5");
 }
 
 TEST_F(SpeciesTest, LeavingALayerCoverShowsTheSumAndTheKeyAndHeaderFieldsHaveTheirColours)

@@ -166,7 +166,7 @@ TEST_F(SpecimensTest, SixLabelsFillAPageAndASeventhStartsTheNextAtItsTopLeft)
     EXPECT_EQ(host->Texts().last(), "No record selected.");
 }
 
-TEST_F(SpecimensTest, TheTicksSetTheSwitchesOfTheFilterAndTheLeftBorderPrefillsItsDialog)
+TEST_F(SpecimensTest, TheTicksSetTheSwitchesOfTheFilterAndTheLeftBorderIsKept)
 {
     view->SpecimensSet()->m_strFilter = QStringLiteral("[CollectionNumber] IN ('C1','C2')");
     view->SpecimensSet()->Requery();
@@ -193,9 +193,9 @@ TEST_F(SpecimensTest, TheTicksSetTheSwitchesOfTheFilterAndTheLeftBorderPrefillsI
         view->OnSetLeftBorder();
         EXPECT_EQ(view->LeftBorder(), border) << typed;
     }
-    // A view made later starts with 350; the stored border pre-fills the dialog.
+    // A view made later starts with the stored border, which pre-fills the dialog too.
     CSpecimensFormView later;
-    EXPECT_EQ(later.LeftBorder(), 350);
+    EXPECT_EQ(later.LeftBorder(), -40);
     QString prefilled;
     host->ExpectDialog("CDialogOneEditField", [&prefilled](ui::DialogBase& d) {
         prefilled = static_cast<CDialogOneEditField&>(d).m_strValue;
@@ -203,7 +203,7 @@ TEST_F(SpecimensTest, TheTicksSetTheSwitchesOfTheFilterAndTheLeftBorderPrefillsI
     });
     later.OnSetLeftBorder();
     EXPECT_EQ(prefilled, "-40");
-    EXPECT_EQ(later.LeftBorder(), 350);
+    EXPECT_EQ(later.LeftBorder(), -40);
 
     const bool marks = view->CuttingMarks();
     view->OnCuttingMarks();

@@ -327,21 +327,15 @@ TEST_F(WorkNamesWithoutRelationsTest, ARenameReachesEveryRecordThatUsesTheNameWi
     RenameWorkName(view);
 }
 
-TEST_F(WorkNamesTest, ANameOfAnotherRecordIsRefusedInAnyLetterCase)
+TEST_F(WorkNamesTest, ANameOfAnotherRecordIsRefusedAndACaseOnlyClashSaysSo)
 {
     GoTo("Poa annua");
     Type(view, CWorkNamesFormView::IDC_NAME, "Acacia erioloba");
     EXPECT_FALSE(view->OnSave());
     EXPECT_TRUE(host->LastText().startsWith("The changes you requested would create duplicate values\n"));
-    // The stored name is shown again, and the form stays changed.
-    EXPECT_EQ(qobject_cast<QLineEdit*>(view->GetDlgItem(CWorkNamesFormView::IDC_NAME))->text(), "Poa annua");
-    EXPECT_TRUE(view->IsFormModified());
     Type(view, CWorkNamesFormView::IDC_NAME, "acacia ERIOLOBA");
     EXPECT_FALSE(view->OnSave());
-    // Another record's name in other letters: the stored name differs from the typed one.
-    EXPECT_EQ(host->LastText(), "Please use the function 'trim values'.\n"
-                                "There exits at least one species work name which begins or ends with a blank.\n"
-                                "This is not recommended.");
+    EXPECT_TRUE(host->LastText().contains("differs only in upper and lower case letters")) << host->LastText().toStdString();
     EXPECT_TRUE(view->IsFormModified());
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Poa annua'"), 1);
     // Its own name in other letters is a rename.

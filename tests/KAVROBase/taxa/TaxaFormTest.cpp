@@ -117,16 +117,15 @@ TEST_F(TaxaTest, OpensBesideItsListAndShowsTheStoredRecord)
     EXPECT_TRUE(host->Messages().empty());
 }
 
-TEST_F(TaxaTest, AStoredTermOutsideItsListShowsUnknownAndTheSaveWritesIt)
+TEST_F(TaxaTest, AStoredTermOutsideItsListIsShownAndSavedUnchanged)
 {
     GoTo("Acacia erioloba");
     // "Appendix I" with one blank is no entry of the CITES list.
-    EXPECT_EQ(At(CTaxaFormView::IDC_CITES), "unknown");
+    EXPECT_EQ(At(CTaxaFormView::IDC_CITES), "Appendix I");
     EXPECT_EQ(At(CTaxaFormView::IDC_CITES_TEXT), "-/-");
-    EXPECT_EQ(TextOf("SELECT [Cites] FROM [Taxa] WHERE [SpeciesName]='Acacia erioloba'"), "Appendix I");
     Type(view, 1208, "A. erioloba");
     ASSERT_TRUE(view->OnSave());
-    EXPECT_EQ(TextOf("SELECT [Cites] FROM [Taxa] WHERE [SpeciesName]='Acacia erioloba'"), "unknown");
+    EXPECT_EQ(TextOf("SELECT [Cites] FROM [Taxa] WHERE [SpeciesName]='Acacia erioloba'"), "Appendix I");
     EXPECT_EQ(TextOf("SELECT [UsedFieldNames] FROM [Taxa] WHERE [SpeciesName]='Acacia erioloba'"), "A. erioloba");
 }
 

@@ -104,7 +104,7 @@ TEST_F(TaxaToolsTest, PlausibilityOfNamesByTheWordListsAndTheTables)
         EXPECT_EQ(Plausible(QString::fromUtf8(c.name)), c.plausible) << c.name;
 }
 
-TEST_F(TaxaToolsTest, ConstructAndSplitChangeOnlyTheFormAndAnImpossibleNameTakesTheSplitsParts)
+TEST_F(TaxaToolsTest, ConstructAndSplitChangeOnlyTheFormAndAnImpossibleNameKeepsItsParts)
 {
     GoTo("Poa annua");
     Type(view, CTaxaFormView::IDC_GENUS, "Festuca");
@@ -128,19 +128,15 @@ TEST_F(TaxaToolsTest, ConstructAndSplitChangeOnlyTheFormAndAnImpossibleNameTakes
     EXPECT_TRUE(view->AnyModified());
     view->OnUndo();
 
-    // All records, without a question; Cancel in the impossible name's box changes nothing.
+    // All records, after the question; Cancel changes nothing.
     Exec("INSERT INTO [Taxa] ([SpeciesName],[Genus],[Epithet]) VALUES ('Zygophyllum','Old','kept')");
-    host->ClearMessages();
     host->QueueAnswer(ui::Answer::Cancel);
     view->OnSplitAllSpeciesNames();
     EXPECT_EQ(TextOf("SELECT Count(*) FROM [Taxa] WHERE [Genus] IS NULL"), "1");
-    EXPECT_EQ(host->Texts().size(), 1);   // the box, no question before it
-    host->QueueAnswer(ui::Answer::Yes);
+    host->QueueAnswers({ui::Answer::Ok, ui::Answer::Yes});   // the question, then the impossible name's box
     view->OnSplitAllSpeciesNames();
     EXPECT_EQ(TextOf("SELECT [Epithet] FROM [Taxa] WHERE [SpeciesName]='Acacia erioloba'"), "erioloba");
-    // Even a name the split cannot take apart gets its parts: the whole word as genus.
-    EXPECT_EQ(TextOf("SELECT [Genus] || '/' || IFNULL([Epithet],'') FROM [Taxa] WHERE [SpeciesName]='Zygophyllum'"),
-              "Zygophyllum/");
+    EXPECT_EQ(TextOf("SELECT [Genus] || '/' || [Epithet] FROM [Taxa] WHERE [SpeciesName]='Zygophyllum'"), "Old/kept");
     EXPECT_EQ(host->LastText(), "Done");
 }
 

@@ -126,7 +126,7 @@ TEST_F(WorkNamesToolsTest, ReplaceEverywhereRefusesNamesOfTaxaAndSynonymsAlsoWhe
     EXPECT_EQ(view->WorkNamesSet()->m_SpeciesName, "Stipa nova");
 }
 
-TEST_F(WorkNamesToolsTest, SubstitutesCorrectTheNamesInEveryTableInOneRunWithoutAsking)
+TEST_F(WorkNamesToolsTest, SubstitutesAskThenCorrectTheNamesInEveryTableInOneRun)
 {
     // "Acacia erioloba" is wrong for "Acacia haematoxylon", which is no work name yet;
     // "Poa anua" is wrong for the work name "Poa annua".
@@ -137,9 +137,15 @@ TEST_F(WorkNamesToolsTest, SubstitutesCorrectTheNamesInEveryTableInOneRunWithout
     // A correction of the letter case only is made too.
     Exec("INSERT INTO [Substitutes] ([Substitute],[Original]) VALUES ('stipa nova','Stipa Nova')");
     Exec("INSERT INTO [WorkNames] ([SpeciesName]) VALUES ('stipa nova')");
+    // Cancel in the question changes nothing.
+    host->QueueAnswer(ui::Answer::Cancel);
     ASSERT_TRUE(main->SendCommand(CWorkNamesFormView::ID_SUBSTITUTES));
-    EXPECT_EQ(host->Texts(), QStringList{"Done"});   // no question, no dialog, no word
-    EXPECT_TRUE(host->Dialogs().empty());
+    EXPECT_EQ(Uses("Poa anua"), "1 1 0 0 0");
+    host->ClearMessages();
+    host->QueueAnswer(ui::Answer::Ok);
+    ASSERT_TRUE(main->SendCommand(CWorkNamesFormView::ID_SUBSTITUTES));
+    EXPECT_EQ(host->LastText(), "Done");
+    EXPECT_TRUE(host->Dialogs().empty());   // no dialog, no word
     EXPECT_EQ(TextOf("SELECT [SpeciesName] FROM [WorkNames] WHERE [SpeciesName]='stipa nova'"), "Stipa Nova");
     EXPECT_EQ(Uses("Acacia erioloba"), "0 0 0 0 0");
     EXPECT_EQ(Uses("Acacia haematoxylon"), "1 1 1 0 0");

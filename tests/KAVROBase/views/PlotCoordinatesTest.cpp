@@ -93,10 +93,8 @@ TEST(PlotCoordinates, LeavingAFieldChecksItAndRecomputesTheOtherForm)
         {false, 10.0, kDeg, "007", true, "7.0000000|N|7|0|0|000", nullptr},
         {false, 10.0, kDeg, "-5", false, "10.0000000|N|10|0|0|000", "Inadmissible degree value: -5\nAdmissible range is [0,90]"},
         {false, 10.0, kDeg, "x", false, "10.0000000|N|10|0|0|000", "Please enter an integer between 0 and 90."},
-        // Beyond the bounds through the degree fields: taken here, refused by the save.
-        {false, 90.0, kMin, "30", true, "90.5000000|N|90|30|0|000", nullptr},
-        {false, 80.5, kDeg, "90", true, "90.5000000|N|90|30|0|000", nullptr},
-        {false, 90.0, kTh, "500", true, "90.0001389|N|90|0|0|500", nullptr},
+        {false, 90.0, kMin, "30", false, "90.0000000|N|90|0|0|000", "Input is not a valid value between -90.0 and 90.0.\n"},
+        {false, 80.5, kDeg, "90", false, "80.5000000|N|80|30|0|000", "Input is not a valid value between -90.0 and 90.0.\n"},
         {true, 179.0, kSec, "1", true, "179.0002778|E|179|0|1|000", nullptr},
         {false, 10.0, kMin, "60", false, "10.0000000|N|10|0|0|000", "Inadmissible degree value: 60\nAdmissible range is [0,59]"},
         {false, 10.0, kTh, "5", true, "10.0000014|N|10|0|0|005", nullptr},
@@ -130,13 +128,6 @@ TEST(PlotCoordinates, AnUnchangedFormChecksNothing)
     EXPECT_EQ(f.g.decimal, "10.0000000");
     // Forced (the save), the typed text is checked all the same.
     EXPECT_FALSE(KillFocusDecDeg(true, &f.root, false, -90, 90, f.g));
-
-    // So is a latitude beyond 90 that the degree fields gave.
-    Form beyond(false, 90.0);
-    EXPECT_TRUE(beyond.Leave(kMin, "30"));
-    host->ClearMessages();
-    EXPECT_FALSE(KillFocusDecDeg(true, &beyond.root, true, -90, 90, beyond.g));
-    EXPECT_EQ(host->Texts(), QStringList{"Input is not a valid value between -90.0 and 90.0.\n"});
 }
 
 TEST(PlotCoordinates, InclinationInDegreesAndPercent)

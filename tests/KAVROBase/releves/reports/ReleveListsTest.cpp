@@ -103,7 +103,7 @@ TEST_F(ReportsTest, SpeciesCoverListsFileTheYearlyCoverOfTheNestedPlots)
     EXPECT_EQ(t.GetCellRect(-1, 4).right, 520);
 }
 
-TEST_F(ReportsTest, InventoryCoversNameNoBiomeAndHoldEveryLongitude)
+TEST_F(ReportsTest, InventoryCoversShowTheBiomeAndHoldEveryLongitude)
 {
     Filter("[PlotNumber] IN ('A1','A2')");
     // A longitude of 100 degrees west takes 13 characters, an observatory 20.
@@ -111,9 +111,9 @@ TEST_F(ReportsTest, InventoryCoversNameNoBiomeAndHoldEveryLongitude)
     Exec("UPDATE [Plots] SET [KavObs]='S1234567890123456789' WHERE [PlotNumber]='A2'");
     EXPECT_EQ(RunToFile(33641),
               "Releve number;Date;Latitude;Longitude;Altitude;ObservatoryID;Biom;Total cover;Cover sum\r\n"
-              "R1;20100601;-22.50000000;-100.12345678;400;S10;unspecified;85.00;70.00\r\n"
-              "R2;20100601;0.00000000;0.00000000;;S1234567890123456789;unspecified;;66.00\r\n"
-              "R4;20120601;-22.50000000;-100.12345678;400;S10;unspecified;;55.50\r\n");
+              "R1;20100601;-22.50000000;-100.12345678;400;S10;Savanna;85.00;70.00\r\n"
+              "R2;20100601;0.00000000;0.00000000;;S1234567890123456789;;;66.00\r\n"
+              "R4;20120601;-22.50000000;-100.12345678;400;S10;Savanna;;55.50\r\n");
     EXPECT_EQ(host->Texts().size(), 1u) << host->Texts().join("\n").toStdString();
     const QList<QByteArray> layers = RunToFile(33641, 1).split('\n');
     EXPECT_EQ(layers[0].count(';'), 17);
