@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -99,6 +100,43 @@ std::vector<NumberChange> NumberChangesOf(const QString& filter, Next next)
     return changes;
 }
 
+// The first new number that another species record or specimen holds already and keeps.
+const NumberChange* Collision(const std::vector<NumberChange>& changes, dao::Database& db)
+{
+    std::set<int32_t> moved;
+    std::set<QString> oldNumbers;
+    for (const NumberChange& c : changes) {
+        moved.insert(c.id);
+        oldNumbers.insert(c.oldNumber.toCaseFolded());
+    }
+    std::set<QString> kept;
+    dao::Recordset species(&db);
+    species.Open(dao::dbOpenSnapshot, QStringLiteral("SELECT [ID],[CollectionNumber],[2ndCollNumber] FROM [Species]"));
+    for (; !species.IsEOF(); species.MoveNext()) {
+        const QString second = species.GetFieldValue(2).ToText();
+        if (!second.trimmed().isEmpty())
+            kept.insert(second.toCaseFolded());
+        if (!moved.count(species.GetFieldValue(0).ToLong()))
+            kept.insert(species.GetFieldValue(1).ToText().toCaseFolded());
+    }
+    species.Close();
+    dao::Recordset specimens(&db);
+    specimens.Open(dao::dbOpenSnapshot, QStringLiteral("SELECT [CollectionNumber] FROM [Specimens]"));
+    for (; !specimens.IsEOF(); specimens.MoveNext()) {
+        const QString n = specimens.GetFieldValue(0).ToText().toCaseFolded();
+        if (!oldNumbers.count(n))
+            kept.insert(n);
+    }
+    specimens.Close();
+    std::set<QString> fresh;
+    for (const NumberChange& c : changes) {
+        const QString n = c.newNumber.toCaseFolded();
+        if (kept.count(n) || !fresh.insert(n).second)
+            return &c;
+    }
+    return nullptr;
+}
+
 // Writes the changes with the specimens they concern, all or none.
 bool ApplyNumberChanges(std::vector<NumberChange>& changes)
 {
@@ -106,6 +144,11 @@ bool ApplyNumberChanges(std::vector<NumberChange>& changes)
         return true;
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
+    if (const NumberChange* c = Collision(changes, db)) {
+        ui::Message(QStringLiteral("The collection number ") + c->oldNumber + QStringLiteral(" would become ")
+                    + c->newNumber + QStringLiteral(", which another record holds already.\nNothing has been changed."));
+        return false;
+    }
     bool furtherMessages = true;
     db.BeginTrans();
     try {
@@ -260,9 +303,9 @@ void CSpeciesFormView::OnSetLifeForm()
     const int32_t current = m_pSet->IsEOF() || m_pSet->IsBOF() ? 0 : m_pSet->m_ID;
     {
         const bool done = kit::EachOfFilter<CSpeciesSet>(m_pSet->m_strFilter, [](CSpeciesSet& walk) {
-            // Every record takes the list's code: "unknown" for a name the list lacks.
+            // A name the list lacks keeps the life form it has.
             const QString code = reference::LifeFormOfSpeciesName(walk.m_SpeciesName);
-            if (code == walk.m_LifeForm)
+            if (code.isEmpty() || code == QLatin1String("unknown") || code == walk.m_LifeForm)
                 return;
             walk.Edit();
             walk.m_LifeForm = code;

@@ -32,7 +32,7 @@ void Shift(ui::ScriptedHost& host, const QString& value)
 
 } // namespace
 
-TEST_F(SpeciesTest, ShiftedCollectionNumbersMoveTheirSpecimens)
+TEST_F(SpeciesTest, ShiftedCollectionNumbersMoveTheirSpecimensAndACollisionChangesNothing)
 {
     Number("Acacia erioloba", "1234");
     Number("Poa annua", "0012");
@@ -42,11 +42,19 @@ TEST_F(SpeciesTest, ShiftedCollectionNumbersMoveTheirSpecimens)
     Exec("INSERT INTO [Specimens] ([CollectionNumber],[ChangeDate],[SpeciesName]) VALUES ('0012','20240601','Poa annua')");
     Exec("INSERT INTO [Specimens] ([CollectionNumber],[ChangeDate],[SpeciesName],[ErroneousNumber],[Notes]) "
          "VALUES ('1234','20240601','Acacia erioloba','77','n')");
-    // A number outside the filter that the shift meets: the two records share it afterwards.
+    // A number outside the filter that the shift would meet: nothing changes.
     Number("Zygophyllum simplex", "1334");
     view->SpeciesSet()->m_strFilter = "[SpeciesName]<>'Zygophyllum simplex'";
     view->SpeciesSet()->Requery();
+    Shift(*host, "100");
+    ASSERT_TRUE(main->SendCommand(CSpeciesFormView::ID_SHIFT_COLLECTION_NUMBERS));
+    EXPECT_EQ(host->Texts().last(), "The collection number 1234 would become 1334, which another record holds already.\n"
+                                    "Nothing has been changed.");
+    EXPECT_EQ(NumberOf("Acacia erioloba"), "1234");
+    EXPECT_EQ(NumberOf("Poa annua"), "0012");
+
     // An empty entry first, then the shift.
+    Number("Zygophyllum simplex", "");
     host->ClearMessages();
     Shift(*host, "");
     Shift(*host, "100");
@@ -57,7 +65,6 @@ TEST_F(SpeciesTest, ShiftedCollectionNumbersMoveTheirSpecimens)
     EXPECT_TRUE(texts[1].startsWith("Message 629543: "));
     EXPECT_EQ(texts[2], "Done");
     EXPECT_EQ(NumberOf("Acacia erioloba"), "1334");
-    EXPECT_EQ(NumberOf("Zygophyllum simplex"), "1334");
     EXPECT_EQ(NumberOf("Poa annua"), "112");
     EXPECT_EQ(NumberOf("Poa bulbosa"), "112.5");
     EXPECT_EQ(NumberOf("Poa pratensis"), "A12");
@@ -88,14 +95,13 @@ TEST_F(SpeciesTest, TrimmedCollectionNumbersKeepEveryDigitAndLeaveTextsAlone)
     EXPECT_EQ(host->Texts().last(), "Done");
 }
 
-TEST_F(SpeciesTest, LifeFormsFromTheListOverwriteEveryRecordAndAttributesFillOnlyUnknownOnes)
+TEST_F(SpeciesTest, LifeFormsFromTheListKeepAStoredOneWhereTheListLacksTheName)
 {
     Exec("UPDATE [Species] SET [LifeForm]='G'");
     host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
     ASSERT_TRUE(main->SendCommand(CSpeciesFormView::ID_SET_LIFE_FORM));
     EXPECT_EQ(TextOf("SELECT [LifeForm] FROM [Species] WHERE [SpeciesName]='Acacia erioloba'"), "Pmes");
-    // A name the list lacks gets "unknown", also over a life form typed by hand.
-    EXPECT_EQ(TextOf("SELECT [LifeForm] FROM [Species] WHERE [SpeciesName]='Zygophyllum simplex'"), "unknown");
+    EXPECT_EQ(TextOf("SELECT [LifeForm] FROM [Species] WHERE [SpeciesName]='Zygophyllum simplex'"), "G");
 
     // Attributes from [Taxa]: only the unknown ones are taken.
     Exec("INSERT INTO [Taxa] ([SpeciesName],[LifeForm],[GrowthForm],[LeafLengthMean]) "
