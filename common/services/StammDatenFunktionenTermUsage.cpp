@@ -377,8 +377,8 @@ int DeleteUnreferenced(dao::Recordset& master, const MasterRow& row, bool keepDe
         const QString table = QString::fromUtf8(row.table);
         for (; !master.IsEOF(); master.MoveNext()) {
             const QString term = master.GetFieldValue(column).ToText();
-            // The default records that new records take stay, used or not.
-            if ((keepDefault && term == QLatin1StringView(kDefaultTerm))
+            // The default records stay, used or not, in any letter case.
+            if ((keepDefault && term.compare(QLatin1StringView(kDefaultTerm), Qt::CaseInsensitive) == 0)
                 || (keepDefault && row.code == 33 && term == QLatin1StringView("--"))
                 || CDBStructureFunctions::IsDefaultRecord(table, term))
                 continue;
