@@ -43,7 +43,8 @@ TEST_F(TermUsageTest, AHitIsToldInTheDialogOrInABoxWithTheRowsLines)
 {
     AddPlot("P1");
     ExecAll({"INSERT INTO [ResponsiblePersons] ([ResponsiblePerson]) VALUES ('Smith')",
-             "INSERT INTO [Photographs] ([PlotNumber], [Photographer]) VALUES ('P1', 'Smith')"});
+             "INSERT INTO [Photographs] ([PlotNumber], [Photographer], [Determinator]) VALUES ('P1', 'Smith', 'Cy')"});
+    EXPECT_TRUE(InUse(14, "Cy"));   // a photograph's determinator is a use of the person
     InfoShown shown;
     ExpectInfo(shown);
     EXPECT_TRUE(InUse(14, "Smith", true));
