@@ -255,16 +255,21 @@ TEST_F(DefTermsTest, SimulatedPersonsAndFieldBooksAndGeneraFromTaxa)
     for (int y = year; y > year - 3; --y)
         EXPECT_EQ(Count("Fieldbooks", QStringLiteral("[Fieldbook]='Devavuze%1'").arg(y)), 1) << y;
 
-    // Genera of the taxa: the new ones selected, all others not.
-    Exec("INSERT INTO [Genera] ([Genus], [Family], [Selection]) VALUES ('Poa', 'unknown', True)");
+    // Genera of the taxa: the new ones selected, the others of the view's filter not; a
+    // tick outside the filter stays.
+    Exec("INSERT INTO [Genera] ([Genus], [Family], [Selection]) VALUES ('Poa', 'unknown', True), "
+         "('Carex', 'unknown', True)");
     Exec("INSERT INTO [Taxa] ([SpeciesName], [Genus]) VALUES ('Poa annua', 'Poa'), ('Zea mays', 'Zea')");
     auto* genera = dynamic_cast<CDefTermsFormView*>(Open(33356));
     ASSERT_NE(genera, nullptr);
+    genera->Set()->m_strFilter = "[Genus]<>'Carex'";
+    genera->Set()->Requery();
     host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
     genera->OnInsertRecordsFromOtherView();
     EXPECT_EQ(host->Texts().last(), "There is one new genus.");
     EXPECT_EQ(Count("Genera", "[Genus]='Zea' AND [Selection]=True"), 1);
     EXPECT_EQ(Count("Genera", "[Genus]='Poa' AND [Selection]=False"), 1);
+    EXPECT_EQ(Count("Genera", "[Genus]='Carex' AND [Selection]=True"), 1);
 }
 
 TEST_F(DefTermsTest, ExtendedFilterThroughParentTablesAndRefusedFiltersNeverStored)
