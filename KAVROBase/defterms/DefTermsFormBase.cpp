@@ -388,16 +388,13 @@ bool CDefTermsFormBase::OnSave()
         }
         if (!UpdateData(true))
             return;
-        // Another record with the key: the plain views look for the trimmed key, the
-        // extended ones for the key as entered (it is trimmed when stored).
-        const QString entered = m_strKey;
+        // Another record with the key (compared as stored, trimmed).
         m_strKey = m_strKey.trimmed();
         {
             auto other = schema::CreateRecordset(m_kind->setClass);
             other->Open();
             const int32_t id = m_pSet->GetFieldValue(QStringLiteral("ID")).ToLong();
-            const bool found = other->FindFirst(Bracketed(m_kind->keyColumn) + u'='
-                                                + dao::QuoteText(m_kind->extended ? entered : m_strKey));
+            const bool found = other->FindFirst(Bracketed(m_kind->keyColumn) + u'=' + dao::QuoteText(m_strKey));
             const bool duplicate = found && other->GetFieldValue(QStringLiteral("ID")).ToLong() != id;
             other->Close();
             if (duplicate) {
@@ -542,7 +539,7 @@ void CDefTermsFormBase::OnReplaceTerm()
         return;
     const QString keyField = Bracketed(m_kind->keyColumn);
     QString oldTerm = m_pSet->GetFieldValue(QString::fromLatin1(m_kind->keyColumn)).ToText();
-    if (IsUnknownTerm(oldTerm)) {
+    if (IsDefaultKey(*m_kind, oldTerm)) {
         ui::Message(QStringLiteral("The default code must not be changed."));
         return;
     }
@@ -567,13 +564,13 @@ void CDefTermsFormBase::OnReplaceTerm()
         check->Open();
         const bool newExists = check->FindFirst(keyField + u'=' + dao::QuoteText(newTerm));
         check->Close();
-        if (IsUnknownTerm(oldTerm)) {
+        if (IsDefaultKey(*m_kind, oldTerm)) {
             ui::Message(QStringLiteral("The default code must not be changed."));
         } else if (!newExists) {
             ui::Message(QStringLiteral("Error 835122: something wrong"));
         } else if (!m_pSet->FindFirst(keyField + u'=' + dao::QuoteText(oldTerm))) {
             ui::Message(m_kind->extended ? QStringLiteral("Error 835123") : QStringLiteral("Error 835121"));
-        } else if (CCommonFunctions::DeleteCurrentRecord(*m_pSet, m_bookmark, m_kind->extended, QString())) {
+        } else if (CCommonFunctions::DeleteCurrentRecord(*m_pSet, m_bookmark, false, QString())) {
             done = true;
         }
         if (done)

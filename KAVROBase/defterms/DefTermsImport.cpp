@@ -1,7 +1,7 @@
 // Import of a ';'-separated ANSI text file into the table of a defined-terms form: the
 // first row names the columns by the kind's keywords, every further row adds a record or
-// edits the one with its key ("unspecified" when the file has no key column). Only the
-// columns the file names are written, and the whole import is one transaction.
+// edits the one with its key. Only the columns the file names are written, a row without
+// a key value is refused, and the whole import is one transaction.
 #include "DefTermsFormBase.h"
 
 #include "doc/KAVROBaseDoc.h"
@@ -139,11 +139,16 @@ void CDefTermsFormBase::OnImportCsvFile()
         if (!columns[match].field.isEmpty())
             columnOf[match] = n + 1;
     }
+    if (columnOf[1] == 0) {
+        ui::Message(QStringLiteral("Error 117760: The first row does not name the key column\n") + columns[1].keyword
+                    + QStringLiteral("\nThe file cannot be imported. Please, check your import file.\n"));
+        return;
+    }
 
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
     db.BeginTrans();
-    int added = 0, edited = 0;
+    int added = 0, edited = 0, refused = 0;
     QString lastKey;
     auto table = schema::CreateRecordset(k.setClass);
     std::unique_ptr<dao::Recordset> parent;
@@ -184,7 +189,11 @@ void CDefTermsFormBase::OnImportCsvFile()
                 if (line.isEmpty())
                     break;
             }
-            const QString key = values[1] ? *values[1] : QStringLiteral("unspecified");
+            if (!values[1] || values[1]->isEmpty()) {
+                ++refused;
+                continue;
+            }
+            const QString key = *values[1];
             lastKey = key;
             if (parent && values[2]) {
                 // The related record of the value; an empty related table first gets "unspecified".
@@ -259,5 +268,7 @@ void CDefTermsFormBase::OnImportCsvFile()
     FillHint(hint);
     hint.m_strTextTwo = lastKey;
     m_pDoc->UpdateAllViews(this, CH_COPY, &hint);
+    if (refused > 0)
+        ui::Message(QStringLiteral("%1 rows without a value in the key column were not imported.").arg(refused));
     ui::Message(QStringLiteral("Done.\n%1 new records have been inserted\n%2 records have been edited.").arg(added).arg(edited));
 }

@@ -2,6 +2,7 @@
 
 #include "doc/KAVROBaseDoc.h"
 #include "platform/Host.h"
+#include "schema/DBStructureFunctions.h"
 #include "services/StammDatenFunktionen.h"
 
 namespace defterms {
@@ -227,19 +228,20 @@ bool IsTerm(const QString& key, const char* term)
 
 } // namespace
 
-bool IsUnknownTerm(const QString& key)
+bool IsDefaultKey(const Kind& k, const QString& key)
 {
-    return IsTerm(key, "unknown");
+    return IsTerm(key, "unknown") || IsTerm(key, k.defaultKey)
+           || CDBStructureFunctions::IsDefaultRecord(QString::fromLatin1(k.table), key.trimmed());
 }
 
 bool IsKeySavedUnchanged(const Kind& k, const QString& stored)
 {
-    return IsUnknownTerm(stored) || (k.kind == 33 && IsTerm(stored, "-1"));
+    return IsDefaultKey(k, stored) || (k.kind == 33 && IsTerm(stored, "-1"));
 }
 
 bool MayDeleteTerm(const Kind& k, const QString& term)
 {
-    if (IsUnknownTerm(term)) {
+    if (IsDefaultKey(k, term)) {
         ui::Message(QStringLiteral("The default record must not be deleted!"));
         return false;
     }

@@ -81,16 +81,17 @@ const Kind* const* AllKinds(int& count);
 // The document's record set of a kind.
 dao::Recordset* DocumentSet(CKAVROBaseDoc& doc, const Kind& k);
 
-// True for the term "unknown": the default that new records of the tables using the term
-// take, through a cascading relation; its record is never replaced or deleted.
-bool IsUnknownTerm(const QString& key);
+// True for the default record of the kind ("unknown", for observatories also "--",
+// and the other default records every new database holds), in any letter case: it may
+// not be renamed, deleted, replaced or removed as unused.
+bool IsDefaultKey(const Kind& k, const QString& key);
 
-// True for the stored key whose record Save may not rename: "unknown", for the
+// True for the stored key whose record Save may not rename: a default record, for the
 // observatories also "-1".
 bool IsKeySavedUnchanged(const Kind& k, const QString& stored);
 
-// The checks before a term's record is deleted: the record "unknown" (in every kind) is
-// refused with a message, a term in use is refused by the usage test's own message.
+// The checks before a term's record is deleted: a default record is refused with a
+// message, a term in use is refused by the usage test's own message.
 bool MayDeleteTerm(const Kind& k, const QString& term);
 
 // Profile names of a kind's filter: "Filter" T "KindOf", "FilterExtended" T, ...

@@ -137,7 +137,16 @@ void CDefTermsFormView::OnInsertRecordsFromOtherView()
         taxa->m_strFilter = filter;
         taxa->Open();
         genera->Open();
-        CStammDatenFunktionen::SetFlagInFilter(false, genera.get(), QStringLiteral("Selection"), false, nullptr);
+        // The genera of the view's filter lose their tick; the ticks outside it stay.
+        const QString shown = m_pSet->m_strFilter;
+        try {
+            genera->GetDatabase()->Execute(QStringLiteral("UPDATE [Genera] SET [Selection]=False")
+                                               + (shown.isEmpty() ? QString() : QStringLiteral(" WHERE ") + shown),
+                                           dao::dbFailOnError);
+        } catch (const dao::Error& e) {
+            ui::Message(e.Description());
+            return;
+        }
         genera->Requery();
         for (; !taxa->IsEOF(); taxa->MoveNext()) {
             const QString genus = taxa->GetFieldValue(QStringLiteral("Genus")).ToText();

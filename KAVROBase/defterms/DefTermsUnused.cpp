@@ -1,6 +1,6 @@
 // Deleting the records of a defined-terms table that no data record uses: after the
-// confirmation, every term but the default records; the view's filter is removed and an
-// emptied table gets its default record.
+// confirmation (with Cancel) and the offered backup copy, every term but the default
+// records; the view's filter is removed and an emptied table gets its default record.
 #include "DefTermsFormBase.h"
 
 #include "app/KAVROBaseApp.h"
@@ -35,21 +35,21 @@ void CDefTermsFormBase::OnDeleteUnusedRecords()
                                "\n"
                                "The function looks for each record, if the term is "
                                "in use elsewhere, and if not, the record will be deleted.");
-    if (k.extended) {
-        if (ui::Message(text, ui::Buttons::OkCancel, ui::Icon::None, QStringLiteral("Delete all unlinked records"))
-            != ui::Answer::Ok)
-            return;
-    } else {
-        CDialogInfo dlg;
-        dlg.m_strCaption = QStringLiteral("Delete unused records");
-        dlg.m_strInfo = text;
-        dlg.m_strHelpTopic = QString::fromLatin1(k.unusedHelp);
-        dlg.m_nIcon = CDialogInfo::kIconInformation;
-        dlg.m_nInfoHeight = 100;
-        dlg.m_bShowCancel = false;
-        if (dlg.DoModal() != ui::Answer::Ok)
-            return;
-    }
+    CDialogInfo dlg;
+    dlg.m_strCaption = k.extended ? QStringLiteral("Delete all unlinked records") : QStringLiteral("Delete unused records");
+    dlg.m_strInfo = text;
+    dlg.m_strHelpTopic = QString::fromLatin1(k.unusedHelp);
+    dlg.m_nIcon = CDialogInfo::kIconInformation;
+    dlg.m_nInfoHeight = 100;
+    dlg.m_bShowCancel = true;
+    // The deletion cannot be undone: a backup copy is offered, on by default.
+    dlg.m_bShowPreview = true;
+    dlg.m_strPreview = QStringLiteral("Backup");
+    dlg.m_bPreview = 1;
+    if (dlg.DoModal() != ui::Answer::Ok)
+        return;
+    if (dlg.m_bPreview && !CCommonFunctions::CreateBackupCopy(dao::CurrentDatabasePath()))
+        return;
     int deleted = 0;
     Guarded([&] {
         {

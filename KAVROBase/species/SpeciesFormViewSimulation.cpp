@@ -1,7 +1,7 @@
 // Species records made in bulk: one record per (plot number, date, species name) of the
 // individuals view's filter, and simulated records that place each chosen species on
 // random plots of one observatory and plot size. Both runs are one transaction; the draw
-// marks plots with their [Selection], so the plots of the last species stay marked.
+// marks plots in memory, so the plots' [Selection] is never touched.
 #include "SpeciesFormView.h"
 #include "DialogSimulateSpecies.h"
 
@@ -29,16 +29,13 @@ int CSpeciesFormView::SimulateSpeciesRecords(const std::vector<SimulationRow>& r
     db.Open(dao::CurrentDatabasePath());
     // The plots that can be drawn, in the plot set's order; at most 1024 of them.
     QStringList plots;
-    std::vector<int32_t> ids;
     {
         CPlotsSet set(&db);
         set.m_strFilter = "[KavObs]=" + dao::QuoteText(observatory) + " AND [PlotSize]=" + QString::asprintf("%g", plotSize);
         set.m_strSort = QStringLiteral("[ID]");
         set.Open();
-        for (; !set.IsEOF(); set.MoveNext()) {
+        for (; !set.IsEOF(); set.MoveNext())
             plots << set.m_PlotNumber;
-            ids.push_back(set.m_ID);
-        }
     }
     const int n = static_cast<int>(plots.size());
     const int u = std::min(n, 1024);
@@ -66,9 +63,8 @@ int CSpeciesFormView::SimulateSpeciesRecords(const std::vector<SimulationRow>& r
         CSpeciesSet species(&db);
         species.m_strFilter = QStringLiteral("[ID]=0");
         species.Open();
-        std::vector<bool> marked;
         for (size_t r = 0; r < rows.size(); ++r) {
-            marked.assign(static_cast<size_t>(u), false);
+            std::vector<bool> marked(static_cast<size_t>(u), false);
             int count = 0;
             while (count < wanted[r]) {
                 const double x = CCommonFunctions::RandomUniform(&seed);
@@ -91,16 +87,6 @@ int CSpeciesFormView::SimulateSpeciesRecords(const std::vector<SimulationRow>& r
             }
         }
         species.Close();
-        // Each species' draw clears every plot's mark and marks its plots: the last one's stay.
-        if (!rows.empty()) {
-            db.Execute(QStringLiteral("UPDATE [Plots] SET [Selection]=False"), dao::dbFailOnError);
-            QStringList drawn;
-            for (int i = 0; i < u; ++i)
-                if (marked[static_cast<size_t>(i)])
-                    drawn << QString::number(ids[static_cast<size_t>(i)]);
-            db.Execute("UPDATE [Plots] SET [Selection]=True WHERE [ID] IN (" + drawn.join(u',') + ")",
-                       dao::dbFailOnError);
-        }
         db.CommitTrans();
     } catch (const dao::Error& e) {
         kit::RollBackUnchanged(db, e);

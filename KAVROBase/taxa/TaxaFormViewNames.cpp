@@ -317,7 +317,7 @@ void CTaxaFormView::OnFindInvalidSpeciesNames()
                                        "Please, reset the filter or use another filter expression."));
             return;
         }
-        // Every taxon loses its tick, not only those of the filter.
+        // The taxa of the filter lose their tick; the ticks outside it stay.
         const bool done = kit::EachOfFilter<CTaxaSet>(
             m_pSet->m_strFilter,
             [this](CTaxaSet& walk) {
@@ -330,7 +330,8 @@ void CTaxaFormView::OnFindInvalidSpeciesNames()
                 walk.SetFieldValue(QStringLiteral("[Selection]"), dao::Value(true));
                 walk.Update();
             },
-            QStringLiteral("UPDATE [Taxa] SET [Selection]=False"));
+            QStringLiteral("UPDATE [Taxa] SET [Selection]=False")
+                + (m_pSet->m_strFilter.isEmpty() ? QString() : " WHERE " + m_pSet->m_strFilter));
         if (!done)
             return;
         taxa::RequeryShowingFirst(*this);

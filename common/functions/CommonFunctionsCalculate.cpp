@@ -55,7 +55,9 @@ bool CCommonFunctions::SelectRandomRecords(dao::Recordset& viewSet, dao::Records
     dao::Database* db = second.GetDatabase();
     db->BeginTrans();
     try {
-        db->Execute(QStringLiteral("UPDATE ") + second.GetDefaultSQL() + QStringLiteral(" SET [Selection]=FALSE"),
+        // Only the filter's marks are cleared: the user's selection outside it stays.
+        db->Execute(QStringLiteral("UPDATE ") + second.GetDefaultSQL() + QStringLiteral(" SET [Selection]=FALSE")
+                        + (filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter),
                     dao::dbFailOnError);
         second.Requery();
         second.MoveLast();

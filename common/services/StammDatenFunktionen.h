@@ -327,8 +327,8 @@ public:
     static bool IsTermInUse(bool& inUse, int tableCode, const QString& term,
                             const UsageSets& sets, bool tell);
     // Deletes every record of the master table (the set, passed closed) that nothing
-    // refers to, except the term "unknown" (compared exactly); the number deleted. One
-    // transaction.
+    // refers to, except the term "unknown" and the table's default records; the number
+    // deleted. One transaction.
     static int DeleteUnusedTerms(dao::Recordset& masterSet, int tableCode);
     // Deletes every work name that nothing refers to, but the default "unspecified"; false
     // when [WorkNames] is empty. The number deleted is added to *deleted.

@@ -35,7 +35,8 @@ const std::vector<MasterRow>& Rows()
          nullptr, "", "Delete record"},
         {14, "CResponsiblePersonsSet", "ResponsiblePersons", "ResponsiblePerson",
          {{kReleves, "[ResponsiblePerson]", "Releves", true},
-          {kPhotographs, "[Photographer]", "Photographs", true}},
+          {kPhotographs, "[Photographer]", "Photographs", true},
+          {kPhotographs, "[Determinator]", "Photographs", true}},
          "name of a responsible person.", nullptr, "responsible person in this case.",
          "DeleteRecordRespPerss.htm", "Delete responsible person"},
         {15, "CFieldbooksSet", "Fieldbooks", "Fieldbook",
@@ -84,8 +85,20 @@ const std::vector<MasterRow>& Rows()
         {26, "CDistributionsSet", "Distributions", "DistributionCode",
          {{kTaxaDistributions, "[DistributionCode]", "Taxa", false}},
          "name of a distribution object.", nullptr, "object in this case.", "", "Delete record"},
-        // A substitute is never in use: nothing is searched.
-        {27, "CSubstitutesSet", "Substitutes", "Substitute", {}, "", nullptr, nullptr, "", "Delete record"},
+        // A substitute pairs a wrong and a true form of a name: it is in use where either
+        // form names a record (both forms are searched).
+        {27, "CSubstitutesSet", "Substitutes", "Substitute",
+         {{kSpecies, "[SpeciesName]", "Species", false},
+          {kIndividuals, "[SpeciesName]", "Individuals", false},
+          {kLowerPlants, "[SpeciesName]", "Lower plants", false},
+          {kAnimals, "[SpeciesName]", "Animals", false},
+          {kSpecimens, "[SpeciesName]", "Specimens", false},
+          {kPhotographs, "[SpeciesName]", "Photographs", false},
+          {kTaxa, "[SpeciesName]", "Taxa", false},
+          {kSynonyms, "[SpeciesSynonym]", "Synonyms", false},
+          {kSynonyms, "[SpeciesValidName]", "Synonyms", false},
+          {kWorkNames, "[SpeciesName]", "Work names", false}},
+         "name of a substitute.", nullptr, "substitute in this case.", "", "Delete record"},
         {29, "CPlantFormationsSet", "PlantFormations", "PlantFormation",
          {{kReleves, "[PlantFormation]", "Releves", true}},
          "name of a plant formation.", nullptr, "plant formation in this case.", "",
@@ -159,6 +172,21 @@ bool FindValue(bool& found, dao::Recordset& set, const QString& field, const QSt
     OpenForSearch open(set);
     found = set.FindFirst(field + QStringLiteral(" IS NULL OR ") + field + QStringLiteral("=''"));
     return true;
+}
+
+// The true form of a substitute, empty when there is none.
+QString OriginalOfSubstitute(const QString& substitute)
+{
+    std::unique_ptr<dao::Recordset> set = schema::CreateRecordset("CSubstitutesSet");
+    if (!set)
+        return QString();
+    set->m_strFilter = QStringLiteral("[Substitute]=") + dao::QuoteText(substitute);
+    set->Open();
+    QString original;
+    if (!set->IsEOF())
+        original = set->GetFieldValue(QStringLiteral("Original")).ToText();
+    set->Close();
+    return original;
 }
 
 void TellHit(const MasterRow& row, const Search& hit)
@@ -292,6 +320,12 @@ bool CStammDatenFunktionen::IsTermInUse(bool& inUse, int tableCode, const QStrin
         inUse = true;
         return true;
     }
+    QStringList values{term};
+    if (tableCode == 27) {
+        const QString original = OriginalOfSubstitute(term);
+        if (!original.isEmpty() && original.compare(term, Qt::CaseInsensitive) != 0)
+            values << original;
+    }
     // Sets the caller did not give are made for this call (closed; each search opens one).
     std::vector<std::unique_ptr<dao::Recordset>> own;
     UsageSets all = sets;
@@ -301,19 +335,21 @@ bool CStammDatenFunktionen::IsTermInUse(bool& inUse, int tableCode, const QStrin
         own.push_back(schema::CreateRecordset(SetClassName(s.set)));
         Assign(all, s.set, own.back().get());
     }
-    for (const Search& s : row->searches) {
-        dao::Recordset* set = SetOf(all, s.set);
-        if (!set)
-            continue;
-        bool found = false;
-        if (!FindValue(found, *set, QString::fromUtf8(s.field), term))
-            return false;
-        if (!found)
-            continue;
-        if (tell)
-            TellHit(*row, s);
-        inUse = true;
-        return true;
+    for (const QString& value : values) {
+        for (const Search& s : row->searches) {
+            dao::Recordset* set = SetOf(all, s.set);
+            if (!set)
+                continue;
+            bool found = false;
+            if (!FindValue(found, *set, QString::fromUtf8(s.field), value))
+                return false;
+            if (!found)
+                continue;
+            if (tell)
+                TellHit(*row, s);
+            inUse = true;
+            return true;
+        }
     }
     inUse = false;
     return true;
@@ -323,7 +359,7 @@ namespace {
 
 // Walks the master set and deletes every record that nothing refers to: neither the
 // usage table nor a relation of the schema (whose cascade would take its records).
-int DeleteUnreferenced(dao::Recordset& master, const MasterRow& row, bool keepUnknown)
+int DeleteUnreferenced(dao::Recordset& master, const MasterRow& row, bool keepDefault)
 {
     ui::WaitCursor wait;
     dao::Database db;
@@ -341,10 +377,10 @@ int DeleteUnreferenced(dao::Recordset& master, const MasterRow& row, bool keepUn
         const QString table = QString::fromUtf8(row.table);
         for (; !master.IsEOF(); master.MoveNext()) {
             const QString term = master.GetFieldValue(column).ToText();
-            // Of the defined terms only "unknown" (exactly) stays, used or not; of the work
-            // names the default "unspecified".
-            if (keepUnknown ? term == QLatin1StringView(kDefaultTerm)
-                            : CDBStructureFunctions::IsDefaultRecord(table, term))
+            // The default records stay, used or not, in any letter case.
+            if ((keepDefault && term.compare(QLatin1StringView(kDefaultTerm), Qt::CaseInsensitive) == 0)
+                || (keepDefault && row.code == 33 && term == QLatin1StringView("--"))
+                || CDBStructureFunctions::IsDefaultRecord(table, term))
                 continue;
             bool inUse = true;
             if (!CStammDatenFunktionen::IsTermInUse(inUse, row.code, term, own.Sets(), false))

@@ -44,14 +44,15 @@ TEST(CommonRandomSelection, MarksExactlyNInsideTheFilter)
     test::ScopedScriptedHost host;
     test::ScopedTestProfile profile;
     AddPlots(10);
+    // Every plot starts marked: the marks outside the filter stay.
     CPlotsSet view, second;
     view.m_strFilter = "[Altitude]<=6";
     ASSERT_TRUE(CF::SelectRandomRecords(view, second, 4));
-    EXPECT_EQ(CountWhere("[Selection]=TRUE"), 4);
     EXPECT_EQ(CountWhere("[Selection]=TRUE AND [Altitude]<=6"), 4);
+    EXPECT_EQ(CountWhere("[Selection]=TRUE AND [Altitude]>6"), 4);
     EXPECT_EQ(Profile().GetInt("Plots", "RandomSelection", 0), 4);
     ASSERT_TRUE(CF::SelectRandomRecords(view, second, 50));
-    EXPECT_EQ(CountWhere("[Selection]=TRUE"), 6);
+    EXPECT_EQ(CountWhere("[Selection]=TRUE"), 10);
     EXPECT_FALSE(second.IsOpen());
     EXPECT_TRUE(host->Texts().isEmpty());
 
@@ -62,7 +63,7 @@ TEST(CommonRandomSelection, MarksExactlyNInsideTheFilter)
     view.m_strFilter = "[Selection]=TRUE";
     EXPECT_FALSE(CF::SelectRandomRecords(view, second, 2));
     EXPECT_TRUE(host->LastText().startsWith("The field 'Selection' is part of the filter expression.\n"));
-    EXPECT_EQ(CountWhere("[Selection]=TRUE"), 6);
+    EXPECT_EQ(CountWhere("[Selection]=TRUE"), 10);
 }
 
 TEST(CommonCalculate, IntegerRoundingDivisionAndText)
@@ -154,17 +155,16 @@ TEST(CommonRandomSelection, QuestionRefusesUntilAPositiveNumber)
     ASSERT_TRUE(CF::RandomSelection(view, second));
     const QString refused = "The input is not a positive number.\nPlease try again.";
     EXPECT_EQ(host->Texts().count(refused), 2);
-    EXPECT_EQ(CountWhere("[Selection]=TRUE"), 3);
     EXPECT_EQ(CountWhere("[Selection]=TRUE AND [Altitude]<=6"), 3);
     EXPECT_EQ(Profile().GetInt("Plots", "RandomSelection", 0), 3);
 
     // Cancel keeps every mark; a number beyond any table marks the whole filter.
     host->ExpectDialogCancel("CDialogOneEditField");
     EXPECT_FALSE(CF::RandomSelection(view, second));
-    EXPECT_EQ(CountWhere("[Selection]=TRUE"), 3);
+    EXPECT_EQ(CountWhere("[Selection]=TRUE AND [Altitude]<=6"), 3);
     typed("3", "99999999999");
     ASSERT_TRUE(CF::RandomSelection(view, second));
-    EXPECT_EQ(CountWhere("[Selection]=TRUE"), 6);
+    EXPECT_EQ(CountWhere("[Selection]=TRUE AND [Altitude]<=6"), 6);
     EXPECT_FALSE(second.IsOpen());
 
     // A filter on Selection is refused before the question.

@@ -96,8 +96,8 @@ TEST_F(CutSubsetTest, KeepsTheNamedObservatoriesAndWhatTheyNeed)
     EXPECT_EQ(Rows("SELECT [Country] FROM [Countries]"), QStringList{"unknown"});
     EXPECT_EQ(Rows("SELECT [ObservatoryID] FROM [Observatories] ORDER BY [ObservatoryID]"),
               (QStringList{"A1", "B3", "B30", "unknown"}));
-    // A substitute is never in use.
-    EXPECT_TRUE(Rows("SELECT [Substitute] FROM [Substitutes]").isEmpty());
+    // The substitution table keeps the pair whose name is still used.
+    EXPECT_EQ(Rows("SELECT [Substitute] FROM [Substitutes]"), QStringList{"Carex nigar"});
 
     // The backup holds the database as it was before the first change.
     ASSERT_TRUE(QFileInfo::exists(backup));
@@ -189,14 +189,22 @@ TEST_F(CutSubsetTest, DeleteUnusedRecordsCleansTheTermTablesInTheirOrder)
     EXPECT_EQ(host->WaitCursorDepth(), 0);
 }
 
-TEST_F(CutSubsetTest, DeleteUnusedRecordsKeepsUnknownAndTheDefaultWorkName)
+TEST_F(CutSubsetTest, DeleteUnusedRecordsKeepsTheDefaultRecordsAndSaysWhenNothingGoes)
 {
+    // A default record in another letter case is the same record; observatories keep "--" too.
+    ExecAll({"UPDATE [Countries] SET [Country]='Unknown' WHERE [Country]='unknown'",
+             "INSERT INTO [Observatories] ([ObservatoryID]) VALUES ('--')"});
     host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
     frame.OnDeleteUnusedRecords();
-    EXPECT_EQ(Rows("SELECT [Endemism] FROM [Endemism] ORDER BY [Endemism]"), QStringList{"unknown"});
+    EXPECT_EQ(Rows("SELECT [Endemism] FROM [Endemism] ORDER BY [Endemism]"),
+              (QStringList{"not endemic", "unknown"}));
     EXPECT_EQ(Rows("SELECT [SpeciesName] FROM [WorkNames]"), QStringList{"unspecified"});
+    EXPECT_EQ(Rows("SELECT [Country] FROM [Countries]"), QStringList{"Unknown"});
+    EXPECT_EQ(Rows("SELECT [ObservatoryID] FROM [Observatories] ORDER BY [ObservatoryID]"),
+              (QStringList{"--", "unknown"}));
     ASSERT_FALSE(host->Texts().isEmpty());
-    EXPECT_EQ(host->LastText(), "Done");
+    EXPECT_EQ(host->LastText(), "No unused entries found: nothing was deleted.");
+    EXPECT_FALSE(host->Texts().contains("Done"));
 }
 
 TEST_F(CutSubsetTest, CommandsOnTheDatabaseTellWhenThereIsNone)

@@ -44,7 +44,7 @@ TEST_F(TermUsageTest, AHitIsToldInTheDialogOrInABoxWithTheRowsLines)
     AddPlot("P1");
     ExecAll({"INSERT INTO [ResponsiblePersons] ([ResponsiblePerson]) VALUES ('Smith')",
              "INSERT INTO [Photographs] ([PlotNumber], [Photographer], [Determinator]) VALUES ('P1', 'Smith', 'Cy')"});
-    EXPECT_FALSE(InUse(14, "Cy"));   // a determinator is no use of a person
+    EXPECT_TRUE(InUse(14, "Cy"));   // a photograph's determinator is a use of the person
     InfoShown shown;
     ExpectInfo(shown);
     EXPECT_TRUE(InUse(14, "Smith", true));
@@ -111,17 +111,23 @@ TEST_F(TermUsageTest, LiteratureCitedBySynonymsOnlyIsInUse)
     EXPECT_EQ(Rows("SELECT [LiteratureCode] FROM [SynonymsLiterature]"), QStringList{"Flora 1"});
 }
 
-TEST_F(TermUsageTest, ASubstituteIsNeverInUse)
+TEST_F(TermUsageTest, ASubstituteIsInUseWhereEitherOfItsFormsNamesARecord)
 {
     AddPlot("P1");
     AddSpecies("P1", "Carex nigra");
-    ExecAll({"INSERT INTO [Substitutes] ([Substitute], [Original]) VALUES ('Carex nigra', "
-             "'Carex nigra L')",
+    AddSpecies("P1", "Carex nigar");
+    ExecAll({"INSERT INTO [Substitutes] ([Substitute], [Original]) VALUES ('Carex nigra L', "
+             "'Carex nigra')",
+             "INSERT INTO [Substitutes] ([Substitute], [Original]) VALUES ('Carex nigar', "
+             "'Carex nigrum')",
              "INSERT INTO [Substitutes] ([Substitute], [Original]) VALUES ('Poa anua', 'Poa annua')",
              "INSERT INTO [Substitutes] ([Substitute], [Original]) VALUES ('unknown', 'unknown')"});
-    EXPECT_FALSE(InUse(27, "Carex nigra"));
-    EXPECT_EQ(DeleteUnused(27, "CSubstitutesSet"), 2);
-    EXPECT_EQ(Rows("SELECT [Substitute] FROM [Substitutes]"), QStringList{"unknown"});
+    EXPECT_TRUE(InUse(27, "Carex nigra L"));   // its true form
+    EXPECT_TRUE(InUse(27, "Carex nigar"));     // its wrong form
+    EXPECT_FALSE(InUse(27, "Poa anua"));
+    EXPECT_EQ(DeleteUnused(27, "CSubstitutesSet"), 1);
+    EXPECT_EQ(Rows("SELECT [Substitute] FROM [Substitutes] ORDER BY [Substitute]"),
+              (QStringList{"Carex nigar", "Carex nigra L", "unknown"}));
 }
 
 TEST_F(TermUsageTest, AnEmptyTermIsInUseWhereAFieldHoldsNoValue)

@@ -1,4 +1,4 @@
-// The bulk commands of the defined-terms forms: deleting unused terms (confirmation,
+// The bulk commands of the defined-terms forms: deleting unused terms (backup, Cancel,
 // defaults and every use kept), prepared records into empty and filled tables, the text
 // import, simulated persons and field books, genera from taxa, the filter through parent
 // tables.
@@ -18,9 +18,12 @@ using namespace deftermstest;
 
 namespace {
 
-void ExpectInfo(ui::ScriptedHost& host)
+void ExpectInfo(ui::ScriptedHost& host, bool backup, ui::Answer answer = ui::Answer::Ok)
 {
-    host.ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
+    host.ExpectDialog("CDialogInfo", [=](ui::DialogBase& base) {
+        static_cast<CDialogInfo&>(base).m_bPreview = backup ? 1 : 0;
+        return answer;
+    });
 }
 
 QString WriteFile(const test::TestDatabase& db, const QString& name, const QByteArray& bytes)
@@ -42,62 +45,37 @@ void ExpectFile(ui::ScriptedHost& host, const QString& path)
 
 } // namespace
 
-TEST_F(DefTermsTest, DeleteUnusedConfirmsWithOkAloneAndKeepsOnlyUnknownAndEveryUse)
+TEST_F(DefTermsTest, DeleteUnusedOffersABackupHasCancelAndKeepsDefaultsAndEveryUse)
 {
-    for (const char* p : {"Ann", "Ben", "Dora"})
+    for (const char* p : {"Ann", "Ben", "Cy", "Dora"})
         Exec(QStringLiteral("INSERT INTO [ResponsiblePersons] ([ResponsiblePerson]) VALUES ('%1')").arg(p));
     Exec("INSERT INTO [Plots] ([PlotNumber]) VALUES ('unspecified')");
     Exec("INSERT INTO [Releves] ([PlotNumber], [Date], [ReleveNumber], [ResponsiblePerson]) VALUES ('unspecified', '2024', 'R1', 'Ann')");
-    Exec("INSERT INTO [Photographs] ([PlotNumber], [Photographer]) VALUES ('unspecified', 'Ben')");
+    Exec("INSERT INTO [Photographs] ([PlotNumber], [Photographer], [Determinator]) VALUES ('unspecified', 'Ben', 'Cy')");
     CDefTermsFormBase* v = Open(33078);
     ASSERT_NE(v, nullptr);
 
-    // The dialog has OK alone; leaving it by Esc changes nothing.
-    QString shown;
-    host->ExpectDialog("CDialogInfo", [&](ui::DialogBase& base) {
-        auto& d = static_cast<CDialogInfo&>(base);
-        shown = d.m_strCaption + "|" + d.m_strHelpTopic + "|" + QString::number(d.m_bShowCancel) + "|"
-                + QString::number(d.m_bShowPreview);
-        return ui::Answer::Cancel;
-    });
+    ExpectInfo(*host, true, ui::Answer::Cancel);
     v->OnDeleteUnusedRecords();
-    EXPECT_EQ(shown, "Delete unused records|DeleteUnusedRecordsRespPerss.htm|0|0");
-    EXPECT_EQ(Count("ResponsiblePersons"), 4);
-
-    ExpectInfo(*host);
-    v->OnDeleteUnusedRecords();
+    EXPECT_EQ(Count("ResponsiblePersons"), 5);
     EXPECT_FALSE(QFile::exists(db.File("testBackup1.sqlite")));
+
+    ExpectInfo(*host, true);
+    v->OnDeleteUnusedRecords();
+    EXPECT_TRUE(QFile::exists(db.File("testBackup1.sqlite")));
     EXPECT_EQ(host->Texts().last(), "Done\nA single record has been deleted.");
     EXPECT_EQ(Count("ResponsiblePersons", "[ResponsiblePerson]='Dora'"), 0);
-    for (const char* kept : {"unknown", "Ann", "Ben"})
+    for (const char* kept : {"unknown", "Ann", "Ben", "Cy"})
         EXPECT_EQ(Count("ResponsiblePersons", QStringLiteral("[ResponsiblePerson]='%1'").arg(kept)), 1) << kept;
     EXPECT_EQ(v->Set()->m_strFilter, QString());
 
-    // The extended view asks in a plain box with OK and Cancel and ends with "Done".
-    Exec("INSERT INTO [SlopeElements] ([EnglishTerm]) VALUES ('Gully')");
-    CDefTermsFormBase* slope = Open(33258);
-    ASSERT_NE(slope, nullptr);
-    host->ClearMessages();
-    host->QueueAnswer(ui::Answer::Cancel);
-    slope->OnDeleteUnusedRecords();
-    ASSERT_EQ(host->Messages().size(), 1u);
-    EXPECT_EQ(host->Messages()[0].caption, "Delete all unlinked records");
-    EXPECT_EQ(host->Messages()[0].buttons, ui::Buttons::OkCancel);
-    EXPECT_TRUE(host->Messages()[0].text.startsWith("If the English term of a slope element is only in this view\n"));
-    EXPECT_EQ(Count("SlopeElements", "[EnglishTerm]='Gully'"), 1);
-    host->ClearMessages();
-    slope->OnDeleteUnusedRecords();
-    EXPECT_EQ(Count("SlopeElements", "[EnglishTerm]='Gully'"), 0);
-    ASSERT_EQ(host->Messages().size(), 2u);
-    EXPECT_EQ(host->Messages()[1].text + "|" + host->Messages()[1].caption, "Done|Delete all records");
-
-    // Literature cited by a synonym only is in use; of the unused terms only "unknown" stays.
+    // Literature cited by a synonym only is in use; observatories keep "unknown" and "--".
     Exec("INSERT INTO [Literature] ([LiteratureCode], [LiteratureText]) VALUES ('L1', 'a'), ('L2', 'b')");
     Exec("INSERT INTO [Synonyms] ([SpeciesSynonym], [SpeciesValidName]) VALUES ('Poa x', 'Poa y')");
     Exec("INSERT INTO [SynonymsLiterature] ([SpeciesSynonym], [LiteratureCode]) VALUES ('Poa x', 'L1')");
     CDefTermsFormBase* lit = Open(33086);
     ASSERT_NE(lit, nullptr);
-    ExpectInfo(*host);
+    ExpectInfo(*host, false);
     lit->OnDeleteUnusedRecords();
     EXPECT_EQ(Count("Literature", "[LiteratureCode]='L1'"), 1);
     EXPECT_EQ(Count("Literature", "[LiteratureCode]='L2'"), 0);
@@ -107,24 +85,42 @@ TEST_F(DefTermsTest, DeleteUnusedConfirmsWithOkAloneAndKeepsOnlyUnknownAndEveryU
     CDefTermsFormBase* obs = Open(33462);
     ASSERT_NE(obs, nullptr);
     EXPECT_EQ(Count("Observatories", "[ObservatoryID]='--'"), 1);
-    ExpectInfo(*host);
+    ExpectInfo(*host, false);
     obs->OnDeleteUnusedRecords();
     EXPECT_EQ(Count("Observatories", "[ObservatoryID]='S1'"), 0);
-    EXPECT_EQ(Count("Observatories", "[ObservatoryID]='--'"), 0);
+    EXPECT_EQ(Count("Observatories", "[ObservatoryID]='--'"), 1);
     EXPECT_EQ(Count("Observatories", "[ObservatoryID]='unknown'"), 1);
 
-    // The other default records go when unused.
-    Exec("INSERT INTO [Endemism] ([Endemism]) VALUES ('lowland'), ('alpine')");
-    Exec("INSERT INTO [Taxa] ([SpeciesName], [Endemism]) VALUES ('Poa alpina', 'alpine')");
+    // Every default record stays, in any letter case: "not endemic", and "Unknown" where the
+    // text compares without case.
+    Exec("INSERT INTO [Endemism] ([Endemism]) VALUES ('lowland')");
+    Exec("UPDATE [Endemism] SET [Endemism]='Unknown' WHERE [Endemism]='unknown'");
     CDefTermsFormBase* endemism = Open(33143);
     ASSERT_NE(endemism, nullptr);
-    EXPECT_EQ(Count("Endemism", "[Endemism]='not endemic'"), 1);
-    ExpectInfo(*host);
+    ExpectInfo(*host, false);
     endemism->OnDeleteUnusedRecords();
-    EXPECT_EQ(host->Texts().last(), "Done\n2 records have been deleted");
     EXPECT_EQ(TextOf("SELECT group_concat([Endemism], '|') FROM "
                      "(SELECT [Endemism] FROM [Endemism] ORDER BY [Endemism])"),
-              "alpine|unknown");
+              "not endemic|Unknown");
+
+    // The extended view offers the backup and Cancel too.
+    Exec("INSERT INTO [SlopeElements] ([EnglishTerm]) VALUES ('Gully')");
+    CDefTermsFormBase* slope = Open(33258);
+    ASSERT_NE(slope, nullptr);
+    QString shown;
+    host->ExpectDialog("CDialogInfo", [&](ui::DialogBase& base) {
+        auto& d = static_cast<CDialogInfo&>(base);
+        shown = d.m_strCaption + "|" + QString::number(d.m_bShowCancel) + "|" + QString::number(d.m_bShowPreview)
+                + "|" + QString::number(d.m_bPreview);
+        return ui::Answer::Cancel;
+    });
+    slope->OnDeleteUnusedRecords();
+    EXPECT_EQ(shown, "Delete all unlinked records|1|1|1");
+    EXPECT_EQ(Count("SlopeElements", "[EnglishTerm]='Gully'"), 1);
+    ExpectInfo(*host, false);
+    slope->OnDeleteUnusedRecords();
+    EXPECT_EQ(Count("SlopeElements", "[EnglishTerm]='Gully'"), 0);
+    EXPECT_EQ(Count("SlopeElements", "[EnglishTerm]='unknown'"), 1);
 }
 
 TEST_F(DefTermsTest, PreparedRecordsGoIntoEmptyAndFilledTablesWithoutDuplicates)
@@ -133,11 +129,11 @@ TEST_F(DefTermsTest, PreparedRecordsGoIntoEmptyAndFilledTablesWithoutDuplicates)
     auto* v = dynamic_cast<CDefTermsFormView*>(base);
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(Enabled(CDefTermsFormBase::ID_PREPARED));
-    ExpectInfo(*host);
+    ExpectInfo(*host, false);
     v->OnInsertPreparedRecords();
     EXPECT_EQ(host->Texts().last(), "Done\n5 records have been inserted");
     EXPECT_EQ(Count("Countries"), 6);
-    ExpectInfo(*host);
+    ExpectInfo(*host, false);
     v->OnInsertPreparedRecords();
     EXPECT_EQ(host->Texts().last(), "Done\nNo record has been inserted.");
     EXPECT_EQ(Count("Countries"), 6);
@@ -146,21 +142,21 @@ TEST_F(DefTermsTest, PreparedRecordsGoIntoEmptyAndFilledTablesWithoutDuplicates)
     Exec("INSERT INTO [Orders] ([Order], [Class]) VALUES ('Poales', 'mine')");
     auto* genera = dynamic_cast<CDefTermsFormView*>(Open(33356));
     ASSERT_NE(genera, nullptr);
-    ExpectInfo(*host);
+    ExpectInfo(*host, false);
     genera->OnInsertPreparedRecords();
     EXPECT_EQ(Count("Genera"), 1849);   // "unknown" and the 1848 built-in genera
     EXPECT_EQ(TextOf("SELECT COUNT(DISTINCT [Genus]) FROM [Genera]"), "1849");
     EXPECT_EQ(TextOf("SELECT [Class] FROM [Orders] WHERE [Order]='Poales'"), "mine");
     EXPECT_EQ(Count("Genera", "[Family] NOT IN (SELECT [Family] FROM [Families])"), 0);
     EXPECT_EQ(Count("Families", "[Order] NOT IN (SELECT [Order] FROM [Orders])"), 0);
-    ExpectInfo(*host);
+    ExpectInfo(*host, false);
     genera->OnInsertPreparedRecords();
     EXPECT_EQ(host->Texts().last(), "Done\nNo record has been inserted.");
 
     auto* orders = dynamic_cast<CDefTermsFormView*>(Open(33435));
     ASSERT_NE(orders, nullptr);
     const long before = Count("Orders");
-    ExpectInfo(*host);
+    ExpectInfo(*host, false);
     orders->OnInsertPreparedRecords();
     EXPECT_EQ(TextOf("SELECT COUNT(DISTINCT [Order]) FROM [Orders]"), QString::number(Count("Orders")));
     EXPECT_GE(Count("Orders"), before);
@@ -177,13 +173,12 @@ TEST_F(DefTermsTest, PreparedRecordsGoIntoEmptyAndFilledTablesWithoutDuplicates)
     EXPECT_EQ(TextOf("SELECT [Notes] FROM [Colours] WHERE [ColourTerm]='red'"), QString::fromUtf8("RAL 3028 Pure\u00A0red"));
 }
 
-TEST_F(DefTermsTest, ImportWritesOnlyTheFileColumnsAndTakesUnspecifiedWithoutAKeyColumn)
+TEST_F(DefTermsTest, ImportWritesOnlyTheFileColumnsAndRefusesRowsWithoutKey)
 {
     Exec("INSERT INTO [Families] ([Family], [Order], [Description]) VALUES ('Asteraceae', 'unknown', 'daisies')");
     CDefTermsFormBase* v = Open(33085);
     ASSERT_NE(v, nullptr);
-    // Poaceae brings its order along; the description of Asteraceae stays; an empty key is
-    // the engine's refusal of that row alone, after its order was completed.
+    // Poaceae brings its order along; the description of Asteraceae stays.
     ExpectFile(*host, WriteFile(db, "fam.txt", "Family;Order\r\nPoaceae;Poales\r\nAsteraceae;Asterales\r\n;Nowhere\r\n"
                                                "\"Odd; one\";Poales\n"));
     v->OnImportCsvFile();
@@ -193,17 +188,15 @@ TEST_F(DefTermsTest, ImportWritesOnlyTheFileColumnsAndTakesUnspecifiedWithoutAKe
     EXPECT_EQ(TextOf("SELECT [Order] FROM [Families] WHERE [Family]='Asteraceae'"), "Asterales");
     EXPECT_EQ(TextOf("SELECT [Description] FROM [Families] WHERE [Family]='Asteraceae'"), "daisies");
     EXPECT_EQ(Count("Families", "[Family]='Odd; one'"), 1);
-    EXPECT_EQ(Count("Orders", "[Order]='Nowhere'"), 1);
-    EXPECT_EQ(host->Texts().filter(QRegularExpression("^ERROR 100021.")).size(), 1) << host->Texts().join("|").toStdString();
+    EXPECT_EQ(Count("Orders", "[Order]='Nowhere'"), 0);
+    EXPECT_TRUE(host->Texts().contains("1 rows without a value in the key column were not imported."));
     EXPECT_EQ(Profile().GetString("Families", "Import", ""), db.File("fam.txt"));
 
-    // Without the key column every row falls on the key "unspecified".
-    ExpectFile(*host, WriteFile(db, "nokey.txt", "Order;Description\r\nPoales;x\r\nPoales;y\r\n"));
-    v->OnImportCsvFile();
-    EXPECT_EQ(host->Texts().last(), "Done.\n1 new records have been inserted\n1 records have been edited.");
-    EXPECT_EQ(TextOf("SELECT [Description] FROM [Families] WHERE [Family]='unspecified'"), "y");
-    // An unknown name is refused before any write.
+    // A file without the key column, or with an unknown name, is refused before any write.
     const long families = Count("Families");
+    ExpectFile(*host, WriteFile(db, "nokey.txt", "Order;Description\r\nPoales;x\r\n"));
+    v->OnImportCsvFile();
+    EXPECT_TRUE(host->Texts().last().startsWith("Error 117760:"));
     ExpectFile(*host, WriteFile(db, "bad.txt", "Family;Colour\r\nX;y\r\n"));
     v->OnImportCsvFile();
     EXPECT_EQ(host->Texts().last(), "Error 117759: The keyword\nColour\ncan't be interpreted. Please, check your import file.\n");
@@ -262,16 +255,21 @@ TEST_F(DefTermsTest, SimulatedPersonsAndFieldBooksAndGeneraFromTaxa)
     for (int y = year; y > year - 3; --y)
         EXPECT_EQ(Count("Fieldbooks", QStringLiteral("[Fieldbook]='Devavuze%1'").arg(y)), 1) << y;
 
-    // Genera of the taxa: the new ones selected, all others not.
-    Exec("INSERT INTO [Genera] ([Genus], [Family], [Selection]) VALUES ('Poa', 'unknown', True)");
+    // Genera of the taxa: the new ones selected, the others of the view's filter not; a
+    // tick outside the filter stays.
+    Exec("INSERT INTO [Genera] ([Genus], [Family], [Selection]) VALUES ('Poa', 'unknown', True), "
+         "('Carex', 'unknown', True)");
     Exec("INSERT INTO [Taxa] ([SpeciesName], [Genus]) VALUES ('Poa annua', 'Poa'), ('Zea mays', 'Zea')");
     auto* genera = dynamic_cast<CDefTermsFormView*>(Open(33356));
     ASSERT_NE(genera, nullptr);
+    genera->Set()->m_strFilter = "[Genus]<>'Carex'";
+    genera->Set()->Requery();
     host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
     genera->OnInsertRecordsFromOtherView();
     EXPECT_EQ(host->Texts().last(), "There is one new genus.");
     EXPECT_EQ(Count("Genera", "[Genus]='Zea' AND [Selection]=True"), 1);
     EXPECT_EQ(Count("Genera", "[Genus]='Poa' AND [Selection]=False"), 1);
+    EXPECT_EQ(Count("Genera", "[Genus]='Carex' AND [Selection]=True"), 1);
 }
 
 TEST_F(DefTermsTest, ExtendedFilterThroughParentTablesAndRefusedFiltersNeverStored)

@@ -198,19 +198,15 @@ TEST_F(DefTermsTest, ExtendedFormNewCopySaveTrimmedAndDeleteOfATermInUse)
     EXPECT_EQ(Shown(v, CDefTermsFormBase::IDC_KEY), "Ridge1");
     EXPECT_EQ(Shown(v, CDefTermsFormBase::IDC_GERMAN), "Grat");
 
-    // The duplicate test takes the term as entered; the blanks go when it is stored, where
-    // the table's unique key refuses it.
+    // A term that differs from another only in blanks is a duplicate.
     GoTo(v, "Gully");
-    Type(v, CDefTermsFormBase::IDC_KEY, "Ridge");
-    EXPECT_FALSE(v->OnSave());
-    EXPECT_EQ(host->Texts().last(), "The changes you requested would\ncreate duplicate values of a slope elements\n"
-                                    "Change the data in the field and try again.");
-    Type(v, CDefTermsFormBase::IDC_KEY, "  Ridge ");
-    EXPECT_FALSE(v->OnSave());
-    EXPECT_TRUE(host->Texts().last().startsWith("The changes you requested to the table were not successful"))
-        << host->Texts().last().toStdString();
-    EXPECT_TRUE(v->IsDirty());
-    EXPECT_EQ(Count("SlopeElements", "[EnglishTerm]='Ridge'"), 1);
+    for (const char* typed : {"Ridge", "  Ridge "}) {
+        Type(v, CDefTermsFormBase::IDC_KEY, typed);
+        EXPECT_FALSE(v->OnSave()) << typed;
+        EXPECT_EQ(host->Texts().last(), "The changes you requested would\ncreate duplicate values of a slope elements\n"
+                                        "Change the data in the field and try again.")
+            << typed;
+    }
     EXPECT_EQ(Count("SlopeElements", "[EnglishTerm]='Gully'"), 1);
     Type(v, CDefTermsFormBase::IDC_KEY, " Ravine ");
     EXPECT_TRUE(v->OnSave());
@@ -231,27 +227,30 @@ TEST_F(DefTermsTest, ExtendedFormNewCopySaveTrimmedAndDeleteOfATermInUse)
     EXPECT_EQ(Count("SlopeElements", "[EnglishTerm]='unknown'"), 1);
     v->OnUndo();
 
-    // Replace term deletes the old record without asking.
+    // Replace term asks before it deletes the old record; No leaves every table as it was.
+    Exec("UPDATE [Plots] SET [SlopeEl_ETerm]='Ravine' WHERE [PlotNumber]='P1'");
     GoTo(v, "Ravine");
-    host->ClearMessages();
+    ExpectReplace(*host, "Ravine", "Ridge");
+    host->QueueAnswer(ui::Answer::No);
+    v->OnReplaceTerm();
+    EXPECT_EQ(Count("SlopeElements", "[EnglishTerm]='Ravine'"), 1);
+    EXPECT_EQ(TextOf("SELECT [SlopeEl_ETerm] FROM [Plots] WHERE [PlotNumber]='P1'"), "Ravine");
     ExpectReplace(*host, "Ravine", "Ridge");
     v->OnReplaceTerm();
     EXPECT_EQ(Count("SlopeElements", "[EnglishTerm]='Ravine'"), 0);
+    EXPECT_EQ(TextOf("SELECT [SlopeEl_ETerm] FROM [Plots] WHERE [PlotNumber]='P1'"), "Ridge");
     EXPECT_EQ(Shown(v, CDefTermsFormBase::IDC_KEY), "Ridge");
-    for (const ui::MessageRecord& m : host->Messages())
-        EXPECT_EQ(m.buttons, ui::Buttons::Ok) << m.text.toStdString();
 }
 
-TEST_F(DefTermsTest, ObservatoriesProtectTheKeyMinusOneOnSaveAndUnknownOnDelete)
+TEST_F(DefTermsTest, ObservatoriesProtectTheirDefaultRecordsAndTheKeyMinusOne)
 {
     Exec("INSERT INTO [Observatories] ([ObservatoryID]) VALUES ('-1')");
     CDefTermsFormBase* v = Open(33462);
     ASSERT_NE(v, nullptr);
     ASSERT_EQ(Count("Observatories", "[ObservatoryID]='--'"), 1);
-    host->ClearMessages();
 
-    // "unknown" is the plots' default observatory.
-    for (const char* key : {"-1", "unknown"}) {
+    // No rename of "-1" or of the default records "--" and "unknown".
+    for (const char* key : {"-1", "--", "unknown"}) {
         host->ClearMessages();
         GoTo(v, key);
         Type(v, CDefTermsFormBase::IDC_KEY, "S1");
@@ -260,21 +259,22 @@ TEST_F(DefTermsTest, ObservatoriesProtectTheKeyMinusOneOnSaveAndUnknownOnDelete)
         EXPECT_EQ(Count("Observatories", QStringLiteral("[ObservatoryID]='%1'").arg(key)), 1) << key;
         v->OnUndo();
     }
-
-    // The record "--" the view made is an ordinary record: renamed and deleted.
-    host->ClearMessages();
-    GoTo(v, "--");
-    Type(v, CDefTermsFormBase::IDC_KEY, "S2");
-    EXPECT_TRUE(v->OnSave());
-    EXPECT_EQ(Count("Observatories", "[ObservatoryID]='S2'"), 1);
-    GoTo(v, "S2");
-    host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
-    v->OnDelete();
-    EXPECT_EQ(Count("Observatories", "[ObservatoryID]='S2'"), 0);
-    EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join("|").toStdString();
-
-    GoTo(v, "unknown");
-    v->OnDelete();
-    EXPECT_EQ(host->Texts().last(), "The default record must not be deleted!");
-    EXPECT_EQ(Count("Observatories", "[ObservatoryID]='unknown'"), 1);
+    // No deletion or replacement of a default record, in the form or in the list.
+    for (const char* key : {"--", "unknown"}) {
+        GoTo(v, key);
+        host->ClearMessages();
+        v->OnDelete();
+        EXPECT_EQ(host->Texts().value(0), "The default record must not be deleted!") << key;
+        host->ClearMessages();
+        v->OnReplaceTerm();
+        EXPECT_EQ(host->Texts().value(0), "The default code must not be changed.") << key;
+        GoTo(v, key);
+        host->ClearMessages();
+        CRecordListView* list = ListOf(v);
+        ASSERT_NE(list, nullptr);
+        list->m_list.varSelectedRow = v->Set()->GetBookmark();
+        list->RunCommand(listcmd::ID_DELETE_RECORD);
+        EXPECT_EQ(host->Texts().value(0), "The default record must not be deleted!") << key;
+        EXPECT_EQ(Count("Observatories", QStringLiteral("[ObservatoryID]='%1'").arg(key)), 1) << key;
+    }
 }

@@ -49,7 +49,7 @@ using Rows = std::vector<CSpeciesFormView::SimulationRow>;
 
 } // namespace
 
-TEST_F(SpeciesTest, SimulatedRecordsFollowTheSeedAndLeaveTheLastSpeciesPlotsMarked)
+TEST_F(SpeciesTest, SimulatedRecordsFollowTheSeedAndLeaveThePlotsSelectionAlone)
 {
     AddObservatory(10);
     Exec("UPDATE [Plots] SET [Selection]=True WHERE [PlotNumber] IN ('Q2','P1')");
@@ -60,13 +60,9 @@ TEST_F(SpeciesTest, SimulatedRecordsFollowTheSeedAndLeaveTheLastSpeciesPlotsMark
     EXPECT_EQ(first.size(), 4);
     EXPECT_EQ(PlotsOf("Stipa capensis").size(), 10);
     EXPECT_FALSE(PlotsOf("Stipa capensis").contains("Q0"));
-    // The plots of the last species are marked, every other plot is not.
-    EXPECT_EQ(Count("Plots", "[Selection]=True"), 10);
-    EXPECT_EQ(Count("Plots", "[Selection]=True AND [PlotNumber]='Q0'"), 0);
-    Exec("DELETE FROM [Species] WHERE [Date]='20100101'");
-    ASSERT_EQ(CSpeciesFormView::SimulateSpeciesRecords({rows[1], rows[0]}, "O1", 100, "20100101", 4711), 14);
-    EXPECT_EQ(Count("Plots", "[Selection]=True"), 4);
-    EXPECT_EQ(Count("Plots", "[Selection]=True AND [PlotNumber] IN ('" + PlotsOf("Poa annua").join("','") + "')"), 4);
+    // The draw marks plots in memory: the user's selection is as it was.
+    EXPECT_EQ(Count("Plots", "[Selection]=True"), 2);
+    EXPECT_EQ(Count("Plots", "[Selection]=True AND [PlotNumber] IN ('Q2','P1')"), 2);
 
     // The same seed draws the same plots.
     Exec("DELETE FROM [Species] WHERE [Date]='20100101'");

@@ -140,18 +140,20 @@ TEST_F(TaxaToolsTest, ConstructAndSplitChangeOnlyTheFormAndAnImpossibleNameKeeps
     EXPECT_EQ(host->LastText(), "Done");
 }
 
-TEST_F(TaxaToolsTest, FindInvalidNamesTicksThemAndClearsEveryOtherTick)
+TEST_F(TaxaToolsTest, FindInvalidNamesTicksThemAndClearsTheOtherTicksOfTheFilterOnly)
 {
     Exec("INSERT INTO [Taxa] ([SpeciesName],[Genus],[Epithet]) VALUES ('Acacia sp.','Acacia','sp.')");
+    Exec("INSERT INTO [Taxa] ([SpeciesName],[Genus],[Epithet],[Selection]) VALUES ('Acacia mellifera','Acacia','mellifera',True)");
     Exec("INSERT INTO [Taxa] ([SpeciesName],[Genus],[Epithet],[Selection]) VALUES ('Stipa capensis','Stipa','capensis',True)");
-    // A filter on one genus: the ticks outside it go too.
+    // A filter on one genus: the ticks outside it stay.
     view->TaxaSet()->m_strFilter = QStringLiteral("[Genus]='Acacia'");
     view->TaxaSet()->Requery();
     Confirm();
     view->OnFindInvalidSpeciesNames();
     EXPECT_EQ(host->LastText(), "Done");
-    EXPECT_EQ(Count("Taxa", "[Selection]=True"), 1);
+    EXPECT_EQ(Count("Taxa", "[Selection]=True AND [Genus]='Acacia'"), 1);
     EXPECT_EQ(Count("Taxa", "[Selection]=True AND [SpeciesName]='Acacia sp.'"), 1);
+    EXPECT_EQ(Count("Taxa", "[Selection]=True AND [SpeciesName]='Stipa capensis'"), 1);
 
     view->TaxaSet()->m_strFilter = QStringLiteral("[Selection]=True");
     view->TaxaSet()->Requery();
