@@ -444,6 +444,23 @@ struct Recordset::Impl {
     int64_t curVersion = -1;       // the same of the current record's values
     size_t blockSize = 1;          // the size of the next block of a walk
 
+    // A record's values as the set had them, with the count of other programs' changes they
+    // were read at.
+    struct HeldRow {
+        size_t idx = SIZE_MAX;
+        int64_t version = -1;
+        std::vector<Value> values;
+        size_t row = SIZE_MAX;     // while the values are still row `row` of the block
+    };
+    // The record being left by a move, until the move has read its target.
+    HeldRow leaving;
+    // The record the set left at its first move after another program's change: the row it
+    // had read and shown. A later move back to it (a command state asking for a next record
+    // and stepping back, a list filling its page) gives these values again in place of
+    // reading the row anew, so a save still compares the stored row with what was shown.
+    // Move(0), a write or delete of the record, a refused save and Requery let it go.
+    HeldRow pinned;
+
     int editMode = dbEditNone;
     std::vector<Value> editValues;
     std::vector<char> setFlags;
@@ -775,9 +792,25 @@ struct Recordset::Impl {
         return Conn().statements.Acquire(Handle(), sql);
     }
 
+    // The record being left holds its values itself before the block it names is read anew.
+    void KeepLeaving()
+    {
+        if (leaving.row != kNoRow) {
+            leaving.values.resize(cols.size());
+            block.Unpack(leaving.row, leaving.values);
+            leaving.row = kNoRow;
+        }
+    }
+    void Unpin(size_t idx)
+    {
+        if (pinned.idx == idx)
+            pinned = HeldRow();
+    }
+
     void ForgetBlock()
     {
         Cur();
+        KeepLeaving();
         block.Reset(0);
         blockSize = 1;
     }
@@ -806,6 +839,7 @@ struct Recordset::Impl {
             order[i] = {keys[first + i], i};
         std::sort(order.begin(), order.end());
         Cur();
+        KeepLeaving();
         block.Reset(n);
         blockFirst = first;
         blockStamp = detail::StampOf(Conn());
@@ -937,6 +971,7 @@ struct Recordset::Impl {
         sqlite3_bind_int64(st, 1, keys[idx]);
         const detail::DataStamp stamp = detail::StampOf(Conn());
         Cur();
+        KeepLeaving();
         block.Reset(1);
         const int rc = sqlite3_step(st);
         if (rc == SQLITE_ROW) {
@@ -974,8 +1009,57 @@ struct Recordset::Impl {
     // `direction` (0: fails).
     void GoTo(long idx, int direction, bool fresh = false)
     {
+        if (!keyed) {
+            GoToRow(idx, direction, fresh);
+            return;
+        }
+        if (fresh)
+            Unpin(size_t(idx));
+        const bool away = idx != pos && curValid && !curDeleted;
+        if (!away) {
+            GoToRow(idx, direction, fresh);
+            return;
+        }
+        leaving = HeldRow();
+        leaving.idx = size_t(pos);
+        leaving.version = curVersion;
+        if (curRow != kNoRow && curRows == &block)
+            leaving.row = curRow;
+        else
+            leaving.values.swap(cur);
+        try {
+            GoToRow(idx, direction, fresh);
+        } catch (...) {
+            // Still on the record: it keeps its values.
+            if (curValid && pos == long(leaving.idx) && leaving.row == kNoRow && curRow == kNoRow)
+                cur.swap(leaving.values);
+            leaving = HeldRow();
+            throw;
+        }
+        // Another program changed the file since the record left was read: it is pinned. A
+        // move that read no row (to BOF or EOF) asks the file itself.
+        const int64_t now = curValid ? detail::ForeignVersion(Conn()) : detail::ForeignVersionNow(Conn());
+        if (pinned.idx != leaving.idx && leaving.version >= 0 && now >= 0 && now != leaving.version) {
+            KeepLeaving();
+            pinned = std::move(leaving);
+        }
+        leaving = HeldRow();
+    }
+
+    void GoToRow(long idx, int direction, bool fresh)
+    {
         while (idx >= 0 && Has(idx)) {
             if (!IsDeleted(size_t(idx))) {
+                if (!fresh && pinned.idx == size_t(idx)) {
+                    cur = pinned.values;
+                    curRow = kNoRow;
+                    curVersion = pinned.version;
+                    pos = idx;
+                    curValid = true;
+                    curDeleted = false;
+                    LoadMembers();
+                    return;
+                }
                 if (Load(size_t(idx), fresh)) {
                     pos = idx;
                     curValid = true;
@@ -1236,6 +1320,7 @@ void Recordset::Impl::RunKeys()
     deleted.clear();
     ClearRows();
     ForgetBlock();
+    pinned = HeldRow();
     generation = NextGeneration();
     if (keyed) {
         QString sql = QStringLiteral("SELECT rowid FROM ") + Bracket(table);
@@ -1671,6 +1756,8 @@ void Recordset::Close()
     d.reader.reset();
     d.ForgetBlock();
     d.block.Release();
+    d.pinned = Impl::HeldRow();
+    d.leaving = Impl::HeldRow();
     d.writeSql.clear();
     d.keys.clear();
     d.deleted.clear();
@@ -2203,6 +2290,7 @@ bool Recordset::Impl::RequireUnchanged(bool deleting)
     // The stored row becomes the record's values; an edit in progress stays on top of it, so
     // that a second Update stores it over the other program's change.
     ForgetBlock();
+    Unpin(size_t(pos));
     cur = std::move(stored);
     curRow = kNoRow;
     curVersion = now;
@@ -2230,6 +2318,7 @@ void Recordset::Update()
     d.memberSnapshot.clear();
     // The current record is read again (after AddNew it is the one current before).
     if (d.curValid && !d.curDeleted) {
+        d.Unpin(size_t(d.pos));
         if (d.Load(size_t(d.pos), true))
             d.LoadMembers();
         else {
@@ -2260,6 +2349,7 @@ void Recordset::Delete()
         st->Step();
     }
     transaction.Commit();
+    d.Unpin(size_t(d.pos));
     d.MarkDeleted(size_t(d.pos));
     d.curDeleted = true;
 }

@@ -1,5 +1,6 @@
 // The program on a database file that another program changes at the same time.
 #include "plots/PlotsFormFixture.h"
+#include "views/RecordNavigation.h"
 
 
 #include <sqlite3.h>
@@ -36,4 +37,23 @@ TEST_F(PlotsFormTest, ASaveOverAnotherProgramsChangeIsRefusedAndTheFormKeepsTheE
     EXPECT_TRUE(view->OnSaveRecord()) << host->Texts().join("|").toStdString();
     EXPECT_EQ(TextOf("SELECT [Locality] FROM [Plots] WHERE " + where), "mine");
     EXPECT_FALSE(view->IsFormModified());
+}
+
+// Between showing and saving the program keeps bringing its toolbars up to date, and the
+// next/previous buttons ask the form's set by moving it. The record shown is still the one a
+// save compares with: another program's change shown nowhere is never written over.
+TEST_F(PlotsFormTest, AChangeOfAnotherProgramAfterTheRecordWasShownIsNeverWrittenOver)
+{
+    const QString where = QStringLiteral("[ID]=%1").arg(view->PlotsSet()->m_ID);
+    OtherProgramRuns("UPDATE Plots SET Locality='theirs' WHERE " + where);
+    main->UpdateToolbars();
+    EXPECT_TRUE(Enabled(nav::ID_RECORD_NEXT));
+    Type(CPlotsFormView::IDC_LOCALITY, "mine");
+    main->UpdateToolbars();
+    EXPECT_FALSE(view->OnSaveRecord());
+    EXPECT_TRUE(host->LastText().startsWith("Error 382728\nThe record was changed by another user or program"))
+        << host->LastText().toStdString();
+    EXPECT_EQ(TextOf("SELECT [Locality] FROM [Plots] WHERE " + where), "theirs");
+    EXPECT_EQ(Shown(CPlotsFormView::IDC_LOCALITY), "mine");
+    EXPECT_TRUE(view->IsFormModified());
 }

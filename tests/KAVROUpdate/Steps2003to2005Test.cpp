@@ -72,13 +72,13 @@ TEST_F(StepTest, Step20050315TurnsCodesIntoTermsTiedToThePlotTables)
                              "MicroTopography"})
         EXPECT_TRUE(tables.contains(made)) << made;
     EXPECT_LINES(Rows("SELECT PNR, Country, AdministrationUnit, ResponsiblePerson, Fieldbook, TypeOfPlot, "
-                   "Geomorphology FROM PlotMain ORDER BY ID"), {"P1|Namibia |Kunene|KB|FB 2003|permanent|dune",
+                   "Geomorphology FROM PlotMain ORDER BY ID"), {"P1|Namibia|Kunene|KB|FB 2003|permanent|dune",
                            "P2|Côte d'Ivoire|Erongo|JO|unknown|unknown|pan",
                            "P3|unknown|unknown|<null>|<null>|unknown|<null>",
                            "P'4 |unknown|unknown|<null>|<null>|unknown|<null>",
                            "unspecified|unknown|unknown|<null>|<null>|unknown|<null>"});
     // A plot without a country gets "unknown", which is added once.
-    EXPECT_LINES(Rows("SELECT Country FROM Countries ORDER BY ID"), {"Namibia ", "Côte d'Ivoire", "unknown"});
+    EXPECT_LINES(Rows("SELECT Country FROM Countries ORDER BY ID"), {"Namibia", "Côte d'Ivoire", "unknown"});
     // A person or field book without a code is gone; the others keep their codes.
     EXPECT_LINES(Rows("SELECT ResponsiblePerson FROM ResponsiblePersons ORDER BY ResponsiblePerson"), {"JO", "KB", "unknown"});
     EXPECT_LINES(Rows("SELECT AdministrationUnit FROM AdministrationUnits ORDER BY ID"), {"unknown", "Kunene", "Erongo"});

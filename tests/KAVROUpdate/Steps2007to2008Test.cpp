@@ -24,11 +24,11 @@ TEST_F(StepTest, Step20071024FillsTheCountriesAndFamiliesAndTiesThemToTheirRecor
           "INSERT INTO Plots (PNR, Country) VALUES ('K7', '')"});
     ASSERT_TRUE(Run("20071024")) << reason.toStdString();
     // A country the table lacks is trimmed, an empty or Null one becomes "unknown"; each
-    // term once, however often it comes. "Namibia " is in the table as it is.
+    // term once, however often it comes.
     EXPECT_LINES(Rows("SELECT DISTINCT Country FROM Plots ORDER BY Country"),
-                 {"Côte d'Ivoire", "Kenya", "Namibia ", "O'Hara", "unknown"});
+                 {"Côte d'Ivoire", "Kenya", "Namibia", "O'Hara", "unknown"});
     EXPECT_LINES(Rows("SELECT Country FROM Countries ORDER BY Country"),
-                 {"Côte d'Ivoire", "Kenya", "Namibia ", "O'Hara", "unknown"});
+                 {"Côte d'Ivoire", "Kenya", "Namibia", "O'Hara", "unknown"});
     const QStringList relations = Relations();
     EXPECT_TRUE(relations.contains("Countries.Country -> Plots.Country"));
     EXPECT_TRUE(relations.contains("Family.Family -> Taxa.Family"));

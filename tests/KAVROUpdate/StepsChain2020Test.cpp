@@ -310,3 +310,34 @@ TEST(StepsChain, CarriedRowsHoldAValueInEveryRequiredField)
     EXPECT_LINES(host->Texts(), QStringList());
     dao::SetCurrentDatabasePath(QString::fromLatin1(dao::kNoDatabase));
 }
+
+// A plot of the oldest layout whose country has blanks around it names a term of the carried
+// [Countries] exactly as the main program names it: the copy of the plot, which writes its
+// texts trimmed, is stored, and the value is an entry of the country list as it is.
+TEST(StepsChain, ACarriedCountryWithBlanksIsATermTheMainProgramNamesAndCopies)
+{
+    test::ScopedScriptedHost host;
+    test::TempDir dir;
+    const QString path = dir.File("old.sqlite");
+    test::BuildAtVersion(path, schema::kCurrentStructure);
+    {
+        dao::Database db;
+        db.Open(path, false, true);
+        EXPECT_LINES(schema::test::Rows(db, "SELECT [Country] FROM [Plots] WHERE [PlotNumber]='P1'"), {"Namibia"});
+        EXPECT_LINES(schema::test::Rows(db, "SELECT [Country] FROM [Countries] WHERE [Country] IN ('Namibia', 'Namibia ', ' Namibia ')"),
+                     {"Namibia"});
+    }
+    host->ClearMessages();
+    dao::SetCurrentDatabasePath(path);
+    CPlotsSet plots;
+    plots.m_strFilter = QStringLiteral("[PlotNumber]='P1'");
+    plots.Open();
+    ASSERT_FALSE(plots.IsEOF());
+    CPlotsSet work;
+    const QString id = CStammDatenFunktionen::CopyCurrentRecord(plots, work);
+    EXPECT_FALSE(id.isEmpty());
+    EXPECT_EQ(plots.m_Country, "Namibia");
+    plots.Close();
+    EXPECT_LINES(host->Texts(), QStringList());
+    dao::SetCurrentDatabasePath(QString::fromLatin1(dao::kNoDatabase));
+}

@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -218,6 +219,89 @@ TEST_F(SharedFileTest, ADeleteOfARecordAnotherProgramChangedIsRefused)
     rs.Edit();
     rs.m_KavObs = "mine";
     EXPECT_EQ(ErrorOf([&] { rs.Update(); }), kErrRecordDeleted);
+}
+
+TEST_F(SharedFileTest, ARecordTheSetStepsAwayFromAndBackToKeepsTheRowItReadAndShowed)
+{
+    // Callers step away and back without showing anything: a command state asks for a next
+    // record, a list fills its page. Another program's change in between is not taken over
+    // silently, also after the program's own writes; the save of what was shown is refused.
+    struct Case {
+        const char* what;
+        const char* plot;
+        std::function<void(PlotsSet&)> away;
+    };
+    const Case cases[] = {
+        {"next and back", "P1", [](PlotsSet& rs) { rs.MoveNext(); rs.MovePrev(); }},
+        {"past the last and back", "P3", [](PlotsSet& rs) { rs.MoveNext(); rs.MovePrev(); }},
+        {"a walk and its bookmark", "P2",
+         [](PlotsSet& rs) {
+             const Bookmark here = rs.GetBookmark();
+             rs.MoveFirst();
+             while (!rs.IsEOF())
+                 rs.MoveNext();
+             rs.SetBookmark(here);
+         }},
+    };
+    for (bool ownWrite : {false, true}) {
+        for (bool deleting : {false, true}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.what) + (ownWrite ? ", own write" : "") + (deleting ? ", delete" : ""));
+                t.Exec("UPDATE Plots SET KavObs='S1'");
+                PlotsSet rs(&t.Db());
+                rs.Open();
+                ASSERT_TRUE(rs.FindFirst(QStringLiteral("[PlotNumber]='%1'").arg(c.plot)));
+                other.Exec("UPDATE Plots SET KavObs='theirs'");
+                if (ownWrite)
+                    t.Exec("UPDATE Plots SET PlotSize=PlotSize WHERE PlotNumber='P2'");
+                c.away(rs);
+                ASSERT_EQ(rs.m_PlotNumber, c.plot);
+                EXPECT_EQ(rs.m_KavObs, "S1");
+                if (deleting) {
+                    EXPECT_EQ(ErrorOf([&] { rs.Delete(); }), kErrWriteConflict);
+                    EXPECT_EQ(t.Query("SELECT count(*) FROM Plots"), "3");
+                } else {
+                    rs.Edit();
+                    rs.m_KavObs = "mine";
+                    EXPECT_EQ(ErrorOf([&] { rs.Update(); }), kErrWriteConflict);
+                    rs.CancelUpdate();
+                }
+                EXPECT_EQ(Stored(c.plot), "theirs");
+                EXPECT_EQ(rs.m_KavObs, "theirs");
+                // Shown now, the record is stored over at the next save, also after stepping.
+                c.away(rs);
+                EXPECT_EQ(rs.m_KavObs, "theirs");
+                rs.Edit();
+                rs.m_KavObs = "mine";
+                rs.Update();
+                EXPECT_EQ(Stored(c.plot), "mine");
+            }
+        }
+    }
+}
+
+TEST_F(SharedFileTest, ARecordReadAgainOnPurposeShowsTheOtherProgramsChange)
+{
+    PlotsSet rs(&t.Db());
+    rs.Open();
+    other.Exec("UPDATE Plots SET KavObs='theirs'");
+    rs.MoveNext();
+    rs.MovePrev();
+    EXPECT_EQ(rs.m_KavObs, "S1");
+    rs.Move(0);
+    EXPECT_EQ(rs.m_KavObs, "theirs");
+    rs.MoveNext();
+    rs.MovePrev();
+    EXPECT_EQ(rs.m_KavObs, "theirs");
+    rs.Edit();
+    rs.m_KavObs = "mine";
+    rs.Update();
+    EXPECT_EQ(Stored("P1"), "mine");
+    // Opened again, the set reads every record anew.
+    other.Exec("UPDATE Plots SET KavObs='theirs again'");
+    rs.MoveNext();
+    rs.Requery();
+    EXPECT_EQ(rs.m_KavObs, "theirs again");
 }
 
 TEST_F(SharedFileTest, ABulkStatementIsNotTested)

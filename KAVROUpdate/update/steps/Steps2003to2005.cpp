@@ -356,13 +356,15 @@ bool UpdateStep20050315(StepContext& c)
         CreateFields(td, {Text("Country", 30)});
         td.Close();
     }
-    // The country without leading white space; an empty one becomes "unknown" here at once,
-    // as the walk over the countries below would make it.
+    // The country without surrounding white space, as the main program stores and compares
+    // it (its record copy and its lists trim the key; a trailing blank would name no term
+    // there); an empty one becomes "unknown" here at once, as the walk over the countries
+    // below would make it.
     const std::vector<short> countryTypes = FieldTypes(db, "PlotMain", {"Temp", "Country"});
     SetBasedOrWalk(
         db, ReadsAsText(countryTypes[0]) && ReadsAsText(countryTypes[1]),
         [&] {
-            const QString trimmed = update::SqlTrimmedLeft(QStringLiteral("[Temp]"));
+            const QString trimmed = update::SqlTrimmed(QStringLiteral("[Temp]"));
             db.Execute(QStringLiteral("UPDATE [PlotMain] SET [Country]=CASE WHEN coalesce(%1,'')='' "
                                       "THEN 'unknown' ELSE %1 END")
                            .arg(trimmed),
@@ -372,7 +374,7 @@ bool UpdateStep20050315(StepContext& c)
             ForEachRecord(step, db, QStringLiteral("SELECT * FROM [PlotMain]"), [](dao::Recordset& rs) {
                 rs.Edit();
                 rs.SetFieldValue(QStringLiteral("[Country]"),
-                                 TrimmedLeft(AsText(rs.GetFieldValue(QStringLiteral("[Temp]")))));
+                                 AsText(rs.GetFieldValue(QStringLiteral("[Temp]"))).trimmed());
                 rs.Update();
             });
         });
@@ -420,7 +422,7 @@ bool UpdateStep20050315(StepContext& c)
         // A country met before is in [Countries] already (found or added then).
         QSet<QString> met;
         ForEachRecord(step, db, QStringLiteral("SELECT * FROM [PlotMain]"), [&](dao::Recordset& rs) {
-            QString country = TrimmedLeft(AsText(rs.GetFieldValue(QStringLiteral("[Country]"))));
+            QString country = AsText(rs.GetFieldValue(QStringLiteral("[Country]"))).trimmed();
             if (country.isEmpty()) {
                 country = QStringLiteral("unknown");
                 rs.Edit();
