@@ -10,14 +10,19 @@
 
 #include "framework/MDIChildWnd.h"
 #include "platform/Profile.h"
+#include "platform/QtHost.h"
 #include "views/RecordNavigation.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
 
 using namespace plotstest;
 
@@ -346,6 +351,28 @@ TEST_F(PlotsFormTest, ViewsThatFollowTheFormLeaveItInFrontAndAnActivatedFrameSer
     EXPECT_TRUE(releves->isAncestorOf(QApplication::focusWidget()));
 }
 
+namespace {
+
+// Answers the next message box that the program shows, as the user does: OK once it is
+// shown; its text goes to *text.
+void PressOkOnTheNextBox(QString* text)
+{
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [poll, text] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            *text = box->text();
+            box->button(QMessageBox::Ok)->click();
+            return;
+        }
+        QTimer::singleShot(10, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+} // namespace
+
+// The refusal's box is shown by the program's own host: closing it hands the activation
+// back after the check has ended, and the text is still selected then.
 TEST_F(PlotsFormTest, ARefusedCoordinateKeepsTheFocusWithItsWholeTextSelected)
 {
     main->show();
@@ -355,14 +382,24 @@ TEST_F(PlotsFormTest, ARefusedCoordinateKeepsTheFocusWithItsWholeTextSelected)
     latitude->setFocus();
     if (!latitude->hasFocus())
         GTEST_SKIP() << "no focus in this platform";
-    Type(1010, "abc");
-    // Leaving the field by Tab: the refusal, then the field again, its text selected so that
-    // typing replaces it.
-    QTest::keyClick(latitude, Qt::Key_Tab);
-    shelltest::Flush();
-    EXPECT_EQ(host->Texts(), QStringList{"Inadmissible degree value: abc\nAdmissible range is [-90.0,90.0]"});
-    EXPECT_TRUE(latitude->hasFocus());
-    EXPECT_EQ(latitude->selectedText(), latitude->text());
-    QTest::keyClick(latitude, Qt::Key_4);
-    EXPECT_EQ(latitude->text(), "4");
+    ui::QtHost boxes;
+    ui::Host* scripted = ui::Install(&boxes);
+    const std::pair<const char*, const char*> cases[] = {
+        {"abc", "Inadmissible degree value: abc\nAdmissible range is [-90.0,90.0]"},
+        {"91", "Input is not a valid value between -90.0 and 90.0.\n"},
+    };
+    for (auto [typed, message] : cases) {
+        Type(1010, typed);
+        QString shown;
+        PressOkOnTheNextBox(&shown);
+        QTest::keyClick(latitude, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::activeWindow(), main);
+        shelltest::Flush();
+        EXPECT_EQ(shown, message);
+        EXPECT_TRUE(latitude->hasFocus()) << typed;
+        EXPECT_EQ(latitude->selectedText(), latitude->text()) << typed;
+        QTest::keyClicks(latitude, "47.1");
+        EXPECT_EQ(latitude->text(), "47.1") << typed;
+    }
+    ui::Install(scripted);
 }
