@@ -1,5 +1,7 @@
 #include "ScreenFit.h"
 
+#include <QApplication>
+#include <QMainWindow>
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
@@ -54,6 +56,42 @@ void FitToScreen(QWidget& window)
         window.resize(fit.size().expandedTo(window.minimumSize()));
     if (fit.topLeft() != now.topLeft())
         window.move(fit.topLeft() - QPoint(frame.left(), frame.top()));
+}
+
+QWidget* OwnerWindow(const QWidget& dialog)
+{
+    if (const QWidget* parent = dialog.parentWidget())
+        return parent->window();
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return nullptr;
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != &dialog)
+        return active;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &dialog && w->isVisible() && qobject_cast<QMainWindow*>(w))
+            return w;
+    return nullptr;
+}
+
+void PlaceOverOwner(QWidget& dialog, bool movedOnPurpose)
+{
+    const QRect room = RoomOf(dialog);
+    if (!room.isValid())
+        return;
+    QRect r = dialog.geometry();
+    if (r.width() > room.width() || r.height() > room.height()) {
+        dialog.resize(r.size().boundedTo(room.size()).expandedTo(dialog.minimumSize()));
+        r.setSize(dialog.size());
+    }
+    if (!movedOnPurpose) {
+        const QWidget* owner = OwnerWindow(dialog);
+        const QRect over = owner && owner->isVisible() ? owner->geometry() : room;
+        r.moveCenter(over.center());
+    }
+    const QRect fit = FitInto(r, room);
+    // The frame's offset, where the window knows it already.
+    const QPoint frame = dialog.geometry().topLeft() - dialog.pos();
+    dialog.move(fit.topLeft() - frame);
 }
 
 } // namespace ui
