@@ -4,6 +4,10 @@
 
 #include "plots/PlotPictures.h"
 #include "releves/RelevesFormView.h"
+#include "analyse/view/AnalyseView.h"
+#include "analyse/view/SendResult.h"
+#include "tableau/Tableau.h"
+#include "tableau/Zelle.h"
 #include "species/SpeciesFormView.h"
 #include "schema/RelevesSet.h"
 #include "schema/SpeciesSet.h"
@@ -349,6 +353,44 @@ TEST_F(PlotsFormTest, ViewsThatFollowTheFormLeaveItInFrontAndAnActivatedFrameSer
     shelltest::Flush();
     EXPECT_EQ(main->GetActiveView(), releves);
     EXPECT_TRUE(releves->isAncestorOf(QApplication::focusWidget()));
+}
+
+// A result handed to the analysis view moves no other view and leaves the analysis view in
+// front, with the plots form active and the relevé form open beside it.
+TEST_F(PlotsFormTest, AResultComesToTheFrontInTheAnalysisViewAndMovesNoOtherView)
+{
+    main->resize(1600, 1000);
+    main->show();
+    QApplication::setActiveWindow(main);
+    view->HeaderBar().releves->click();
+    shelltest::Flush();
+    auto* releves = dynamic_cast<::CRelevesFormView*>(main->GetActiveView());
+    ASSERT_NE(releves, nullptr);
+    view->GetParentFrame()->ActivateFrame();
+    shelltest::Flush();
+    ASSERT_EQ(main->GetActiveView(), view);
+    ASSERT_TRUE(main->SendCommand(nav::ID_RECORD_NEXT));   // not the first plot
+    shelltest::Flush();
+    ASSERT_EQ(main->GetActiveView(), view);
+    const QString plot = Shown(1000);
+    const QString releve = releves->RelevesSet()->m_PlotNumber + "|" + releves->RelevesSet()->m_Date;
+
+    CTableau table;
+    table.SetCellText(0, 0, "Observatory");
+    table.SetCellText(1, 0, "S45");
+    CZelle hint;
+    hint.m_pTableau = &table;
+    hint.m_nRows = 2;
+    hint.m_nColumns = 1;
+    // Handed over by the species form (its stand-in), as its cross table does.
+    plotstest::CSpeciesFormView species;
+    SendResultToAnalyseView(&hint, view->GetDocument(), &species);
+    shelltest::Flush();
+    QTest::qWait(60);   // a view that took the front later would have done so by now
+    shelltest::Flush();
+    EXPECT_NE(dynamic_cast<CAnalyseView*>(main->GetActiveView()), nullptr);
+    EXPECT_EQ(Shown(1000), plot);
+    EXPECT_EQ(releves->RelevesSet()->m_PlotNumber + "|" + releves->RelevesSet()->m_Date, releve);
 }
 
 namespace {
