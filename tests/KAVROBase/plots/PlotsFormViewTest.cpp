@@ -355,6 +355,24 @@ TEST_F(PlotsFormTest, ViewsThatFollowTheFormLeaveItInFrontAndAnActivatedFrameSer
     EXPECT_TRUE(releves->isAncestorOf(QApplication::focusWidget()));
 }
 
+// The display fields beside the terms and keys show the start of a text longer than they are.
+TEST_F(PlotsFormTest, DisplayFieldsShowTheStartOfALongText)
+{
+    const QString name = QStringLiteral("Z\u00fcrichberg Observatorium");
+    Exec("UPDATE [Observatories] SET [ObservatoryName]='" + name + "' WHERE [ObservatoryID]='S45'");
+    ASSERT_TRUE(main->SendCommand(nav::ID_RECORD_NEXT));
+    ASSERT_TRUE(main->SendCommand(nav::ID_RECORD_PREV));
+    shelltest::Flush();
+    const int shown[] = {CPlotsFormView::IDC_OBSERVATORY_NAME, CPlotsFormView::IDC_RELEVE_NUMBER,
+                         CPlotsFormView::IDC_LOCALITY};
+    for (int id : shown) {
+        QLineEdit* e = Edit(id);
+        ASSERT_NE(e, nullptr) << id;
+        EXPECT_EQ(e->cursorPosition(), 0) << id << ' ' << e->text().toStdString();
+    }
+    EXPECT_EQ(Shown(CPlotsFormView::IDC_OBSERVATORY_NAME), name);
+}
+
 // A result handed to the analysis view moves no other view and leaves the analysis view in
 // front, with the plots form active and the relevé form open beside it.
 TEST_F(PlotsFormTest, AResultComesToTheFrontInTheAnalysisViewAndMovesNoOtherView)
