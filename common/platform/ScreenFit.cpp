@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMargins>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -56,6 +57,42 @@ void FitToScreen(QWidget& window)
         window.resize(fit.size().expandedTo(window.minimumSize()));
     if (fit.topLeft() != now.topLeft())
         window.move(fit.topLeft() - QPoint(frame.left(), frame.top()));
+}
+
+namespace {
+
+// Waits for the window's first exposure; by then a window manager has framed it.
+class FrameCheck : public QObject {
+public:
+    FrameCheck(QWidget& window, const QRect& intended) : QObject(window.windowHandle()), m_window(&window), m_intended(intended) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* handle = qobject_cast<QWindow*>(watched);
+        if (event->type() != QEvent::Expose || !handle || !handle->isExposed())
+            return false;
+        handle->removeEventFilter(this);
+        if (m_window && handle->frameMargins().isNull() && m_window->screen()) {
+            const QRect room = m_window->screen()->availableGeometry();
+            m_window->setGeometry(m_window->isMaximized() ? room : FitInto(m_intended, room));
+        }
+        deleteLater();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+    QRect m_intended;
+};
+
+} // namespace
+
+void RefitWhenShownWithoutFrame(QWidget& window, const QRect& intended)
+{
+    window.winId();   // the native window, whose exposure is watched
+    if (QWindow* handle = window.windowHandle())
+        handle->installEventFilter(new FrameCheck(window, intended));
 }
 
 QWidget* OwnerWindow(const QWidget& dialog)
