@@ -111,6 +111,7 @@ void SetWindowPlacement(QWidget& window, const WindowPlacement& placement)
     window.setWindowState(Qt::WindowNoState);
     // A placement stored on a larger screen is fitted into this one.
     window.setGeometry(ui::FitOnScreen(window, placement.Normal()));
+    ui::RefitWhenShownWithoutFrame(window, placement.Normal());
     switch (placement.showCmd) {
     case WindowPlacement::kMaximized:
         window.showMaximized();

@@ -264,7 +264,7 @@ bool CPlotsFormView::OnSaveRecord()
 bool CPlotsFormView::SaveRecordToSet(CPlotsSet& set, double, double)
 {
     if (!set.CanUpdate()) {
-        ui::Message(QStringLiteral("Cannot update. Database or object is read-only."));
+        ui::Message(QStringLiteral("Error 382728\nCannot update. Database or object is read-only."));
         return false;
     }
     try {

@@ -53,6 +53,7 @@ void SetMemo(QWidget* w, const QString& text)
         m->setPlainText(text);
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setText(text);
+        e->setCursorPosition(0);   // a long text shows its start
     }
 }
 

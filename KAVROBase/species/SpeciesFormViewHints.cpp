@@ -2,6 +2,7 @@
 // its header bar.
 #include "SpeciesFormView.h"
 
+#include "analyse/view/AnalyseView.h"
 #include "analyse/view/SendResult.h"
 #include "app/KAVROBaseApp.h"
 #include "frames/MainFrame.h"
@@ -194,6 +195,10 @@ void CSpeciesFormView::OpenOrActivateView(CZelle& hint, CDocTemplate& templ, con
         frame->ActivateFrame();
     if (!target)
         return;
+    if (code == CH_CALL && qobject_cast<CAnalyseView*>(target)) {
+        SendResultToAnalyseView(&hint, doc, this);
+        return;
+    }
     doc->UpdateAllViews(this, code, &hint);
 }
 

@@ -7,6 +7,7 @@
 #include "TaxaFormView.h"
 
 #include "analyse/listtools/ListTools.h"
+#include "analyse/view/AnalyseView.h"
 #include "analyse/view/SendResult.h"
 #include "app/KAVROBaseApp.h"
 #include "doc/KAVROBaseDoc.h"
@@ -218,6 +219,10 @@ bool CTaxaFormView::OpenOrActivateView(CZelle& hint, CDocTemplate& templ, const 
         frame->ActivateFrame();
     if (!target)
         return false;
+    if (code == CH_CALL && qobject_cast<CAnalyseView*>(target)) {
+        SendResultToAnalyseView(&hint, doc, this);
+        return true;
+    }
     doc->UpdateAllViews(this, code, &hint);
     return true;
 }

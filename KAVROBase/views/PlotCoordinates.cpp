@@ -34,17 +34,21 @@ void SetText(QWidget* root, int id, const QString& text)
 
 // The field gets the focus back with its whole text selected. A check that runs while the
 // field is being left is followed by the field's own focus-out handling, which drops the
-// selection and the caret: both are given back once that has run.
+// selection and the caret: both are given back once that has run. After a message box the
+// window may get its activation back only later; the field is then its focus widget, and
+// keeps the selection when the activation returns.
 void Refocus(QWidget* root, int id)
 {
     if (QLineEdit* e = EditOf(root, id)) {
         e->setFocus(Qt::OtherFocusReason);
         e->selectAll();
         QTimer::singleShot(0, e, [e] {
-            if (QApplication::focusWidget() != e)
+            if (e->window()->focusWidget() != e)
                 return;
-            QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
-            QCoreApplication::sendEvent(e, &in);
+            if (QApplication::focusWidget() == e) {
+                QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+                QCoreApplication::sendEvent(e, &in);
+            }
             e->selectAll();
         });
     }

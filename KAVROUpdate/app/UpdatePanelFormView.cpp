@@ -9,6 +9,7 @@
 #include "framework/DataExchange.h"
 #include "framework/MDIChildWnd.h"
 #include "platform/Host.h"
+#include "platform/ScreenFit.h"
 #include "schema/DBStructureFunctions.h"
 #include "schema/StructureVersion.h"
 #include "toolapp/ToolPanel.h"
@@ -95,6 +96,13 @@ void CUpdatePanelFormView::ShowInfo()
     // A long text (progress, information) lets the static grow downwards and the page scroll.
     toolpanel::ShowInfo(m_info, m_strInfo, kInfoRect);
     toolpanel::FitPageHeight(m_page, kFormWidth);
+    // The window grows, as far as the screen lets it, until the whole text shows.
+    QWidget* main = window();
+    const int missing = m_page->height() - m_scroll->viewport()->height();
+    if (missing > 0 && main && main->isVisible() && main->windowState() == Qt::WindowNoState) {
+        const QRect now = main->geometry();
+        main->setGeometry(ui::FitOnScreen(*main, QRect(now.topLeft(), now.size() + QSize(0, missing))));
+    }
 }
 
 QString CUpdatePanelFormView::VersionInfoText(const QString& version, const QString& path)

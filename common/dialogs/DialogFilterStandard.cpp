@@ -135,6 +135,9 @@ void CDialogFilterStandard::OnInitDialog()
         m_aCriterion << profile.GetString(section, RowKey("Criterion", n));
     }
     ToControls();
+    // The dialog opens with the focus on its first input.
+    if (!m_rows.empty())
+        m_rows.front().field->setFocus(Qt::OtherFocusReason);
 }
 
 void CDialogFilterStandard::UpdateConnectionButtons()

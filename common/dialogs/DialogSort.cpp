@@ -304,6 +304,13 @@ void CDialogSort::OnInitDialog()
     SetRows(rows);
     m_aRows = RowsFromControls();
     m_strPredefinedCase = m_pCases->currentText();
+    // The dialog opens with the focus on its first input.
+    if (!m_rows.empty())
+        for (QComboBox* first : {m_rows.front().table, m_rows.front().field})
+            if (first->isEnabled()) {
+                first->setFocus(Qt::OtherFocusReason);
+                break;
+            }
 }
 
 CDialogSort::SortRow CDialogSort::ProfileRow(int i) const

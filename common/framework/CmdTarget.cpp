@@ -95,6 +95,9 @@ CCmdUI CCmdRoute::State(int id) const
         ui.m_bEnabled = std::any_of(m_targets.begin(), m_targets.end(),
                                     [id](CCmdTarget* t) { return t->HasCommandHandler(id); });
     }
+    if (ui.m_bEnabled
+        && std::any_of(m_targets.begin(), m_targets.end(), [id](CCmdTarget* t) { return t->RefusesCommand(id); }))
+        ui.m_bEnabled = false;
     return ui;
 }
 

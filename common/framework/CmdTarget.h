@@ -6,7 +6,8 @@
 // State of a command (enabled, checked, text): the first target on the route with an
 // update handler decides; when that handler leaves the enabled state alone, or no target
 // has an update handler, the command is enabled exactly when some target has a handler.
-// A command without any handler is therefore disabled. The state is evaluated again just
+// A command without any handler is therefore disabled, and so is one that a target on the
+// route refuses. The state is evaluated again just
 // before a command runs, and a disabled command never runs.
 #pragma once
 
@@ -57,6 +58,9 @@ public:
     bool RunCommand(int id);
     // Runs this target's update handler; false when it has none.
     bool RunUpdate(CCmdUI& ui);
+    // A command this target keeps disabled whatever the update handlers say (a form on a
+    // file that may not be written refuses the commands that write).
+    virtual bool RefusesCommand(int) const { return false; }
 
 private:
     struct Range {

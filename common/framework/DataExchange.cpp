@@ -44,6 +44,9 @@ void SetControlText(QWidget* w, const QString& text)
 {
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setText(text);
+        // A text longer than the field shows its start, as the user reads it.
+        if (!e->hasFocus())
+            e->setCursorPosition(0);
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
         if (p->toPlainText() != text)
             p->setPlainText(text);

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -255,6 +256,7 @@ void CFormPage::Watch(QWidget* w, int id)
         if (!m_loading)
             emit edited(id);
     };
+    m_inputs.push_back(w);
     if (auto* e = qobject_cast<QLineEdit*>(w))
         connect(e, &QLineEdit::textEdited, this, changed);
     else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
@@ -266,6 +268,48 @@ void CFormPage::Watch(QWidget* w, int id)
         if (c->lineEdit())
             connect(c->lineEdit(), &QLineEdit::textEdited, this, changed);
     }
+}
+
+void CFormPage::SetReadOnly(bool readOnly)
+{
+    if (readOnly == m_readOnly)
+        return;
+    m_readOnly = readOnly;
+    for (QWidget* w : m_inputs) {
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setReadOnly(readOnly);
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+            m->setReadOnly(readOnly);
+        else if (readOnly)
+            w->installEventFilter(this);
+        else
+            w->removeEventFilter(this);
+        if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
+            c->lineEdit()->setReadOnly(readOnly);
+    }
+}
+
+bool CFormPage::eventFilter(QObject* watched, QEvent* event)
+{
+    // A read-only page's boxes and check boxes: no click, key or wheel changes them; Tab
+    // still moves on.
+    if (m_readOnly) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            return key != Qt::Key_Tab && key != Qt::Key_Backtab;
+        }
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QWidget* CFormPage::Control(int id) const

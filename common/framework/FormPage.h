@@ -163,6 +163,11 @@ public:
     void EnableControl(int id, bool enable);
     void ShowControl(int id, bool show);
 
+    // On a file that may not be written the input fields take no typing, no pick and no
+    // tick; they keep showing their values, and buttons still work.
+    void SetReadOnly(bool readOnly);
+    bool IsReadOnly() const { return m_readOnly; }
+
     // Exchanges every bound row in table order, with its limit.
     void ExchangeRows(CDataExchange* pDX);
     // Members to controls (false) or controls to members with checks (true), the rows
@@ -180,9 +185,12 @@ private:
     QWidget* MakeControl(const CtrlRow& row);
     void PlaceInGrid(QGridLayout* grid, const CtrlRow& row, QWidget* w, int& gridRow, int& gridCol);
     void Watch(QWidget* w, int id);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::vector<CtrlRow> m_rows;
     std::map<int, QWidget*> m_controls;
     std::map<int, QLabel*> m_labels;
     bool m_loading = false;
+    bool m_readOnly = false;
+    std::vector<QWidget*> m_inputs;     // the watched input fields
 };

@@ -3,8 +3,13 @@
 #include "DataExchange.h"
 #include "Document.h"
 
+#include "dao/Database.h"
+
+#include <QFileInfo>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 CFormView::CFormView(QWidget* parent) : CView(parent)
 {
@@ -59,3 +64,27 @@ void CFormView::OnControlEdited(int)
 }
 
 void CFormView::OnButtonClicked(int) {}
+
+bool CFormView::IsReadOnly() const
+{
+    const QString path = dao::CurrentDatabasePath();
+    if (path != m_checkedPath) {
+        m_checkedPath = path;
+        m_readOnly = path != QLatin1String(dao::kNoDatabase) && QFileInfo::exists(path) && !dao::MayWrite(path);
+    }
+    return m_readOnly;
+}
+
+bool CFormView::RefusesCommand(int id) const
+{
+    // Save, new, copy, delete and the two copies of the header.
+    static const int kWrites[] = {32807, 32810, 32808, 32809, 34001, 33169};
+    return std::find(std::begin(kWrites), std::end(kWrites), id) != std::end(kWrites) && IsReadOnly();
+}
+
+void CFormView::showEvent(QShowEvent* event)
+{
+    if (m_page)
+        m_page->SetReadOnly(IsReadOnly());
+    CView::showEvent(event);
+}

@@ -35,7 +35,13 @@ public:
     void SetModified(bool modified);
     bool IsModified() const;
 
+    // Whether the current database is one the user may not change: then the fields take no
+    // typing and the record commands that write (save, new, copy, delete) are disabled.
+    bool IsReadOnly() const;
+    bool RefusesCommand(int id) const override;
+
 protected:
+    void showEvent(QShowEvent* event) override;
     // Exchanges of the view's own beyond the rows of its table, which UpdateData
     // exchanges first; the default has none.
     virtual void DoDataExchange(CDataExchange* pDX);
@@ -49,4 +55,6 @@ private:
     CFormPage* m_page = nullptr;
     CTableGuard* m_pGuard = nullptr;
     bool m_bLocalModified = false;
+    mutable QString m_checkedPath;      // the database whose write permission was read
+    mutable bool m_readOnly = false;
 };

@@ -29,6 +29,7 @@ namespace {
 
 const char* const kCommandId = "kavroCommandId";
 const char* const kWindowListEntry = "kavroWindowListEntry";
+const char* const kPlacing = "kavroPlacing";
 
 int CommandOf(const QAction* action)
 {
@@ -542,10 +543,19 @@ void CMDIFrameWnd::FillWindowList(QMenu* menu)
 
 bool CMDIFrameWnd::eventFilter(QObject* watched, QEvent* event)
 {
-    // Every dialog fits the screen, with its buttons.
-    if (event->type() == QEvent::Show)
-        if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isWindow())
-            ui::FitToScreen(*dialog);
+    // Every dialog and box opens centred over its owner window and fits the screen, with
+    // its buttons. Its own show handling runs first: a box takes its size there, and a
+    // dialog its place when the code set none.
+    if (event->type() == QEvent::Show && !event->spontaneous())
+        if (auto* dialog = qobject_cast<QDialog*>(watched);
+            dialog && dialog->isWindow() && !dialog->property(kPlacing).toBool()) {
+            const bool moved = dialog->testAttribute(Qt::WA_Moved);
+            dialog->setProperty(kPlacing, true);
+            QCoreApplication::sendEvent(dialog, event);
+            dialog->setProperty(kPlacing, QVariant());
+            ui::PlaceOverOwner(*dialog, moved);
+            return true;
+        }
     if (event->type() == QEvent::ShortcutOverride && !m_menuKeys.empty()) {
         auto* w = qobject_cast<QWidget*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);

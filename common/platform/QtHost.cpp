@@ -63,14 +63,47 @@ QWidget* ProgramWindow()
     return count == 1 ? only : nullptr;
 }
 
+// The window a box or dialog belongs to: the active one, else the modal window that runs,
+// else the program's window.
 QWidget* Parent()
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return nullptr;
     if (QWidget* active = QApplication::activeWindow())
         return active;
-    return QApplication::activeModalWidget() ? nullptr : ProgramWindow();
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return ProgramWindow();
 }
+
+// A dialog made without a parent runs as a window of the program's window that is in
+// front, and is given back its own state afterwards.
+class Owner {
+public:
+    explicit Owner(QDialog& dialog) : m_dialog(dialog)
+    {
+        if (dialog.parentWidget())
+            return;
+        QWidget* parent = Parent();
+        if (!parent || parent == &dialog)
+            return;
+        m_flags = dialog.windowFlags();
+        dialog.setParent(parent, m_flags);
+        m_set = true;
+    }
+    ~Owner()
+    {
+        if (m_set)
+            m_dialog.setParent(nullptr, m_flags);
+    }
+    Owner(const Owner&) = delete;
+    Owner& operator=(const Owner&) = delete;
+
+private:
+    QDialog& m_dialog;
+    Qt::WindowFlags m_flags;
+    bool m_set = false;
+};
 
 QMessageBox::StandardButtons StandardButtonsOf(Buttons buttons)
 {
@@ -177,6 +210,7 @@ Answer QtHost::Message(const QString& text, Buttons buttons, Icon icon, const QS
 Answer QtHost::RunDialog(DialogBase& dialog)
 {
     FocusReturn focus;
+    Owner owner(dialog);
     dialog.BeginRun();
     dialog.RunInit();
     dialog.exec();

@@ -1,6 +1,9 @@
 #include "ScreenFit.h"
 
+#include <QApplication>
+#include <QMainWindow>
 #include <QMargins>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -54,6 +57,78 @@ void FitToScreen(QWidget& window)
         window.resize(fit.size().expandedTo(window.minimumSize()));
     if (fit.topLeft() != now.topLeft())
         window.move(fit.topLeft() - QPoint(frame.left(), frame.top()));
+}
+
+namespace {
+
+// Waits for the window's first exposure; by then a window manager has framed it.
+class FrameCheck : public QObject {
+public:
+    FrameCheck(QWidget& window, const QRect& intended) : QObject(window.windowHandle()), m_window(&window), m_intended(intended) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* handle = qobject_cast<QWindow*>(watched);
+        if (event->type() != QEvent::Expose || !handle || !handle->isExposed())
+            return false;
+        handle->removeEventFilter(this);
+        if (m_window && handle->frameMargins().isNull() && m_window->screen()) {
+            const QRect room = m_window->screen()->availableGeometry();
+            m_window->setGeometry(m_window->isMaximized() ? room : FitInto(m_intended, room));
+        }
+        deleteLater();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+    QRect m_intended;
+};
+
+} // namespace
+
+void RefitWhenShownWithoutFrame(QWidget& window, const QRect& intended)
+{
+    window.winId();   // the native window, whose exposure is watched
+    if (QWindow* handle = window.windowHandle())
+        handle->installEventFilter(new FrameCheck(window, intended));
+}
+
+QWidget* OwnerWindow(const QWidget& dialog)
+{
+    if (const QWidget* parent = dialog.parentWidget())
+        return parent->window();
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return nullptr;
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != &dialog)
+        return active;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &dialog && w->isVisible() && qobject_cast<QMainWindow*>(w))
+            return w;
+    return nullptr;
+}
+
+void PlaceOverOwner(QWidget& dialog, bool movedOnPurpose)
+{
+    const QRect room = RoomOf(dialog);
+    if (!room.isValid())
+        return;
+    QRect r = dialog.geometry();
+    if (r.width() > room.width() || r.height() > room.height()) {
+        dialog.resize(r.size().boundedTo(room.size()).expandedTo(dialog.minimumSize()));
+        r.setSize(dialog.size());
+    }
+    if (!movedOnPurpose) {
+        const QWidget* owner = OwnerWindow(dialog);
+        const QRect over = owner && owner->isVisible() ? owner->geometry() : room;
+        r.moveCenter(over.center());
+    }
+    const QRect fit = FitInto(r, room);
+    // The frame's offset, where the window knows it already.
+    const QPoint frame = dialog.geometry().topLeft() - dialog.pos();
+    dialog.move(fit.topLeft() - frame);
 }
 
 } // namespace ui

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTextEdit>
 
 namespace {
@@ -182,21 +183,36 @@ TEST_F(ReadOnlyDatabaseTest, StoredFiltersThatFindNothingAreDroppedWithoutWritin
     OpenEveryView({"Message 239254: A set filter has been opend!"});
 }
 
-TEST_F(ReadOnlyDatabaseTest, AnEditThatIsSavedGivesTheReadOnlyMessageOnceAndKeepsTheEdits)
+TEST_F(ReadOnlyDatabaseTest, FieldsTakeNoTypingTheWritingCommandsAreOffAndASaveGivesItsNumberedRefusal)
 {
     FillFixture();
     Start();
+    main->show();
     ASSERT_TRUE(main->SendCommand(32980));   // Plots (form)
     shelltest::Flush();
     auto* view = dynamic_cast<CPlotsFormView*>(main->GetActiveView());
     ASSERT_NE(view, nullptr);
     auto* locality = qobject_cast<QLineEdit*>(view->GetDlgItem(CPlotsFormView::IDC_LOCALITY));
+    auto* country = qobject_cast<QComboBox*>(view->GetDlgItem(CPlotsFormView::IDC_COUNTRY));
     ASSERT_NE(locality, nullptr);
+    ASSERT_NE(country, nullptr);
+    QTest::keyClicks(locality, "Walvis Bay");
+    QTest::keyClick(country, Qt::Key_Down);
+    EXPECT_EQ(locality->text(), "Gobabeb");
+    EXPECT_EQ(country->currentIndex(), country->findText("unknown"));
+    EXPECT_FALSE(view->IsFormModified());
+    // Save, new, copy and delete are off; moving and filtering are not.
+    for (int id : {32807, 32810, 32808, 32809})
+        EXPECT_FALSE(main->CommandState(id).m_bEnabled) << id;
+    EXPECT_TRUE(main->CommandState(32962).m_bEnabled);   // Search
+    EXPECT_TRUE(main->CommandState(33238).m_bEnabled);   // Standard filter
+
+    // A save reached anyway: the place's number before the engine's text; the edits stay.
     locality->setText("Walvis Bay");
     emit locality->textEdited(locality->text());
     host->ClearMessages();
     EXPECT_FALSE(view->OnSaveRecord());
-    EXPECT_EQ(host->Texts(), QStringList{kReadOnly}) << host->Texts().join(u'|').toStdString();
+    EXPECT_EQ(host->Texts(), QStringList{"Error 382728\n" + kReadOnly}) << host->Texts().join(u'|').toStdString();
     EXPECT_TRUE(view->IsFormModified());
     EXPECT_TRUE(Unchanged());
 }

@@ -4,6 +4,7 @@
 #include "support/ScopedScriptedHost.h"
 #include "support/ScopedTestProfile.h"
 #include "support/TempDir.h"
+#include "support/TestData.h"
 #include "testdb/TestDatabase.h"
 
 #include "app/KAVROUpdateApp.h"
@@ -149,6 +150,10 @@ TEST_F(PanelTest, OpeningGivesTheVerdictOfTheVersion)
          "database.",
          false},
     };
+    main->show();
+    Flush();
+    auto* scroll = panel->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mark);
         test::TestDatabase db(false);
@@ -168,10 +173,22 @@ TEST_F(PanelTest, OpeningGivesTheVerdictOfTheVersion)
         EXPECT_EQ(main->MDIGetActive()->windowTitle(), path);
         EXPECT_EQ(Profile("KAVROUpdate").GetString("Database", "DBFilename"), path);
         EXPECT_TRUE(host->Messages().empty());
+        // The verdict shows whole, without the scroll bar: the window grows for it.
+        Flush();
+        EXPECT_LE(panel->InfoStatic()->parentWidget()->height(), scroll->viewport()->height());
+        EXPECT_GE(main->height(), 350);
     }
 
-    // The oldest layout is an older version too.
+    // An Access file: the note of its copy comes before the verdict, and shows whole too.
     test::TempDir dir;
+    ASSERT_TRUE(QFile::copy(test::DataPath("jet/testV1997.mdb"), dir.File("access.mdb")));
+    Open(dir.File("access.mdb"));
+    EXPECT_TRUE(panel->InfoText().startsWith("The Access database was copied into\n")) << panel->InfoText().toStdString();
+    Flush();
+    EXPECT_LE(panel->InfoStatic()->parentWidget()->height(), scroll->viewport()->height());
+    host->ClearMessages();
+
+    // The oldest layout is an older version too.
     test::BuildOldestLayout(dir.File("old.sqlite"));
     Open(dir.File("old.sqlite"));
     EXPECT_TRUE(panel->InfoText().startsWith("The database is of an older version.\nVersion: 20030617\n"));

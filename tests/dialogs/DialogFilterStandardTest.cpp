@@ -108,6 +108,7 @@ TEST(DialogFilterStandard, FirstUseShowsOneEmptyRowOnTheFirstField)
     auto* field = test::Control<QComboBox>(d, 2100);
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->currentIndex(), 0);
+    EXPECT_EQ(d.focusWidget(), field);      // the first input, not OK
     EXPECT_EQ(field->count(), static_cast<int>(d.Fields().size()));
     EXPECT_FALSE(test::Control<QCheckBox>(d, 2300)->isChecked());
     EXPECT_TRUE(test::Control<QLineEdit>(d, 2400)->text().isEmpty());

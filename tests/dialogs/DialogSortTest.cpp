@@ -73,6 +73,7 @@ TEST(DialogSort, AViewThatNeverSortedOpensWithOneDefaultRow)
     auto* table = test::Control<QComboBox>(d, 1000);
     EXPECT_EQ(table->count(), 1);
     EXPECT_EQ(table->currentText(), "Plots");
+    EXPECT_EQ(d.focusWidget(), table);      // the first input, not OK
     EXPECT_EQ(FieldList(d, 0)->currentText(), "ID");
     EXPECT_FALSE(test::Control<QCheckBox>(d, 2000)->isChecked());
     EXPECT_EQ(DirectionList(d, 0)->currentText(), "ascend");

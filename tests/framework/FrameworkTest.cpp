@@ -5,6 +5,8 @@
 #include "framework/MDIChildWnd.h"
 #include "framework/MDIFrameWnd.h"
 #include "framework/WinApp.h"
+#include "platform/DialogBase.h"
+#include "platform/QtHost.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,7 +14,13 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 using namespace fwtest;
@@ -435,3 +443,71 @@ TEST_F(FrameworkTest, TheWindowMenuListsTheFramesAndCtrlTabStepsThroughThem)
     Flush();
     EXPECT_EQ(main->MDIGetActive(), frameA);
 }
+
+namespace {
+
+// Runs `step` on the next modal window of the program once it shows.
+void OnNextModal(QWidget* after, std::function<void(QWidget*)> step)
+{
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [poll, after, step] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != after && modal->isVisible()) {
+            step(modal);
+            return;
+        }
+        QTimer::singleShot(5, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+// Where a window manager would place it: its centre, and whether the program gave the
+// position itself.
+void ExpectCentredOver(const QWidget* window, const QWidget* owner, const char* what)
+{
+    SCOPED_TRACE(what);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(owner, nullptr);
+    const QPoint d = window->geometry().center() - owner->geometry().center();
+    EXPECT_LE(d.manhattanLength(), 2) << window->geometry().x() << ',' << window->geometry().y();
+    EXPECT_TRUE(window->testAttribute(Qt::WA_Moved));
+    EXPECT_TRUE(window->screen()->availableGeometry().contains(window->geometry()));
+}
+
+class PlainDialog : public ui::DialogBase {
+    Q_OBJECT
+};
+
+} // namespace
+
+TEST_F(FrameworkTest, DialogsAndBoxesOpenCentredOverTheWindowTheyBelongTo)
+{
+    main->setGeometry(40, 60, 640, 480);
+    Flush();
+    ui::QtHost host;
+    // A box over the main window.
+    OnNextModal(nullptr, [&](QWidget* box) {
+        ExpectCentredOver(box, main, "box over the main window");
+        static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+    });
+    host.Message("Done", ui::Buttons::Ok, ui::Icon::Information, QString());
+
+    // A dialog made without a parent runs as the main window's; a box it shows opens over it.
+    PlainDialog dialog;
+    dialog.resize(300, 200);
+    OnNextModal(nullptr, [&](QWidget* shown) {
+        EXPECT_EQ(shown, &dialog);
+        EXPECT_EQ(dialog.parentWidget(), main);
+        ExpectCentredOver(&dialog, main, "dialog over the main window");
+        OnNextModal(&dialog, [&](QWidget* box) {
+            ExpectCentredOver(box, &dialog, "box over the dialog");
+            static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+            dialog.reject();
+        });
+        host.Message("File does not exist.", ui::Buttons::Ok, ui::Icon::None, QString());
+    });
+    host.RunDialog(dialog);
+    EXPECT_EQ(dialog.parentWidget(), nullptr);
+}
+
+#include "FrameworkTest.moc"

@@ -13,15 +13,16 @@
 
 namespace {
 
-// Keeps what a result broadcast carried while it lasted.
-class Receiver : public CView {
+// The analysis view the result goes to, keeping what the hand-over carried while it lasted.
+class Receiver : public CAnalyseView {
 public:
     int hints = 0;
     int rows = -1, columns = -1, code = -1;
     QStringList column0;
     CRectL firstRect;
-    void OnUpdate(CView*, int hint, CZelle* pHint) override
+    void OnUpdate(CView* sender, int hint, CZelle* pHint) override
     {
+        CAnalyseView::OnUpdate(sender, hint, pHint);
         if (hint != CH_CALL || !pHint || !pHint->m_pTableau)
             return;
         ++hints;
@@ -40,8 +41,8 @@ protected:
     Preview()
     {
         document.m_bAutoDelete = false;
-        document.AddView(&analyse);
         document.AddView(&receiver);
+        document.AddView(&analyse);
         document.AddView(&sender);
         Exec({"INSERT INTO [Plots] ([PlotNumber],[Locality]) VALUES ('P1','Hill')",
               "INSERT INTO [Plots] ([PlotNumber],[Locality]) VALUES ('P2','Bay')"});

@@ -10,6 +10,8 @@
 #include "framework/Document.h"
 #include "framework/MDIChildWnd.h"
 
+#include <QPointer>
+
 namespace {
 
 CView* FirstAnalyseView(const CDocument* document)
@@ -39,7 +41,10 @@ void SendResultToAnalyseView(CZelle* hint, CDocument* document, CView* sender)
         if (!view)
             return;
     }
-    if (CMDIChildWnd* frame = view->GetParentFrame())
+    // The result goes to the analysis view alone: the views that follow another view's
+    // record would take a hand-over that names no record for a move, and the front.
+    QPointer<CView> target = view;
+    target->OnUpdate(sender, CH_CALL, hint);
+    if (CMDIChildWnd* frame = target ? target->GetParentFrame() : nullptr)
         frame->ActivateFrame();
-    document->UpdateAllViews(sender, CH_CALL, hint);
 }

@@ -4,20 +4,29 @@
 
 #include "plots/PlotPictures.h"
 #include "releves/RelevesFormView.h"
+#include "analyse/view/AnalyseView.h"
+#include "analyse/view/SendResult.h"
+#include "tableau/Tableau.h"
+#include "tableau/Zelle.h"
 #include "species/SpeciesFormView.h"
 #include "schema/RelevesSet.h"
 #include "schema/SpeciesSet.h"
 
 #include "framework/MDIChildWnd.h"
 #include "platform/Profile.h"
+#include "platform/QtHost.h"
 #include "views/RecordNavigation.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
 
 using namespace plotstest;
 
@@ -346,6 +355,84 @@ TEST_F(PlotsFormTest, ViewsThatFollowTheFormLeaveItInFrontAndAnActivatedFrameSer
     EXPECT_TRUE(releves->isAncestorOf(QApplication::focusWidget()));
 }
 
+// The display fields beside the terms and keys show the start of a text longer than they are.
+TEST_F(PlotsFormTest, DisplayFieldsShowTheStartOfALongText)
+{
+    const QString name = QStringLiteral("Z\u00fcrichberg Observatorium");
+    Exec("UPDATE [Observatories] SET [ObservatoryName]='" + name + "' WHERE [ObservatoryID]='S45'");
+    ASSERT_TRUE(main->SendCommand(nav::ID_RECORD_NEXT));
+    ASSERT_TRUE(main->SendCommand(nav::ID_RECORD_PREV));
+    shelltest::Flush();
+    const int shown[] = {CPlotsFormView::IDC_OBSERVATORY_NAME, CPlotsFormView::IDC_RELEVE_NUMBER,
+                         CPlotsFormView::IDC_LOCALITY};
+    for (int id : shown) {
+        QLineEdit* e = Edit(id);
+        ASSERT_NE(e, nullptr) << id;
+        EXPECT_EQ(e->cursorPosition(), 0) << id << ' ' << e->text().toStdString();
+    }
+    EXPECT_EQ(Shown(CPlotsFormView::IDC_OBSERVATORY_NAME), name);
+}
+
+// A result handed to the analysis view moves no other view and leaves the analysis view in
+// front, with the plots form active and the relevé form open beside it.
+TEST_F(PlotsFormTest, AResultComesToTheFrontInTheAnalysisViewAndMovesNoOtherView)
+{
+    main->resize(1600, 1000);
+    main->show();
+    QApplication::setActiveWindow(main);
+    view->HeaderBar().releves->click();
+    shelltest::Flush();
+    auto* releves = dynamic_cast<::CRelevesFormView*>(main->GetActiveView());
+    ASSERT_NE(releves, nullptr);
+    view->GetParentFrame()->ActivateFrame();
+    shelltest::Flush();
+    ASSERT_EQ(main->GetActiveView(), view);
+    ASSERT_TRUE(main->SendCommand(nav::ID_RECORD_NEXT));   // not the first plot
+    shelltest::Flush();
+    ASSERT_EQ(main->GetActiveView(), view);
+    const QString plot = Shown(1000);
+    const QString releve = releves->RelevesSet()->m_PlotNumber + "|" + releves->RelevesSet()->m_Date;
+
+    CTableau table;
+    table.SetCellText(0, 0, "Observatory");
+    table.SetCellText(1, 0, "S45");
+    CZelle hint;
+    hint.m_pTableau = &table;
+    hint.m_nRows = 2;
+    hint.m_nColumns = 1;
+    // Handed over by the species form (its stand-in), as its cross table does.
+    plotstest::CSpeciesFormView species;
+    SendResultToAnalyseView(&hint, view->GetDocument(), &species);
+    shelltest::Flush();
+    QTest::qWait(60);   // a view that took the front later would have done so by now
+    shelltest::Flush();
+    EXPECT_NE(dynamic_cast<CAnalyseView*>(main->GetActiveView()), nullptr);
+    EXPECT_EQ(Shown(1000), plot);
+    EXPECT_EQ(releves->RelevesSet()->m_PlotNumber + "|" + releves->RelevesSet()->m_Date, releve);
+}
+
+namespace {
+
+// Answers the next message box that the program shows, as the user does: OK once it is
+// shown; its text goes to *text.
+void PressOkOnTheNextBox(QString* text)
+{
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [poll, text] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            *text = box->text();
+            box->button(QMessageBox::Ok)->click();
+            return;
+        }
+        QTimer::singleShot(10, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+} // namespace
+
+// The refusal's box is shown by the program's own host: closing it hands the activation
+// back after the check has ended, and the text is still selected then.
 TEST_F(PlotsFormTest, ARefusedCoordinateKeepsTheFocusWithItsWholeTextSelected)
 {
     main->show();
@@ -355,14 +442,24 @@ TEST_F(PlotsFormTest, ARefusedCoordinateKeepsTheFocusWithItsWholeTextSelected)
     latitude->setFocus();
     if (!latitude->hasFocus())
         GTEST_SKIP() << "no focus in this platform";
-    Type(1010, "abc");
-    // Leaving the field by Tab: the refusal, then the field again, its text selected so that
-    // typing replaces it.
-    QTest::keyClick(latitude, Qt::Key_Tab);
-    shelltest::Flush();
-    EXPECT_EQ(host->Texts(), QStringList{"Inadmissible degree value: abc\nAdmissible range is [-90.0,90.0]"});
-    EXPECT_TRUE(latitude->hasFocus());
-    EXPECT_EQ(latitude->selectedText(), latitude->text());
-    QTest::keyClick(latitude, Qt::Key_4);
-    EXPECT_EQ(latitude->text(), "4");
+    ui::QtHost boxes;
+    ui::Host* scripted = ui::Install(&boxes);
+    const std::pair<const char*, const char*> cases[] = {
+        {"abc", "Inadmissible degree value: abc\nAdmissible range is [-90.0,90.0]"},
+        {"91", "Input is not a valid value between -90.0 and 90.0.\n"},
+    };
+    for (auto [typed, message] : cases) {
+        Type(1010, typed);
+        QString shown;
+        PressOkOnTheNextBox(&shown);
+        QTest::keyClick(latitude, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::activeWindow(), main);
+        shelltest::Flush();
+        EXPECT_EQ(shown, message);
+        EXPECT_TRUE(latitude->hasFocus()) << typed;
+        EXPECT_EQ(latitude->selectedText(), latitude->text()) << typed;
+        QTest::keyClicks(latitude, "47.1");
+        EXPECT_EQ(latitude->text(), "47.1") << typed;
+    }
+    ui::Install(scripted);
 }
