@@ -44,6 +44,7 @@ bool TakeChosenFields(dao::Recordset& question, dao::Recordset& goal, const std:
     struct Write {
         QString field;
         dao::Value value;
+        bool joined = false;
     };
     std::vector<Write> writes;
     size_t choice = 0;
@@ -71,12 +72,30 @@ bool TakeChosenFields(dao::Recordset& question, dao::Recordset& goal, const std:
                             ui::Buttons::Ok, ui::Icon::Error);
                 return false;
             }
-            writes.push_back({info.name, dao::Value(joined)});
+            writes.push_back({info.name, dao::Value(joined), true});
         }
     }
     goal.Edit();
-    for (const Write& w : writes)
-        goal.SetFieldValue(w.field, w.value);
+    for (const Write& w : writes) {
+        if (!w.joined) {
+            goal.SetFieldValue(w.field, w.value);
+            continue;
+        }
+        // A joined text the field refuses (a number field, say) is written once more; when
+        // that fails too, this pair stays undecided.
+        try {
+            goal.SetFieldValue(w.field, w.value);
+        } catch (const dao::Error&) {
+            try {
+                goal.SetFieldValue(w.field, w.value);
+            } catch (const dao::Error& e) {
+                goal.CancelUpdate();
+                ui::Message(QStringLiteral("Error 598125: SetFieldValue failed.\n") + e.Description(),
+                            ui::Buttons::Ok, ui::Icon::Error);
+                return false;
+            }
+        }
+    }
     StoreAndRemove(question, goal);
     return true;
 }

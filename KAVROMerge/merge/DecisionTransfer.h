@@ -17,7 +17,8 @@ void TakeQuestionRecord(dao::Recordset& question, dao::Recordset& goal);
 
 // choices: one per field other than [ID], in field order. A joined text is the target
 // text, "," and the source text; one longer than its field is refused with a message
-// naming the record and the field, and nothing is stored or removed (false).
+// naming the record and the field, and one the field does not take (twice) is reported
+// with the engine's text; then nothing is stored or removed (false).
 bool TakeChosenFields(dao::Recordset& question, dao::Recordset& goal, const std::vector<int>& choices);
 
 } // namespace merge

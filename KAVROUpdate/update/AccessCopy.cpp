@@ -90,9 +90,9 @@ QString Bracketed(const QString& name)
 }
 
 // Copies one table; each field with values the reader could not read adds a line to
-// `unread`.
+// `unread`, each index it could not read one to `lostIndexes`.
 void CopyTable(AccessDatabase& access, dao::Database& db, const QString& table,
-               QStringList& unread)
+               QStringList& unread, QStringList& lostIndexes)
 {
     QVector<AccessColumn> columns;
     QVector<AccessRow> rows;
@@ -120,6 +120,10 @@ void CopyTable(AccessDatabase& access, dao::Database& db, const QString& table,
     for (const AccessIndex& a : indexes) {
         if (a.foreign)
             continue;   // a relationship's own index comes with the relationship
+        if (a.columns.isEmpty()) {
+            lostIndexes << QStringLiteral("Table [%1], index [%2]").arg(table, a.name);
+            continue;
+        }
         dao::IndexInfo ix;
         ix.name = a.name;
         for (int k = 0; k < a.columns.size(); ++k)
@@ -147,11 +151,18 @@ void CopyTable(AccessDatabase& access, dao::Database& db, const QString& table,
 
 } // namespace
 
-QString UnreadNotice(const QStringList& fields)
+QString UnreadNotice(const QStringList& fields, const QStringList& indexes)
 {
-    return QStringLiteral("Not every value of the Access database could be read. These fields "
-                          "hold values that are empty (Null) in the copy:\n")
-           + fields.join(u'\n') + u'\n';
+    QString notice;
+    if (!fields.isEmpty())
+        notice = QStringLiteral("Not every value of the Access database could be read. These fields "
+                                "hold values that are empty (Null) in the copy:\n")
+                 + fields.join(u'\n') + u'\n';
+    if (!indexes.isEmpty())
+        notice += QStringLiteral("Not every index of the Access database could be read. These indexes "
+                                 "are not in the copy:\n")
+                  + indexes.join(u'\n') + u'\n';
+    return notice;
 }
 
 bool IsAccessFile(const QString& path)
@@ -175,7 +186,7 @@ bool CopyAccessDatabase(const QString& accessPath, const QString& target, QStrin
 {
     if (notice)
         notice->clear();
-    QStringList unread;
+    QStringList unread, lostIndexes;
     AccessDatabase access;
     if (!access.Open(accessPath)) {
         error = access.ErrorText();
@@ -193,7 +204,7 @@ bool CopyAccessDatabase(const QString& accessPath, const QString& target, QStrin
         db.Create(work);
         db.BeginTrans();
         for (const QString& table : access.TableNames())
-            CopyTable(access, db, table, unread);
+            CopyTable(access, db, table, unread, lostIndexes);
         QVector<AccessRelation> relations;
         if (!access.Relations(relations))
             throw dao::Error(dao::kErrGeneric, access.ErrorText());
@@ -224,8 +235,8 @@ bool CopyAccessDatabase(const QString& accessPath, const QString& target, QStrin
         error = QStringLiteral("The file %1 cannot be written.").arg(target);
         return false;
     }
-    if (notice && !unread.isEmpty())
-        *notice = UnreadNotice(unread);
+    if (notice)
+        *notice = UnreadNotice(unread, lostIndexes);
     return true;
 }
 

@@ -16,11 +16,13 @@ bool IsAccessFile(const QString& path);
 QString CopyTargetFor(const QString& accessPath);
 // Copies the Access file into a new database at target (which must not exist). False with
 // the reason when anything fails; then no target file is left. Values the reader cannot
-// read are Null in the copy; the copy then succeeds with a notice (UnreadNotice) that names
-// each table and field concerned with the number of such values, and an empty one else.
+// read are Null in the copy, and indexes it cannot read are left out; the copy then
+// succeeds with a notice (UnreadNotice) that names each table and field concerned with the
+// number of such values and each such index, and an empty one else.
 bool CopyAccessDatabase(const QString& accessPath, const QString& target, QString& error,
                         QString* notice = nullptr);
-// The notice of values not taken over, one line "Table [T], field [F]: n values" each.
-QString UnreadNotice(const QStringList& fields);
+// The notice of values not taken over, one line "Table [T], field [F]: n values" each, and
+// of indexes not taken over, one line "Table [T], index [I]" each; empty when both are.
+QString UnreadNotice(const QStringList& fields, const QStringList& indexes = {});
 
 } // namespace update

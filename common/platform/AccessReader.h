@@ -101,7 +101,8 @@ public:
     // table or it cannot be read.
     bool Columns(const QString& table, QVector<AccessColumn>& columns);
 
-    // The logical indexes of a table in definition order.
+    // The logical indexes of a table in definition order; one whose keys cannot all be read
+    // has no columns.
     bool Indexes(const QString& table, QVector<AccessIndex>& indexes);
     // Every relationship between user tables.
     bool Relations(QVector<AccessRelation>& relations);

@@ -265,6 +265,34 @@ TEST_F(ControlMergingTest, AFailedDecisionStoresNothingOfTheRun)
     EXPECT_EQ(One(Q, "SELECT COUNT(*) FROM [Photographs]"), "1");
 }
 
+// A joined text the goal field does not take (a number field) is reported with the engine's
+// text; only that pair stays undecided, and the decisions before and after it are made.
+TEST_F(ControlMergingTest, AJoinTheFieldDoesNotTakeLeavesOnlyThatPairUndecided)
+{
+    for (int i = 1; i <= 3; ++i) {
+        AddPlot(T, QString("P%1").arg(i), ", [Locality], [Altitude]", QString(", 'T', %1").arg(100 * i));
+        Exec(Q, QString("INSERT INTO [Plots] ([PlotNumber], [Locality], [Altitude]) VALUES ('P%1', 'S', %2)")
+                    .arg(i)
+                    .arg(100 * i + 5));
+    }
+    Answer(merge::kTakeSelectedFields, [](CDialogMergeControl& dlg) { dlg.OnBothChoice(RowOf(dlg, "Locality")); });
+    Answer(merge::kTakeSelectedFields, [](CDialogMergeControl& dlg) {
+        dlg.OnBothChoice(RowOf(dlg, "Locality"));
+        dlg.OnBothChoice(RowOf(dlg, "Altitude"));
+    });
+    Answer(merge::kTakeSelectedFields, [](CDialogMergeControl& dlg) { dlg.OnSourceChoice(RowOf(dlg, "Altitude")); });
+    Run();
+    ASSERT_EQ(m_host->Messages().size(), 2u);
+    const ui::MessageRecord& m = m_host->Messages().front();
+    EXPECT_TRUE(m.text.startsWith("Error 598125: SetFieldValue failed.\n")) << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains("conversion")) << m.text.toStdString();   // the engine's text
+    EXPECT_EQ(m.icon, ui::Icon::Error);
+    EXPECT_EQ(Rows(T, "SELECT [PlotNumber], [Locality], [Altitude] FROM [Plots] ORDER BY 1"),
+              QStringList({"P1|T,S|100", "P2|T|200", "P3|T|305"}));
+    EXPECT_EQ(Questions(), QStringList({"P2"}));
+    EXPECT_EQ(m_host->LastText(), "Done");
+}
+
 TEST_F(ControlMergingTest, TheMenuItemFollowsTheMergedFlagAndTheButtonRunsTheCommand)
 {
     const auto enabled = [this] {

@@ -271,6 +271,33 @@ TEST(AccessCopy, ValuesThatCannotBeReadAreNamedWithTheirCount)
               "Table [U], field [G]: 1 value\n");
 }
 
+// An index the reader cannot read (here one whose keys the file no longer gives) is left
+// out of the copy and named in the notice; the rest of the table comes over.
+TEST(AccessCopy, IndexesThatCannotBeReadAreNamed)
+{
+    test::TempDir dir;
+    const QString mdb = dir.File("delColTestV2003.mdb");
+    ASSERT_TRUE(QFile::copy(JetFile("delColTestV2003.mdb"), mdb));
+    QString error, notice;
+    ASSERT_TRUE(update::CopyAccessDatabase(mdb, dir.File("delCol.sqlite"), error, &notice)) << error.toStdString();
+    EXPECT_EQ(notice.toStdString(), "Not every index of the Access database could be read. These indexes are "
+                                    "not in the copy:\nTable [Table1], index [id2]\n");
+    dao::Database db;
+    db.Open(dir.File("delCol.sqlite"));
+    EXPECT_EQ(Rows(db, QStringLiteral("SELECT * FROM Table1 ORDER BY id")),
+              QStringList({"0|2|foo|foo2", "3|5|bar|bar2"}));
+    dao::TableDef td(db);
+    td.Open(QStringLiteral("Table1"));
+    ASSERT_EQ(td.GetIndexCount(), 1);
+    EXPECT_EQ(td.GetIndexInfo(0).name, "id");
+
+    EXPECT_EQ(update::UnreadNotice({"Table [T], field [F]: 2 values"}, {"Table [T], index [I]"}).toStdString(),
+              "Not every value of the Access database could be read. These fields hold values "
+              "that are empty (Null) in the copy:\nTable [T], field [F]: 2 values\n"
+              "Not every index of the Access database could be read. These indexes are not in the "
+              "copy:\nTable [T], index [I]\n");
+}
+
 TEST(AccessCopy, AFailureLeavesNoFile)
 {
     test::TempDir dir;

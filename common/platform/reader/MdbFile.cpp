@@ -712,16 +712,23 @@ bool MdbFile::Indexes(const QString& table, QVector<AccessIndex>& indexes)
         ix.unique = ix.primary || (idx->flags & MDB_IDX_UNIQUE) != 0;
         ix.ignoreNulls = (idx->flags & MDB_IDX_IGNORENULLS) != 0;
         ix.required = ix.primary || (idx->flags & MDB_IDX_REQUIRED) != 0;
-        for (unsigned int k = 0; k < idx->num_keys && k < MDB_MAX_IDX_COLS; ++k) {
+        bool whole = idx->num_keys > 0 && idx->num_keys <= MDB_MAX_IDX_COLS;
+        for (unsigned int k = 0; whole && k < idx->num_keys; ++k) {
             const int number = idx->key_col_num[k];   // 1-based
-            if (number < 1 || number > static_cast<int>(def->num_cols))
-                continue;
+            if (number < 1 || number > static_cast<int>(def->num_cols)) {
+                whole = false;
+                break;
+            }
             auto* col = static_cast<MdbColumn*>(g_ptr_array_index(def->columns, number - 1));
             ix.columns << QString::fromUtf8(col->name);
             ix.descending << (idx->key_col_order[k] == MDB_DESC);
         }
-        if (!ix.columns.isEmpty())
-            indexes.append(ix);
+        // An index whose keys cannot all be read comes without columns.
+        if (!whole) {
+            ix.columns.clear();
+            ix.descending.clear();
+        }
+        indexes.append(ix);
     }
     mdb_free_tabledef(def);
     return true;
