@@ -41,9 +41,10 @@ TEST_F(SpeciesTest, ShowingARecordWritesNothingAndATermOutsideItsListIsShownAndS
     EXPECT_EQ(TextOf("SELECT [LifeForm]" + where), " oddterm ");
     EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join(u'|').toStdString();
 
-    // A save of another field keeps the stored term.
+    // A save of another field keeps the stored term (the record shown again gives the tip).
     Type(CSpeciesFormView::IDC_ABUNDANCE, "3");
     ASSERT_TRUE(view->IsFormModified());
+    host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
     ASSERT_TRUE(view->OnSave());
     EXPECT_EQ(TextOf("SELECT [LifeForm]" + where), "oddterm");
     EXPECT_EQ(TextOf("SELECT [Abundance]" + where), "3");
