@@ -73,12 +73,14 @@ QString CDefTermsFormBase::ShortInfo() const
     return m_strShortInfo;
 }
 
-void CDefTermsFormBase::Guarded(const std::function<void()>& body)
+bool CDefTermsFormBase::Guarded(const std::function<void()>& body)
 {
     try {
         body();
+        return true;
     } catch (const dao::Error& e) {
         ui::Message(e.Description());
+        return false;
     }
 }
 

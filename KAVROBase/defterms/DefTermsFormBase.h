@@ -118,8 +118,9 @@ protected:
     void BuildForm();
     void RegisterCommonCommands();
     void EnableWhenClean(std::initializer_list<int> ids);
-    // Runs a command body; a database failure is shown instead of thrown on.
-    void Guarded(const std::function<void()>& body);
+    // Runs a command body; a database failure is shown instead of thrown on, and false
+    // is returned.
+    bool Guarded(const std::function<void()>& body);
 
     void ApplyFilter(const QString& filter);
     void StoreFilterState(const QString& entry, const QString& expression);

@@ -47,7 +47,9 @@ void CDefTermsFormView::FillUi(CUiTables& ui)
         {"Simul&ate records", V::ID_SIMULATE},
         {"Set field &entries\tCtrl W", V::ID_SET_FIELD_ENTRIES},
         {"&Copy contents", V::ID_COPY_CONTENTS},
-        {"Set c&onsecutive numbers", V::ID_CONSECUTIVE},
+        {"Set c&onsecutive numbers", V::ID_CONSECUTIVE,
+         "Create consecutive numbers for records according to current filter and sort criterion\n"
+         "Set consecutive numbers"},
         {"&Trim field entries", V::ID_TRIM},
         {"Re&place characters", V::ID_REPLACE_CHARS},
         {"&Replace term\tCtrl R", V::ID_REPLACE_TERM},

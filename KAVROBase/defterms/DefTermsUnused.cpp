@@ -51,7 +51,7 @@ void CDefTermsFormBase::OnDeleteUnusedRecords()
     if (dlg.m_bPreview && !CCommonFunctions::CreateBackupCopy(dao::CurrentDatabasePath()))
         return;
     int deleted = 0;
-    Guarded([&] {
+    const bool finished = Guarded([&] {
         {
             ui::WaitCursor wait;
             auto master = schema::CreateRecordset(k.setClass);
@@ -90,6 +90,9 @@ void CDefTermsFormBase::OnDeleteUnusedRecords()
         FillHint(hint);
         m_pDoc->UpdateAllViews(this, CH_DEL, &hint);
     });
+    // A database error ends the command with its message.
+    if (!finished)
+        return;
     if (k.extended) {
         ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Delete all records"));
         return;

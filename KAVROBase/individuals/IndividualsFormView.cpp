@@ -871,12 +871,10 @@ void CIndividualsFormView::OnReplaceSpeciesName()
     if (!m_pSet || !OnRecord(*m_pSet))
         return;
     CIndividualsSet lists;
+    // Every matching record of the filter takes the new name.
     const speciesname::ReplaceNameRequest request{
         "[Individuals]", m_pSet->m_strFilter, m_text[kSpeciesColumn].trimmed(), "ReplaceSpeciesNameViewIndividuals.htm",
-        {"[Abscissa]", "[Ordinate]", "[ConsecutiveNumber]"},
-        "Nothing has been changed: the new name would give two records of the same key constellation (Plot "
-        "number,Date,Name,Abscissa,Ordinate,Consecutive number) in",
-        "???", &lists};
+        {}, nullptr, "???", &lists};
     if (!speciesname::ReplaceSpeciesNameInFilter(request))
         return;
     ShowRecord();

@@ -53,7 +53,8 @@ bool CIndividualsFormView::BuildFrequencyCrossTable(const QString& filter, bool 
         ui::Message(QStringLiteral("Error 520740: No valid records!"));
         return false;
     }
-    const int nullColumn = column.count(NoCaseKey(dao::Value())) ? column[NoCaseKey(dao::Value())] : -1;
+    const QString nullKey = NoCaseKey(dao::Value::Null());
+    const int nullColumn = column.count(nullKey) ? column[nullKey] : -1;
 
     // The cells: plot, date, abscissa, ordinate in the order of the sorting box, with the
     // number of individuals of each species.

@@ -271,7 +271,9 @@ void CSingleDateFormView::FillUi(const singledate::TableRow& row, CUiTables& ui)
         {"Set field &entries\tCtrl W", 32953},
         {"&Copy contents", 33228},
         {"Calculate &field entries", 33614},
-        {"Set c&onsecutive numbers", 33594},
+        {"Set c&onsecutive numbers", 33594,
+         "Create consecutive numbers for records according to current filter and sort criterion\n"
+         "Set consecutive numbers"},
         {"&Trim field entries", 33089},
         {"Trim &zero (Collection number)", singledate::ID_TRIM_ZERO,
          "Remove zeros at the begin and end of the content of field {Collection number}"},

@@ -248,7 +248,8 @@ private:
     void ShowAndBroadcast(int hint, bool withId = false, bool withFilter = false);
     // After a change of many records: back on the record of [ID] id, the filter dropped
     // when it shows nothing any more.
-    void ReturnToRecord(int32_t id);
+    // reportMissing: a record not found again even without filter gets Error 687349.
+    void ReturnToRecord(int32_t id, bool reportMissing = false);
     void WriteNoFilterProfile();
     // The "Filter info" text with its colour; the colours of the form's fields.
     void SetFilterInfo(const QString& text);

@@ -263,15 +263,21 @@ void CPlotsFormView::WriteNoFilterProfile()
     SetFilterInfo(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
 }
 
-void CPlotsFormView::ReturnToRecord(int32_t id)
+void CPlotsFormView::ReturnToRecord(int32_t id, bool reportMissing)
 {
     m_pSet->Requery();
+    bool unfiltered = false;
     if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
         m_pSet->m_strFilter.clear();
         m_pSet->Requery();
-        WriteNoFilterProfile();
+        unfiltered = true;
     }
-    if (!FindRecordById(*m_pSet, id, false) && !(m_pSet->IsBOF() && m_pSet->IsEOF()))
+    const bool found = FindRecordById(*m_pSet, id, false);
+    if (!found && unfiltered && reportMissing)
+        ui::Message(QStringLiteral("Error 687349: Something wrong."), ui::Buttons::Ok, ui::Icon::Error);
+    if (unfiltered)
+        WriteNoFilterProfile();
+    if (!found && !(m_pSet->IsBOF() && m_pSet->IsEOF()))
         m_pSet->MoveFirst();
     m_strRecordCount = QString::number(m_pSet->GetRecordCount());
     if (!m_pSet->IsBOF() && !m_pSet->IsEOF())
@@ -606,7 +612,7 @@ void CPlotsFormView::OnReplaceCharacters()
     const int32_t id = m_pSet->m_ID;
     if (!CStammDatenFunktionen::ReplaceCharacters(m_pSet, this))
         return;
-    ReturnToRecord(id);
+    ReturnToRecord(id, true);
     ShowAndBroadcast(CH_EDIT_MANY);
 }
 
@@ -636,11 +642,8 @@ void CPlotsFormView::OnReplacePlotNumber()
         m_pSet->Requery();
         if (!m_pSet->FindFirst(QStringLiteral("[PlotNumber]=") + dao::QuoteText(newNumber))
             && !m_pSet->FindFirst(QStringLiteral("[PlotNumber]>=") + dao::QuoteText(oldNumber))) {
-            if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
-                ui::Message(QStringLiteral("Error 997765: something wrong to find the plotnumber"));
-                return;
-            }
-            m_pSet->MoveFirst();
+            ui::Message(QStringLiteral("Error 997765: something wrong to find the plotnumber"));
+            return;
         }
     } catch (const dao::Error& e) {
         ui::Message(e.Description());
@@ -712,7 +715,7 @@ void CPlotsFormView::OnShiftPlotNumbers()
             ui::Message(QStringLiteral("An empty value is not a valid entry!\n") + QStringLiteral("Please try again."));
             continue;
         }
-        shift = CRechenFunktionen::TextToDouble(dlg.m_strValue);
+        shift = num::LeadingDouble(dlg.m_strValue);
         if (std::abs(shift) < 0.001) {
             ui::Message(QStringLiteral("The entry isn't a numeric value!\n") + QStringLiteral("Please try again."));
             continue;

@@ -493,7 +493,9 @@ void CPlotsFormView::FillUi(CUiTables& ui)
         {"&Trim field entries", 33089},
         {"&Copy contents", 33228},
         {"Calculate &field entries", 33614},
-        {"Set c&onsecutive numbers", 33594},
+        {"Set c&onsecutive numbers", 33594,
+         "Create consecutive numbers for records according to current filter and sort criterion\n"
+         "Set consecutive numbers"},
         sep,
         {"&Replace plot number\tCtrl R", 33093},
         {"Replace &date", 32949},

@@ -791,7 +791,9 @@ void CRelevesFormView::FillUi(CUiTables& ui)
         sep,
         {"Set field &entries\tCtrl W", 32953},
         {"&Trim field entries", 33089},
-        {"Set c&onsecutive numbers", 33594},
+        {"Set c&onsecutive numbers", 33594,
+         "Create consecutive numbers for records according to current filter and sort criterion\n"
+         "Set consecutive numbers"},
         {"Calculate &field entries", 33614},
         {"&Copy contents", 33228},
         {"Construct releve &numbers", ID_CONSTRUCT_RELEVE_NUMBERS},

@@ -206,7 +206,11 @@ void CSpeciesFormView::FillTermLists()
             continue;
         const QSignalBlocker block(c);
         c->clear();
-        c->addItems(reference::CodeListTermList(kTerms[i].list));
+        QStringList terms = reference::CodeListTermList(kTerms[i].list);
+        // The root-type box sorts its entries alphabetically.
+        if (kTerms[i].list == reference::CodeList::RootType)
+            terms.sort(Qt::CaseInsensitive);
+        c->addItems(terms);
     }
 }
 

@@ -340,17 +340,15 @@ bool CSpeciesFormView::OnSave()
     } else {
         AddToPickList(m_strSpeciesName);
     }
-    // A record that moves to another plot, or whose co-ordinates differ from its plot's,
-    // takes the plot's centre point.
-    {
+    // A record that moves to another plot takes that plot's centre point; one that stays
+    // keeps its own co-ordinates.
+    if (m_strPlotNumber.trimmed() != oldPlot) {
         CPlotsSet plots;
         plots.m_strFilter = QStringLiteral("[PlotNumber]=") + dao::QuoteText(m_strPlotNumber.trimmed());
         plots.Open();
         if (plots.IsEOF()) {
-            if (m_strPlotNumber.trimmed() != oldPlot) {
-                ui::Message(QStringLiteral("Error 392678: Record not found!"));
-                m_dLatitude = m_dLongitude = 0.0;
-            }
+            ui::Message(QStringLiteral("Error 392678: Record not found!"));
+            m_dLatitude = m_dLongitude = 0.0;
         } else {
             m_dLatitude = plots.m_LatiDecimalDegreeCenterPoint;
             m_dLongitude = plots.m_LongDecimalDegreeCenterPoint;

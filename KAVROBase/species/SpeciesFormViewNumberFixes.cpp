@@ -12,8 +12,10 @@
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogOneEditField.h"
 #include "functions/CommonFunctions.h"
+#include "framework/RecordPositioning.h"
 #include "functions/RechenFunktionen.h"
 #include "platform/Host.h"
+#include "platform/Num.h"
 #include "platform/Profile.h"
 #include "reference/LifeForms.h"
 #include "schema/SpeciesSet.h"
@@ -81,8 +83,8 @@ struct NumberChange {
     QString newNumber;
 };
 
-// The changes of the filter's records whose collection number is a number: next gives the
-// new number of one, none when the record keeps its number.
+// The changes of the filter's records: next gives the new number of one, none when the
+// record keeps its number.
 template <class Next>
 std::vector<NumberChange> NumberChangesOf(const QString& filter, Next next)
 {
@@ -92,8 +94,6 @@ std::vector<NumberChange> NumberChangesOf(const QString& filter, Next next)
     walk.Open();
     for (; !walk.IsEOF(); walk.MoveNext()) {
         const QString old = walk.m_CollectionNumber;
-        if (!IsNumber(old))
-            continue;
         if (const std::optional<QString> number = next(old))
             changes.push_back({walk.m_ID, walk.m_Date, old, *number});
     }
@@ -244,7 +244,8 @@ void CSpeciesFormView::OnShiftCollectionNumbers()
     ui::WaitCursor wait;
     std::vector<NumberChange> changes =
         NumberChangesOf(m_pSet->m_strFilter, [shift](const QString& old) -> std::optional<QString> {
-            const double x = CRechenFunktionen::TextToDouble(old);
+            // The leading number of the text: "12a" is 12, "5,5" is 5; none or zero is skipped.
+            const double x = num::LeadingDouble(old);
             if (std::abs(x) < 0.01)
                 return std::nullopt;
             return ShiftedNumber(x + shift);
@@ -276,6 +277,8 @@ void CSpeciesFormView::OnTrimCollectionNumbers()
     // Texts that are no number stay as they are; digits are never lost.
     std::vector<NumberChange> changes =
         NumberChangesOf(m_pSet->m_strFilter, [](const QString& old) -> std::optional<QString> {
+            if (!IsNumber(old))
+                return std::nullopt;
             const QString plain = PlainNumber(old);
             if (plain == old)
                 return std::nullopt;
@@ -409,7 +412,10 @@ void CSpeciesFormView::OnTakeAttributesFromTaxa(bool all)
         }
     }
     m_pSet->Requery();
-    if (!m_pSet->FindFirst(QStringLiteral("[ID]=") + QString::number(current))) {
+    // All records: a record that has left the filter is searched again without it.
+    const bool found = all ? FindRecordById(*m_pSet, current, true)
+                           : m_pSet->FindFirst(QStringLiteral("[ID]=") + QString::number(current));
+    if (!found) {
         ui::Message(all ? QStringLiteral("Error 110848: Impossible case") : QStringLiteral("Error 386409: Record not found!"));
         return;
     }

@@ -263,7 +263,11 @@ void CTaxaFormView::FillLists()
         if (QComboBox* c = Combo(l.control)) {
             const QSignalBlocker block(c);
             c->clear();
-            c->addItems(reference::CodeListTermList(l.list));
+            QStringList terms = reference::CodeListTermList(l.list);
+            // The root-type box sorts its entries alphabetically.
+            if (l.list == reference::CodeList::RootType)
+                terms.sort(Qt::CaseInsensitive);
+            c->addItems(terms);
         }
     CEndemismSet endemism;
     endemism.Open();

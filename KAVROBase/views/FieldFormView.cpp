@@ -346,6 +346,16 @@ void CFieldFormView::SetModified(bool modified)
 {
     m_bLocalModified = modified;
     CFormView::SetModified(modified);
+    // Land uses: a change while the plot-number edit has the focus moves it to the date
+    // edit, so that leaving the plot number checks it.
+    if (m_row.index == fieldrec::kLandUses) {
+        QWidget* plot = GetDlgItem(IDC_PLOT_NUMBER);
+        QWidget* date = GetDlgItem(IDC_DATE);
+        if (plot && date && plot->hasFocus()) {
+            date->setEnabled(true);
+            date->setFocus(Qt::OtherFocusReason);
+        }
+    }
     if (!modified) {
         if (QWidget* plot = GetDlgItem(IDC_PLOT_NUMBER))
             plot->setEnabled(false);

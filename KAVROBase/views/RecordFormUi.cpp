@@ -176,7 +176,9 @@ std::vector<CMenuEntry> BulkEditEntries()
         {"Set field &entries\tCtrl W", 32953},
         {"&Copy contents", 33228},
         {"Calculate &field entries", 33614},
-        {"Set c&onsecutive numbers", 33594},
+        {"Set c&onsecutive numbers", 33594,
+         "Create consecutive numbers for records according to current filter and sort criterion\n"
+         "Set consecutive numbers"},
         {"&Trim field entries", 33089},
         {"Re&place characters", 33501},
     };

@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 
 using namespace shelltest;
 
@@ -87,6 +88,26 @@ TEST(ViewUiTest, EveryRecordViewsWindowMenuHoldsTheWindowCommandsBeforeHelpAndCt
     ASSERT_EQ(analysis->accelerators.size(), 2u);
     EXPECT_EQ(analysis->accelerators[1].key, QKeySequence(Qt::CTRL | Qt::Key_F4));
     EXPECT_EQ(analysis->accelerators[1].command, CAnalyseView::ID_CLOSE_VIEW);
+}
+
+TEST(ViewUiTest, SetConsecutiveNumbersCarriesItsStatusTextInEveryFormViewsMenu)
+{
+    const QString text = QStringLiteral(
+        "Create consecutive numbers for records according to current filter and sort criterion\n"
+        "Set consecutive numbers");
+    std::function<int(const CMenuEntry&)> count = [&](const CMenuEntry& e) {
+        int n = 0;
+        for (const CMenuEntry& item : e.items)
+            n += item.IsPopup() ? count(item) : (item.command == 33594 && item.prompt == text ? 1 : 0);
+        return n;
+    };
+    for (int id : {133, 312, 143, 196, 315, 316, 151, 147, 308, 199, 161, 163, 148, 194}) {
+        const auto ui = CKAVROBaseApp::UiTables(id);
+        int found = 0;
+        for (const CMenuEntry& popup : ui->menu)
+            found += count(popup);
+        EXPECT_EQ(found, 1) << id;
+    }
 }
 
 TEST_F(WindowsTest, TheWindowCommandsAreEnabledInTheViewsThatShowThem)

@@ -157,8 +157,9 @@ XmlLineReader::Status XmlLineReader::ReadRaw(QByteArrayView& raw)
         }
     }
     if (end < 0 && limit == size && m_atEnd && size - m_pos <= kMaxLineBytes) {
-        end = size;   // the last line, without a line end
+        end = size;   // the last line, without a line end: nothing counts for its end
         next = size;
+        endCharacters = 0;
     }
     const QByteArrayView bytes(data + m_pos, (end < 0 ? limit : end) - m_pos);
     if ((!bytes.isEmpty() && uchar(bytes[0]) == 0xFF) || bytes.contains('\0'))

@@ -123,6 +123,19 @@ TEST_F(DefTermsTest, DeleteUnusedOffersABackupHasCancelAndKeepsDefaultsAndEveryU
     EXPECT_EQ(Count("SlopeElements", "[EnglishTerm]='unknown'"), 1);
 }
 
+TEST_F(DefTermsTest, DeleteUnusedEndsAfterADatabaseError)
+{
+    Exec("INSERT INTO [ResponsiblePersons] ([ResponsiblePerson]) VALUES ('Dora')");
+    Exec("CREATE TRIGGER [refuse] BEFORE DELETE ON [ResponsiblePersons] BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    CDefTermsFormBase* v = Open(33078);
+    ASSERT_NE(v, nullptr);
+    ExpectInfo(*host);
+    v->OnDeleteUnusedRecords();
+    ASSERT_EQ(host->Texts().size(), 1) << host->Texts().join(u'|').toStdString();
+    EXPECT_TRUE(host->Texts()[0].contains("refused")) << host->Texts()[0].toStdString();
+    EXPECT_EQ(Count("ResponsiblePersons", "[ResponsiblePerson]='Dora'"), 1);
+}
+
 TEST_F(DefTermsTest, PreparedRecordsGoIntoEmptyAndFilledTablesWithoutDuplicates)
 {
     CDefTermsFormBase* base = Open(33104);

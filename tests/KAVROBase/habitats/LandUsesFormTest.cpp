@@ -9,6 +9,8 @@
 #include "schema/LandUsesSet.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 using namespace habitatstest;
 
@@ -41,6 +43,27 @@ TEST_F(LandUsesFormTest, AnEffectTextTheListLacksIsShownAndSavedAsStored)
     Pick(1379, "severe");
     ASSERT_TRUE(view->OnSave());
     EXPECT_EQ(Stored("[GrazingEffects]", "P2"), "severe");
+}
+
+TEST_F(LandUsesFormTest, TypingInThePlotNumberMovesTheFocusToTheDateAndChecksTheNumber)
+{
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    GoTo("A12345.1");
+    auto* plot = qobject_cast<QLineEdit*>(view->GetDlgItem(CFieldFormView::IDC_PLOT_NUMBER));
+    QWidget* date = view->GetDlgItem(CFieldFormView::IDC_DATE);
+    ASSERT_TRUE(plot && date);
+    plot->setEnabled(true);
+    plot->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(plot->hasFocus());
+    Type(CFieldFormView::IDC_PLOT_NUMBER, "P2");
+    EXPECT_TRUE(date->hasFocus());
+    // Leaving the plot number checked it: a plot that exists, so the edit is disabled again.
+    EXPECT_FALSE(plot->isEnabled());
+    EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join(u'|').toStdString();
+    EXPECT_TRUE(view->IsFormModified());
 }
 
 TEST_F(LandUsesFormTest, NewCopyAndTheLinkInitialiser)

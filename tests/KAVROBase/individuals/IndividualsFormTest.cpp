@@ -9,7 +9,9 @@
 #include "individuals/IndividualsListView.h"
 #include "plots/PlotsFormView.h"
 
+#include "dialogs/DialogOnePassWord.h"
 #include "dialogs/DialogOneSpinField.h"
+#include "dialogs/DialogTwoComboBoxes.h"
 #include "dialogs/DialogSelectFile.h"
 #include "framework/CmdTarget.h"
 #include "framework/MDIChildWnd.h"
@@ -310,6 +312,29 @@ TEST_F(IndividualsTest, TypeAheadCompletesFromThePickListAndStepsWithCtrlArrows)
     Type(1004, "O'x");   // the name before the first one at or after it
     view->StepSpeciesOrPlot(false);
     EXPECT_EQ(edit->text(), "Betula pendula");
+}
+
+TEST_F(IndividualsTest, ReplacingASpeciesNameChangesEveryMatchingRecordEvenWhereKeysMeet)
+{
+    Exec("INSERT INTO [Individuals] ([PlotNumber],[Date],[SpeciesName],[Abscissa],[Ordinate],[ConsecutiveNumber]) "
+         "VALUES ('P1','20240601','Abies cephalonica',1,1,1)");
+    Open();
+    host->ExpectDialog("CDialogTwoComboBoxes", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogTwoComboBoxes&>(d);
+        dlg.m_nSelectionOne = dlg.m_pItemsOne->FindRowWithText(QStringLiteral("Abies alba"), 0, dlg.m_nItemsOne - 1);
+        dlg.m_nSelectionTwo =
+            dlg.m_pItemsTwo->FindRowWithText(QStringLiteral("Abies cephalonica"), 0, dlg.m_nItemsTwo - 1);
+        dlg.m_bPreview = 0;
+        return ui::Answer::Ok;
+    });
+    host->ExpectDialog("CDialogOnePassWord", [](ui::DialogBase& d) {
+        static_cast<CDialogOnePassWord&>(d).m_strWord = QStringLiteral("Swivorn");
+        return ui::Answer::Ok;
+    });
+    Run(32925);
+    EXPECT_EQ(host->Texts(), QStringList{"Done"});
+    EXPECT_EQ(Count("Individuals", "[SpeciesName]='Abies alba'"), 0);
+    EXPECT_EQ(Count("Individuals", "[SpeciesName]='Abies cephalonica'"), 3);
 }
 
 TEST_F(IndividualsTest, NewWithNoPlotAtAllMakesNoCopy)

@@ -354,6 +354,26 @@ TEST_F(IndividualsGridTest, FrequencyCrossTableCountsEachCellAndSpecies)
     EXPECT_EQ(Profile().GetString("CIndividualsFormView", "CT_CountsInGridPreview"), "false");
 }
 
+TEST_F(IndividualsGridTest, AnIndividualWithoutSpeciesNameCountsOnlyInItsRowAndTheTotal)
+{
+    Exec("INSERT INTO [Individuals] ([PlotNumber],[Date],[SpeciesName],[Abscissa],[Ordinate],[ConsecutiveNumber]) "
+         "VALUES ('G2','20240601',NULL,1,2,99)");
+    CTableau t;
+    int rows = 0, columns = 0;
+    ASSERT_TRUE(CIndividualsFormView::BuildFrequencyCrossTable(QString(), false, t, rows, columns));
+    QStringList shown;
+    for (int r = 0; r < rows; ++r) {
+        QStringList cells;
+        for (int c = 0; c < columns; ++c)
+            cells << t.GetCellText(r, c);
+        shown << cells.join(u';');
+    }
+    ASSERT_EQ(shown.size(), 12);
+    EXPECT_EQ(shown[0], "Plot number;Date;Abscissa;Ordinate;;Abies alba;Betula pendula;cf. Abies alba;Sum");
+    EXPECT_EQ(shown[9], "G2;20240601;1;2;;;1;;2");
+    EXPECT_EQ(shown[11], "Sum;;;;;7;4;1;13");
+}
+
 TEST_F(IndividualsGridTest, SpeciesAreaListsEveryWindowOfEachShape)
 {
     // R1: species per cell (1,1) {A,B}, (2,1) {A}, (2,2) {B}, (3,3) {A}; grid 3 x 3.

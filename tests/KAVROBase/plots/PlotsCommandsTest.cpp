@@ -7,6 +7,7 @@
 #include "plots/PlotObservatory.h"
 
 #include "dialogs/DialogDeleteAll.h"
+#include "dialogs/DialogOneComboBox.h"
 #include "dialogs/DialogOneEditField.h"
 #include "dialogs/DialogOnePassWord.h"
 #include "dialogs/DialogTwoComboBoxes.h"
@@ -156,6 +157,12 @@ TEST_F(PlotsCommandsTest, ShiftingPlotNumbersIsAllOrNothing)
     // The plots that are no numbers stay as they were and are counted.
     EXPECT_EQ(Count("Plots", "[PlotNumber] IN ('P1','P2','P3','P4','unspecified')"), 5);
     EXPECT_EQ(host->Texts(), QStringList{"5 plot number(s) are not numbers and were left as they were."});
+
+    // The shift value is the leading number of the text: "2,5" shifts by 2.
+    host->ClearMessages();
+    type("2,5");
+    Run(33200);
+    EXPECT_EQ(Count("Plots", "[PlotNumber] IN ('13','14','019')"), 3);
 }
 
 TEST_F(PlotsCommandsTest, ReplacingADateChecksItAndChangesEveryTableOfThePair)
@@ -227,6 +234,54 @@ TEST_F(PlotsCommandsTest, ReplacingAPlotNumberKeepsAPlotThatIsStillReferred)
     EXPECT_EQ(Count("Plots", "[PlotNumber]='P2'"), 0);
     EXPECT_EQ(Count("Habitats", "[PlotNumber]='P4'"), 1);
     EXPECT_EQ(view->PlotsSet()->m_PlotNumber, "P4");
+}
+
+TEST_F(PlotsCommandsTest, AReplacedPlotNumberThatTheFilterCannotFindAgainEndsWithoutDone)
+{
+    // P3 becomes P4, which the filter does not show, and no plot of the filter is at or after P3.
+    Filter("[PlotNumber] IN ('P1','P3')");
+    GoTo("P3");
+    host->ExpectDialog("CDialogTwoComboBoxes", [](ui::DialogBase& d) {
+        auto& t = static_cast<CDialogTwoComboBoxes&>(d);
+        t.m_nSelectionOne = 2;
+        t.m_nSelectionTwo = 3;
+        t.m_bPreview = 0;
+        return ui::Answer::Ok;
+    });
+    host->ExpectDialog("CDialogOnePassWord", [](ui::DialogBase& d) {
+        static_cast<CDialogOnePassWord&>(d).m_strWord = QStringLiteral("Swivorn");
+        return ui::Answer::Ok;
+    });
+    Run(33093);
+    EXPECT_EQ(Count("Plots", "[PlotNumber]='P3'"), 0);
+    ASSERT_FALSE(host->Texts().isEmpty());
+    EXPECT_EQ(host->LastText(), "Error 997765: something wrong to find the plotnumber");
+    EXPECT_FALSE(host->Texts().contains("Done"));
+}
+
+TEST_F(PlotsCommandsTest, ReplaceCharactersReportsARecordNotFoundEvenWithoutFilter)
+{
+    Exec("UPDATE [Plots] SET [Locality]='x' WHERE [PlotNumber] IN ('P2','P3')");
+    Filter("[Locality]='x'");
+    GoTo("P2");
+    // The shown record goes behind the form's back; the replacement empties the filter.
+    Exec("DELETE FROM [Plots] WHERE [PlotNumber]='P2'");
+    host->ExpectDialog("CDialogOneComboBox", [](ui::DialogBase& base) {
+        auto& d = static_cast<CDialogOneComboBox&>(base);
+        for (int r = 0; r < d.m_nItems; ++r)
+            if (d.m_pItems->GetCellText(r, 1) == "[Locality]")
+                d.m_nSelection = r;
+        d.m_strEditOne = "x";
+        d.m_strEditTwo = "y";
+        d.m_bPreview = 0;
+        return ui::Answer::Ok;
+    });
+    Run(33501);
+    EXPECT_EQ(Count("Plots", "[Locality]='y'"), 1);
+    EXPECT_TRUE(host->Texts().contains("Error 687349: Something wrong.")) << host->Texts().join(u'|').toStdString();
+    EXPECT_EQ(view->PlotsSet()->m_strFilter, "");
+    EXPECT_EQ(Profile(CKAVROBaseApp::kProgramName).GetString("FilterCriterion", "FilterPlotsKindOf", "?"),
+              "FilterNoPlots");
 }
 
 TEST_F(PlotsCommandsTest, DeleteAllShownTakesEveryLinkedTableAndRefusesAnEmptyFilter)

@@ -48,8 +48,32 @@ TEST_F(SpeciesTest, ShowingARecordWritesNothingAndATermOutsideItsListIsShownAndS
     ASSERT_TRUE(view->OnSave());
     EXPECT_EQ(TextOf("SELECT [LifeForm]" + where), "oddterm");
     EXPECT_EQ(TextOf("SELECT [Abundance]" + where), "3");
-    // The co-ordinates follow the plot on save.
-    EXPECT_EQ(TextOf("SELECT [Latitude]" + where), "10.5");
+    // A save on the same plot keeps the record's own co-ordinates.
+    EXPECT_EQ(TextOf("SELECT [Latitude]" + where), "1");
+    EXPECT_EQ(TextOf("SELECT [Longitude]" + where), "2");
+}
+
+TEST_F(SpeciesTest, ARecordMovedToAnotherPlotTakesThatPlotsCentreOnSave)
+{
+    const QString where = QStringLiteral(" FROM [Species] WHERE [SpeciesName]='Acacia erioloba'");
+    ASSERT_EQ(view->SpeciesSet()->m_SpeciesName, "Acacia erioloba");
+    Exec("UPDATE [Plots] SET [LatiDecimalDegreeCenterPoint]=30.5, [LongDecimalDegreeCenterPoint]=40.5 "
+         "WHERE [PlotNumber]='P2'");
+    Type(CSpeciesFormView::IDC_PLOT_NUMBER, "P2");
+    ASSERT_TRUE(view->OnSave());
+    EXPECT_EQ(TextOf("SELECT [PlotNumber]" + where), "P2");
+    EXPECT_EQ(TextOf("SELECT [Latitude]" + where), "30.5");
+    EXPECT_EQ(TextOf("SELECT [Longitude]" + where), "40.5");
+}
+
+TEST_F(SpeciesTest, TheRootTypeBoxListsItsTermsAlphabetically)
+{
+    auto* roots = qobject_cast<QComboBox*>(view->GetDlgItem(1402));
+    ASSERT_NE(roots, nullptr);
+    QStringList terms;
+    for (int i = 0; i < roots->count(); ++i)
+        terms << roots->itemText(i);
+    EXPECT_EQ(terms, (QStringList{"horizontal", "storeys", "superficial", "tap", "transverse", "unknown"}));
 }
 
 TEST_F(SpeciesTest, LeavingALayerCoverShowsTheSumAndTheKeyAndHeaderFieldsHaveTheirColours)

@@ -76,6 +76,43 @@ TEST_F(SpeciesTest, ShiftedCollectionNumbersMoveTheirSpecimensAndACollisionChang
               "n; Erroneous collection number: 1234");
 }
 
+TEST_F(SpeciesTest, AShiftTakesTheLeadingNumberOfEveryCollectionNumber)
+{
+    const struct {
+        const char *name, *before, *after;
+    } cases[] = {
+        {"Acacia erioloba", "12a", "112"},
+        {"Poa annua", "7 b", "107"},
+        {"Poa bulbosa", "1e3", "1100"},
+        {"Poa pratensis", "5,5", "105"},
+        {"Stipa capensis", "0x", "0x"},
+        {"Zygophyllum simplex", "b7", "b7"},
+    };
+    for (const auto& c : cases)
+        Number(c.name, c.before);
+    Shift(*host, "100");
+    ASSERT_TRUE(main->SendCommand(CSpeciesFormView::ID_SHIFT_COLLECTION_NUMBERS));
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberOf(c.name), c.after) << c.before;
+    EXPECT_EQ(TextOf("SELECT [Remarks] FROM [Species] WHERE [SpeciesName]='Acacia erioloba'"),
+              "Erroneous collection number: 12a");
+    EXPECT_EQ(host->Texts().last(), "Done");
+}
+
+TEST_F(SpeciesTest, AttributesForAllRecordsFindTheCurrentRecordThatLeftTheFilter)
+{
+    Exec("INSERT INTO [Taxa] ([SpeciesName],[GrowthForm]) VALUES ('Poa annua','tuft')");
+    Exec("UPDATE [Species] SET [GrowthForm]='unknown'");
+    view->SpeciesSet()->m_strFilter = "[GrowthForm]='unknown'";
+    view->SpeciesSet()->Requery();
+    GoTo("Poa annua");
+    host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
+    ASSERT_TRUE(main->SendCommand(CSpeciesFormView::ID_ATTRIBUTES_FROM_TAXA_ALL));
+    EXPECT_EQ(TextOf("SELECT [GrowthForm] FROM [Species] WHERE [SpeciesName]='Poa annua'"), "tuft");
+    EXPECT_EQ(host->Texts(), QStringList{"Done"});
+    EXPECT_EQ(view->SpeciesSet()->m_SpeciesName, "Poa annua");
+}
+
 TEST_F(SpeciesTest, TrimmedCollectionNumbersKeepEveryDigitAndLeaveTextsAlone)
 {
     const struct {

@@ -129,6 +129,16 @@ TEST_F(TaxaTest, AStoredTermOutsideItsListIsShownAndSavedUnchanged)
     EXPECT_EQ(TextOf("SELECT [UsedFieldNames] FROM [Taxa] WHERE [SpeciesName]='Acacia erioloba'"), "A. erioloba");
 }
 
+TEST_F(TaxaTest, TheRootTypeBoxListsItsTermsAlphabetically)
+{
+    auto* roots = qobject_cast<QComboBox*>(view->GetDlgItem(1402));
+    ASSERT_NE(roots, nullptr);
+    QStringList terms;
+    for (int i = 0; i < roots->count(); ++i)
+        terms << roots->itemText(i);
+    EXPECT_EQ(terms, (QStringList{"horizontal", "storeys", "superficial", "tap", "transverse", "unknown"}));
+}
+
 TEST_F(TaxaTest, ALifeFormChoiceReadsTheFormBackWithItsValidation)
 {
     GoTo("Acacia erioloba");

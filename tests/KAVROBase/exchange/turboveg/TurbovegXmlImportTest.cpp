@@ -60,6 +60,14 @@ QString SpeciesRecord(int nr, const QString& name)
     return QStringLiteral("<species_record nr=\"%1\" code=\"C%1\" name=\"%2\" author=\"x\"/>\n").arg(nr).arg(name);
 }
 
+// The file with its last line padded with blanks to `width` characters and no line feed.
+QByteArray LastLineOf(QByteArray file, int width)
+{
+    file.chop(1);
+    const qsizetype start = file.lastIndexOf('\n') + 1;
+    return file.left(start) + file.mid(start).leftJustified(width, ' ');
+}
+
 } // namespace
 
 TEST_F(TurbovegXmlTest, AnExportOfTheRealShapeBecomesRecords)
@@ -283,6 +291,9 @@ TEST_F(TurbovegXmlTest, RefusedFilesLeaveNothing)
         {"long line",
          SpeciesListFile(SpeciesRecord(1, "Acacia") + SpeciesRecord(2, longName).trimmed().leftJustified(1999, u' ') + "\n"),
          "Error 329755: The file contains lines with more than 2000 characters.\n"},
+        // A last line without line feed of 2000 characters.
+        {"long last line", LastLineOf(SpeciesListFile(SpeciesRecord(1, "Acacia")), 2000),
+         "Error 329755: The file contains lines with more than 2000 characters.\n"},
         {"unknown encoding", SpeciesListFile(SpeciesRecord(1, "Acacia"), "<?xml version=\"1.0\" encoding=\"X-NONE\"?>"),
          "File "},
     };
@@ -299,6 +310,11 @@ TEST_F(TurbovegXmlTest, RefusedFilesLeaveNothing)
                              + "\n"));
     EXPECT_EQ(Shown(), QStringList{"Done"});
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Boscia'"), 1);
+    // So is a last line of 1999 characters without line feed.
+    host->ClearMessages();
+    RunBytes(LastLineOf(SpeciesListFile(SpeciesRecord(5, "Ozoroa")), 1999));
+    EXPECT_EQ(Shown(), QStringList{"Done"});
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Ozoroa'"), 1);
     // A file that is not well-formed XML is read all the same.
     host->ClearMessages();
     RunBytes(SpeciesListFile(SpeciesRecord(6, "Commiphora")).replace("</Lookup_tables>", ""));
