@@ -22,6 +22,7 @@
 
 #include <QElapsedTimer>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <regex>
 
@@ -135,6 +136,24 @@ bool Runs(const char* name)
     return std::regex_search(name, std::regex(filter)) != negative;
 }
 
+// The time of the first iteration of each repetition of a tool's benchmark, by pair name: the
+// run that writes the scratch column, the one a user's single cross table pays.
+std::map<std::string, std::vector<double>> g_firstSeconds;
+
+// "pair <name>First tool <ms> ms sqlite <ms> ms" and "ratio <name>First <x>": the first run of
+// the first repetition (the later ones find the scratch column written) against the plain
+// side's time per iteration.
+void PrintFirstPair(const bench::RatioReporter& r, const std::string& name)
+{
+    auto it = g_firstSeconds.find(name);
+    const std::optional<double> plain = r.Seconds(name + "_Sqlite");
+    if (it == g_firstSeconds.end() || it->second.empty() || !plain || *plain <= 0)
+        return;
+    const double ours = it->second.front();
+    std::printf("pair %sFirst tool %.3f ms sqlite %.3f ms\n", name.c_str(), ours * 1e3, *plain * 1e3);
+    std::printf("ratio %sFirst %.2f\n", name.c_str(), ours / *plain);
+}
+
 std::optional<Fixture> g_fixture;
 std::optional<FileFixture> g_fileFixture;
 
@@ -207,6 +226,8 @@ void RunCrossTable(benchmark::State& state, bench::StructureDatabase& f, const c
         benchmark::DoNotOptimize(hint.m_nRows);
         state.PauseTiming();
         // The first run of a fresh file writes the scratch column of every record, the others none.
+        if (iteration == 0)
+            g_firstSeconds[name].push_back(double(clock.nsecsElapsed()) / 1e9);
         std::fprintf(stderr, "iteration %s %d %lld ms\n", name, ++iteration, (long long)clock.elapsed());
         KeepResult(name, table, hint, f.plain);
         state.ResumeTiming();
@@ -256,5 +277,9 @@ int main(int argc, char** argv)
             if (Runs("CrossTableFile_Tool") || Runs("CrossTableFile_Sqlite"))
                 FileF();
         },
-        [](const bench::RatioReporter& r) { r.PrintPairs({"CrossTableLinked", "CrossTable", "CrossTableFile"}, "Tool"); });
+        [](const bench::RatioReporter& r) {
+            r.PrintPairs({"CrossTableLinked", "CrossTable", "CrossTableFile"}, "Tool");
+            PrintFirstPair(r, "CrossTableLinked");
+            PrintFirstPair(r, "CrossTableFile");
+        });
 }

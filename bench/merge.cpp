@@ -144,12 +144,14 @@ void BM_Merge_Engine(benchmark::State& state)
     }
 }
 
-// The merge's comparison in plain SQL after plain copies of both files: the key index built,
-// the source attached, the records the target lacks appended (a key found through the key
-// index), and the shared records whose compared fields differ read by one statement per
-// table.
-void BM_Merge_Sqlite(benchmark::State& state)
+// The merge's comparison in plain SQL after plain copies of both files: the source attached,
+// the records the target lacks appended, and the shared records whose compared fields differ
+// read by one statement per table. With keyIndex a (PlotNumber, Date, SpeciesName) index is
+// built first and finds each key; without it each source record is looked up through the
+// target's own [PlotNumber] index (INDEXED BY), as plain SQLite needs no other index.
+void RunPlainMerge(benchmark::State& state, bool keyIndex)
 {
+    const std::string by = keyIndex ? std::string() : std::string(" INDEXED BY \"kavro_ix_Species.PlotNumber\"");
     for (auto _ : state) {
         state.PauseTiming();
         F().FreshWork();
@@ -157,7 +159,7 @@ void BM_Merge_Sqlite(benchmark::State& state)
         db.Open(F().work);
         sqlite3* h = db.Handle();
         // Every field but the counter and the scratch marks, as the merge compares them.
-        std::string differ = "SELECT s.rowid FROM src.Species s JOIN main.Species g ON g.PlotNumber = s.PlotNumber "
+        std::string differ = "SELECT s.rowid FROM src.Species s JOIN main.Species g" + by + " ON g.PlotNumber = s.PlotNumber "
                              "AND g.Date = s.Date AND g.SpeciesName = s.SpeciesName AND g.rowid <= " +
                              std::to_string(F().species) + " WHERE 0";
         {
@@ -174,8 +176,9 @@ void BM_Merge_Sqlite(benchmark::State& state)
         if (!CopyFile(F().work, F().target.dir.filePath("workCopy.sqlite"))
             || !CopyFile(F().source, F().target.dir.filePath("sourceCopy.sqlite")))
             state.SkipWithError("a copy failed");
-        sqlite3_exec(h, "CREATE INDEX SpeciesKey ON Species (PlotNumber, Date, SpeciesName)", nullptr, nullptr,
-                     nullptr);
+        if (keyIndex)
+            sqlite3_exec(h, "CREATE INDEX SpeciesKey ON Species (PlotNumber, Date, SpeciesName)", nullptr, nullptr,
+                         nullptr);
         const std::string attach = "ATTACH DATABASE '" + F().source.toStdString() + "' AS src";
         sqlite3_exec(h, attach.c_str(), nullptr, nullptr, nullptr);
         sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
@@ -184,12 +187,11 @@ void BM_Merge_Sqlite(benchmark::State& state)
                      "SELECT PlotNumber, Altitude, LatiDecimalDegreeCenterPoint FROM src.Plots s WHERE NOT EXISTS "
                      "(SELECT 1 FROM main.Plots g WHERE g.PlotNumber = s.PlotNumber) ORDER BY s.rowid",
                      nullptr, nullptr, nullptr);
-        sqlite3_exec(h,
-                     "INSERT INTO main.Species (PlotNumber, Date, SpeciesName, Abundance) "
-                     "SELECT PlotNumber, Date, SpeciesName, Abundance FROM src.Species s WHERE NOT EXISTS "
-                     "(SELECT 1 FROM main.Species g WHERE g.PlotNumber = s.PlotNumber AND g.Date = s.Date AND "
-                     "g.SpeciesName = s.SpeciesName) ORDER BY s.rowid",
-                     nullptr, nullptr, nullptr);
+        const std::string append = "INSERT INTO main.Species (PlotNumber, Date, SpeciesName, Abundance) "
+                                   "SELECT PlotNumber, Date, SpeciesName, Abundance FROM src.Species s WHERE NOT EXISTS "
+                                   "(SELECT 1 FROM main.Species g" + by + " WHERE g.PlotNumber = s.PlotNumber AND "
+                                   "g.Date = s.Date AND g.SpeciesName = s.SpeciesName) ORDER BY s.rowid";
+        sqlite3_exec(h, append.c_str(), nullptr, nullptr, nullptr);
         const long changes = sqlite3_total_changes(h);
         const std::vector<int64_t> differing = bench::PlainKeys(h, differ.c_str());
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
@@ -201,6 +203,9 @@ void BM_Merge_Sqlite(benchmark::State& state)
         state.ResumeTiming();
     }
 }
+
+void BM_Merge_Sqlite(benchmark::State& state) { RunPlainMerge(state, true); }
+void BM_Merge_SqlitePlotIndex(benchmark::State& state) { RunPlainMerge(state, false); }
 
 void BM_Backup_Engine(benchmark::State& state)
 {
@@ -235,9 +240,15 @@ int main(int argc, char** argv)
 {
     benchmark::RegisterBenchmark("Merge_Engine", BM_Merge_Engine)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("Merge_Sqlite", BM_Merge_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("Merge_SqlitePlotIndex", BM_Merge_SqlitePlotIndex)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
     benchmark::RegisterBenchmark("Backup_Engine", BM_Backup_Engine)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("Backup_Sqlite", BM_Backup_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
     return bench::RunBenchmarks(
         argc, argv, bench::App::Widgets, [] { F(); },
-        [](const bench::RatioReporter& r) { r.PrintPairs({"Merge", "Backup"}, "Engine"); });
+        [](const bench::RatioReporter& r) {
+            r.PrintPairs({"Merge", "Backup"}, "Engine");
+            r.PrintPair("MergePlotIndex", "engine", "Merge_Engine", "Merge_SqlitePlotIndex");
+        });
 }

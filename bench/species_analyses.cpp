@@ -1,6 +1,7 @@
 // The species view's analyses against plain SQLite doing the same aggregation in one
 // statement: the cross table of 2,000 species (work names) versus 5,000 relevés with
-// cover sums, and the richness of 100 observatories versus 10 years as the command runs
+// cover sums (both sides write the level key of every record into its scratch text first,
+// in one transaction), and the richness of 100 observatories versus 10 years as the command runs
 // it (the years of the observatories' records, the computation, the marks cleared at the
 // end; the marks are not written, since no one sees them). Prints
 // "ratio <name> <value>" per pair. KAVRO_BENCH_RECORDS_PER_RELEVE sets the records of one
@@ -30,6 +31,10 @@ const int kPerReleve = bench::EnvInt("KAVRO_BENCH_RECORDS_PER_RELEVE", 20);
 const char* const kPlainCrossTable =
     "SELECT PlotNumber, Date, SpeciesName, COUNT(*), SUM(Birdview) FROM Species "
     "GROUP BY PlotNumber, Date, SpeciesName ORDER BY PlotNumber, Date, SpeciesName";
+// The level keys of the work names as the tool writes them, in one pass over the records.
+const char* const kPlainLevelKeys =
+    "UPDATE Species SET TextTemp_1=CASE WHEN SpeciesName IS NULL THEN '' WHEN SpeciesName='' THEN 'zzz' "
+    "ELSE SpeciesName END";
 const char* const kPlainRichness =
     "SELECT p.KavObs, substr(s.Date,1,4), COUNT(DISTINCT s.SpeciesName) FROM Species s "
     "JOIN Plots p ON p.PlotNumber=s.PlotNumber GROUP BY p.KavObs, substr(s.Date,1,4)";
@@ -95,9 +100,18 @@ void PlainRows(const char* sql)
     benchmark::DoNotOptimize(rows);
 }
 
+// Every run of either side starts from a scratch text that holds no key, as in a fresh file.
+void ClearLevelKeys(benchmark::State& state)
+{
+    state.PauseTiming();
+    dao::detail::ExecRaw(F().plain, QStringLiteral("UPDATE Species SET TextTemp_1=NULL"));
+    state.ResumeTiming();
+}
+
 void BM_CrossTable_SpeciesAnalyses(benchmark::State& state)
 {
     for (auto _ : state) {
+        ClearLevelKeys(state);
         CTableau table;
         int rows = 0, columns = 0;
         if (!speciesanalyses::BuildSpeciesRelevesTable(QString(), 10, 4, true, false, true, true, QString(), table, rows,
@@ -109,8 +123,16 @@ void BM_CrossTable_SpeciesAnalyses(benchmark::State& state)
 
 void BM_CrossTable_Sqlite(benchmark::State& state)
 {
-    for (auto _ : state)
+    // The page cache the tool takes for its write, so that neither side spills changed pages.
+    dao::detail::ExecRaw(F().plain, QStringLiteral("PRAGMA cache_size=-262144"));
+    for (auto _ : state) {
+        ClearLevelKeys(state);
+        dao::detail::ExecRaw(F().plain, QStringLiteral("BEGIN"));
+        dao::detail::ExecRaw(F().plain, QString::fromLatin1(kPlainLevelKeys));
+        dao::detail::ExecRaw(F().plain, QStringLiteral("COMMIT"));
         PlainRows(kPlainCrossTable);
+    }
+    dao::detail::ExecRaw(F().plain, QStringLiteral("PRAGMA cache_size=-2000"));
 }
 
 void BM_Richness_SpeciesAnalyses(benchmark::State& state)

@@ -1,6 +1,8 @@
 // The whole update chain (with its backup copy) on a database of the oldest layout holding
-// 10,000 plots and 200,000 species records, beside plain SQLite's copy of the same rows
-// into a new database of the current structure through ATTACH. Each run works on a fresh
+// 10,000 plots and 200,000 species records, beside plain SQLite's copy of the old file and
+// of the same rows into the five tables the chain fills (plots, relevés, species records,
+// work names, taxa) of a new database of the current structure through ATTACH; the row counts
+// of both are compared. Each run works on a fresh
 // copy. KAVRO_BENCH_UPDATE_PLOTS sets the number of plots (20 species records each).
 // Prints "ratio UpdateChain <ours/plain>" and the peak memory of the process.
 #include "BenchSupport.h"
@@ -119,6 +121,20 @@ Fixture& F()
     return f;
 }
 
+// The tables the chain fills, with the rows the chain's result holds (counted after its run).
+const char* const kWrittenTables[] = {"Plots", "Releves", "Species", "WorkNames", "Taxa"};
+std::vector<int64_t> g_chainRows;
+
+std::vector<int64_t> RowsOf(sqlite3* h)
+{
+    std::vector<int64_t> rows;
+    for (const char* table : kWrittenTables) {
+        const std::vector<int64_t> n = bench::PlainKeys(h, (std::string("SELECT COUNT(*) FROM ") + table).c_str());
+        rows.push_back(n.empty() ? -1 : n.front());
+    }
+    return rows;
+}
+
 void BM_UpdateChain_Steps(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -135,6 +151,13 @@ void BM_UpdateChain_Steps(benchmark::State& state)
             break;
         }
         clock.Mark(QString());
+        state.PauseTiming();
+        {
+            sqlite3* h = bench::OpenPlain(F().work, false);
+            g_chainRows = RowsOf(h);
+            sqlite3_close_v2(h);
+        }
+        state.ResumeTiming();
         // KAVRO_BENCH_KEEP_RESULT: the updated file is copied there, for comparing runs.
         if (const char* keep = std::getenv("KAVRO_BENCH_KEEP_RESULT")) {
             QFile::remove(QString::fromLocal8Bit(keep));
@@ -143,29 +166,48 @@ void BM_UpdateChain_Steps(benchmark::State& state)
     }
 }
 
+// The same five tables as the chain writes them, after a backup copy of the old file: every
+// plot (its number trimmed) with one relevé, every species record, the work names and the taxa.
 void BM_UpdateChain_Sqlite(benchmark::State& state)
 {
+    const QString backup = F().target.dir.filePath("plainBackup.sqlite");
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(F().plainWork);
+        QFile::remove(backup);
         QFile::copy(F().target.path, F().plainWork);
         sqlite3* h = bench::OpenPlain(F().plainWork, false);
         state.ResumeTiming();
+        QFile::copy(F().oldest, backup);
         const std::string attach = "ATTACH DATABASE '" + F().oldest.toStdString() + "' AS src";
         sqlite3_exec(h, attach.c_str(), nullptr, nullptr, nullptr);
         sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-        Exec(h, "INSERT OR IGNORE INTO main.WorkNames (SpeciesName) SELECT DISTINCT Name FROM src.WorkNames");
-        Exec(h, "INSERT INTO main.Plots (PlotNumber, Date, Locality, Altitude, LatiDecimalDegreeCenterPoint) "
-                     "SELECT TRIM(PNR), Date, Locality, Altitude, LatiDecimalDegreeCenterPoint FROM src.PlotMain "
-                     "WHERE PNR LIKE 'B%'");
+        Exec(h, "INSERT OR IGNORE INTO main.WorkNames (SpeciesName) SELECT Name FROM src.WorkNames "
+                "UNION SELECT SpeciesName FROM src.CollMain WHERE SpeciesName IS NOT NULL "
+                "UNION SELECT SpeciesName FROM src.Species WHERE SpeciesName IS NOT NULL");
+        Exec(h, "INSERT OR IGNORE INTO main.Taxa (SpeciesName, Genus, Epithet) SELECT SpeciesName, "
+                "substr(SpeciesName, 1, instr(SpeciesName || ' ', ' ') - 1), "
+                "substr(SpeciesName, instr(SpeciesName || ' ', ' ') + 1) FROM src.Species");
+        Exec(h, "INSERT OR IGNORE INTO main.Plots (PlotNumber, Date, Locality, Altitude, LatiDecimalDegreeCenterPoint) "
+                "SELECT TRIM(PNR), Date, Locality, Altitude, LatiDecimalDegreeCenterPoint FROM src.PlotMain");
+        Exec(h, "INSERT OR IGNORE INTO main.Releves (PlotNumber, Date, ReleveNumber) "
+                "SELECT TRIM(PNR), Date, TRIM(PNR) || '.' || COALESCE(Date, '') FROM src.PlotMain");
         Exec(h, "INSERT INTO main.Species (PlotNumber, Date, SpeciesName, Abundance) "
-                     "SELECT PNR, Date, SpeciesName, Abundance FROM src.CollMain WHERE PNR LIKE 'B%'");
+                "SELECT TRIM(PNR), Date, SpeciesName, Abundance FROM src.CollMain");
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_exec(h, "DETACH DATABASE src", nullptr, nullptr, nullptr);
-        const std::vector<int64_t> copied = bench::PlainKeys(h, "SELECT COUNT(*) FROM Species");
+        state.PauseTiming();
+        const std::vector<int64_t> rows = RowsOf(h);
         sqlite3_close_v2(h);
-        if (copied.empty() || copied.front() < int64_t(F().plots) * kPerPlot) {
-            state.SkipWithError("plain SQLite copied too few rows");
+        bool same = !g_chainRows.empty();
+        for (size_t t = 0; t < rows.size(); ++t) {
+            std::fprintf(stderr, "check %s chain %lld plain %lld\n", kWrittenTables[t],
+                         (long long)(g_chainRows.empty() ? -1 : g_chainRows[t]), (long long)rows[t]);
+            same = same && g_chainRows[t] == rows[t];
+        }
+        state.ResumeTiming();
+        if (!same) {
+            state.SkipWithError("plain SQLite wrote other row counts than the chain");
             break;
         }
     }

@@ -163,22 +163,125 @@ QByteArray EngineFolded(const QString& text)
     return bytes;
 }
 
-// Writes the level key of every name into [TextTemp_1] of the filter's records, after
-// clearing it there; one transaction. False after its message.
+// The level keys of the names while a write of them runs, by the name as the engine
+// compares it (ASCII letters folded).
+class LevelKeys {
+public:
+    explicit LevelKeys(const std::vector<std::pair<QString, QString>>& keyOfEachName)
+    {
+        m_byName.reserve(keyOfEachName.size());
+        for (const auto& [name, key] : keyOfEachName)
+            m_byName.insert(EngineFolded(name), key.toUtf8());
+    }
+
+    // kavro_level_key(name): the key of the name, '' for a null or a name without one.
+    static void Function(sqlite3_context* context, int, sqlite3_value** values)
+    {
+        LevelKeys* self = t_current;
+        if (!self || sqlite3_value_type(values[0]) == SQLITE_NULL) {
+            sqlite3_result_text(context, "", 0, SQLITE_STATIC);
+            return;
+        }
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+        const int size = sqlite3_value_bytes(values[0]);
+        self->m_folded.resize(size);
+        char* out = self->m_folded.data();
+        for (int i = 0; i < size; ++i) {
+            const char c = bytes[i];
+            out[i] = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+        }
+        const auto it = self->m_byName.constFind(self->m_folded);
+        if (it == self->m_byName.cend())
+            sqlite3_result_text(context, "", 0, SQLITE_STATIC);
+        else
+            sqlite3_result_text(context, it->constData(), int(it->size()), SQLITE_STATIC);
+    }
+
+    static thread_local LevelKeys* t_current;
+
+private:
+    QHash<QByteArray, QByteArray> m_byName;
+    QByteArray m_folded;
+};
+
+thread_local LevelKeys* LevelKeys::t_current = nullptr;
+
+// The keys kavro_level_key gives while this lives; the function stays on the connection.
+class LevelKeyFunction {
+public:
+    static constexpr const char* kName = "kavro_level_key";
+
+    LevelKeyFunction(sqlite3* db, LevelKeys& keys) : m_before(LevelKeys::t_current)
+    {
+        sqlite3_create_function_v2(db, kName, 1, SQLITE_UTF8, nullptr, &LevelKeys::Function, nullptr, nullptr, nullptr);
+        LevelKeys::t_current = &keys;
+    }
+    ~LevelKeyFunction() { LevelKeys::t_current = m_before; }
+    LevelKeyFunction(const LevelKeyFunction&) = delete;
+    LevelKeyFunction& operator=(const LevelKeyFunction&) = delete;
+
+private:
+    LevelKeys* m_before;
+};
+
+// While it lives, the connection's page cache holds at least 256 MiB: the write changes every
+// page of the filtered records, and each spill of a smaller cache syncs the journal
+// mid-change. The cache is set back afterwards, as the connection is the file's shared one.
+class LargerPageCache {
+public:
+    explicit LargerPageCache(sqlite3* db) : m_db(db)
+    {
+        try {
+            m_before = Pragma("cache_size");
+            const long long kibibytes = m_before < 0 ? -m_before : m_before * Pragma("page_size") / 1024;
+            if (kibibytes >= kKibibytes)
+                return;
+            dao::detail::ExecRaw(m_db, QStringLiteral("PRAGMA main.cache_size=%1").arg(-kKibibytes));
+            m_raised = true;
+        } catch (const dao::Error&) {
+        }
+    }
+    ~LargerPageCache()
+    {
+        if (!m_raised)
+            return;
+        try {
+            dao::detail::ExecRaw(m_db, QStringLiteral("PRAGMA main.cache_size=%1").arg(m_before));
+        } catch (const dao::Error&) {
+        }
+    }
+    LargerPageCache(const LargerPageCache&) = delete;
+    LargerPageCache& operator=(const LargerPageCache&) = delete;
+
+private:
+    static constexpr long long kKibibytes = 256 * 1024;
+
+    long long Pragma(const char* name) const
+    {
+        dao::detail::Statement st(m_db, QStringLiteral("PRAGMA main.") + QLatin1String(name));
+        return st.Step() ? st.Int64(0) : 0;
+    }
+
+    sqlite3* m_db;
+    long long m_before = 0;
+    bool m_raised = false;
+};
+
+// Writes the level key of every name into [TextTemp_1] of the filter's records, '' for a
+// record without name: one statement, each record written once. False after its message.
 bool WriteLevelKeys(dao::Database& db, const QString& filter,
                     const std::vector<std::pair<QString, QString>>& keyOfEachName)
 {
-    const QString within = filter.isEmpty() ? QString() : QStringLiteral(" AND (") + filter + u')';
+    LevelKeys keys(keyOfEachName);
     try {
+        const LevelKeyFunction function(db.Handle(), keys);
+        const LargerPageCache cache(db.Handle());
         db.BeginTrans();
         try {
-            db.Execute(QStringLiteral("UPDATE [Species] SET [TextTemp_1]='' WHERE ")
-                           + (filter.isEmpty() ? QStringLiteral(" 1") : filter),
-                       dao::dbFailOnError);
-            for (const auto& [name, key] : keyOfEachName)
-                db.Execute(QStringLiteral("UPDATE [Species] SET [TextTemp_1]=") + dao::QuoteText(key)
-                               + QStringLiteral(" WHERE ([SpeciesName]=") + dao::QuoteText(name) + u')' + within,
-                           dao::dbFailOnError);
+            // The scratch column's rules are checked once over the table, not per record.
+            db.ExecuteUpdate(QStringLiteral("UPDATE [Species] SET [TextTemp_1]=") + QString::fromLatin1(LevelKeyFunction::kName)
+                                 + QStringLiteral("([SpeciesName])") + Where(filter),
+                             QStringLiteral("[Species]"), {QStringLiteral("[TextTemp_1]")});
             db.CommitTrans();
         } catch (...) {
             db.Rollback();

@@ -517,6 +517,23 @@ public:
     std::map<std::pair<QString, QString>, Cell> cells;
 };
 
+TEST_F(SpeciesAnalysesTest, CrossTableLevelKeysReachEveryRecordOfTheFilterOnly)
+{
+    Record("P1", "20240601", "POA ANNUA", 2);
+    Record("P2", "20240601", "Acacia erioloba", 3);
+    Exec("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Birdview]) VALUES ('P1','20240601',NULL,1)");
+    Exec("UPDATE [Species] SET [TextTemp_1]='old'");
+    CTableau table;
+    int rows = 0, columns = 0;
+    ASSERT_TRUE(BuildSpeciesRelevesTable("[PlotNumber]='P1'", 7, 1, true, false, true, false, "t", table, rows, columns));
+    // Every spelling of a name takes its key; a record without name is cleared.
+    EXPECT_EQ(speciestest::Count("Species", "[PlotNumber]='P1' AND [TextTemp_1]='Poa'"), 3);
+    EXPECT_EQ(speciestest::Count("Species", "[PlotNumber]='P1' AND [TextTemp_1]='Acacia'"), 1);
+    EXPECT_EQ(speciestest::Count("Species", "[PlotNumber]='P1' AND [SpeciesName] Is Null AND [TextTemp_1]=''"), 1);
+    EXPECT_EQ(speciestest::Count("Species", "[PlotNumber]<>'P1' AND [TextTemp_1]='old'"), 3);
+    EXPECT_EQ(speciestest::Count("Species", "[PlotNumber]<>'P1' AND [TextTemp_1]<>'old'"), 0);
+}
+
 TEST_F(SpeciesAnalysesTest, CrossTableCellsAndFiguresAreThoseOfTheRecordSetWalk)
 {
     // Covers whose sums depend on the order of the additions, a cover stored as text,
