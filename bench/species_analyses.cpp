@@ -35,6 +35,8 @@ const char* const kPlainCrossTable =
 const char* const kPlainLevelKeys =
     "UPDATE Species SET TextTemp_1=CASE WHEN SpeciesName IS NULL THEN '' WHEN SpeciesName='' THEN 'zzz' "
     "ELSE SpeciesName END";
+// The clearing of those keys when the table is done, as the tool clears them.
+const char* const kPlainClearLevelKeys = "UPDATE Species SET TextTemp_1='' WHERE TextTemp_1<>''";
 const char* const kPlainRichness =
     "SELECT p.KavObs, substr(s.Date,1,4), COUNT(DISTINCT s.SpeciesName) FROM Species s "
     "JOIN Plots p ON p.PlotNumber=s.PlotNumber GROUP BY p.KavObs, substr(s.Date,1,4)";
@@ -131,6 +133,9 @@ void BM_CrossTable_Sqlite(benchmark::State& state)
         dao::detail::ExecRaw(F().plain, QString::fromLatin1(kPlainLevelKeys));
         dao::detail::ExecRaw(F().plain, QStringLiteral("COMMIT"));
         PlainRows(kPlainCrossTable);
+        dao::detail::ExecRaw(F().plain, QStringLiteral("BEGIN"));
+        dao::detail::ExecRaw(F().plain, QString::fromLatin1(kPlainClearLevelKeys));
+        dao::detail::ExecRaw(F().plain, QStringLiteral("COMMIT"));
     }
     dao::detail::ExecRaw(F().plain, QStringLiteral("PRAGMA cache_size=-2000"));
 }

@@ -294,6 +294,37 @@ bool WriteLevelKeys(dao::Database& db, const QString& filter,
     return true;
 }
 
+// Clears the level keys from [TextTemp_1] of the filter's records when the table is done,
+// whatever way it ends: the scratch text is the command's only while it runs.
+class LevelKeysCleared {
+public:
+    LevelKeysCleared(dao::Database& db, const QString& filter) : m_db(db), m_filter(filter) {}
+    ~LevelKeysCleared()
+    {
+        try {
+            const LargerPageCache cache(m_db.Handle());
+            m_db.BeginTrans();
+            try {
+                m_db.ExecuteUpdate(QStringLiteral("UPDATE [Species] SET [TextTemp_1]='' WHERE [TextTemp_1]<>''")
+                                       + (m_filter.isEmpty() ? QString() : QStringLiteral(" AND (") + m_filter + u')'),
+                                   QStringLiteral("[Species]"), {QStringLiteral("[TextTemp_1]")});
+                m_db.CommitTrans();
+            } catch (...) {
+                m_db.Rollback();
+                throw;
+            }
+        } catch (const dao::Error&) {
+            // Scratch space: a clearing that fails loses nothing.
+        }
+    }
+    LevelKeysCleared(const LevelKeysCleared&) = delete;
+    LevelKeysCleared& operator=(const LevelKeysCleared&) = delete;
+
+private:
+    dao::Database& m_db;
+    QString m_filter;
+};
+
 // The level key of every name of the filter's records ("zzz" for a name without one),
 // written into [TextTemp_1] of those records, and the distinct keys in ascending order;
 // false after its message. The records are grouped by the keys kept in memory.
@@ -392,6 +423,7 @@ bool BuildSpeciesRelevesTable(const QString& filter, int level, int content, boo
     db.Open(dao::CurrentDatabasePath());
     QHash<QByteArray, QString> keyOfName;
     QStringList keys;
+    const LevelKeysCleared cleared(db, filter);
     if (!TaxonLevelKeys(level, withAuthors, onlyAccepted, filter, db, keyOfName, keys))
         return false;
     const int n = int(keys.size());

@@ -129,7 +129,7 @@ TEST_F(DefTermsTest, DeleteUnusedEndsAfterADatabaseError)
     Exec("CREATE TRIGGER [refuse] BEFORE DELETE ON [ResponsiblePersons] BEGIN SELECT RAISE(ABORT, 'refused'); END");
     CDefTermsFormBase* v = Open(33078);
     ASSERT_NE(v, nullptr);
-    ExpectInfo(*host);
+    ExpectInfo(*host, false);
     v->OnDeleteUnusedRecords();
     ASSERT_EQ(host->Texts().size(), 1) << host->Texts().join(u'|').toStdString();
     EXPECT_TRUE(host->Texts()[0].contains("refused")) << host->Texts()[0].toStdString();

@@ -155,10 +155,8 @@ TEST_F(SpeciesAnalysesTest, CrossTableOfGeneraVersusRelevesToAFile)
     EXPECT_EQ(rows[5].mid(5, 4), (QStringList{"Min (if present)", "20.00", "1.50", "4.00"}));
     EXPECT_EQ(rows[6].mid(5, 4), (QStringList{"Mean (if present)", "20.00", "8.25", "4.00"}));
     EXPECT_EQ(rows[7].mid(5, 4), (QStringList{"Max (if present)", "20.00", "15.00", "4.00"}));
-    // Every record keeps its level key.
-    EXPECT_EQ(speciestest::Count("Species", "[TextTemp_1]='Poa'"), 3);
-    EXPECT_EQ(speciestest::Count("Species", "[TextTemp_1]='Acacia'"), 1);
-    EXPECT_EQ(speciestest::Count("Species", "[TextTemp_1]='zzz'"), 1);
+    // The level keys are the run's scratch text: cleared again when it ends.
+    EXPECT_EQ(speciestest::Count("Species", "[TextTemp_1]<>''"), 0);
     Profile profile(CKAVROBaseApp::kProgramName);
     EXPECT_EQ(profile.GetString("CSpeciesFormViewCTSpeciesReleves", "Preview"), "false");
 }
@@ -192,9 +190,8 @@ TEST_F(SpeciesAnalysesTest, BatchCrossTablesEachWithItsOwnFilter)
     ASSERT_GE(four.size(), 4u);
     EXPECT_EQ(four[1].mid(6, 2), (QStringList{"Poa", "-"}));
     EXPECT_EQ(host->LastText(), "Done");
-    // The level keys of each request stay in [TextTemp_1].
-    EXPECT_EQ(speciestest::Count("Species", "[PlotNumber]='P2' AND [TextTemp_1] IN ('Poa','zzz')"), 2);
-    EXPECT_EQ(speciestest::Count("Species", "[PlotNumber]='P1' AND [TextTemp_1]<>'Poa' AND [TextTemp_1]<>'Acacia'"), 0);
+    // The level keys of each request are cleared again when it ends.
+    EXPECT_EQ(speciestest::Count("Species", "[TextTemp_1]<>''"), 0);
 }
 
 TEST_F(SpeciesAnalysesTest, RichnessOfObservatoriesDialogShowsTheTable)
@@ -517,7 +514,7 @@ public:
     std::map<std::pair<QString, QString>, Cell> cells;
 };
 
-TEST_F(SpeciesAnalysesTest, CrossTableLevelKeysReachEveryRecordOfTheFilterOnly)
+TEST_F(SpeciesAnalysesTest, CrossTableClearsItsLevelKeysInTheFilterOnly)
 {
     Record("P1", "20240601", "POA ANNUA", 2);
     Record("P2", "20240601", "Acacia erioloba", 3);
@@ -526,10 +523,8 @@ TEST_F(SpeciesAnalysesTest, CrossTableLevelKeysReachEveryRecordOfTheFilterOnly)
     CTableau table;
     int rows = 0, columns = 0;
     ASSERT_TRUE(BuildSpeciesRelevesTable("[PlotNumber]='P1'", 7, 1, true, false, true, false, "t", table, rows, columns));
-    // Every spelling of a name takes its key; a record without name is cleared.
-    EXPECT_EQ(speciestest::Count("Species", "[PlotNumber]='P1' AND [TextTemp_1]='Poa'"), 3);
-    EXPECT_EQ(speciestest::Count("Species", "[PlotNumber]='P1' AND [TextTemp_1]='Acacia'"), 1);
-    EXPECT_EQ(speciestest::Count("Species", "[PlotNumber]='P1' AND [SpeciesName] Is Null AND [TextTemp_1]=''"), 1);
+    // The filter's records lose their scratch text when the table is done; the others keep it.
+    EXPECT_EQ(speciestest::Count("Species", "[PlotNumber]='P1' AND [TextTemp_1]<>''"), 0);
     EXPECT_EQ(speciestest::Count("Species", "[PlotNumber]<>'P1' AND [TextTemp_1]='old'"), 3);
     EXPECT_EQ(speciestest::Count("Species", "[PlotNumber]<>'P1' AND [TextTemp_1]<>'old'"), 0);
 }
