@@ -217,6 +217,7 @@ TEST(DialogFilterGeneral, TableChangesPresetsBeyondTheListAndUnknownNames)
     host->QueueFile("/data/taxa.txt");
     test::Click(d, kBrowseOne);
     EXPECT_EQ(test::Control<QLineEdit>(d, kFileOne)->text(), "/data/taxa.txt");
+    EXPECT_EQ(host->Texts(), (QStringList{"Error 609114: Impossible case", "Error 609113: Impossible case"}));
     host->ClearMessages();
     test::Click(d, 1);
     EXPECT_TRUE(d.Ended());
