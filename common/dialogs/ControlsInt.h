@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 
 class QComboBox;
 class QDialog;
@@ -113,5 +114,20 @@ struct SpeciesFileInput {
     // OK: the check box and the path field into the dialog's values.
     void Take(int& inputFromFile, QString& fileName) const;
 };
+
+// Tab order: the controls under root in the order of their numbers; a number without a
+// control is skipped.
+inline void SetTabOrder(QWidget* root, std::initializer_list<int> ids)
+{
+    QWidget* previous = nullptr;
+    for (int id : ids) {
+        QWidget* control = FindControl(root, id);
+        if (!control)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
 
 } // namespace dlg

@@ -148,6 +148,8 @@ CDialogFilterGeneral::CDialogFilterGeneral(QWidget* parent)
     main->addLayout(grids[1], 2, 0, 1, 2);
     main->setColumnStretch(0, 1);
     setMinimumWidth(480);
+    dlg::SetTabOrder(this, {ui::kIdOk, ui::kIdCancel, 1419, 1429, 1425, 1426, 1427, 1428, 1433, 1452, 1430,
+                            1431, 1183, 1432, 1191, 1501, 1502, 1553, 1554, kIdHelpButton});
 
     for (QWidget* w : {static_cast<QWidget*>(m_cond[1].table), static_cast<QWidget*>(m_cond[1].field),
                        static_cast<QWidget*>(m_cond[1].negation), static_cast<QWidget*>(m_cond[1].criterion),
@@ -239,10 +241,9 @@ void CDialogFilterGeneral::OnTableChange(int condition)
     QString table;
     int kind = 1;
     if (!TableOfDisplayName(display, condition, table, kind)) {
+        // The table, field and type class stay those of the earlier table.
         ui::Message(condition == 0 ? QStringLiteral("Error 609114: Impossible case")
                                    : QStringLiteral("Error 609113: Impossible case"));
-        cond.fieldName.clear();
-        cond.typeClass = 0;
         return;
     }
     cond.catalog.RemoveAllCells();
@@ -315,8 +316,9 @@ void CDialogFilterGeneral::OnBrowse(int condition)
     const QString path = ui::host().ChooseFile(request);
     if (path.isEmpty())
         return;
+    // Only the file changes: the table and field lists keep their selections and fields.
     (condition == 0 ? m_strFileOne : m_strFileTwo) = path;
-    ToControls();
+    m_cond[condition].file->setText(path);
 }
 
 void CDialogFilterGeneral::OnHelp()

@@ -55,6 +55,7 @@ CDialogSearch::CDialogSearch(QWidget* parent)
     grid->setColumnStretch(1, 1);
     m_pList->setMinimumWidth(180);
     m_pInfo->setMinimumWidth(300);
+    dlg::SetTabOrder(this, {ui::kIdOk, ui::kIdCancel, kIdValue, kIdList, kIdCheck});
 }
 
 CDialogSearch::~CDialogSearch() = default;

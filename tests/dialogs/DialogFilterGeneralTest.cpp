@@ -84,6 +84,25 @@ TEST(DialogFilterGeneral, OpensWithThePresetsAndConditionTwoDisabled)
     EXPECT_FALSE(test::Control<QWidget>(d, kBrowseTwo)->isEnabled());
 }
 
+TEST(DialogFilterGeneral, TabRunsInTheOrderOfTheControls)
+{
+    Tables tables({"Plots"});
+    CDialogFilterGeneral d;
+    d.m_pTables = &tables.list;
+    d.m_nTables = tables.count;
+    test::Open(d);
+    EXPECT_EQ(test::TabOrder(d), (std::vector<int>{1, 2, kCriterionOne, kFileBoxOne, kFieldOne, kNo, kAnd, kOr,
+                                                   kFieldTwo, kCriterionTwo, kFileBoxTwo, kFileOne, kBrowseOne,
+                                                   kFileTwo, kBrowseTwo, 1501, kNotTwo, kTableOne, kTableTwo, 9}));
+    // With condition two off, Tab from the criterion skips its disabled controls.
+    std::vector<int> tabbed{ControlId(d.focusWidget())};
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+        tabbed.push_back(ControlId(d.focusWidget()));
+    }
+    EXPECT_EQ(tabbed, (std::vector<int>{kCriterionOne, kFileBoxOne, kFieldOne, kNo, kAnd, kOr, 1501, kTableOne, 9}));
+}
+
 TEST(DialogFilterGeneral, ComputedColumnsAreNeverOffered)
 {
     Tables tables({"Releves"});
@@ -183,6 +202,8 @@ TEST(DialogFilterGeneral, TableChangesPresetsBeyondTheListAndUnknownNames)
     EXPECT_EQ(d.m_strFieldNameOne, "[SpeciesName]");
     EXPECT_EQ(d.m_nTypeClassOne, 6);
 
+    // An unknown name empties the field list but keeps the earlier table and field, also
+    // through Browse; OK then takes them.
     test::Open(d);
     host->ClearMessages();
     test::Control<QComboBox>(d, kTableOne)->setCurrentIndex(2);
@@ -191,6 +212,23 @@ TEST(DialogFilterGeneral, TableChangesPresetsBeyondTheListAndUnknownNames)
     test::Click(d, kOr);
     test::Control<QComboBox>(d, kTableTwo)->setCurrentIndex(2);
     EXPECT_EQ(host->LastText(), "Error 609113: Impossible case");
+    test::Click(d, kFileBoxOne);
+    test::Click(d, kFileBoxTwo);
+    host->QueueFile("/data/taxa.txt");
+    test::Click(d, kBrowseOne);
+    EXPECT_EQ(test::Control<QLineEdit>(d, kFileOne)->text(), "/data/taxa.txt");
+    EXPECT_EQ(host->Texts(), (QStringList{"Error 609114: Impossible case", "Error 609113: Impossible case"}));
+    host->ClearMessages();
+    test::Click(d, 1);
+    EXPECT_TRUE(d.Ended());
+    EXPECT_TRUE(host->Messages().empty());
+    EXPECT_EQ(d.m_nSetOne, 2);
+    EXPECT_EQ(d.m_nFieldOne, -1);
+    EXPECT_EQ(d.m_strTableOne, "[Taxa]");
+    EXPECT_EQ(d.m_strFieldNameOne, "[SpeciesName]");
+    EXPECT_EQ(d.m_nTypeClassOne, 6);
+    EXPECT_EQ(d.m_strTableTwo, "[Plots]");
+    EXPECT_FALSE(d.m_strFieldNameTwo.isEmpty());
 }
 
 TEST(DialogFilterGeneral, BrowseFillsTheFileAndHelpShowsItsTopic)

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 void FillChoices(CTableau& t)
@@ -72,6 +73,14 @@ TEST(DialogSearch, NoChoiceAndTheCheckBox)
     auto* check = test::Control<QCheckBox>(d, 2114);
     EXPECT_TRUE(check->isVisible());
     EXPECT_TRUE(check->isChecked());
+    // Tab runs in the order of the controls: the value before the list.
+    EXPECT_EQ(test::TabOrder(d), (std::vector<int>{1, 2, 1092, 1425, 2114}));
+    std::vector<int> tabbed{ControlId(d.focusWidget())};
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+        tabbed.push_back(ControlId(d.focusWidget()));
+    }
+    EXPECT_EQ(tabbed, (std::vector<int>{1092, 1425, 2114, 1}));
     check->click();
     test::Click(d, 1);
     EXPECT_EQ(d.m_bCheck, 0);

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace test {
 
@@ -29,6 +30,17 @@ inline void Click(const QWidget& root, int id)
 {
     if (auto* b = Control<QAbstractButton>(root, id))
         b->click();
+}
+
+// The numbers of the controls that Tab reaches, in the order of the focus chain from the
+// first control after the dialog (hidden and disabled ones included).
+inline std::vector<int> TabOrder(const QWidget& root)
+{
+    std::vector<int> ids;
+    for (QWidget* w = root.nextInFocusChain(); w && w != &root; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && ControlId(w) != 0)
+            ids.push_back(ControlId(w));
+    return ids;
 }
 
 } // namespace test
