@@ -6,6 +6,7 @@
 
 #include "analyse/commands/AnalysisCommon.h"
 #include "analyse/commands/BatchControlFile.h"
+#include "analyse/listtools/PageCache.h"
 #include "DialogCTSpeciesReleves.h"
 #include "SpeciesAnalyses.h"
 
@@ -224,48 +225,6 @@ private:
     LevelKeys* m_before;
 };
 
-// While it lives, the connection's page cache holds at least 256 MiB: the write changes every
-// page of the filtered records, and each spill of a smaller cache syncs the journal
-// mid-change. The cache is set back afterwards, as the connection is the file's shared one.
-class LargerPageCache {
-public:
-    explicit LargerPageCache(sqlite3* db) : m_db(db)
-    {
-        try {
-            m_before = Pragma("cache_size");
-            const long long kibibytes = m_before < 0 ? -m_before : m_before * Pragma("page_size") / 1024;
-            if (kibibytes >= kKibibytes)
-                return;
-            dao::detail::ExecRaw(m_db, QStringLiteral("PRAGMA main.cache_size=%1").arg(-kKibibytes));
-            m_raised = true;
-        } catch (const dao::Error&) {
-        }
-    }
-    ~LargerPageCache()
-    {
-        if (!m_raised)
-            return;
-        try {
-            dao::detail::ExecRaw(m_db, QStringLiteral("PRAGMA main.cache_size=%1").arg(m_before));
-        } catch (const dao::Error&) {
-        }
-    }
-    LargerPageCache(const LargerPageCache&) = delete;
-    LargerPageCache& operator=(const LargerPageCache&) = delete;
-
-private:
-    static constexpr long long kKibibytes = 256 * 1024;
-
-    long long Pragma(const char* name) const
-    {
-        dao::detail::Statement st(m_db, QStringLiteral("PRAGMA main.") + QLatin1String(name));
-        return st.Step() ? st.Int64(0) : 0;
-    }
-
-    sqlite3* m_db;
-    long long m_before = 0;
-    bool m_raised = false;
-};
 
 // Writes the level key of every name into [TextTemp_1] of the filter's records, '' for a
 // record without name: one statement, each record written once. False after its message.
@@ -275,7 +234,7 @@ bool WriteLevelKeys(dao::Database& db, const QString& filter,
     LevelKeys keys(keyOfEachName);
     try {
         const LevelKeyFunction function(db.Handle(), keys);
-        const LargerPageCache cache(db.Handle());
+        const listtools::LargerPageCache cache(db);
         db.BeginTrans();
         try {
             // The scratch column's rules are checked once over the table, not per record.
@@ -302,7 +261,7 @@ public:
     ~LevelKeysCleared()
     {
         try {
-            const LargerPageCache cache(m_db.Handle());
+            const listtools::LargerPageCache cache(m_db);
             m_db.BeginTrans();
             try {
                 m_db.ExecuteUpdate(QStringLiteral("UPDATE [Species] SET [TextTemp_1]='' WHERE [TextTemp_1]<>''")

@@ -1,5 +1,6 @@
 // The copy of a linked table's field into a scratch column of the view's table.
 #include "analyse/listtools/ListTools.h"
+#include "analyse/listtools/PageCache.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -219,49 +220,6 @@ void CopyByKey(dao::Database& db, const QString& viewTable, const QString& linke
     db.ExecuteUpdate(update, viewTable, {scratchColumn});
 }
 
-// While it lives, the connection's page cache holds at least kKibibytes: the copy writes
-// every page of the filtered records, and each spill of a smaller cache syncs the journal
-// mid-change. The cache is set back afterwards, as the connection is the file's shared one.
-class LargerPageCache {
-public:
-    explicit LargerPageCache(dao::Database& db) : m_db(db.Handle())
-    {
-        try {
-            m_before = Pragma(QStringLiteral("cache_size"));
-            const long long pageSize = Pragma(QStringLiteral("page_size"));
-            const long long kibibytes = m_before < 0 ? -m_before : m_before * pageSize / 1024;
-            if (kibibytes >= kKibibytes)
-                return;
-            dao::detail::ExecRaw(m_db, QStringLiteral("PRAGMA main.cache_size=%1").arg(-kKibibytes));
-            m_raised = true;
-        } catch (const dao::Error&) {
-        }
-    }
-    ~LargerPageCache()
-    {
-        if (!m_raised)
-            return;
-        try {
-            dao::detail::ExecRaw(m_db, QStringLiteral("PRAGMA main.cache_size=%1").arg(m_before));
-        } catch (const dao::Error&) {
-        }
-    }
-    LargerPageCache(const LargerPageCache&) = delete;
-    LargerPageCache& operator=(const LargerPageCache&) = delete;
-
-private:
-    static constexpr long long kKibibytes = 256 * 1024;
-
-    long long Pragma(const QString& name) const
-    {
-        dao::detail::Statement st(m_db, QStringLiteral("PRAGMA main.") + name);
-        return st.Step() ? st.Int64(0) : 0;
-    }
-
-    sqlite3* m_db;
-    long long m_before = 0;
-    bool m_raised = false;
-};
 
 } // namespace
 
@@ -344,7 +302,7 @@ bool CopyLinkedFieldToScratchColumn(const QString& filter, const QString& viewTa
 
     // The clearing and every update form one change: a failure leaves the column as it was.
     try {
-        std::optional<LargerPageCache> cache;
+        std::optional<listtools::LargerPageCache> cache;
         if (bySql)
             cache.emplace(*db);
         db->BeginTrans();
