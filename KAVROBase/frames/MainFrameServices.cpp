@@ -253,7 +253,8 @@ void CMainFrame::OnDeleteUnusedRecords()
     RunThenDone(wait, [&] {
         dao::Database db;
         db.Open(path);
-        InOneTransaction(db, [] {
+        int deleted = 0;
+        InOneTransaction(db, [&deleted] {
             // Genera before families before orders: a family whose last genus goes is
             // unused when families are tested, and so is an order whose last family goes.
             const std::pair<int, const char*> tables[] = {
@@ -265,10 +266,16 @@ void CMainFrame::OnDeleteUnusedRecords()
                 {25, "CEndemismSet"}, {26, "CDistributionsSet"}, {27, "CSubstitutesSet"},
                 {29, "CPlantFormationsSet"}, {30, "CSpecVegPatternsSet"}, {35, "CColoursSet"}};
             for (const auto& [code, className] : tables)
-                DeleteUnusedTermsOf(code, className);
-            CStammDatenFunktionen::DeleteUnlinkedSpecimens();
-            CStammDatenFunktionen::DeleteUnusedWorkNames();
+                deleted += DeleteUnusedTermsOf(code, className);
+            CStammDatenFunktionen::DeleteUnlinkedSpecimens(&deleted);
+            CStammDatenFunktionen::DeleteUnusedWorkNames(&deleted);
         });
+        if (deleted == 0) {
+            wait.reset();
+            ui::Message(QStringLiteral("No unused entries found: nothing was deleted."), ui::Buttons::Ok,
+                        ui::Icon::Information);
+            return false;
+        }
         return true;
     });
 }

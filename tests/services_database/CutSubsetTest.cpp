@@ -197,6 +197,14 @@ TEST_F(CutSubsetTest, DeleteUnusedRecordsKeepsUnknownAndTheDefaultWorkName)
     EXPECT_EQ(Rows("SELECT [SpeciesName] FROM [WorkNames]"), QStringList{"unspecified"});
     ASSERT_FALSE(host->Texts().isEmpty());
     EXPECT_EQ(host->LastText(), "Done");
+
+    // A second run finds nothing to delete and says so.
+    host->ClearMessages();
+    host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
+    frame.OnDeleteUnusedRecords();
+    EXPECT_EQ(host->LastText(), "No unused entries found: nothing was deleted.");
+    EXPECT_FALSE(host->Texts().contains("Done"));
+    EXPECT_EQ(host->WaitCursorDepth(), 0);
 }
 
 TEST_F(CutSubsetTest, CommandsOnTheDatabaseTellWhenThereIsNone)
