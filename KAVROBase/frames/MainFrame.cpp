@@ -7,6 +7,7 @@
 #include "doc/KAVROBaseDoc.h"
 
 #include "framework/DocTemplate.h"
+#include "functions/CommonFunctions.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/StatusPanes.h"
 #include "framework/View.h"
@@ -140,8 +141,7 @@ void CMainFrame::RegisterViewCommands()
 {
     auto add = [this](const ViewCommand& c) {
         OnCommand(c.id, [this, &c] {
-            // Without a database a view command does nothing.
-            if (!App() || !App()->HasDatabase())
+            if (!App() || !CCommonFunctions::RequireCurrentDatabase())
                 return;
             CDocTemplate* templ = App()->Template(c.slot);
             if (!templ)

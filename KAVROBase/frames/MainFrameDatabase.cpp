@@ -15,6 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -26,8 +29,9 @@ void RememberDatabase(const QString& path)
     Profile(CKAVROBaseApp::kProgramName).WriteString("Database", "DBFilename", path);
 }
 
-// Copies the database source to a target that does not exist yet, through one consistent
-// read, checked before it counts; a failure leaves no file behind.
+// Copies the database source to target through one consistent read, checked before it
+// counts. An existing target (one the user agreed to overwrite) is replaced only after the
+// copy is complete beside it, so a failure leaves the target as it was.
 bool CopyDatabaseFile(const QString& source, const QString& target)
 {
     auto failed = [](int number, const QString& text) {
@@ -42,12 +46,11 @@ bool CopyDatabaseFile(const QString& source, const QString& target)
     } catch (const dao::Error& e) {
         return failed(e.Number(), e.Description());
     }
-    // QFile::rename refuses an existing target: a file made meanwhile is never overwritten.
-    QFile part(temp);
-    if (!part.rename(target)) {
-        const QString text = part.errorString();
+    // rename(2) replaces the target in one step.
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0) {
+        const int err = errno;
         QFile::remove(temp);
-        return QFileInfo::exists(target) ? false : failed(int(part.error()), text);
+        return failed(err, QString::fromLocal8Bit(std::strerror(err)));
     }
     return true;
 }
@@ -118,7 +121,7 @@ void CMainFrame::OnOpenDatabase()
 void CMainFrame::OnSaveDatabaseAs()
 {
     CKAVROBaseApp* app = App();
-    if (!app || !CloseAllAndShowStartPanel())
+    if (!app || !CCommonFunctions::RequireCurrentDatabase() || !CloseAllAndShowStartPanel())
         return;
     const QString source = app->DatabasePath();
     ui::FileRequest request;
@@ -128,9 +131,11 @@ void CMainFrame::OnSaveDatabaseAs()
     request.filter = ui::QtFilter("KAVROBase databases (*.sqlite)|*.sqlite||");
     request.confirmOverwrite = true;   // the dialog asks before an existing file is chosen
     const QString target = ui::host().ChooseFile(request);
-    // The copy never goes over an existing file: choosing one (the current file included)
-    // leaves everything as it was.
-    if (target.isEmpty() || QFileInfo::exists(target) || !CopyDatabaseFile(source, target))
+    if (target.isEmpty())
+        return;
+    // The current file itself is not copied onto itself.
+    if (QFileInfo(target).absoluteFilePath() != QFileInfo(source).absoluteFilePath()
+        && !CopyDatabaseFile(source, target))
         return;
     app->SetDatabasePath(target);
     SetCaptionFromDatabase();
@@ -151,9 +156,12 @@ void CMainFrame::OnResetSettings()
         ui::Buttons::YesNo, ui::Icon::Question, "Reset settings?");
     if (a != ui::Answer::Yes)
         return;
+    // No view may stay on the database that stops being current.
+    if (!CloseAllAndShowStartPanel())
+        return;
     CCommonFunctions::ResetRegistrySettings(CKAVROBaseApp::kProgramName, false);
-    // The open views and the caption stay as they are.
     app->SetDatabasePath(Profile(CKAVROBaseApp::kProgramName)
                              .GetString("Database", "DBFilename", CKAVROBaseApp::kNoDatabase));
+    SetCaptionFromDatabase();
     SendHintToViews(CH_OPEN_DB);
 }

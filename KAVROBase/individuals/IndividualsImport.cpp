@@ -150,7 +150,7 @@ void CIndividualsFormView::OnImportCsvFile()
         ui::WaitCursor wait;
         AnsiReader reader(path, 1000);
         if (!reader.Open()) {
-            ui::Message(QStringLiteral("Error 549378: TestFile.txt-File does not exist!"));
+            ui::Message("Error 549378: " + path + "-File does not exist!");
             return;
         }
         // --- the header ---
@@ -247,8 +247,8 @@ void CIndividualsFormView::OnImportCsvFile()
                     const Keyword& key = kKeywords[k];
                     switch (key.kind) {
                     case Kind::Selection:
-                        // A beginning of "true", the empty field included, marks the record.
-                        value[k] = dao::Value(QStringLiteral("true").startsWith(text));
+                        // Only a field that says true (or a beginning of it) marks the record.
+                        value[k] = dao::Value(!text.isEmpty() && QStringLiteral("true").startsWith(text));
                         break;
                     case Kind::Plot: {
                         if (text.isEmpty())

@@ -188,7 +188,7 @@ void CSpecimensFormView::ImportCsvFile()
         ui::Message(kMissingKey);
         return;
     }
-    int updated = 0, inserted = 0, total = 0;
+    int updated = 0, inserted = 0, total = 0, refused = 0;
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
     db.BeginTrans();
@@ -242,7 +242,7 @@ void CSpecimensFormView::ImportCsvFile()
             QString rest = line->trimmed();
             if (rest.isEmpty())
                 continue;
-            QString number = QStringLiteral("unspecified"), date, family = QStringLiteral("unknown"), species, genus;
+            QString number, date, family = QStringLiteral("unknown"), species, genus;
             std::map<int, dao::Value> values;
             int fields = 0;
             while (!rest.isEmpty()) {
@@ -253,8 +253,7 @@ void CSpecimensFormView::ImportCsvFile()
                     continue;
                 const Keyword& k = *c->second;
                 if (&k == &kKeywords[0]) {
-                    if (!value.isEmpty())
-                        number = value;
+                    number = value;
                 } else if (&k == &kKeywords[1]) {
                     date = value;
                 } else if (k.kind == Kind::Family) {
@@ -269,6 +268,11 @@ void CSpecimensFormView::ImportCsvFile()
                         genus = value;
                     values[fields] = Convert(k.kind, value);
                 }
+            }
+            // A row without a collection number has no key of its own: it is not imported.
+            if (number.isEmpty()) {
+                ++refused;
+                continue;
             }
             if (specimens.FindFirst("[CollectionNumber]=" + dao::QuoteText(number)
                                     + " AND [ChangeDate]=" + dao::QuoteText(date))) {
@@ -328,5 +332,7 @@ void CSpecimensFormView::ImportCsvFile()
                               : QStringLiteral(" records have been imported in total.\n"));
     else
         text += QStringLiteral("No record has been imported.\n");
+    if (refused > 0)
+        text += QString::number(refused) + QStringLiteral(" row(s) without a collection number have not been imported.\n");
     ui::Message(text);
 }

@@ -150,7 +150,7 @@ void CTaxaFormView::OnImportCsv()
     QString path;
     if (!taxaimport::AskImportFile(this, QStringLiteral("Taxa"), QStringLiteral("CSV_ImportTaxa"), "Taxa", path))
         return;
-    int added = 0, edited = 0;
+    int added = 0, edited = 0, refused = 0;
     {
         ui::WaitCursor wait;
         taxaimport::ImportFile file(path);
@@ -201,9 +201,7 @@ void CTaxaFormView::OnImportCsv()
                 }
                 // The values of the columns the row reaches.
                 std::vector<std::optional<dao::Value>> values(static_cast<size_t>(kKeywordCount));
-                // A row that does not reach the name column, or whose name cannot be
-                // registered as a work name, is stored under "unknown".
-                QString name = QStringLiteral("unknown");
+                QString name;
                 bool valid = true;
                 for (int i = 0; !rest.isEmpty() && valid; ++i) {
                     const QString field = CCommonFunctions::NextCsvField(rest).trimmed();
@@ -243,6 +241,11 @@ void CTaxaFormView::OnImportCsv()
                 if (!valid) {
                     stopped = true;
                     break;
+                }
+                if (name.isEmpty()) {
+                    // No species name: the row is not stored under a made-up one.
+                    ++refused;
+                    continue;
                 }
                 if (values[0])
                     lastSelection = values[0]->ToBool();
@@ -295,9 +298,12 @@ void CTaxaFormView::OnImportCsv()
     }
     ReturnToRecord(id);
     SendHint(CH_COPY);
-    ui::Message(QStringLiteral("Done.\n%1 new records have been inserted\n%2 records have been edited.")
-                    .arg(added)
-                    .arg(edited));
+    QString text = QStringLiteral("Done.\n%1 new records have been inserted\n%2 records have been edited.")
+                       .arg(added)
+                       .arg(edited);
+    if (refused > 0)
+        text += QStringLiteral("\n%1 rows without a species name have been refused.").arg(refused);
+    ui::Message(text);
 }
 
 QStringList importkeywords::Taxa()

@@ -117,6 +117,10 @@ public:
                                         const QString& field, bool fromFile,
                                         const QString& criterion, const QString& fileName,
                                         bool negate, QWidget* view);
+    // Reads and checks a condition's table, field and items as MarkConditionRecords would,
+    // without writing anything: false after the message the marking would give.
+    static bool CheckConditionItems(const QString& table, const QString& field, bool fromFile,
+                                    const QString& criterion, const QString& fileName);
     // Carries the marks of a condition's table to the related records of the view's table
     // (column flag, one transaction). The criterion itself for the view's own table;
     // "[" + flag + "]=true" after a propagation; kErrorCase when nothing is flagged or the

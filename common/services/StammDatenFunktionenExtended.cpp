@@ -72,13 +72,22 @@ bool CStammDatenFunktionen::ExtendedFilter(CView* view, dao::Recordset* set, QSt
     const QString fieldOne = FieldNameOnly(dialog.m_strFieldNameOne);
     const QString fieldTwo = FieldNameOnly(dialog.m_strFieldNameTwo);
 
-    criterionOne = MarkConditionRecords(1, set, tableOne, fieldOne, dialog.m_bInputFileOne, dialog.m_strFilterOne,
-                                        dialog.m_strFileOne, dialog.m_bNotOne, view);
-    criterionTwo = kErrorCase;
-    if (useTwo) {
-        criterionTwo = MarkConditionRecords(2, set, tableTwo, fieldTwo, dialog.m_bInputFileTwo, dialog.m_strFilterTwo,
-                                            dialog.m_strFileTwo, dialog.m_bNotTwo, view);
-    }
+    // Both conditions are read and checked before any mark changes; each is then marked as
+    // far as the combination can use it: when condition one fails, condition two only for
+    // OR; when condition two fails, condition one alone.
+    const bool orConnector = connector == QLatin1String("OR");
+    const bool oneOk = CheckConditionItems(tableOne, fieldOne, dialog.m_bInputFileOne, dialog.m_strFilterOne,
+                                           dialog.m_strFileOne);
+    const bool twoOk = useTwo && (oneOk || orConnector)
+                       && CheckConditionItems(tableTwo, fieldTwo, dialog.m_bInputFileTwo, dialog.m_strFilterTwo,
+                                              dialog.m_strFileTwo);
+    criterionOne = oneOk ? MarkConditionRecords(1, set, tableOne, fieldOne, dialog.m_bInputFileOne,
+                                                dialog.m_strFilterOne, dialog.m_strFileOne, dialog.m_bNotOne, view)
+                         : kErrorCase;
+    criterionTwo = twoOk && (criterionOne != kErrorCase || orConnector)
+                       ? MarkConditionRecords(2, set, tableTwo, fieldTwo, dialog.m_bInputFileTwo, dialog.m_strFilterTwo,
+                                              dialog.m_strFileTwo, dialog.m_bNotTwo, view)
+                       : kErrorCase;
 
     Profile profile;
     profile.WriteString(section, QStringLiteral("CheckInputFileOne"), TrueFalse(dialog.m_bInputFileOne));

@@ -167,6 +167,49 @@ void ItemFailed(bool range, const QString& description)
 
 } // namespace
 
+bool CStammDatenFunktionen::CheckConditionItems(const QString& table, const QString& field, bool fromFile,
+                                               const QString& criterion, const QString& fileName)
+{
+    bool known = false;
+    for (const char* t : kMarkTables)
+        known = known || table == QLatin1String(t);
+    if (!known) {
+        ui::Message(QStringLiteral("Error 961664: Something to do!"));
+        return false;
+    }
+    dao::Database db;
+    db.Open(dao::CurrentDatabasePath());
+    short type = 0;
+    const FieldClass cls = FieldTypeOf(db, table, field, type) ? ClassOfType(type) : FieldClass::Refused;
+    if (cls == FieldClass::Refused) {
+        ui::Message(QStringLiteral("Error 321401: Type unknown"));
+        return false;
+    }
+    CTableau items;
+    int row = -1;
+    if (fromFile) {
+        if (!ReadFilterFile(fileName, row, items))
+            return false;
+    } else {
+        QString rest = criterion;
+        do {
+            CCommonFunctions::ParseNextRange(rest, row, items);
+        } while (!rest.isEmpty());
+    }
+    for (int i = 0; i <= row; ++i) {
+        const QString from = items.GetCellText(i, 0);
+        const QString to = items.GetCellText(i, 1);
+        const bool range = from != to;
+        if (!NumbersRead(cls, from, to, range)) {
+            ItemFailed(range, QStringLiteral("Data type mismatch in criteria expression."));
+            return false;
+        }
+        if (ItemCriterion(cls, field, from, to, range).isEmpty())
+            return false;
+    }
+    return true;
+}
+
 // The view's flags are cleared first, then each item is marked by its own statement: a
 // refused item ends the marking with the marks of the earlier items in place.
 QString CStammDatenFunktionen::MarkConditionRecords(int part, dao::Recordset* set, const QString& table,

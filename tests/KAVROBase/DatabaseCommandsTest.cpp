@@ -163,25 +163,19 @@ TEST_F(ShellTest, SaveAsCopiesAndWorksOnInTheCopy)
     EXPECT_EQ(host->Messages()[0].caption, "Save as");
 }
 
-TEST_F(ShellTest, SaveAsNeverCopiesOverAnExistingFile)
+TEST_F(ShellTest, SaveAsOntoAnExistingFileTheUserAgreedToOverwritesIt)
 {
     test::TestDatabase db;
     Start();
     test::TempDir dir;
     const QString target = dir.Write("Existing.sqlite", "old file");
-    // The dialog has asked before the file was chosen; the current file itself exists too.
-    for (const QString& chosen : {target, db.Path()}) {
-        host->ClearMessages();
-        host->QueueFile(chosen);
-        main->OnSaveDatabaseAs();
-        EXPECT_TRUE(host->Texts().isEmpty()) << chosen.toStdString();
-        EXPECT_EQ(app->DatabasePath(), db.Path());
-        EXPECT_NE(StoredDatabase(), target);
-    }
-    QFile f(target);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), "old file");
+    host->QueueFile(target);   // the dialog has asked before the file was chosen
+    main->OnSaveDatabaseAs();
+    EXPECT_EQ(host->Texts(), QStringList{"Done"});
+    EXPECT_EQ(TablesOf(target), TablesOf(db.Path()));
     EXPECT_FALSE(QFileInfo::exists(target + ".part"));
+    EXPECT_EQ(app->DatabasePath(), target);
+    EXPECT_EQ(StoredDatabase(), target);
 }
 
 TEST_F(ShellTest, SaveAsThatCannotCopyLeavesEverythingAsItWas)
@@ -195,18 +189,14 @@ TEST_F(ShellTest, SaveAsThatCannotCopyLeavesEverythingAsItWas)
     EXPECT_TRUE(host->Texts()[0].startsWith("Copy failed with error "));
     EXPECT_EQ(app->DatabasePath(), db.Path());
 
-    // Without a database the command still runs: the copy of "no database" fails.
+    // Without a database the command says so before it asks for a file.
     app->SetDatabasePath("no database");
     EXPECT_TRUE(main->CommandState(CMainFrame::ID_SAVE_DATABASE_AS).m_bEnabled);
     host->ClearMessages();
-    const QString copy = dir.File("Copy.sqlite");
-    host->QueueFile(copy);
-    main->OnSaveDatabaseAs();
-    EXPECT_EQ(host->FileRequests().back().fileName, "no database");
-    ASSERT_EQ(host->Texts().size(), 1);
-    EXPECT_TRUE(host->Texts()[0].startsWith("Copy failed with error "));
-    EXPECT_EQ(host->Messages()[0].icon, ui::Icon::Information);
-    EXPECT_FALSE(QFileInfo::exists(copy));
+    const size_t requests = host->FileRequests().size();
+    EXPECT_TRUE(main->SendCommand(CMainFrame::ID_SAVE_DATABASE_AS));
+    EXPECT_EQ(host->Texts(), QStringList{"No database is open.\nPlease open a database with menu: File > Open."});
+    EXPECT_EQ(host->FileRequests().size(), requests);
     EXPECT_EQ(app->DatabasePath(), "no database");
 }
 
@@ -225,7 +215,7 @@ TEST_F(ShellTest, DatabaseCommandsStopWhileChangesArePending)
     EXPECT_EQ(app->DatabasePath(), db.Path());
 }
 
-TEST_F(ShellTest, ResetSettingsForgetsTheDatabaseAndLeavesTheViews)
+TEST_F(ShellTest, ResetSettingsClosesTheViewsAndForgetsTheDatabase)
 {
     test::TestDatabase db;
     Start();
@@ -250,11 +240,11 @@ TEST_F(ShellTest, ResetSettingsForgetsTheDatabaseAndLeavesTheViews)
     EXPECT_TRUE(QFileInfo::exists(db.Path()));
     EXPECT_FALSE(Profile(CKAVROBaseApp::kProgramName).Contains("PlotsFilter", "Kind"));
     EXPECT_FALSE(Profile(CKAVROBaseApp::kProgramName).Contains("Database", "DBFilename"));
-    // The open view and the caption stay as they were.
+    // The view on the old database is gone; the start panel shows that none is current.
     ASSERT_EQ(Frames().size(), 1u);
-    EXPECT_FALSE(StartPanelIsOpen());
-    EXPECT_TRUE(main->windowTitle().startsWith(CMainFrame::CaptionFor(db.Path())))
-        << main->windowTitle().toStdString();
+    EXPECT_TRUE(StartPanelIsOpen());
+    EXPECT_EQ(PanelLine(main), "Current database: no database");
+    EXPECT_EQ(main->windowTitle(), "no data......KAVROBase, 2021");
 
     // The next start opens without a database.
     Stop();

@@ -87,12 +87,12 @@ TEST_F(ShellTest, HintsReachEveryViewButTheSenderThroughTheDocument)
 TEST_F(ShellTest, ViewCommandsNeedADatabaseAndViewsNotWrittenYetAreDisabled)
 {
     Start();
-    // Without a database the command runs and does nothing, without a message.
+    // Without a database the command runs and says that there is none.
     for (int id : {32780, 33100}) {
         host->ClearMessages();
         EXPECT_TRUE(main->CommandState(id).m_bEnabled) << id;
         EXPECT_TRUE(main->SendCommand(id)) << id;
-        EXPECT_TRUE(host->Texts().isEmpty()) << id;
+        EXPECT_EQ(host->Texts(), QStringList{"No database is open.\nPlease open a database with menu: File > Open."}) << id;
         EXPECT_TRUE(StartPanelIsOpen());
         EXPECT_EQ(Frames().size(), 1u);
     }

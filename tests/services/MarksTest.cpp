@@ -393,7 +393,7 @@ TEST_F(ExtendedFilterTest, TwoConditionsAreMarkedStoredAndCombined)
     EXPECT_TRUE(status.startsWith("Extended: (Releves.")) << status.toStdString();
 }
 
-TEST_F(ExtendedFilterTest, BothConditionsAreMarkedWhenOneFails)
+TEST_F(ExtendedFilterTest, AFailingConditionIsCheckedBeforeAnyMarkChanges)
 {
     // Condition one reads a filter file whose item is no number.
     const QString path = m_file.File("bad.txt");
@@ -417,24 +417,26 @@ TEST_F(ExtendedFilterTest, BothConditionsAreMarkedWhenOneFails)
     Exec("UPDATE [Plots] SET [SelectionTemp]=True WHERE [PlotNumber]='P6'");
     Exec("UPDATE [Plots] SET [SelectionTemp_2]=True WHERE [PlotNumber]='P5'");
 
-    // With AND the combination cannot use condition one alone: it is refused.
+    // With AND the combination cannot use either condition: no mark changes.
     Expect(fill(0, -1));
     ASSERT_TRUE(SDF::ExtendedFilter(nullptr, &m_plots, t1, c1, t2, c2, connector));
     EXPECT_EQ(Texts(), QStringList{"Error 197356:\nData type mismatch in criteria expression.\n"
                                    "Perhaps the current field does not match with the filter expression."});
     EXPECT_EQ(c1, "ErrorCaseError");
-    EXPECT_EQ(c2, "[SelectionTemp_2]=true");
-    EXPECT_TRUE(Flagged("Plots").isEmpty());
-    EXPECT_EQ(Flagged("Plots", "SelectionTemp_2"), QStringList{"P2"});
+    EXPECT_EQ(c2, "ErrorCaseError");
+    EXPECT_EQ(Flagged("Plots"), QStringList{"P6"});
+    EXPECT_EQ(Flagged("Plots", "SelectionTemp_2"), QStringList{"P5"});
     EXPECT_EQ(SDF::MarkTwoConditions(t1, c1, t2, c2, connector, &m_plots, nullptr), "ErrorCaseError");
     EXPECT_EQ(m_host->LastText(), "No valid record for the current query");
     EXPECT_EQ(Profile().GetString("FilterExtendedPlots", "EditFileOne"), path);   // the choice is stored
 
-    // With OR condition two filters alone.
+    // With OR condition two filters alone; condition one's marks stay as they were.
     Expect(fill(-1, 0));
     ASSERT_TRUE(SDF::ExtendedFilter(nullptr, &m_plots, t1, c1, t2, c2, connector));
     EXPECT_EQ(c1, "ErrorCaseError");
     EXPECT_EQ(c2, "[SelectionTemp_2]=true");
+    EXPECT_EQ(Flagged("Plots"), QStringList{"P6"});
+    EXPECT_EQ(Flagged("Plots", "SelectionTemp_2"), QStringList{"P2"});
     EXPECT_EQ(SDF::MarkTwoConditions(t1, c1, t2, c2, connector, &m_plots, nullptr), "[SelectionTemp_2]=true");
 }
 

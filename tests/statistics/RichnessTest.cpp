@@ -239,7 +239,7 @@ TEST_F(BoxWhiskerRowsTest, PerPlotCountsGiveNineRows)
     EXPECT_EQ(Row(cells, 18, 1), (QStringList{"Maximum", "14"}));
 }
 
-TEST_F(BoxWhiskerRowsTest, ThreePlotsAreTooFewAndEndTheRun)
+TEST_F(BoxWhiskerRowsTest, ThreePlotsAreTooFewAndLeaveTheYearsCellsEmpty)
 {
     PlotsWithCounts({2, 6, 8});
     CPlotsSet plots;
@@ -247,10 +247,13 @@ TEST_F(BoxWhiskerRowsTest, ThreePlotsAreTooFewAndEndTheRun)
     std::vector<int> groups(15, 0), levels(8, 0);
     groups[0] = 1;
     levels[7] = 1;
-    EXPECT_FALSE(RichnessIndicesBoxWhiskerVersusYears("S1", "S1 -", {"2001"}, groups, levels, kStatusAll, 3,
-                                                      plots, cells, nullptr));
+    EXPECT_TRUE(RichnessIndicesBoxWhiskerVersusYears("S1", "S1 -", {"2001"}, groups, levels, kStatusAll, 3,
+                                                     plots, cells, nullptr));
     EXPECT_EQ(Texts(),
               QStringList{"Error 645831: Calculation impossible, too few items for Box and Whisker Plots."});
+    EXPECT_EQ(cells.Text(1, 0), "Work names (all)");
+    EXPECT_EQ(Row(cells, 2, 1), (QStringList{"Minium", ""}));
+    EXPECT_EQ(Row(cells, 9, 1), (QStringList{"Maximum", ""}));
 }
 
 TEST_F(BoxWhiskerRowsTest, CoverIndicesPerPlotAndYear)

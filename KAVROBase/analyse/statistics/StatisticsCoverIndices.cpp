@@ -76,17 +76,18 @@ bool stats::CoverIndexBoxWhiskerRowsOf(const QString& group, int status, int& ro
             return stats::CoverOfRecordsForProcessStatus(status, group, ofPlotYear, counter, progress, textOne,
                                                          textTwo);
         },
-        [](int) { return "%0.1f"; });
+        [](int) { return "%0.1f"; }, true);
 }
 
 bool stats::BoxWhiskerRowsOverYears(
     const QString& label, const QStringList& years, const PlotYearRecords& records, int& row, CellMap& cells,
     ProgressState& progress,
     const std::function<std::optional<double>(const std::vector<CoverRecord>&, const QString& textTwo)>& valueOf,
-    const std::function<const char*(int k)>& formatOf)
+    const std::function<const char*(int k)>& formatOf, bool tooFewEndsRun)
 {
     const int Y = int(years.size());
     std::vector<std::array<double, 8>> figures(static_cast<size_t>(Y));
+    std::vector<bool> valid(static_cast<size_t>(Y), false);
     for (int j = 0; j < Y; ++j) {
         const QString textTwo = label + QStringLiteral(" year ") + years[j];
         std::vector<double> values;
@@ -97,9 +98,11 @@ bool stats::BoxWhiskerRowsOverYears(
             if (!progress.goOn)
                 return false;
         }
-        // A year with fewer than four plots ends the whole run, after the message.
+        // A year with fewer than four plots ends the whole run or leaves its cells empty,
+        // after the message.
         auto& f = figures[size_t(j)];
-        if (!BoxWhiskerParameters(values, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]))
+        valid[size_t(j)] = BoxWhiskerParameters(values, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]);
+        if (!valid[size_t(j)] && tooFewEndsRun)
             return false;
     }
     cells.Add(row, 0, label);
@@ -109,7 +112,8 @@ bool stats::BoxWhiskerRowsOverYears(
         ++row;
         cells.Add(row, 0, QString::fromLatin1(kBoxWhiskerLabels[k]));
         for (int j = 0; j < Y; ++j)
-            cells.Add(row, j + 1, num::Format(formatOf(k), figures[size_t(j)][size_t(k)]));
+            cells.Add(row, j + 1,
+                      valid[size_t(j)] ? num::Format(formatOf(k), figures[size_t(j)][size_t(k)]) : QString());
     }
     ++row;
     return true;

@@ -220,14 +220,15 @@ bool CountRichnessRowOfNames(int labelMode, const QString& group, int level, int
 
 // The box-and-whisker rows of one index over the years from `row` on: the label with empty
 // year cells, then the eight figures of each year, figure k written with formatOf(k).
-// valueOf gives the value of a plot's records in a year, none where nothing counts. False
-// when the progress was cancelled or a year has fewer than four plots (after the message),
-// with nothing written.
+// valueOf gives the value of a plot's records in a year, none where nothing counts. A year
+// with fewer than four plots shows the message; with tooFewEndsRun the call then returns
+// false with nothing written, otherwise that year's cells stay empty. False also when the
+// progress was cancelled.
 bool BoxWhiskerRowsOverYears(
     const QString& label, const QStringList& years, const PlotYearRecords& records, int& row, CellMap& cells,
     ProgressState& progress,
     const std::function<std::optional<double>(const std::vector<CoverRecord>&, const QString& textTwo)>& valueOf,
-    const std::function<const char*(int k)>& formatOf);
+    const std::function<const char*(int k)>& formatOf, bool tooFewEndsRun);
 
 // CountRichnessBoxWhiskerRows and CoverIndexBoxWhiskerRows over the records read already.
 bool CountRichnessBoxWhiskerRowsOf(const QString& group, int level, int status, int& row, NameCounter& counter,

@@ -182,5 +182,5 @@ bool stats::CountRichnessBoxWhiskerRowsOf(const QString& group, int level, int s
                 return std::nullopt;
             return double(value);
         },
-        [](int k) { return (k == 3 || k == 4) ? "%0.1f" : "%0.0f"; });
+        [](int k) { return (k == 3 || k == 4) ? "%0.1f" : "%0.0f"; }, false);
 }

@@ -113,8 +113,18 @@ void CDialogCornell::OnInitDialog()
     m_nRadio = profile.GetInt(kSection, QStringLiteral("Radio"), 1);
     m_bTranslateCover = profile.GetString(kSection, QStringLiteral("TranslateCover"), QStringLiteral("false"))
                         == QLatin1String("true");
+    FollowPreparedFormat();
     m_pHelp->setVisible(!m_strHelpTopic.isEmpty());
     ToControls();
+}
+
+void CDialogCornell::FollowPreparedFormat()
+{
+    for (int i = 0; i < 3; ++i)
+        if (m_strFormat == QLatin1String(kPreparedFormats[i]))
+            m_nRadio = i + 1;
+    if (m_nRadio < 1 || m_nRadio > 3)
+        m_nRadio = 1;
 }
 
 void CDialogCornell::ToControls()
@@ -209,5 +219,7 @@ void CDialogCornell::OnTranslateCover()
 bool CDialogCornell::OnOK()
 {
     FromControls();
+    FollowPreparedFormat();
+    AppProfile().WriteInt(kSection, QStringLiteral("Radio"), m_nRadio);
     return true;
 }

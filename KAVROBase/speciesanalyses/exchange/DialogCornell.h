@@ -2,9 +2,12 @@
 // and of the relevé label, the leading characters cut from plot numbers (shown on a
 // sample plot number), the Fortran format with its three prepared variants, and the cover
 // translation switch. The dialog keeps the variant ("Radio") and the switch
-// ("TranslateCover") in the section "DialogCornell", each as it changes; the caller keeps
-// the rest. A click on a variant puts its prepared format into the format field; the
-// stored variant is checked at opening whatever format the caller passes.
+// ("TranslateCover") in the section "DialogCornell"; the caller keeps the rest.
+//
+// A prepared format and its variant always go together: at opening and at OK a format
+// text equal to one of the three prepared formats checks its own variant, so the written
+// file's layout, extension and format agree. A format of the user's own keeps the variant
+// chosen.
 //
 // Control numbers: 1 OK, 2 Cancel, 9 Help, 1098 info, 1485 Preview, 1772 header, 1448 and
 // 1450 the digits (spins 1447, 1773), 1806 the cut (spin 1807), 1778 the indicator,
@@ -64,6 +67,7 @@ protected:
 private:
     void Build() override;
     void FromControls();
+    void FollowPreparedFormat();
     void OnTranslateCover();
 
     QLabel* m_pInfo = nullptr;

@@ -440,7 +440,7 @@ TEST_F(IndividualsImportTest, RowsInsertOrChangeAndAPartialReimportKeepsWhatTheF
                                 "1 time a record has been changed.\n(Maybe one of the previously inserted records.)");
     const QString first = " FROM [Individuals] WHERE [PlotNumber]='P1' AND [ConsecutiveNumber]=1";
     EXPECT_EQ(TextOf("SELECT [Notes]" + first), "changed");
-    EXPECT_EQ(Count("Individuals", "[PlotNumber]='P1' AND [ConsecutiveNumber]=1 AND [Selection]=True"), 1);   // "" begins "true"
+    EXPECT_EQ(Count("Individuals", "[PlotNumber]='P1' AND [ConsecutiveNumber]=1 AND [Selection]=False"), 1);   // an empty field is no "true"
     EXPECT_EQ(TextOf("SELECT [CellNumber]" + first), "1");  // not in the file: kept
     EXPECT_EQ(Count("Individuals", "[SpeciesName]='Pinus_mugo' AND [Selection]=True AND [Vitality]='unknown'"), 1);
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Pinus_mugo'"), 1);
@@ -504,7 +504,7 @@ TEST_F(IndividualsImportTest, ABadValueOrAMissingKeyWritesNothing)
     Import("Plot number;Date;Species name;Abscissa;Ordinate;Consecutive number\r\nP1;20240601;Abies alba;40000;1;9\r\n");
     EXPECT_TRUE(host->Texts().join("|").contains("lies outside -32768 to 32767"));
 
-    // The missing file: the message names a file of its own.
+    // The missing file is named.
     const QString path = db.File("absent.txt");
     host->ExpectDialog("CDialogSelectFile", [path](ui::DialogBase& d) {
         auto& dialog = static_cast<CDialogSelectFile&>(d);
@@ -513,7 +513,7 @@ TEST_F(IndividualsImportTest, ABadValueOrAMissingKeyWritesNothing)
         return ui::Answer::Ok;
     });
     Run(CIndividualsFormView::ID_IMPORT);
-    EXPECT_EQ(host->LastText(), "Error 549378: TestFile.txt-File does not exist!");
+    EXPECT_EQ(host->LastText(), "Error 549378: " + path + "-File does not exist!");
 }
 
 // A new database, relations included: the record made for the empty table is one that

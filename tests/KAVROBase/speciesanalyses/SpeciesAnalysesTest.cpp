@@ -246,7 +246,7 @@ TEST_F(SpeciesAnalysesTest, RichnessBatchesFindAttributesAndLevelsInTheirOwnFiel
     EXPECT_TRUE(host->LastText().startsWith("The keyword\nPlot\n"));
 }
 
-TEST_F(SpeciesAnalysesTest, BoxWhiskerYearWithTooFewPlotsEndsTheRunWithoutATable)
+TEST_F(SpeciesAnalysesTest, BoxWhiskerYearWithTooFewPlotsKeepsTheIndex)
 {
     for (const char* p : {"Q1", "Q2", "Q3", "Q4"})
         Plot(p, "O3", 1, 100);
@@ -258,9 +258,11 @@ TEST_F(SpeciesAnalysesTest, BoxWhiskerYearWithTooFewPlotsEndsTheRunWithoutATable
         "bw.txt;O3;all species;100m2;all attributes;work names\n");
     AnswerFile(control);
     ASSERT_TRUE(main->SendCommand(ID_RICHNESS_BOXPLOTS_BATCH));
-    EXPECT_FALSE(QFileInfo::exists(QFileInfo(db.Path()).absolutePath() + "/bw.txt"));
+    const auto rows = ReadTable(QFileInfo(db.Path()).absolutePath() + "/bw.txt");
+    ASSERT_EQ(rows.size(), 11u);
+    EXPECT_EQ(rows[2][0], "Work names (all)");
+    EXPECT_EQ(rows[6].mid(0, 3), (QStringList{"Median", "1.0", ""}));
     EXPECT_TRUE(host->Texts().contains("Error 645831: Calculation impossible, too few items for Box and Whisker Plots."));
-    EXPECT_EQ(host->LastText(), "Canceled");
 }
 
 // The years of the observatories' records, read through their plots, are those the

@@ -136,7 +136,7 @@ TEST_F(SpecimensTest, DoubletsAndUnlinkedSpecimensBecomeTheFilter)
     EXPECT_EQ(host->Texts().last(), "Done");
 }
 
-TEST_F(SpecimensTest, TheCsvImportInsertsUpdatesAndStoresRowsWithoutCollectionNumberAsUnspecified)
+TEST_F(SpecimensTest, TheCsvImportInsertsUpdatesAndRefusesRowsWithoutCollectionNumber)
 {
     const QString path = db.Folder() + "/specimens.txt";
     {
@@ -155,15 +155,15 @@ TEST_F(SpecimensTest, TheCsvImportInsertsUpdatesAndStoresRowsWithoutCollectionNu
     });
     view->ImportCsvFile();
     EXPECT_EQ(host->Texts().last(),
-              "Done.\n\n2 records have been updated.\n2 new records have been inserted.\n4 records have been imported in "
-              "total.\n");
+              "Done.\n\n2 records have been updated.\n1 new record has been inserted.\n3 records have been imported in "
+              "total.\n1 row(s) without a collection number have not been imported.\n");
     EXPECT_EQ(TextOf("SELECT [EtikettLocality] || '|' || [NumberOfLivingPlants] FROM [Specimens] "
                      "WHERE [CollectionNumber]='C1'"),
               "0|3");
     EXPECT_EQ(TextOf("SELECT [EtikettLocality] || '|' || [NumberOfLivingPlants] || '|' || [SpeciesName] "
                      "FROM [Specimens] WHERE [CollectionNumber]='N''1'"),
               "-1|0|Newgenus novus");
-    EXPECT_EQ(Count("Specimens", "[CollectionNumber]='unspecified' AND [ChangeDate]='20240801' AND [Genus]='Lost'"), 1);
+    EXPECT_EQ(Count("Specimens", "[CollectionNumber]='unspecified' OR [Genus]='Lost'"), 0);
     EXPECT_EQ(TextOf("SELECT [Family] FROM [Genera] WHERE [Genus]='Newgenus'"), "Newaceae");
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Newgenus novus'"), 1);
     // A short row keeps the columns it does not reach.

@@ -84,30 +84,32 @@ protected:
 
 // --- import ---
 
-TEST_F(TaxaExchangeTest, ImportWritesOnlyTheColumnsARowReachesAndStoresARowWithoutANameAsUnknown)
+TEST_F(TaxaExchangeTest, ImportWritesOnlyTheColumnsARowReachesAndRefusesRowsWithoutAName)
 {
     Exec("UPDATE [Taxa] SET [Notes]='kept note',[Selection]=True WHERE [SpeciesName]='Poa annua'");
     const QString path = Write("taxa.txt", "Life form;Species name;Notes;Selection;Fertilisation;\r\n"
                                            "Pmic;Poa annua\r\n"              // short: notes and tick stay
                                            "\r\n"
                                            "T;Festuca rubra;\"new; note\";true;anything\r\n"
-                                           "T\r\n"                          // no species name: "unknown"
+                                           "T\r\n"                          // no species name: refused
                                            "  Pmic ; Festuca rubra ; ; True\r\n");   // edited; True is no tick
     Import(path);
-    EXPECT_EQ(host->LastText(), "Done.\n2 new records have been inserted\n2 records have been edited.");
+    EXPECT_EQ(host->LastText(), "Done.\n1 new records have been inserted\n2 records have been edited.\n"
+                                "1 rows without a species name have been refused.");
     EXPECT_EQ(TextOf("SELECT [LifeForm] || '/' || [Notes] || '/' || [Selection] FROM [Taxa] WHERE [SpeciesName]='Poa annua'"),
               "Pmic/kept note/-1");
     EXPECT_EQ(TextOf("SELECT [LifeForm] || '/' || Coalesce([Notes],'null') || '/' || [Selection] || '/' || "
                      "[SelfIncompatibility] FROM [Taxa] WHERE [SpeciesName]='Festuca rubra'"),
               "Pmic/null/0/anything");
-    EXPECT_EQ(Count("Taxa", "[SpeciesName]='unknown' AND [LifeForm]='T'"), 1);
+    EXPECT_EQ(Count("Taxa", "[SpeciesName]='unknown'"), 0);
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Festuca rubra'"), 1);
 
     // The same file again: every named row edits, nothing new.
     host->ClearMessages();
     Import(path);
-    EXPECT_EQ(host->LastText(), "Done.\n0 new records have been inserted\n4 records have been edited.");
-    EXPECT_EQ(Count("Taxa", QString()), 4);
+    EXPECT_EQ(host->LastText(), "Done.\n0 new records have been inserted\n3 records have been edited.\n"
+                                "1 rows without a species name have been refused.");
+    EXPECT_EQ(Count("Taxa", QString()), 3);
 }
 
 TEST_F(TaxaExchangeTest, ARejectedRowOrAWrongHeaderChangesNothing)

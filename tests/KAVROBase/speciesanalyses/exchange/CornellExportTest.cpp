@@ -175,7 +175,7 @@ TEST_F(CornellExportTest, DigitsOutOfOrderAndAnUnwritableFileSayNoDone)
     EXPECT_TRUE(host->LastText().startsWith("Error 104996: The file cannot be written:\n"));
 }
 
-TEST_F(CornellExportTest, TheDialogChecksTheStoredVariantAndTakesAPreparedFormatOnlyFromAClick)
+TEST_F(CornellExportTest, TheDialogKeepsVariantAndFormatTogether)
 {
     CDialogCornell dlg;
     dlg.m_nFieldOne = 4;
@@ -184,20 +184,19 @@ TEST_F(CornellExportTest, TheDialogChecksTheStoredVariantAndTakesAPreparedFormat
     dlg.m_strFormat = "(I4,5(I5,F7.2))";
     const auto radio = [&dlg](int id) { return static_cast<QRadioButton*>(dlg.Control(id))->isChecked(); };
     const auto format = [&dlg] { return static_cast<QLineEdit*>(dlg.Control(1463))->text(); };
-    // A stored third variant with the caller's first prepared format: both show as they are.
+    // A stored third variant with the first prepared format: the format's variant shows.
     AppProfile().WriteInt("DialogCornell", "Radio", 3);
     dlg.RunInit();
-    EXPECT_TRUE(radio(1805));
-    EXPECT_FALSE(radio(1775));
+    EXPECT_TRUE(radio(1775));
+    EXPECT_FALSE(radio(1805));
     EXPECT_EQ(format(), "(I4,5(I5,F7.2))");
-    EXPECT_EQ(dlg.m_nRadio, 3);
+    EXPECT_EQ(dlg.m_nRadio, 1);
     EXPECT_FALSE(dlg.Control(9)->isVisibleTo(&dlg));   // no help topic
     // A click on a variant puts its format into the field and stores the variant.
-    dlg.Click(1776);
-    EXPECT_EQ(format(), "(I5,7(I5,F5.1))");
-    EXPECT_TRUE(radio(1776));
-    EXPECT_FALSE(radio(1805));
-    EXPECT_EQ(AppProfile().GetInt("DialogCornell", "Radio", 0), 2);
+    dlg.Click(1805);
+    EXPECT_EQ(format(), "(I4,7(I5,F5.1))");
+    EXPECT_TRUE(radio(1805));
+    EXPECT_EQ(AppProfile().GetInt("DialogCornell", "Radio", 0), 3);
     // Spins: single steps only; field one up to field two, field two down to field one, the
     // cut within the mask.
     auto* fieldOne = static_cast<QSpinBox*>(dlg.Control(1448));
@@ -223,16 +222,27 @@ TEST_F(CornellExportTest, TheDialogChecksTheStoredVariantAndTakesAPreparedFormat
     dlg.Click(2240);
     EXPECT_EQ(AppProfile().GetString("DialogCornell", "TranslateCover"), "true");
     ASSERT_TRUE(dlg.RunOk());
-    EXPECT_EQ(dlg.m_nRadio, 2);
+    EXPECT_EQ(dlg.m_nRadio, 3);
     EXPECT_EQ(dlg.m_bTranslateCover, 1);
 
-    // OK leaves the variant and the format as they stand, a prepared format of another
-    // variant included.
-    CDialogCornell again;
-    again.m_strFormat = "(I4,5(I5,F7.2))";
-    again.RunInit();
-    EXPECT_TRUE(again.m_bTranslateCover);
-    ASSERT_TRUE(again.RunOk());
-    EXPECT_EQ(again.m_nRadio, 2);
-    EXPECT_EQ(again.m_strFormat, "(I4,5(I5,F7.2))");
+    // The second variant's format typed while the third is chosen: OK takes and stores
+    // the format's variant.
+    CDialogCornell typed;
+    typed.m_strFormat = "(I3,10(I4,F6.1))";
+    typed.RunInit();
+    EXPECT_EQ(typed.m_nRadio, 3);
+    static_cast<QLineEdit*>(typed.Control(1463))->setText("(I5,7(I5,F5.1))");
+    ASSERT_TRUE(typed.RunOk());
+    EXPECT_EQ(typed.m_nRadio, 2);
+    EXPECT_EQ(typed.m_strFormat, "(I5,7(I5,F5.1))");
+    EXPECT_EQ(AppProfile().GetInt("DialogCornell", "Radio", 0), 2);
+
+    // A format of one's own keeps the stored variant.
+    CDialogCornell own;
+    own.m_strFormat = "(I3,10(I4,F6.1))";
+    own.RunInit();
+    EXPECT_EQ(own.m_nRadio, 2);
+    EXPECT_TRUE(own.m_bTranslateCover);
+    ASSERT_TRUE(own.RunOk());
+    EXPECT_EQ(own.m_nRadio, 2);
 }
