@@ -754,8 +754,9 @@ void OnCrossTableSpeciesRelevesDialog(CSpeciesFormView& view)
 namespace {
 
 // The catalog column of a field named by its caption or its column name; false when the
-// table has no such field.
-bool CatalogField(const QString& table, const QString& field, QString& column, int& typeClass)
+// table has no such field, unless the field is to be taken as written (a text field of that
+// name, so that the query names it as the request does).
+bool CatalogField(const QString& table, const QString& field, QString& column, int& typeClass, bool asWritten)
 {
     CTableau catalog;
     const int rows = CDBStructureFunctions::FieldCatalogByTable(table, catalog, 0);
@@ -770,17 +771,22 @@ bool CatalogField(const QString& table, const QString& field, QString& column, i
             return true;
         }
     }
+    if (asWritten) {
+        column = u'[' + bare + u']';
+        typeClass = CCommonFunctions::kTypeText;
+        return true;
+    }
     ui::Message(QStringLiteral("The field ") + field + QStringLiteral(" is not a field of [") + table + QStringLiteral("]."));
     return false;
 }
 
 // The condition of one criterion through the filter builder (values quoted, quotes
 // doubled); empty when it cannot be built.
-QString CriterionOf(const QString& table, const QString& field, const QString& valueList)
+QString CriterionOf(const QString& table, const QString& field, const QString& valueList, bool asWritten = false)
 {
     QString column;
     int typeClass = 0;
-    if (!CatalogField(table, field, column, typeClass))
+    if (!CatalogField(table, field, column, typeClass, asWritten))
         return QString();
     const QString c = CCommonFunctions::BuildValueListCriterion(valueList, column, typeClass);
     return c == CCommonFunctions::kErrorCase ? QString() : c;
@@ -803,7 +809,9 @@ QString BatchFilterToSql(CSpeciesFormView& view, const CTableau& criteria)
         }
         QString sql;
         for (int i = 1; i <= n; ++i) {
-            const QString c = CriterionOf(QStringLiteral("Species"), criteria.GetCellText(i, 3), criteria.GetCellText(i, 4));
+            // A field [Species] lacks stays in the condition as written: the request's query fails.
+            const QString c =
+                CriterionOf(QStringLiteral("Species"), criteria.GetCellText(i, 3), criteria.GetCellText(i, 4), true);
             if (c.isEmpty())
                 return QString();
             const bool negated = criteria.GetCellText(i, 1) == QLatin1String("NOT");
@@ -906,9 +914,6 @@ void OnCrossTableSpeciesRelevesBatch(CSpeciesFormView& view)
         CCommonFunctions::ParseFilterExpression(r.filter, criteria);
         const QString condition = BatchFilterToSql(view, criteria);
         const QString title = CrossTableSummaryText(r.level, r.content, r.order, r.orientation);
-        // A request whose level or content was not recognised has no table to make.
-        if (r.level < 0 || r.content < 0)
-            continue;
         CrossTableSpeciesVersusReleves(view, condition, r.level, r.content, r.order, r.orientation, r.authors,
                                        r.acceptance, BatchOutputPath(r.fileName), false, title);
     }

@@ -194,6 +194,29 @@ TEST_F(SpeciesAnalysesTest, BatchCrossTablesEachWithItsOwnFilter)
     EXPECT_EQ(speciestest::Count("Species", "[TextTemp_1]<>''"), 0);
 }
 
+TEST_F(SpeciesAnalysesTest, BatchRequestsAreCarriedOutAsWritten)
+{
+    const QString control = ControlFile(
+        "Level;CellContent;Filter;Order;Orientation;Authors;Acceptance;FileName\n"
+        "Worknames level;Frequency values;\"Standard: ([Species].[NoSuchField]=P1)\";true;false;true;true;five.txt\n"
+        "No level;Presence/absence;\"Standard: ([Species].[PlotNumber]=P1)\";true;false;true;true;six.txt\n");
+    AnswerFile(control);
+    ASSERT_TRUE(main->SendCommand(ID_CT_SPECIES_RELEVES_BATCH));
+    const QString folder = QFileInfo(db.Path()).absolutePath() + "/";
+    const QStringList texts = host->Texts();
+    // A field [Species] lacks is in the condition as the request writes it: its query fails
+    // and no file is written.
+    EXPECT_FALSE(QFile::exists(folder + "five.txt"));
+    for (const QString& t : texts)
+        EXPECT_FALSE(t.contains("is not a field of")) << t.toStdString();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.contains("NoSuchField"); }))
+        << texts.join('|').toStdString();
+    // A level that is not recognised is named, and the request is carried out after the message.
+    EXPECT_TRUE(texts.contains("Error 245325: No correct level found: No level")) << texts.join('|').toStdString();
+    EXPECT_TRUE(QFile::exists(folder + "six.txt"));
+    EXPECT_EQ(host->LastText(), "Done");
+}
+
 TEST_F(SpeciesAnalysesTest, RichnessOfObservatoriesDialogShowsTheTable)
 {
     host->ExpectDialog("CDialogRichnessOfObs", [](ui::DialogBase& d) {
