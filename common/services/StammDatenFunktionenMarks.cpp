@@ -165,48 +165,68 @@ void ItemFailed(bool range, const QString& description)
                 + u'\n' + QStringLiteral("Perhaps the current field does not match with the filter expression."));
 }
 
+// Whether the table is one the marking knows; false after its message.
+bool KnownMarkTable(const QString& table)
+{
+    for (const char* t : kMarkTables)
+        if (table == QLatin1String(t))
+            return true;
+    ui::Message(QStringLiteral("Error 961664: Something to do!"));
+    return false;
+}
+
+// The field's class and the condition's items (rows 0 .. row of items), from the file or
+// the criterion; false after its message.
+bool ConditionItems(dao::Database& db, const QString& table, const QString& field, bool fromFile,
+                    const QString& criterion, const QString& fileName, FieldClass& cls, CTableau& items, int& row)
+{
+    short type = 0;
+    cls = FieldTypeOf(db, table, field, type) ? ClassOfType(type) : FieldClass::Refused;
+    if (cls == FieldClass::Refused) {
+        ui::Message(QStringLiteral("Error 321401: Type unknown"));
+        return false;
+    }
+    row = -1;
+    if (fromFile)
+        return ReadFilterFile(fileName, row, items);
+    QString rest = criterion;
+    do {
+        CCommonFunctions::ParseNextRange(rest, row, items);
+    } while (!rest.isEmpty());
+    return true;
+}
+
+// The condition of item i; empty after its message when the item cannot be built.
+QString ItemCondition(FieldClass cls, const QString& field, const CTableau& items, int i, bool& range)
+{
+    const QString from = items.GetCellText(i, 0);
+    const QString to = items.GetCellText(i, 1);
+    range = from != to;
+    if (!NumbersRead(cls, from, to, range)) {
+        ItemFailed(range, QStringLiteral("Data type mismatch in criteria expression."));
+        return QString();
+    }
+    return ItemCriterion(cls, field, from, to, range);
+}
+
 } // namespace
 
 bool CStammDatenFunktionen::CheckConditionItems(const QString& table, const QString& field, bool fromFile,
                                                const QString& criterion, const QString& fileName)
 {
-    bool known = false;
-    for (const char* t : kMarkTables)
-        known = known || table == QLatin1String(t);
-    if (!known) {
-        ui::Message(QStringLiteral("Error 961664: Something to do!"));
+    if (!KnownMarkTable(table))
         return false;
-    }
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
-    short type = 0;
-    const FieldClass cls = FieldTypeOf(db, table, field, type) ? ClassOfType(type) : FieldClass::Refused;
-    if (cls == FieldClass::Refused) {
-        ui::Message(QStringLiteral("Error 321401: Type unknown"));
-        return false;
-    }
+    FieldClass cls = FieldClass::Refused;
     CTableau items;
     int row = -1;
-    if (fromFile) {
-        if (!ReadFilterFile(fileName, row, items))
+    if (!ConditionItems(db, table, field, fromFile, criterion, fileName, cls, items, row))
+        return false;
+    bool range = false;
+    for (int i = 0; i <= row; ++i)
+        if (ItemCondition(cls, field, items, i, range).isEmpty())
             return false;
-    } else {
-        QString rest = criterion;
-        do {
-            CCommonFunctions::ParseNextRange(rest, row, items);
-        } while (!rest.isEmpty());
-    }
-    for (int i = 0; i <= row; ++i) {
-        const QString from = items.GetCellText(i, 0);
-        const QString to = items.GetCellText(i, 1);
-        const bool range = from != to;
-        if (!NumbersRead(cls, from, to, range)) {
-            ItemFailed(range, QStringLiteral("Data type mismatch in criteria expression."));
-            return false;
-        }
-        if (ItemCriterion(cls, field, from, to, range).isEmpty())
-            return false;
-    }
     return true;
 }
 
@@ -218,47 +238,24 @@ QString CStammDatenFunktionen::MarkConditionRecords(int part, dao::Recordset* se
 {
     ui::WaitCursor wait;
     const QString flag = part == 2 ? QStringLiteral("[SelectionTemp_2]") : QStringLiteral("[SelectionTemp]");
-    bool known = false;
-    for (const char* t : kMarkTables)
-        known = known || table == QLatin1String(t);
-    if (!known) {
-        ui::Message(QStringLiteral("Error 961664: Something to do!"));
+    if (!KnownMarkTable(table))
         return kErrorCase;
-    }
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
     try {
         if (set)
             db.Execute(QStringLiteral("UPDATE ") + set->GetDefaultSQL() + QStringLiteral(" SET ") + flag + QStringLiteral("=FALSE"));
-        short type = 0;
-        const FieldClass cls = FieldTypeOf(db, table, field, type) ? ClassOfType(type) : FieldClass::Refused;
-        if (cls == FieldClass::Refused) {
-            ui::Message(QStringLiteral("Error 321401: Type unknown"));
-            return kErrorCase;
-        }
+        FieldClass cls = FieldClass::Refused;
         CTableau items;
         int row = -1;
-        if (fromFile) {
-            if (!ReadFilterFile(fileName, row, items))
-                return kErrorCase;
-        } else {
-            QString rest = criterion;
-            do {
-                CCommonFunctions::ParseNextRange(rest, row, items);
-            } while (!rest.isEmpty());
-        }
+        if (!ConditionItems(db, table, field, fromFile, criterion, fileName, cls, items, row))
+            return kErrorCase;
         if (!SameTable(set, table))
             db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + flag + QStringLiteral("=FALSE"));
         const QString mark = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + flag + QStringLiteral("=TRUE WHERE ");
         for (int i = 0; i <= row; ++i) {
-            const QString from = items.GetCellText(i, 0);
-            const QString to = items.GetCellText(i, 1);
-            const bool range = from != to;
-            if (!NumbersRead(cls, from, to, range)) {
-                ItemFailed(range, QStringLiteral("Data type mismatch in criteria expression."));
-                return kErrorCase;
-            }
-            const QString c = ItemCriterion(cls, field, from, to, range);
+            bool range = false;
+            const QString c = ItemCondition(cls, field, items, i, range);
             if (c.isEmpty())
                 return kErrorCase;
             try {
