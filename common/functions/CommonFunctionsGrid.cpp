@@ -100,8 +100,6 @@ bool CCommonFunctions::PointOfGridCode(const QString& codeText, bool centre, dou
         latSign = -1;
         letterAt = 4;
     }
-    if (latDegrees > 90 || lonDegrees > 180)
-        return false;
     double side = 1.0, latOffset = 0.0, lonOffset = 0.0;
     for (int i = letterAt; i < code.size(); ++i) {
         const QChar c = code.at(i);

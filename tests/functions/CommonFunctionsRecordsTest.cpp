@@ -329,11 +329,12 @@ TEST(CommonGrid, CodesBothWays)
     EXPECT_DOUBLE_EQ(lon, 0.0);
     ASSERT_TRUE(CF::PointOfGridCode(" 2528CAx9 ", false, lat, lon));
     EXPECT_DOUBLE_EQ(lat, -25.5);
-    for (const char* bad : {"", "E028X25", "E0a8S25", "25", "ab28", "E200N10"})
+    for (const char* bad : {"", "E028X25", "E0a8S25", "25", "ab28"})
         EXPECT_FALSE(CF::PointOfGridCode(bad, true, lat, lon)) << bad;
 
     // Every code the writer makes reads back into its own cell.
-    const double points[][2] = {{-25.74, 28.19}, {59.5, -0.2}, {-5.3, 8.7}, {-0.01, 0.01}, {45.99, -120.3}};
+    const double points[][2] = {{-25.74, 28.19}, {59.5, -0.2}, {-5.3, 8.7}, {-0.01, 0.01}, {45.99, -120.3},
+                                {95.2, -200.3}};   // out of range, written as it is and read back
     for (const auto& p : points) {
         for (bool qdgc : {true, false}) {
             const QString code = CF::GridCodeOfPoint(p[0], p[1], 4, qdgc);

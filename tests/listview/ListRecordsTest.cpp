@@ -263,3 +263,39 @@ TEST_F(ListRecordsTest, RandomSelectionMarksRecordsAndRereadsThePage)
     EXPECT_EQ(Plot(list), "P002");
     EXPECT_EQ(recorder->Count(CH_EDIT_MANY), 1);
 }
+
+// By the species name alone when plot and date are empty; by all three keys, else by plot and date.
+TEST_F(ListRecordsTest, NearestSpeciesName)
+{
+    Exec("DELETE FROM [Plots]");
+    for (const char* p : {"11", "13"})
+        Exec(QStringLiteral("INSERT INTO [Plots] ([PlotNumber]) VALUES ('%1')").arg(p));
+    for (const char* w : {"Bb", "Dd", "Ff"})
+        Exec(QStringLiteral("INSERT INTO [WorkNames] ([SpeciesName]) VALUES ('%1')").arg(w));
+    Exec("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName]) VALUES ('11','20200101','Bb')");
+    Exec("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName]) VALUES ('11','20200101','Dd')");
+    Exec("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName]) VALUES ('13','20200101','Ff')");
+    CSpeciesSet set;
+    set.m_strSort = "[SpeciesName]";
+    set.Open();
+    struct Case {
+        const char* plot;
+        const char* date;
+        const char* name;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"", "", "Dd", "Dd"},
+        {"", "", "Cc", "Bb"},   // the name before the next greater one
+        {"", "", "Aa", "Bb"},   // nothing before: the first
+        {"", "", "Zz", "Ff"},   // beyond the last name: the last
+        {"", "", "", "Ff"},     // nothing to look for: stays
+        {"11", "20200101", "Dd", "Dd"},
+        {"11", "20200101", "Xx", "Bb"},   // no such name: by plot and date
+    };
+    for (const Case& c : cases) {
+        set.MoveLast();
+        CListViewFunctions::FindNearestByPlotDateSpecies(set, c.plot, c.date, c.name);
+        EXPECT_EQ(set.GetFieldValue("[SpeciesName]").ToText(), c.expected) << c.plot << " " << c.name;
+    }
+}
