@@ -468,3 +468,44 @@ TEST(CommonImport, ExcelSheetsWideSparseDamagedOrStopped)
     }
     EXPECT_EQ(read, QStringList({"Plot number", "-", "P9"}));
 }
+
+// The question's texts; a keyword given twice takes the later column; 998 characters and
+// LF are the longest line; an empty value of a Double column is refused with both messages.
+TEST(CommonImport, TextFileQuestionRepeatedKeywordLongestLineAndEmptyDouble)
+{
+    test::TestDatabase db;
+    test::ScopedScriptedHost host;
+    test::ScopedTestProfile profile;
+    test::TempDir dir;
+    const QString file = dir.Write("in.txt", "Plot number;Locality;Locality;Plot size\n"
+                                             "P1;a;b;1.5\n"
+                                             "P2" + QByteArray(996, ' ') + "\n"
+                                             "P3;c;d;;\n");
+    host->ExpectDialog("CDialogSelectFile", [file](ui::DialogBase& d) {
+        auto& f = static_cast<CDialogSelectFile&>(d);
+        EXPECT_EQ(f.m_strCaption, "Import data from csv-file to view [Plots]");
+        EXPECT_EQ(f.m_strInfo, "With this function you can import records which are stored in a csv-file.\n"
+                               "The separator is the semicolon ';'.\n\n"
+                               "The first row must contain one or more field names of the view [Plots]. "
+                               "Valid field names are listed in the help.\n\nThe order of field names may be arbitrary.");
+        EXPECT_EQ(f.m_strBrowseName, "*.txt;*.csv");
+        EXPECT_EQ(f.m_nInfoHeight, 145);
+        EXPECT_EQ(f.m_strHelpStem, "ImportFilePlots");
+        EXPECT_TRUE(f.m_strFileName.endsWith("/Import.txt")) << f.m_strFileName.toStdString();
+        f.m_strFileName = file;
+        return ui::Answer::Ok;
+    });
+    CF::ImportSource source;
+    EXPECT_EQ(RunImport(CF::kImportText, source), 2);
+    EXPECT_EQ(host->Texts(), (QStringList{"An empty string is not a valid double value.",
+                                          "The value '' cannot be inserted in the database field [PlotSize]!\n"
+                                          "The import process will be stopped."}));
+    CPlotsSet s;
+    s.m_strFilter = "[PlotNumber] LIKE 'P?'";
+    s.m_strSort = "[PlotNumber]";
+    s.Open();
+    ASSERT_EQ(s.GetRecordCount(), 2);
+    EXPECT_EQ(s.m_Locality, "b");
+    s.MoveNext();
+    EXPECT_EQ(s.m_PlotNumber, "P2");
+}
