@@ -255,7 +255,8 @@ bool CStammDatenFunktionen::BereiteDasErgebnisAuf(int hint, QString expression, 
                               QStringLiteral("Sort") + QString::fromLatin1(set->ClassName()), expression);
     }
 
-    if (accepted && set->IsBOF()) {
+    // A refused filter or sort goes on here with the previous one, looked at the same way.
+    if (set->IsBOF()) {
         result = false;
         if (sort) {
             ui::Message(QStringLiteral("Error 143112: Reason unknown"));

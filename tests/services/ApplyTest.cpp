@@ -120,6 +120,22 @@ TEST_F(ApplyTest, RefusedFilterNamesTheEngineErrorAndKeepsThePreviousFilter)
     EXPECT_EQ(m_count, "4");
 }
 
+// After a refused filter the previous one is looked at like a filter that found nothing.
+TEST_F(ApplyTest, RefusedFilterWhosePreviousFilterFindsNothingAnyMoreEndsWithoutFilter)
+{
+    m_set.m_strFilter = "[PlotNumber]='P1'";
+    m_set.Requery();
+    Exec("DELETE FROM [Plots] WHERE [PlotNumber]='P1'");
+    EXPECT_FALSE(SDF::BereiteDasErgebnisAuf(CH_FILTER, "[NoSuchColumn]=1", &m_set, &m_sender, &m_count, &m_mark));
+    ASSERT_EQ(Texts().size(), 2);
+    EXPECT_TRUE(Texts()[0].startsWith("Error 124578:\n"));
+    EXPECT_EQ(Texts()[1], "No record found.\nfilter expression: \n[PlotNumber]='P1'");
+    EXPECT_TRUE(m_set.m_strFilter.isEmpty());
+    EXPECT_EQ(m_count, "4");
+    ASSERT_EQ(m_other.received.size(), 1u);
+    EXPECT_EQ(m_other.received[0].hint, CH_FILTER);
+}
+
 TEST_F(ApplyTest, StoredFilterThatIsRefusedTooIsClearedAndToldOnce)
 {
     Profile().WriteString("FilterCriterion", "FilterPlotsKindOf", "FilterStandardPlots");
