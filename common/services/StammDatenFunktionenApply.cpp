@@ -263,9 +263,13 @@ bool CStammDatenFunktionen::BereiteDasErgebnisAuf(int hint, QString expression, 
         } else {
             ui::Message(QStringLiteral("No record found.\n") + QStringLiteral("filter expression: \n")
                         + set->m_strFilter);
-            set->m_strFilter = previous;
-            set->Requery();
-            if (set->IsBOF()) {
+            // After a refusal the set already holds the previous filter (or none, when the
+            // database refused that too).
+            if (accepted) {
+                set->m_strFilter = previous;
+                set->Requery();
+            }
+            if (set->IsBOF() && !set->m_strFilter.isEmpty()) {
                 set->m_strFilter.clear();
                 set->Requery();
             }

@@ -151,6 +151,17 @@ TEST_F(ApplyTest, RefusedFilterWhosePreviousFilterFindsNothingAnyMoreEndsWithout
     EXPECT_EQ(m_count, "4");
     ASSERT_EQ(m_other.received.size(), 1u);
     EXPECT_EQ(m_other.received[0].hint, CH_FILTER);
+
+    // A previous filter the database refuses too, on a table left without records.
+    m_host->ClearMessages();
+    m_set.m_strFilter = "[Gone]=1";
+    Exec("DELETE FROM [Plots]");
+    EXPECT_FALSE(SDF::BereiteDasErgebnisAuf(CH_FILTER, "[AlsoGone]=2", &m_set, nullptr, &m_count, &m_mark));
+    ASSERT_EQ(Texts().size(), 2);
+    EXPECT_EQ(Texts()[1], "No record found.\nfilter expression: \n");
+    EXPECT_TRUE(m_set.m_strFilter.isEmpty());
+    EXPECT_TRUE(m_set.IsOpen());
+    EXPECT_EQ(m_count, "0");
 }
 
 TEST_F(ApplyTest, StoredFilterThatIsRefusedTooIsClearedAndToldOnce)
