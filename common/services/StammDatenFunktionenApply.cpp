@@ -255,16 +255,21 @@ bool CStammDatenFunktionen::BereiteDasErgebnisAuf(int hint, QString expression, 
                               QStringLiteral("Sort") + QString::fromLatin1(set->ClassName()), expression);
     }
 
-    if (accepted && set->IsBOF()) {
+    // A refused filter or sort goes on here with the previous one, looked at the same way.
+    if (set->IsBOF()) {
         result = false;
         if (sort) {
             ui::Message(QStringLiteral("Error 143112: Reason unknown"));
         } else {
             ui::Message(QStringLiteral("No record found.\n") + QStringLiteral("filter expression: \n")
                         + set->m_strFilter);
-            set->m_strFilter = previous;
-            set->Requery();
-            if (set->IsBOF()) {
+            // After a refusal the set already holds the previous filter (or none, when the
+            // database refused that too).
+            if (accepted) {
+                set->m_strFilter = previous;
+                set->Requery();
+            }
+            if (set->IsBOF() && !set->m_strFilter.isEmpty()) {
                 set->m_strFilter.clear();
                 set->Requery();
             }

@@ -109,15 +109,59 @@ TEST_F(ApplyTest, ErrorCaseErrorShowsAllRecordsAndOneRecordCountsOne)
 
 TEST_F(ApplyTest, RefusedFilterNamesTheEngineErrorAndKeepsThePreviousFilter)
 {
-    m_set.m_strFilter = "[PlotNumber]<>'P1'";
+    const struct {
+        QString filter;
+        QString head, tail;   // the message begins and ends so
+    } cases[] = {
+        {"[NoSuchColumn]=1", "Error 124578:\n", "\nPerhaps the current field does not match with the filter expression."},
+        {"[PlotNumber] = = 1", "Error 124579:\nSyntax error", "\n"},
+        {QString(201, u'(') + "1" + QString(201, u')'), "Error 124580:\n",
+         "The filter criterion is too complex. Please use the extended filter."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.head.toStdString());
+        m_host->ClearMessages();
+        m_other.received.clear();
+        m_set.m_strFilter = "[PlotNumber]<>'P1'";
+        m_set.Requery();
+        EXPECT_FALSE(SDF::BereiteDasErgebnisAuf(CH_FILTER, c.filter, &m_set, &m_sender, &m_count, &m_mark));
+        ASSERT_EQ(Texts().size(), 1);
+        EXPECT_TRUE(Texts()[0].startsWith(c.head)) << Texts()[0].toStdString();
+        EXPECT_TRUE(Texts()[0].endsWith(c.tail)) << Texts()[0].toStdString();
+        EXPECT_EQ(m_set.m_strFilter, "[PlotNumber]<>'P1'");
+        EXPECT_TRUE(m_set.IsOpen());
+        EXPECT_EQ(m_count, "4");
+        ASSERT_EQ(m_other.received.size(), 1u);   // the others learn of the filter in force
+        EXPECT_EQ(m_other.received[0].hint, CH_FILTER);
+    }
+    EXPECT_EQ(Texts()[0], "Error 124580:\nThe filter criterion is too complex. Please use the extended filter.");
+}
+
+// After a refused filter the previous one is looked at like a filter that found nothing.
+TEST_F(ApplyTest, RefusedFilterWhosePreviousFilterFindsNothingAnyMoreEndsWithoutFilter)
+{
+    m_set.m_strFilter = "[PlotNumber]='P1'";
     m_set.Requery();
+    Exec("DELETE FROM [Plots] WHERE [PlotNumber]='P1'");
     EXPECT_FALSE(SDF::BereiteDasErgebnisAuf(CH_FILTER, "[NoSuchColumn]=1", &m_set, &m_sender, &m_count, &m_mark));
-    ASSERT_EQ(Texts().size(), 1);
+    ASSERT_EQ(Texts().size(), 2);
     EXPECT_TRUE(Texts()[0].startsWith("Error 124578:\n"));
-    EXPECT_TRUE(Texts()[0].endsWith("\nPerhaps the current field does not match with the filter expression."));
-    EXPECT_EQ(m_set.m_strFilter, "[PlotNumber]<>'P1'");
-    EXPECT_TRUE(m_set.IsOpen());
+    EXPECT_EQ(Texts()[1], "No record found.\nfilter expression: \n[PlotNumber]='P1'");
+    EXPECT_TRUE(m_set.m_strFilter.isEmpty());
     EXPECT_EQ(m_count, "4");
+    ASSERT_EQ(m_other.received.size(), 1u);
+    EXPECT_EQ(m_other.received[0].hint, CH_FILTER);
+
+    // A previous filter the database refuses too, on a table left without records.
+    m_host->ClearMessages();
+    m_set.m_strFilter = "[Gone]=1";
+    Exec("DELETE FROM [Plots]");
+    EXPECT_FALSE(SDF::BereiteDasErgebnisAuf(CH_FILTER, "[AlsoGone]=2", &m_set, nullptr, &m_count, &m_mark));
+    ASSERT_EQ(Texts().size(), 2);
+    EXPECT_EQ(Texts()[1], "No record found.\nfilter expression: \n");
+    EXPECT_TRUE(m_set.m_strFilter.isEmpty());
+    EXPECT_TRUE(m_set.IsOpen());
+    EXPECT_EQ(m_count, "0");
 }
 
 TEST_F(ApplyTest, StoredFilterThatIsRefusedTooIsClearedAndToldOnce)

@@ -99,6 +99,10 @@ TEST_F(FilterTest, SecondTableIsCheckedEvenWhenOnlyTheFirstConditionIsDescribed)
     Write("FilterExtendedPlots", {{"ComboBoxSetTwo", "99"}});
     EXPECT_EQ(SDF::FilterDescription(&m_plots, 3), "Extended: Plots." + catalog.GetCellText(0, 0) + "=");
     EXPECT_EQ(Texts(), QStringList{"Error 105879: Invalid view-ID []"});
+    m_host->ClearMessages();
+    Write("FilterExtendedPlots", {{"ComboBoxSetOne", "99"}, {"ComboBoxSetTwo", "0"}});
+    EXPECT_EQ(SDF::FilterDescription(&m_plots, 3), "Extended: .=");
+    EXPECT_EQ(Texts(), QStringList{"Error 105878: Invalid view-ID: "});
 }
 
 TEST_F(FilterTest, TablesOfTheExtendedFilter)

@@ -440,4 +440,33 @@ TEST_F(ExtendedFilterTest, AFailingConditionIsCheckedBeforeAnyMarkChanges)
     EXPECT_EQ(SDF::MarkTwoConditions(t1, c1, t2, c2, connector, &m_plots, nullptr), "[SelectionTemp_2]=true");
 }
 
+// "No" chosen: condition one alone is marked, condition two is stored all the same;
+// recovering without a stored choice applies condition one's marks.
+TEST_F(ExtendedFilterTest, WithNoChosenOnlyConditionOneIsMarked)
+{
+    const int plot = FieldIndex("Plots", 1, "[PlotNumber]");
+    Exec("UPDATE [Plots] SET [SelectionTemp_2]=True WHERE [PlotNumber]='P5'");
+    Expect([&](CDialogFilterGeneral& d) {
+        d.m_nFieldOne = plot;
+        d.m_strFilterOne = "P3";
+        d.m_nFieldTwo = plot;
+        d.m_strFilterTwo = "P4";
+        d.m_nRadioNo = 0;
+    });
+    ASSERT_TRUE(SDF::ExtendedFilter(nullptr, &m_plots, t1, c1, t2, c2, connector));
+    EXPECT_EQ(connector, "NO");
+    EXPECT_EQ(c1, "[SelectionTemp]=true");
+    EXPECT_EQ(c2, "ErrorCaseError");
+    EXPECT_EQ(Flagged("Plots"), QStringList{"P3"});
+    EXPECT_EQ(Flagged("Plots", "SelectionTemp_2"), QStringList{"P5"});
+    EXPECT_EQ(Profile().GetString("FilterExtendedPlots", "EditFilterTwo"), "P4");
+    EXPECT_EQ(SDF::MarkTwoConditions(t1, c1, t2, c2, connector, &m_plots, nullptr), "[SelectionTemp]=true");
+
+    Profile().DeleteKey("FilterExtendedPlots", "RadioNo");
+    QString status, recovered, count;
+    SDF::RecoverExtendedFilter(nullptr, &m_plots, "FilterExtendedPlots", &count, nullptr, &status, &recovered);
+    EXPECT_EQ(recovered, "[SelectionTemp]=true");
+    EXPECT_EQ(count, "1");
+    EXPECT_TRUE(Texts().isEmpty());
+}
 } // namespace

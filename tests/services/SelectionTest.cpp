@@ -87,6 +87,17 @@ TEST_F(SelectionTest, TheCurrentRecordLeavingTheFilterDropsTheFilterWithANote)
     EXPECT_EQ(m_host->Messages().back().icon, ui::Icon::Information);
 }
 
+TEST_F(SelectionTest, ARecordDeletedBehindTheSetIsNotFoundAgain)
+{
+    CPlotsSet set;
+    set.Open();
+    ASSERT_TRUE(set.FindFirst("[PlotNumber]='P2'"));
+    Exec("DELETE FROM [Plots] WHERE [PlotNumber]='P2'");
+    SDF::SetFlagInFilter(true, &set, "SelectionTemp", true, nullptr);
+    EXPECT_EQ(Texts(), QStringList{"Error 446288: Record not found!"});
+    EXPECT_TRUE(set.m_strFilter.isEmpty());
+}
+
 TEST_F(SelectionTest, AFailedStatementChangesNothing)
 {
     Exec("UPDATE [Plots] SET [Selection]=True WHERE [PlotNumber] IN ('P1','P2')");
