@@ -33,6 +33,7 @@ protected:
 };
 
 } // namespace
+
 // The texts of both dialogs, the second JUICE refusal and a table without link rules.
 TEST_F(ListTextsTest, DialogTextsAndRefusals)
 {
