@@ -8,6 +8,7 @@
 #include "functions/CommonFunctions.h"
 #include "schema/AnimalsSet.h"
 #include "schema/RelevesSet.h"
+#include "schema/SpeciesSet.h"
 
 using namespace analysetest;
 using Row = CDialogTupleOfFields::FieldRow;
@@ -107,4 +108,58 @@ TEST_F(ListTextsTest, DialogTextsAndRefusals)
     });
     ListSelectedFields(animals, result, doc, &v2);
     EXPECT_EQ(host->Texts(), QStringList{"Error 218691: something to do."});
+}
+
+// JUICE headings replace the first two and write no title line; a checked species-name column
+// gives the full taxon name, and says once per computed text when [Taxa] is empty.
+TEST_F(ListTextsTest, JuiceHeadingsAndFullSpeciesNames)
+{
+    Exec("INSERT INTO [Plots] ([PlotNumber]) VALUES ('A1')");
+    Exec("INSERT INTO [Releves] ([ReleveNumber],[PlotNumber],[Date]) VALUES ('R1','A1','2020'),('R2','A1','2021')");
+    Exec("INSERT INTO [WorkNames] ([SpeciesName]) VALUES ('Aa bb')");
+    Exec("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName]) VALUES ('A1','2020','Aa bb')");
+    CTableau result;
+    fake::CRelevesListView relevesView;
+    CRelevesSet releves;
+    host->ExpectDialog("CDialogTupleOfFields", [&](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogTupleOfFields&>(d);
+        dlg.m_aRows = {F("[Releves]", "Numerical order"), F("[Releves]", "Releve number"),
+                       F("[Releves]", "Plot number")};
+        dlg.m_nPreview = 1;
+        dlg.m_nJuice = 1;
+        dlg.m_nHeader = 1;
+        return ui::Answer::Ok;
+    });
+    ListSelectedFields(releves, result, doc, &relevesView);
+    EXPECT_TRUE(host->Messages().empty());
+    EXPECT_EQ(result.GetCellText(-1, 0), "");
+    const QStringList rows[] = {{"Relevé number", "ID", "Plot number"}, {"1", "R1", "A1"}, {"2", "R2", "A1"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(result.GetCellText(r, c), rows[r][c]) << r << " " << c;
+
+    CSpeciesSet species;
+    fake::CSpeciesListView speciesView;
+    auto chooseName = [&] {
+        host->ExpectDialog("CDialogTupleOfFields", [&](ui::DialogBase& d) {
+            auto& dlg = static_cast<CDialogTupleOfFields&>(d);
+            Row name = F("[Species]", "Species name");
+            name.outputForm = true;
+            dlg.m_aRows = {name};
+            dlg.m_nPreview = 1;
+            return ui::Answer::Ok;
+        });
+    };
+    chooseName();
+    ListSelectedFields(species, result, doc, &speciesView);
+    const QString empty = "There is no record in the table [Taxa]\nYou will get no output in this case.";
+    EXPECT_EQ(host->Texts(), (QStringList{empty, empty}));   // the first-record pass and the row
+    EXPECT_EQ(result.GetCellText(1, 0), "Aa bb");
+
+    Exec("INSERT INTO [Taxa] ([SpeciesName],[Genus],[Epithet],[AuthorEpithet]) VALUES ('Aa bb','Aa','bb','L.')");
+    host->ClearMessages();
+    chooseName();
+    ListSelectedFields(species, result, doc, &speciesView);
+    EXPECT_TRUE(host->Messages().empty());
+    EXPECT_EQ(result.GetCellText(1, 0), "Aa bb L.");
 }
