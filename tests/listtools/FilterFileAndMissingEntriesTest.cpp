@@ -125,6 +125,32 @@ TEST_F(FilterFile, ExistingFileNoRecordAndCancel)
     CreateFileForFilter(nullptr, nullptr, releves.get());
 }
 
+// The dialog's texts and defaults on the first run, and its Preview switch.
+TEST_F(FilterFile, TheDialogOnTheFirstRun)
+{
+    Plots({"a"});
+    CPlotsSet set;
+    host->ExpectDialog("CDialogCreateFile", [this](ui::DialogBase& base) {
+        auto& d = static_cast<CDialogCreateFile&>(base);
+        EXPECT_EQ(d.m_strCaption, "Create a file for filter");
+        EXPECT_EQ(d.m_strInfo, "The function creates a semicolon separated file with all entries of the selected "
+                               "field in the current filter of the view. The file can be called with an extended "
+                               "filter.");
+        EXPECT_EQ(d.m_strHelpTopic, "CreateFileForFilter.htm");
+        EXPECT_EQ(d.m_strFileName, File("File.txt"));
+        EXPECT_EQ(d.m_nSelection, 0);
+        EXPECT_EQ(d.m_nSortByName, 0);
+        EXPECT_EQ(d.m_bPreview, 0);
+        EXPECT_TRUE(d.m_bShowPreview);
+        EXPECT_TRUE(d.m_bShowSort);
+        EXPECT_TRUE(d.m_bPreviewInsteadOfFile);
+        return ui::Answer::Cancel;
+    });
+    CreateFileForFilter(nullptr, nullptr, &set);
+    EXPECT_TRUE(host->Messages().empty());
+    EXPECT_FALSE(QFile::exists(File("File.txt")));
+}
+
 namespace {
 
 class MissingEntries : public listtest::ListToolsTest {
