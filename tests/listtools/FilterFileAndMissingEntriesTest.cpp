@@ -259,3 +259,23 @@ TEST_F(MissingEntries, DialogsAgainAfterAMissingInputOrACancel)
     EXPECT_FALSE(ListMissingEntries(nullptr, nullptr, &set));
     EXPECT_EQ(host->Dialogs().size(), 5u);
 }
+
+TEST_F(MissingEntries, TheDialogOnTheFirstRun)
+{
+    CPlotsSet set;
+    host->ExpectDialog("CDialogCreateFile", [this](ui::DialogBase& base) {
+        auto& d = static_cast<CDialogCreateFile&>(base);
+        EXPECT_EQ(d.m_strCaption, "List missing entries");
+        EXPECT_EQ(d.m_strInfo, "The function checks for each of the file entries whether there is such an entry in "
+                               "the database. If this is not the case then this entry is missing and will be shown "
+                               "in the compiled list.\nA filter will be considered.");
+        EXPECT_EQ(d.m_strHelpTopic, "ListMissingItems.htm");
+        EXPECT_EQ(d.m_strFileName, File("File.txt"));
+        EXPECT_TRUE(d.m_bShowPreview);
+        EXPECT_TRUE(d.m_bShowSort);
+        EXPECT_FALSE(d.m_bPreviewInsteadOfFile);
+        return ui::Answer::Cancel;
+    });
+    EXPECT_FALSE(ListMissingEntries(nullptr, nullptr, &set));
+    EXPECT_TRUE(host->Messages().empty());
+}
