@@ -103,6 +103,34 @@ TEST_F(ObservatoryIndexTest, RefusedInputs)
     EXPECT_EQ(rows[2], "3|5|H3||-1|-1|0|");
 }
 
+TEST_F(ObservatoryIndexTest, TitlesOfTheIndexNames)
+{
+    struct Case {
+        const char* index;
+        const char* size;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"Species (richness, identified)", "100",
+         "Number of species in observatory S1, plot size 100 square meters (only identified species)"},
+        {"Life form: Geophyte", "100", "Number of species in observatory S1, plot size 100 square meters Life form: Geophyte"},
+        {"Duration: perennial (richness)", "1000",
+         "Number of species in observatory S1, plot size 1000 square meters Duration: perennial (richness)"},
+        {"Identification rate", "100", "Identification rates in observatory S1, plot size 100 square meters "},
+        {"Simpson index abundance based", "100",
+         "Simpson index abundance based in observatoryS1, plot size 100 square meters "},
+        {"Z-value index", "100", "Z-value index in observatoryS1, plot size 100 100 to 1000 square meters"},
+        {"Z-value index", "1000", "Z-value index in observatoryS1, plot size 1000 1000 square meters to 1 hectare"},
+        {"Z-value index", "10000",
+         "Z-value index in observatoryS1, plot size 10000 1 hectare to 1 square kilometre (cumulative)"},
+        {"Z-value index", "5", "Z-value index in observatoryS1, plot size 5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Compute(c.index, {"1"}, c.size)[0].section(u'|', 0, 0), c.title) << c.index << " " << c.size;
+    EXPECT_EQ(Compute("Species (richness, total)", {"3"}, "1000")[2].section(u'|', 3, 3), " 20x 50");
+    EXPECT_TRUE(Texts().isEmpty());
+}
+
 class CountListsTest : public StatisticsTest {
 protected:
     CountListsTest()
