@@ -158,6 +158,27 @@ TEST_F(ObservatoryRichnessTest, UnknownAttributeCodeAndNormalizedHeader)
     EXPECT_EQ(Row(normalized, 1, 2), (QStringList{"S10 Ten", "50.0", "100.0"}));
 }
 
+TEST_F(ObservatoryRichnessTest, AnUnknownPlotSizeCodeIsToldPerObservatoryAndPassAndSelectsEveryPlot)
+{
+    CPlotsSet plots;
+    CellMap cells;
+    ASSERT_TRUE(RichnessObservatoriesVersusYears({"S10", "S11"}, QString(), {"2005"}, kStatusAll, 7,
+                                                 kPresentationTrue, 11, kLevelWorkNames, plots, cells, nullptr));
+    EXPECT_EQ(Texts(), QStringList(4, "Error 266576: case unknown"));
+    EXPECT_EQ(Row(cells, 2, 1), (QStringList{"S11 Eleven", "3"}));   // both plots of S11
+    EXPECT_EQ(Row(cells, 3, 1), (QStringList{"all observatories", "4"}));
+
+    m_host->ClearMessages();
+    std::vector<int> groups(15, 0), levels(8, 0);
+    groups[0] = 1;
+    levels[7] = 1;
+    CellMap one;
+    ASSERT_TRUE(RichnessIndicesVersusYears("S11", "S11 Eleven", {"2005"}, groups, levels, kStatusAll, 7,
+                                           kPresentationTrue, plots, one, nullptr));
+    EXPECT_EQ(Texts(), QStringList{"Error 268977: case unknown"});
+    EXPECT_EQ(Row(one, 1, 1), (QStringList{"Work names (all)", "3"}));
+}
+
 TEST_F(ObservatoryRichnessTest, IndicesVersusYearsOfOneObservatory)
 {
     Taxon("Aa a", "L.", "G");
