@@ -235,20 +235,26 @@ TEST_F(CountListsTest, IncreaseSpans)
                            "Please check your input."}));
 }
 
-TEST_F(CountListsTest, AnIncreaseOfMinusThousandIsShown)
+TEST_F(CountListsTest, AnIncreaseOfMinusThousandIsAnEmptyCell)
 {
-    // Total covers are summed without a cap: 1000 points one year, none the next.
+    // Total covers are summed without a cap: 1000 points one year, none the next; -1000 and
+    // less is written as the empty cell of a step without value, the sum too.
     Plot("B1", "S2", 1, 1, 100);
     Taxon("Pq a", "L.", "Pnan");
     Record("B1", "20010601", "Pq a", 1000);
     Record("B1", "20020601", "Pq a", 0);
+    Plot("B2", "S2", 2, 2, 100);
+    Record("B2", "20010601", "Pq a", 999.5);
+    Record("B2", "20020601", "Pq a", 0);
     CPlotsSet plots;
     CellMap cells;
     ASSERT_TRUE(ListSpeciesIncreaseByRankedPlots(3, 2001, 2002, {"S2"}, plots, cells));
     EXPECT_EQ(cells.Text(4, 0), "cover(P+C)Increase2001to2002");
-    EXPECT_EQ(cells.Text(4, 2), "-1000.000000");
-    EXPECT_EQ(cells.Text(5, 2), "-1000.000000");
+    EXPECT_EQ(cells.Text(4, 2), "");
+    EXPECT_EQ(cells.Text(5, 2), "");
     EXPECT_EQ(cells.Text(2, 2), "0");
+    EXPECT_EQ(cells.Text(4, 3), "-999.500000");
+    EXPECT_EQ(cells.Text(5, 3), "-999.500000");
 }
 
 TEST_F(CountListsTest, PlotSizesVersusYears)
