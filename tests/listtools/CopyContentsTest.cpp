@@ -171,3 +171,35 @@ TEST_F(CopyContents, AComputedFieldOfTheReleves)
     EXPECT_EQ(Column("SELECT [JokerA] FROM [Releves] ORDER BY [ReleveNumber]"), QStringList({"2", "0"}));
     EXPECT_FALSE(targets.contains(""));     // no computed field among the to-fields
 }
+
+TEST_F(CopyContents, TheDialogsTexts)
+{
+    Plots();
+    CRelevesSet releves;
+    Exec("INSERT INTO [Releves] ([PlotNumber],[Date],[ReleveNumber]) VALUES ('P1','1','R1')");
+    for (int k = 0; k < 2; ++k) {
+        host->ExpectDialog("CDialogCopyContent", [k](ui::DialogBase& base) {
+            auto& d = static_cast<CDialogCopyContent&>(base);
+            EXPECT_EQ(d.m_strCaption, "Copy contents");
+            EXPECT_EQ(d.m_strInfo,
+                      "The function copies the content of one field (from-field) in another field (to-field)\n"
+                      "of the same record. This will be done for all records in the current filter.\n\n"
+                      "If the check box 'Append' ('Prepend') is selected and the to-field is a textual field\n"
+                      "then the content of the from-field will be appended (prepended) at the end (at the begin) "
+                      "of the existing content. Separator may be a choosen in a pick list on the left.\n");
+            EXPECT_EQ(d.m_strLabelOne, "Select the from-field");
+            EXPECT_EQ(d.m_strLabelTwo, "Select the to-field");
+            EXPECT_EQ(d.m_strHelpTopic, k == 0 ? "CopyContents.htm" : "CopyContentsReleves.htm");
+            EXPECT_TRUE(d.m_bShowBackup);
+            EXPECT_EQ(d.m_bBackup, 1);
+            EXPECT_EQ(d.m_nIndexFrom, 0);
+            EXPECT_EQ(d.m_nIndexTo, 0);
+            return ui::Answer::Cancel;
+        });
+        CPlotsSet plots;
+        if (k == 0)
+            CopyFieldContents(nullptr, &plots, false);
+        else
+            CopyFieldContents(nullptr, &releves, false);
+    }
+}

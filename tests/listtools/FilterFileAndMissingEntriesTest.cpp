@@ -125,6 +125,32 @@ TEST_F(FilterFile, ExistingFileNoRecordAndCancel)
     CreateFileForFilter(nullptr, nullptr, releves.get());
 }
 
+// The dialog's texts and defaults on the first run, and its Preview switch.
+TEST_F(FilterFile, TheDialogOnTheFirstRun)
+{
+    Plots({"a"});
+    CPlotsSet set;
+    host->ExpectDialog("CDialogCreateFile", [this](ui::DialogBase& base) {
+        auto& d = static_cast<CDialogCreateFile&>(base);
+        EXPECT_EQ(d.m_strCaption, "Create a file for filter");
+        EXPECT_EQ(d.m_strInfo, "The function creates a semicolon separated file with all entries of the selected "
+                               "field in the current filter of the view. The file can be called with an extended "
+                               "filter.");
+        EXPECT_EQ(d.m_strHelpTopic, "CreateFileForFilter.htm");
+        EXPECT_EQ(d.m_strFileName, File("File.txt"));
+        EXPECT_EQ(d.m_nSelection, 0);
+        EXPECT_EQ(d.m_nSortByName, 0);
+        EXPECT_EQ(d.m_bPreview, 0);
+        EXPECT_TRUE(d.m_bShowPreview);
+        EXPECT_TRUE(d.m_bShowSort);
+        EXPECT_TRUE(d.m_bPreviewInsteadOfFile);
+        return ui::Answer::Cancel;
+    });
+    CreateFileForFilter(nullptr, nullptr, &set);
+    EXPECT_TRUE(host->Messages().empty());
+    EXPECT_FALSE(QFile::exists(File("File.txt")));
+}
+
 namespace {
 
 class MissingEntries : public listtest::ListToolsTest {
@@ -232,4 +258,24 @@ TEST_F(MissingEntries, DialogsAgainAfterAMissingInputOrACancel)
     host->ExpectDialogCancel("CDialogCreateFile");
     EXPECT_FALSE(ListMissingEntries(nullptr, nullptr, &set));
     EXPECT_EQ(host->Dialogs().size(), 5u);
+}
+
+TEST_F(MissingEntries, TheDialogOnTheFirstRun)
+{
+    CPlotsSet set;
+    host->ExpectDialog("CDialogCreateFile", [this](ui::DialogBase& base) {
+        auto& d = static_cast<CDialogCreateFile&>(base);
+        EXPECT_EQ(d.m_strCaption, "List missing entries");
+        EXPECT_EQ(d.m_strInfo, "The function checks for each of the file entries whether there is such an entry in "
+                               "the database. If this is not the case then this entry is missing and will be shown "
+                               "in the compiled list.\nA filter will be considered.");
+        EXPECT_EQ(d.m_strHelpTopic, "ListMissingItems.htm");
+        EXPECT_EQ(d.m_strFileName, File("File.txt"));
+        EXPECT_TRUE(d.m_bShowPreview);
+        EXPECT_TRUE(d.m_bShowSort);
+        EXPECT_FALSE(d.m_bPreviewInsteadOfFile);
+        return ui::Answer::Cancel;
+    });
+    EXPECT_FALSE(ListMissingEntries(nullptr, nullptr, &set));
+    EXPECT_TRUE(host->Messages().empty());
 }

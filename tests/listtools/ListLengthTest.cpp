@@ -72,3 +72,66 @@ TEST_F(ListLength, ScientificNamesOfTheTaxa)
     EXPECT_EQ(Tail(Read(File("out.txt"))),
               QByteArray("Scientific name;Length\r\nCarex nigra All. ssp. x Y.;26\r\nPoa annua L.;12\r\n"));
 }
+
+// The texts of the field dialog and of the file choice; Cancel in the file choice leads back
+// to the field dialog.
+TEST_F(ListLength, TheDialogsTextsAndCancelOfTheFileChoice)
+{
+    Exec({"INSERT INTO [Plots] ([PlotNumber],[Locality]) VALUES ('P1','Bay')"});
+    CPlotsSet set;
+    int fieldDialogs = 0;
+    const auto field = [&fieldDialogs](bool cancel) {
+        return [&fieldDialogs, cancel](ui::DialogBase& base) {
+            auto& d = static_cast<CDialogOneComboBox&>(base);
+            ++fieldDialogs;
+            EXPECT_EQ(d.m_strCaption, "List length of field entries");
+            EXPECT_EQ(d.m_strInfo, "The function determines the number of characters of each entry in a field of "
+                                   "the current database table and generates a list with all items and its "
+                                   "length. The current filter will be considered.");
+            EXPECT_EQ(d.m_strSortLabel, "Field");
+            EXPECT_EQ(d.m_strComboNote, "Choose a field");
+            EXPECT_EQ(d.m_strHelpTopic, "ListLength.htm");
+            EXPECT_EQ(d.m_strSection, "ListLengthOfFieldContentCPlotsSet");
+            EXPECT_TRUE(d.m_bShowPreview);
+            EXPECT_TRUE(d.m_bShowSort);
+            if (cancel)
+                return ui::Answer::Cancel;
+            d.m_bPreview = 0;
+            for (int r = 0; r < d.m_nItems; ++r)
+                if (d.m_pItems->GetCellText(r, 0) == "Locality")
+                    d.m_nSelection = r;
+            return ui::Answer::Ok;
+        };
+    };
+    host->ExpectDialog("CDialogOneComboBox", field(false));
+    host->ExpectDialog("CDialogSelectFile", [this](ui::DialogBase& base) {
+        auto& d = static_cast<CDialogSelectFile&>(base);
+        EXPECT_EQ(d.m_strCaption, "Select or create a file for output");
+        EXPECT_EQ(d.m_strInfo, "Please type in or select a file name into which the data can be stored. "
+                               "If the file name doesn't exit then a new file will be created. "
+                               "The output format is a csv file. The separator is the semicolon ';'");
+        EXPECT_EQ(d.m_strBrowseName, "*.txt;*.csv");
+        EXPECT_EQ(d.m_strBrowseFilter,
+                  "Text Files (*.txt)|*.txt|Comma Separated Files(*.csv)|*.csv|All Files (*.*)|*.*||");
+        EXPECT_EQ(d.m_strFileName, File("Transfer.txt"));
+        return ui::Answer::Cancel;
+    });
+    host->ExpectDialog("CDialogOneComboBox", field(true));
+    ListLengthOfFieldEntries(&set, nullptr, nullptr);
+    EXPECT_EQ(fieldDialogs, 2);
+    EXPECT_TRUE(host->Messages().empty());
+
+    // A file that cannot be created is told, and the file choice comes again.
+    const QString bad = File("no such folder/out.txt");
+    host->ExpectDialog("CDialogOneComboBox", field(false));
+    host->ExpectDialog("CDialogSelectFile", [bad](ui::DialogBase& base) {
+        static_cast<CDialogSelectFile&>(base).m_strFileName = bad;
+        return ui::Answer::Ok;
+    });
+    host->ExpectDialogCancel("CDialogSelectFile");
+    host->ExpectDialog("CDialogOneComboBox", field(true));
+    ListLengthOfFieldEntries(&set, nullptr, nullptr);
+    EXPECT_EQ(host->Texts(), QStringList{"Caution: The file\n" + bad + "\ncouldn't be created.\n"
+                                         "Please check the spelling, especially the path name.\n\n"
+                                         "Press [Ok] to continue with another file name."});
+}

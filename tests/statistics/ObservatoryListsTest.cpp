@@ -103,6 +103,34 @@ TEST_F(ObservatoryIndexTest, RefusedInputs)
     EXPECT_EQ(rows[2], "3|5|H3||-1|-1|0|");
 }
 
+TEST_F(ObservatoryIndexTest, TitlesOfTheIndexNames)
+{
+    struct Case {
+        const char* index;
+        const char* size;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"Species (richness, identified)", "100",
+         "Number of species in observatory S1, plot size 100 square meters (only identified species)"},
+        {"Life form: Geophyte", "100", "Number of species in observatory S1, plot size 100 square meters Life form: Geophyte"},
+        {"Duration: perennial (richness)", "1000",
+         "Number of species in observatory S1, plot size 1000 square meters Duration: perennial (richness)"},
+        {"Identification rate", "100", "Identification rates in observatory S1, plot size 100 square meters "},
+        {"Simpson index abundance based", "100",
+         "Simpson index abundance based in observatoryS1, plot size 100 square meters "},
+        {"Z-value index", "100", "Z-value index in observatoryS1, plot size 100 100 to 1000 square meters"},
+        {"Z-value index", "1000", "Z-value index in observatoryS1, plot size 1000 1000 square meters to 1 hectare"},
+        {"Z-value index", "10000",
+         "Z-value index in observatoryS1, plot size 10000 1 hectare to 1 square kilometre (cumulative)"},
+        {"Z-value index", "5", "Z-value index in observatoryS1, plot size 5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Compute(c.index, {"1"}, c.size)[0].section(u'|', 0, 0), c.title) << c.index << " " << c.size;
+    EXPECT_EQ(Compute("Species (richness, total)", {"3"}, "1000")[2].section(u'|', 3, 3), " 20x 50");
+    EXPECT_TRUE(Texts().isEmpty());
+}
+
 class CountListsTest : public StatisticsTest {
 protected:
     CountListsTest()
@@ -207,20 +235,26 @@ TEST_F(CountListsTest, IncreaseSpans)
                            "Please check your input."}));
 }
 
-TEST_F(CountListsTest, AnIncreaseOfMinusThousandIsShown)
+TEST_F(CountListsTest, AnIncreaseOfMinusThousandIsAnEmptyCell)
 {
-    // Total covers are summed without a cap: 1000 points one year, none the next.
+    // Total covers are summed without a cap: 1000 points one year, none the next; -1000 and
+    // less is written as the empty cell of a step without value, the sum too.
     Plot("B1", "S2", 1, 1, 100);
     Taxon("Pq a", "L.", "Pnan");
     Record("B1", "20010601", "Pq a", 1000);
     Record("B1", "20020601", "Pq a", 0);
+    Plot("B2", "S2", 2, 2, 100);
+    Record("B2", "20010601", "Pq a", 999.5);
+    Record("B2", "20020601", "Pq a", 0);
     CPlotsSet plots;
     CellMap cells;
     ASSERT_TRUE(ListSpeciesIncreaseByRankedPlots(3, 2001, 2002, {"S2"}, plots, cells));
     EXPECT_EQ(cells.Text(4, 0), "cover(P+C)Increase2001to2002");
-    EXPECT_EQ(cells.Text(4, 2), "-1000.000000");
-    EXPECT_EQ(cells.Text(5, 2), "-1000.000000");
+    EXPECT_EQ(cells.Text(4, 2), "");
+    EXPECT_EQ(cells.Text(5, 2), "");
     EXPECT_EQ(cells.Text(2, 2), "0");
+    EXPECT_EQ(cells.Text(4, 3), "-999.500000");
+    EXPECT_EQ(cells.Text(5, 3), "-999.500000");
 }
 
 TEST_F(CountListsTest, PlotSizesVersusYears)
@@ -237,7 +271,8 @@ TEST_F(CountListsTest, PlotSizesVersusYears)
     QStringList rows;
     for (int r = 0; r <= 6; ++r)
         rows << Row(cells, r, 2).join(u'|');
-    EXPECT_EQ(rows, (QStringList{"Plot size \\ Year|2001|2002", "S1 One||", "0.33 m²||1", "100.00 m²|2|1",
+    // One third of a square metre is not given back by its two-decimal text: no relevé found.
+    EXPECT_EQ(rows, (QStringList{"Plot size \\ Year|2001|2002", "S1 One||", "0.33 m²||", "100.00 m²|2|1",
                                  "100.05 m²|1|", "1000.00 m²||", "S9 ErrorCaseError||"}));
     EXPECT_FALSE(cells.Has(7, 0));
 }

@@ -158,6 +158,27 @@ TEST_F(ObservatoryRichnessTest, UnknownAttributeCodeAndNormalizedHeader)
     EXPECT_EQ(Row(normalized, 1, 2), (QStringList{"S10 Ten", "50.0", "100.0"}));
 }
 
+TEST_F(ObservatoryRichnessTest, AnUnknownPlotSizeCodeIsToldPerObservatoryAndPassAndSelectsEveryPlot)
+{
+    CPlotsSet plots;
+    CellMap cells;
+    ASSERT_TRUE(RichnessObservatoriesVersusYears({"S10", "S11"}, QString(), {"2005"}, kStatusAll, 7,
+                                                 kPresentationTrue, 11, kLevelWorkNames, plots, cells, nullptr));
+    EXPECT_EQ(Texts(), QStringList(4, "Error 266576: case unknown"));
+    EXPECT_EQ(Row(cells, 2, 1), (QStringList{"S11 Eleven", "3"}));   // both plots of S11
+    EXPECT_EQ(Row(cells, 3, 1), (QStringList{"all observatories", "4"}));
+
+    m_host->ClearMessages();
+    std::vector<int> groups(15, 0), levels(8, 0);
+    groups[0] = 1;
+    levels[7] = 1;
+    CellMap one;
+    ASSERT_TRUE(RichnessIndicesVersusYears("S11", "S11 Eleven", {"2005"}, groups, levels, kStatusAll, 7,
+                                           kPresentationTrue, plots, one, nullptr));
+    EXPECT_EQ(Texts(), QStringList{"Error 268977: case unknown"});
+    EXPECT_EQ(Row(one, 1, 1), (QStringList{"Work names (all)", "3"}));
+}
+
 TEST_F(ObservatoryRichnessTest, IndicesVersusYearsOfOneObservatory)
 {
     Taxon("Aa a", "L.", "G");
@@ -281,6 +302,55 @@ TEST_F(BoxWhiskerRowsTest, CoverIndicesPerPlotAndYear)
     EXPECT_EQ(one.Text(10, 0), " (Geophytes)");
     EXPECT_EQ(one.Text(13, 1), "0.0");
     EXPECT_TRUE(Texts().isEmpty());
+}
+
+// The total group of all species adds every record; another group, or accepted species, adds
+// a species once where its records follow each other; the refusals and their messages.
+TEST_F(BoxWhiskerRowsTest, CoverSumsByStatusAndGroupAndTheRefusals)
+{
+    for (int p = 1; p <= 4; ++p) {
+        const QString plot = QStringLiteral("Q%1").arg(p);
+        Plot(plot, "S1", p, 1, 100);
+        Record(plot, "20010601", "Aa a", 10);
+        Record(plot, "20010602", "Aa a", 10);
+        Record(plot, "20010601", "Bb b", 5);
+    }
+    Taxon("Aa a", "L.", "G");
+    Taxon("Bb b", "Pseudo-Species", "G");
+    std::vector<int> groups(15, 0);
+    groups[0] = 1;
+    groups[5] = 1;
+    struct Case {
+        int status;
+        const char* all;         // mean of the total group
+        const char* geophytes;   // mean of the geophytes
+    };
+    for (const Case& c : {Case{kStatusAll, "25.0", "15.0"}, Case{kStatusAll + 1, "10.0", "10.0"}}) {
+        CPlotsSet plots;
+        CellMap cells;
+        ASSERT_TRUE(CoverIndicesVersusYears("S1", "S1 -", {"2001"}, groups, c.status, 3, plots, cells, nullptr));
+        EXPECT_EQ(cells.Text(6, 1), c.all) << c.status;
+        EXPECT_EQ(cells.Text(15, 1), c.geophytes) << c.status;
+    }
+    EXPECT_TRUE(Texts().isEmpty());
+
+    CPlotsSet plots;
+    CellMap cells;
+    EXPECT_TRUE(CoverIndicesVersusYears("S1", "S1 -", {"2001"}, groups, kStatusAll, 7, plots, cells, nullptr));
+    EXPECT_FALSE(CoverIndicesVersusYears("S9", "S9 -", {"2001"}, groups, kStatusAll, 3, plots, cells, nullptr));
+    ASSERT_EQ(m_host->Messages().size(), 2u);
+    EXPECT_EQ(m_host->Messages()[0].text, "Error 268977: case unknown");
+    EXPECT_EQ(m_host->Messages()[0].icon, ui::Icon::None);
+    EXPECT_EQ(m_host->Messages()[1].text, "Message 986426: No record found.");
+    EXPECT_EQ(m_host->Messages()[1].icon, ui::Icon::Information);
+
+    // An unknown status gives -1.0 for each plot-year, with its message each time.
+    m_host->ClearMessages();
+    CellMap unknown;
+    EXPECT_TRUE(CoverIndicesVersusYears("S1", "S1 -", {"2001"}, groups, 5, 3, plots, unknown, nullptr));
+    EXPECT_EQ(unknown.Text(6, 1), "-1.0");
+    EXPECT_EQ(Texts(), QStringList(8, "Error 659875: impossible case."));
+    EXPECT_EQ(m_host->Messages()[0].icon, ui::Icon::Error);
 }
 
 } // namespace

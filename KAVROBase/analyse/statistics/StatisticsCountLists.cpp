@@ -174,15 +174,16 @@ std::pair<double, double> MaxCoverPAndCOfYear(dao::Database& readOnly, CTaxaSet&
     return {MaxCoverOfLifeFormClass(*records, taxa, 1), MaxCoverOfLifeFormClass(*records, taxa, 2)};
 }
 
-// A step without value is an empty cell; any increase, however negative, is shown.
+// A step without value is an empty cell, and so is any value of -1000 or less (the value
+// that marks a step without value).
 QString CountText(const std::optional<long long>& v)
 {
-    return v ? num::Format("%d", *v) : QString();
+    return v && *v > -1000 ? num::Format("%d", *v) : QString();
 }
 
 QString CoverText(const std::optional<double>& v)
 {
-    return v ? num::Format("%f", *v) : QString();
+    return v && *v > -1000.0 ? num::Format("%f", *v) : QString();
 }
 
 bool FillRankedPlotIncrease(int sizeCode, int fromYear, int toYear, const QString& observatory,

@@ -28,16 +28,16 @@ bool CrossTablePlotSizesVersusYears(const QStringList& observatories, const QStr
                     sizes.push_back(q->GetFieldValue(0).ToDouble());
         }
         for (double size : sizes) {
-            cells.Add(r, 0, num::Format("%0.2f", size) + QStringLiteral(" m²"));
-            // The size is matched as stored: a two-decimal text would miss sizes such as
-            // one third of a square metre.
-            const QString exact = num::Format("%.17g", size);
+            // The size is matched as its two-decimal text: a size that the text does not give
+            // back exactly (one third of a square metre) finds no relevé.
+            const QString text = num::Format("%0.2f", size);
+            cells.Add(r, 0, text + QStringLiteral(" m²"));
             for (int j = 0; j < Y; ++j) {
                 auto q = stats::Query(
                     readOnly,
                     QStringLiteral("SELECT [Releves].[ID] FROM [Releves] INNER JOIN [Plots] ON "
                                    "[Releves].[PlotNumber]=[Plots].[PlotNumber] WHERE [Plots].[KavObs]=")
-                        + dao::QuoteText(observatory) + QStringLiteral(" AND [Plots].[PlotSize]=") + exact
+                        + dao::QuoteText(observatory) + QStringLiteral(" AND [Plots].[PlotSize]=") + text
                         + QStringLiteral(" AND [Releves].[Date] Like ") + dao::QuoteText(years[j] + u'*'));
                 long count = 0;
                 if (stats::HasRecords(*q)) {

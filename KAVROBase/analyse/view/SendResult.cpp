@@ -12,6 +12,8 @@
 
 #include <QPointer>
 
+#include <vector>
+
 namespace {
 
 CView* FirstAnalyseView(const CDocument* document)
@@ -41,10 +43,17 @@ void SendResultToAnalyseView(CZelle* hint, CDocument* document, CView* sender)
         if (!view)
             return;
     }
-    // The result goes to the analysis view alone: the views that follow another view's
-    // record would take a hand-over that names no record for a move, and the front.
+    // The result goes to the analysis views alone (every one of the document takes it):
+    // the views that follow another view's record would take a hand-over that names no
+    // record for a move, and the front. The first analysis view comes to the front.
     QPointer<CView> target = view;
-    target->OnUpdate(sender, CH_CALL, hint);
+    std::vector<QPointer<CView>> receivers;
+    for (CView* v : document->GetViews())
+        if (v != sender && qobject_cast<CAnalyseView*>(v))
+            receivers.emplace_back(v);
+    for (const QPointer<CView>& v : receivers)
+        if (v)
+            v->OnUpdate(sender, CH_CALL, hint);
     if (CMDIChildWnd* frame = target ? target->GetParentFrame() : nullptr)
         frame->ActivateFrame();
 }

@@ -56,7 +56,7 @@ TEST_F(TupleFileTest, SavedSelectionLoadsBackTheSameRows)
     EXPECT_EQ(m_host->Messages()[0].text, "Done");
     EXPECT_EQ(m_host->Messages()[0].caption, "Save selection");
     EXPECT_EQ(m_host->Messages()[0].icon, ui::Icon::Information);
-    EXPECT_EQ(test::TempDir::Read(path), "//List several fields of KAVROBase data\r\n[Releves]\r\n"
+    EXPECT_EQ(test::TempDir::Read(path).toStdString(), "//List several fields of KAVROBase data\r\n[Releves]\r\n"
                                          "[Releves];Date;unchecked;checked;unspecified\r\n"
                                          "[Plots];Plot size;checked;unchecked;unspecified\r\n"
                                          "[Releves];Evenness index (cover);unchecked;unchecked;Life form: Herb\r\n");
@@ -224,6 +224,41 @@ TEST_F(TupleFileTest, StoredNameWithoutFolderGoesToTheDatabaseFolderForSaveOnly)
     expectProposal(QDir(m_dir.Path()).filePath("mine.txt"));
     m_dialog->OnSaveSelection();
     expectProposal("mine.txt");
+    m_dialog->OnLoadSelection();
+}
+
+TEST_F(TupleFileTest, TheFileChoicesOfSaveAndLoadAndTheDoneOfSave)
+{
+    CPlotsSet set;
+    Open(set);
+    const QString path = m_dir.File("texts.txt");
+    m_host->ExpectDialog("CDialogSelectFile", [path](ui::DialogBase& base) {
+        auto& d = static_cast<CDialogSelectFile&>(base);
+        EXPECT_EQ(d.m_strCaption, "Select or create a file for output");
+        EXPECT_EQ(d.m_strInfo, "Please type in or select a file name into which the data can be stored. "
+                               "If the file name doesn't exit then a new file will be created. "
+                               "The output format is a txt- or csv-file. The separator is the semicolon ';'");
+        EXPECT_FALSE(d.m_bMustExist);
+        d.m_strFileName = path;
+        return ui::Answer::Ok;
+    });
+    m_dialog->OnSaveSelection();
+    ASSERT_EQ(m_host->Messages().size(), 1u);
+    EXPECT_EQ(m_host->Messages()[0].text, "Done");
+    EXPECT_EQ(m_host->Messages()[0].caption, "Save selection");
+    EXPECT_EQ(m_host->Messages()[0].icon, ui::Icon::Information);
+    EXPECT_EQ(test::TempDir::Read(path).toStdString(), "//List several fields of KAVROBase data\r\n[Plots]\r\n"
+                                         "[Plots];ID;unchecked;unchecked;unspecified\r\n");
+
+    m_host->ExpectDialog("CDialogSelectFile", [path](ui::DialogBase& base) {
+        auto& d = static_cast<CDialogSelectFile&>(base);
+        EXPECT_EQ(d.m_strCaption, "Select a file for input");
+        EXPECT_EQ(d.m_strInfo, "Please type in or select a csv-file name in which the data is stored. "
+                               "The separator is the semicolon ';'");
+        EXPECT_TRUE(d.m_bMustExist);
+        EXPECT_EQ(d.m_strFileName, path);
+        return ui::Answer::Cancel;
+    });
     m_dialog->OnLoadSelection();
 }
 

@@ -21,6 +21,15 @@ protected:
             if (proposed)
                 *proposed = dlg.m_strFileName;
             EXPECT_EQ(dlg.m_strCaption, "Select or create a file for output");
+            EXPECT_EQ(dlg.m_strInfo,
+                      "Please type in or select a file name into which the data can be stored. "
+                      "If the file name doesn't exit then a new file will be created. "
+                      "The output format is a csv file. The separator is the semicolon ';'");
+            EXPECT_EQ(dlg.m_nInfoHeight, 180);
+            EXPECT_EQ(dlg.m_strBrowseName, "*.txt;*.csv");
+            EXPECT_EQ(dlg.m_strBrowseFilter,
+                      "Text Files (*.txt)|*.txt|Comma Separated Files(*.csv)|*.csv|All Files (*.*)|*.*||");
+            EXPECT_TRUE(dlg.m_strHelpStem.isEmpty());
             EXPECT_FALSE(dlg.m_bMustExist);
             if (name.isEmpty())
                 return ui::Answer::Cancel;
@@ -147,7 +156,15 @@ TEST_F(ExportTest, SecondExportKeepsTheFirstAsBackupAndCancelAsksAgain)
     const QStringList backups = QDir(db.Folder()).entryList({"same*Backup*"});
     ASSERT_EQ(backups.size(), 1);
     EXPECT_EQ(Read(db.File(backups[0])), QByteArray("first;\r\n"));
-    EXPECT_TRUE(host->Texts().filter("Caution: A file with this name already exists!").size() == 2);
+    const QString question = "Caution: A file with this name already exists!\n"
+                             "The content of the file will be overwritten.\n"
+                             "A backup file will be created.\n"
+                             "Press [Ok] to continue or cancel and try with another file name.";
+    EXPECT_EQ(host->Texts().count(question), 2);
+    for (const auto& m : host->Messages())
+        if (m.text == question) {
+            EXPECT_EQ(m.buttons, ui::Buttons::OkCancel);
+        }
 }
 
 TEST_F(ExportTest, AFileThatCannotBeWrittenIsNeverDone)

@@ -62,6 +62,40 @@ TEST_F(AnalyseTest, HandOverOpensOneViewCopiesTheCellsAndReusesIt)
     EXPECT_TRUE(host->Messages().empty());
 }
 
+TEST_F(AnalyseTest, EveryAnalysisViewOfTheDocumentTakesTheResultAndTheFirstComesToTheFront)
+{
+    fake::CPlotsFormView sender;
+    CTableau table;
+    PutCell(table, -1, 0, "title", CRectL{0, 0, 300, 16});
+    PutCell(table, 0, 0, "zero", CRectL{0, 0, 900, 16});
+    // No data row: only the title row is copied, and a paged table is 0 high.
+    Send(sender, table, 0, 1, CAnalyseView::kPagedTable);
+    CAnalyseView* first = Analyse();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->m_pTableau->GetCellText(-1, 0), "title");
+    EXPECT_EQ(first->m_pTableau->GetCellText(0, 0), "");
+    EXPECT_EQ(first->ScrollSize().height(), 0);
+
+    ASSERT_TRUE(main->SendCommand(57648));   // Window, New Window
+    Flush();
+    ASSERT_EQ(AnalyseViewCount(), 2);
+    CAnalyseView* second = nullptr;
+    for (CView* v : doc->GetViews())
+        if (auto* av = qobject_cast<CAnalyseView*>(v); av && av != first)
+            second = av;
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(main->GetActiveView(), second);
+
+    CTableau next;
+    next.SetCellText(0, 0, "both");
+    Send(sender, next, 1, 1, CAnalyseView::kPlacedTable);
+    Flush();
+    EXPECT_EQ(first->m_pTableau->GetCellText(0, 0), "both");
+    EXPECT_EQ(second->m_pTableau->GetCellText(0, 0), "both");
+    EXPECT_EQ(second->CurrentLayout(), CAnalyseView::kPlacedTable);
+    EXPECT_EQ(main->GetActiveView(), first);
+}
+
 TEST_F(AnalyseTest, IntakeBySenderGroupAndLayoutCode)
 {
     struct Case {
