@@ -2,6 +2,7 @@
 // rows by requested kind, index rows, relations and table names.
 #include "schema/Catalog.h"
 #include "schema/DBStructureFunctions.h"
+#include "support/ScopedScriptedHost.h"
 #include "tableau/Tableau.h"
 
 #include <gtest/gtest.h>
@@ -260,6 +261,54 @@ TEST(Catalog, RequestedKindsChooseTheRows)
         if (c.last >= 0) {
             EXPECT_EQ(t.GetCellLong(c.last, 12), c.last + 1);
         }
+    }
+}
+
+// One field of each label kind and type class against every requested kind: the letters
+// name the fields a kind writes. [id] is not the field "[ID]".
+TEST(Catalog, RequestedKindsChooseByLabelKindTypeClassAndTheExactIdName)
+{
+    struct Field { char letter; const char* name; int label; int type; int typeClass; };
+    const Field fields[] = {
+        {'a', "[ID]", 14, 4, 4},  {'b', "[id]", 14, 4, 4},  {'c', "[C]", 12, 10, 6},
+        {'d', "[D]", 13, 12, 6},  {'e', "[E]", 15, 10, 6},  {'f', "[F]", 15, 7, 4},
+        {'g', "[G]", 17, 1, 9},   {'h', "", 19, -1, 0},     {'i', "[I]", 13, 6, 4},
+        {'j', "[J]", 13, 8, 0},
+    };
+    const std::pair<int, const char*> kinds[] = {
+        {0, "abcdefghij"}, {16, "abcdefghij"}, {1, "abcdhij"}, {2, "bcdhij"}, {3, "abcdefgij"},
+        {4, "abfi"},       {5, "bi"},          {6, "cde"},     {11, "abcdefi"}, {12, "abc"},
+        {13, "dij"},       {18, "d"},
+    };
+    for (const auto& [kind, written] : kinds) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind);
+        ::test::ScopedScriptedHost host;
+        CTableau t;
+        int last = -1;
+        QString got;
+        for (const Field& f : fields) {
+            const int row = DBS::AddFieldRow(last, f.name, "x", kind, f.label, t, f.type, 1, 1, 0, "", 0, 10, "");
+            if (row == last)
+                continue;
+            EXPECT_EQ(row, last + 1);
+            EXPECT_EQ(t.GetCellLong(row, 11), f.typeClass) << f.letter;
+            got += QChar::fromLatin1(f.letter);
+            last = row;
+        }
+        EXPECT_EQ(got, QString::fromLatin1(written));
+        EXPECT_TRUE(host->Messages().empty());
+    }
+    // Every other kind writes nothing and says so once per field, with an OK button.
+    for (int kind : {-1, 7, 8, 9, 10, 14, 15, 17, 19}) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind);
+        ::test::ScopedScriptedHost host;
+        CTableau t;
+        for (const Field& f : fields)
+            EXPECT_EQ(DBS::AddFieldRow(4, f.name, "x", kind, f.label, t, f.type, 1, 1, 0, "", 0, 10, ""), 4);
+        EXPECT_EQ(t.GetCellText(5, 0), QString());
+        EXPECT_EQ(host->Texts(), QStringList(int(std::size(fields)), "Error 063103: Not valid kind of label"));
+        for (const ui::MessageRecord& m : host->Messages())
+            EXPECT_EQ(m.buttons, ui::Buttons::Ok);
     }
 }
 
