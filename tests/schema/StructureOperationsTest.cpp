@@ -118,6 +118,29 @@ TEST_F(ChangeFieldDefinition, OnAnEmptyTable)
     EXPECT_EQ(td.GetRecordCount(), 0);
 }
 
+TEST_F(ChangeFieldDefinition, AWorkFieldLeftOverIsUsedAndRemoved)
+{
+    {
+        dao::TableDef td(db);
+        td.Open("Literature");
+        td.CreateField(CDBStructureFunctions::MakeFieldInfo("Temp", dao::dbText, 255, 2, true, "", false, 0));
+    }
+    db.Execute("UPDATE [Literature] SET [Temp] = 'left over'");
+    // Several fields at once leave it to the redefinitions one by one.
+    const CDBStructureFunctions::FieldRedefinition code{"LiteratureCode", "LiteratureCode", dao::dbText, 60, 2,
+                                                        false, "", true, 2};
+    EXPECT_FALSE(CDBStructureFunctions::ChangeFieldDefinitions(db, "Literature", {code, code}));
+
+    CDBStructureFunctions::ChangeFieldDefinition(db, "Literature", "LiteratureText", "LiteratureName",
+                                                 dao::dbText, 120, 2, false, "\"--\"", true, 3);
+    EXPECT_EQ(Values("LiteratureName"), (QStringList{"Full one", "--", "--"}));
+    dao::TableDef td(db);
+    td.Open("Literature");
+    for (const char* gone : {"Temp", "Temp1", "LiteratureText"})
+        EXPECT_FALSE(CDBStructureFunctions::FieldExists(td, gone)) << gone;
+    EXPECT_EQ(td.GetFieldInfo("LiteratureName").size, 120);
+}
+
 TEST_F(ChangeFieldDefinition, ADefaultThatDoesNotFitIsRefusedBeforeAnyChange)
 {
     struct Refused {
