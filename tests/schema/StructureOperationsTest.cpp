@@ -217,8 +217,16 @@ TEST(CatalogDefaults, ReadFromAFieldCatalog)
                                        "\"--\"", 1, 40, "");
     CDBStructureFunctions::AddFieldRow(0, "[Flag]", "Flag", 0, 13, rows, dao::dbBoolean, 1, 1, 0,
                                        "true", 1, 40, "");
-    EXPECT_EQ(CDBStructureFunctions::CatalogDefaultText(rows, 1, "[Notes]"), "--");
-    EXPECT_TRUE(CDBStructureFunctions::CatalogDefaultBool(rows, 1, "[Flag]"));
+    CDBStructureFunctions::AddFieldRow(1, "[Other]", "", 0, 13, rows, dao::dbBoolean, 1, 1, 0, "True", 1, 40, "");
+    CDBStructureFunctions::AddFieldRow(2, "[Count]", "", 0, 13, rows, dao::dbLong, 4, 1, 0, "12abc", 1, 40, "");
+    CDBStructureFunctions::AddFieldRow(3, "[Share]", "", 0, 13, rows, dao::dbDouble, 8, 1, 0, "1.5x", 1, 40, "");
+    CDBStructureFunctions::AddFieldRow(4, "[Count]", "", 0, 13, rows, dao::dbLong, 4, 1, 0, "7", 1, 40, "");
+    EXPECT_EQ(CDBStructureFunctions::CatalogDefaultText(rows, 5, "[Notes]"), "--");
+    EXPECT_TRUE(CDBStructureFunctions::CatalogDefaultBool(rows, 5, "[Flag]"));
+    EXPECT_FALSE(CDBStructureFunctions::CatalogDefaultBool(rows, 5, "[Other]"));   // only "true" and "TRUE"
+    EXPECT_EQ(CDBStructureFunctions::CatalogDefaultLong(rows, 5, "[Count]"), 12);  // the leading number, first row
+    EXPECT_EQ(CDBStructureFunctions::CatalogDefaultDouble(rows, 5, "[Share]"), 1.5);
+    EXPECT_EQ(CDBStructureFunctions::CatalogDefaultText(rows, 5, "[notes]"), "");  // exact names
 }
 
 TEST_F(ChangeFieldDefinition, AFailureInsideTheCallersTransactionLeavesTheTableAsItWas)
