@@ -118,46 +118,47 @@ bool CKAVROBaseApp::InitInstance()
     }
     SetMainWnd(frame);
 
-    // Views of the later parts of the program join here as they are written: a slot
-    // without a template leaves its commands disabled.
+    // The templates in the order of their slots; a slot without a template leaves its
+    // commands disabled.
     RegisterTemplate(Tpl::StartPanel, MakeTemplate<CStartPanelFormView>(Tpl::StartPanel));
-    RegisterTemplate(Tpl::Analyse, MakeTemplate<CAnalyseView>(Tpl::Analyse));
     RegisterTemplate(Tpl::PlotsForm, MakeTemplate<CPlotsFormView>(Tpl::PlotsForm));
     RegisterTemplate(Tpl::PlotsList, MakeTemplate<CPlotsListView>(Tpl::PlotsList));
-    CPlotsFormView::RegisterRecordMakers();
-    RegisterTemplate(Tpl::DefTermsForm, MakeTemplate<CDefTermsFormView>(Tpl::DefTermsForm));
-    RegisterTemplate(Tpl::DefTermsExtForm, MakeTemplate<CDefTermsExtFormView>(Tpl::DefTermsExtForm));
-    RegisterTemplate(Tpl::DefTermsExtList, MakeTemplate<CDefTermsExtListView>(Tpl::DefTermsExtList));
-    CChildFrame::RegisterPaneView("CDefTermsListView", [] { return new CDefTermsListView; });
     RegisterTemplate(Tpl::RelevesForm, MakeTemplate<CRelevesFormView>(Tpl::RelevesForm));
     RegisterTemplate(Tpl::RelevesList, MakeTemplate<CRelevesListView>(Tpl::RelevesList));
-    CRelevesFormView::RegisterRecordMakers();
     RegisterTemplate(Tpl::SpeciesForm, MakeTemplate<CSpeciesFormView>(Tpl::SpeciesForm));
     RegisterTemplate(Tpl::SpeciesList, MakeTemplate<CSpeciesListView>(Tpl::SpeciesList));
-    CSpeciesFormView::RegisterRecordMakers();
-    RegisterTemplate(Tpl::HabitatsForm, MakeTemplate<CHabitatsFormView>(Tpl::HabitatsForm));
-    RegisterTemplate(Tpl::HabitatsList, MakeTemplate<CHabitatsListView>(Tpl::HabitatsList));
-    CHabitatsFormView::RegisterRecordMakers();
-    RegisterTemplate(Tpl::LandUsesForm, MakeTemplate<CLandUsesFormView>(Tpl::LandUsesForm));
-    RegisterTemplate(Tpl::LandUsesList, MakeTemplate<CLandUsesListView>(Tpl::LandUsesList));
-    CLandUsesFormView::RegisterRecordMakers();
     RegisterTemplate(Tpl::IndividualsForm, MakeTemplate<CIndividualsFormView>(Tpl::IndividualsForm));
     RegisterTemplate(Tpl::IndividualsList, MakeTemplate<CIndividualsListView>(Tpl::IndividualsList));
-    CIndividualsFormView::RegisterRecordMakers();
+    RegisterTemplate(Tpl::HabitatsForm, MakeTemplate<CHabitatsFormView>(Tpl::HabitatsForm));
+    RegisterTemplate(Tpl::HabitatsList, MakeTemplate<CHabitatsListView>(Tpl::HabitatsList));
+    RegisterTemplate(Tpl::LandUsesForm, MakeTemplate<CLandUsesFormView>(Tpl::LandUsesForm));
+    RegisterTemplate(Tpl::LandUsesList, MakeTemplate<CLandUsesListView>(Tpl::LandUsesList));
+    RegisterTemplate(Tpl::SpecimensForm, MakeTemplate<CSpecimensFormView>(Tpl::SpecimensForm));
+    RegisterTemplate(Tpl::SpecimensList, MakeTemplate<CSpecimensListView>(Tpl::SpecimensList));
     RegisterTemplate(Tpl::TaxaForm, MakeTemplate<CTaxaFormView>(Tpl::TaxaForm));
     RegisterTemplate(Tpl::TaxaList, MakeTemplate<CTaxaListView>(Tpl::TaxaList));
     RegisterTemplate(Tpl::SynonymsForm, MakeTemplate<CSynonymsFormView>(Tpl::SynonymsForm));
     RegisterTemplate(Tpl::SynonymsList, MakeTemplate<CSynonymsListView>(Tpl::SynonymsList));
-    RegisterTemplate(Tpl::WorkNamesForm, MakeTemplate<CWorkNamesFormView>(Tpl::WorkNamesForm));
-    RegisterTemplate(Tpl::WorkNamesList, MakeTemplate<CWorkNamesListView>(Tpl::WorkNamesList));
-    RegisterTemplate(Tpl::SpecimensForm, MakeTemplate<CSpecimensFormView>(Tpl::SpecimensForm));
-    RegisterTemplate(Tpl::SpecimensList, MakeTemplate<CSpecimensListView>(Tpl::SpecimensList));
     RegisterTemplate(Tpl::PhotographsForm, MakeTemplate<CPhotographsFormView>(Tpl::PhotographsForm));
     RegisterTemplate(Tpl::PhotographsList, MakeTemplate<CPhotographsListView>(Tpl::PhotographsList));
+    RegisterTemplate(Tpl::Analyse, MakeTemplate<CAnalyseView>(Tpl::Analyse));
+    RegisterTemplate(Tpl::WorkNamesForm, MakeTemplate<CWorkNamesFormView>(Tpl::WorkNamesForm));
+    RegisterTemplate(Tpl::WorkNamesList, MakeTemplate<CWorkNamesListView>(Tpl::WorkNamesList));
     RegisterTemplate(Tpl::LowerPlantsForm, MakeTemplate<CLowerPlantsFormView>(Tpl::LowerPlantsForm));
     RegisterTemplate(Tpl::LowerPlantsList, MakeTemplate<CLowerPlantsListView>(Tpl::LowerPlantsList));
     RegisterTemplate(Tpl::AnimalsForm, MakeTemplate<CAnimalsFormView>(Tpl::AnimalsForm));
     RegisterTemplate(Tpl::AnimalsList, MakeTemplate<CAnimalsListView>(Tpl::AnimalsList));
+    RegisterTemplate(Tpl::DefTermsForm, MakeTemplate<CDefTermsFormView>(Tpl::DefTermsForm));
+    RegisterTemplate(Tpl::DefTermsExtForm, MakeTemplate<CDefTermsExtFormView>(Tpl::DefTermsExtForm));
+    RegisterTemplate(Tpl::DefTermsExtList, MakeTemplate<CDefTermsExtListView>(Tpl::DefTermsExtList));
+    CChildFrame::RegisterPaneView("CDefTermsListView", [] { return new CDefTermsListView; });
+    // The record makers of the views that make records for others.
+    CPlotsFormView::RegisterRecordMakers();
+    CRelevesFormView::RegisterRecordMakers();
+    CSpeciesFormView::RegisterRecordMakers();
+    CHabitatsFormView::RegisterRecordMakers();
+    CLandUsesFormView::RegisterRecordMakers();
+    CIndividualsFormView::RegisterRecordMakers();
     CLowerPlantsFormView::RegisterRecordMakers();
 
     CreateFontsAndPens();

@@ -279,8 +279,8 @@ public:
     };
     // ChangeFieldDefinition for each field in turn, the table rebuilt once, where every value
     // fits at once; false, with nothing changed, where one of them takes the work field's way
-    // (a value that does not fit, a field of an index or relation, a missing field). The
-    // caller then changes them one by one.
+    // (a value that does not fit, a field of an index or relation, a missing field, a field
+    // "Temp" left over in the table). The caller then changes them one by one.
     static bool ChangeFieldDefinitions(dao::Database& db, const QString& tableName,
                                        const std::vector<FieldRedefinition>& fields);
 

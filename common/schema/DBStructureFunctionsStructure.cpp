@@ -182,16 +182,21 @@ void CDBStructureFunctions::ChangeFieldDefinition(dao::Database& db, const QStri
         dao::TableDef td(db);
         td.Open(bare);
         td.GetFieldInfo(fieldName);   // a missing field fails here, before any change
-        // A work field of a name the table does not hold.
+        // A field "Temp" that an earlier run left over is the work field as it is, and goes
+        // at the end. Otherwise a work field of a name the table does not hold.
         QString temp = QStringLiteral("Temp");
-        for (int n = 1; FieldExists(td, temp); ++n)
-            temp = QStringLiteral("Temp%1").arg(n);
+        const bool leftover = fieldName.compare(temp, Qt::CaseInsensitive) != 0
+                              && newFieldName.compare(temp, Qt::CaseInsensitive) != 0
+                              && FieldExists(td, temp);
+        if (!leftover)
+            for (int n = 1; FieldExists(td, temp); ++n)
+                temp = QStringLiteral("Temp%1").arg(n);
         // Null and empty values take the default (an empty text default gives the empty
         // text where the field allows it).
         const QString fillEmpty = schema::SqlLiteral(made.Fill());
         // In one rebuild where every value fits; otherwise through a work field, which
         // names the value that does not.
-        if (newFieldName.compare(temp, Qt::CaseInsensitive) != 0) {
+        if (!leftover && newFieldName.compare(temp, Qt::CaseInsensitive) != 0) {
             db.BeginTrans();
             bool replaced = false;
             try {
@@ -206,39 +211,49 @@ void CDBStructureFunctions::ChangeFieldDefinition(dao::Database& db, const QStri
             }
             db.Rollback();
         }
-        dao::FieldInfo tempField = made.probe;
-        tempField.name = temp;
-        td.CreateField(tempField);
+        if (!leftover) {
+            dao::FieldInfo tempField = made.probe;
+            tempField.name = temp;
+            td.CreateField(tempField);
+        }
 
         // The work field has the new definition, so every value is checked against it here,
         // while the old field is still there.
         db.Execute(QStringLiteral("UPDATE %1 SET %2 = CASE WHEN %3 IS NULL OR %3 = '' THEN %4 "
                                   "ELSE %3 END")
                        .arg(table, Bracketed(temp), old, fillEmpty));
-        switch (type) {
-        case dao::dbBoolean: case dao::dbByte: case dao::dbInteger: case dao::dbLong:
-        case dao::dbCurrency: case dao::dbSingle: case dao::dbDouble: {
-            // SQLite keeps a text that is no number as text: the new type refuses it.
-            dao::Recordset bad(&db);
-            bad.Open(dao::dbOpenDynaset,
-                     QStringLiteral("SELECT %1 FROM %2 WHERE %3 IS NOT NULL AND "
-                                    "typeof(%3) NOT IN ('integer','real')")
-                         .arg(old, table, Bracketed(temp)),
-                     dao::dbReadOnly);
-            if (!bad.IsEOF())
-                throw dao::Error(dao::kErrConversion,
-                                 QStringLiteral("Data type conversion error: the value '%1' of "
-                                                "'%2.%3' does not fit the new definition.")
-                                     .arg(bad.GetFieldValue(0).ToText(), bare, fieldName));
-            break;
-        }
-        default:
-            break;
-        }
+        // SQLite keeps a text that is no number as text: a number type refuses it. The work
+        // field of this run has the new definition, so its values are checked while the old
+        // field is still there; a left-over one keeps its own, so the new field is checked.
+        auto refuseWhatIsNoNumber = [&](const QString& checked, const QString& shown) {
+            switch (type) {
+            case dao::dbBoolean: case dao::dbByte: case dao::dbInteger: case dao::dbLong:
+            case dao::dbCurrency: case dao::dbSingle: case dao::dbDouble: {
+                dao::Recordset bad(&db);
+                bad.Open(dao::dbOpenDynaset,
+                         QStringLiteral("SELECT %1 FROM %2 WHERE %3 IS NOT NULL AND "
+                                        "typeof(%3) NOT IN ('integer','real')")
+                             .arg(shown, table, checked),
+                         dao::dbReadOnly);
+                if (!bad.IsEOF())
+                    throw dao::Error(dao::kErrConversion,
+                                     QStringLiteral("Data type conversion error: the value '%1' of "
+                                                    "'%2.%3' does not fit the new definition.")
+                                         .arg(bad.GetFieldValue(0).ToText(), bare, fieldName));
+                break;
+            }
+            default:
+                break;
+            }
+        };
+        if (!leftover)
+            refuseWhatIsNoNumber(Bracketed(temp), old);
         td.DeleteField(fieldName);
         td.CreateField(made.field);
         db.Execute(QStringLiteral("UPDATE %1 SET %2 = %3")
                        .arg(table, Bracketed(newFieldName), Bracketed(temp)));
+        if (leftover)
+            refuseWhatIsNoNumber(Bracketed(newFieldName), Bracketed(temp));
         td.DeleteField(temp);
         td.Close();
         db.CommitTrans();
@@ -265,7 +280,8 @@ bool CDBStructureFunctions::ChangeFieldDefinitions(dao::Database& db, const QStr
         // A missing field is refused there.
         dao::TableDef td(db);
         td.Open(Unbracketed(tableName));
-        replaced = td.ReplaceFields(replacements);
+        // A left-over field "Temp" goes with the redefinitions one by one.
+        replaced = !FieldExists(td, QStringLiteral("Temp")) && td.ReplaceFields(replacements);
         td.Close();
     } catch (const dao::Error&) {
         replaced = false;

@@ -54,6 +54,20 @@ TEST_F(ShellTest, StartWithoutStoredDatabaseShowsTheStartPanelAlone)
     EXPECT_EQ(app->Template(Tpl::PlotsForm)->GetResourceId(), 133);
     ASSERT_NE(app->Template(Tpl::PlotsList), nullptr);
     EXPECT_EQ(app->Template(Tpl::PlotsList)->GetResourceId(), 133);
+    // The 31 templates, registered in this order.
+    const char* const templates[] = {
+        "455 CStartPanelFormView", "133 CPlotsFormView", "133 CPlotsListView", "312 CRelevesFormView",
+        "312 CRelevesListView", "143 CSpeciesFormView", "143 CSpeciesListView", "196 CIndividualsFormView",
+        "196 CIndividualsListView", "315 CHabitatsFormView", "315 CHabitatsListView", "316 CLandUsesFormView",
+        "316 CLandUsesListView", "151 CSpecimensFormView", "151 CSpecimensListView", "147 CTaxaFormView",
+        "147 CTaxaListView", "308 CSynonymsFormView", "308 CSynonymsListView", "199 CPhotographsFormView",
+        "199 CPhotographsListView", "191 CAnalyseView", "161 CWorkNamesFormView", "161 CWorkNamesListView",
+        "163 CLowerPlantsFormView", "163 CLowerPlantsListView", "148 CAnimalsFormView", "148 CAnimalsListView",
+        "194 CDefTermsFormView", "194 CDefTermsExtFormView", "194 CDefTermsExtListView"};
+    QStringList registered;
+    for (const auto& t : app->Templates())
+        registered << QString::number(t->GetResourceId()) + ' ' + t->ViewClassName();
+    EXPECT_EQ(registered, QStringList(std::begin(templates), std::end(templates)));
     EXPECT_TRUE(app->HelpFilePath().endsWith("KAVROBase.chm"));
     EXPECT_TRUE(app->ShortManualPath().endsWith("KAVROBaseShortManualA.chm"));
     // The fonts' heights are cell heights, internal leading included.

@@ -423,17 +423,27 @@ TEST_F(ChangeFieldDefinitionTest, NullAndEmptyTakeTheNewDefault)
     }
 }
 
-TEST_F(ChangeFieldDefinitionTest, AFieldNamedTempIsNotTouched)
+// A field "Temp" left over by an earlier run carries the values as it is and goes at the end;
+// a value it cannot hold leaves the table as it was.
+TEST_F(ChangeFieldDefinitionTest, AFieldTempLeftOverIsTheWorkFieldAndGoes)
 {
-    CTabDef td(db);
-    td.Open("Literature");
-    td.CreateField(CDBStructureFunctions::MakeFieldInfo("Temp", dao::dbText, 10, 2, true, "", false, 9));
-    td.Close();
+    {
+        CTabDef td(db);
+        td.Open("Literature");
+        td.CreateField(CDBStructureFunctions::MakeFieldInfo("Temp", dao::dbText, 1, 2, true, "", false, 9));
+        td.Close();
+    }
+    const QStringList fields = Fields("Literature");
+    EXPECT_THROW(Change(dao::dbLong, 4, "0", false), dao::Error);   // "12" does not fit 1 character
+    EXPECT_EQ(Fields("Literature"), fields);
+    EXPECT_EQ(Values("LiteratureText"), (QStringList{"12", "", "<null>"}));
+
+    CDBStructureFunctions::ChangeFieldDefinition(db, "[Literature]", "Temp", "Temp", dao::dbText, 10, 2, true, "",
+                                                 false, 9);
     db.Execute("UPDATE Literature SET Temp = 'mine'");
     Change(dao::dbLong, 4, "0", false);
     EXPECT_EQ(Values("LiteratureText"), (QStringList{"12", "0", "0"}));
-    EXPECT_EQ(Values("Temp"), (QStringList{"mine", "mine", "mine"}));
-    EXPECT_TRUE(Fields("Literature").contains("Temp"));
+    EXPECT_FALSE(Fields("Literature").contains("Temp"));
     EXPECT_FALSE(Fields("Literature").contains("Temp1"));
 }
 

@@ -5,6 +5,7 @@
 
 #include "dao/Database.h"
 #include "schema/Catalog.h"
+#include "schema/ColoursSet.h"
 #include "schema/CoverTranslationSet.h"
 #include "schema/DBStructureFunctions.h"
 #include "schema/PlotsSet.h"
@@ -134,6 +135,35 @@ TEST(RecordsetClasses, OpeningWithoutADatabaseFails)
     CSettingsSet settings;
     EXPECT_THROW(settings.Open(), dao::Error);
     EXPECT_FALSE(settings.IsOpen());
+}
+
+// The current database path is read at each open; a table without a bound column fails.
+TEST(RecordsetClasses, EachOpenTakesTheCurrentDatabase)
+{
+    ::test::TestDatabase first(false);
+    ::test::TestDatabase second(false);
+    {
+        dao::Database db;
+        db.Open(second.Path());
+        db.Execute("INSERT INTO Settings (Kind, Content) VALUES ('SECOND', 'x')");
+        db.Execute("ALTER TABLE Colours DROP COLUMN Notes");
+    }
+    CSettingsSet settings;
+    settings.m_strFilter = "[Kind] = 'SECOND'";
+    dao::SetCurrentDatabasePath(first.Path());
+    settings.Open();
+    EXPECT_TRUE(settings.IsEOF());
+    settings.Close();
+    dao::SetCurrentDatabasePath(second.Path());
+    settings.Open();
+    ASSERT_FALSE(settings.IsEOF());
+    EXPECT_EQ(settings.m_Content, "x");
+    settings.Close();
+
+    CColoursSet colours;
+    EXPECT_THROW(colours.Open(), dao::Error);
+    EXPECT_FALSE(colours.IsOpen());
+    dao::SetCurrentDatabasePath(dao::kNoDatabase);
 }
 
 TEST(RecordsetClasses, FieldCatalogByRecordset)

@@ -118,6 +118,29 @@ TEST_F(ChangeFieldDefinition, OnAnEmptyTable)
     EXPECT_EQ(td.GetRecordCount(), 0);
 }
 
+TEST_F(ChangeFieldDefinition, AWorkFieldLeftOverIsUsedAndRemoved)
+{
+    {
+        dao::TableDef td(db);
+        td.Open("Literature");
+        td.CreateField(CDBStructureFunctions::MakeFieldInfo("Temp", dao::dbText, 255, 2, true, "", false, 0));
+    }
+    db.Execute("UPDATE [Literature] SET [Temp] = 'left over'");
+    // Several fields at once leave it to the redefinitions one by one.
+    const CDBStructureFunctions::FieldRedefinition code{"LiteratureCode", "LiteratureCode", dao::dbText, 60, 2,
+                                                        false, "", true, 2};
+    EXPECT_FALSE(CDBStructureFunctions::ChangeFieldDefinitions(db, "Literature", {code, code}));
+
+    CDBStructureFunctions::ChangeFieldDefinition(db, "Literature", "LiteratureText", "LiteratureName",
+                                                 dao::dbText, 120, 2, false, "\"--\"", true, 3);
+    EXPECT_EQ(Values("LiteratureName"), (QStringList{"Full one", "--", "--"}));
+    dao::TableDef td(db);
+    td.Open("Literature");
+    for (const char* gone : {"Temp", "Temp1", "LiteratureText"})
+        EXPECT_FALSE(CDBStructureFunctions::FieldExists(td, gone)) << gone;
+    EXPECT_EQ(td.GetFieldInfo("LiteratureName").size, 120);
+}
+
 TEST_F(ChangeFieldDefinition, ADefaultThatDoesNotFitIsRefusedBeforeAnyChange)
 {
     struct Refused {
@@ -194,8 +217,16 @@ TEST(CatalogDefaults, ReadFromAFieldCatalog)
                                        "\"--\"", 1, 40, "");
     CDBStructureFunctions::AddFieldRow(0, "[Flag]", "Flag", 0, 13, rows, dao::dbBoolean, 1, 1, 0,
                                        "true", 1, 40, "");
-    EXPECT_EQ(CDBStructureFunctions::CatalogDefaultText(rows, 1, "[Notes]"), "--");
-    EXPECT_TRUE(CDBStructureFunctions::CatalogDefaultBool(rows, 1, "[Flag]"));
+    CDBStructureFunctions::AddFieldRow(1, "[Other]", "", 0, 13, rows, dao::dbBoolean, 1, 1, 0, "True", 1, 40, "");
+    CDBStructureFunctions::AddFieldRow(2, "[Count]", "", 0, 13, rows, dao::dbLong, 4, 1, 0, "12abc", 1, 40, "");
+    CDBStructureFunctions::AddFieldRow(3, "[Share]", "", 0, 13, rows, dao::dbDouble, 8, 1, 0, "1.5x", 1, 40, "");
+    CDBStructureFunctions::AddFieldRow(4, "[Count]", "", 0, 13, rows, dao::dbLong, 4, 1, 0, "7", 1, 40, "");
+    EXPECT_EQ(CDBStructureFunctions::CatalogDefaultText(rows, 5, "[Notes]"), "--");
+    EXPECT_TRUE(CDBStructureFunctions::CatalogDefaultBool(rows, 5, "[Flag]"));
+    EXPECT_FALSE(CDBStructureFunctions::CatalogDefaultBool(rows, 5, "[Other]"));   // only "true" and "TRUE"
+    EXPECT_EQ(CDBStructureFunctions::CatalogDefaultLong(rows, 5, "[Count]"), 12);  // the leading number, first row
+    EXPECT_EQ(CDBStructureFunctions::CatalogDefaultDouble(rows, 5, "[Share]"), 1.5);
+    EXPECT_EQ(CDBStructureFunctions::CatalogDefaultText(rows, 5, "[notes]"), "");  // exact names
 }
 
 TEST_F(ChangeFieldDefinition, AFailureInsideTheCallersTransactionLeavesTheTableAsItWas)

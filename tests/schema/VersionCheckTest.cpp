@@ -7,6 +7,8 @@
 #include "dao/TableDef.h"
 #include "schema/DBStructureFunctions.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <vector>
@@ -186,4 +188,26 @@ TEST(VersionCheck, OldestStructureIsKnownByItsTables)
     EXPECT_EQ(CDBStructureFunctions::CheckDatabaseVersion(path, false), "unknown");
     ASSERT_EQ(host->Messages().size(), 1u);
     EXPECT_EQ(host->Messages()[0].text, "The file is not a KAVROBase database.");
+}
+
+// The check reads the file as it is, beside other connections, and holds none after it.
+TEST(VersionCheck, ChangesNothingAndHoldsNoConnection)
+{
+    ::test::TestDatabase t(false);
+    auto hash = [&] {
+        QFile f(t.Path());
+        return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1)
+                                           : QByteArray();
+    };
+    const QByteArray before = hash();
+    {
+        dao::Database other;
+        other.Open(t.Path());
+        ::test::ScopedScriptedHost host;
+        EXPECT_EQ(CDBStructureFunctions::CheckDatabaseVersion(t.Path(), false), "current");
+        EXPECT_TRUE(host->Messages().empty());
+    }
+    EXPECT_EQ(hash(), before);
+    dao::Database exclusive;
+    EXPECT_NO_THROW(exclusive.Open(t.Path(), true));
 }
