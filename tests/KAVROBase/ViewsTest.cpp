@@ -136,6 +136,63 @@ TEST_F(ShellTest, ViewCommandWithDatabaseOpensSplitFrameAndPlacementsAreStored)
     EXPECT_FALSE(app->SplitFlag(SplitTable::Plots));
 }
 
+TEST_F(ShellTest, AClosedSplitFrameStoresUnderItsActivePaneAndTheStartPanelStaysOnItsCloseBox)
+{
+    test::TestDatabase db;
+    CStammDatenFunktionen::EnsureDefaultRecords();
+    Start(false);
+    main->resize(1600, 1000);
+    main->show();
+    Flush();
+    ASSERT_TRUE(StartPanelIsOpen());
+    Frames()[0]->close();
+    Flush();
+    ASSERT_EQ(Frames().size(), 1u);
+    EXPECT_TRUE(StartPanelIsOpen());
+
+    // The form pane has the list pane after it: the split entries; the list pane has
+    // none after it: the single entries of its own section.
+    struct Case {
+        int pane;
+        bool maximised;
+        const char* section;
+        const char* frameEntry;
+        const char* viewEntry;
+    };
+    const Case cases[] = {
+        {0, true, "CPlotsFormView", "PlacementSplittedFrame", "PlacementSplittedView"},
+        {1, false, "CPlotsListView", "PlacementSingleFrame", "PlacementSingleView"},
+    };
+    Profile settings(CKAVROBaseApp::kProgramName);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        ASSERT_TRUE(main->SendCommand(32780));
+        Flush();
+        CChildFrame* frame = dynamic_cast<CChildFrame*>(main->MDIGetActive());
+        ASSERT_TRUE(frame && frame->IsSplit());
+        if (c.maximised)
+            frame->showMaximized();
+        else
+            frame->showNormal();
+        Flush();
+        auto* pane = qobject_cast<CView*>(frame->Splitter()->widget(c.pane));
+        ASSERT_NE(pane, nullptr);
+        main->activateWindow();
+        pane->setFocus();
+        Flush();
+        ASSERT_EQ(frame->GetActiveView(), pane);
+        frame->close();
+        Flush();
+        EXPECT_TRUE(StartPanelIsOpen());
+        for (const char* entry : {"PlacementSplittedFrame", "PlacementSplittedView", "PlacementSingleFrame",
+                                  "PlacementSingleView"}) {
+            const bool written = QLatin1String(entry) == c.frameEntry || QLatin1String(entry) == c.viewEntry;
+            EXPECT_EQ(settings.GetBinary(c.section, entry).size(), written ? 44 : 0) << entry;
+        }
+        EXPECT_EQ(settings.GetInt("Settings", "LastWindowState", 0), c.maximised ? 3 : 1);
+    }
+}
+
 TEST_F(ShellTest, SplitPaneWidthsOpenAsStoredAndSurviveEveryCycle)
 {
     test::TestDatabase db;
