@@ -232,7 +232,9 @@ void CChildFrame::StorePlacements()
         return;
     m_stored = true;
     const QString section = QString::fromLatin1(view->ClassName());
-    const bool split = m_splitter != nullptr;
+    // Split entries only for a view that has a pane after it: the list pane of a split
+    // frame stores the single entries of its own section.
+    const bool split = m_splitter && m_splitter->count() > 1 && m_splitter->indexOf(view) == 0;
     WindowPlacement frame = GetChildPlacement(*this);
     // The last frame of the program's views tells the next frames their show state.
     bool others = false;

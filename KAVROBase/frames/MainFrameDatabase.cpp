@@ -63,7 +63,6 @@ void CMainFrame::OnNewDatabase()
     if (!app || !CloseAllAndShowStartPanel())
         return;
     QString path;
-    QString backupName;   // where an existing file of the chosen name was moved
     for (;;) {
         ui::FileRequest request;
         request.save = true;
@@ -77,16 +76,12 @@ void CMainFrame::OnNewDatabase()
             break;
         if (!ui::AskOverwrite(ui::Icon::Warning))
             continue;
+        QString backupName;
         if (CCommonFunctions::RenameToBackup(path, backupName))
             break;
-        backupName.clear();
     }
-    if (!CStammDatenFunktionen::CreateNewDatabase(path, true)) {
-        // Nothing was made: the file that was moved aside goes back to its name.
-        if (!backupName.isEmpty() && !QFileInfo::exists(path))
-            QFile::rename(backupName, path);
-        return;
-    }
+    if (!CStammDatenFunktionen::CreateNewDatabase(path, true))
+        return;   // the file moved aside stays under its backup name
     app->SetDatabasePath(path);
     SetCaptionFromDatabase();
     RememberDatabase(path);
@@ -162,6 +157,5 @@ void CMainFrame::OnResetSettings()
     CCommonFunctions::ResetRegistrySettings(CKAVROBaseApp::kProgramName, false);
     app->SetDatabasePath(Profile(CKAVROBaseApp::kProgramName)
                              .GetString("Database", "DBFilename", CKAVROBaseApp::kNoDatabase));
-    SetCaptionFromDatabase();
-    SendHintToViews(CH_OPEN_DB);
+    SendHintToViews(CH_OPEN_DB);   // the caption stays as it is
 }

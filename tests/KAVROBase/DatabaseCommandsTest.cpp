@@ -5,6 +5,7 @@
 #include "platform/Profile.h"
 #include "schema/DBStructureFunctions.h"
 #include "startpanel/StartPanelFormView.h"
+#include "support/FullDisk.h"
 #include "support/TempDir.h"
 #include "testdb/TestDatabase.h"
 
@@ -105,6 +106,24 @@ TEST_F(ShellTest, NewDatabaseOnAnExistingFileKeepsItAsBackup)
     EXPECT_EQ(test::TempDir::Read(dir.File("ProjectBackup2.sqlite")), "old content");
     EXPECT_EQ(test::TempDir::Read(dir.File("ProjectBackup1.sqlite")), "an earlier backup");
     EXPECT_TRUE(IsCurrentDatabase(path));
+    EXPECT_EQ(app->DatabasePath(), path);
+
+    // A creation that fails after the move: the old file stays under its backup name and
+    // nothing switches.
+    const QString other = dir.Write("Other.sqlite", "other content");
+    host->ClearMessages();
+    {
+        test::FullDisk disk;
+        disk.Arm(dir.File(".Other.sqlite."));   // the new file is made beside its name first
+        host->QueueFile(other);
+        host->QueueAnswer(ui::Answer::Ok);
+        main->OnNewDatabase();
+    }
+    ASSERT_EQ(host->Texts().size(), 2);
+    EXPECT_EQ(host->Texts()[0], overwrite);
+    EXPECT_NE(host->Texts()[1], "Done");
+    EXPECT_EQ(test::TempDir::Read(dir.File("OtherBackup1.sqlite")), "other content");
+    EXPECT_FALSE(QFileInfo::exists(other));
     EXPECT_EQ(app->DatabasePath(), path);
 }
 
@@ -230,9 +249,15 @@ TEST_F(ShellTest, ResetSettingsClosesTheViewsAndForgetsTheDatabase)
 
     host->ClearMessages();
     host->QueueAnswer(ui::Answer::Yes);
+    const QString caption = CMainFrame::CaptionFor(db.Path());
+    EXPECT_TRUE(main->windowTitle().startsWith(caption));
     EXPECT_TRUE(main->SendCommand(CMainFrame::ID_RESET_SETTINGS));
     Flush();
     ASSERT_FALSE(host->Messages().empty());
+    EXPECT_EQ(host->Messages()[0].text,
+              "This function resets all user settings in the windows registry\n"
+              "(path of database file, filters, sort criterions, window sizes and positions etc.)\n\n"
+              "Are you sure you want to do this now?");
     EXPECT_EQ(host->Messages()[0].caption, "Reset settings?");
     EXPECT_EQ(host->Messages()[0].icon, ui::Icon::Question);
     EXPECT_EQ(host->Texts().last(), "Done");
@@ -244,7 +269,8 @@ TEST_F(ShellTest, ResetSettingsClosesTheViewsAndForgetsTheDatabase)
     ASSERT_EQ(Frames().size(), 1u);
     EXPECT_TRUE(StartPanelIsOpen());
     EXPECT_EQ(PanelLine(main), "Current database: no database");
-    EXPECT_EQ(main->windowTitle(), "no data......KAVROBase, 2021");
+    EXPECT_EQ(main->windowTitle(), caption);   // the caption stays as it was
+    EXPECT_NE(caption, CMainFrame::CaptionFor("no database"));
 
     // The next start opens without a database.
     Stop();

@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 
 #include "app/AboutDlg.h"
+#include "dao/Database.h"
 #include "frames/WindowPlacement.h"
 #include "framework/DataExchange.h"
 #include "platform/Profile.h"
@@ -11,6 +12,7 @@
 #include "support/TempDir.h"
 #include "testdb/TestDatabase.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -134,6 +136,63 @@ TEST_F(ShellTest, ViewCommandWithDatabaseOpensSplitFrameAndPlacementsAreStored)
     ASSERT_EQ(Frames().size(), 1u);
     EXPECT_FALSE(Frames()[0]->IsSplit());
     EXPECT_FALSE(app->SplitFlag(SplitTable::Plots));
+}
+
+TEST_F(ShellTest, AClosedSplitFrameStoresUnderItsActivePaneAndTheStartPanelStaysOnItsCloseBox)
+{
+    test::TestDatabase db;
+    CStammDatenFunktionen::EnsureDefaultRecords();
+    Start(false);
+    main->resize(1600, 1000);
+    main->show();
+    Flush();
+    ASSERT_TRUE(StartPanelIsOpen());
+    Frames()[0]->close();
+    Flush();
+    ASSERT_EQ(Frames().size(), 1u);
+    EXPECT_TRUE(StartPanelIsOpen());
+
+    // The form pane has the list pane after it: the split entries; the list pane has
+    // none after it: the single entries of its own section.
+    struct Case {
+        int pane;
+        bool maximised;
+        const char* section;
+        const char* frameEntry;
+        const char* viewEntry;
+    };
+    const Case cases[] = {
+        {0, true, "CPlotsFormView", "PlacementSplittedFrame", "PlacementSplittedView"},
+        {1, false, "CPlotsListView", "PlacementSingleFrame", "PlacementSingleView"},
+    };
+    Profile settings(CKAVROBaseApp::kProgramName);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        ASSERT_TRUE(main->SendCommand(32780));
+        Flush();
+        CChildFrame* frame = dynamic_cast<CChildFrame*>(main->MDIGetActive());
+        ASSERT_TRUE(frame && frame->IsSplit());
+        if (c.maximised)
+            frame->showMaximized();
+        else
+            frame->showNormal();
+        Flush();
+        auto* pane = qobject_cast<CView*>(frame->Splitter()->widget(c.pane));
+        ASSERT_NE(pane, nullptr);
+        main->activateWindow();
+        pane->setFocus();
+        Flush();
+        ASSERT_EQ(frame->GetActiveView(), pane);
+        frame->close();
+        Flush();
+        EXPECT_TRUE(StartPanelIsOpen());
+        for (const char* entry : {"PlacementSplittedFrame", "PlacementSplittedView", "PlacementSingleFrame",
+                                  "PlacementSingleView"}) {
+            const bool written = QLatin1String(entry) == c.frameEntry || QLatin1String(entry) == c.viewEntry;
+            EXPECT_EQ(settings.GetBinary(c.section, entry).size(), written ? 44 : 0) << entry;
+        }
+        EXPECT_EQ(settings.GetInt("Settings", "LastWindowState", 0), c.maximised ? 3 : 1);
+    }
 }
 
 TEST_F(ShellTest, SplitPaneWidthsOpenAsStoredAndSurviveEveryCycle)
@@ -297,6 +356,62 @@ TEST_F(ShellTest, ClosingWithPendingChangesAsksAndNoClearsEveryFlag)
     EXPECT_TRUE(StartPanelIsOpen());
 }
 
+TEST_F(ShellTest, AListAloneOfAnEmptyTablePointsToItsFormAndOpenAllOpensEveryView)
+{
+    test::TestDatabase db;
+    {
+        dao::Database d;
+        d.Open(db.Path());
+        d.Execute("PRAGMA foreign_keys=OFF");
+        for (const char* t : {"Plots", "Individuals", "Habitats", "LandUses", "LowerPlants", "Animals",
+                              "Specimens", "Taxa", "Synonyms", "Photographs", "WorkNames"})
+            d.Execute(QString("DELETE FROM [%1]").arg(t));
+    }
+    Start(false);
+    const std::pair<int, const char*> lists[] = {
+        {33225, "Individuals"}, {33191, "Habitats"}, {33196, "LandUses"}, {33693, "LowerPlants"},
+        {33697, "Animals"}, {33022, "Specimens"}, {33025, "Taxa"}, {33303, "Synonyms"},
+        {33195, "Photographs"}, {33300, "WorkNames"}};
+    for (const auto& [command, table] : lists) {
+        SCOPED_TRACE(command);
+        host->ClearMessages();
+        ASSERT_TRUE(main->SendCommand(command));
+        Flush();
+        EXPECT_EQ(host->Texts(), QStringList{QString("There exists no record in [%1]\nPlease call first '%1 (form)'").arg(table)});
+        EXPECT_TRUE(StartPanelIsOpen());
+        EXPECT_EQ(Frames().size(), 1u);
+    }
+    // The plots list opens without that test.
+    host->ClearMessages();
+    ASSERT_TRUE(main->SendCommand(32789));
+    Flush();
+    ASSERT_NE(ActiveView(), nullptr);
+    EXPECT_TRUE(ActiveView()->inherits("CPlotsListView"));
+    EXPECT_TRUE(host->Texts().isEmpty());
+    ASSERT_TRUE(main->CloseAllAndShowStartPanel());
+    Flush();
+
+    // Open all form views: the thirteen form views, each alone, tiled.
+    CStammDatenFunktionen::EnsureDefaultRecords();
+    main->resize(1600, 1000);
+    main->show();
+    ASSERT_TRUE(main->SendCommand(CMainFrame::ID_OPEN_ALL_FORM_VIEWS));
+    Flush();
+    QStringList classes;
+    for (CChildFrame* f : Frames()) {
+        EXPECT_FALSE(f->IsSplit());
+        EXPECT_FALSE(f->isMaximized());
+        classes << f->GetActiveView()->metaObject()->className();
+    }
+    classes.sort();
+    EXPECT_EQ(classes, (QStringList{"CAnimalsFormView", "CHabitatsFormView", "CIndividualsFormView",
+                                    "CLandUsesFormView", "CLowerPlantsFormView", "CPhotographsFormView",
+                                    "CPlotsFormView", "CRelevesFormView", "CSpeciesFormView",
+                                    "CSpecimensFormView", "CSynonymsFormView", "CTaxaFormView",
+                                    "CWorkNamesFormView"}));
+    EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join('\n').toStdString();
+}
+
 TEST_F(ShellTest, CloseViewOfClassAndCloseAllBringBackTheStartPanel)
 {
     test::TestDatabase db;
@@ -411,6 +526,67 @@ TEST_F(ShellTest, StartPanelShowsWholeAtTheDefaultSizeAndScrollsWhenSmaller)
     EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
     EXPECT_GT(scroll->horizontalScrollBar()->maximum(), 0);
     EXPECT_GE(panel->Surface()->height(), panel->Control(1000)->geometry().bottom());
+}
+
+TEST_F(ShellTest, StartPanelKeysOpenTheirViewsAndTheOthersWaitForADatabase)
+{
+    struct Key {
+        QKeySequence key;
+        int id;
+        const char* viewClass;   // opened with a database; nullptr: a database command
+        bool needsDatabase;
+    };
+    const Key keys[] = {
+        {QKeySequence(Qt::Key_O), 1623, nullptr, false},
+        {QKeySequence(Qt::Key_N), 1624, nullptr, false},
+        {QKeySequence(Qt::Key_P), 1180, "CPlotsFormView", false},
+        {QKeySequence(Qt::Key_R), 1181, "CRelevesFormView", false},
+        {QKeySequence(Qt::Key_S), 1182, "CSpeciesFormView", false},
+        {QKeySequence(Qt::Key_I), 1183, "CIndividualsFormView", false},
+        {QKeySequence(Qt::Key_H), 1184, "CHabitatsFormView", true},
+        {QKeySequence(Qt::Key_L), 1185, "CLandUsesFormView", true},
+        {QKeySequence(Qt::Key_M), 1186, "CSpecimensFormView", true},
+        {QKeySequence(Qt::Key_T), 1187, "CTaxaFormView", true},
+        {QKeySequence(Qt::Key_Y), 2250, "CSynonymsFormView", true},
+        {QKeySequence(Qt::Key_W), 2251, "CWorkNamesFormView", true},
+        {QKeySequence(Qt::Key_G), 33604, "CPhotographsFormView", true},
+        {QKeySequence(Qt::Key_A), 33665, "CAnalyseView", true},
+        {QKeySequence(Qt::CTRL | Qt::Key_L), 33690, "CLowerPlantsFormView", true},
+        {QKeySequence(Qt::CTRL | Qt::Key_A), 33694, "CAnimalsFormView", true},
+    };
+    // Without a database the keys of the other views do nothing at all.
+    Start(false);
+    for (const Key& k : keys) {
+        SCOPED_TRACE(k.id);
+        QAction* action = main->AcceleratorAction(k.id);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->shortcut(), k.key);
+        if (!k.needsDatabase)
+            continue;
+        action->trigger();
+        Flush();
+        EXPECT_TRUE(StartPanelIsOpen());
+        EXPECT_EQ(Frames().size(), 1u);
+        EXPECT_TRUE(host->Texts().isEmpty());
+    }
+    Stop();
+
+    test::TestDatabase db;
+    CStammDatenFunktionen::EnsureDefaultRecords();
+    Start(false);
+    for (const Key& k : keys) {
+        if (!k.viewClass)
+            continue;
+        SCOPED_TRACE(k.id);
+        ASSERT_TRUE(main->CloseAllAndShowStartPanel());
+        Flush();
+        ASSERT_TRUE(StartPanelIsOpen());
+        main->AcceleratorAction(k.id)->trigger();
+        Flush();
+        ASSERT_NE(ActiveView(), nullptr);
+        EXPECT_TRUE(ActiveView()->inherits(k.viewClass)) << ActiveView()->metaObject()->className();
+    }
+    EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join('\n').toStdString();
 }
 
 TEST(StartPanelTest, DatabaseLineBreaksAfterEachSeparator)

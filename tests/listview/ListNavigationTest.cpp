@@ -215,6 +215,11 @@ TEST_F(ListNavigationTest, JumpsByATypedAndByTheStoredDistance)
         return [text](ui::DialogBase& d) {
             auto& dlg = static_cast<CDialogOneEditField&>(d);
             EXPECT_EQ(dlg.m_strCaption, "Jump to a distant record");
+            EXPECT_EQ(dlg.m_strInfo, "Sometimes you want to go to a record quite a distance from those of the "
+                                     "current record. Then you can estimate the distance and make a jump in the "
+                                     "direction. ");
+            EXPECT_EQ(dlg.m_strNote, "Type any positiv number to get a record ahead or a negativ number to get "
+                                     "a record back and click [OK]");
             dlg.m_strValue = text;
             return ui::Answer::Ok;
         };
