@@ -33,7 +33,7 @@ void FillFieldRecordUi(CUiTables& ui, Menu menu)
         {"Repeat jump\tCtrl F3", 33039},
         CMenuEntry::Separator(),
         {"Ne&w record\tCtrl N", 32810},
-        {"&Copy record\tCtrl D", 32808},
+        {"&Copy record\tCtrl D", 32808, "Copy the record in essential fields\nCopy record"},
         CMenuEntry::Separator(),
     });
     recordui::Append(record, recordui::DeleteEntries());

@@ -22,7 +22,7 @@ void CIndividualsFormView::FillUi(CUiTables& ui)
         {"Repeat last jump\tCtrl F3", 33039},
         CMenuEntry::Separator(),
         {"Ne&w record\tCtrl N", 32810},
-        {"&Copy record\tCtrl D", 32808},
+        {"&Copy record\tCtrl D", 32808, "Copy the record in essential fields\nCopy record"},
         {"Copy record (&header only)\tCtrl B", 34001},
         CMenuEntry::Separator(),
     });

@@ -258,7 +258,7 @@ void CSingleDateFormView::FillUi(const singledate::TableRow& row, CUiTables& ui)
     recordui::Append(record, {
         {"Ne&w record\tCtrl N", ID_NEW},
         {"Copy record (&header only)\tCtrl B", ID_COPY_HEADER},
-        {"&Copy record\tCtrl D", ID_COPY},
+        {"&Copy record\tCtrl D", ID_COPY, "Copy the record in essential fields\nCopy record"},
         CMenuEntry::Separator(),
     });
     recordui::Append(record, recordui::DeleteEntries());

@@ -484,7 +484,7 @@ void CPlotsFormView::FillUi(CUiTables& ui)
         {"&Undo\tCtrl U", ID_UNDO_RECORD},
         sep,
         {"&New record\tCtrl N", ID_NEW_RECORD},
-        {"&Copy record\tCtrl D", ID_COPY_RECORD},
+        {"&Copy record\tCtrl D", ID_COPY_RECORD, "Copy the record in essential fields\nCopy record"},
         {"&Delete record\tCtrl Del", ID_REMOVE_RECORD},
         {"Delete &all shown records\tCtrl Shift Del", 33017},
         sep,

@@ -370,7 +370,7 @@ void CSpecimensFormView::FillUi(CUiTables& ui)
         {"Repeat jump\tCtrl F3", 33039},
         CMenuEntry::Separator(),
         {"Ne&w record\tCtrl N", ID_NEW},
-        {"&Copy record\tCtrl D", ID_COPY},
+        {"&Copy record\tCtrl D", ID_COPY, "Copy the record in essential fields\nCopy record"},
         {"&Take records from [Species]", ID_TAKE_FROM_SPECIES, "Take all records from [Species]"},
         CMenuEntry::Separator(),
         {"&Delete record\tCtrl Del", ID_DELETE},

@@ -2,6 +2,7 @@
 #include "dialogs/DialogFilterStandard.h"
 
 #include "dialogs/ControlsInt.h"
+#include "dialogs/CriteriaInt.h"
 #include "dialogs/Help.h"
 #include "platform/Profile.h"
 #include "schema/DBStructureFunctions.h"
@@ -337,6 +338,17 @@ void CDialogFilterStandard::keyPressEvent(QKeyEvent* event)
     ui::DialogBase::keyPressEvent(event);
 }
 
+bool CDialogFilterStandard::FailedOnANumber() const
+{
+    if (m_nFailedRow < 0 || m_nFailedRow >= static_cast<int>(m_rows.size()))
+        return false;
+    const int index = m_aField[m_nFailedRow];
+    if (index < 0 || index >= static_cast<int>(m_fields.size()))
+        return false;
+    const int typeClass = m_fields[index].typeClass;
+    return typeClass != dlg::kTypeText && typeClass != dlg::kTypeBoolean;
+}
+
 bool CDialogFilterStandard::OnOK()
 {
     if (!m_bKnownTable) {
@@ -344,12 +356,11 @@ bool CDialogFilterStandard::OnOK()
         return true;
     }
     const QString expression = BuildExpression();
-    if (expression == dlg::kErrorCase) {
-        // The builder has said why; the faulty criterion gets the focus.
-        if (m_nFailedRow >= 0 && m_nFailedRow < static_cast<int>(m_rows.size())) {
-            m_rows[m_nFailedRow].criterion->setFocus();
-            m_rows[m_nFailedRow].criterion->selectAll();
-        }
+    if (expression == dlg::kErrorCase && FailedOnANumber()) {
+        // A number that does not read as one is refused here; the builder has said why and
+        // the faulty criterion gets the focus. Any other refused criterion is handed back.
+        m_rows[m_nFailedRow].criterion->setFocus();
+        m_rows[m_nFailedRow].criterion->selectAll();
         return false;
     }
     m_strExpression = expression;

@@ -51,6 +51,8 @@ public:
 
     // The condition of the rows as they stand; kErrorCase after the builder's message.
     QString BuildExpression();
+    // Whether the last build failed on a row of a number field (a value that is no number).
+    bool FailedOnANumber() const;
 
     void OnAnd();
     void OnOr();

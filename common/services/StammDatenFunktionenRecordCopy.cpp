@@ -100,10 +100,14 @@ QString CStammDatenFunktionen::CopyCurrentRecord(dao::Recordset& source, dao::Re
             continue;
         }
         try {
-            if (value.IsEmptyOrNull())
+            // A text field takes the value's trimmed text form (an empty one where the field
+            // allows it, so Null and blanks give ""); any other field the value itself.
+            const bool text = info.type == dao::dbText || info.type == dao::dbMemo;
+            const QString form = CCommonFunctions::VariantValueToText(value).trimmed();
+            if (text && (!form.isEmpty() || info.allowZeroLength))
+                source.SetFieldValue(name, dao::Value(form));
+            else if (value.IsEmptyOrNull())
                 source.SetFieldValueNull(name);
-            else if (value.GetKind() == dao::Value::Kind::Text)
-                source.SetFieldValue(name, dao::Value(value.ToText().trimmed()));
             else
                 source.SetFieldValue(name, value);
         } catch (const dao::Error& e) {

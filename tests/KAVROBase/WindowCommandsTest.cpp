@@ -110,6 +110,27 @@ TEST(ViewUiTest, SetConsecutiveNumbersCarriesItsStatusTextInEveryFormViewsMenu)
     }
 }
 
+// The form views whose "Copy record" copies through the record-copy service.
+TEST(ViewUiTest, CopyRecordCarriesItsStatusTextInTheFormViewsThatCopyRecords)
+{
+    const QString text = QStringLiteral("Copy the record in essential fields\nCopy record");
+    std::function<int(const CMenuEntry&)> count = [&](const CMenuEntry& e) {
+        int n = 0;
+        for (const CMenuEntry& item : e.items)
+            n += item.IsPopup() ? count(item) : (item.command == 32808 && item.prompt == text ? 1 : 0);
+        return n;
+    };
+    // plots, relevés, species, individuals, habitats, land uses, specimens, taxa, synonyms,
+    // lower plants, animals
+    for (int id : {133, 312, 143, 196, 315, 316, 151, 147, 308, 163, 148}) {
+        const auto ui = CKAVROBaseApp::UiTables(id);
+        int found = 0;
+        for (const CMenuEntry& popup : ui->menu)
+            found += count(popup);
+        EXPECT_EQ(found, 1) << id;
+    }
+}
+
 TEST_F(WindowsTest, TheWindowCommandsAreEnabledInTheViewsThatShowThem)
 {
     StartShown(false);

@@ -203,17 +203,64 @@ TEST(DialogFilterStandard, OkRefusesABadNumberAndStaysOpen)
     test::Open(d);
     test::Control<QComboBox>(d, 2100)->setCurrentIndex(FieldIndex(d, "Plot size"));
     auto* criterion = test::Control<QLineEdit>(d, 2400);
-    for (const char* bad : {"-.", "5 OR 1=1"}) {
+    for (const char* bad : {"-.", "5 OR 1=1", "1:x"}) {
         criterion->setText(bad);
         test::Click(d, 1);
         EXPECT_FALSE(d.Ended());
         EXPECT_EQ(host->LastText(), "A non-numeric value is invalid for a numeric field.");
     }
+    criterion->setText("");
+    test::Click(d, 1);
+    EXPECT_FALSE(d.Ended());
+    EXPECT_EQ(host->LastText(), "An empty value is invalid for a numeric field.");
     EXPECT_EQ(Stored("SectionsNumber"), "<none>");
     criterion->setText("-2.5");
     test::Click(d, 1);
     EXPECT_TRUE(d.Ended());
     EXPECT_EQ(d.m_strExpression, "([PlotSize]=-2.5)");
+}
+
+// A refused criterion that is no number of a number field ends the dialog like any other:
+// "ErrorCaseError" goes back and the rows are stored as typed. One row keeps row two's keys.
+TEST(DialogFilterStandard, OtherRefusedCriteriaAreHandedBackWithTheirRowsStored)
+{
+    test::ScopedTestProfile profile;
+    test::ScopedScriptedHost host;
+    Profile().WriteString("FilterStandardPlots", "EditFilterTwo", "former");
+    struct Case {
+        const char* field;
+        const char* criterion;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Plot number", "a:b:c", "The range\na:b:c\nisn't interpretable."},
+        {"Plot number", ":b", "An empty from-value in a range is invalid!"},
+        {"Selection", "maybe", "Type 'TRUE', 'true' or '1' if you want an item of value 'true'\n"
+                               "type 'FALSE', 'false' or '0' if you want an item of value 'false'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.criterion);
+        host->ClearMessages();
+        CDialogFilterStandard d;
+        d.m_strTable = "[Plots]";
+        test::Open(d);
+        const int field = FieldIndex(d, c.field);
+        test::Control<QComboBox>(d, 2100)->setCurrentIndex(field);
+        test::Control<QLineEdit>(d, 2400)->setText(c.criterion);
+        test::Click(d, 1);
+        EXPECT_TRUE(d.Ended());
+        EXPECT_EQ(d.ResultCode(), ui::kIdOk);
+        EXPECT_EQ(d.m_strExpression, "ErrorCaseError");
+        EXPECT_EQ(host->Texts(), QStringList{c.message});
+        EXPECT_EQ(Stored("SectionsNumber"), "1");
+        EXPECT_EQ(Stored("Field01"), QString::number(field));
+        EXPECT_EQ(Stored("Criterion01"), c.criterion);
+        EXPECT_EQ(Stored("EditFilterOne"), c.criterion);
+        EXPECT_EQ(Stored("RadioNo"), "0");
+        EXPECT_EQ(Stored("RadioAnd"), "-1");
+        EXPECT_EQ(Stored("RadioOr"), "-1");
+        EXPECT_EQ(Stored("EditFilterTwo"), "former");
+    }
 }
 
 TEST(DialogFilterStandard, ConnectionButtonsRemoveAndRowKeysFromTen)

@@ -166,6 +166,25 @@ TEST_F(RecordCopy, PlotsGetTheNextFreeNewNumber)
     EXPECT_TRUE(Texts().isEmpty());
 }
 
+// A text field takes the trimmed text form of the value, so Null and blanks become "" where
+// the field allows an empty text.
+TEST_F(RecordCopy, TextFieldsTakeTheTrimmedTextFormAndAVanishedRecordIsNamed)
+{
+    Exec("INSERT INTO [Plots] ([PlotNumber],[Locality],[BioGeo]) VALUES ('P1',NULL,'   ')");
+    CPlotsSet plots;
+    plots.Open();
+    CPlotsSet work;
+    const QString id = SDF::CopyCurrentRecord(plots, work);
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(Value("SELECT '<' || [Locality] || '|' || [BioGeo] || '>' FROM [Plots] WHERE [ID]=" + id), "<|>");
+    EXPECT_TRUE(Texts().isEmpty());
+
+    Exec("DELETE FROM [Plots]");
+    EXPECT_EQ(SDF::CopyCurrentRecord(plots, work), "");
+    EXPECT_EQ(Texts(), QStringList{"Error 392730: Record couldn't be found!"});
+    EXPECT_FALSE(work.IsOpen());
+}
+
 TEST_F(RecordCopy, RelevesAndSynonymsGetNewKeys)
 {
     AddPlots(1);
@@ -175,7 +194,7 @@ TEST_F(RecordCopy, RelevesAndSynonymsGetNewKeys)
     CRelevesSet work;
     const QString id = SDF::CopyCurrentRecord(releves, work);
     ASSERT_FALSE(id.isEmpty());
-    EXPECT_NE(releves.m_ReleveNumber, "R1");
+    EXPECT_EQ(releves.m_ReleveNumber, "unspecified.");
     EXPECT_EQ(releves.m_PlotNumber, "P1");
     EXPECT_EQ(releves.m_Date, "20200101");
 
