@@ -29,6 +29,9 @@ CDialogOneComboBox::CDialogOneComboBox(QWidget* parent)
     m_pPreview = dlg::MakeCheck(this, dlg::kIdPreview);
     m_pList = new QComboBox(this);
     SetControlId(m_pList, kIdList);
+    // An editable drop-down list; what is typed there is never used, only the chosen item.
+    m_pList->setEditable(true);
+    m_pList->setInsertPolicy(QComboBox::NoInsert);
     m_pList->setMinimumWidth(170);
     m_pSortLabel = dlg::MakeStatic(this, -1);
     m_pSort = dlg::MakeCheck(this, kIdSort);
@@ -193,7 +196,7 @@ void CDialogOneComboBox::OnSelectionChange()
 
 void CDialogOneComboBox::OnSortClick()
 {
-    const QString chosen = m_pList->currentText();
+    const QString chosen = m_pList->itemText(m_pList->currentIndex());
     m_nSortByName = m_pSort->isChecked() ? 1 : 0;
     FillList();
     int index = -1;

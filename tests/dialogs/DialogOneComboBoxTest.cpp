@@ -57,8 +57,11 @@ TEST(DialogOneComboBox, NothingStoredOpensUnsortedOnTheFirstItem)
     EXPECT_FALSE(test::Control<QWidget>(d, 57670)->isVisible());
     EXPECT_EQ(d.m_strSelectedText, "Plot number");
 
-    // Sorting on and off keeps the chosen item; OK returns its text and value.
+    // The list is editable, but a typed text is not used. Sorting on and off keeps the
+    // chosen item; OK returns its text and value.
+    EXPECT_TRUE(list->isEditable());
     list->setCurrentIndex(2);
+    list->setEditText("Plot");
     test::Click(d, 1111);
     EXPECT_EQ(list->itemText(0), "Country");
     EXPECT_EQ(list->currentText(), "Locality");
