@@ -37,11 +37,9 @@ CDialogOneComboBox::CDialogOneComboBox(QWidget* parent)
     m_pSort = dlg::MakeCheck(this, kIdSort);
     m_pIcon = dlg::MakeSortIcon(this);
     m_pNote = dlg::MakeStatic(this, -1);
-    m_pEditOne = new QLineEdit(this);
-    SetControlId(m_pEditOne, dlg::kIdEditOne);
+    m_pEditOne = dlg::MakeFixedWidthEdit(this, dlg::kIdEditOne, 170);
     m_pEditOneLabel = dlg::MakeStatic(this, -1);
-    m_pEditTwo = new QLineEdit(this);
-    SetControlId(m_pEditTwo, dlg::kIdEditTwo);
+    m_pEditTwo = dlg::MakeFixedWidthEdit(this, dlg::kIdEditTwo, 170);
     m_pEditTwoLabel = dlg::MakeStatic(this, -1);
     m_pCheckOne = dlg::MakeCheck(this, kIdCheckOne);
     m_pCheckTwo = dlg::MakeCheck(this, kIdCheckTwo);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -102,6 +103,9 @@ TEST(DialogOneComboBox, StoredStateSelectionBeyondTheListAndBackup)
     EXPECT_FALSE(test::Control<QCheckBox>(d, 2218)->isChecked());
     EXPECT_EQ(test::Control<QLineEdit>(d, 1448)->text(), "abc");
     EXPECT_FALSE(test::Control<QWidget>(d, 1450)->isVisible());
+    // The edit field does not scroll: typing stops at its visible width.
+    QTest::keyClicks(test::Control<QLineEdit>(d, 1448), QString(200, u'W'));
+    EXPECT_LT(test::Control<QLineEdit>(d, 1448)->text().size(), 200);
 
     // Cancel after changes writes nothing.
     test::Click(d, 1111);
