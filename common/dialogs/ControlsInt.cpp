@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 namespace dlg {
@@ -39,7 +41,49 @@ protected:
     }
 };
 
+// A field without horizontal scrolling: a text wider than the field is not taken.
+class FixedWidthEdit : public QLineEdit {
+public:
+    FixedWidthEdit(QWidget* parent, int width) : QLineEdit(parent)
+    {
+        setFixedWidth(width);
+        connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+            if (Fits(text)) {
+                m_accepted = text;
+                return;
+            }
+            const int cursor = std::max(0, cursorPosition() - static_cast<int>(text.size() - m_accepted.size()));
+            setText(m_accepted);
+            setCursorPosition(std::min(cursor, static_cast<int>(m_accepted.size())));
+        });
+        connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+            if (Fits(text))
+                m_accepted = text;
+        });
+    }
+
+private:
+    bool Fits(const QString& text) const
+    {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        const QRect inner = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+        const QMargins margins = textMargins();
+        const int room = inner.width() - margins.left() - margins.right() - 4;
+        return fontMetrics().horizontalAdvance(text) <= room;
+    }
+
+    QString m_accepted;
+};
+
 } // namespace
+
+QLineEdit* MakeFixedWidthEdit(QWidget* parent, int id, int width)
+{
+    auto* edit = new FixedWidthEdit(parent, width);
+    SetControlId(edit, id);
+    return edit;
+}
 
 QPlainTextEdit* MakePathEdit(QWidget* parent, int id)
 {

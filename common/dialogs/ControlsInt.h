@@ -53,6 +53,10 @@ inline QPushButton* MakeButton(QWidget* parent, int id, const QString& text, boo
     return b;
 }
 
+// An edit field without horizontal scrolling, of a fixed width: a typed text wider than
+// the field is not taken.
+QLineEdit* MakeFixedWidthEdit(QWidget* parent, int id, int width);
+
 // A static text: plain text (never rich text), left-aligned, wrapping.
 inline QLabel* MakeStatic(QWidget* parent, int id, const QString& text = QString())
 {

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -42,7 +43,7 @@ CCrossQueryDialog::CCrossQueryDialog(QWidget* parent)
 
     connect(ok, &QPushButton::clicked, this, &CCrossQueryDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &CCrossQueryDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { dlg::ShowHelpTopic(QString()); });
+    connect(help, &QPushButton::clicked, this, &CCrossQueryDialog::OnHelp);
     connect(m_input.fromFile, &QCheckBox::clicked, this, &CCrossQueryDialog::OnInputFromFile);
     connect(m_input.browse, &QPushButton::clicked, this, &CCrossQueryDialog::OnBrowse);
 
@@ -62,6 +63,7 @@ CCrossQueryDialog::CCrossQueryDialog(QWidget* parent)
     buttons->addWidget(help);
     buttons->addStretch(1);
     grid->addLayout(buttons, 4, 1, 4, 1);
+    dlg::EnableContextHelp(this, [this] { OnHelp(); });
 }
 
 CCrossQueryDialog::~CCrossQueryDialog() = default;
@@ -92,6 +94,20 @@ void CCrossQueryDialog::ToControls()
 void CCrossQueryDialog::OnInputFromFile()
 {
     m_bInputFromFile = m_input.Toggle();
+}
+
+void CCrossQueryDialog::OnHelp()
+{
+    dlg::ShowHelpTopic(QString());
+}
+
+void CCrossQueryDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        OnHelp();
+        return;
+    }
+    ui::DialogBase::keyPressEvent(event);
 }
 
 void CCrossQueryDialog::OnBrowse()

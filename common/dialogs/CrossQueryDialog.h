@@ -31,9 +31,12 @@ public:
 
     void OnInputFromFile();
     void OnBrowse();
+    // Help: the Help button, F1 and the caption's context-help button.
+    void OnHelp();
 
 protected:
     void OnInitDialog() override;
+    void keyPressEvent(QKeyEvent* event) override;
     void ToControls() override;
     bool OnOK() override;
 

@@ -34,9 +34,15 @@ CDialogCalcFieldEntries::CDialogCalcFieldEntries(QWidget* parent)
     : ui::DialogBase(parent)
 {
     setWindowTitle(m_strCaption);
+    // Editable drop-down lists: the chosen entries count, a typed text only for the texts
+    // read back on OK.
     m_pFields = new QComboBox(this);
+    m_pFields->setEditable(true);
+    m_pFields->setInsertPolicy(QComboBox::NoInsert);
     SetControlId(m_pFields, kIdFields);
     m_pOperations = new QComboBox(this);
+    m_pOperations->setEditable(true);
+    m_pOperations->setInsertPolicy(QComboBox::NoInsert);
     SetControlId(m_pOperations, kIdOperations);
     m_pSort = dlg::MakeCheck(this, kIdSort);
     m_pValue = new QLineEdit(this);
@@ -50,7 +56,7 @@ CDialogCalcFieldEntries::CDialogCalcFieldEntries(QWidget* parent)
         if (m_bFilling)
             return;
         m_nFieldIndex = index;
-        m_strSelectedText = m_pFields->currentText();
+        m_strSelectedText = m_pFields->itemText(m_pFields->currentIndex());
     });
     connect(m_pOperations, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!m_bFilling)
@@ -91,7 +97,7 @@ bool CDialogCalcFieldEntries::Sorted() const
 
 void CDialogCalcFieldEntries::FillFieldList()
 {
-    const QString remembered = m_pFields->currentIndex() >= 0 ? m_pFields->currentText() : QString();
+    const QString remembered = m_pFields->currentIndex() >= 0 ? m_pFields->itemText(m_pFields->currentIndex()) : QString();
     QStringList texts;
     for (int r = 0; m_pItems && r < m_nItems; ++r)
         texts << m_pItems->GetCellText(r, 0);
@@ -112,7 +118,7 @@ void CDialogCalcFieldEntries::FillFieldList()
     }
     m_pFields->setCurrentIndex(chosen);
     m_nFieldIndex = chosen;
-    m_strSelectedText = m_pFields->currentText();
+    m_strSelectedText = m_pFields->itemText(m_pFields->currentIndex());
 }
 
 void CDialogCalcFieldEntries::SetValueText(double value)
@@ -156,7 +162,7 @@ void CDialogCalcFieldEntries::ToControls()
     if (m_nFieldIndex >= 0 && m_nFieldIndex < m_nItems)
         m_pFields->setCurrentIndex(m_nFieldIndex);
     m_nFieldIndex = m_pFields->currentIndex();
-    m_strSelectedText = m_pFields->currentText();
+    m_strSelectedText = m_pFields->itemText(m_pFields->currentIndex());
     if (m_pOperations->count() == 0) {
         m_bFilling = true;
         m_pOperations->addItems(kOperations);

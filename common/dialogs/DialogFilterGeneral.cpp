@@ -157,6 +157,7 @@ CDialogFilterGeneral::CDialogFilterGeneral(QWidget* parent)
                        static_cast<QWidget*>(m_cond[1].browse), static_cast<QWidget*>(m_cond[0].file),
                        static_cast<QWidget*>(m_cond[0].browse)})
         w->setEnabled(false);
+    dlg::EnableContextHelp(this, [this] { OnHelp(); });
 }
 
 CDialogFilterGeneral::~CDialogFilterGeneral() = default;

@@ -18,16 +18,12 @@ CDialogForLists::CDialogForLists(QWidget* parent)
     setWindowTitle(QStringLiteral("Title"));
     m_pInfo = dlg::MakeStatic(this, dlg::kIdInfo);
     m_pLabel = dlg::MakeStatic(this, -1);
-    m_pValue = new QLineEdit(this);
-    SetControlId(m_pValue, dlg::kIdEditOne);
-    m_pValue->setFixedWidth(170);
+    m_pValue = dlg::MakeFixedWidthEdit(this, dlg::kIdEditOne, 170);
     m_pNote = dlg::MakeStatic(this, -1);
     const dlg::OkCancelHelp okCancelHelp = dlg::MakeOkCancelHelp(this, [this] { return m_strHelpTopic; });
     m_pHelp = okCancelHelp.help;
     MakeOptionBoxes(4);
-    m_pValueTwo = new QLineEdit(this);
-    SetControlId(m_pValueTwo, kIdValueTwo);
-    m_pValueTwo->setFixedWidth(100);
+    m_pValueTwo = dlg::MakeFixedWidthEdit(this, kIdValueTwo, 100);
 
     auto* buttons = dlg::ButtonColumn(okCancelHelp, m_pPreview);
 

@@ -29,16 +29,17 @@ CDialogOneComboBox::CDialogOneComboBox(QWidget* parent)
     m_pPreview = dlg::MakeCheck(this, dlg::kIdPreview);
     m_pList = new QComboBox(this);
     SetControlId(m_pList, kIdList);
+    // An editable drop-down list; what is typed there is never used, only the chosen item.
+    m_pList->setEditable(true);
+    m_pList->setInsertPolicy(QComboBox::NoInsert);
     m_pList->setMinimumWidth(170);
     m_pSortLabel = dlg::MakeStatic(this, -1);
     m_pSort = dlg::MakeCheck(this, kIdSort);
     m_pIcon = dlg::MakeSortIcon(this);
     m_pNote = dlg::MakeStatic(this, -1);
-    m_pEditOne = new QLineEdit(this);
-    SetControlId(m_pEditOne, dlg::kIdEditOne);
+    m_pEditOne = dlg::MakeFixedWidthEdit(this, dlg::kIdEditOne, 170);
     m_pEditOneLabel = dlg::MakeStatic(this, -1);
-    m_pEditTwo = new QLineEdit(this);
-    SetControlId(m_pEditTwo, dlg::kIdEditTwo);
+    m_pEditTwo = dlg::MakeFixedWidthEdit(this, dlg::kIdEditTwo, 170);
     m_pEditTwoLabel = dlg::MakeStatic(this, -1);
     m_pCheckOne = dlg::MakeCheck(this, kIdCheckOne);
     m_pCheckTwo = dlg::MakeCheck(this, kIdCheckTwo);
@@ -193,7 +194,7 @@ void CDialogOneComboBox::OnSelectionChange()
 
 void CDialogOneComboBox::OnSortClick()
 {
-    const QString chosen = m_pList->currentText();
+    const QString chosen = m_pList->itemText(m_pList->currentIndex());
     m_nSortByName = m_pSort->isChecked() ? 1 : 0;
     FillList();
     int index = -1;

@@ -6,58 +6,15 @@
 
 #include <QGridLayout>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int kFieldWidth = 170;
-
-// A field without horizontal scrolling: a text wider than the field is not taken.
-class FixedWidthEdit : public QLineEdit {
-public:
-    explicit FixedWidthEdit(QWidget* parent) : QLineEdit(parent)
-    {
-        setFixedWidth(kFieldWidth);
-        connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-            if (Fits(text)) {
-                m_accepted = text;
-                return;
-            }
-            const int cursor = std::max(0, cursorPosition() - static_cast<int>(text.size() - m_accepted.size()));
-            setText(m_accepted);
-            setCursorPosition(std::min(cursor, static_cast<int>(m_accepted.size())));
-        });
-        connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-            if (Fits(text))
-                m_accepted = text;
-        });
-    }
-
-private:
-    bool Fits(const QString& text) const
-    {
-        QStyleOptionFrame option;
-        initStyleOption(&option);
-        const QRect inner = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-        const QMargins margins = textMargins();
-        const int room = inner.width() - margins.left() - margins.right() - 4;
-        return fontMetrics().horizontalAdvance(text) <= room;
-    }
-
-    QString m_accepted;
-};
-
-} // namespace
 
 CDialogOneEditField::CDialogOneEditField(QWidget* parent)
     : CDialogWithOptions(parent)
 {
     setWindowTitle(QStringLiteral("Title"));
     m_pInfo = dlg::MakeStatic(this, dlg::kIdInfo);
-    m_pValue = new FixedWidthEdit(this);
-    SetControlId(m_pValue, dlg::kIdEditOne);
+    m_pValue = dlg::MakeFixedWidthEdit(this, dlg::kIdEditOne, 170);
     m_pNote = dlg::MakeStatic(this, -1);
     const dlg::OkCancelHelp okCancelHelp = dlg::MakeOkCancelHelp(this, [this] { return m_strHelpTopic; });
     m_pHelp = okCancelHelp.help;

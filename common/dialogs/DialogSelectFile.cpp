@@ -12,6 +12,7 @@ CDialogSelectFile::CDialogSelectFile(QWidget* parent)
     : dlg::PathDialog(parent, QStringLiteral("Select file"), QStringLiteral("Please choose a file."))
 {
     m_pFileName = dlg::MakePathEdit(this, dlg::kIdEditOne);
+    m_pFileName->setFocusPolicy(Qt::ClickFocus);        // no tab stop
     connect(m_pBrowse, &QPushButton::clicked, this, &CDialogSelectFile::OnBrowse);
     MakeGrid(true)->addWidget(m_pFileName, 1, 0, 1, 2);
 }

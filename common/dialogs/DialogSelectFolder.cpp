@@ -14,6 +14,7 @@ CDialogSelectFolder::CDialogSelectFolder(QWidget* parent)
     m_pFolder = dlg::MakePathEdit(this, dlg::kIdEditOne);
     m_pNameLabel = dlg::MakeStatic(this, dlg::kIdLabelTwo);
     m_pName = dlg::MakePathEdit(this, dlg::kIdEditTwo);
+    m_pName->setFocusPolicy(Qt::ClickFocus);            // no tab stop
 
     connect(m_pBrowse, &QPushButton::clicked, this, &CDialogSelectFolder::OnBrowse);
 

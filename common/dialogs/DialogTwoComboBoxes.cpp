@@ -34,6 +34,9 @@ CDialogTwoComboBoxes::CDialogTwoComboBoxes(QWidget* parent)
     for (int k = 0; k < 2; ++k) {
         m_pList[k] = new QComboBox(this);
         SetControlId(m_pList[k], kIdList[k]);
+        // Editable drop-down lists; what is typed there is never used, only the chosen item.
+        m_pList[k]->setEditable(true);
+        m_pList[k]->setInsertPolicy(QComboBox::NoInsert);
         m_pSort[k] = dlg::MakeCheck(this, kIdSort[k]);
         m_pLabel[k] = dlg::MakeStatic(this, -1);
         grid->addWidget(m_pList[k], 2 + k, 0);
@@ -62,7 +65,7 @@ CDialogTwoComboBoxes::~CDialogTwoComboBoxes() = default;
 
 int CDialogTwoComboBoxes::SortPickList(QComboBox* list, const CTableau* items, int rows, bool sorted, int position)
 {
-    QString keep = list->currentIndex() >= 0 ? list->currentText() : QString();
+    QString keep = list->currentIndex() >= 0 ? list->itemText(list->currentIndex()) : QString();
     if (list->currentIndex() < 0 && items && position >= 0 && position < rows)
         keep = items->GetCellText(position, 0);
     m_bFilling = true;
@@ -96,7 +99,7 @@ int CDialogTwoComboBoxes::SortPickList(QComboBox* list, const CTableau* items, i
 void CDialogTwoComboBoxes::Take(int which)
 {
     (which == 0 ? m_nSelectionOne : m_nSelectionTwo) = m_pList[which]->currentIndex();
-    (which == 0 ? m_strSelectedOne : m_strSelectedTwo) = m_pList[which]->currentText();
+    (which == 0 ? m_strSelectedOne : m_strSelectedTwo) = m_pList[which]->itemText(m_pList[which]->currentIndex());
 }
 
 void CDialogTwoComboBoxes::OnInitDialog()

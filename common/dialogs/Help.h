@@ -4,6 +4,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class QWidget;
+
 namespace dlg {
 
 // Full path of the program's help file.
@@ -17,5 +21,9 @@ bool ShowHelpTopic(const QString& topic);
 // message that names the folder when the page is not there, another when it could not be
 // opened. True when it was handed on.
 bool ShowHelpPage(const QString& folder, const QString& topic);
+
+// Gives a dialog the context-help button of its caption: after the button, a click on
+// any control of the dialog calls show (which shows the dialog's topic).
+void EnableContextHelp(QWidget* dialog, std::function<void()> show);
 
 } // namespace dlg

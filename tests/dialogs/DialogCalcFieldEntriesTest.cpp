@@ -82,6 +82,10 @@ TEST(DialogCalcFieldEntries, OpensWithThePresetsAndKeepsTheLastValidConstant)
     EXPECT_EQ(host->LastText(), "No numeric value: '-' !");
     value->setText("-4");
     test::Control<QComboBox>(d, 1044)->setCurrentIndex(3);
+    // Both lists are editable drop-down lists; a typed text chooses nothing.
+    EXPECT_TRUE(list->isEditable());
+    EXPECT_TRUE(test::Control<QComboBox>(d, 1044)->isEditable());
+    list->setEditText("Alt");
     test::Click(d, 1111);        // table order, the field kept
     EXPECT_EQ(list->itemText(0), "Plot size");
     EXPECT_EQ(list->currentText(), "Plot size");

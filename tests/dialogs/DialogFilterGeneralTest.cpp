@@ -4,7 +4,9 @@
 #include "support/ScopedScriptedHost.h"
 #include "tableau/Tableau.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -248,11 +250,16 @@ TEST(DialogFilterGeneral, BrowseFillsTheFileAndHelpShowsItsTopic)
     EXPECT_FALSE(host->FileRequests()[0].save);
     EXPECT_EQ(host->FileRequests()[0].fileName, "*.txt");
     EXPECT_EQ(test::Control<QLineEdit>(d, kFileOne)->text(), "/data/plots.txt");
+    // Help, F1 and the caption's context-help button followed by a click on a control.
     test::Click(d, 9);
     QTest::keyClick(test::Control<QWidget>(d, kFileOne), Qt::Key_F1);
-    ASSERT_EQ(host->OpenedUrls().size(), 2);
+    EXPECT_TRUE(d.windowFlags() & Qt::WindowContextHelpButtonHint);
+    QHelpEvent click(QEvent::WhatsThis, QPoint(2, 2), QPoint(2, 2));
+    QApplication::sendEvent(test::Control<QWidget>(d, kTableTwo), &click);
+    ASSERT_EQ(host->OpenedUrls().size(), 3);
     EXPECT_TRUE(host->OpenedUrls()[0].endsWith("#FilterExtended.htm"));
     EXPECT_EQ(host->OpenedUrls()[1], host->OpenedUrls()[0]);
+    EXPECT_EQ(host->OpenedUrls()[2], host->OpenedUrls()[0]);
     // A file condition is taken as named, unread.
     test::Click(d, 1);
     EXPECT_TRUE(d.Ended());

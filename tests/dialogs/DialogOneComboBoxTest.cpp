@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -57,8 +58,11 @@ TEST(DialogOneComboBox, NothingStoredOpensUnsortedOnTheFirstItem)
     EXPECT_FALSE(test::Control<QWidget>(d, 57670)->isVisible());
     EXPECT_EQ(d.m_strSelectedText, "Plot number");
 
-    // Sorting on and off keeps the chosen item; OK returns its text and value.
+    // The list is editable, but a typed text is not used. Sorting on and off keeps the
+    // chosen item; OK returns its text and value.
+    EXPECT_TRUE(list->isEditable());
     list->setCurrentIndex(2);
+    list->setEditText("Plot");
     test::Click(d, 1111);
     EXPECT_EQ(list->itemText(0), "Country");
     EXPECT_EQ(list->currentText(), "Locality");
@@ -99,6 +103,9 @@ TEST(DialogOneComboBox, StoredStateSelectionBeyondTheListAndBackup)
     EXPECT_FALSE(test::Control<QCheckBox>(d, 2218)->isChecked());
     EXPECT_EQ(test::Control<QLineEdit>(d, 1448)->text(), "abc");
     EXPECT_FALSE(test::Control<QWidget>(d, 1450)->isVisible());
+    // The edit field does not scroll: typing stops at its visible width.
+    QTest::keyClicks(test::Control<QLineEdit>(d, 1448), QString(200, u'W'));
+    EXPECT_LT(test::Control<QLineEdit>(d, 1448)->text().size(), 200);
 
     // Cancel after changes writes nothing.
     test::Click(d, 1111);

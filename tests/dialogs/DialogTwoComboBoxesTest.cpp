@@ -43,13 +43,17 @@ TEST(DialogTwoComboBoxes, SortedListsCountPositionsAsShown)
     EXPECT_FALSE(test::Control<QCheckBox>(d, 2222)->isVisible());
     EXPECT_EQ(test::Control<QComboBox>(d, 1044)->currentText(), "Betula pendula");
 
-    // Unsorting keeps the item.
+    // Both lists are editable, but a typed text is not used: unsorting keeps the item.
+    EXPECT_TRUE(first->isEditable());
+    EXPECT_TRUE(test::Control<QComboBox>(d, 1044)->isEditable());
+    first->setEditText("Quercus");
     test::Click(d, 1111);
     EXPECT_EQ(first->itemText(0), "Quercus robur");
     EXPECT_EQ(first->currentText(), "Pinus sylvestris");
     EXPECT_EQ(d.m_nSelectionOne, 2);
     EXPECT_EQ(d.m_bSortOne, 0);
     first->setCurrentIndex(0);
+    test::Control<QComboBox>(d, 1044)->setEditText("typed");
     test::Click(d, 1);
     EXPECT_EQ(d.m_strSelectedOne, "Quercus robur");
     EXPECT_EQ(d.m_strSelectedTwo, "Betula pendula");

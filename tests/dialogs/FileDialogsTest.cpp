@@ -46,6 +46,8 @@ TEST(DialogSelectFile, ControlsAndDefaults)
     EXPECT_EQ(test::Control<QPushButton>(d, kBrowse)->text(), "Browse");
     EXPECT_TRUE(test::Control<QPushButton>(d, kCancel)->isVisible());
     EXPECT_FALSE(test::Control<QPushButton>(d, kHelp)->isVisible());
+    // The path field is no tab stop.
+    EXPECT_EQ(test::TabOrder(d), (std::vector<int>{kOk, kCancel, kHelp, kBrowse}));
 }
 
 TEST(DialogSelectFile, OkRefusesAFileThatCannotBeReadAndStaysOpen)
@@ -153,6 +155,8 @@ TEST(DialogSelectFolder, OkUsesTheFolderOfBrowseOrCallerNotTheTypedText)
     EXPECT_EQ(test::Control<QLabel>(d, 1459)->text(), "Please select a folder");
     EXPECT_EQ(test::Control<QLabel>(d, 1461)->text(), "Please type in a folder name");
     EXPECT_EQ(test::Control<QPlainTextEdit>(d, kEdit)->toPlainText(), "start");
+    // The folder field is a tab stop, the name field is not.
+    EXPECT_EQ(test::TabOrder(d), (std::vector<int>{kOk, kCancel, kHelp, kBrowse, kEdit}));
     EXPECT_FALSE(test::Control<QPushButton>(d, kHelp)->isVisible());
 
     test::Control<QPlainTextEdit>(d, kEdit)->setPlainText(typed.Path());

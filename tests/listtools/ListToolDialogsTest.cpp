@@ -1,4 +1,5 @@
 // The copy-content, substitution, cross-table definition and species-choice dialogs.
+#include "dialogs/CrossQueryDialog.h"
 #include "dialogs/DialogCopyContent.h"
 #include "dialogs/DialogCrossTableDef.h"
 #include "dialogs/DialogSelect.h"
@@ -10,12 +11,15 @@
 #include "support/ScopedTestProfile.h"
 #include "tableau/Tableau.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QHelpEvent>
 #include <QSpinBox>
+#include <QTest>
 
 namespace {
 
@@ -265,4 +269,52 @@ TEST(DialogSelect, FileSwitchHelpAndWidth)
     helped.m_nHelpContext = 394245;
     test::Open(helped);
     EXPECT_TRUE(Shown(helped, 9));
+}
+
+TEST(CrossQueryDialog, FileSwitchBrowseAndHelp)
+{
+    test::ScopedScriptedHost host;
+    CTableau species, fields;
+    species.SetCellText(0, 0, "Poa annua");
+    species.SetCellText(1, 0, "Carex nigra");
+    fields.SetCellText(0, 0, "Altitude");
+    fields.SetCellText(1, 0, "Plot size");
+    CCrossQueryDialog d;
+    d.m_pSpecies = &species;
+    d.m_nSpecies = 2;
+    d.m_pFields = &fields;
+    d.m_nFields = 2;
+    d.m_nSpeciesIndex = 1;
+    d.m_nOrdinate = 1;
+    test::Open(d);
+    EXPECT_EQ(d.windowTitle(), "Cross query");
+    auto* list = test::Control<QComboBox>(d, 1434);
+    EXPECT_EQ(list->currentText(), "Carex nigra");
+    EXPECT_EQ(test::Control<QComboBox>(d, 1433)->currentText(), "Plot size");
+    EXPECT_EQ(test::Control<QComboBox>(d, 1425)->count(), 2);
+    EXPECT_FALSE(test::Control<QWidget>(d, 1431)->isEnabled());
+    EXPECT_FALSE(test::Control<QWidget>(d, 1183)->isEnabled());
+    test::Click(d, 1429);
+    EXPECT_FALSE(list->isEnabled());
+    EXPECT_TRUE(test::Control<QWidget>(d, 1183)->isEnabled());
+    host->QueueFile("/data/species.txt");
+    test::Click(d, 1183);
+    ASSERT_EQ(host->FileRequests().size(), 1u);
+    EXPECT_FALSE(host->FileRequests()[0].save);
+    EXPECT_EQ(host->FileRequests()[0].fileName, "*.txt");
+    EXPECT_EQ(test::Control<QLineEdit>(d, 1431)->text(), "/data/species.txt");
+
+    // Help: the button, F1 and the caption's context-help button followed by a click.
+    test::Click(d, 9);
+    QTest::keyClick(test::Control<QWidget>(d, 1425), Qt::Key_F1);
+    EXPECT_TRUE(d.windowFlags() & Qt::WindowContextHelpButtonHint);
+    QHelpEvent click(QEvent::WhatsThis, QPoint(2, 2), QPoint(2, 2));
+    QApplication::sendEvent(test::Control<QWidget>(d, 1433), &click);
+    EXPECT_EQ(host->OpenedUrls().size(), 3);
+
+    test::Click(d, 1);
+    EXPECT_EQ(d.m_bInputFromFile, 1);
+    EXPECT_EQ(d.m_strFileName, "/data/species.txt");
+    EXPECT_EQ(d.m_nSpeciesIndex, 1);
+    EXPECT_EQ(d.m_nAbscissa, -1);
 }

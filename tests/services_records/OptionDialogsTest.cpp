@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -42,6 +43,15 @@ TEST(DialogForLists, ShowsWhatIsAskedForAndReturnsTheValues)
     EXPECT_TRUE(one->isChecked());
     EXPECT_EQ(one->text(), "Keep the temporary file");
     EXPECT_EQ(test::Control<QCheckBox>(d, 2220)->text(), "Checkbox four");
+
+    // Neither field scrolls: typing stops at its visible width.
+    for (int id : {1448, 1463}) {
+        auto* edit = test::Control<QLineEdit>(d, id);
+        edit->clear();
+        QTest::keyClicks(edit, QString(200, u'W'));
+        EXPECT_GT(edit->text().size(), 3) << id;
+        EXPECT_LT(edit->text().size(), 200) << id;
+    }
 
     one->click();
     test::Control<QCheckBox>(d, 2220)->click();
