@@ -3,6 +3,7 @@
 // one transaction, and send no hint.
 #include "MainFrame.h"
 
+#include "analyse/commands/AnalysisCommon.h"
 #include "app/KAVROBaseApp.h"
 #include "dao/Database.h"
 #include "dao/Recordset.h"
@@ -85,16 +86,18 @@ QStringList KeptObservatories(dao::Database& db, const CTableau& ranges, int las
     for (int row = 0; row <= lastRow; ++row) {
         const QString from = ranges.GetCellText(row, 0);
         const QString to = ranges.GetCellText(row, 1);
+        // A range takes the observatories that the one range rule finds in it (numbers after
+        // the same letters compare as numbers).
         const QString sql =
             from == to ? QStringLiteral("SELECT [KavObs] FROM [Plots] WHERE [KavObs]=") + dao::QuoteText(from)
                              + QStringLiteral(" GROUP BY [KavObs]")
-                       : QStringLiteral("SELECT [KavObs] FROM [Plots] WHERE [KavObs]>=") + dao::QuoteText(from)
-                             + QStringLiteral(" AND [KavObs]<=") + dao::QuoteText(to)
-                             + QStringLiteral(" GROUP BY [KavObs]");
+                       : QStringLiteral("SELECT [KavObs] FROM [Plots] WHERE [KavObs] IS NOT NULL GROUP BY [KavObs]");
         dao::Recordset rs(&db);
         rs.Open(dao::dbOpenSnapshot, sql, dao::dbReadOnly);
         for (; !rs.IsEOF(); rs.MoveNext()) {
             const QString id = rs.GetFieldValue(0).ToText();
+            if (from != to && !speciesanalyses::ObservatoryInRange(id, from, to))
+                continue;
             if (!seen.contains(id.toCaseFolded())) {
                 seen.insert(id.toCaseFolded());
                 kept << id;

@@ -106,7 +106,7 @@ QString QualifiedFilter(const QString& filter)
 {
     CTableau catalog;
     const int last = CatalogOf(catalog);
-    return lsf::QualifyFilter(filter, QStringLiteral("[Individuals]"), catalog, last);
+    return CCommonFunctions::QualifyFilterColumns(filter, QStringLiteral("[Individuals]"), catalog, last);
 }
 
 QString QualifiedKeyFilter(const QString& filter)
@@ -115,7 +115,7 @@ QString QualifiedKeyFilter(const QString& filter)
     int last = -1;
     for (const char* c : {"[PlotNumber]", "[Date]", "[Selection]", "[SelectionTemp]", "[SelectionTemp_2]"})
         keys.SetCellText(++last, 1, QString::fromLatin1(c));
-    const QString qualified = lsf::QualifyFilter(filter, QStringLiteral("[Individuals]"), keys, last);
+    const QString qualified = CCommonFunctions::QualifyFilterColumns(filter, QStringLiteral("[Individuals]"), keys, last);
     // Any further column of the table would be qualified by the whole catalog too.
     return qualified == QualifiedFilter(filter) ? qualified : QString();
 }

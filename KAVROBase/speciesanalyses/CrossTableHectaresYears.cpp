@@ -63,7 +63,7 @@ void CrossTableHectaresVersusYears(CSpeciesFormView& view, const QString& filter
     // The filter's columns of [Species] qualified for the join with [Plots].
     CTableau catalog;
     const int fields = CDBStructureFunctions::FieldCatalogSpecies(catalog, 0);
-    const QString qualified = lsf::QualifyFilter(filter, QStringLiteral("[Species]"), catalog, fields - 1);
+    const QString qualified = CCommonFunctions::QualifyFilterColumns(filter, QStringLiteral("[Species]"), catalog, fields - 1);
 
     std::map<RowKey, Row> rows;
     std::map<QString, bool> years;

@@ -177,10 +177,11 @@ QString IncrementTrailingNumber(const QString& text, int width)
         limit = limit * 10 + 9;
     }
     const QString head = i > 0 ? text.left(length - i) : text;
-    QString result = head + QString::number(tail + 1);
-    while (result.size() < width)
-        result += u'0';
-    return result;
+    QString number = QString::number(tail + 1);
+    // Zeros pad before the number, never after it.
+    while (head.size() + number.size() < width)
+        number.prepend(u'0');
+    return head + number;
 }
 
 int32_t RoundToIntegerWithWarning([[maybe_unused]] QWidget* parent, double value,

@@ -88,6 +88,11 @@ public:
     static QString BuildValueListCriterion(QString valueList, const QString& field, int typeCode);
     static QString CombineFilterCriteria(const QString& first, const QString& second,
                                          const QString& connector);
+    // A view's filter with every bracketed column of the catalog (rows 0 .. lastRow, column
+    // 1) prefixed by the own table, once, outside text literals and where no table
+    // qualifies it already.
+    static QString QualifyFilterColumns(const QString& filter, const QString& ownTable,
+                                        const CTableau& catalog, int lastRow);
     static QString NextCsvField(QString& line);
     static QString IntegerFormatToFloatFormat(const QString& format);
 

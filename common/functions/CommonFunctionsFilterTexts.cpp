@@ -212,3 +212,48 @@ void CCommonFunctions::SaveExtendedFilterSettings(const QString& section, const 
     p.WriteInt(section, QStringLiteral("ComboBoxSetOne"), s.comboBoxSetOne);
     p.WriteInt(section, QStringLiteral("ComboBoxSetTwo"), s.comboBoxSetTwo);
 }
+
+QString CCommonFunctions::QualifyFilterColumns(const QString& filter, const QString& ownTable,
+                                               const CTableau& catalog, int lastRow)
+{
+    if (filter.isEmpty())
+        return filter;
+    QStringList columns;
+    for (int r = 0; r <= lastRow; ++r) {
+        const QString column = catalog.GetCellText(r, 1);
+        if (!column.isEmpty())
+            columns << column;
+    }
+    // Each bracketed name of a catalog column once, outside text literals, where no table
+    // qualifies it already and it qualifies nothing itself.
+    QString out;
+    const qsizetype n = filter.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = filter[i];
+        if (c == u'\'' || c == u'"') {
+            qsizetype j = i + 1;
+            while (j < n && !(filter[j] == c && (j + 1 >= n || filter[j + 1] != c)))
+                j += filter[j] == c ? 2 : 1;
+            out += filter.mid(i, j + 1 - i);
+            i = j + 1;
+            continue;
+        }
+        if (c == u'[') {
+            const qsizetype close = filter.indexOf(u']', i);
+            if (close > i) {
+                const QString name = filter.mid(i, close + 1 - i);
+                const QString before = out.trimmed();
+                const bool qualified = before.endsWith(u'.');
+                const bool qualifies = close + 1 < n && filter[close + 1] == u'.';
+                if (!qualified && !qualifies && columns.contains(name, Qt::CaseInsensitive))
+                    out += ownTable + u'.';
+                out += name;
+                i = close + 1;
+                continue;
+            }
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}

@@ -2,6 +2,8 @@
 // description.
 #include "services/StammDatenFunktionen.h"
 
+#include "functions/CommonFunctions.h"
+
 #include "dao/Error.h"
 #include "dialogs/DialogSort.h"
 #include "platform/Host.h"
@@ -66,14 +68,9 @@ QString ExtendedSort(dao::Recordset& set, const QString& own, std::vector<Entry>
         return CStammDatenFunktionen::kErrorCase;
     }
     // The filter with the own table's fields qualified.
-    QString filter = set.m_strFilter;
     CTableau catalog;
     const int last = CDBStructureFunctions::FieldCatalogByRecordset(set, catalog, 0);
-    for (int row = 0; row <= last; ++row) {
-        const QString name = catalog.GetCellText(row, 1);
-        if (!name.isEmpty())
-            filter.replace(name, own + u'.' + name);
-    }
+    const QString filter = CCommonFunctions::QualifyFilterColumns(set.m_strFilter, own, catalog, last);
 
     if (own != QLatin1String("[Families]") && AnyTable(entries, QStringLiteral("[Families]"))
         && !AnyTable(entries, QStringLiteral("[Genera]")))

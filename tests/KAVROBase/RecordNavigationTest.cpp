@@ -196,7 +196,7 @@ TEST(RecordNavigationText, IncrementTrailingNumber)
     } cases[] = {
         {"new", 4, "new1"},     {"new1", 4, "new2"},   {"0099", 4, "0100"},
         {"new9", 4, "new10"},   {"new99", 4, "new100"}, {"new123", 4, "new124"},
-        {"ab12", 2, "ab13"},    {"x", 0, "x1"},        {"new", 6, "new100"},
+        {"ab12", 2, "ab13"},    {"x", 0, "x1"},        {"new", 6, "new001"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IncrementTrailingNumber(c.text, c.width), c.expected) << c.text << " " << c.width;

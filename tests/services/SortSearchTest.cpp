@@ -81,6 +81,20 @@ TEST_F(SortTest, ARelatedTableNumbersTheRecordsInTheJoinsOrder)
     EXPECT_EQ(Value("SELECT [NumericOrder] FROM [Releves] WHERE [ReleveNumber]='R5'"), "0");   // outside the filter
 }
 
+// The filter's own columns are qualified once, never where a table names them already or
+// inside a text.
+TEST_F(SortTest, TheFilterOfAnExtendedSortIsQualifiedOnce)
+{
+    Exec("UPDATE [Releves] SET [JokerA]='see [Date]' WHERE [ReleveNumber]='R2'");
+    CRelevesSet set;
+    set.m_strFilter = "[Releves].[PlotNumber]<>'P3' AND ([JokerA] IS NULL OR [JokerA]='see [Date]')";
+    set.Open();
+    const auto rows = Rows({{"[Plots]", "[PNRALT]", "descend"}, {"[Releves]", "[Date]", "ascend"}});
+    ASSERT_EQ(SDF::SortTextOfRows(&set, *rows, 2), "[NumericOrder]");
+    EXPECT_EQ(Order(set, "[NumericOrder]", "[ReleveNumber]"), (QStringList{"R1", "R2", "R4"}));
+    EXPECT_TRUE(m_host->Messages().empty()) << m_host->LastText().toStdString();
+}
+
 TEST_F(SortTest, RecordsOutsideTheJoinSortLastAndUnjoinableTablesAreRefused)
 {
     Exec("INSERT INTO [WorkNames] ([SpeciesName]) VALUES ('Acacia a'),('Poa annua'),('Zzz')");

@@ -46,8 +46,8 @@ protected:
     {
         AddPlot("A1-plot", "A1");
         AddPlot("B3-plot", "B3");
-        AddPlot("B30-plot", "B30");   // between B2 and B5 as text
-        AddPlot("B10-plot", "B10");   // not
+        AddPlot("B30-plot", "B30");   // between B2 and B5 as text, not as number
+        AddPlot("B10-plot", "B10");   // neither
         AddPlot("C9-plot", "C9");
         ExecAsOldRow("Plots", "INSERT INTO Plots (PlotNumber, KavObs) VALUES ('nowhere', NULL)");
         AddPlot("unspecified");
@@ -86,7 +86,7 @@ TEST_F(CutSubsetTest, KeepsTheNamedObservatoriesAndWhatTheyNeed)
     EXPECT_EQ(StoredObservatories(), "A1;B2:B5;x:y:z");
 
     EXPECT_EQ(Rows("SELECT [PlotNumber] FROM [Plots] ORDER BY [PlotNumber]"),
-              (QStringList{"A1-plot", "B3-plot", "B30-plot", "unspecified"}));
+              (QStringList{"A1-plot", "B3-plot", "unspecified"}));
     EXPECT_EQ(Rows("SELECT [PlotNumber] FROM [Species]"), QStringList{"A1-plot"});
     EXPECT_EQ(Rows("SELECT [Date] FROM [Habitats]"), QStringList{"20200101"});
     EXPECT_EQ(Rows("SELECT [CollectionNumber] FROM [Specimens]"), QStringList{"K1"});
@@ -95,7 +95,7 @@ TEST_F(CutSubsetTest, KeepsTheNamedObservatoriesAndWhatTheyNeed)
               (QStringList{"Carex nigra|True", "unspecified|False"}));
     EXPECT_EQ(Rows("SELECT [Country] FROM [Countries]"), QStringList{"unknown"});
     EXPECT_EQ(Rows("SELECT [ObservatoryID] FROM [Observatories] ORDER BY [ObservatoryID]"),
-              (QStringList{"A1", "B3", "B30", "unknown"}));
+              (QStringList{"A1", "B3", "unknown"}));
     // The substitution table keeps the pair whose name is still used.
     EXPECT_EQ(Rows("SELECT [Substitute] FROM [Substitutes]"), QStringList{"Carex nigar"});
 

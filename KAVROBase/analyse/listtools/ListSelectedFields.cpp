@@ -166,7 +166,7 @@ void ListSelectedFields(dao::Recordset& set, CTableau& result, CDocument* docume
     // --- the query ---
     CTableau catalog;
     const int lastRow = CDBStructureFunctions::FieldCatalogByRecordset(set, catalog, 0);
-    const QString filter = lsf::QualifyFilter(set.m_strFilter, ownTable, catalog, lastRow);
+    const QString filter = CCommonFunctions::QualifyFilterColumns(set.m_strFilter, ownTable, catalog, lastRow);
     const lsf::Query query = lsf::BuildQuery(fields, ownTable, filter, distinct);
     if (!query.knownTable) {
         ui::Message("Error 218691: something to do.");

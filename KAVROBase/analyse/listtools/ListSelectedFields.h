@@ -43,10 +43,6 @@ struct Query {
     bool knownTable = true;   // the own table has link rules (or takes none)
 };
 
-// Every bracketed column of the catalog (column 1 of rows 0 .. lastRow) in the filter
-// qualified with the own table, in catalog order: [Date] -> [Species].[Date].
-QString QualifyFilter(QString filter, const QString& ownTable, const CTableau& catalog,
-                      int lastRow);
 // The FROM list of the chosen fields' tables and the own table, with the tables that
 // bridge them for the own table.
 QString FromList(const std::vector<ChosenField>& fields, const QString& ownTable);

@@ -2,6 +2,7 @@
 // filter and the refusal of tables that no link joins.
 #include "analyse/listtools/ListSelectedFields.h"
 
+#include "functions/CommonFunctions.h"
 #include "tableau/Tableau.h"
 
 #include <gtest/gtest.h>
@@ -34,15 +35,15 @@ TEST(ListSelectedFieldsQueryTest, SpeciesFilterIsQualifiedAndBracketed)
     catalog.SetCellText(1, 1, "");
     catalog.SetCellText(2, 1, "[Date]");
     const QString filter =
-        lsf::QualifyFilter("[PlotNumber]='P1' AND [Date]='2020'", "[Species]", catalog, 2);
+        CCommonFunctions::QualifyFilterColumns("[PlotNumber]='P1' AND [Date]='2020'", "[Species]", catalog, 2);
     EXPECT_EQ(filter, "[Species].[PlotNumber]='P1' AND [Species].[Date]='2020'");
     const lsf::Query q = lsf::BuildQuery({{"[Species]", "[SpeciesName]"}}, "[Species]", filter, false);
     EXPECT_TRUE(q.text.contains(" FROM [Species] WHERE ([Species].[PlotNumber]='P1' AND "
                                 "[Species].[Date]='2020') ORDER BY "));
-    EXPECT_EQ(lsf::QualifyFilter("", "[Species]", catalog, 2), "");
+    EXPECT_EQ(CCommonFunctions::QualifyFilterColumns("", "[Species]", catalog, 2), "");
     // A column listed twice, names already qualified or qualifying, and texts stay once.
     catalog.SetCellText(3, 1, "[PlotNumber]");
-    EXPECT_EQ(lsf::QualifyFilter("[PlotNumber]='P1' AND [Species].[Date]='2020' AND [Plots].[PlotNumber]<>'x'"
+    EXPECT_EQ(CCommonFunctions::QualifyFilterColumns("[PlotNumber]='P1' AND [Species].[Date]='2020' AND [Plots].[PlotNumber]<>'x'"
                                  " AND [Date]<>'[Date]' AND [Species].[Notes] IS NULL",
                                  "[Species]", catalog, 3),
               "[Species].[PlotNumber]='P1' AND [Species].[Date]='2020' AND [Plots].[PlotNumber]<>'x'"
@@ -108,6 +109,7 @@ TEST(ListSelectedFieldsQueryTest, TablesWithoutLinksAreFoundAndUnknownOwnTablesR
 #include "dao/Value.h"
 #include "functions/RechenFunktionen.h"
 #include "support/ScopedScriptedHost.h"
+#include "functions/CommonFunctions.h"
 
 TEST(ListSelectedFieldsQueryTest, FieldValueTextByHeadingAndOption)
 {
