@@ -101,16 +101,40 @@ void Exec(sqlite3* h, const char* sql)
 
 // With KAVRO_BENCH_STEP_TIMES set, the time of every step of the chain goes to stderr:
 // from one progress line of the chain to the next.
+double CpuMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+// The bytes the process has written so far, in MB (wchar of /proc/self/io; 0 where there is none).
+double WrittenMb()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("wchar: "))
+            return line.mid(7).toDouble() / 1e6;
+    return 0;
+}
+
 struct StepClock {
     QElapsedTimer timer;
     QString step;
+    double cpu = 0;
+    double written = 0;
     void Mark(const QString& text)
     {
         if (!text.isEmpty() && (!text.startsWith(QLatin1String("..update from ")) || text.contains(u'\n')))
             return;   // the backup, or a step's own progress
         if (!step.isEmpty())
-            std::fprintf(stderr, "step %s %.1f ms\n", qPrintable(step), double(timer.nsecsElapsed()) / 1e6);
+            std::fprintf(stderr, "step %s %.1f ms (CPU %.1f ms, written %.1f MB)\n", qPrintable(step),
+                         double(timer.nsecsElapsed()) / 1e6, CpuMs() - cpu, WrittenMb() - written);
         step = text.mid(2, text.size() - 4);
+        cpu = CpuMs();
+        written = WrittenMb();
         timer.start();
     }
 };

@@ -7,6 +7,7 @@
 #include "dao/Database.h"
 #include "dao/Error.h"
 #include "dao/Recordset.h"
+#include "dao/StatementInt.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Host.h"
 #include "schema/DBStructureFunctions.h"
@@ -150,6 +151,11 @@ bool RunStep(dao::Database& db, const QString& path, const ChainStep& step, Prog
             // The steps rewrite whole tables in one transaction; a cache that holds them
             // spills them (with a sync of the journal each time) far less often.
             db.SetPageCache(kStepPageCache);
+            // The pages a step frees (a dropped index, a table's old rows after a rebuild) keep
+            // their bytes instead of being overwritten with zeros, which this SQLite does by
+            // default: the wipe journals and writes every freed page again, and the backup
+            // beside the file holds its old content anyway.
+            dao::detail::ExecRaw(db.Handle(), QStringLiteral("PRAGMA main.secure_delete=FAST"));
         } catch (const dao::Error& e) {
             reason = e.Description();
             return false;
