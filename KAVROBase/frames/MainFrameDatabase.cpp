@@ -63,6 +63,7 @@ void CMainFrame::OnNewDatabase()
     if (!app || !CloseAllAndShowStartPanel())
         return;
     QString path;
+    QString backupName;   // where an existing file of the chosen name was moved
     for (;;) {
         ui::FileRequest request;
         request.save = true;
@@ -76,12 +77,16 @@ void CMainFrame::OnNewDatabase()
             break;
         if (!ui::AskOverwrite(ui::Icon::Warning))
             continue;
-        QString backupName;
         if (CCommonFunctions::RenameToBackup(path, backupName))
             break;
+        backupName.clear();
     }
-    if (!CStammDatenFunktionen::CreateNewDatabase(path, true))
-        return;   // the file moved aside stays under its backup name
+    if (!CStammDatenFunktionen::CreateNewDatabase(path, true)) {
+        // Nothing was made: the file that was moved aside goes back to its name.
+        if (!backupName.isEmpty() && !QFileInfo::exists(path))
+            QFile::rename(backupName, path);
+        return;
+    }
     app->SetDatabasePath(path);
     SetCaptionFromDatabase();
     RememberDatabase(path);

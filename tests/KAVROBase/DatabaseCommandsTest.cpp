@@ -108,7 +108,7 @@ TEST_F(ShellTest, NewDatabaseOnAnExistingFileKeepsItAsBackup)
     EXPECT_TRUE(IsCurrentDatabase(path));
     EXPECT_EQ(app->DatabasePath(), path);
 
-    // A creation that fails after the move: the old file stays under its backup name and
+    // A creation that fails after the move: the old file is back under its name and
     // nothing switches.
     const QString other = dir.Write("Other.sqlite", "other content");
     host->ClearMessages();
@@ -122,8 +122,8 @@ TEST_F(ShellTest, NewDatabaseOnAnExistingFileKeepsItAsBackup)
     ASSERT_EQ(host->Texts().size(), 2);
     EXPECT_EQ(host->Texts()[0], overwrite);
     EXPECT_NE(host->Texts()[1], "Done");
-    EXPECT_EQ(test::TempDir::Read(dir.File("OtherBackup1.sqlite")), "other content");
-    EXPECT_FALSE(QFileInfo::exists(other));
+    EXPECT_EQ(test::TempDir::Read(other), "other content");
+    EXPECT_FALSE(QFileInfo::exists(dir.File("OtherBackup1.sqlite")));
     EXPECT_EQ(app->DatabasePath(), path);
 }
 
