@@ -238,7 +238,10 @@ void CRelevesFormView::BuildHeader()
 {
     m_pHeaderArea = InstallFormViewHeaderBar(
         *this, m_header, false, FormViewHeaderBar::IDC_LINK_RELEVES, [this](int id) { OnHeaderClicked(id); },
-        [this] { SetModifiedFlags(true, m_bStructureModified, m_bInventoryModified, m_bKeyModified); });
+        [this] {
+            SetModifiedFlags(true, m_bStructureModified, m_bInventoryModified, m_bKeyModified);
+            TakeTypedOrder(m_header, m_dNumericOrder);
+        });
     m_header.numericalOrder->installEventFilter(this);
 }
 
@@ -249,11 +252,9 @@ QComboBox* CRelevesFormView::Combo(int id) const
 
 void CRelevesFormView::DoDataExchange(CDataExchange* pDX)
 {
-    if (!pDX->m_bSaveAndValidate) {
+    // The numerical-order edit is no part of the exchange: a typed order is taken when valid.
+    if (!pDX->m_bSaveAndValidate)
         ShowHeaderValues(m_header, num::Format("%g", m_dNumericOrder), m_bSelection, m_bInputMode);
-    } else {
-        m_dNumericOrder = num::LeadingDouble(m_header.numericalOrder->text());
-    }
 }
 
 void CRelevesFormView::OnHeaderClicked(int id)

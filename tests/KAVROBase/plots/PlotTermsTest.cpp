@@ -6,6 +6,8 @@
 
 #include <QAbstractItemView>
 
+#include <functional>
+
 using namespace plotstest;
 
 TEST_F(PlotsFormTest, LookUpsFallBackToUnknownWithTheirMessage)
@@ -20,6 +22,34 @@ TEST_F(PlotsFormTest, LookUpsFallBackToUnknownWithTheirMessage)
     EXPECT_FALSE(d || dia);
     EXPECT_EQ(view->SmallscaleElementDescription("Rock", h, w, d, dia), "");
     EXPECT_EQ(host->Texts(), QStringList{"Error 404062: The smallscale element Rockcouldn't be found."});
+}
+
+TEST_F(PlotsFormTest, ATableWithoutItsDefaultRecordGivesErrorCaseError)
+{
+    for (const char* table : {"SlopeElements", "Landscapes", "LndscpElements", "SmallscaleElements"})
+        Exec(QStringLiteral("DELETE FROM [%1] WHERE [EnglishTerm]='unknown'").arg(QLatin1String(table)));
+    bool h = false, w = false, d = false, dia = false;
+    const struct {
+        std::function<QString()> lookUp;
+        const char* notFound;
+        const char* noDefault;
+    } cases[] = {
+        {[&] { return view->LandscapeDescription("Moon"); }, "Error 404076: The term of landscape Moon couldn't be found.",
+         "Error 404073: No default record in table [Landscapes]"},
+        {[&] { return view->LandscapeElementDescription("Moor", h, w, d, dia); },
+         "Error 404052: The landscape element 'Moor' couldn't be found.",
+         "Error 404053: No default record in table [LndscpElements]"},
+        {[&] { return view->SmallscaleElementDescription("Rock", h, w, d, dia); },
+         "Error 404062: The smallscale element Rockcouldn't be found.",
+         "Error 404063: No default record in table [SmallscaleElements]"},
+        {[&] { return view->SlopeElementDescription("Cliff"); }, "Error 404072: The slope element Cliffcouldn't be found.",
+         "Error 404173: No default record in table [SlopeElements]"},
+    };
+    for (const auto& c : cases) {
+        host->ClearMessages();
+        EXPECT_EQ(c.lookUp(), "ErrorCaseError") << c.noDefault;
+        EXPECT_EQ(host->Texts(), QStringList({c.notFound, c.noDefault}));
+    }
 }
 
 TEST_F(PlotsFormTest, ASelectionShowsItsDescriptionAndMarksTheForm)

@@ -284,6 +284,29 @@ TEST_F(PlotsCommandsTest, ReplaceCharactersReportsARecordNotFoundEvenWithoutFilt
               "FilterNoPlots");
 }
 
+TEST_F(PlotsCommandsTest, TrimmingThatEmptiesTheFilterShowsTheRecordWithoutFilter)
+{
+    Exec("UPDATE [Plots] SET [Locality]=' x' WHERE [PlotNumber] IN ('P2','P3')");
+    Filter("[Locality]=' x'");
+    GoTo("P3");
+    host->ExpectDialog("CDialogOneComboBox", [](ui::DialogBase& base) {
+        auto& d = static_cast<CDialogOneComboBox&>(base);
+        for (int r = 0; r < d.m_nItems; ++r)
+            if (d.m_pItems->GetCellText(r, 1) == "[Locality]")
+                d.m_nSelection = r;
+        d.m_bPreview = 0;
+        return ui::Answer::Ok;
+    });
+    Run(33089);
+    EXPECT_EQ(Count("Plots", "[Locality]='x'"), 2);
+    EXPECT_EQ(host->Texts(), QStringList{"Done,\n2 records have been changed."});
+    EXPECT_EQ(view->PlotsSet()->m_strFilter, "");
+    EXPECT_EQ(view->PlotsSet()->m_PlotNumber, "P3");
+    EXPECT_EQ(view->HeaderBar().filterInfo->text(), "no filter");
+    EXPECT_EQ(Profile(CKAVROBaseApp::kProgramName).GetString("FilterCriterion", "FilterPlotsKindOf", "?"),
+              "FilterNoPlots");
+}
+
 TEST_F(PlotsCommandsTest, DeleteAllShownTakesEveryLinkedTableAndRefusesAnEmptyFilter)
 {
     auto confirm = [this] {

@@ -73,6 +73,53 @@ TEST_F(RelevesFormTest, TheNumericalOrderBelowMinusOneMillionShowsAsZero)
     }
 }
 
+TEST_F(RelevesFormTest, TheArrangementCutsOnlyAShorterTextAndReadsNoDigitsAsZero)
+{
+    Exec("UPDATE [Releves] SET [ReleveNumber]='A12345.1' WHERE [PlotNumber]='P1' AND [Date]='20240601'");
+    Exec("UPDATE [Releves] SET [ReleveNumber]='A12' WHERE [PlotNumber]='P1' AND [Date]='20250601'");
+    Exec("UPDATE [Releves] SET [ReleveNumber]='abc' WHERE [PlotNumber]='P2'");
+    const struct {
+        int cut;
+        const char* orders;   // in the order of [ID]
+    } cases[] = {{1, "12345.1 12.0 0.0"}, {10, "12345.1 12.0 0.0"}};
+    Profile profile("KAVROBase");
+    for (const auto& c : cases) {
+        profile.WriteInt("ArrangeNumOrderReleves", "FieldOne", c.cut);
+        profile.WriteInt("ArrangeNumOrderReleves", "FieldTwo", 0);
+        ASSERT_TRUE(main->SendCommand(RV::ID_ARRANGE_NUMERICAL_QUICK));
+        EXPECT_EQ(TextOf("SELECT group_concat([NumericOrder], ' ') FROM (SELECT [NumericOrder] FROM [Releves] ORDER BY [ID])"),
+                  c.orders)
+            << c.cut;
+    }
+    // A filter without relevés: the message, nothing written.
+    Exec("UPDATE [Releves] SET [NumericOrder]=7");
+    view->RelevesSet()->m_strFilter = "[PlotNumber]='none'";
+    host->ClearMessages();
+    view->ArrangeNumericalOrder(0);
+    view->RelevesSet()->m_strFilter.clear();
+    EXPECT_EQ(host->Texts(), QStringList{"Error 477117: No record"});
+    EXPECT_EQ(Count("Releves", "[NumericOrder]=7"), 3);
+}
+
+TEST_F(RelevesFormTest, ATypedNumericalOrderIsTakenOnlyWhenItIsAValidNumber)
+{
+    QLineEdit* order = view->HeaderBar().numericalOrder;
+    auto type = [order](const QString& text) {
+        order->setText(text);
+        emit order->textEdited(text);
+    };
+    type("12.5");
+    EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join(u'|').toStdString();
+    EXPECT_TRUE(view->IsHeaderModified());
+    for (const char* refused : {"-3", "abc"}) {
+        host->ClearMessages();
+        type(QString::fromLatin1(refused));
+        EXPECT_FALSE(host->Texts().isEmpty()) << refused;
+    }
+    ASSERT_TRUE(main->SendCommand(RV::ID_SAVE_RECORD));
+    EXPECT_EQ(TextOf("SELECT [NumericOrder] FROM [Releves] WHERE [PlotNumber]='P1' AND [Date]='20240601'"), "12.5");
+}
+
 TEST_F(RelevesFormTest, ThePlotFieldsOfTheHeaderGroupTheSizeAndTrimTheNumbers)
 {
     Exec("UPDATE [Plots] SET [PlotSize]=12345.5, [Inclination]=45, [Exposition]=202.5 WHERE [PlotNumber]='P1'");

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QCheckBox>
 #include <QPushButton>
 
 using namespace relevestest;
@@ -169,4 +170,22 @@ TEST_F(RelevesEmptyTest, AnEmptyTableOpensOnANewRelevéOfTheReservedPlot)
     EXPECT_FALSE(view->ShowFlag(RV::IDC_SHOW_ANIMALS));   // only "true" shows a grid
     EXPECT_EQ(qobject_cast<QPushButton*>(view->GetDlgItem(RV::IDC_SHOW_ANIMALS))->text(), "show");
     EXPECT_TRUE(view->ShowFlag(RV::IDC_SHOW_LOWER_PLANTS));
+}
+
+TEST_F(RelevesEmptyTest, AStoredFilterThatFindsNothingIsDroppedAndItsRelevésMarked)
+{
+    FillFixture();
+    Profile profile(CKAVROBaseApp::kProgramName);
+    profile.WriteString("FilterCriterion", "FilterRelevesKindOf", "FilterStandardReleves");
+    profile.WriteString("FilterCriterion", "FilterStandardReleves", "[PlotNumber]='gone'");
+    profile.WriteString("KAVROBaseInputMode", "InputMode", "True");
+    Start(false);
+    ASSERT_TRUE(main->SendCommand(33157));
+    shelltest::Flush();
+    auto* view = dynamic_cast<CRelevesFormView*>(main->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->RelevesSet()->m_strFilter, "");
+    EXPECT_EQ(profile.GetString("FilterCriterion", "FilterRelevesKindOf", "?"), "FilterNoReleves");
+    EXPECT_EQ(Count("Releves", "[SelectionTemp]<>0 AND [SelectionTemp_2]<>0"), 3);
+    EXPECT_TRUE(view->HeaderBar().inputMode->isChecked());   // "True" in any letter case
 }
