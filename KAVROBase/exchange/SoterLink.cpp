@@ -146,7 +146,7 @@ bool OpenStoredSoterLink(CSoterConnection& connection)
         return false;
     const QString path = SoterPathFromStored(stored);
     if (!connection.Database().Open(path)) {
-        ui::Message("Error 417879: Cannot open file: '" + path + "'\n" + connection.Database().ErrorText());
+        ui::Message("Error 417879: Cannot open file: '" + path);
         return false;
     }
     return true;

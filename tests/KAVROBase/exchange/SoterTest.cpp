@@ -265,3 +265,25 @@ TEST_F(PlotsFormTest, ConnectingShowsTheTerrainOfThePlotAndStoresTheLink)
     EXPECT_FALSE(CSoterConnection::Of(view).IsOpen());
     EXPECT_EQ(Shown(CPlotsFormView::IDC_MAJOR_LANDFORM), "--");
 }
+
+class StoredSoterLinkTest : public shelltest::ShellTest {
+protected:
+    test::TestDatabase db;
+};
+
+TEST_F(StoredSoterLinkTest, AStoredFileThatCannotBeOpenedIsNamedAndTheFormWorksWithoutIt)
+{
+    FillFixture();
+    Exec("INSERT INTO [Settings] ([Kind], [Content]) VALUES ('SOTER_DB_NAME', 'missing.mdb')");
+    Start(false);
+    ASSERT_TRUE(main->SendCommand(32980));
+    shelltest::Flush();
+    auto* view = dynamic_cast<CPlotsFormView*>(main->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(host->Texts(), QStringList{"Error 417879: Cannot open file: '" + db.Folder() + "/missing.mdb"});
+    EXPECT_FALSE(CSoterConnection::Of(view).IsOpen());
+    auto* landform = qobject_cast<QLineEdit*>(view->GetDlgItem(CPlotsFormView::IDC_MAJOR_LANDFORM));
+    ASSERT_NE(landform, nullptr);
+    EXPECT_EQ(landform->text(), "--");
+    EXPECT_FALSE(view->GetDlgItem(CPlotsFormView::IDC_SOTER_DATA)->isEnabled());
+}
