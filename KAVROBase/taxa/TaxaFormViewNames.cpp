@@ -362,6 +362,7 @@ void CTaxaFormView::OnInsertFromOtherViews()
                                    "If no such record can be found, a record will be added. "
                                    "The process can take a little moment.\n\n"
                                    "Do you really want this now?");
+    dlg.m_strSortLabel = QStringLiteral("View");
     dlg.m_strComboNote = QStringLiteral("Please, choose a view.");
     dlg.m_pItems = &items;
     dlg.m_nItems = n;

@@ -132,7 +132,7 @@ TEST_F(TaxaExchangeTest, ARejectedRowOrAWrongHeaderChangesNothing)
         host->ClearMessages();
         Import(Write("bad.txt", c.file));
         EXPECT_TRUE(host->Texts().contains(QString::fromUtf8(c.message))) << c.file << "\n"
-                                                                           << host->Texts().join("|").toStdString();
+                                                                           << host->Texts().join("|").replace("\n", "\\n").toStdString();
         EXPECT_EQ(TextOf("SELECT [LifeForm] FROM [Taxa] WHERE [SpeciesName]='Poa annua'"), "T") << c.file;
         EXPECT_EQ(Count("Taxa", "[SpeciesName]='Stipa nova'"), 0) << c.file;
         EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Stipa nova'"), 0) << c.file;
@@ -255,4 +255,39 @@ TEST_F(TaxaExchangeTest, CoreFieldsListInTheViewsOrderByteForByte)
     EXPECT_EQ(t.GetCellText(0, 14), "");
     EXPECT_EQ(t.GetCellRect(2, 3).top, 30 + 16 * 2);
     EXPECT_EQ(t.GetCellRect(2, 3).left, 280);
+}
+
+// The file choice's texts; a Unicode data row cancels the run; an endemism term the table
+// lacks is added, a short row keeps the defaults of the columns it does not reach.
+TEST_F(TaxaExchangeTest, ImportTextsAUnicodeRowAndTheDefaultsOfAShortRow)
+{
+    host->ExpectDialog("CDialogSelectFile", [](ui::DialogBase& d) {
+        auto& f = static_cast<CDialogSelectFile&>(d);
+        EXPECT_EQ(f.m_strCaption, "Import data from csv-file to view [Taxa]");
+        EXPECT_EQ(f.m_strInfo, "With this function you can import records which are stored in a csv-file.\n"
+                               "The separator is the semicolon ';'.\n\n"
+                               "The first row must contain one or more field names of the view [Taxa]. "
+                               "Valid field names are listed in the help.\n\n"
+                               "The order of field names may be arbitrary.");
+        EXPECT_EQ(f.m_strHelpStem, "CSV_ImportTaxa");
+        EXPECT_TRUE(f.m_strFileName.endsWith("Import.txt"));
+        return ui::Answer::Cancel;
+    });
+    ASSERT_TRUE(main->SendCommand(CTaxaFormView::ID_IMPORT_CSV));
+    EXPECT_TRUE(host->Messages().empty());
+
+    Import(Write("ff.txt", QByteArray("Species name\r\nStipa x\r\n\xff\xfe\r\n")));
+    ASSERT_GE(host->Texts().size(), 2);
+    EXPECT_TRUE(host->Texts()[0].startsWith("Error 239283: KAVROBase expects the filter file in ANSI-Format.\n"));
+    EXPECT_EQ(host->Texts()[1], "Canceled");
+    EXPECT_EQ(Count("Taxa", "[SpeciesName]='Stipa x'"), 0);
+
+    host->ClearMessages();
+    Import(Write("short.txt", "Species name;Endemism;Altitude (mean);Life form\r\nStipa x;endemic here\r\n"));
+    EXPECT_EQ(host->LastText(), "Done.\n1 new records have been inserted\n0 records have been edited.");
+    EXPECT_EQ(TextOf("SELECT [Endemism] || '/' || [AltitudeMean] || '/' || [LifeForm] FROM [Taxa] "
+                     "WHERE [SpeciesName]='Stipa x'"),
+              "endemic here/-999.0/unknown");
+    EXPECT_EQ(Count("Endemism", "[Endemism]='endemic here'"), 1);
+    EXPECT_EQ(TextOf("SELECT [PicklistSpecies] FROM [WorkNames] WHERE [SpeciesName]='Stipa x'"), "True");
 }

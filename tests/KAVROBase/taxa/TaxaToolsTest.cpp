@@ -344,3 +344,58 @@ TEST_F(TaxaToolsTest, ToolsWaitForUnsavedEditsAndTheCrossTableHasItsCommand)
     host.SkipVerify();
     EXPECT_TRUE(main->SendCommand(CTaxaFormView::ID_CROSS_TABLE));   // its dialog cancelled
 }
+
+// The questions of the name tools, to the letter; Cancel ends each of them.
+TEST_F(TaxaToolsTest, TheToolsAskTheirQuestions)
+{
+    auto info = [this](const char* caption, const char* text) {
+        host->ExpectDialog("CDialogInfo", [caption, text](ui::DialogBase& d) {
+            auto& i = static_cast<CDialogInfo&>(d);
+            EXPECT_EQ(i.m_strCaption, caption);
+            EXPECT_EQ(i.m_strInfo, text);
+            return ui::Answer::Cancel;
+        });
+    };
+    info("Find invalid species names",
+         "The function looks in [Taxa] for each record whether the species name is valid. "
+         "If a species name is invalid then the record will be marked with a selection tick. "
+         "Then you may control and delete each record.\nA filter will be considered.\n"
+         "The process can take a little moment.\n\nDo you really want this now?");
+    view->OnFindInvalidSpeciesNames();
+    info("Set lifeform",
+         "The function sets the value of the field \"lifeform\" if known. "
+         "This will be done for all records in the current filter. "
+         "The assignment of species name and lifeform is part of the compiled software. "
+         "The function considers species names used by KAVRO Velmora. "
+         "If there is no assignment \"species name -> lifeform\" in the background list "
+         "then the default value is \"unknown\".\n\nDo you want this now?\n");
+    ASSERT_TRUE(main->SendCommand(CTaxaFormView::ID_SET_LIFE_FORM));
+    host->QueueAnswer(ui::Answer::Cancel);
+    ASSERT_TRUE(main->SendCommand(CTaxaFormView::ID_COMPILE_PICK_LIST));
+    ASSERT_EQ(host->Messages().size(), 1u);
+    EXPECT_EQ(host->Messages()[0].caption, "Compile pick list");
+    EXPECT_EQ(host->Messages()[0].text, "The function compiles the pick list for the species names\n"
+                                        "so that only the species names that occur in the current filter\n"
+                                        "will be visible in the pick list.");
+    EXPECT_EQ(host->Messages()[0].buttons, ui::Buttons::OkCancel);
+    host->ExpectDialog("CDialogOneComboBox", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogOneComboBox&>(d);
+        EXPECT_EQ(dlg.m_strCaption, "Insert records from other views");
+        EXPECT_EQ(dlg.m_strInfo,
+                  "The function looks in views [Species], [Individuals], [Specimens], [Photographs], [Synonyms] or "
+                  "[Work names] for each record in the current filter whether there is a corresponding record in "
+                  "[Taxa]. If no such record can be found, a record will be added. The process can take a little "
+                  "moment.\n\nDo you really want this now?");
+        EXPECT_EQ(dlg.m_strSortLabel, "View");
+        EXPECT_EQ(dlg.m_strComboNote, "Please, choose a view.");
+        EXPECT_EQ(dlg.m_strCheckOne, "Validation check");
+        EXPECT_EQ(dlg.m_strSection, "InsertFromOtherViews");
+        QStringList items;
+        for (int i = 0; i < dlg.m_nItems; ++i)
+            items << dlg.m_pItems->GetCellText(i, 0);
+        EXPECT_EQ(items, (QStringList{"Species", "Individuals", "Specimens", "Photographs", "Synonyms", "Work names"}));
+        return ui::Answer::Cancel;
+    });
+    ASSERT_TRUE(main->SendCommand(CTaxaFormView::ID_INSERT_FROM_OTHER));
+    EXPECT_EQ(host->Messages().size(), 1u);
+}
