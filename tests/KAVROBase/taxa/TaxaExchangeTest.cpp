@@ -7,6 +7,7 @@
 
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogSelectFile.h"
+#include "platform/Profile.h"
 #include "schema/TaxaSet.h"
 #include "support/TempDir.h"
 #include "tableau/Tableau.h"
@@ -212,6 +213,32 @@ TEST_F(TaxaExchangeTest, AnExportThatCannotBeWrittenSaysSoAndNeverDone)
     EXPECT_TRUE(texts[0].startsWith("The file\n")) << texts[0].toStdString();
     EXPECT_EQ(texts[1], "Error 172850: The procedure is not completed!");
     EXPECT_FALSE(texts.contains("Done"));
+}
+
+TEST_F(TaxaExchangeTest, ThePhylotreeDialogAndItsStoredChoices)
+{
+    host->ExpectDialog("CDialogInfo", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogInfo&>(d);
+        EXPECT_EQ(dlg.m_strCaption, "Export of a phylotree in json-format");
+        EXPECT_EQ(dlg.m_strInfo,
+                  "The function creates an export-file in json-format of a 'phylotree': For all records in the "
+                  "current filter the chains of\n\tVariant 1: phylum > class > order > family > genus > species "
+                  "name\n\tVariant 2: initial letter > genus > species name\nwill be constructed and transformed "
+                  "to the json-format.\nThe information will be taken from the views: [Taxa](species name > "
+                  "genus), [Genera] (genus > family), [Families] (family > order), [Orders] (order > class). The "
+                  "phylum will be taken as predefined.");
+        EXPECT_EQ(dlg.m_strCheckOne, "checked: variant 1 hierarchical / not checked: variant 2 ABC-tree");
+        EXPECT_TRUE(dlg.m_bPreview);      // both ticked by default
+        EXPECT_TRUE(dlg.m_bCheckOne);
+        dlg.m_bPreview = 0;
+        dlg.m_bCheckOne = 0;
+        return ui::Answer::Ok;
+    });
+    host->QueueFile(QString());   // cancelled
+    ASSERT_TRUE(main->SendCommand(CTaxaFormView::ID_PHYLOTREE));
+    EXPECT_TRUE(host->Messages().empty());
+    EXPECT_EQ(Profile().GetString("ExportPhylotree", "Preview"), "false");
+    EXPECT_EQ(Profile().GetString("ExportPhylotree", "CheckBoxOne"), "false");
 }
 
 // --- core fields ---
