@@ -250,7 +250,12 @@ TEST_F(TaxaExchangeTest, CoreFieldsListInTheViewsOrderByteForByte)
     view->TaxaSet()->m_strSort = QStringLiteral("[SpeciesName] DESC");
     view->TaxaSet()->Requery();
     host->ExpectDialog("CDialogInfo", [](ui::DialogBase& d) {
-        static_cast<CDialogInfo&>(d).m_bPreview = 0;
+        auto& dlg = static_cast<CDialogInfo&>(d);
+        EXPECT_EQ(dlg.m_strCaption, "List core fields");
+        EXPECT_EQ(dlg.m_strInfo, "The function lists some fields: family, genus, epithet, ssp., var., author(s), "
+                                 "species name, scientific name, life form, plant height, duration, notes.\n\n");
+        EXPECT_TRUE(dlg.m_bPreview);   // on by default
+        dlg.m_bPreview = 0;
         return ui::Answer::Ok;
     });
     const QString path = dir.Path() + QStringLiteral("/CoreFields.txt");
