@@ -7,6 +7,7 @@
 
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogSelectFile.h"
+#include "platform/Profile.h"
 #include "schema/TaxaSet.h"
 #include "support/TempDir.h"
 #include "tableau/Tableau.h"
@@ -214,6 +215,32 @@ TEST_F(TaxaExchangeTest, AnExportThatCannotBeWrittenSaysSoAndNeverDone)
     EXPECT_FALSE(texts.contains("Done"));
 }
 
+TEST_F(TaxaExchangeTest, ThePhylotreeDialogAndItsStoredChoices)
+{
+    host->ExpectDialog("CDialogInfo", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogInfo&>(d);
+        EXPECT_EQ(dlg.m_strCaption, "Export of a phylotree in json-format");
+        EXPECT_EQ(dlg.m_strInfo,
+                  "The function creates an export-file in json-format of a 'phylotree': For all records in the "
+                  "current filter the chains of\n\tVariant 1: phylum > class > order > family > genus > species "
+                  "name\n\tVariant 2: initial letter > genus > species name\nwill be constructed and transformed "
+                  "to the json-format.\nThe information will be taken from the views: [Taxa](species name > "
+                  "genus), [Genera] (genus > family), [Families] (family > order), [Orders] (order > class). The "
+                  "phylum will be taken as predefined.");
+        EXPECT_EQ(dlg.m_strCheckOne, "checked: variant 1 hierarchical / not checked: variant 2 ABC-tree");
+        EXPECT_TRUE(dlg.m_bPreview);      // both ticked by default
+        EXPECT_TRUE(dlg.m_bCheckOne);
+        dlg.m_bPreview = 0;
+        dlg.m_bCheckOne = 0;
+        return ui::Answer::Ok;
+    });
+    host->QueueFile(QString());   // cancelled
+    ASSERT_TRUE(main->SendCommand(CTaxaFormView::ID_PHYLOTREE));
+    EXPECT_TRUE(host->Messages().empty());
+    EXPECT_EQ(Profile().GetString("ExportPhylotree", "Preview"), "false");
+    EXPECT_EQ(Profile().GetString("ExportPhylotree", "CheckBoxOne"), "false");
+}
+
 // --- core fields ---
 
 TEST_F(TaxaExchangeTest, CoreFieldsListInTheViewsOrderByteForByte)
@@ -223,7 +250,12 @@ TEST_F(TaxaExchangeTest, CoreFieldsListInTheViewsOrderByteForByte)
     view->TaxaSet()->m_strSort = QStringLiteral("[SpeciesName] DESC");
     view->TaxaSet()->Requery();
     host->ExpectDialog("CDialogInfo", [](ui::DialogBase& d) {
-        static_cast<CDialogInfo&>(d).m_bPreview = 0;
+        auto& dlg = static_cast<CDialogInfo&>(d);
+        EXPECT_EQ(dlg.m_strCaption, "List core fields");
+        EXPECT_EQ(dlg.m_strInfo, "The function lists some fields: family, genus, epithet, ssp., var., author(s), "
+                                 "species name, scientific name, life form, plant height, duration, notes.\n\n");
+        EXPECT_TRUE(dlg.m_bPreview);   // on by default
+        dlg.m_bPreview = 0;
         return ui::Answer::Ok;
     });
     const QString path = dir.Path() + QStringLiteral("/CoreFields.txt");
