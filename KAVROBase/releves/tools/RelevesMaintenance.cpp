@@ -248,7 +248,6 @@ void CRelevesFormView::OnSelectUnlinkedReleves()
             progress.m_strBottomRight = QString::asprintf("max relev\u00e9s %d", maximum);
             progress.UpdateData(false);
         }
-        progress.close();
         releves.Close();
         transaction.Commit();
     }

@@ -137,6 +137,11 @@ TEST_F(RelevesFormTest, UnlinkedRelevésWithoutOwnDataAreMarked)
     EXPECT_EQ(Selected(), "P1/20240601 P1/20250601 P2/20240601 P2/20300101");
     EXPECT_EQ(host->LastText(), "Done\n\nIn the set of filtered records 2 unlinked relev\u00e9s have been detected.");
 
+    // A second walk runs to its end too: closing the first one's progress is no stop.
+    AnswerInfo(*host);
+    ASSERT_TRUE(main->SendCommand(33265));
+    EXPECT_EQ(host->LastText(), "Done\n\nIn the set of filtered records 2 unlinked relev\u00e9s have been detected.");
+
     // Stopped by a click after the first relevé: the marks so far stay.
     host->ClearMessages();
     AnswerInfo(*host);
