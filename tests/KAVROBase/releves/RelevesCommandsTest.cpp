@@ -1,6 +1,8 @@
 // The relevé form's command states, its reactions to the other views' hints, the extended
 // filter over linked tables, and the relevé list view that shares the form's set.
 #include "RelevesFormFixture.h"
+#include "dialogs/DialogSearch.h"
+#include "tableau/Tableau.h"
 
 #include "defterms/DefTermsListView.h"
 #include "plots/PlotsListView.h"
@@ -263,4 +265,64 @@ TEST_F(RelevesFormTest, ContextHelpFollowsTheFocusedControl)
     }
     view->Page()->setFocus();
     EXPECT_EQ(view->ContextHelpTopic(), "RelevesFormView.htm");
+}
+
+TEST_F(RelevesFormTest, SelectingDropsAFilterThatNeedsTheOtherMark)
+{
+    const struct { int cmd; const char* filter; bool caution; const char* text; } cases[] = {
+        {32961, "[Selection]=TRUE", true, "CAUTION!\nCurrent filter criterion requires 'selected' records ('selection'-checkbox is checked).\nThe filter will be abolished. Else no record could be found after deselection."},
+        {32960, "[PlotNumber]='P1' AND ([Selection]=FALSE)", true, "CAUTION!\nCurrent filter criterion requires 'not-selected' records ('selection'-checkbox is NOT checked).\nThe filter will be abolished. Else no record could be found after selection."},
+        {32960, "([Selection]=FALSE)", false, ""},
+    };
+    for (const auto& c : cases) {
+        Exec(QString("UPDATE [Releves] SET [Selection]=%1").arg(c.cmd == 32961 ? "TRUE" : "FALSE"));
+        view->RelevesSet()->m_strFilter = c.filter;
+        view->RelevesSet()->Requery();
+        host->ClearMessages();
+        ASSERT_TRUE(main->SendCommand(c.cmd));
+        bool seen = false;
+        for (const auto& m : host->Messages())
+            if (m.text.startsWith("CAUTION")) { seen = true; EXPECT_EQ(m.text.toStdString(), std::string(c.text)); }
+        EXPECT_EQ(seen, c.caution) << c.filter;
+        if (c.caution) {
+            EXPECT_EQ(view->RelevesSet()->m_strFilter, "") << c.filter;
+            EXPECT_EQ(Count("Releves", c.cmd == 32961 ? "[Selection]=TRUE" : "[Selection]=FALSE"), 0) << c.filter;
+        }
+    }
+}
+
+TEST_F(RelevesFormTest, TheRecordLineAndASearchThatMovesTheOtherViewsByItsDistance)
+{
+    Exec("UPDATE [Releves] SET [DiskPastureMetre]=-4");
+    GoTo("P1", "20240601");
+    auto* info = view->HeaderBar().shortInfo;
+    ASSERT_NE(info, nullptr);
+    const int pos = view->RelevesSet()->GetAbsolutePosition();
+    EXPECT_EQ(info->text(), QString::number(Count("Releves")) + "|" + QString::number(pos + 1));
+    EXPECT_EQ(Edit(RV::IDC_DISK_PASTURE_METRE)->text().toDouble(), 0.0);
+    EXPECT_TRUE(view->GetParentFrame()->windowTitle().contains("Releves (time-dependent summarising plot data) P1.20240601"))
+        << view->GetParentFrame()->windowTitle().toStdString();
+    auto* probe = new shelltest::HintCopies;
+    view->GetDocument()->AddView(probe);
+    host->ExpectDialog("CDialogSearch", [](ui::DialogBase& base) {
+        auto& d = static_cast<CDialogSearch&>(base);
+        for (int r = 0; r < d.m_nChoices; ++r)
+            for (int c = 0; c < 3; ++c)
+                if (d.m_pChoices->GetCellText(r, c) == "PlotNumber" || d.m_pChoices->GetCellText(r, c) == "[PlotNumber]") d.m_nChoice = r;
+        d.m_strValue = "P2";
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(main->SendCommand(32962));
+    ASSERT_EQ(probe->codes, std::vector<int>{CH_MOVE});
+    EXPECT_EQ(probe->hints[0].m_nCode, 298198);
+    EXPECT_EQ(probe->hints[0].m_nCount, view->RelevesSet()->GetAbsolutePosition() - pos);
+    EXPECT_EQ(view->RelevesSet()->m_PlotNumber, "P2");
+    probe->codes.clear();
+    host->ClearMessages();
+    ASSERT_TRUE(main->SendCommand(32963));
+    EXPECT_EQ(host->Messages().back().text, "There exists no such value in the field!");
+    EXPECT_TRUE(probe->codes.empty());
+    EXPECT_EQ(view->RelevesSet()->m_PlotNumber, "P2");
+    view->GetDocument()->RemoveView(probe);
+    delete probe;
 }

@@ -283,3 +283,43 @@ TEST_F(RelevesEditTest, CtrlDownStepsThePlotNumberOnlyFromItsField)
     ASSERT_TRUE(Run(RV::ID_PREVIOUS_PLOT_NUMBER));
     EXPECT_EQ(plot->text(), "P2");
 }
+
+TEST_F(RelevesEditTest, KeysMapToCellCharactersAndTheEditorLiesInsideTheCellLines)
+{
+    const struct { int key; Qt::KeyboardModifiers mods; bool repeat; char ch; } keys[] = {
+        {Qt::Key_0, Qt::NoModifier, false, '0'}, {Qt::Key_9, Qt::NoModifier, false, '9'},
+        {Qt::Key_3, Qt::KeypadModifier, false, '3'}, {Qt::Key_Minus, Qt::KeypadModifier, false, '-'},
+        {Qt::Key_Period, Qt::KeypadModifier, false, '.'}, {Qt::Key_Minus, Qt::NoModifier, false, '-'},
+        {Qt::Key_Period, Qt::NoModifier, false, '.'}, {Qt::Key_5, Qt::NoModifier, true, 'a'},
+        {Qt::Key_A, Qt::NoModifier, false, 'a'}, {Qt::Key_Comma, Qt::NoModifier, false, 'a'},
+        {Qt::Key_Plus, Qt::KeypadModifier, false, 'a'},
+    };
+    for (const auto& k : keys)
+        EXPECT_EQ(RV::KeyToCellCharacter(k.key, k.mods, k.repeat), QChar(k.ch)) << k.key;
+    CTableau& sp = view->SpeciesGrid();
+    const int carex = SpeciesRow("Carex d'Urville");
+    Click(sp, carex, 5);
+    ASSERT_TRUE(Run(RV::ID_TOGGLE_CELL_EDITOR));
+    ASSERT_TRUE(view->CellEditorOpen());
+    const CRectL r = sp.GetCellRect(carex, 5);
+    const QRect g = view->CellEditor()->geometry();
+    EXPECT_EQ(g.left(), r.left + 1);
+    EXPECT_EQ(g.top(), r.top + 2);
+    EXPECT_EQ(g.width(), r.right - r.left - 1);
+    EXPECT_EQ(g.height(), r.bottom - r.top - 2);
+    // Enter again takes the text and hides the editor
+    ASSERT_TRUE(Run(RV::ID_TOGGLE_CELL_EDITOR));
+    EXPECT_FALSE(view->CellEditorOpen());
+    // Enter on the name column does not open it
+    Click(sp, carex, 2);
+    Run(RV::ID_TOGGLE_CELL_EDITOR);
+    EXPECT_FALSE(view->CellEditorOpen());
+    // Shift+Down after Enter takes the text, closes and moves
+    Click(sp, carex, 5);
+    Run(RV::ID_TOGGLE_CELL_EDITOR);
+    ASSERT_TRUE(view->CellEditorOpen());
+    const int row = sp.CurrentRow();
+    Run(RV::ID_CELL_UP);
+    EXPECT_FALSE(view->CellEditorOpen());
+    EXPECT_EQ(sp.CurrentRow(), row - 1);
+}

@@ -270,3 +270,181 @@ TEST_F(RelevesFormTest, DeleteTakesOnlyTheRelevéAndItsStructureAfterTheConfirma
     GoTo("P1", "20240601");
     EXPECT_EQ(view->AnimalRows(), 2);
 }
+
+namespace {
+struct Seen { QString caption, help, info, one, two, l1, l2; };
+}
+
+TEST_F(RelevesFormTest, WithoutRelevésEveryNewAndCopyIsRefused)
+{
+    Exec("DELETE FROM [Releves]");
+    view->RelevesSet()->Requery();
+    for (int cmd : {RV::ID_NEW_RECORD, RV::ID_COPY_RECORD, RV::ID_COPY_RECORD_HEADER, RV::ID_COPY_RECORD_HEADER_KEY,
+                    RV::ID_COPY_HEADER_EMPTY_TABLEAUS}) {
+        host->ClearMessages();
+        main->SendCommand(cmd);
+        ASSERT_FALSE(host->Messages().empty()) << cmd;
+        EXPECT_EQ(host->Messages().back().text, "Error 825613: There is no record to copy") << cmd;
+        EXPECT_EQ(Count("Releves"), 0) << cmd;
+    }
+}
+
+TEST_F(RelevesFormTest, TheCopyDialogCarriesTheTextsOfEachMode)
+{
+    const struct { int mode; const char* cap; const char* help; const char* info; const char* one; const char* two; } cases[] = {
+        {3, "New releve", "NewReleve.htm",
+         "The function creates a new record for a default relevé.\nYou may change the entries for the plot number, date or releve number.\nThe key constellation (plot number, date) must be unique!\nIf you choose a key constellation that already exists you will get an info.",
+         "unspecified", ""},
+        {4, "Copy releve (header only)", "CopyReleveHeader.htm",
+         "The function creates a copy record of the current record, but only with the header data, that means 'Plot number', 'Date', 'Responsible person', and 'Field book'. All other fields will be empty or set on the default value.\nPlease, choose another Plot number or/and another Date. The key constellation (plot number, date) must be unique! If you choose a key constellation that already exists you will get an info.",
+         "P1", "20240601"},
+        {5, "Copy releve (header + empty tableaus)", "CopyReleveEmptyTab.htm",
+         "The function creates a copy record of the current record, but only with the header data, that means 'Plot number', 'Date', 'Responsible person', 'Field book', and a species inventare, but without cover values. All other fields will be empty or set on the default value.\nPlease, choose another Plot number or/and another Date.\nThe key constellation (plot number, date) must be unique!\nIf you choose a key constellation that already exists you will get an info.",
+         "P1", "20240601"},
+        {2, "Copy releve (all data)", "CopyReleveAllData.htm",
+         "The function creates a copy record of the current record\nPlease, choose another Plot number or/and another Date.\nThe key constellation (plot number, date) must be unique!\nIf you choose a key constellation that already exists you will get an info.",
+         "P1", "20240601"},
+    };
+    for (const auto& c : cases) {
+        GoTo("P1", "20240601");
+        Seen s;
+        host->ExpectDialog("CDialogReleveCopy", [&s](ui::DialogBase& d) {
+            auto& dlg = static_cast<CDialogReleveCopy&>(d);
+            s = {dlg.m_strCaption, dlg.m_strHelpTopic, dlg.m_strInfo, dlg.m_strFieldOne, dlg.m_strFieldTwo, dlg.m_strLabelOne, dlg.m_strLabelTwo};
+            return ui::Answer::Cancel;
+        });
+        EXPECT_FALSE(view->RecordNewOrCopy(c.mode, true));
+        EXPECT_EQ(s.caption, QString::fromUtf8(c.cap)) << c.mode;
+        EXPECT_EQ(s.help, QString::fromUtf8(c.help)) << c.mode;
+        EXPECT_EQ(s.info, QString::fromUtf8(c.info)) << c.mode;
+        EXPECT_EQ(s.one, QString::fromUtf8(c.one)) << c.mode;
+        EXPECT_EQ(s.two, QString::fromUtf8(c.two)) << c.mode;
+        EXPECT_EQ(s.l1, "Plot number") << c.mode;
+        EXPECT_EQ(s.l2, "Date") << c.mode;
+    }
+}
+
+TEST_F(RelevesFormTest, TheDialogNamesTheFirstFailingCheckAndTheRuleMakesTheNumber)
+{
+    auto second = [&](const QString& plot, const QString& date, int rule, const QString& free) {
+        AnswerCopyDialog(plot, date, rule, free);
+        QString info, one, two;
+        host->ExpectDialog("CDialogReleveCopy", [&](ui::DialogBase& d) {
+            auto& dlg = static_cast<CDialogReleveCopy&>(d);
+            info = dlg.m_strInfo; one = dlg.m_strFieldOne; two = dlg.m_strFieldTwo;
+            return ui::Answer::Cancel;
+        });
+        EXPECT_FALSE(view->RecordNewOrCopy(2, true));
+        return QStringList{info, one, two};
+    };
+    QStringList r = second("P9", "20300101", 0, "");
+    EXPECT_EQ(r[0], "This is not a valid plot number.\nPlease, cancel or type in a valid plot number.");
+    EXPECT_EQ(r[1], "P9");
+    r = second("P1", "20250601", 0, "");
+    EXPECT_EQ(r[0], "The key constellation already exists. Please, cancel or choose another plot number or another date.");
+    r = second("P2", "2030010112345", 0, "");
+    EXPECT_TRUE(r[0].startsWith("The entered value for [Date] is too long (13 characters)\n")) << r[0].toStdString();
+    EXPECT_TRUE(r[0].endsWith(" characters are allowed.")) << r[0].toStdString();
+    r = second("P2", "20300101", 4, QString(300, 'x'));
+    EXPECT_TRUE(r[0].startsWith("The entered value for [Releve number] is too long (300 characters)\n")) << r[0].toStdString();
+    r = second("P2", "20300101", 4, "P1.20250601");
+    EXPECT_EQ(r[0], QString::fromUtf8("The relevé number already exist:\nP1.20250601\nPlease, choose another relevé number.\n"));
+    // The rules of the relevé number; the plot number is trimmed, the free text is not.
+    const struct { int rule; const char* date; const char* free; const char* number; } rules[] = {
+        {1, "20310101", "", "P2.2031"},
+        {3, "20320101", "", "P2"},
+        {4, "20330101", " fx ", " fx "},
+    };
+    for (const auto& c : rules) {
+        AnswerCopyDialog(" P2 ", QString::fromLatin1(c.date), c.rule, QString::fromLatin1(c.free));
+        ASSERT_TRUE(view->RecordNewOrCopy(4, true)) << c.rule;
+        EXPECT_EQ(view->RelevesSet()->m_ReleveNumber, QString::fromLatin1(c.number)) << c.rule;
+        EXPECT_EQ(view->RelevesSet()->m_PlotNumber, "P2") << c.rule;
+    }
+    Exec("INSERT INTO [Releves] ([PlotNumber], [Date], [ReleveNumber]) VALUES ('P2', '20000101', 'P2.1')");
+    Exec("INSERT INTO [Releves] ([PlotNumber], [Date], [ReleveNumber]) VALUES ('P2', '20000102', 'P2.2')");
+    AnswerCopyDialog("P2", "20340101", 2);
+    ASSERT_TRUE(view->RecordNewOrCopy(4, true));
+    EXPECT_EQ(view->RelevesSet()->m_ReleveNumber, "P2.3");
+    EXPECT_EQ(view->KitRecordCount(), QString::number(Count("Releves")));
+}
+
+TEST_F(RelevesFormTest, EachModeWritesItsHeaderFieldsAndTellsTheOtherViews)
+{
+    Exec("INSERT INTO [Fieldbooks] ([Fieldbook]) VALUES ('FB')");
+    Exec("INSERT INTO [ResponsiblePersons] ([ResponsiblePerson]) VALUES ('Ann')");
+    Exec("INSERT INTO [PlantFormations] ([PlantFormation]) VALUES ('PF')");
+    Exec("INSERT INTO [SpecVegPatterns] ([SpecVegPattern]) VALUES ('SV')");
+    Exec("UPDATE [Releves] SET [ResponsiblePerson]='Ann', [Fieldbook]='FB', [PlantFormation]='PF', [SpecVegPattern]='SV', "
+         "[PlantCommunity]='PC', [JokerA]='JA', [JokerB]='JB', [NumericOrder]=5, [DiskPastureMetre]=3, [Selection]=TRUE, "
+         "[Photo]='ph.jpg', [TextTemp_1]='tt' WHERE [ReleveNumber]='P1.20240601'");
+    view->RelevesSet()->Requery();
+    auto* probe = new shelltest::HintCopies;
+    view->GetDocument()->AddView(probe);
+    const struct { int mode; const char* date; const char* row; int hint; } cases[] = {
+        {2, "20300102", "P2|Ann|FB|PF|SV|PC|JA|JB|5|3|True|ph.jpg|n|tt", CH_COPY},
+        {4, "20300103", "P2|Ann|FB|unknown|unknown||||0|0|False|||tt", CH_COPY},
+        {3, "20300104", "P2|unknown|unknown|unknown|unknown||||0|0|False|||tt", CH_KEY},
+    };
+    for (const auto& c : cases) {
+        GoTo("P1", "20240601");
+        probe->codes.clear(); probe->hints.clear();
+        AnswerCopyDialog("P2", QString::fromLatin1(c.date));
+        ASSERT_TRUE(view->RecordNewOrCopy(c.mode, true));
+        const QString n = "P2." + QString::fromLatin1(c.date);
+        dao::Database db; db.Open(dao::CurrentDatabasePath());
+        dao::Recordset rs(&db);
+        rs.Open(dao::dbOpenSnapshot, "SELECT [PlotNumber],[ResponsiblePerson],[Fieldbook],[PlantFormation],[SpecVegPattern],"
+                "[PlantCommunity],[JokerA],[JokerB],[NumericOrder],[DiskPastureMetre],[Selection],[Photo],[Notes],[TextTemp_1] FROM [Releves] WHERE [ReleveNumber]='" + n + "'");
+        QString row;
+        for (int i = 0; i < rs.GetFieldCount(); ++i) row += (i ? "|" : "") + rs.GetFieldValue(i).ToText();
+        rs.Close();
+        EXPECT_EQ(row.toStdString(), std::string(c.row)) << c.mode;
+        ASSERT_EQ(probe->codes, std::vector<int>{c.hint}) << c.mode;
+        EXPECT_EQ(probe->hints[0].m_strPlotNumber, "P2");
+        EXPECT_EQ(probe->hints[0].m_strDate, QString::fromLatin1(c.date));
+        EXPECT_EQ(probe->hints[0].m_strSecondText, n);
+    }
+    // A header save tells CH_EDIT_ONE and stores trimmed texts; a key change tells CH_KEY.
+    GoTo("P1", "20240601");
+    probe->codes.clear(); probe->hints.clear();
+    TypeNotes("  x ");
+    Type(RV::IDC_PLANT_COMMUNITY, " pc ");
+    view->OnSave();
+    EXPECT_EQ(probe->codes, std::vector<int>{CH_EDIT_ONE});
+    EXPECT_EQ(TextOf("SELECT [Notes] FROM [Releves] WHERE [ReleveNumber]='P1.20240601'"), "x");
+    EXPECT_EQ(TextOf("SELECT [PlantCommunity] FROM [Releves] WHERE [ReleveNumber]='P1.20240601'"), "pc");
+    probe->codes.clear();
+    Type(RV::IDC_DATE, "20240609");
+    view->OnSave();
+    EXPECT_EQ(probe->codes, std::vector<int>{CH_KEY});
+    view->GetDocument()->RemoveView(probe);
+    delete probe;
+}
+
+TEST_F(RelevesFormTest, ANewRelevéOutsideTheFilterDropsItAndTheOnlyRelevéStays)
+{
+    view->RelevesSet()->m_strFilter = "[PlotNumber]='P1'";
+    view->RelevesSet()->Requery();
+    AnswerCopyDialog("P2", "20300101");
+    ASSERT_TRUE(view->RecordNewOrCopy(4, true));
+    EXPECT_EQ(view->RelevesSet()->m_strFilter, "");
+    EXPECT_EQ(view->RelevesSet()->m_Date, "20300101");
+    // A deletion tells the relevé shown afterwards.
+    GoTo("P1", "20250601");
+    auto* probe = new shelltest::HintCopies;
+    view->GetDocument()->AddView(probe);
+    host->ClearMessages();
+    view->OnDeleteRecord();
+    ASSERT_EQ(probe->codes, std::vector<int>{CH_DEL});
+    EXPECT_EQ(probe->hints[0].m_strPlotNumber, view->RelevesSet()->m_PlotNumber);
+    EXPECT_EQ(view->KitRecordCount(), QString::number(Count("Releves")));
+    Exec("DELETE FROM [Releves] WHERE [ID] <> (SELECT MIN([ID]) FROM [Releves])");
+    view->RelevesSet()->Requery();
+    host->ClearMessages(); probe->codes.clear();
+    view->OnDeleteRecord();
+    EXPECT_EQ(host->Messages().back().text, "The only record cannot be deleted.");
+    EXPECT_TRUE(probe->codes.empty());
+    view->GetDocument()->RemoveView(probe);
+    delete probe;
+}
