@@ -6,6 +6,7 @@
 
 #include "views/LinkedRecords.h"
 
+#include "dialogs/DialogDeleteAll.h"
 #include "dialogs/DialogInfo.h"
 
 #include "framework/DataExchange.h"
@@ -316,4 +317,48 @@ TEST_F(SpeciesTest, TheTaxaAndSpecimensButtonsTellWhatIsMissing)
     EXPECT_EQ(Count("Specimens", "[CollectionNumber]='K''1'"), 0);
     view->OnLinkButton(CSpeciesFormView::IDC_SPECIMENS);
     EXPECT_EQ(Count("Specimens", "[CollectionNumber]='K''1' AND [SpeciesName]='Poa annua'"), 1);
+}
+
+// The first record of an empty table: its plot number and field name are "unspecified".
+TEST_F(SpeciesTest, DeletingEveryShownRecordLeavesOneRecordOfTheUnspecifiedPlotAndFieldName)
+{
+    view->SpeciesSet()->m_strFilter = "[ID]>0";
+    view->SpeciesSet()->Requery();
+    host->ExpectDialog("CDialogDeleteAll", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogDeleteAll&>(d);
+        EXPECT_EQ(dlg.m_strCaption, "Delete all records in the current filter");
+        dlg.m_strWord = "Zapnik";
+        dlg.m_bPreview = 0;
+        return ui::Answer::Ok;
+    });
+    main->SendCommand(CSpeciesFormView::ID_DELETE_ALL);
+    EXPECT_EQ(Count("Species"), 1);
+    EXPECT_EQ(Count("Species", "[PlotNumber]='unspecified' AND [FieldName]='unspecified' AND [Date]=''"), 1);
+    ASSERT_FALSE(host->Messages().empty());
+    EXPECT_EQ(host->Messages().back().text, "Done");
+    EXPECT_EQ(host->Messages().back().caption, "Delete all records");
+    EXPECT_EQ(Profile(CKAVROBaseApp::kProgramName).GetString("FilterCriterion", "FilterSpeciesKindOf"),
+              "FilterNoSpecies");
+
+    host->ClearMessages();
+    main->SendCommand(CSpeciesFormView::ID_DELETE);
+    EXPECT_EQ(host->Texts(), QStringList{"The only record cannot be deleted."});
+    EXPECT_EQ(Count("Species"), 1);
+}
+
+class SpeciesEmptyTableTest : public shelltest::ShellTest {
+protected:
+    test::TestDatabase db;
+};
+
+TEST_F(SpeciesEmptyTableTest, OpeningTheFormOnAnEmptyTableAddsTheFirstRecordWithItsDefaults)
+{
+    CStammDatenFunktionen::EnsureDefaultRecords();
+    Start(false);
+    ASSERT_TRUE(main->SendCommand(32981));
+    shelltest::Flush();
+    EXPECT_EQ(TextOf("SELECT [PlotNumber] || '|' || [Date] || '|' || [SpeciesName] || '|' || [FieldName] || '|' || "
+                     "[Abundance] || '|' || [CollectionNumber] || '|' || [LifeForm] || '|' || [Birdview] FROM [Species]"),
+              "unspecified||unspecified|unspecified| | |unknown|0.0");
+    EXPECT_EQ(Count("Species"), 1);
 }
