@@ -362,3 +362,36 @@ TEST_F(SpeciesEmptyTableTest, OpeningTheFormOnAnEmptyTableAddsTheFirstRecordWith
               "unspecified||unspecified|unspecified| | |unknown|0.0");
     EXPECT_EQ(Count("Species"), 1);
 }
+
+TEST_F(SpeciesTest, ShowingANegativeCoverALargeSizeAndAVeryLowOrderShowsZero)
+{
+    Exec("UPDATE [Species] SET [00000005]=-1,[Height]=32000,[Diameter]=31999,[NumericOrder]=-2000000 "
+         "WHERE [SpeciesName]='Poa annua'");
+    Exec("UPDATE [Species] SET [NumericOrder]=2.5 WHERE [SpeciesName]='Stipa capensis'");
+    view->SpeciesSet()->Requery();
+    GoTo("Poa annua");
+    EXPECT_EQ(Shown(1051), "0.00");
+    EXPECT_EQ(Shown(1073), "0");
+    EXPECT_EQ(Shown(1075), "31999");
+    EXPECT_EQ(view->HeaderBar().numericalOrder->text(), "0");
+    GoTo("Stipa capensis");
+    EXPECT_EQ(view->HeaderBar().numericalOrder->text(), "2.5");
+}
+
+TEST_F(SpeciesTest, ACopyUnderTheSelectionFilterWidensTheFilterOnlyForARecordItHides)
+{
+    Exec("UPDATE [Species] SET [Selection]=True WHERE [SpeciesName] IN ('Poa annua','Poa bulbosa')");
+    view->SpeciesSet()->m_strFilter = "[Selection]=true";
+    view->SpeciesSet()->Requery();
+    GoTo("Poa annua");
+    ASSERT_TRUE(view->RecordNewOrCopy(2, true));
+    EXPECT_EQ(view->SpeciesSet()->m_strFilter, "[Selection]=true");
+    EXPECT_TRUE(view->SpeciesSet()->m_Selection);
+    GoTo("Poa bulbosa");
+    ASSERT_TRUE(view->RecordNewOrCopy(4, true));
+    EXPECT_EQ(view->SpeciesSet()->m_strFilter, "([Selection]=true) OR [SelectionTemp]=true");
+    EXPECT_EQ(Count("Species", "[SelectionTemp]=True"), 1);
+    EXPECT_EQ(Count("Species", "[SelectionTemp]=True AND [PlotNumber]='P2' AND [SpeciesName]='new' AND [Selection]=False "
+                               "AND [Birdview]=0 AND [LifeForm]='unknown'"),
+              1);
+}
