@@ -255,7 +255,8 @@ void CSpeciesFormView::OnInitialUpdate()
                 m_pSet->AddNew();
                 m_pSet->m_PlotNumber = QStringLiteral("unspecified");
                 FillRecordFromForm(*m_pSet, 3);
-                m_pSet->m_FieldName = QStringLiteral("unspecified");
+                // Set as a field: the values the fill set win over the members at Update.
+                m_pSet->SetFieldValue(QStringLiteral("[FieldName]"), QStringLiteral("unspecified"));
                 m_pSet->Update();
                 m_pSet->Requery();
             }

@@ -403,7 +403,7 @@ void CSpeciesFormView::OnDeleteAll()
         m_pSet->AddNew();
         m_pSet->m_PlotNumber = QStringLiteral("unspecified");
         FillRecordFromForm(*m_pSet, 3);
-        m_pSet->m_FieldName = QStringLiteral("unspecified");
+        m_pSet->SetFieldValue(QStringLiteral("[FieldName]"), QStringLiteral("unspecified"));
         m_pSet->Update();
         m_pSet->Requery();
         m_varBookmark = m_pSet->GetBookmark();

@@ -6,6 +6,7 @@
 
 #include "views/LinkedRecords.h"
 
+#include "dialogs/DialogDeleteAll.h"
 #include "dialogs/DialogInfo.h"
 
 #include "framework/DataExchange.h"
@@ -316,4 +317,81 @@ TEST_F(SpeciesTest, TheTaxaAndSpecimensButtonsTellWhatIsMissing)
     EXPECT_EQ(Count("Specimens", "[CollectionNumber]='K''1'"), 0);
     view->OnLinkButton(CSpeciesFormView::IDC_SPECIMENS);
     EXPECT_EQ(Count("Specimens", "[CollectionNumber]='K''1' AND [SpeciesName]='Poa annua'"), 1);
+}
+
+// The first record of an empty table: its plot number and field name are "unspecified".
+TEST_F(SpeciesTest, DeletingEveryShownRecordLeavesOneRecordOfTheUnspecifiedPlotAndFieldName)
+{
+    view->SpeciesSet()->m_strFilter = "[ID]>0";
+    view->SpeciesSet()->Requery();
+    host->ExpectDialog("CDialogDeleteAll", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogDeleteAll&>(d);
+        EXPECT_EQ(dlg.m_strCaption, "Delete all records in the current filter");
+        dlg.m_strWord = "Zapnik";
+        dlg.m_bPreview = 0;
+        return ui::Answer::Ok;
+    });
+    main->SendCommand(CSpeciesFormView::ID_DELETE_ALL);
+    EXPECT_EQ(Count("Species"), 1);
+    EXPECT_EQ(Count("Species", "[PlotNumber]='unspecified' AND [FieldName]='unspecified' AND [Date]=''"), 1);
+    ASSERT_FALSE(host->Messages().empty());
+    EXPECT_EQ(host->Messages().back().text, "Done");
+    EXPECT_EQ(host->Messages().back().caption, "Delete all records");
+    EXPECT_EQ(Profile(CKAVROBaseApp::kProgramName).GetString("FilterCriterion", "FilterSpeciesKindOf"),
+              "FilterNoSpecies");
+
+    host->ClearMessages();
+    main->SendCommand(CSpeciesFormView::ID_DELETE);
+    EXPECT_EQ(host->Texts(), QStringList{"The only record cannot be deleted."});
+    EXPECT_EQ(Count("Species"), 1);
+}
+
+class SpeciesEmptyTableTest : public shelltest::ShellTest {
+protected:
+    test::TestDatabase db;
+};
+
+TEST_F(SpeciesEmptyTableTest, OpeningTheFormOnAnEmptyTableAddsTheFirstRecordWithItsDefaults)
+{
+    CStammDatenFunktionen::EnsureDefaultRecords();
+    Start(false);
+    ASSERT_TRUE(main->SendCommand(32981));
+    shelltest::Flush();
+    EXPECT_EQ(TextOf("SELECT [PlotNumber] || '|' || [Date] || '|' || [SpeciesName] || '|' || [FieldName] || '|' || "
+                     "[Abundance] || '|' || [CollectionNumber] || '|' || [LifeForm] || '|' || [Birdview] FROM [Species]"),
+              "unspecified||unspecified|unspecified| | |unknown|0.0");
+    EXPECT_EQ(Count("Species"), 1);
+}
+
+TEST_F(SpeciesTest, ShowingANegativeCoverALargeSizeAndAVeryLowOrderShowsZero)
+{
+    Exec("UPDATE [Species] SET [00000005]=-1,[Height]=32000,[Diameter]=31999,[NumericOrder]=-2000000 "
+         "WHERE [SpeciesName]='Poa annua'");
+    Exec("UPDATE [Species] SET [NumericOrder]=2.5 WHERE [SpeciesName]='Stipa capensis'");
+    view->SpeciesSet()->Requery();
+    GoTo("Poa annua");
+    EXPECT_EQ(Shown(1051), "0.00");
+    EXPECT_EQ(Shown(1073), "0");
+    EXPECT_EQ(Shown(1075), "31999");
+    EXPECT_EQ(view->HeaderBar().numericalOrder->text(), "0");
+    GoTo("Stipa capensis");
+    EXPECT_EQ(view->HeaderBar().numericalOrder->text(), "2.5");
+}
+
+TEST_F(SpeciesTest, ACopyUnderTheSelectionFilterWidensTheFilterOnlyForARecordItHides)
+{
+    Exec("UPDATE [Species] SET [Selection]=True WHERE [SpeciesName] IN ('Poa annua','Poa bulbosa')");
+    view->SpeciesSet()->m_strFilter = "[Selection]=true";
+    view->SpeciesSet()->Requery();
+    GoTo("Poa annua");
+    ASSERT_TRUE(view->RecordNewOrCopy(2, true));
+    EXPECT_EQ(view->SpeciesSet()->m_strFilter, "[Selection]=true");
+    EXPECT_TRUE(view->SpeciesSet()->m_Selection);
+    GoTo("Poa bulbosa");
+    ASSERT_TRUE(view->RecordNewOrCopy(4, true));
+    EXPECT_EQ(view->SpeciesSet()->m_strFilter, "([Selection]=true) OR [SelectionTemp]=true");
+    EXPECT_EQ(Count("Species", "[SelectionTemp]=True"), 1);
+    EXPECT_EQ(Count("Species", "[SelectionTemp]=True AND [PlotNumber]='P2' AND [SpeciesName]='new' AND [Selection]=False "
+                               "AND [Birdview]=0 AND [LifeForm]='unknown'"),
+              1);
 }
