@@ -77,13 +77,14 @@ struct SpeciesRecord {
     QString name;
 };
 
+// The relevé's species records in table order.
 std::vector<SpeciesRecord> SpeciesOfReleve(dao::Database& db, const QString& plotNumber, const QString& date)
 {
     std::vector<SpeciesRecord> list;
     dao::Recordset rs(&db);
     rs.Open(dao::dbOpenSnapshot, "SELECT [ID], [SpeciesName] FROM [Species] WHERE "
                                      + CCommonFunctions::PlotNumberDateCriterion(plotNumber, date, QStringLiteral("[Date]"))
-                                     + " ORDER BY [PlotNumber], [Date], [SpeciesName]");
+                                     + " ORDER BY [ID]");
     for (; !rs.IsEOF(); rs.MoveNext())
         list.push_back({rs.GetFieldValue(0).ToLong(), rs.GetFieldValue(1).ToText()});
     rs.Close();

@@ -121,6 +121,23 @@ TEST_F(RelevesFormTest, ValuesOfOneRelevéForTheDataSheets)
     EXPECT_EQ(host->Texts(), QStringList{"Message 392899: The plot number must not be an empty string.."});
 }
 
+TEST_F(RelevesFormTest, ReleasingTheCurrentCellTakesTheStructureGridsFirst)
+{
+    CTableau& s = view->StructureGrid();
+    CTableau& i = view->SpeciesGrid();
+    s.SetCurrentCell(INT_MAX, INT_MAX, 0, 0, nullptr);
+    i.SetCurrentCell(INT_MAX, INT_MAX, 0, 0, nullptr);
+    view->ClearCurrentCell();
+    EXPECT_EQ(s.CurrentRow(), INT_MAX);
+    s.SetCurrentCell(3, 1, 0, 0, nullptr);
+    i.SetCurrentCell(1, 2, 0, 0, nullptr);
+    view->ClearCurrentCell();
+    EXPECT_EQ(s.CurrentRow(), INT_MAX);
+    EXPECT_EQ(i.CurrentRow(), 1);
+    view->ClearCurrentCell();
+    EXPECT_EQ(i.CurrentRow(), INT_MAX);
+}
+
 TEST_F(RelevesFormTest, ThePictureOfTheRelevéIsFoundBesideTheDatabaseAndDrawnInItsBox)
 {
     ASSERT_TRUE(QFile::copy(test::DataPath(QStringLiteral("pictures/wide200x100.jpg")), db.File("site.jpg")));

@@ -208,3 +208,74 @@ TEST_F(ReportsTest, ReportCommandsWaitForUnsavedChanges)
     ASSERT_TRUE(main->SendCommand(33586));
     EXPECT_TRUE(host->Texts().isEmpty());
 }
+
+TEST_F(ReportsTest, NestedPlotListsOrderHectaresAndKeepEmptyOrUndatedReleves)
+{
+    // Hectares 9 and 10 of S10: text order in 33436, number order in 33437.
+    Plot("D9", "S10", 9, 1, 100, 10);
+    Plot("D10", "S10", 10, 1, 100, 10);
+    Releve("D9", "20100601", "R20");
+    Releve("D10", "20100601", "R21");
+    Species("D9", "20100601", "Poa annua", 9);
+    Species("D10", "20100601", "Poa annua", 10);
+    Filter("[ReleveNumber] IN ('R20','R21')");
+    auto previewShape = [&](int command) {
+        AnswerInfo(true);
+        EXPECT_TRUE(main->SendCommand(command));
+        shelltest::Flush();
+        auto* analyse = dynamic_cast<CAnalyseView*>(main->GetActiveView());
+        const int n = analyse ? analyse->m_nRows * 100 + analyse->m_nColumns : -1;
+        view->GetParentFrame()->ActivateFrame();
+        main->RecalcActiveView();
+        return n;
+    };
+    EXPECT_EQ(RunToFile(33436), "Observatory ID;Observatory name;Hectare;Rank;Year;Cover_10x10;Cover_20x50\r\n"
+                                "S10;Ten;10;1;2010;10.00;-1\r\nS10;Ten;9;1;2010;9.00;-1\r\n");
+    const QList<QByteArray> st = RunToFile(33437).split('\n');
+    EXPECT_TRUE(st[1].startsWith("S10;Ten;9;")) << st[1].toStdString();
+    // No relevé: the header row only (rows * 100 + columns handed to the analysis view).
+    Filter("[ReleveNumber]='none'");
+    EXPECT_EQ(previewShape(33436), 7);
+    EXPECT_EQ(previewShape(33437), 10);
+    EXPECT_EQ(previewShape(33434), 10);
+    EXPECT_EQ(previewShape(33641), 9);
+    EXPECT_EQ(previewShape(33586), 7);
+    EXPECT_EQ(previewShape(33504), 112);
+    // No date: the year is empty.
+    Releve("D9", "", "R22");
+    Species("D9", "", "Carex nigra", 3);
+    Filter("[ReleveNumber]='R22'");
+    EXPECT_EQ(RunToFile(33436).split('\n')[1], "S10;Ten;9;1;;3.00;-1\r");
+    EXPECT_EQ(RunToFile(33434).split('\n')[1], "S10;9;1;;1;-1;-1;2;-1.0000;-1.0000\r");
+}
+
+TEST_F(ReportsTest, InventoryCoversAndTotalCoverTakeTheirRelevesOwnValues)
+{
+    // Relevé numbers in text order; the altitude of ZZ is the default -999.
+    Plot("ZZ", "S9", 2, 1, 50, 5);
+    Releve("ZZ", "20100601", "9");
+    Plot("E1", "S9", 1, 1, 50, 5, ",[Altitude]", ",0");
+    Releve("E1", "20100601", "10");
+    Species("E1", "20100601", "Poa annua", 10.5);
+    Species("E1", "20100601", "Poa alpina", 20);
+    Species("E1", "20100601", "Carex nigra", 0.25);
+    Species("E1", "20100605", "Carex nigra", 5);   // another date of the year: not counted
+    Filter("[ReleveNumber] IN ('9','10')");
+    EXPECT_EQ(RunToFile(33641), "Releve number;Date;Latitude;Longitude;Altitude;ObservatoryID;Biom;Total cover;Cover sum\r\n"
+                                "10;20100601;0.00000000;0.00000000;0;S9;;;30.75\r\n"
+                                "9;20100601;0.00000000;0.00000000;;S9;;;\r\n");   // altitude -999: empty
+    Exec("UPDATE [Releves] SET [PlantFormation]='unknown',[PlantCommunity]='unknown' WHERE [ReleveNumber]='10'");
+    Filter("[ReleveNumber] IN ('9','10')");
+    const QList<QByteArray> all = RunToFile(33586, 1, 1).split('\n');
+    EXPECT_EQ(all[1], "10;E1;20100601;0.00000000;0.00000000;0;;;;;;;;;;;;;;unknown\r");
+    EXPECT_EQ(all[2], "9;ZZ;20100601;0.00000000;0.00000000;-999;;;;;;;;;;;;;;\r");
+    EXPECT_EQ(view->KitTableau().GetCellText(-1, 17), "Plant formation");
+    EXPECT_EQ(RunToFile(33586, 1, 0).split('\n')[0].count(';'), 16);
+    EXPECT_EQ(RunToFile(33586, 0, 1).split('\n')[0].count(';'), 9);
+    // The life-cycle list writes a plot size with "%g".
+    Exec("UPDATE [Plots] SET [PlotSize]=12.5 WHERE [PlotNumber]='E1'");
+    Filter("[ReleveNumber] IN ('9','10')");
+    const QList<QByteArray> lc = RunToFile(33504).split('\n');
+    EXPECT_EQ(lc[3], "10;E1;20100601;S9;Nine;12.5;0.00000;0.00000;3;1;1;1\r");
+    EXPECT_EQ(lc[2], "9;ZZ;20100601;S9;Nine;50;0.00000;0.00000;0;0;0;0\r");
+}

@@ -9,6 +9,8 @@
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogOneEditField.h"
 #include "platform/PrintPreviewDialog.h"
+#include "analyse/statistics/DiversityIndices.h"
+#include "platform/Num.h"
 
 #include <QDir>
 #include <QImage>
@@ -88,6 +90,36 @@ TEST_F(ReportsTest, TheDiversityReportCountsNamedTaxaAndComputesTheIndices)
     QString t[6];
     releve_reports::IndexTextsOfReleve("A3", "19990101", t[0], t[1], t[2], t[3], t[4], t[5]);
     EXPECT_EQ(QStringList(std::begin(t), std::end(t)).join(u','), "-,-,-,-,-,-");
+}
+
+TEST_F(ReportsTest, TheDiversityReportOfAQuotedPlotTiedFamiliesOneOrNoSpecies)
+{
+    Exec("INSERT INTO [Plots] ([PlotNumber]) VALUES ('O''K')");
+    Exec("INSERT INTO [Releves] ([PlotNumber],[Date],[ReleveNumber]) VALUES ('O''K','20100601','Q1')");
+    for (const char* v : {"'Poa annua',10,'12'", "'Carex nigra',10,'2.7'", "'Ignota x',0,'+'"})
+        Exec(QStringLiteral("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Birdview],[Abundance]) VALUES ('O''K','20100601',%1)").arg(QLatin1String(v)));
+    const QString r = releve_reports::DiversityReport("O'K", "20100601", 3, 2);
+    EXPECT_TRUE(r.contains("Number of genera: 2\nNumber of families: 2\n")) << r.toStdString();
+    EXPECT_TRUE(r.contains("Dominant families (richness)\nCyperaceae (1)\nPoaceae (1)\n\n")) << r.toStdString();
+    EXPECT_TRUE(r.contains("Dominant families (cover)\nCyperaceae (10.00 %)\nPoaceae (10.00 %)\n\n"));
+    EXPECT_TRUE(r.contains("Shannon index: 0.693147 cover based\n"));
+    EXPECT_TRUE(r.contains("Evenness index: 0.630930 cover based\n"));
+    // The abundances "12", "2.7" and "+" read as 12, 2 and 0.
+    EXPECT_TRUE(r.contains("Evenness index: " + num::Format("%f", EvennessIndex(std::vector<double>{12, 2, 0})) + " abundance based\n"));
+    Exec("INSERT INTO [Plots] ([PlotNumber]) VALUES ('ONE')");
+    Exec("INSERT INTO [Releves] ([PlotNumber],[Date],[ReleveNumber]) VALUES ('ONE','20100601','Q2')");
+    Species("ONE", "20100601", "Poa annua", 40, "5");
+    const QString one = releve_reports::DiversityReport("ONE", "20100601", 1, 1);
+    EXPECT_TRUE(one.contains("Shannon index: 0.000000 cover based\nShannon index: 0.000000 abundance based\n\n"
+                             "Simpson index: 0.000000 cover based\nSimpson index: 0.000000 abundance based\n\n"
+                             "Evenness index: -1.000000 cover based\nEvenness index: -1.000000 abundance based\n\n"))
+        << one.toStdString();
+    const QString none = releve_reports::DiversityReport("NONE", "20100601", 0, 0);
+    EXPECT_EQ(none, "Species richness: 0 (total)\nSpecies richness: 0 (accepted)\nIdentification rate: 0.00 %\n\n"
+                    "Number of genera: 0\nNumber of families: 0\nNumber of orders: 0\nNumber of classes: 0\n\n"
+                    "Shannon index: - cover based\nShannon index: - abundance based\n\n"
+                    "Simpson index: 0.000000 cover based\nSimpson index: 0.000000 abundance based\n\n"
+                    "Evenness index: -1.000000 cover based\nEvenness index: -1.000000 abundance based\n\n");
 }
 
 TEST_F(ReportsTest, RelevesOfObservatoriesCompareNumberedRangesAsNumbersAndKeepTheMarks)

@@ -79,8 +79,10 @@ TEST_F(NestedPlotsTest, TheCheckListsTheSpeciesMissingInTheSurroundingPlot)
     AnswerInfo(*host);
     host->QueueAnswer(ui::Answer::No);
     ASSERT_TRUE(main->SendCommand(32902));
-    EXPECT_EQ(Row(2).join('|'), "S1|3|20x50|H20|20240601|Bryum");
-    EXPECT_EQ(Row(4).join('|'), "S1|3|20x50|H20|20240601|Poa annua");
+    // The species of a relevé in the order of the table.
+    EXPECT_EQ(Row(2).join('|'), "S1|3|20x50|H20|20240601|Poa annua");
+    EXPECT_EQ(Row(3).join('|'), "S1|3|20x50|H20|20240601|Festuca");
+    EXPECT_EQ(Row(4).join('|'), "S1|3|20x50|H20|20240601|Bryum");
     EXPECT_EQ(t.GetCellText(5, 0), "There are 3 inconsistencies.");
 }
 
