@@ -120,11 +120,10 @@ void CDefTermsFormView::FillList()
     if (!list)
         return;
     if (m_kind->kind == 32) {
-        list->clear();
         QStringList classes = reference::CodeListTermList(reference::CodeList::PlantClass);
         if (!classes.contains(QStringLiteral("unknown")))
             classes << QStringLiteral("unknown");
-        list->addItems(classes);
+        CStammDatenFunktionen::FillComboWithList(list, classes);
         return;
     }
     if (!m_kind->parentClass)

@@ -17,6 +17,7 @@
 #include "platform/Host.h"
 #include "platform/Num.h"
 #include "reference/CodeLists.h"
+#include "services/StammDatenFunktionen.h"
 #include "schema/DBStructureFunctions.h"
 #include "schema/HabitatsSet.h"
 #include "schema/PlotsSet.h"
@@ -339,8 +340,7 @@ void CHabitatsFormView::FillLists()
     for (const auto& [id, code] : lists)
         if (QComboBox* c = Combo(id)) {
             const QSignalBlocker block(c);
-            c->clear();
-            c->addItems(reference::CodeListTermList(code));
+            CStammDatenFunktionen::FillComboWithList(c, reference::CodeListTermList(code));
         }
 }
 

@@ -202,8 +202,7 @@ void CIndividualsFormView::FillLists()
     for (const TermList& l : kTermLists)
         if (QComboBox* c = Combo(l.control)) {
             const QSignalBlocker block(c);
-            c->clear();
-            c->addItems(reference::CodeListTermList(l.list));
+            CStammDatenFunktionen::FillComboWithList(c, reference::CodeListTermList(l.list));
         }
 }
 

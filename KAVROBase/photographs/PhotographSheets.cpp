@@ -6,7 +6,6 @@
 #include "dao/Database.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Host.h"
-#include "reference/LifeForms.h"
 #include "schema/PhotographsSet.h"
 #include "schema/PlotsSet.h"
 #include "schema/TaxaSet.h"
@@ -78,7 +77,7 @@ std::vector<SheetTexts> GatherSheets(const QString& sort)
             t[24] = taxa.m_GrazingValue;
             t[25] = taxa.m_GrazingStatus;
             t[26] = taxa.m_PlantSuccession;
-            t[27] = reference::LifeFormLongTerm(taxa.m_LifeForm).longTerm;
+            t[27] = CStammDatenFunktionen::LifeFormLongTerm(taxa.m_LifeForm);
             t[28] = taxa.m_Duration;
         }
         t[13] = ResolveStoredPath(photos.m_URL);

@@ -205,12 +205,11 @@ void CSpeciesFormView::FillTermLists()
         if (!c)
             continue;
         const QSignalBlocker block(c);
-        c->clear();
         QStringList terms = reference::CodeListTermList(kTerms[i].list);
         // The root-type box sorts its entries alphabetically.
         if (kTerms[i].list == reference::CodeList::RootType)
             terms.sort(Qt::CaseInsensitive);
-        c->addItems(terms);
+        CStammDatenFunktionen::FillComboWithList(c, terms);
     }
 }
 

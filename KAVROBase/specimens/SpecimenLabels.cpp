@@ -9,7 +9,6 @@
 #include "platform/Host.h"
 #include "platform/Num.h"
 #include "platform/Profile.h"
-#include "reference/LifeForms.h"
 #include "schema/HabitatsSet.h"
 #include "schema/PlotsSet.h"
 #include "schema/RelevesSet.h"
@@ -151,7 +150,7 @@ std::vector<LabelTexts> GatherLabels(const QString& filter, const QString& sort)
         t[kCollector] = NotUnknown(collector);
         QString morphology;
         if (s.m_EtikettLifeForm && species.m_LifeForm.trimmed() != QLatin1String("unknown"))
-            morphology = reference::LifeFormLongTerm(species.m_LifeForm).longTerm;
+            morphology = CStammDatenFunktionen::LifeFormLongTerm(species.m_LifeForm);
         if (s.m_EtikettGrowthForm)
             Append(morphology, NotUnknown(species.m_GrowthForm.trimmed()));
         if (s.m_EtikettFlowerColour)

@@ -262,12 +262,11 @@ void CTaxaFormView::FillLists()
     for (const ListRow& l : kLists)
         if (QComboBox* c = Combo(l.control)) {
             const QSignalBlocker block(c);
-            c->clear();
             QStringList terms = reference::CodeListTermList(l.list);
             // The root-type box sorts its entries alphabetically.
             if (l.list == reference::CodeList::RootType)
                 terms.sort(Qt::CaseInsensitive);
-            c->addItems(terms);
+            CStammDatenFunktionen::FillComboWithList(c, terms);
         }
     CEndemismSet endemism;
     endemism.Open();

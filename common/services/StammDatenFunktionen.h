@@ -15,6 +15,7 @@
 #include "dao/Recordset.h"
 
 #include <QString>
+#include <QStringList>
 
 class CCmdTarget;
 class CTableau;
@@ -225,6 +226,13 @@ public:
     static void FillComboSlopePosition(class QComboBox* combo);
     static void FillComboSlopeShape(class QComboBox* combo);
     static void FillComboLandscapeElementGroups(class QComboBox* combo, bool withAll);
+    // Empties the box and appends the terms in their order; no entry is left selected
+    // (the caller selects one afterwards, if it wants one).
+    static void FillComboWithList(class QComboBox* combo, const QStringList& terms);
+    // The long term of a life-form code for printed output; a code that the built-in table
+    // lacks (other than "unknown" or empty) shows its message with an OK button first and
+    // gives the empty text.
+    static QString LifeFormLongTerm(const QString& code);
     static QString ClassOfOrder(const QString& order);            // "unknown" when none
     static QString FamilyOfGenus(const QString& genus);           // "unknown" when none
     static QString OrderOfFamily(const QString& family);          // "unknown" when none

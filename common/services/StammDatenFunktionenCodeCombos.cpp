@@ -1,7 +1,10 @@
-// The fixed pick lists of the plots form, filled from the built-in code lists.
+// The fixed pick lists filled from the built-in code lists, and the long term of a
+// life-form code, which tells the user of a code it does not know.
 #include "services/StammDatenFunktionen.h"
 
+#include "platform/Host.h"
 #include "reference/CodeLists.h"
+#include "reference/LifeForms.h"
 
 #include <QComboBox>
 
@@ -9,13 +12,20 @@ namespace {
 
 void Refill(QComboBox* combo, const QStringList& terms)
 {
+    CStammDatenFunktionen::FillComboWithList(combo, terms);
+}
+
+} // namespace
+
+void CStammDatenFunktionen::FillComboWithList(QComboBox* combo, const QStringList& terms)
+{
     if (!combo)
         return;
     combo->clear();
     combo->addItems(terms);
+    // A drop list selects its first entry as it gets one; a filled box shows none.
+    combo->setCurrentIndex(-1);
 }
-
-} // namespace
 
 void CStammDatenFunktionen::FillComboMarkCode(QComboBox* combo)
 {
@@ -40,4 +50,12 @@ void CStammDatenFunktionen::FillComboSlopeShape(QComboBox* combo)
 void CStammDatenFunktionen::FillComboLandscapeElementGroups(QComboBox* combo, bool withAll)
 {
     Refill(combo, reference::LandscapeElementGroups(withAll));
+}
+
+QString CStammDatenFunktionen::LifeFormLongTerm(const QString& code)
+{
+    const reference::LifeFormLongTermResult r = reference::LifeFormLongTerm(code);
+    if (!r.message.isEmpty())
+        ui::Message(r.message, ui::Buttons::Ok);
+    return r.longTerm;
 }

@@ -1,6 +1,9 @@
 #include "reference/CodeLists.h"
+#include "services/StammDatenFunktionen.h"
 
 #include <gtest/gtest.h>
+
+#include <QComboBox>
 
 using reference::CodeList;
 using reference::CodeListTermList;
@@ -105,4 +108,38 @@ TEST(CodeLists, LandscapeElementGroupsWithAndWithoutAll)
     ASSERT_EQ(withAll.size(), 8);
     EXPECT_EQ(withAll.front(), "All");
     EXPECT_EQ(withAll.mid(1), groups);
+}
+
+TEST(CodeLists, AFilledBoxHoldsExactlyItsListAndNoEntryIsSelected)
+{
+    using F = CStammDatenFunktionen;
+    struct Case { const char* name; void (*fill)(QComboBox*); QStringList terms; };
+    const Case cases[] = {
+        {"mark code", F::FillComboMarkCode, CodeListTermList(CodeList::MarkCode)},
+        {"slope complexity", F::FillComboSlopeComplexity, CodeListTermList(CodeList::SlopeComplexity)},
+        {"slope position", F::FillComboSlopePosition, CodeListTermList(CodeList::SlopePosition)},
+        {"slope shape", F::FillComboSlopeShape, CodeListTermList(CodeList::SlopeShape)},
+        {"groups", [](QComboBox* c) { F::FillComboLandscapeElementGroups(c, false); },
+         reference::LandscapeElementGroups(false)},
+        {"groups with All", [](QComboBox* c) { F::FillComboLandscapeElementGroups(c, true); },
+         reference::LandscapeElementGroups(true)},
+    };
+    for (const Case& c : cases) {
+        for (bool editable : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (editable ? " editable" : ""));
+            QComboBox box;
+            box.setEditable(editable);
+            c.fill(&box);   // an empty box
+            EXPECT_EQ(box.count(), c.terms.size());
+            EXPECT_EQ(box.currentIndex(), -1);
+            box.setCurrentIndex(1);
+            c.fill(&box);   // a second time: each term once
+            QStringList shown;
+            for (int i = 0; i < box.count(); ++i)
+                shown << box.itemText(i);
+            EXPECT_EQ(shown, c.terms);
+            EXPECT_EQ(box.currentIndex(), -1);
+            EXPECT_EQ(box.currentText(), QString());
+        }
+    }
 }

@@ -211,3 +211,19 @@ TEST_F(SpecimensTest, TheTicksSetTheSwitchesOfTheFilterAndTheLeftBorderIsKept)
     EXPECT_EQ(view->CuttingMarks(), marks);
     EXPECT_EQ(Profile(CKAVROBaseApp::kProgramName).GetInt("Specimen", "CuttingMarks", -1), 1);
 }
+
+TEST_F(SpecimensTest, ALifeFormWithoutLongTermIsReportedWithItsCodeAndLeftOffTheLabel)
+{
+    Exec("UPDATE [Species] SET [LifeForm]='T/H', [GrowthForm]='unknown', [FlowerColour]='unknown' "
+         "WHERE [CollectionNumber]='C1'");
+    host->ClearMessages();
+    EXPECT_EQ(LabelOf("C1")[46], "therophyte occ. hemicryptophyte");
+    EXPECT_TRUE(host->Messages().empty());
+
+    Exec("UPDATE [Species] SET [LifeForm]='Cr' WHERE [CollectionNumber]='C1'");
+    EXPECT_EQ(LabelOf("C1")[46], "");
+    ASSERT_EQ(host->Messages().size(), 1u);
+    EXPECT_EQ(host->Messages()[0].text,
+              "Error 145318: Abbreviation for lifeform not in the list.\nCr\nPlease contact the software designer.");
+    EXPECT_EQ(host->Messages()[0].buttons, ui::Buttons::Ok);
+}
