@@ -169,7 +169,7 @@ std::vector<CtrlRow> CRelevesFormView::ControlTable()
         Edit(IDC_INCLINATION_PERCENT, "", &m_strInclinationPercent, {}, ro),
         Memo(IDC_NOTES, "", &m_strNotes),
         Button(IDC_IMAGE_BUTTON, "..."),
-        Edit(IDC_IMAGE_FILE, "", &m_strPhoto, MaxChars(255)),
+        Edit(IDC_IMAGE_FILE, "", &m_strPhoto),
         DropList(IDC_PLANT_FORMATION, "", &m_strPlantFormation),
         DropList(IDC_SPEC_VEG_PATTERN, "", &m_strSpecVegPattern),
         Edit(IDC_SPECIES_IDENTIFIED, "", &m_strSpeciesIdentified, {}, ro),

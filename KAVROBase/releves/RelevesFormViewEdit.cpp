@@ -12,10 +12,14 @@
 #include "schema/Recordsets.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -389,12 +393,23 @@ void CRelevesFormView::OnArrow(bool down)
 
 void CRelevesFormView::OnLeftRight(bool right)
 {
+    // A focused control of the form (the cell editor among them) keeps the key: its caret
+    // goes one place from the end of its selection, nothing selected.
     QWidget* focus = focusWidget();
-    if (auto* edit = qobject_cast<QLineEdit*>(focus); edit && edit != CellEditor() && Page()->isAncestorOf(edit)) {
-        const int end = edit->selectionStart() >= 0 ? edit->selectionStart() + int(edit->selectedText().size())
-                                                    : edit->cursorPosition();
-        edit->deselect();
-        edit->setCursorPosition(std::max(0, end + (right ? 1 : -1)));
+    if (focus && focus != Page() && Page()->isAncestorOf(focus)) {
+        QLineEdit* edit = qobject_cast<QLineEdit*>(focus);
+        if (auto* combo = qobject_cast<QComboBox*>(focus))
+            edit = combo->lineEdit();
+        if (edit) {
+            const int end = edit->hasSelectedText() ? edit->selectionEnd() : edit->cursorPosition();
+            edit->deselect();
+            edit->setCursorPosition(std::max(0, end + (right ? 1 : -1)));
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(focus)) {
+            QTextCursor cursor = memo->textCursor();
+            const int end = cursor.selectionEnd();
+            cursor.setPosition(std::clamp(end + (right ? 1 : -1), 0, int(memo->document()->characterCount()) - 1));
+            memo->setTextCursor(cursor);
+        }
         return;
     }
     MoveCell(right ? 3 : 2);

@@ -72,6 +72,12 @@ void CRelevesFormView::FillStructureTotalCover()
         CRelevesSet releves;
         releves.m_strFilter = m_pSet->m_strFilter;
         releves.Open();
+        if (releves.IsEOF()) {
+            // No relevé in the filter: nothing to fill and nothing to report.
+            releves.Close();
+            structure.Close();
+            return;
+        }
         for (; !releves.IsEOF(); releves.MoveNext()) {
             double x = SumSpeciesCoverOfReleve(releves.m_PlotNumber, releves.m_Date);
             if (x < 0)

@@ -323,3 +323,32 @@ TEST_F(RelevesEditTest, KeysMapToCellCharactersAndTheEditorLiesInsideTheCellLine
     EXPECT_FALSE(view->CellEditorOpen());
     EXPECT_EQ(sp.CurrentRow(), row - 1);
 }
+
+TEST_F(RelevesEditTest, LeftAndRightMoveTheCaretOfAFocusedControl)
+{
+    // A header edit and the open cell editor: the caret goes one place from the end of the
+    // selection, nothing selected; the current cell stays and the editor stays open.
+    CTableau& s = view->StructureGrid();
+    Click(s, 4, 3, true);
+    ASSERT_TRUE(view->CellEditorOpen());
+    for (QLineEdit* e : {view->CellEditor(), Edit(RV::IDC_JOKER_A)}) {
+        if (e != view->CellEditor()) {
+            Click(s, 0, 0);   // outside the data area: the header is usable again
+            ASSERT_FALSE(view->GridMode());
+        }
+        e->setFocus();
+        e->setText("12345");
+        for (const auto& [command, caret] : {std::pair{RV::ID_LEFT, 3}, std::pair{RV::ID_RIGHT, 5}}) {
+            e->setSelection(1, 3);
+            ASSERT_TRUE(Run(command));
+            EXPECT_EQ(e->cursorPosition(), caret) << command;
+            EXPECT_FALSE(e->hasSelectedText());
+        }
+        EXPECT_EQ(s.CurrentColumn(), 3);
+    }
+    // Plant community and the jokers are limited; the image file path is not.
+    EXPECT_EQ(Edit(RV::IDC_PLANT_COMMUNITY)->maxLength(), 255);
+    EXPECT_EQ(Edit(RV::IDC_JOKER_A)->maxLength(), 25);
+    EXPECT_EQ(Edit(RV::IDC_JOKER_B)->maxLength(), 25);
+    EXPECT_GT(Edit(RV::IDC_IMAGE_FILE)->maxLength(), 255);
+}

@@ -80,3 +80,17 @@ TEST_F(RelevesFormTest, TheStructureTotalIsTheSpeciesSumAtMostAHundred)
     EXPECT_EQ(Dump("ReleveStructure"), before);
     EXPECT_EQ(Profile("KAVROBase").GetInt("FillGrandTotalCover", "BoxOne", -1), 0);
 }
+
+TEST_F(RelevesFormTest, TheStructureTotalOfAFilterWithoutRelevésDoesNothingAndSaysNothing)
+{
+    // The filter's relevés were changed elsewhere since the form applied it.
+    view->ApplyReleveFilter("[Notes]='n'");
+    Exec("UPDATE [Releves] SET [Notes]='x'");
+    const QString before = Dump("ReleveStructure");
+    host->ClearMessages();
+    AnswerInfo(*host, 0);
+    ASSERT_TRUE(main->SendCommand(33755));
+    EXPECT_EQ(Dump("ReleveStructure"), before);
+    EXPECT_TRUE(host->Messages().empty()) << host->LastText().toStdString();
+    EXPECT_EQ(Profile("KAVROBase").GetInt("FillGrandTotalCover", "BoxOne", -1), 0);
+}
