@@ -916,6 +916,9 @@ void CRelevesFormView::FillUi(CUiTables& ui)
         {32953, "Set field entries", ""},
         {ID_CONTEXT_HELP, "Help", "help-contents"},
     };
+    // Buttons of commands that no handler serves: shown, and disabled by the router.
+    for (int id : {32997, 32998, 32999})
+        ui.toolbar.push_back(CToolbarButton(id));
     using K = QKeySequence;
     ui.accelerators = {
         {K(Qt::CTRL | Qt::Key_N), ID_NEW_RECORD},

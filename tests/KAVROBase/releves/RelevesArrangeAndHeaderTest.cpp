@@ -7,6 +7,7 @@
 
 #include "dialogs/DialogOneSpinField.h"
 #include "dialogs/DialogRadioButtons.h"
+#include "framework/UiTables.h"
 #include "platform/Profile.h"
 
 #include <QCheckBox>
@@ -215,4 +216,18 @@ TEST_F(RelevesFormTest, ALinkInInputModeShowsTheRecordItMade)
     shelltest::Flush();
     EXPECT_EQ(Count("Species", "[PlotNumber]='P2' AND [Date]='20240601'"), 1);
     EXPECT_EQ(view->SpeciesRows(), 3);
+}
+
+TEST_F(RelevesFormTest, TheToolbarEndsWithHelpAndThreeButtonsThatStayDisabled)
+{
+    CUiTables ui;
+    RV::FillUi(ui);
+    std::vector<int> commands;
+    for (const CToolbarButton& b : ui.toolbar)
+        if (b.command)
+            commands.push_back(b.command);
+    EXPECT_EQ(commands, (std::vector<int>{59648, 59651, 59650, 59649, 32807, 32812, 32810, 33169, 32808, 32809,
+                                          32962, 32910, 32885, 33238, 32912, 32953, 33463, 32997, 32998, 32999}));
+    EXPECT_FALSE(main->CommandState(32997).m_bEnabled);
+    EXPECT_FALSE(main->CommandState(32999).m_bEnabled);
 }
