@@ -274,16 +274,13 @@ void CSpeciesFormView::OnCheckDoubletsByKey(bool byFieldName)
     }
     QStringList terms;
     if (byFieldName) {
-        if (!Confirm(caption,
-                     QStringLiteral("There are ") + QString::number(n)
-                         + QStringLiteral(" doublets.\n"
-                                          "The first records are put in the filter\n"
-                                          "to look at differences and to decide \n"
-                                          "whether the record is to delete or to edit.\n"
-                                          "You get a complete list of all doublets\n"
-                                          "if you call the menu item [List doublets]"),
-                     QString(), 0, false))
-            return;
+        ui::Message(QStringLiteral("There are ") + QString::number(n)
+                    + QStringLiteral(" doublets.\n"
+                                     "The first records are put in the filter\n"
+                                     "to look at differences and to decide \n"
+                                     "whether the record is to delete or to edit.\n"
+                                     "You get a complete list of all doublets\n"
+                                     "if you call the menu item [List doublets]"));
         for (int r = 0; r < n; ++r)
             terms << "[ID]=" + rows.GetCellText(r, 3) + " OR [ID]=" + rows.GetCellText(r, 4);
     } else {

@@ -13,7 +13,6 @@
 #include "dialogs/DialogOneEditField.h"
 #include "functions/CommonFunctions.h"
 #include "framework/RecordPositioning.h"
-#include "functions/RechenFunktionen.h"
 #include "platform/Host.h"
 #include "platform/Num.h"
 #include "platform/Profile.h"
@@ -234,7 +233,8 @@ void CSpeciesFormView::OnShiftCollectionNumbers()
             ui::Message(QStringLiteral("An empty value is not a valid entry!\nPlease try again."));
             continue;
         }
-        shift = CRechenFunktionen::TextToDouble(dlg.m_strValue);
+        // The leading number of the entry: "2,5" is 2.
+        shift = num::LeadingDouble(dlg.m_strValue);
         if (std::abs(shift) < 0.001) {
             ui::Message(QStringLiteral("The entry isn't a numeric value!\nPlease try again."));
             continue;

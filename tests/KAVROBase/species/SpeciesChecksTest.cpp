@@ -205,11 +205,14 @@ TEST_F(SpeciesTest, DoubletsOfPlotDateAndFieldNameShowBothRecordsOfEachPair)
 {
     Exec("UPDATE [Species] SET [FieldName]='F' WHERE [SpeciesName] IN ('Poa annua','Stipa capensis')");
     host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
-    host->ExpectDialog("CDialogInfo", [](ui::DialogBase& d) {
-        EXPECT_TRUE(static_cast<CDialogInfo&>(d).m_strInfo.startsWith("There are 1 doublets.\n"));
-        return ui::Answer::Ok;
-    });
     ASSERT_TRUE(main->SendCommand(CSpeciesFormView::ID_DOUBLETS_PLOT_DATE_FIELD_NAME));
+    // The count is told in a plain message with OK only.
+    ASSERT_EQ(host->Messages().size(), 1u);
+    EXPECT_EQ(host->Messages()[0].text, "There are 1 doublets.\nThe first records are put in the filter\n"
+                                        "to look at differences and to decide \nwhether the record is to delete "
+                                        "or to edit.\nYou get a complete list of all doublets\nif you call the menu "
+                                        "item [List doublets]");
+    EXPECT_EQ(host->Messages()[0].buttons, ui::Buttons::Ok);
     const QString a = TextOf("SELECT [ID] FROM [Species] WHERE [SpeciesName]='Poa annua'");
     const QString b = TextOf("SELECT [ID] FROM [Species] WHERE [SpeciesName]='Stipa capensis'");
     const QString filter = view->SpeciesSet()->m_strFilter;

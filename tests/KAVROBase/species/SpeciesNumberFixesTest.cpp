@@ -97,6 +97,12 @@ TEST_F(SpeciesTest, AShiftTakesTheLeadingNumberOfEveryCollectionNumber)
     EXPECT_EQ(TextOf("SELECT [Remarks] FROM [Species] WHERE [SpeciesName]='Acacia erioloba'"),
               "Erroneous collection number: 12a");
     EXPECT_EQ(host->Texts().last(), "Done");
+
+    // The shift itself is the leading number of the entry: "2,5" shifts by 2.
+    Shift(*host, "2,5");
+    ASSERT_TRUE(main->SendCommand(CSpeciesFormView::ID_SHIFT_COLLECTION_NUMBERS));
+    EXPECT_EQ(NumberOf("Acacia erioloba"), "114");
+    EXPECT_EQ(NumberOf("Poa bulbosa"), "1102");
 }
 
 TEST_F(SpeciesTest, AttributesForAllRecordsFindTheCurrentRecordThatLeftTheFilter)
