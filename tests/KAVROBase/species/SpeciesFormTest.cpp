@@ -314,6 +314,9 @@ TEST_F(SpeciesTest, TheTaxaAndSpecimensButtonsTellWhatIsMissing)
     host->QueueAnswer(ui::Answer::Cancel);
     view->OnLinkButton(CSpeciesFormView::IDC_SPECIMENS);
     EXPECT_EQ(host->Messages().back().caption, "No record");
+    EXPECT_EQ(host->LastText(), "For this collection number exists no detail.\n"
+                                "Do want a new record in table [Specimens]?\n");
+    EXPECT_EQ(host->Messages().back().buttons, ui::Buttons::OkCancel);
     EXPECT_EQ(Count("Specimens", "[CollectionNumber]='K''1'"), 0);
     view->OnLinkButton(CSpeciesFormView::IDC_SPECIMENS);
     EXPECT_EQ(Count("Specimens", "[CollectionNumber]='K''1' AND [SpeciesName]='Poa annua'"), 1);
