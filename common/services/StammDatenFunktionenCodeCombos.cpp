@@ -8,15 +8,6 @@
 
 #include <QComboBox>
 
-namespace {
-
-void Refill(QComboBox* combo, const QStringList& terms)
-{
-    CStammDatenFunktionen::FillComboWithList(combo, terms);
-}
-
-} // namespace
-
 void CStammDatenFunktionen::FillComboWithList(QComboBox* combo, const QStringList& terms)
 {
     if (!combo)
@@ -29,27 +20,27 @@ void CStammDatenFunktionen::FillComboWithList(QComboBox* combo, const QStringLis
 
 void CStammDatenFunktionen::FillComboMarkCode(QComboBox* combo)
 {
-    Refill(combo, reference::CodeListTermList(reference::CodeList::MarkCode));
+    FillComboWithList(combo, reference::CodeListTermList(reference::CodeList::MarkCode));
 }
 
 void CStammDatenFunktionen::FillComboSlopeComplexity(QComboBox* combo)
 {
-    Refill(combo, reference::CodeListTermList(reference::CodeList::SlopeComplexity));
+    FillComboWithList(combo, reference::CodeListTermList(reference::CodeList::SlopeComplexity));
 }
 
 void CStammDatenFunktionen::FillComboSlopePosition(QComboBox* combo)
 {
-    Refill(combo, reference::CodeListTermList(reference::CodeList::SlopePosition));
+    FillComboWithList(combo, reference::CodeListTermList(reference::CodeList::SlopePosition));
 }
 
 void CStammDatenFunktionen::FillComboSlopeShape(QComboBox* combo)
 {
-    Refill(combo, reference::CodeListTermList(reference::CodeList::SlopeShape));
+    FillComboWithList(combo, reference::CodeListTermList(reference::CodeList::SlopeShape));
 }
 
 void CStammDatenFunktionen::FillComboLandscapeElementGroups(QComboBox* combo, bool withAll)
 {
-    Refill(combo, reference::LandscapeElementGroups(withAll));
+    FillComboWithList(combo, reference::LandscapeElementGroups(withAll));
 }
 
 QString CStammDatenFunktionen::LifeFormLongTerm(const QString& code)
