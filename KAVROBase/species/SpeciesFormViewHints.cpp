@@ -141,6 +141,7 @@ void CSpeciesFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
                 const int32_t id = !m_pSet->IsBOF() && !m_pSet->IsEOF() ? m_pSet->m_ID : -1;
                 m_pSet->Requery();
                 if (id >= 0 && FindRecordById(*m_pSet, id, true)) {
+                    m_strRecordCount = QString::number(m_pSet->GetRecordCount());
                     m_varBookmark = m_pSet->GetBookmark();
                     ShowRecord();
                 } else {
