@@ -141,7 +141,11 @@ void CWorkNamesFormView::ShowRecord()
     }
     kit::ColourFilterLine(qobject_cast<QLabel*>(GetDlgItem(IDC_FILTER)), m_strFilterLine,
                           palette().color(QPalette::Button));
-    if (CMDIChildWnd* frame = GetParentFrame(); frame && frame->GetActiveView() == this)
+}
+
+void CWorkNamesFormView::KitMoved()
+{
+    if (CMDIChildWnd* frame = GetParentFrame())
         frame->setWindowTitle(kCaption + m_strName);
 }
 

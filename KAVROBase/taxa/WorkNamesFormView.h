@@ -80,6 +80,7 @@ public:
     dao::Recordset* KitSet() override;
     bool KitModified() const override { return m_bModified; }
     void KitShowRecord() override { ShowRecord(); }
+    void KitMoved() override;
     void KitSetFilterLine(const QString& text) override;
     void KitSetSortLine(const QString& text) override;
 

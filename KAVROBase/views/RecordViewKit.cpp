@@ -746,6 +746,7 @@ void CRecordViewKit::MoveBy(int32_t n)
     // A refused move still shows and announces the record it stands on.
     MoveRecordsetBy(n, *doc, *set, m_form.KitBookmark());
     m_form.KitShowRecord();
+    m_form.KitMoved();
     CZelle hint;
     FillHint(kMoveGroup, hint, MovementCode(n));
     m_form.KitAmendHint(kMoveGroup, 0, hint);

@@ -258,6 +258,8 @@ public:
     virtual int KitPageRows() { return 20; }
     // The fields of a move that the form shows; the view may add to the hint.
     virtual void KitAmendHint(HintGroup /*group*/, int /*commandId*/, CZelle& /*hint*/) {}
+    // A move by a number of records has shown its record (the work-names view titles its frame).
+    virtual void KitMoved() {}
 };
 
 // The members a form of the kit keeps for it (its document, the bookmark of the record it

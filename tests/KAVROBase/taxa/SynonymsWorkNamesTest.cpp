@@ -304,6 +304,20 @@ TEST_F(WorkNamesTest, OpensBesideItsListAndFits)
     ExpectFits();
 }
 
+// The frame's title names the work name after a move by records; other displays keep it.
+TEST_F(WorkNamesTest, AMoveByRecordsTitlesTheFrameWithTheWorkName)
+{
+    CMDIChildWnd* frame = view->GetParentFrame();
+    view->OnActivateView(true, view, nullptr);
+    EXPECT_EQ(frame->windowTitle(), "Species work names ");
+    GoTo("Poa annua");
+    EXPECT_EQ(frame->windowTitle(), "Species work names ");
+    ASSERT_TRUE(main->SendCommand(59648));
+    EXPECT_EQ(frame->windowTitle(), "Species work names " + view->WorkNamesSet()->m_SpeciesName);
+    ASSERT_TRUE(main->SendCommand(59649));
+    EXPECT_EQ(frame->windowTitle(), "Species work names Poa annua");
+}
+
 static void RenameWorkName(CWorkNamesFormView* view)
 {
     Type(view, CWorkNamesFormView::IDC_NAME, "  Acacia erioloba E.Mey. ");
