@@ -30,6 +30,15 @@ protected:
             QApplication::sendEvent(view->Page(), &dbl);
         }
     }
+    // The second press of a double click, as it arrives after the first.
+    void DoubleClickOnly(CTableau& grid, int r, int c)
+    {
+        const CRectL rect = grid.GetCellRect(r, c);
+        const QPointF p((rect.left + rect.right) / 2.0, (rect.top + rect.bottom) / 2.0);
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, p, view->Page()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(view->Page(), &dbl);
+    }
     void Key(int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier, bool repeat = false)
     {
         QKeyEvent e(QEvent::KeyPress, key, mods, text, repeat);
@@ -172,6 +181,13 @@ TEST_F(RelevesEditTest, TheCellEditorFiltersItsTextAndEnterTakesItOver)
     TypeInEditor("40");
     ASSERT_TRUE(Run(RV::ID_TOGGLE_CELL_EDITOR));
     EXPECT_EQ(s.GetCellText(3, 4), "40.00");
+    // A second double click on the open editor's cell takes the text over and closes it.
+    Click(s, 3, 5, true);
+    ASSERT_TRUE(view->CellEditorOpen());
+    TypeInEditor("7");
+    DoubleClickOnly(s, 3, 5);
+    EXPECT_FALSE(view->CellEditorOpen());
+    EXPECT_EQ(s.GetCellText(3, 5), "7.00");
     ASSERT_TRUE(Run(RV::ID_SAVE_RECORD));
     EXPECT_EQ(TextOf("SELECT [Value] FROM [ReleveStructure] WHERE [ReleveNumber]='P1.20240601' AND "
                      "[VegetationClass]='Total Cover' AND [LayerCode]='00500100'"),
