@@ -431,6 +431,9 @@ QStringList CWorkNamesFormView::SimulateSpeciesNames(int32_t seed, const Simulat
     std::vector<double> weights;
     QStringList groups;
     CCommonFunctions::InitLetterGroupTable(weights, groups);
+    // Species names take a plain "q" where the shared table has "qu", so that a word that
+    // ends in a consonant group ends in a consonant.
+    groups[23] = QStringLiteral("q");
     int last = 0, beforeLast = 0;
     auto draw = [&seed] { return CCommonFunctions::RandomUniform(&seed); };
     auto word = [&](bool capital) {

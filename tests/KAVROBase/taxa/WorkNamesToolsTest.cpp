@@ -14,6 +14,7 @@
 #include "support/TempDir.h"
 #include "tableau/Tableau.h"
 
+#include "platform/Profile.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -297,4 +298,73 @@ TEST_F(WorkNamesToolsTest, SimulationDialogShowsTheCallersTextsAndNumbersWhenItO
         return ui::Answer::Cancel;
     });
     ASSERT_TRUE(main->SendCommand(CWorkNamesFormView::ID_SIMULATE));
+}
+
+// Letter groups alternate from word to word: a word that ends in a vowel is followed by one
+// that begins with a consonant, and the other way round.
+TEST_F(WorkNamesToolsTest, SimulatedWordsAlternateVowelsAndConsonantsAcrossWords)
+{
+    CWorkNamesFormView::SimulationSettings plain;
+    plain.count = 300;
+    plain.genusSp = plain.genusCf = plain.epithetCf = plain.ssp = plain.var = 0;
+    plain.epithetsPerGenus = 1;
+    auto vowel = [](QChar c) { return QStringLiteral("aeiou").contains(c.toLower()); };
+    const QStringList names = CWorkNamesFormView::SimulateSpeciesNames(-11, plain);
+    ASSERT_EQ(names.size(), 300);
+    for (int i = 0; i < names.size(); ++i) {
+        const QStringList w = names[i].split(u' ');
+        ASSERT_EQ(w.size(), 2);
+        EXPECT_NE(vowel(w[0].back()), vowel(w[1].front())) << names[i].toStdString();
+        if (i > 0) {
+            EXPECT_NE(vowel(names[i - 1].back()), vowel(w[0].front())) << names[i].toStdString();
+        }
+    }
+}
+
+// The dialog's texts and the profile's defaults; an empty entry and one of letters each ask
+// again, the letters already stored as typed; the run ends with the edit hint.
+TEST_F(WorkNamesToolsTest, SimulationAsksWithItsTextsAndDefaultsAndAgainForAnEmptyOrNonNumericEntry)
+{
+    QString heading, info, entry;
+    int ints[8] = {};
+    host->ExpectDialog("CDialogSimulateRecords", [&](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogSimulateRecords&>(d);
+        heading = dlg.m_Heading;
+        info = dlg.m_Info;
+        entry = dlg.m_NameCount;
+        int v[8] = {dlg.m_GenusSpProportion, dlg.m_GenusCfProportion, dlg.m_EpithetCfProportion, dlg.m_SspProportion,
+                    dlg.m_VarProportion, dlg.m_EpiPerGenus, dlg.m_SspPerSpecies, dlg.m_VarPerSpecies};
+        std::copy(v, v + 8, ints);
+        dlg.m_NameCount = QStringLiteral("  ");
+        return ui::Answer::Ok;
+    });
+    host->ExpectDialog("CDialogSimulateRecords", [&](ui::DialogBase& d) {
+        static_cast<CDialogSimulateRecords&>(d).m_NameCount = QStringLiteral("xy");
+        return ui::Answer::Ok;
+    });
+    QString stored;
+    host->ExpectDialog("CDialogSimulateRecords", [&](ui::DialogBase& d) {
+        stored = Profile().GetString("SimulationSpeciesNames", "Entry", "?");
+        static_cast<CDialogSimulateRecords&>(d).m_NameCount = QStringLiteral("2");
+        return ui::Answer::Ok;
+    });
+    shelltest::HintCopies probe;
+    view->GetDocument()->AddView(&probe);
+    ASSERT_TRUE(main->SendCommand(CWorkNamesFormView::ID_SIMULATE));
+    EXPECT_EQ(heading, "With this function you get artificial species names for simulation purposes.\n"
+                       "The template for species names is:\n"
+                       "[cf. ]Genus [cf. ]epithet[ ssp. subspecies][ var. variety]\n"
+                       "A part between square brackets is optional.");
+    EXPECT_EQ(info, "Please type in the number of species names you want to have created.");
+    EXPECT_EQ(entry, "100");
+    const int want[8] = {3, 3, 3, 50, 20, 5, 5, 3};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(ints[i], want[i]) << i;
+    EXPECT_EQ(stored, "xy");
+    EXPECT_EQ(host->Texts().mid(0, 3), (QStringList{"Nothing is not a valid entry!", "Please, type in a meaningful integer!",
+                                                    "Please, type in a meaningful integer!"}));
+    ASSERT_FALSE(probe.codes.empty());
+    EXPECT_EQ(probe.codes.back(), CH_EDIT_MANY);
+    EXPECT_EQ(probe.hints.back().m_strSpeciesName, view->WorkNamesSet()->m_SpeciesName);
+    view->GetDocument()->RemoveView(&probe);
 }
