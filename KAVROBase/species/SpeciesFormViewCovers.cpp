@@ -283,8 +283,8 @@ void CSpeciesFormView::OnFillCoverTotal()
     dlg.m_strInfo = QStringLiteral("The function fills the field 'total cover' if there are layers with non zero values. "
                                    "All records in the current filter will be considered.\n"
                                    "If the backup check box is marked then a backup file will be created. "
-                                   "You will find the backup file as <name>Backup1.mdb (or 2,3...) "
-                                   "in the folder of your original database <name>.mdb.\n\n"
+                                   "You will find the backup file as <name>Backup1.sqlite (or 2,3...) "
+                                   "in the folder of your original database <name>.sqlite.\n\n"
                                    "Do you really want this now?");
     dlg.m_nComboTop = 110;
     dlg.m_strComboNote = QStringLiteral("Choose an calculation option");

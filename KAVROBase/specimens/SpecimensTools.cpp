@@ -43,8 +43,8 @@ const QString kProgram = QString::fromLatin1(CKAVROBaseApp::kProgramName);
 
 const QString kBackupParagraph = QStringLiteral(
     "If the backup check box is marked then a backup file will be created. "
-    "You will find the backup file as <name>Backup1.mdb (or 2,3 and so on) "
-    "in the same folder where your original database <name>.mdb is located.\n\n");
+    "You will find the backup file as <name>Backup1.sqlite (or 2,3 and so on) "
+    "in the same folder where your original database <name>.sqlite is located.\n\n");
 
 // The information dialog of the tools; with backup its box offers the next backup name and
 // a ticked box makes the copy. False on Cancel or a failed backup.

@@ -22,8 +22,8 @@ QString CCommonFunctions::DeleteAllShownRecords(dao::Recordset& set, dao::Bookma
         set, QStringLiteral("Delete all records in the current filter"),
         QStringLiteral("The function deletes all records in the current filter.\n\n"
                        "If the backup check box is marked then a backup file will be created. "
-                       "You will find the backup file as <name>Backup1.mdb (or 2,3 and so on) "
-                       "in the same folder where your original database <name>.mdb is located.\n\n"
+                       "You will find the backup file as <name>Backup1.sqlite (or 2,3 and so on) "
+                       "in the same folder where your original database <name>.sqlite is located.\n\n"
                        "Do you really want this now? To ensure your wish, you will get a password box. "
                        "Use the password 'Zapnik'."),
         bookmark);

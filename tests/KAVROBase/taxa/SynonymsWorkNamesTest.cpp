@@ -3,6 +3,7 @@
 #include "TaxaFixture.h"
 
 #include "app/KAVROBaseApp.h"
+#include "dialogs/DialogDeleteAll.h"
 #include "taxa/SynonymsFormView.h"
 #include "taxa/TaxaFormView.h"
 #include "taxa/TaxonomicListViews.h"
@@ -292,6 +293,39 @@ TEST_F(SynonymsTest, ANewSynonymIsAPlaceholderUnderNew000)
     EXPECT_EQ(At(CSynonymsFormView::IDC_ACCEPTED), "");
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='new'"), 1);
     EXPECT_EQ(Count("Synonyms"), 2);
+}
+
+// Delete all shown names the backup file the program makes; a wrong word asks again; an
+// emptied table gets one blank record.
+TEST_F(SynonymsTest, DeleteAllShownAsksForTheWordAndLeavesOneBlankRecord)
+{
+    CSynonymsSet& set = *view->SynonymsSet();
+    set.m_strFilter = "[ID]>0";
+    set.Requery();
+    QString info, caption;
+    host->ExpectDialog("CDialogDeleteAll", [&](ui::DialogBase& d) {
+        auto& t = static_cast<CDialogDeleteAll&>(d);
+        info = t.m_strInfo;
+        caption = t.m_strCaption;
+        t.m_strWord = "zap";
+        return ui::Answer::Ok;
+    });
+    host->ExpectDialog("CDialogDeleteAll", [&](ui::DialogBase& d) {
+        auto& t = static_cast<CDialogDeleteAll&>(d);
+        t.m_strWord = "Zapnik";
+        t.m_bPreview = 0;
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(main->SendCommand(33017));
+    EXPECT_EQ(caption, "Delete all records in the current filter");
+    EXPECT_EQ(info, "The function deletes all records in the current filter.\n\n"
+                    "If the backup check box is marked then a backup file will be created. You will find the backup "
+                    "file as <name>Backup1.sqlite (or 2,3 and so on) in the same folder where your original database "
+                    "<name>.sqlite is located.\n\nDo you really want this now? To ensure your wish, you will get a "
+                    "password box. Use the password 'Zapnik'.");
+    EXPECT_EQ(host->Texts(), (QStringList{"Error: The password is wrong, please try again.", "Done"}));
+    EXPECT_EQ(Count("Synonyms"), 1);
+    EXPECT_EQ(Count("Synonyms", "[SpeciesSynonym]='Acacia giraffae'"), 0);
 }
 
 // --- work names ---
