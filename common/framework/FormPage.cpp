@@ -193,6 +193,9 @@ QWidget* CFormPage::MakeControl(const CtrlRow& row)
         e->setReadOnly(row.flags & kCtrlReadOnly);
         if (row.limit.kind == CtrlLimit::Kind::Int || row.limit.kind == CtrlLimit::Kind::Double)
             e->setAlignment(Qt::AlignRight);
+        // A bound edit gets its length limit from the data exchange; an unbound one here.
+        if (row.limit.kind == CtrlLimit::Kind::Chars && !HasMember(row))
+            e->setMaxLength(row.limit.chars);
         w = e;
         break;
     }

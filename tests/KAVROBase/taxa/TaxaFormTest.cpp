@@ -469,3 +469,24 @@ TEST_F(TaxonomicListsTest, AListThatOpensItsSetTakesItsOrderAndNoStoredFilter)
     EXPECT_EQ(set.m_strSort, "[SpeciesName],[ID]");
     EXPECT_EQ(host->Texts(), QStringList());
 }
+
+// The pages edit takes at most 49 characters; deleting the only citation asks with its code
+// and text and leaves "unknown".
+TEST_F(TaxaTest, DeletingTheOnlyCitationAsksAndLeavesUnknown)
+{
+    GoTo("Acacia erioloba");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(view->GetDlgItem(CTaxaFormView::IDC_LIT_PAGES))->maxLength(), 49);
+    EXPECT_EQ(At(CTaxaFormView::IDC_LIT_CODE), "L1");
+    host->QueueAnswer(ui::Answer::Ok);
+    Click(CTaxaFormView::IDC_LIT_DEL);
+    ASSERT_FALSE(host->Messages().empty());
+    const auto& m = host->Messages().back();
+    EXPECT_EQ(m.text, "Are you sure, you want to delete the record:\nL1\nFlora one");
+    EXPECT_EQ(m.caption, "Delete taxa literature record.");
+    EXPECT_EQ(m.buttons, ui::Buttons::OkCancel);
+    EXPECT_EQ(m.icon, ui::Icon::Warning);
+    EXPECT_EQ(Count("TaxaLiterature", "[SpeciesName]='Acacia erioloba'"), 0);
+    EXPECT_EQ(At(CTaxaFormView::IDC_LIT_CODE), "unknown");
+    EXPECT_EQ(At(CTaxaFormView::IDC_LIT_TEXT), "unknown");
+    EXPECT_EQ(At(CTaxaFormView::IDC_LIT_PAGES), "");
+}
