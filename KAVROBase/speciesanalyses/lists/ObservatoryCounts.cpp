@@ -84,6 +84,9 @@ void OnListIncreaseRanked(CSpeciesFormView& view, bool tenByTen)
     }
     const QStringList observatories = ObservatoriesOfEntry(entry);
     ui::WaitCursor wait;
+    // The marks are cleared when the command ends: no one sees them, so none are written.
+    ScratchColumnsScope scratch(true, false);
+    UnwrittenMarksScope unwritten;
     CPlotsSet plots;
     CellMap cells;
     if (!ListSpeciesIncreaseByRankedPlots(tenByTen ? 3 : 4, 2001, 2016, observatories, plots, cells))
@@ -145,6 +148,8 @@ void OnListSpeciesCountsByObservatory(CSpeciesFormView& view)
     if (!AskCountEntry(observatories))
         return;
     ui::WaitCursor wait;
+    ScratchColumnsScope scratch(true, false);
+    UnwrittenMarksScope unwritten;
     CPlotsSet plots;
     CellMap cells;
     const int columns = ListSpeciesCountsByObservatory(observatories, plots, cells);
@@ -161,6 +166,8 @@ void OnListSpeciesCountsRanked(CSpeciesFormView& view, bool tenByTen)
     if (!AskCountEntry(observatories))
         return;
     ui::WaitCursor wait;
+    ScratchColumnsScope scratch(true, false);
+    UnwrittenMarksScope unwritten;
     CPlotsSet plots;
     CellMap cells;
     ListSpeciesCountsAndCoversByRankedPlots(tenByTen ? 3 : 4, observatories, plots, cells);

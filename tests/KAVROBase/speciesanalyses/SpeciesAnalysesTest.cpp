@@ -355,6 +355,36 @@ TEST_F(SpeciesAnalysesTest, CoverIndicesDialogAndBatch)
 }
 
 // The covers of all records of a plot, species and year are summed.
+// A batch writes each request's table with its title into the file it names (a subfolder
+// of the database folder made when missing); an observatory without records ends the
+// batch after the files written so far.
+TEST_F(SpeciesAnalysesTest, CoverIndicesBatchWritesEachRequestUntilAnObservatoryWithoutRecords)
+{
+    Exec("INSERT INTO [Observatories] ([ObservatoryID],[ObservatoryName]) VALUES ('O3','East')");
+    for (const char* p : {"Q1", "Q2", "Q3", "Q4"}) {
+        Plot(p, "O3", 1, 100);
+        Record(p, "20240601", "Poa annua", 10);
+        Record(p, "20240601", "Acacia erioloba", 5);
+    }
+    host->ClearMessages();
+    AnswerFile(ControlFile("File name;Observatory;Process status;Plot size;List of taxon attributes\n"
+                           "res\\ok.txt;O3;all species;100m2;all attributes\n"
+                           "none.txt;O9;all species;100m2;annuals\n"
+                           "never.txt;O3;all species;100m2;annuals\n"));
+    ASSERT_TRUE(main->SendCommand(ID_COVER_INDICES_BATCH));
+    ASSERT_EQ(host->Messages().size(), 1u);
+    EXPECT_EQ(host->Messages()[0].text, "Messages 784521: No species records of observatory O9");
+    EXPECT_EQ(host->Messages()[0].caption, "No species record found");
+    const QString folder = QFileInfo(db.Path()).absolutePath();
+    const auto rows = ReadTable(folder + "/res/ok.txt");
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows[0], (QStringList{"O3 East|all species|100m\u00b2 plots", ""}));
+    EXPECT_EQ(rows[1], (QStringList{"Index", "2024"}));
+    EXPECT_FALSE(QFile::exists(folder + "/none.txt"));
+    EXPECT_FALSE(QFile::exists(folder + "/never.txt"));
+    EXPECT_EQ(Marked(), 0);
+}
+
 TEST_F(SpeciesAnalysesTest, HectaresVersusYearsSumsTheCoversOfAPlotSpeciesAndYear)
 {
     Record("P1", "20240815", "Poa annua", 2.345);

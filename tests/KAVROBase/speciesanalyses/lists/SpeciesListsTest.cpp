@@ -589,4 +589,35 @@ TEST_F(SpeciesListsTest, TimeSeriesCancelAndUnknownColumnsGiveNoOutput)
     EXPECT_FALSE(AnalyseViewShown());
 }
 
+
+// The counts and increases mark the records of the plots they count in [SelectionTemp];
+// no mark is left when they end. An identifier no plot carries still gets its column,
+// and a rank without plots its -1 covers.
+TEST_F(SpeciesListsTest, CountsAndIncreasesLeaveNoScratchMarks)
+{
+    const CTableau& t = view->KitTableau();
+    const struct {
+        int command;
+        const char* entry;
+    } runs[] = {{ID_LIST_COUNTS_BY_OBSERVATORY, "22;77;10"},
+                {ID_LIST_COUNTS_RANKED_10X10, "10"},
+                {ID_LIST_COUNTS_RANKED_20X50, "22"},
+                {ID_LIST_INCREASE_10X10, "10;22"}};
+    for (const auto& run : runs) {
+        BackToForm();
+        Entry(run.entry, true);
+        ASSERT_TRUE(main->SendCommand(run.command));
+        EXPECT_EQ(speciestest::TextOf("SELECT COUNT(*) FROM [Species] WHERE [SelectionTemp]=True"), "0")
+            << run.command;
+        if (run.command == ID_LIST_COUNTS_BY_OBSERVATORY) {
+            EXPECT_EQ(t.GetCellText(0, 3), "77 -");
+            EXPECT_EQ(t.GetCellText(1, 3), "0");
+            EXPECT_EQ(t.GetCellText(0, 4), "10 North");
+        } else if (run.command == ID_LIST_COUNTS_RANKED_10X10) {
+            EXPECT_EQ(t.GetCellText(14, 3), "4.000000");   // rank 2: A2's therophyte cover
+            EXPECT_EQ(t.GetCellText(14, 2), "-1.000000");  // rank 1 has no plot of 100 m²
+        }
+    }
+}
+
 } // namespace
