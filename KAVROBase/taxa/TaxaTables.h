@@ -94,8 +94,8 @@ struct RangeRow {
 inline constexpr RangeRow kRanges[] = {
     {1819, 1820, 1813, 1814, "Height [mm]", "[PlantHeightMean]", "[PlantHeightSpan]"},
     {1821, 1822, 1815, 1816, "Width [mm]", "[PlantWidthMean]", "[PlantWidthSpan]"},
-    {1823, 1824, 1825, 1826, "Flower height [mm]", "[FlowerHeightMean]", "[FlowerHeightSpan]"},
-    {1827, 1828, 1829, 1830, "Flower width [mm]", "[FlowerWidthMean]", "[FlowerWidthSpan]"},
+    {1823, 1824, 1825, 1826, "Height [mm]", "[FlowerHeightMean]", "[FlowerHeightSpan]"},
+    {1827, 1828, 1829, 1830, "Width [mm]", "[FlowerWidthMean]", "[FlowerWidthSpan]"},
     {1831, 1832, 1833, 1834, "Number of flowers", "[FlowerNumberMean]", "[FlowerNumberSpan]"},
     {2221, 2222, 1817, 1818, "Altitude [m]", "[AltitudeMean]", "[AltitudeSpan]"},
 };

@@ -12,6 +12,7 @@
 #include "tableau/Zelle.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -216,6 +217,19 @@ TEST_F(TaxaTest, RangeEditsRecomputeTheirGroupOnlyWhenChanged)
     ASSERT_TRUE(view->OnSave());
     EXPECT_EQ(TextOf("SELECT [PlantHeightMean] FROM [Taxa] WHERE [SpeciesName]='Acacia erioloba'"), "12.5");
     EXPECT_EQ(TextOf("SELECT [AltitudeSpan] FROM [Taxa] WHERE [SpeciesName]='Acacia erioloba'"), "30.7");
+}
+
+// Each range group is labelled at its From edit; the flower's sit in the flower group.
+TEST_F(TaxaTest, RangeGroupsCarryTheirLabels)
+{
+    const std::pair<int, const char*> labels[] = {{1819, "Height [mm]"}, {1821, "Width [mm]"},
+                                                  {1823, "Height [mm]"}, {1827, "Width [mm]"},
+                                                  {1831, "Number of flowers"}, {2221, "Altitude [m]"}};
+    for (const auto& [id, text] : labels) {
+        QLabel* label = view->Page()->LabelOf(id);
+        ASSERT_NE(label, nullptr) << id;
+        EXPECT_EQ(label->text(), text) << id;
+    }
 }
 
 TEST_F(TaxaTest, SaveRefusesAnEmptyOrATakenName)
