@@ -152,6 +152,8 @@ TEST_F(OptionDialogsTest, HectaresYearsOptionsListTheObservatoriesAndTheirPlotSi
     EXPECT_EQ(dlg.Combo(1707)->currentText(), "1000");
     EXPECT_EQ(dlg.Description()->text(), "number of all species (workname level)");
     EXPECT_TRUE(dlg.HelpButton()->isHidden());
+    // The caption keeps its trailing blanks.
+    EXPECT_EQ(dlg.findChild<QCheckBox*>(QStringLiteral("1643"))->text(), "List of records       ");
     // B lacks 1000 m²: "0" is chosen.
     dlg.OnSelchangeObservatory(1);
     EXPECT_EQ(dlg.m_strPlotSize, "0");
