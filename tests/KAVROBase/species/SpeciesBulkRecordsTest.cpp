@@ -6,6 +6,7 @@
 #include "species/DialogSimulateSpecies.h"
 
 #include "dialogs/DialogInfo.h"
+#include "dialogs/DialogSelectFile.h"
 #include "platform/Ansi.h"
 #include "support/ScopedScriptedHost.h"
 #include "support/TempDir.h"
@@ -184,6 +185,36 @@ TEST_F(SpeciesTest, TheSimulationDialogKeepsItsRowsInsideAndItsParameterFileRoun
         "The date exceeds the feasible number of maximal 8 characters.\nChange the entry, please."));
     EXPECT_EQ(test::TempDir::Read(path), QByteArray("//Parameter of simulation of species occurrence\r\nObsID: O1\r\n"
                                             "PlotSize: 100\r\nDate: 20240615\r\nPoa annua;0.25\r\nO'Hara grass;0.5\r\n"));
+}
+
+// The stored date shows when the dialog opens; Save writes a file that did not exist; a row
+// that opens a new column widens the window to that column.
+TEST_F(SpeciesTest, TheSimulationDialogShowsItsDateSavesANewFileAndWidensForANewColumn)
+{
+    AddObservatory(3);
+    Profile(CKAVROBaseApp::kProgramName).WriteString("SimulateSpecies", "Date", "20240615");
+    test::TempDir dir;
+    const QString path = dir.File("new.txt");
+    host->ExpectDialog("CDialogSimulateSpecies", [&](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogSimulateSpecies&>(d);
+        EXPECT_EQ(dlg.DateEdit()->text(), "20240615");
+        for (int i = 0; i < 51; ++i)
+            EXPECT_TRUE(dlg.AddRow());
+        EXPECT_EQ(dlg.width(), 735);   // 10 + 240 · 2 + 245
+        dlg.RemoveRow();
+        EXPECT_EQ(dlg.width(), 500);
+        while (dlg.m_RowCount > 1)
+            dlg.RemoveRow();
+        host->ExpectDialog("CDialogSelectFile", [&](ui::DialogBase& f) {
+            static_cast<CDialogSelectFile&>(f).m_strFileName = path;
+            return ui::Answer::Ok;
+        });
+        dlg.OnSave();
+        return ui::Answer::Cancel;
+    });
+    ASSERT_TRUE(main->SendCommand(CSpeciesFormView::ID_SIMULATE_SPECIES_RECORDS));
+    EXPECT_EQ(host->Texts(), QStringList{"Done"});
+    EXPECT_TRUE(test::TempDir::Read(path).startsWith("//Parameter of simulation of species occurrence\r\n"));
 }
 
 TEST(SimulateRecordsDialog, StepsKeepTheirLowerBoundsAndOkReadsTheControls)
