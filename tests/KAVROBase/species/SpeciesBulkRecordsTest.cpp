@@ -217,6 +217,50 @@ TEST_F(SpeciesTest, TheSimulationDialogShowsItsDateSavesANewFileAndWidensForANew
     EXPECT_TRUE(test::TempDir::Read(path).startsWith("//Parameter of simulation of species occurrence\r\n"));
 }
 
+// Loading a parameter file: a decimal comma ends the number, a name without a work name
+// selects "unspecified", a line without ";" has probability 0; each refused line gives its
+// message and leaves rows and date as they were.
+TEST_F(SpeciesTest, TheParameterFileLoadReadsItsLinesOrChangesNothing)
+{
+    AddObservatory(3);
+    test::TempDir dir;
+    host->ExpectDialog("CDialogSimulateSpecies", [&](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogSimulateSpecies&>(d);
+        const QString good = dir.Write("good.txt", "//Parameter of simulation\r\nObsID: O1\r\nPlotSize: 100\r\n"
+                                                   "Date: 20150321\r\n Poa annua;0,5 \r\nNo such name;1\r\n\r\nPoa annua\r\n");
+        EXPECT_TRUE(dlg.LoadFile(good));
+        if (dlg.m_RowCount != 3) {
+            ADD_FAILURE() << dlg.m_RowCount << " rows";
+            return ui::Answer::Cancel;
+        }
+        EXPECT_EQ(dlg.m_SpeciesNames, QStringList({"Poa annua", "unspecified", "Poa annua"}));
+        EXPECT_EQ(dlg.m_Probabilities, QList<double>({0.0, 1.0, 0.0}));
+        EXPECT_EQ(dlg.DateEdit()->text(), "20150321");
+        const std::pair<QByteArray, QStringList> refused[] = {
+            {"//Other\r\n", {"KAVROBase cannot interpret the content."}},
+            {"\r\nObs: O1\r\n", {"Error 247756: The file contains no second line beginning with 'ObsID: '.\n"
+                                 "KAVROBase cannot interpret the content in this case."}},
+            {"\r\nObsID: O1\r\nSize: 1\r\n", {"KAVROBase cannot interpret the content in this case."}},
+            {"\r\nObsID: O1\r\nPlotSize: 1\r\nDate: 1\r\n" + QByteArray(1000, 'a') + "\r\n",
+             {"Error 247758: The filter file contains lines with more than 1000 characters.\n"
+              "KAVROBase cannot interpret such long lines.",
+              "Canceled"}},
+        };
+        for (const auto& [content, messages] : refused) {
+            host->ClearMessages();
+            EXPECT_FALSE(dlg.LoadFile(dir.Write("bad.txt", content)));
+            EXPECT_EQ(host->Texts(), messages);
+            EXPECT_EQ(dlg.m_RowCount, 3);
+            EXPECT_EQ(dlg.DateEdit()->text(), "20150321");
+        }
+        host->ClearMessages();
+        EXPECT_FALSE(dlg.LoadFile(dir.File("none.txt")));
+        EXPECT_EQ(host->Texts(), QStringList{"Error 247749: File " + dir.File("none.txt") + " does not exist!"});
+        return ui::Answer::Cancel;
+    });
+    ASSERT_TRUE(main->SendCommand(CSpeciesFormView::ID_SIMULATE_SPECIES_RECORDS));
+}
+
 TEST(SimulateRecordsDialog, StepsKeepTheirLowerBoundsAndOkReadsTheControls)
 {
     test::ScopedScriptedHost host;
