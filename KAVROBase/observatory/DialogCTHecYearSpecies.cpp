@@ -97,7 +97,7 @@ CDialogCTHecYearSpecies::CDialogCTHecYearSpecies(QWidget* parent)
     m_pKindOfData = AtDlu<QComboBox>(this, 2247, 67, 165, 131, 12);
     m_pDescription = AtDlu<QLabel>(this, 1725, 200, 167, 269, 11);
     m_pListOfRecords = AtDlu<QCheckBox>(this, 1643, 7, 180, 69, 10);
-    m_pListOfRecords->setText(QStringLiteral("List of records"));
+    m_pListOfRecords->setText(QStringLiteral("List of records       "));
     m_pInfo = AtDlu<QLabel>(this, 1098, 78, 180, 391, 31);
     for (QComboBox* c : {m_pObservatory, m_pIdKind, m_pPlotSize, m_pKindOfData})
         c->setEditable(true);

@@ -203,8 +203,9 @@ void CDialogSimulateSpecies::OnInitDialog()
     }
     m_pObservatories->setCurrentIndex(index);
     m_ObsID = m_pObservatories->currentText();
-    if (CStammDatenFunktionen::ListPlotSizesOfObservatory(m_ObsID, m_pPlotSizes))
-        SelectPlotSize(m_PlotSize, true);
+    if (!CStammDatenFunktionen::ListPlotSizesOfObservatory(m_ObsID, m_pPlotSizes))
+        return;
+    SelectPlotSize(m_PlotSize, true);
     m_pLoad = Place<QPushButton>(this, kIdLoad, 335, 112, 371, 134);
     m_pLoad->setText(QStringLiteral("Load"));
     m_pLoad->setAutoDefault(false);
@@ -213,6 +214,7 @@ void CDialogSimulateSpecies::OnInitDialog()
     m_pSave->setText(QStringLiteral("Save"));
     m_pSave->setAutoDefault(false);
     connect(m_pSave, &QPushButton::clicked, this, [this] { OnSave(); });
+    ToControls();
 }
 
 void CDialogSimulateSpecies::ToControls()
@@ -221,11 +223,13 @@ void CDialogSimulateSpecies::ToControls()
         m_pDate->setText(m_Date);
 }
 
-void CDialogSimulateSpecies::Resize()
+void CDialogSimulateSpecies::Resize(bool added)
 {
+    // After an addition the last row's column decides the width, after a removal its block.
     const int a = static_cast<int>(m_rows.size());
     const int k = Block(a);
-    resize(a <= 25 ? 500 : std::max(500, 240 * k + 260), a > 25 ? 795 : std::max(200, 25 * a + 170));
+    const int width = added ? std::max(500, 10 + 240 * k + 245) : a <= 25 ? 500 : 240 * k + 260;
+    resize(width, a > 25 ? 795 : std::max(200, 25 * a + 170));
 }
 
 bool CDialogSimulateSpecies::AddRow()
@@ -266,7 +270,7 @@ bool CDialogSimulateSpecies::AddRow()
     m_RowCount = a;
     m_SpeciesNames.append(QString());
     m_Probabilities.append(0.0);
-    Resize();
+    Resize(true);
     return true;
 }
 
@@ -349,6 +353,7 @@ void CDialogSimulateSpecies::OnSave()
                                       "If the file name doesn't exit then a new file will be created. "
                                       "The output format is a csv file. The separator is the semicolon ';'");
     choose.m_strFileName = profile.GetString(kSection, "SaveFileName", DefaultFileName());
+    choose.m_bMustExist = false;
     for (;;) {
         if (choose.DoModal() != ui::Answer::Ok)
             return;

@@ -58,7 +58,7 @@ private:
     };
     void BuildFixedControls();
     void TakeRows();
-    void Resize();
+    void Resize(bool added = false);
     void SelectPlotSize(double size, bool orDefault);
     int ObservatoryIndex(const QString& id) const;
     QString DefaultFileName() const;

@@ -264,7 +264,10 @@ void OnImportSpecies(CSpeciesFormView& view, int kind)
     // A stop at the keyword row comes before the protocol: an earlier one stays as it is.
     bool written = true;
     if (!counts.stopped || counts.keywordsRead) {
-        protocol += counts.stopped ? QStringLiteral("The import has been stopped; nothing was changed.\n") : summary + u'\n';
+        // A stop rolled the run back: the protocol says so before the summary.
+        if (counts.stopped)
+            protocol += QStringLiteral("The import has been stopped; nothing was changed.\n");
+        protocol += summary + u'\n';
         written = WriteExportFile(
             CCommonFunctions::FolderOfPath(dao::CurrentDatabasePath()) + QStringLiteral("ImportProtocol.txt"), protocol);
     }

@@ -6,6 +6,7 @@
 #include "species/DialogSimulateSpecies.h"
 
 #include "dialogs/DialogInfo.h"
+#include "dialogs/DialogSelectFile.h"
 #include "platform/Ansi.h"
 #include "support/ScopedScriptedHost.h"
 #include "support/TempDir.h"
@@ -184,6 +185,80 @@ TEST_F(SpeciesTest, TheSimulationDialogKeepsItsRowsInsideAndItsParameterFileRoun
         "The date exceeds the feasible number of maximal 8 characters.\nChange the entry, please."));
     EXPECT_EQ(test::TempDir::Read(path), QByteArray("//Parameter of simulation of species occurrence\r\nObsID: O1\r\n"
                                             "PlotSize: 100\r\nDate: 20240615\r\nPoa annua;0.25\r\nO'Hara grass;0.5\r\n"));
+}
+
+// The stored date shows when the dialog opens; Save writes a file that did not exist; a row
+// that opens a new column widens the window to that column.
+TEST_F(SpeciesTest, TheSimulationDialogShowsItsDateSavesANewFileAndWidensForANewColumn)
+{
+    AddObservatory(3);
+    Profile(CKAVROBaseApp::kProgramName).WriteString("SimulateSpecies", "Date", "20240615");
+    test::TempDir dir;
+    const QString path = dir.File("new.txt");
+    host->ExpectDialog("CDialogSimulateSpecies", [&](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogSimulateSpecies&>(d);
+        EXPECT_EQ(dlg.DateEdit()->text(), "20240615");
+        for (int i = 0; i < 51; ++i)
+            EXPECT_TRUE(dlg.AddRow());
+        EXPECT_EQ(dlg.width(), 735);   // 10 + 240 · 2 + 245
+        dlg.RemoveRow();
+        EXPECT_EQ(dlg.width(), 500);
+        while (dlg.m_RowCount > 1)
+            dlg.RemoveRow();
+        host->ExpectDialog("CDialogSelectFile", [&](ui::DialogBase& f) {
+            static_cast<CDialogSelectFile&>(f).m_strFileName = path;
+            return ui::Answer::Ok;
+        });
+        dlg.OnSave();
+        return ui::Answer::Cancel;
+    });
+    ASSERT_TRUE(main->SendCommand(CSpeciesFormView::ID_SIMULATE_SPECIES_RECORDS));
+    EXPECT_EQ(host->Texts(), QStringList{"Done"});
+    EXPECT_TRUE(test::TempDir::Read(path).startsWith("//Parameter of simulation of species occurrence\r\n"));
+}
+
+// Loading a parameter file: a decimal comma ends the number, a name without a work name
+// selects "unspecified", a line without ";" has probability 0; each refused line gives its
+// message and leaves rows and date as they were.
+TEST_F(SpeciesTest, TheParameterFileLoadReadsItsLinesOrChangesNothing)
+{
+    AddObservatory(3);
+    test::TempDir dir;
+    host->ExpectDialog("CDialogSimulateSpecies", [&](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogSimulateSpecies&>(d);
+        const QString good = dir.Write("good.txt", "//Parameter of simulation\r\nObsID: O1\r\nPlotSize: 100\r\n"
+                                                   "Date: 20150321\r\n Poa annua;0,5 \r\nNo such name;1\r\n\r\nPoa annua\r\n");
+        EXPECT_TRUE(dlg.LoadFile(good));
+        if (dlg.m_RowCount != 3) {
+            ADD_FAILURE() << dlg.m_RowCount << " rows";
+            return ui::Answer::Cancel;
+        }
+        EXPECT_EQ(dlg.m_SpeciesNames, QStringList({"Poa annua", "unspecified", "Poa annua"}));
+        EXPECT_EQ(dlg.m_Probabilities, QList<double>({0.0, 1.0, 0.0}));
+        EXPECT_EQ(dlg.DateEdit()->text(), "20150321");
+        const std::pair<QByteArray, QStringList> refused[] = {
+            {"//Other\r\n", {"KAVROBase cannot interpret the content."}},
+            {"\r\nObs: O1\r\n", {"Error 247756: The file contains no second line beginning with 'ObsID: '.\n"
+                                 "KAVROBase cannot interpret the content in this case."}},
+            {"\r\nObsID: O1\r\nSize: 1\r\n", {"KAVROBase cannot interpret the content in this case."}},
+            {"\r\nObsID: O1\r\nPlotSize: 1\r\nDate: 1\r\n" + QByteArray(1000, 'a') + "\r\n",
+             {"Error 247758: The filter file contains lines with more than 1000 characters.\n"
+              "KAVROBase cannot interpret such long lines.",
+              "Canceled"}},
+        };
+        for (const auto& [content, messages] : refused) {
+            host->ClearMessages();
+            EXPECT_FALSE(dlg.LoadFile(dir.Write("bad.txt", content)));
+            EXPECT_EQ(host->Texts(), messages);
+            EXPECT_EQ(dlg.m_RowCount, 3);
+            EXPECT_EQ(dlg.DateEdit()->text(), "20150321");
+        }
+        host->ClearMessages();
+        EXPECT_FALSE(dlg.LoadFile(dir.File("none.txt")));
+        EXPECT_EQ(host->Texts(), QStringList{"Error 247749: File " + dir.File("none.txt") + " does not exist!"});
+        return ui::Answer::Cancel;
+    });
+    ASSERT_TRUE(main->SendCommand(CSpeciesFormView::ID_SIMULATE_SPECIES_RECORDS));
 }
 
 TEST(SimulateRecordsDialog, StepsKeepTheirLowerBoundsAndOkReadsTheControls)

@@ -652,3 +652,32 @@ TEST_F(SpeciesAnalysesTest, CrossTableCellsAndFiguresAreThoseOfTheRecordSetWalk)
         }
     }
 }
+
+// The hectares-years table in the analysis view: placed cells, five columns and one per
+// year; Cancel in the first dialog stores nothing; a filter without records says so.
+TEST_F(SpeciesAnalysesTest, HectaresVersusYearsPreviewAndAFilterWithoutRecords)
+{
+    host->ExpectDialogCancel("CDialogInfo");
+    ASSERT_TRUE(main->SendCommand(ID_CT_HECTARES_YEARS));
+    Profile profile(CKAVROBaseApp::kProgramName);
+    EXPECT_EQ(profile.GetString("CrossTable", "Preview", "unset"), "unset");
+    host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
+    ASSERT_TRUE(main->SendCommand(ID_CT_HECTARES_YEARS));
+    shelltest::Flush();
+    auto* shown = dynamic_cast<CAnalyseView*>(ActiveView());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->CurrentLayout(), 321);
+    EXPECT_EQ(shown->m_nRows, 6);
+    EXPECT_EQ(shown->m_nColumns, 7);
+    const CTableau& t = *shown->m_pTableau;
+    EXPECT_EQ(t.GetCellRect(0, 6), (CRectL{395, 16, 435, 32}));
+    EXPECT_EQ(t.GetCellRect(2, 3), (CRectL{110, 48, 155, 64}));
+    EXPECT_EQ(t.GetCellText(5, 6), "4.00");
+    view->GetParentFrame()->ActivateFrame();
+    view->GetParentFrame()->SetActiveView(view, true);
+    host->ClearMessages();
+    view->SpeciesSet()->m_strFilter = "[PlotNumber]='none'";
+    host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
+    ASSERT_TRUE(main->SendCommand(ID_CT_HECTARES_YEARS));
+    EXPECT_EQ(host->Texts(), QStringList{"Error 648915: No valid records!"});
+}

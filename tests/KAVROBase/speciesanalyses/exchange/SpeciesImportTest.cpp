@@ -107,7 +107,8 @@ TEST_F(SpeciesImportTest, AStopLeavesTheDatabaseAsItWas)
     EXPECT_EQ(Count("Plots", "1=1"), plots);
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='A b'"), 0);
     EXPECT_EQ(Bytes(Protocol()), QByteArray("Plot number; Date; Species name\r\n"
-                                            "The import has been stopped; nothing was changed.\r\n"));
+                                            "The import has been stopped; nothing was changed.\r\n"
+                                            "Done\r\nNo record has been inserted.\r\nNo record has been updated.\r\n"));
     // A row without a date would make a relevé without one: refused the same way.
     host->ClearMessages();
     Run(ID_IMPORT_CSV, Text("Plot number;Date;Species name\nX1;2024;A b\nX1;;C d\n"));
@@ -201,3 +202,4 @@ TEST_F(SpeciesImportTest, RowsFindTheirRecordsAsTheKeyColumnsCompare)
               "7");
     EXPECT_EQ(TextOf("SELECT [Abundance] FROM [Species] WHERE [PlotNumber]='Z9'"), "2");
 }
+

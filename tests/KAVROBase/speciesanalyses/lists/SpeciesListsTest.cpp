@@ -620,4 +620,32 @@ TEST_F(SpeciesListsTest, CountsAndIncreasesLeaveNoScratchMarks)
     }
 }
 
+// Both family counts on a filter without records, and the first without any family.
+TEST_F(SpeciesListsTest, FamilyCountsWithoutRecordsOrFamilies)
+{
+    SetFilter("[PlotNumber]='none'");
+    host->ExpectDialog("CDialogOneComboBox", [](ui::DialogBase& d) {
+        static_cast<CDialogOneComboBox&>(d).m_nSelection = 0;
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(main->SendCommand(ID_COUNT_NAMES_OF_FAMILY));
+    EXPECT_EQ(host->Texts(), QStringList{"Error 26771: No record"});
+    host->ClearMessages();
+    // The count per family gives an empty table of two columns, without a message.
+    Confirm(true);
+    ASSERT_TRUE(main->SendCommand(ID_COUNT_NAMES_PER_FAMILY));
+    shelltest::Flush();
+    EXPECT_EQ(host->Texts(), QStringList{});
+    auto* shown = dynamic_cast<CAnalyseView*>(ActiveView());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->m_nRows, 0);
+    EXPECT_EQ(shown->m_nColumns, 2);
+    EXPECT_EQ(shown->CurrentLayout(), 321);
+    BackToForm();
+    Exec("DELETE FROM [Genera]");
+    Exec("DELETE FROM [Families]");
+    ASSERT_TRUE(main->SendCommand(ID_COUNT_NAMES_OF_FAMILY));
+    EXPECT_EQ(host->Texts(), QStringList{"Error 33224: There isn't any family in the database"});
+}
+
 } // namespace
