@@ -14,6 +14,7 @@
 #include "schema/SpeciesSet.h"
 #include "schema/WorkNamesSet.h"
 
+#include <QFileInfo>
 #include <QMenuBar>
 #include "platform/Profile.h"
 #include "support/ScopedScriptedHost.h"
@@ -114,6 +115,11 @@ TEST_F(CollectionsImportTest, RowsBecomePlotsRelevesSpeciesAndSpecimens)
     // The genus "cf. Acacia" differs from the name's genus: asked once, answered Yes.
     const QStringList texts = host->Texts();
     EXPECT_EQ(texts.filter("There are two versions of the genus").size(), 1);
+    EXPECT_TRUE(texts.contains("There are two versions of the genus of the current species:\nSpecies name: Acacia erioloba\n"
+                               "1st genus: \tcf. Acacia\n2nd genus: \tAcacia\n\n"
+                               "Press [Yes] \tif you want to go on and to see further messages.\n"
+                               "Press [No] \tif you want to go on without further messages.\n"
+                               "Press [Cancel] \tif you want to stop the procedure.\n"));
     ASSERT_GE(texts.size(), 2);
     EXPECT_EQ(texts[texts.size() - 2], "1 value(s) of the KAVROCollections database could not be read; they were "
                                        "stored empty or with the field's default value.");
@@ -177,6 +183,20 @@ TEST_F(CollectionsImportTest, AStoppedImportWritesNothing)
 
 TEST_F(CollectionsImportTest, FilesThatAreNoCollectionsDatabaseAreRefused)
 {
+    // A later structure version is refused; only 20100114 is accepted. A file without rows
+    // is refused after the backup copy, which is made without a question.
+    const QString later = CopyFixture(db, "collectionsLaterStructure.mdb");
+    Run(later);
+    EXPECT_EQ(host->Texts(), QStringList{"Message 175246: The file: '" + later +
+                                         "' is a KAVROCollections database but has to be updated!"});
+    EXPECT_FALSE(QFileInfo::exists(db.File("testBackup1.sqlite")));
+    host->ClearMessages();
+    Run(CopyFixture(db, "collectionsEmpty.mdb"));
+    EXPECT_EQ(host->Texts(), QStringList{"Message 175248: The KAVROCollections database has no record!"});
+    EXPECT_TRUE(QFileInfo::exists(db.File("testBackup1.sqlite")));
+    EXPECT_EQ(Count("Plots"), 0);
+    host->ClearMessages();
+
     // Settings kinds in other letter cases are found; the import then runs (stopped here,
     // by Cancel on the question about the genus).
     host->QueueAnswer(ui::Answer::Cancel);

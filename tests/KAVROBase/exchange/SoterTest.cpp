@@ -266,6 +266,44 @@ TEST_F(PlotsFormTest, ConnectingShowsTheTerrainOfThePlotAndStoresTheLink)
     EXPECT_EQ(Shown(CPlotsFormView::IDC_MAJOR_LANDFORM), "--");
 }
 
+TEST_F(PlotsFormTest, ConnectingAsksForTheFileAndACancelOrAnUnreadableFileKeepsTheLink)
+{
+    const QString file = CopyFixture(db, "soter.mdb");
+    host->ExpectDialog("CDialogSelectFile", [&](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogSelectFile&>(d);
+        EXPECT_EQ(dlg.m_strCaption, "Select a SOTER database");
+        EXPECT_EQ(dlg.m_strInfo, "Select a SOTER database. This is a MS Access file (mdb-file) delivered by the FAO. "
+                                 "Please store the appropriated file on your hard disk and browse it to connect it to "
+                                 "the KAVROBase database.");
+        EXPECT_EQ(dlg.m_strHelpStem, "SOTER");
+        dlg.m_strFileName = file;
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(main->SendCommand(exchange::ID_CONNECT_SOTER));
+    EXPECT_EQ(host->Messages().back().icon, ui::Icon::Information);
+    // Cancel: the stored link was the preset; no connection is left, the link stays.
+    host->ExpectDialog("CDialogSelectFile", [&](ui::DialogBase& d) {
+        EXPECT_EQ(static_cast<CDialogSelectFile&>(d).m_strFileName, file);
+        return ui::Answer::Cancel;
+    });
+    ASSERT_TRUE(main->SendCommand(exchange::ID_CONNECT_SOTER));
+    EXPECT_FALSE(CSoterConnection::Of(view).IsOpen());
+    EXPECT_EQ(TextOf("SELECT [Content] FROM [Settings] WHERE [Kind]='SOTER_DB_NAME'"), "soter.mdb");
+    // A file that is no database.
+    const QString text = exchangetest::WriteFile(db, "notes.mdb", "no database");
+    host->ClearMessages();
+    host->ExpectDialog("CDialogSelectFile", [&](ui::DialogBase& d) {
+        static_cast<CDialogSelectFile&>(d).m_strFileName = text;
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(main->SendCommand(exchange::ID_CONNECT_SOTER));
+    ASSERT_EQ(host->Texts().size(), 1);
+    EXPECT_TRUE(host->LastText().startsWith("Error 585978: Cannot open file: '" + text +
+                                            "'\nDetailed error message of the database engine:\n"))
+        << host->LastText().toStdString();
+    EXPECT_EQ(TextOf("SELECT [Content] FROM [Settings] WHERE [Kind]='SOTER_DB_NAME'"), "soter.mdb");
+}
+
 class StoredSoterLinkTest : public shelltest::ShellTest {
 protected:
     test::TestDatabase db;

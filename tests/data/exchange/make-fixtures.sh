@@ -17,6 +17,16 @@ rm -f kind.sqlite
 sqlite3 kind.sqlite < kind.sql
 sh "$conv" kind.sqlite collectionsKindCase.mdb collectionsKindCase.mdb.json V2003
 rm -f kind.sql kind.sqlite
+# A collections file of a later structure version, and one without rows.
+sed "s/VALUES ('DBSTRUCTURE', '20100114')/VALUES ('DBSTRUCTURE', '20120101')/" collections.sql > later.sql
+rm -f later.sqlite
+sqlite3 later.sqlite < later.sql
+sh "$conv" later.sqlite collectionsLaterStructure.mdb collectionsLaterStructure.mdb.json V2003
+rm -f later.sql later.sqlite empty.sqlite
+sqlite3 empty.sqlite < collections.sql
+sqlite3 empty.sqlite "DELETE FROM Collections"
+sh "$conv" empty.sqlite collectionsEmpty.mdb collectionsEmpty.mdb.json V2003
+rm -f empty.sqlite
 out=$(mktemp -d)
 for fmt in xlsx xls; do
     HOME="$out/home" soffice --headless --infilter="CSV:59,34,76,1,1/2/2/2/3/2/4/2/5/2/6/2/7/2" --convert-to "$fmt" --outdir "$out" plots.csv

@@ -528,6 +528,94 @@ TEST_F(TurbovegXmlTest, CoverTotalsAreThoseOfTheSpeciesFormsFill)
     EXPECT_EQ(totals(), imported);
 }
 
+// Three relevés: one of a plot that exists already, at a new date; the next carries the
+// codes the Part keeps from relevé to relevé and resets the others; the third has a
+// landscape term to split and cut, and entries the import cannot place.
+TEST_F(TurbovegXmlTest, AnExistingPlotGetsANewReleveAndHeaderValuesAreResetOrCarried)
+{
+    CStammDatenFunktionen::EnsureDefaultRecords();
+    Exec("INSERT INTO [Plots] ([PlotNumber],[Date],[Altitude]) VALUES ('P1','19990101',77)");
+    const QByteArray file =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Plot_package>\n<Plots>\n<Plot>\n<header_data>\n"
+        "<standard_record releve_nr=\"P1\" coverscale=\"A\" author=\"Z\" date=\"20240101\" surf_area=\"100.1\" "
+        "cov_total=\"\" cov_shrubs=\"7\" remarks=\"r &amp; s\"/>\n"
+        "<udf_record ispredefined=\"false\" name=\"stratigraf\" value=\"S\"/>\n"
+        "<udf_record name=\"grow_pz\" value=\"G\"/>\n"
+        "<udf_record name=\"rock\" value=\"R\"/>\n"
+        "</header_data>\n<species_data>\n"
+        "<standard_record nr=\"1\" cover=\"x\" layer=\"q\"/>\n"
+        "</species_data>\n</Plot>\n<Plot>\n<header_data>\n"
+        "<standard_record releve_nr=\"P2\" date=\"2024\" surf_area=\"99.95\"/>\n"
+        "<udf_record name=\"lithol\" value=\"LI\"/>\n"
+        "<udf_record name=\"fao_soil\" value=\"FS\"/>\n"
+        "<udf_record name=\"biome_vegt\" value=\"BI\"/>\n"
+        "<udf_record name=\"slope_c\" value=\"SL\"/>\n"
+        "<udf_record name=\"gps_sett\" value=\"WGS 84\"/>\n"
+        "</header_data>\n</Plot>\n<Plot>\n<header_data>\n"
+        "<standard_record releve_nr=\"P3\" date=\"2024\" surf_area=\"100.1\"/>\n"
+        "<udf_record name=\"ldscape\" value=\"L1\"/>\n"
+        "<udf_record name=\"l_topo\" value=\"T1\"/>\n"
+        "</header_data>\n<species_data>\n"
+        "<standard_record nr=\"77\" cover=\"x\" layer=\"1\"/>\n"
+        "</species_data>\n</Plot>\n</Plots>\n<Lookup_tables>\n<Coverscale_list>\n<code>A</code>\n"
+        "<Coverscale_record code=\"x\" percentage=\"10\"/>\n</Coverscale_list>\n"
+        "<Author_list>\n<Author_record code=\"Z\" description=\"   \"/>\n</Author_list>\n"
+        "<Stratigraf_list>\n<Stratigraf_record code=\"S\" description=\"abcdefghijklmnopqrstuvwxyz0123\"/>\n"
+        "</Stratigraf_list>\n"
+        "<Grow_pz_list>\n<Grow_pz_record code=\"G\" description=\"gz\"/>\n</Grow_pz_list>\n"
+        "<Lithol_list>\n<Lithol_record code=\"LI\" description=\"granite\"/>\n</Lithol_list>\n"
+        "<Fao_soil_list>\n<Fao_soil_record code=\"FS\" description=\"Arenosol\"/>\n</Fao_soil_list>\n"
+        "<Biome_vegt_list>\n<Biome_vegt_record code=\"BI\" description=\"Savanna\"/>\n</Biome_vegt_list>\n"
+        "<Slope_c_list>\n<Slope_c_record code=\"SL\" description=\"steep\"/>\n</Slope_c_list>\n"
+        "<Rock_list>\n<Rock_record code=\"R\" description=\"rk\"/>\n</Rock_list>\n"
+        "<Ldscape_list>\n<Ldscape_record code=\"L1\" "
+        "description=\"Very  long landscape term with forty and more letters (the  short one)\"/>\n</Ldscape_list>\n"
+        "<L_topo_list>\n<L_topo_record code=\"T1\" description=\" \"/>\n</L_topo_list>\n"
+        "<Species_list>\n<species_record nr=\"1\" code=\"A\" name=\"Acacia\" author=\"x\"/>\n"
+        "<species_record nr=\"2\" name=\"Boscia\" author=\"x\"/>\n"
+        "</Species_list>\n</Lookup_tables>\n</Plot_package>\n";
+    RunBytes(file);
+    EXPECT_EQ(Shown(), QStringList{"Done"});
+    // The plot stays as it was; relevé, structure rows and habitat are added.
+    EXPECT_EQ(TextOf("SELECT [Date] FROM [Plots] WHERE [PlotNumber]='P1'"), "19990101");
+    EXPECT_EQ(Real("SELECT [Altitude] FROM [Plots] WHERE [PlotNumber]='P1'"), 77);
+    EXPECT_EQ(TextOf("SELECT [ReleveNumber] FROM [Releves] WHERE [PlotNumber]='P1'"), "P1_20240101");
+    EXPECT_EQ(TextOf("SELECT [Notes] FROM [Releves] WHERE [PlotNumber]='P1'"), "r & s");
+    EXPECT_EQ(TextOf("SELECT [ResponsiblePerson] FROM [Releves] WHERE [PlotNumber]='P1'"), "unknown");
+    EXPECT_EQ(Count("ReleveStructure", "[ReleveNumber]='P1_20240101'"), 3);
+    EXPECT_EQ(TextOf("SELECT [Value] FROM [ReleveStructure] WHERE [ReleveNumber]='P1_20240101' AND "
+                     "[VegetationClass]='shrubs'"),
+              "7");
+    EXPECT_EQ(TextOf("SELECT [GeologicalFormation] FROM [Habitats] WHERE [PlotNumber]='P1'"),
+              "abcdefghijklmnopqrstuvwxy");
+    EXPECT_EQ(TextOf("SELECT [Notes] FROM [Habitats] WHERE [PlotNumber]='P1'"), "Growing P-Zone: gz; Rocks: rk");
+    // A layer outside the table writes the record with its names only.
+    EXPECT_EQ(Count("Species", "[PlotNumber]='P1' AND [SpeciesName]='Acacia' AND [FieldName]='Acacia'"), 1);
+    const QString p2 = "FROM [Plots] WHERE [PlotNumber]='P2'";
+    EXPECT_EQ(TextOf("SELECT [KavObs] " + p2), "unknown");
+    EXPECT_EQ(Real("SELECT [KavHa] " + p2), -1);
+    EXPECT_EQ(Real("SELECT [KavRank] " + p2), -1);
+    EXPECT_EQ(Real("SELECT [PlotLength] " + p2), 10);
+    EXPECT_EQ(Real("SELECT [Altitude] " + p2), -999);
+    EXPECT_EQ(TextOf("SELECT [Date] " + p2), "2024");
+    EXPECT_EQ(TextOf("SELECT [Biome] " + p2), "Savanna");
+    EXPECT_EQ(TextOf("SELECT [NotesLocalTopo] " + p2), "steep");
+    EXPECT_EQ(TextOf("SELECT [GPSMap] " + p2), "WGS 84");
+    // Growing zone and rocks are carried from the relevé before.
+    EXPECT_EQ(TextOf("SELECT [Lithology] FROM [Habitats] WHERE [PlotNumber]='P2'"), "granite");
+    EXPECT_EQ(TextOf("SELECT [SoilType] FROM [Habitats] WHERE [PlotNumber]='P2'"), "Arenosol");
+    EXPECT_EQ(TextOf("SELECT [Notes] FROM [Habitats] WHERE [PlotNumber]='P2'"), "Growing P-Zone: gz; Rocks: rk");
+    const QString p3 = "FROM [Plots] WHERE [PlotNumber]='P3'";
+    EXPECT_EQ(Real("SELECT [PlotLength] " + p3), 0);   // 100.1 m² is no 10 x 10 plot
+    EXPECT_EQ(TextOf("SELECT [Landscape] " + p3), "Very long landscape term with forty and ");
+    EXPECT_EQ(TextOf("SELECT [ShortDescription] FROM [Landscapes] WHERE [TextTemp_1]='L1'"), "the short one");
+    EXPECT_EQ(TextOf("SELECT [LndscpEl_ETerm] " + p3), "unknown");
+    EXPECT_EQ(Count("Species", "[PlotNumber]='P3'"), 0);   // species number 77 names no work name
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Boscia'"), 1);   // a species-list line without code
+    EXPECT_EQ(TextOf("SELECT [TextTemp_2] FROM [WorkNames] WHERE [SpeciesName]='Acacia'"), "a");
+    EXPECT_EQ(TextOf("SELECT [TextTemp_1] FROM [WorkNames] WHERE [SpeciesName]='Acacia'"), "1");
+}
+
 TEST(TurbovegReading, FormsOfAttributesAndLookUps)
 {
     using namespace exchange::turboveg;

@@ -111,6 +111,12 @@ TEST_F(PlotsListsTest, PlotsVersusTwoFieldsHandTheScatterDataToTheAnalysisView)
     UnsortedFieldLists();
     host->ExpectDialog("CDialogTwoComboBoxes", [](ui::DialogBase& d) {
         auto& dlg = static_cast<CDialogTwoComboBoxes&>(d);
+        EXPECT_EQ(dlg.m_strCaption, "Plots versus two fields");
+        EXPECT_EQ(dlg.m_strInfo, "The function shows a diagram with a field of view [Plots] as abscissa and another "
+                                 "field of view [Plots] as ordinate. A filter criterion will be considered.");
+        EXPECT_EQ(dlg.m_strLabelOne, "Choose the field for the abscissa (x-axis)");
+        EXPECT_EQ(dlg.m_strLabelTwo, "Choose the field for the ordinate (y-axis)");
+        EXPECT_EQ(dlg.m_strHelpTopic, "PlotsVersusTwoFields.htm");
         dlg.m_nSelectionOne = FieldPosition(4, "[Altitude]");
         dlg.m_nSelectionTwo = FieldPosition(4, "[Inclination]");
         dlg.m_bSortOne = dlg.m_bSortTwo = 0;
@@ -151,6 +157,20 @@ TEST_F(PlotsListsTest, PlotsVersusTwoFieldsWithoutPreviewWriteCaptionsAndPlots)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].at(2), "PlotNumber");
     EXPECT_EQ(lines[1].join('|'), "1000.0000000|1000.0000000|X1");
+    // The file chooser comes before any plot is read; cancelled, it shows nothing and the
+    // choices stay stored.
+    host->ExpectDialog("CDialogTwoComboBoxes", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogTwoComboBoxes&>(d);
+        dlg.m_nSelectionOne = dlg.m_nSelectionTwo = FieldPosition(4, "[Altitude]");
+        dlg.m_bPreview = 0;
+        return ui::Answer::Ok;
+    });
+    host->QueueFile(QString());
+    host->ClearMessages();
+    ASSERT_TRUE(Run(32898));
+    EXPECT_TRUE(host->Texts().isEmpty());
+    EXPECT_EQ(Analyse(), nullptr);
+    EXPECT_EQ(Profile(CKAVROBaseApp::kProgramName).GetInt("PlotVersusTwoFields", "FieldOne", -1), FieldPosition(4, "[Altitude]"));
 }
 
 TEST_F(PlotsListsTest, SpeciesNameVersusTwoFieldsCodeTextsInTheOrderTheyAppear)
@@ -211,6 +231,38 @@ TEST_F(PlotsListsTest, SpeciesNameVersusTwoFieldsMessages)
     AnswerCrossQuery("Poa annua", "[Altitude]", "[KavObs]", empty);
     ASSERT_TRUE(Run(32895));
     EXPECT_EQ(host->LastText(), "No record in [Species] found!");
+    // A field that is neither text, double nor 16-bit integer, as abscissa and as ordinate.
+    AnswerCrossQuery("Poa annua", "[Selection]", "[KavObs]");
+    ASSERT_TRUE(Run(32895));
+    EXPECT_EQ(host->LastText(), "Error 3218: Type unknown");
+    AnswerCrossQuery("Poa annua", "[KavObs]", "[Selection]");
+    ASSERT_TRUE(Run(32895));
+    EXPECT_EQ(host->LastText(), "Error 6214: Type unknown");
+    EXPECT_EQ(Analyse(), nullptr);
+    // Without work names the dialog does not open, here nor in species over plots.
+    Exec("DELETE FROM [WorkNames]");
+    host->ClearMessages();
+    ASSERT_TRUE(Run(32895));
+    ASSERT_TRUE(Run(32897));
+    EXPECT_EQ(host->Texts(), (QStringList{"There are no species names!", "There are no species names!"}));
+}
+
+TEST_F(PlotsListsTest, SpeciesNameVersusTwoFieldsCodesNoNullAndNoEmptyText)
+{
+    // A Null text is the word "empty", an empty text stays empty without a code; a double
+    // by "%g"; the plot outside the filter (A0 and the others of observatory 7) gives no row.
+    Exec("UPDATE [Plots] SET [Locality]=NULL, [Exposition]=12.5 WHERE [PlotNumber]='R1'");
+    Exec("UPDATE [Plots] SET [Locality]='' WHERE [PlotNumber]='R2'");
+    Exec("UPDATE [Plots] SET [Locality]='Here' WHERE [PlotNumber]='X1'");
+    Filter("[KavObs]='12' OR [KavObs]='100'");
+    AnswerCrossQuery("Poa annua", "[Locality]", "[Exposition]");
+    ASSERT_TRUE(Run(32895));
+    CAnalyseView* a = Analyse();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->m_nLegendOne, 1);
+    EXPECT_EQ(a->m_nLegendTwo, 0);
+    EXPECT_EQ(Joined(ShownRows()),
+              (Rows{Caption(1, "[Locality]") + "|" + Caption(1, "[Exposition]") + "|Poa annua|", "empty|12.5|Here|", "0|0||"}));
 }
 
 TEST_F(PlotsListsTest, SpeciesRecordsPerPlotFollowTheSpeciesFilter)
@@ -234,6 +286,46 @@ TEST_F(PlotsListsTest, SpeciesRecordsPerPlotFollowTheSpeciesFilter)
     ASSERT_EQ(host->Texts().size(), 1);
     EXPECT_EQ(host->Messages().back().icon, ui::Icon::Warning);
     doc->m_SpeciesSet.m_strFilter.clear();
+}
+
+TEST_F(PlotsListsTest, SpeciesRecordsAskWithTheirCountsAndStopWithoutRecords)
+{
+    Filter("[KavObs]='12'");
+    host->ExpectDialog("CDialogInfo", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogInfo&>(d);
+        EXPECT_EQ(dlg.m_strCaption, "Records per plot in [Species]");
+        EXPECT_EQ(dlg.m_strInfo, "\nThe function counts for each plot the records in [Species].\nThere are\n"
+                                 "\t2\tplots in [Plots] (seen with the current filter in [Plots])\n"
+                                 "\t77\trecords in [Species] (seen with the current filter in [Species]).\n\n"
+                                 "The process can take a little moment.\nDo you really want this now?");
+        EXPECT_EQ(dlg.m_bPreview, 1);
+        return ui::Answer::Cancel;
+    });
+    ASSERT_TRUE(Run(32894));
+    host->ExpectDialog("CDialogInfo", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogInfo&>(d);
+        EXPECT_EQ(dlg.m_strCaption, "Records in [Species] per species name");
+        EXPECT_EQ(dlg.m_strInfo, QStringLiteral("\nThe function counts for each species the records in [Species].\n"
+                                                "There are\n\t%1\tspecies in table [Work names]\n"
+                                                "\t77\trecords in [Species] seen with the current filter).\n\n"
+                                                "The process can take a little moment.\nDo you really want this now?")
+                                     .arg(Count("WorkNames")));
+        return ui::Answer::Cancel;
+    });
+    ASSERT_TRUE(Run(32914));
+    // Cancel stores nothing.
+    EXPECT_EQ(Profile(CKAVROBaseApp::kProgramName).GetString("SpeciesRecordsPerPlot", "Preview", "none"), "none");
+
+    auto* doc = dynamic_cast<CKAVROBaseDoc*>(view->GetDocument());
+    ASSERT_NE(doc, nullptr);
+    doc->m_SpeciesSet.m_strFilter = "[SpeciesName]='none'";
+    ASSERT_TRUE(Run(32894));
+    doc->m_SpeciesSet.m_strFilter.clear();
+    doc->m_WorkNamesSet.m_strFilter = "[SpeciesName]='none'";
+    ASSERT_TRUE(Run(32914));
+    doc->m_WorkNamesSet.m_strFilter.clear();
+    EXPECT_EQ(host->Texts(), (QStringList{"There are no records in the database table [Species].\nThe process will be stopped.",
+                                          "There are no records in the database table [Worknames].\nThe process will be stopped."}));
 }
 
 TEST_F(PlotsListsTest, SpeciesRecordsPerNameCountAnEmptyNameAsNullOrEmpty)
@@ -289,6 +381,34 @@ TEST_F(PlotsListsTest, SpeciesOverPlotsWithPlotsInRowsShowTheCover)
     AnswerSelect(QString(), QString(), false, false);
     ASSERT_TRUE(Run(32897));
     EXPECT_EQ(host->LastText(), "No entry!");
+}
+
+TEST_F(PlotsListsTest, SpeciesOverPlotsOnFirstUseAsksForTheFileAndNamesAMissingOne)
+{
+    Filter("[KavObs]='12'");
+    host->ExpectDialog("CDialogSelect", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogSelect&>(d);
+        EXPECT_EQ(dlg.m_strCaption, "Cross table");
+        EXPECT_EQ(dlg.m_nHelpContext, -1);
+        EXPECT_EQ(dlg.m_bInputFromFile, 1);
+        EXPECT_EQ(dlg.m_strFileName, "SpeciesNames.txt");
+        EXPECT_EQ(dlg.m_nColumnWidth, 20);
+        EXPECT_EQ(dlg.m_bPlotNumberInColumn, 1);
+        dlg.m_strFileName = "/nonexistent/names.txt";
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(Run(32897));
+    ASSERT_EQ(host->Messages().size(), 1u);
+    EXPECT_EQ(host->Messages().back().text, "Error: /nonexistent/names.txt-file is missing!");
+    EXPECT_EQ(host->Messages().back().caption, "Input error");
+    EXPECT_EQ(Analyse(), nullptr);
+    EXPECT_EQ(Profile(CKAVROBaseApp::kProgramName).GetString("Select", "FileOne"), "/nonexistent/names.txt");
+    // An empty file gives the heads of the plots only.
+    const QString empty = File("empty.txt");
+    WriteFile(empty, "");
+    AnswerSelect(QString(), empty, true, false);
+    ASSERT_TRUE(Run(32897));
+    EXPECT_EQ(Joined(ShownRows()), (Rows{"||", "Species|PlotNo|R1|R2"}));
 }
 
 TEST(DialogSpeciesAreal, ShowsTheBoxesItIsToldAndKeepsHiddenStates)

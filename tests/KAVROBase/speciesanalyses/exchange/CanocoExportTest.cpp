@@ -120,4 +120,16 @@ TEST_F(CanocoExportTest, TheColumnDialogOffersNumericFieldsAndKeepsItsChoices)
     other.RunInit();
     other.ChooseField(1, "Plot number");
     EXPECT_EQ(other.WidthEdit(1)->text().toInt() > 0, true);
+    EXPECT_EQ(AppProfile().GetString("Other", "Width01"), other.WidthEdit(1)->text());
+    // A table with a field of the same caption keeps that field; the header is kept as typed.
+    CDialogColumnDef two;
+    two.m_strSection = "Other";
+    two.m_strOfferedTables = {"Plots", "Habitats", "", "", ""};
+    two.RunInit();
+    two.ChooseTable(2, "Plots");
+    two.ChooseField(2, "Plot number");
+    two.ChooseTable(2, "Habitats");
+    EXPECT_EQ(two.FieldList(2)->currentText(), "Plot number");
+    two.TypeHeader("Head");
+    EXPECT_EQ(AppProfile().GetString("Other", "Header"), "Head");
 }

@@ -90,6 +90,38 @@ TEST_F(CornellExportTest, TheCommandWritesFileAndKeyFileByteForByte)
     EXPECT_EQ(AppProfile().GetString("Analyse", "CornellFile"), path);
 }
 
+TEST_F(CornellExportTest, TheCommandPresetsTheDialogAndStoresItsNumbers)
+{
+    host->ExpectDialog("CDialogCornell", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogCornell&>(d);
+        EXPECT_EQ(dlg.windowTitle(), "Export cornell condensed format");
+        EXPECT_EQ(dlg.m_strInfo, "The function will write the data\nyou see in the current filter\n"
+                                 "in an export file in the cornell condensed format.\n\nDo you want this now?\n");
+        EXPECT_EQ(dlg.m_strTextFieldOne, "Digits for plotnumber");
+        EXPECT_EQ(dlg.m_strTextFieldTwo, "Digits for plotnumber-date-constellation (6 for Juice, 8 else)");
+        EXPECT_EQ(dlg.m_strTextFieldFour, "character(s) will be cut.");
+        EXPECT_EQ(dlg.m_strRadio1, "Format e.g. Twinspan, Megatab");
+        EXPECT_EQ(dlg.m_strRadio2, "Format e.g. Canoco");
+        EXPECT_EQ(dlg.m_strRadio3, "Format e.g. Juice 7.0.17");
+        EXPECT_EQ(dlg.m_strHelpTopic, "CornellCondensedFormat.htm");
+        EXPECT_EQ(dlg.m_bPreviewAllowed, 0);
+        EXPECT_TRUE(dlg.m_bFieldOneEnabled && dlg.m_bFieldTwoEnabled);
+        // The stored values' defaults.
+        EXPECT_EQ(dlg.m_strHeader, "Transfer KAVROBase");
+        EXPECT_EQ(dlg.m_strFormat, "(I4,5(I5,F7.2))");
+        EXPECT_EQ(dlg.m_nFieldOne, 4);
+        EXPECT_EQ(dlg.m_nFieldTwo, 8);
+        EXPECT_EQ(dlg.m_nFieldFour, 0);
+        dlg.m_strHeader = "My header";
+        dlg.m_nFieldFour = 1;
+        return ui::Answer::Ok;
+    });
+    host->QueueFile(QString());
+    ASSERT_TRUE(main->SendCommand(ID_EXPORT_CORNELL));
+    EXPECT_EQ(AppProfile().GetString("Analyse", "CornellHeader"), "My header");
+    EXPECT_EQ(AppProfile().GetInt("Analyse", "CornellFieldFour", -1), 1);
+}
+
 TEST_F(CornellExportTest, TheFileChosenLastIsProposedWhateverTheVariant)
 {
     const QString last = dir.File("Last.cnd");

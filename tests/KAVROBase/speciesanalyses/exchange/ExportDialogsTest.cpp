@@ -97,6 +97,36 @@ TEST_F(ExportDialogsTest, CoverPatternGrowsInColumnsOfTwenty)
     EXPECT_EQ(dlg.size(), QSize(grown.width(), grown.height() - 21));
 }
 
+TEST_F(ExportDialogsTest, CoverPatternOfAnEmptyTableWaitsForAChange)
+{
+    CDialogCoverTransPattern dlg;
+    dlg.RunInit();
+    EXPECT_EQ(dlg.windowTitle(), "Set cover translation pattern");
+    EXPECT_EQ(dlg.m_strInfo,
+              "Set translation pattern for export of cover values to 'Juice'.\n"
+              "Enter an interval of cover values into the left edit field (Original values). For example:\n"
+              "'0.000'   means  'from 0.0% to 0.1%',\n'0.100'   means  'from 0.1% to 0.5%',\n"
+              "'0.500'   means  'from 0.5% to the next value', and so on.\n\n"
+              "Enter a number as alias of the cover interval into the right edit field (Translated values). "
+              "For example:\n'1' as alias of '0.010',\n'2' as alias of '0.100', and so on.\n\n"
+              "Add or remove pairs of edit fields by according buttons.");
+    EXPECT_EQ(dlg.m_nPairs, 0);
+    EXPECT_FALSE(dlg.OkButton()->isEnabled());
+    const QSize size = dlg.size();
+    dlg.OnRemoveValue();   // no pair: nothing happens
+    EXPECT_EQ(dlg.size(), size);
+    EXPECT_FALSE(dlg.OkButton()->isEnabled());
+    dlg.OnAddValue();
+    EXPECT_EQ(dlg.size(), QSize(size.width(), size.height() + 21));
+    // Text that is no number becomes 0.
+    dlg.OriginalEdit(1)->setText("abc");
+    dlg.OnOriginalKillFocus(1);
+    EXPECT_EQ(dlg.OriginalEdit(1)->text(), "0.000");
+    dlg.TranslatedEdit(1)->setText("x");
+    dlg.OnTranslatedKillFocus(1);
+    EXPECT_EQ(dlg.TranslatedEdit(1)->text(), "0");
+}
+
 TEST_F(ExportDialogsTest, DynamicColumnsKeepPositions)
 {
     CDialogDynamicColumnDef dlg;
@@ -104,6 +134,8 @@ TEST_F(ExportDialogsTest, DynamicColumnsKeepPositions)
     dlg.m_strOfferedTables = {"Species", "Plots", "Releves", "Genera", "Families", "Orders", "Taxa", "Specimens"};
     dlg.m_bPreviewAllowed = true;
     dlg.RunInit();
+    EXPECT_EQ(dlg.windowTitle(), "List selected fields");
+    EXPECT_EQ(dlg.m_bPreview, 1);
     // One row: the first offered table, its first field and that field's width.
     EXPECT_EQ(dlg.m_nRows, 1);
     EXPECT_EQ(dlg.TableList(1)->currentText(), "Species");
@@ -125,8 +157,17 @@ TEST_F(ExportDialogsTest, DynamicColumnsKeepPositions)
         EXPECT_EQ(digits->validate(text, at), state) << typed;
     }
     const int height = dlg.height();
+    dlg.OnRemoveField();   // never below one row
+    EXPECT_EQ(dlg.m_nRows, 1);
+    EXPECT_EQ(dlg.height(), height);
+    // A row added after a removal starts like any new row.
+    dlg.OnAddField();
+    dlg.ChooseTable(2, 3);
+    dlg.OnRemoveField();
     for (int i = 0; i < 9; ++i)
         dlg.OnAddField();
+    EXPECT_EQ(dlg.TableList(2)->currentText(), "Species");
+    EXPECT_EQ(dlg.FieldList(2)->currentIndex(), 0);
     EXPECT_EQ(dlg.height(), height + 9 * 25);
     dlg.ChooseTable(10, 0);
     EXPECT_FALSE(dlg.FieldList(10)->isEnabled());

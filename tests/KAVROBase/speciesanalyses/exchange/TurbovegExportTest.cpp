@@ -111,7 +111,17 @@ TEST_F(TurbovegExportTest, TheDialogProposesTheLastNamesOrTheDatabaseFolder)
     dlg.RunInit();
     EXPECT_EQ(dlg.m_strSpeciesFile, "/x/s.csv");
     EXPECT_EQ(dlg.m_strRelevesFile, QFileInfo(db.Path()).absolutePath() + "/releves_tvexport.csv");
-    EXPECT_TRUE(dlg.m_strInfo.startsWith("Export data to Turboveg for Windows\n\n"));
+    EXPECT_EQ(dlg.windowTitle(), "Dialog");
+    EXPECT_EQ(dlg.m_strInfo, "Export data to Turboveg for Windows\n\n"
+                             "Here you get the possibility to create two files that are needed to transfer data from "
+                             "KAVROBase to Turboveg.\n\n"
+                             "All the species seen in the current filter will be put in one file. "
+                             "The second file contains the information about the related releves. "
+                             "The data format is accordant to the requirements of Turboveg. "
+                             "On one hand, this is the technical format (csv comma separated), "
+                             "on the other hand this means the fields which are mandatory for Turboveg for Windows 1.6.\n\n"
+                             " -  Press [OK] to continue,\n"
+                             " -  Press [Cancel] to cancel.");
     // Browse takes the name of the save dialog; a file that does not exist yet only after a
     // Yes, and No goes back to the save dialog with that name.
     const QString existing = dir.File("old.csv");
