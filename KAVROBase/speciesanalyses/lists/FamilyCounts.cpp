@@ -128,7 +128,7 @@ void OnCountSpeciesPerFamily(CSpeciesFormView& view)
                    + QStringLiteral(" ORDER BY [SpeciesName]"),
                [&](const dao::Recordset& rs) {
                    const QString name = Text(rs.GetFieldValue(0));
-                   if (stop || (!first && name == previous))
+                   if (!first && name == previous)
                        return;
                    first = false;
                    previous = name;
@@ -145,9 +145,7 @@ void OnCountSpeciesPerFamily(CSpeciesFormView& view)
                        ++families;
                    }
                });
-    // Cancel in the splitter's question ends the command without a result.
-    if (stop)
-        return;
+    // Cancel in the splitter's question only ends its questions; every name is counted.
     for (int r = 0; r < families; ++r)
         PutCell(result, r, 1, num::Format("%d", names.CountRowsWithText(result.GetCellText(r, 0), 1, nameRows)),
                 CRectL{300, 16 * r, 600, 16 * r + 16});

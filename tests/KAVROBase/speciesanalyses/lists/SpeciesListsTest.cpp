@@ -620,6 +620,32 @@ TEST_F(SpeciesListsTest, CountsAndIncreasesLeaveNoScratchMarks)
     }
 }
 
+// Cancel in the splitter's question for a name without a blank ends its questions for that
+// name only: every name of the filter is counted and the table is shown.
+TEST_F(SpeciesListsTest, CancelInTheNameQuestionStillCountsEveryName)
+{
+    Exec("INSERT INTO [WorkNames] ([SpeciesName]) VALUES ('Grassy'),('Sedgy')");
+    Exec("UPDATE [Species] SET [SpeciesName]='Grassy' WHERE [SpeciesName]='Aloe dubia'");
+    Exec("UPDATE [Species] SET [SpeciesName]='Sedgy' WHERE [SpeciesName]='Lecanora sp.'");
+    view->SpeciesSet()->Requery();
+    Confirm(true);
+    host->QueueAnswer(ui::Answer::Cancel);
+    host->QueueAnswer(ui::Answer::Yes);
+    ASSERT_TRUE(main->SendCommand(ID_COUNT_NAMES_PER_FAMILY));
+    shelltest::Flush();
+    EXPECT_EQ(host->Texts().filter("This isn't a possible name for a species").size(), 2);
+    auto* shown = dynamic_cast<CAnalyseView*>(ActiveView());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->m_nRows, 3);   // Fabaceae, unknown, Poaceae
+    EXPECT_EQ(Table(7, 2), (Rows{{"Species", "Family"},
+                                 {"Acacia erioloba", "Fabaceae"},
+                                 {"Grassy", "unknown"},
+                                 {"Gr\u00e4ser sp.", "unknown"},
+                                 {"Poa annua", "Poaceae"},
+                                 {"Poa pratensis", "Poaceae"},
+                                 {"Sedgy", "unknown"}}));
+}
+
 // Both family counts on a filter without records, and the first without any family.
 TEST_F(SpeciesListsTest, FamilyCountsWithoutRecordsOrFamilies)
 {
