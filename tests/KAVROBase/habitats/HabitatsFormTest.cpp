@@ -8,6 +8,7 @@
 #include "dialogs/DialogSelectFile.h"
 
 #include <QFile>
+#include <QTest>
 
 using namespace habitatstest;
 
@@ -66,6 +67,27 @@ TEST_F(HabitatsFormTest, SaveRefusesAPlotNumberThatPlotsLacksAndKeepsTheTypedVal
     EXPECT_EQ(Count("Habitats", "[PlotNumber]='NOPLOT' OR [MicroTopography]='kept'"), 0);
     EXPECT_TRUE(view->IsFormModified());
     EXPECT_EQ(Shown(1042), "kept");
+}
+
+TEST_F(HabitatsFormTest, TypingInThePlotNumberKeepsTheFocusAndUndoMovesItToTheNumericalOrder)
+{
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    GoTo("A12345.1");
+    auto* plot = qobject_cast<QLineEdit*>(view->GetDlgItem(CFieldFormView::IDC_PLOT_NUMBER));
+    ASSERT_NE(plot, nullptr);
+    plot->setEnabled(true);
+    plot->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(plot->hasFocus());
+    Type(CFieldFormView::IDC_PLOT_NUMBER, "P2");
+    EXPECT_TRUE(plot->hasFocus());
+    EXPECT_TRUE(view->IsFormModified());
+    view->OnUndo();
+    EXPECT_TRUE(view->HeaderBar().numericalOrder->hasFocus());
+    EXPECT_FALSE(plot->isEnabled());
+    EXPECT_EQ(Shown(CFieldFormView::IDC_PLOT_NUMBER), "A12345.1");
 }
 
 TEST_F(HabitatsFormTest, AClassNotInItsListIsReportedShownAndSavedAsTheEmptyMark)
