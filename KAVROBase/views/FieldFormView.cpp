@@ -745,6 +745,11 @@ void CFieldFormView::OnControlEdited(int id)
         return;
     switch (id) {
     case IDC_RELEVE_NUMBER:
+        // The habitats form lets the relevé number be typed (never stored); a change
+        // makes the form modified as any other.
+        if (m_row.index != fieldrec::kHabitats)
+            return;
+        break;
     case IDC_RESPONSIBLE_PERSON:
     case IDC_FIELDBOOK:
         return;

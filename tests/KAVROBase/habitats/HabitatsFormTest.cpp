@@ -69,7 +69,7 @@ TEST_F(HabitatsFormTest, SaveRefusesAPlotNumberThatPlotsLacksAndKeepsTheTypedVal
     EXPECT_EQ(Shown(1042), "kept");
 }
 
-TEST_F(HabitatsFormTest, TypingInThePlotNumberKeepsTheFocusAndUndoMovesItToTheNumericalOrder)
+TEST_F(HabitatsFormTest, TypingInTheKeyEditsModifiesTheFormAndUndoHandsTheFocusToTheNumericalOrder)
 {
     main->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
@@ -88,6 +88,13 @@ TEST_F(HabitatsFormTest, TypingInThePlotNumberKeepsTheFocusAndUndoMovesItToTheNu
     EXPECT_TRUE(view->HeaderBar().numericalOrder->hasFocus());
     EXPECT_FALSE(plot->isEnabled());
     EXPECT_EQ(Shown(CFieldFormView::IDC_PLOT_NUMBER), "A12345.1");
+
+    // The relevé number may be typed too: the form is modified, nothing of it is stored.
+    Type(CFieldFormView::IDC_RELEVE_NUMBER, "typed");
+    EXPECT_TRUE(view->IsFormModified());
+    ASSERT_TRUE(view->OnSave());
+    EXPECT_EQ(Count("Releves", "[ReleveNumber]='typed'"), 0);
+    EXPECT_EQ(Shown(CFieldFormView::IDC_RELEVE_NUMBER), "R1");
 }
 
 TEST_F(HabitatsFormTest, AClassNotInItsListIsReportedShownAndSavedAsTheEmptyMark)
