@@ -55,10 +55,13 @@ bool ImportObservatoryPlotNumbersFile(const QString& path)
                                    "KAVROBase cannot interpret such long lines."));
         return false;
     }
-    if (status != AnsiReader::Status::Line) {
+    if (status == AnsiReader::Status::Failed) {
         ui::Message("Error 239140: Something wrong with file " + path);
         return false;
     }
+    // An empty file has an empty keyword line.
+    if (status == AnsiReader::Status::End)
+        line.clear();
     // Field positions of the four keywords, from 0.
     int position[4] = {-1, -1, -1, -1};
     const QStringList pieces = line.split(QLatin1Char(';'));

@@ -81,7 +81,7 @@ void ImportPlotsFromFile(CPlotsFormView& view, int kind)
                 },
                 [&] {
                     for (int i = 0; i < 8; ++i)
-                        if (lookUpColumn[i] >= 0 && !state.values.value(lookUpColumn[i]).isEmpty())
+                        if (lookUpColumn[i] >= 0)
                             CStammDatenFunktionen::InsertTermIfMissing(*terms[i], QString::fromLatin1(kLookUps[i].termColumn),
                                                                        state.values.value(lookUpColumn[i]));
                     const QString plotNumber = state.values.value(plotColumn);

@@ -479,6 +479,14 @@ void CPlotsFormView::FillUi(CUiTables& ui)
     using E = CMenuEntry;
     const E sep = E::Separator();
     std::vector<E> file = recordui::FileMenu("E&xit");
+    // The SOTER link behind Save as..., before Close.
+    const std::vector<E> soter = {
+        {"Connect a SOTER database", 33203,
+         "Connect a database of the Global and National Soils and Terrain Digital Databases SOTER (FAO)"},
+        {"Disconnect the SOTER database", 33211,
+         "Disconnect the current database of the Global and National Soils and Terrain Digital Databases SOTER (FAO)"},
+    };
+    file.insert(file.begin() + 4, {E("SOTER database", soter), sep});
     std::vector<E> edit = {
         {"&Save\tCtrl S", ID_SAVE_RECORD},
         {"&Undo\tCtrl U", ID_UNDO_RECORD},
@@ -503,6 +511,8 @@ void CPlotsFormView::FillUi(CUiTables& ui)
         sep,
         {"Calculate &grid references", 33572},
         {"C&alculate co-ordinates", 33571},
+        sep,
+        {"Get SOTER-&units IDs", 33249, "Get SOTER-units IDs from a .csv-file"},
     };
     std::vector<E> records = {
         {"&First record\tHome", nav::ID_RECORD_FIRST},
@@ -578,11 +588,8 @@ void CPlotsFormView::FillUi(CUiTables& ui)
         {"Import csv file", 33135},
         {"Import MS Excel file", 33630},
         {"Import Turboveg data", 33358},
-        {"Import observatory plot numbers from a .csv-file", 33362},
-        sep,
-        {"Connect a SOTER database", 33203},
-        {"Disconnect the SOTER database", 33211},
-        {"Get SOTER-&units IDs", 33249},
+        {"Import observatory plot numbers from a .csv-file", 33362,
+         "Get the plot number from the constellation (observatory,hectare,size) which are stored in a csv-file"},
         sep,
         {"Export species counts for the web", 33349},
         {"Export species list for the web", 33350},

@@ -342,10 +342,17 @@ void CFieldFormView::DoDataExchange(CDataExchange* pDX)
     }
 }
 
-void CFieldFormView::SetModified(bool modified)
+void CFieldFormView::SetModified(bool modified, bool fromPlotNumber)
 {
     m_bLocalModified = modified;
     CFormView::SetModified(modified);
+    // Habitats: any other call while the plot-number edit has the focus moves it to the
+    // header's numerical-order edit.
+    if (m_row.index == fieldrec::kHabitats && !fromPlotNumber) {
+        QWidget* plot = GetDlgItem(IDC_PLOT_NUMBER);
+        if (plot && plot->hasFocus() && m_header.numericalOrder)
+            m_header.numericalOrder->setFocus(Qt::OtherFocusReason);
+    }
     // Land uses: a change while the plot-number edit has the focus moves it to the date
     // edit, so that leaving the plot number checks it.
     if (m_row.index == fieldrec::kLandUses) {
@@ -738,6 +745,11 @@ void CFieldFormView::OnControlEdited(int id)
         return;
     switch (id) {
     case IDC_RELEVE_NUMBER:
+        // The habitats form lets the relevé number be typed (never stored); a change
+        // makes the form modified as any other.
+        if (m_row.index != fieldrec::kHabitats)
+            return;
+        break;
     case IDC_RESPONSIBLE_PERSON:
     case IDC_FIELDBOOK:
         return;
@@ -748,7 +760,7 @@ void CFieldFormView::OnControlEdited(int id)
     }
     default: break;
     }
-    SetModified(true);
+    SetModified(true, id == IDC_PLOT_NUMBER);
 }
 
 void CFieldFormView::OnHeaderClicked(int id)

@@ -88,7 +88,7 @@ public:
     // empty table gets its default record.
     void RequeryKeepingRecords();
     void OnLinkButton(int id);
-    void SetModified(bool modified);
+    void SetModified(bool modified, bool fromPlotNumber = false);
     bool IsFormModified() const;
 
     // --- for the command set, the main frame and the tests ---

@@ -72,6 +72,8 @@ TEST_F(ObservatoryImportTest, AWrongKeywordLineOrALongLineChangesNothing)
         {"Plot number;Observ.ID;Hectare ID;Plot size;Notes\nN1;S45;1;100;x\n",
          "The keyword\nNotes\ncan't be interpreted. Please, check your import file.\n"
          "Valid keywords are: see info after call\n"},
+        {"", "The keyword\n\ncan't be interpreted. Please, check your import file.\n"
+             "Valid keywords are: see info after call\n"},
     };
     for (const auto& c : cases) {
         host->ClearMessages();

@@ -86,6 +86,15 @@ TEST_F(PlotsImportTest, AStoppedImportLeavesNothingAndSaysSo)
     EXPECT_EQ(host->Texts(), (QStringList{"Message 239383: The keyword 'Plot number' can't be found.\n"
                                           "Please, check your import file.",
                                           nothing}));
+    // An empty term is looked up like any other: the term table refuses it, then the plot.
+    host->ClearMessages();
+    RunText("Plot number;Country;Locality\nX1;;a\n");
+    EXPECT_EQ(host->Texts(),
+              (QStringList{"Error 715489: Cannot update 'CCountriesSet, entry: ''\n\nReason:\n"
+                           "Field 'Countries.Country' cannot be a zero-length string.",
+                           "Message 659234: An unexpected error occurred.\nPlease, check your import file.\n"
+                           "Field 'Plots.Country' cannot be a zero-length string.",
+                           nothing}));
     EXPECT_EQ(Count("Plots", "1=1"), plots);
     EXPECT_EQ(Count("Countries", "[Country]='Angola'"), 0);
 }

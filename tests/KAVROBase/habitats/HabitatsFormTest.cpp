@@ -8,6 +8,7 @@
 #include "dialogs/DialogSelectFile.h"
 
 #include <QFile>
+#include <QTest>
 
 using namespace habitatstest;
 
@@ -66,6 +67,34 @@ TEST_F(HabitatsFormTest, SaveRefusesAPlotNumberThatPlotsLacksAndKeepsTheTypedVal
     EXPECT_EQ(Count("Habitats", "[PlotNumber]='NOPLOT' OR [MicroTopography]='kept'"), 0);
     EXPECT_TRUE(view->IsFormModified());
     EXPECT_EQ(Shown(1042), "kept");
+}
+
+TEST_F(HabitatsFormTest, TypingInTheKeyEditsModifiesTheFormAndUndoHandsTheFocusToTheNumericalOrder)
+{
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    GoTo("A12345.1");
+    auto* plot = qobject_cast<QLineEdit*>(view->GetDlgItem(CFieldFormView::IDC_PLOT_NUMBER));
+    ASSERT_NE(plot, nullptr);
+    plot->setEnabled(true);
+    plot->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(plot->hasFocus());
+    Type(CFieldFormView::IDC_PLOT_NUMBER, "P2");
+    EXPECT_TRUE(plot->hasFocus());
+    EXPECT_TRUE(view->IsFormModified());
+    view->OnUndo();
+    EXPECT_TRUE(view->HeaderBar().numericalOrder->hasFocus());
+    EXPECT_FALSE(plot->isEnabled());
+    EXPECT_EQ(Shown(CFieldFormView::IDC_PLOT_NUMBER), "A12345.1");
+
+    // The relevé number may be typed too: the form is modified, nothing of it is stored.
+    Type(CFieldFormView::IDC_RELEVE_NUMBER, "typed");
+    EXPECT_TRUE(view->IsFormModified());
+    ASSERT_TRUE(view->OnSave());
+    EXPECT_EQ(Count("Releves", "[ReleveNumber]='typed'"), 0);
+    EXPECT_EQ(Shown(CFieldFormView::IDC_RELEVE_NUMBER), "R1");
 }
 
 TEST_F(HabitatsFormTest, AClassNotInItsListIsReportedShownAndSavedAsTheEmptyMark)
@@ -129,12 +158,77 @@ TEST_F(HabitatsFormTest, SoilAnalysisFollowsTheTopsoilAndMarksTheSampleCollected
     EXPECT_EQ(Count("Habitats", "[PlotNumber]='P2' AND [SampleCollected]<>0"), 1);
 }
 
+TEST_F(HabitatsFormTest, AnAnalysisIsAnyTopsoilTextOtherThanItsEmptyMark)
+{
+    ASSERT_TRUE(view->NewOrCopyRecord(3, false));
+    ASSERT_FALSE(Habitats()->IsSoilAnalysisAvailable());
+    // The texts are compared, not the numbers: "-1.0" and "0.0" count as values.
+    const struct {
+        int id;
+        const char* text;
+    } rows[] = {{2136, "-1.0"}, {2139, "3"}, {2142, "5"}, {2096, "0.0"}, {2074, "Unknown"}, {2077, "1"},
+                {2081, "7"},    {2084, "0"}, {2090, "0"}, {2076, "x"}};
+    for (const auto& r : rows) {
+        const QString mark = Shown(r.id);
+        Type(r.id, r.text);
+        EXPECT_TRUE(Habitats()->IsSoilAnalysisAvailable()) << r.id;
+        Type(r.id, mark);
+        EXPECT_FALSE(Habitats()->IsSoilAnalysisAvailable()) << r.id << " " << mark.toStdString();
+    }
+}
+
 TEST(HabitatsTerms, ExplanationsAreExact)
 {
     EXPECT_EQ(habitats::TextureClassText("Lts"), "sandy clay loam: 25-45/15-30/25-60");
     EXPECT_EQ(habitats::TextureClassText("lts"), "---");
     EXPECT_EQ(habitats::MicrostructureText("SB", "MO"), "Subangular blocky / moderate");
     EXPECT_EQ(habitats::MicrostructureText("", "WE"), "--- / weak");
+}
+
+TEST(HabitatsTerms, EveryCodeOfTheListsHasItsExplanation)
+{
+    const std::pair<const char*, const char*> texture[] = {
+        {"Ss", "pure sand: 0-5/0-10/85-100"}, {"Su2", "poor silty sand: 0-5/10-25/70-90"},
+        {"Sl2", "poor loamy sand: 5-8/10-25/67-85"}, {"Sl3", "medium loamy sand: 8-12/10-40/48-82"},
+        {"St2", "poor clay sand: 5-17/0-10/73-95"}, {"Su3", "medium silty sand: 0-8/25-40/52-75"},
+        {"Su4", "high silty sand: 0-8/40-50/42-60"}, {"Slu", "silty-loamy sand: 0-17/40-50/33-52"},
+        {"Sl4", "high loamy sand: 12-17/10-40/43-78"}, {"St3", "medium clay sand: 17-25/0-15/60-83"},
+        {"Ls2", "poor sandy loam: 17-25/40-50/25-43"}, {"Ls3", "medium sandy loam: 17-25/30-40/35-53"},
+        {"Ls4", "high sandy loam: 17-25/15-30/45-68"}, {"Lt2", "poor clay loam: 25-35/30-50/15-45"},
+        {"Lts", "sandy clay loam: 25-45/15-30/25-60"}, {"Ts4", "high sandy clay: 25-35/0-15/50-75"},
+        {"Ts3", "medium sandy clay: 35-45/0-15/40-65"}, {"Uu", "pure silt: 0-8/80-100/0-20"},
+        {"Us", "sandy silt: 0-8/50-80/12-50"}, {"Ut2", "poor clay silt: 8-12/65-92/0-27"},
+        {"Ut3", "medium clay silt: 12-17/65-88/0-23"}, {"Uls", "sandy loamy silt: 8-17/50-65/18-42"},
+        {"Ut4", "high clay silt: 17-25/65-83/0-18"}, {"Lu", "silty loam: 17-30/50-65/5-33"},
+        {"Lt3", "medium clay loam: 35-45/30-50/5-35"}, {"Tu3", "medium silty clay: 30-45/50-65/0-20"},
+        {"Tu4", "high silty clay: 25-35/65-75/0-10"}, {"Ts2", "poor sandy clay: 45-65/0-15/20-55"},
+        {"Tl", "loamy clay: 45-65/15-30/5-40"}, {"Tu2", "poor silty clay: 45-65/30-55/0-25"},
+        {"Tt", "pure clay: 65-100/0-35/0-35"},
+    };
+    const std::pair<const char*, const char*> microstructure[] = {
+        {"RS", "Rock structure (undifferntiated)"}, {"SS", "Rock structure stratified"}, {"SG", "Single grain"},
+        {"MA", "Massive (coherent)"}, {"PM", "Porous (coherent)"}, {"LM", "Layered (coherent)"},
+        {"BL", "Blocky (undiffentiated)"}, {"AB", "Angular blocky"}, {"AP", "Angular blocky parallelepiped"},
+        {"AS", "Angular and subangular blocky"}, {"AW", "Angular blocky wedge shaped"},
+        {"SA", "Subangular and angular blocky"}, {"SB", "Subangular blocky"}, {"SN", "Nutty subangular blocky"},
+        {"PR", "Prismatic (undifferntiated)"}, {"PS", "Subangular prismatic"}, {"WE", "Wedge-shaped"},
+        {"CO", "Columnar"}, {"GR", "Granular"}, {"WC", "Worm casts"}, {"PL", "Platty"}, {"CL", "Cloddy"},
+        {"CR", "Crumbly"}, {"LU", "Lumpy"}, {"CE", "Cemented"},
+    };
+    const std::pair<const char*, const char*> development[] = {
+        {"WE", "weak"}, {"WM", "weak to moderate"}, {"MO", "moderate"}, {"MS", "moderate to strong"}, {"ST", "strong"},
+    };
+    for (const auto& [code, text] : texture)
+        EXPECT_EQ(habitats::TextureClassText(code), text) << code;
+    for (const auto& [code, text] : microstructure)
+        EXPECT_EQ(habitats::MicrostructureClassText(code), text) << code;
+    for (const auto& [code, text] : development)
+        EXPECT_EQ(habitats::DevelopmentText(code), text) << code;
+    for (const char* other : {"--", "", "we", "sb"}) {
+        EXPECT_EQ(habitats::TextureClassText(other), "---") << other;
+        EXPECT_EQ(habitats::MicrostructureClassText(other), "---") << other;
+        EXPECT_EQ(habitats::DevelopmentText(other), "---") << other;
+    }
 }
 
 // The two sum commands give one value per case: the form's text and the filter's number.
