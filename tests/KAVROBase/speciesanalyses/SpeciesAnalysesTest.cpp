@@ -27,6 +27,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace {
@@ -111,23 +112,134 @@ protected:
     test::TempDir dir;
 };
 
+// Menu entries as "path | command | prompt", "-" for a separator.
+void FlattenMenu(const std::vector<CMenuEntry>& items, const QString& path, QStringList& out)
+{
+    for (const CMenuEntry& e : items) {
+        const QString at = path + " > " + e.text;
+        if (e.IsSeparator())
+            out << "-";
+        else if (e.IsPopup())
+            FlattenMenu(e.items, at, out);
+        else
+            out << at + " | " + QString::number(e.command)
+                       + (e.prompt.isEmpty() ? QString() : " | " + e.prompt.section(u'\n', 0, 0));
+    }
+}
+
 TEST_F(SpeciesAnalysesTest, MenusHoldEveryCommandAndGreyThemWhileTheRecordHasChanges)
 {
+    const QStringList expected = {
+        "&Lists > List &selected fields\tCtrl L | 33040 | Create a list that displays all values in a"
+        " constellation of different fields",
+        "&Lists > List &missing entries | 33119 | Make a list along with all the values that are expected"
+        " but do not exist",
+        "&Lists > &List length of field values | 33465 | Provide a list along with the length of all"
+        " strings in the selected field",
+        "-",
+        "&Lists > List Releve (PNo,Obs,Hec,Size,Year), Richness (total,acc.,draft), Cover"
+        " (total/annual/perennial) | 32905 | List PlotNo,Obs,Hec,Size,Year,Latitude,Longitude,Altitude,Number of species(total,acc.,draft),Sum total cover, Cover annual/perennial",
+        "&Lists > List PlotNo,Obs,Hec,Size,Species,Cover(min,mean,max), Several species attributes | 33142"
+        " | List the cover of species per plot, evaluate several dates of observation (minimum, mean, maximum)",
+        "&Lists > List PlotNo,Obs,Hec,Size,Lifeform feature | 32916 | List Plotnumber,Obs,Hec,Size,Lifeform feature",
+        "&Lists > List PlotNo,Obs,Hec,Size,Succulence feature | 32918 | List Plotnr,Obs,Hec,Size,Succulence feature",
+        "-",
+        "&Lists > List species names (unique) grouped by plots | 33117 | All species names will be list"
+        " plot after plot unique within the plot, a filter will be respected",
+        "&Lists > List all species names with inconsistent life forms | 33130 | List all records which have"
+        " the same name but different life forms",
+        "&Lists > List species scientific names (unique) | 33147",
+        "&Lists > List species scientific names with author (unique) | 33152",
+        "&Lists > List species counts by observatory (square kilometre) | 33275",
+        "&Lists > List species counts and covers by observatory/ranked 20mX50m plots | 33276",
+        "&Lists > List species counts and covers by observatory/ranked 10mX10m plots | 33277",
+        "-",
+        "&Lists > List increase of species by observatory/ranked 20mX50m plots | 33278",
+        "&Lists > List increase of species by observatory/ranked 10mX10m plots | 33279",
+        "&Lists > List several fields as time series of tripel (PlotNo,Date,Species name) | 33440 | List"
+        " several fields as consecutive time sequence of species at permanent plots inclusive gaps in presence",
+        "&Lists > List sPlot - species && header | 33638",
+        "-",
+        "&Lists > &List doublets (Plot number,Date,Species name) | 32920 | List duplicates of records -"
+        " same Plot number, Date, Species name",
+        "&Cross tables > &Create cross table | 33251 | Create a cross table out of the data in the current filter",
+        "&Cross tables > Cross &table species versus relevés > Cross table species versus relevés (&dialog) | 33425",
+        "&Cross tables > Cross &table species versus relevés > Cross table species versus relevés (&batch) | 33494",
+        "&Cross tables > &Richness indices > Richness &observatories versus years per index (dialog) |"
+        " 33670 | Determine several richness indices of observatories and years - dialog version ",
+        "&Cross tables > &Richness indices > Richness o&bservatories versus years per index (batch) | 33671"
+        " | Determine several richness indices of observatories and years - batch version ",
+        "-",
+        "&Cross tables > &Richness indices > Richness &indices versus years per observatory (dialog) |"
+        " 33676 | Determine several richness indices per observatory - dialog version",
+        "&Cross tables > &Richness indices > Richness i&ndices versus years per observatory (batch) | 33677"
+        " | Determine several richness indices per observatory - batch version",
+        "-",
+        "&Cross tables > &Richness indices > Richness indices: box-and-whisker plots versus years per"
+        " observatory (dialog) | 33684",
+        "&Cross tables > &Richness indices > Richness indices: box-and-whisker plots versus years per"
+        " observatory (batch) | 33685",
+        "&Cross tables > Cover &indices > Cover &indices versus years per observatory (dialog) | 33682 |"
+        " Create a cross table cover indices versus years showing a specific observatory, parameters for box-and-whisker plots dialog version",
+        "&Cross tables > Cover &indices > Cover i&ndices versus years per observatory (batch) | 33683 |"
+        " Create a cross table cover indices versus years showing a specific observatory, batch version",
+        "&Cross tables > Create cross table with summary | 33629",
+        "&Cross tables > Cross table hectares versus years (dialog) | 33642",
+        "&Analyses > Count species names of one family  | 33065 | Take one family and count species names"
+        " of this family per (plot,date)-constellation of the current filter",
+        "&Analyses > Count species names per family  | 33112 | List all families in the current filter and"
+        " count species names per family",
+        "&Im-&&Export > Import csv file | 33135 | Insert data from a csv-file in a defined format",
+        "&Im-&&Export > Import MS Excel file | 33630",
+        "-",
+        "&Im-&&Export > &Cornell condensed format variant (Plot number,Date) | 33042",
+        "&Im-&&Export > Canoco environment data | 33066",
+        "&Im-&&Export > Turboveg format | 33171 | Write export data into csv-files readable for Turboveg for Windows",
+        "&Im-&&Export > JSON export: species location and phylo tree information | 33461 | The function"
+        " writes the species location and phylo-tree information in a JSON file",
+        "-",
+        "&Im-&&Export > Set pattern for cover  translation | 33329",
+    };
     CUiTables ui;
     CSpeciesFormView::FillUi(ui);
     QStringList tops;
-    for (const CMenuEntry& e : ui.menu)
+    QStringList entries;
+    for (const CMenuEntry& e : ui.menu) {
         tops << e.text;
+        if (tops.size() >= 5 && tops.size() <= 8)
+            FlattenMenu(e.items, e.text.mid(0), entries);
+    }
     EXPECT_EQ(tops.mid(4, 4), (QStringList{"&Lists", "&Cross tables", "&Analyses", "&Im-&&Export"}));
-    EXPECT_TRUE(Enabled(ID_CT_SPECIES_RELEVES_DIALOG));
-    EXPECT_TRUE(Enabled(ID_RICHNESS_BOXPLOTS_BATCH));
-    EXPECT_TRUE(Enabled(ID_CT_HECTARES_YEARS));
-    EXPECT_TRUE(Enabled(ID_EXPORT_TURBOVEG));
-    EXPECT_TRUE(Enabled(ID_LIST_DOUBLETS));
-    EXPECT_TRUE(Enabled(ID_LIST_TIME_SERIES));
+    for (qsizetype i = 0; i < std::max(entries.size(), expected.size()); ++i)
+        EXPECT_EQ(entries.value(i).toStdString(), expected.value(i).toStdString()) << i;
+    // The four tool tips of the prompts.
+    QStringList tips;
+    std::function<void(const std::vector<CMenuEntry>&)> collect = [&](const std::vector<CMenuEntry>& items) {
+        for (const CMenuEntry& e : items) {
+            collect(e.items);
+            if (e.prompt.contains(u'\n'))
+                tips << QString::number(e.command) + " " + e.prompt.section(u'\n', 1);
+        }
+    };
+    collect(ui.menu);
+    for (const char* tip : {"32920 List duplicates (Plot number,Date,Species name)", "33251 Create cross table",
+                            "33135 Import csv file", "33171 Export into TurboVeg"})
+        EXPECT_TRUE(tips.contains(QString::fromUtf8(tip))) << tip;
+
+    // Every command of the menus is greyed while the record has changes, but the sPlot list
+    // and the cover translation pattern.
+    QList<int> ids;
+    for (const QString& e : expected)
+        if (e != "-")
+            ids << e.section(" | ", 1, 1).toInt();
+    for (int id : ids)
+        EXPECT_TRUE(Enabled(id)) << id;
     view->SetModified(true);
-    EXPECT_FALSE(Enabled(ID_CT_SPECIES_RELEVES_DIALOG));
-    EXPECT_FALSE(Enabled(ID_COVER_INDICES_DIALOG));
+    for (int id : ids)
+        EXPECT_EQ(Enabled(id), id == ID_LIST_SPLOT || id == ID_COVER_TRANSLATION_PATTERN) << id;
+    view->OnUndo();
+    for (int id : ids)
+        EXPECT_TRUE(Enabled(id)) << id;
 }
 
 TEST_F(SpeciesAnalysesTest, CrossTableOfGeneraVersusRelevesToAFile)
