@@ -311,7 +311,8 @@ TEST_F(SpeciesAnalysesTest, BatchRequestsAreCarriedOutAsWritten)
     const QString control = ControlFile(
         "Level;CellContent;Filter;Order;Orientation;Authors;Acceptance;FileName\n"
         "Worknames level;Frequency values;\"Standard: ([Species].[NoSuchField]=P1)\";true;false;true;true;five.txt\n"
-        "No level;Presence/absence;\"Standard: ([Species].[PlotNumber]=P1)\";true;false;true;true;six.txt\n");
+        "No level;Presence/absence;\"Standard: ([Species].[PlotNumber]=P1)\";true;false;true;true;six.txt\n"
+        "Worknames level;Frequency values;;true;false;true;true;seven.txt\n");
     AnswerFile(control);
     ASSERT_TRUE(main->SendCommand(ID_CT_SPECIES_RELEVES_BATCH));
     const QString folder = QFileInfo(db.Path()).absolutePath() + "/";
@@ -326,6 +327,13 @@ TEST_F(SpeciesAnalysesTest, BatchRequestsAreCarriedOutAsWritten)
     // A level that is not recognised is named, and the request is carried out after the message.
     EXPECT_TRUE(texts.contains("Error 245325: No correct level found: No level")) << texts.join('|').toStdString();
     EXPECT_TRUE(QFile::exists(folder + "six.txt"));
+    // An empty filter after a filtered request: both messages, then every record.
+    const qsizetype unknown = texts.indexOf("Error 2018908: Type of filter unknown: ");
+    ASSERT_GE(unknown, 0) << texts.join('|').toStdString();
+    EXPECT_EQ(texts.value(unknown + 1), "Error 825918: something to do!");
+    const auto seven = ReadTable(folder + "seven.txt");
+    ASSERT_GE(seven.size(), 5u);
+    EXPECT_EQ((QStringList{seven[2][0], seven[3][0], seven[4][0]}), (QStringList{"P1", "P2", "P2"}));
     EXPECT_EQ(host->LastText(), "Done");
 }
 
@@ -353,6 +361,70 @@ TEST_F(SpeciesAnalysesTest, RichnessOfObservatoriesDialogShowsTheTable)
     EXPECT_EQ(t.GetCellText(3, 1), "3");
     // The marks are cleared when the command ends.
     EXPECT_EQ(Marked(), 0);
+}
+
+// The entry as the user types it: blanks only ask again; an identifier twice gives its row
+// twice, one without plots stays, a range takes the identifiers of [Plots]; both bounds of
+// a plot size exclude. The batch takes the years of the whole table.
+TEST_F(SpeciesAnalysesTest, RichnessOfObservatoriesTakesTheEntryAsWritten)
+{
+    Exec("UPDATE [Plots] SET [PlotSize]=100.05 WHERE [PlotNumber]='P2'");
+    Plot("P4", "O1", 3, 100.1);
+    Record("P4", "20220601", "Poa annua", 1);
+    host->ExpectDialog("CDialogRichnessOfObs", [](ui::DialogBase& d) {
+        static_cast<CDialogRichnessOfObs&>(d).m_strEntry = "   ";
+        return ui::Answer::Ok;
+    });
+    host->ExpectDialog("CDialogRichnessOfObs", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogRichnessOfObs&>(d);
+        dlg.m_strEntry = "  O1;O1;O9;0:Z";
+        dlg.m_bPreview = 1;
+        dlg.Choose(2003);   // 100 m²
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(main->SendCommand(ID_RICHNESS_OBSERVATORIES_DIALOG));
+    EXPECT_EQ(host->Texts(), QStringList{"Nothing is not a valid entry!"});
+    const CTableau& t = view->KitTableau();
+    auto row = [&t](int r) {
+        QStringList cells;
+        for (int c = 0; c < 7; ++c)
+            cells << t.GetCellText(r, c);
+        return cells;
+    };
+    EXPECT_EQ(row(0), (QStringList{"Observ", "2024", "2025", "all years", "min", "mean", "max"}));
+    EXPECT_EQ(row(1), (QStringList{"O1 North", "3", "1", "4", "1", "2.0", "3"}));
+    EXPECT_EQ(row(2), row(1));
+    EXPECT_EQ(row(3), (QStringList{"O9 ErrorCaseError", "", "", "-1", "2147483647", "-1.0", "-2147483648"}));
+    EXPECT_EQ(row(4), row(1));
+    EXPECT_EQ(row(5).value(0), "O2 South");
+    EXPECT_EQ(row(6).value(0), "unknown --");
+    EXPECT_EQ(row(7), (QStringList{"all observatories", "3", "1", "4", "1", "2.0", "3"}));
+    EXPECT_EQ(t.GetCellRect(0, 6), (CRectL{335, 0, 385, 18}));
+
+    view->GetParentFrame()->ActivateFrame();
+    view->GetParentFrame()->SetActiveView(view, true);
+    host->ClearMessages();
+    AnswerFile(ControlFile("Observatories;Process status;Plot size;Result presentation;Taxon attribute;Taxon level;File name\n"
+                           "O2;all species;all plots;true values;all attributes;genus level;o2.txt\n"));
+    ASSERT_TRUE(main->SendCommand(ID_RICHNESS_OBSERVATORIES_BATCH));
+    const auto rows = ReadTable(QFileInfo(db.Path()).absolutePath() + "/o2.txt");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[1].mid(0, 4), (QStringList{"Observ", "2022", "2024", "2025"}));
+    EXPECT_EQ(rows[2].mid(0, 5), (QStringList{"O2 South", "", "", "", "-1"}));
+    ASSERT_FALSE(host->Messages().empty());
+    EXPECT_EQ(host->Messages().back().caption, "Richness of Observatory");
+
+    // Without a dated record the run names the last observatory of its list.
+    Exec("UPDATE [Species] SET [Date]=''");
+    host->ClearMessages();
+    AnswerFile(ControlFile("Observatories;Process status;Plot size;Result presentation;Taxon attribute;Taxon level;File name\n"
+                           "\"O1;O2\";all species;all plots;true values;all attributes;genus level;none.txt\n"));
+    ASSERT_TRUE(main->SendCommand(ID_RICHNESS_OBSERVATORIES_BATCH));
+    ASSERT_EQ(host->Messages().size(), 1u);
+    EXPECT_EQ(host->Messages()[0].text, "Messages 986468: No species records of observatory O2");
+    EXPECT_EQ(host->Messages()[0].caption, "No species record found");
+    EXPECT_EQ(host->Messages()[0].icon, ui::Icon::Warning);
+    EXPECT_FALSE(QFile::exists(QFileInfo(db.Path()).absolutePath() + "/none.txt"));
 }
 
 TEST_F(SpeciesAnalysesTest, RichnessBatchesFindAttributesAndLevelsInTheirOwnFieldsOnly)
@@ -650,6 +722,85 @@ public:
     std::map<QString, Cell> sums;
     std::map<std::pair<QString, QString>, Cell> cells;
 };
+
+// The key of every level, the options of the species levels, and the rectangles and
+// colours of the table, as drawn and after the keys were turned into rows.
+TEST_F(SpeciesAnalysesTest, CrossTableKeysOfEveryLevelAndTheLayoutOfItsCells)
+{
+    Exec("INSERT INTO [Families] ([Family]) VALUES ('Poaceae')");
+    Exec("INSERT INTO [Genera] ([Genus],[Family]) VALUES ('Poa','Poaceae')");
+    Exec("UPDATE [Taxa] SET [AuthorEpithet]='Pseudo-Species',[Duration]='perennial' WHERE [SpeciesName]='Poa pratensis'");
+    Exec("UPDATE [Taxa] SET [Duration]='annual' WHERE [SpeciesName]='Poa annua'");
+    Exec("UPDATE [Taxa] SET [SubSpecies]='kal',[AuthorSsp]='As' WHERE [SpeciesName]='Acacia erioloba'");
+    const struct {
+        int level;
+        bool authors, accepted;
+        QStringList keys;
+    } levels[] = {
+        {6, true, true, {"Poaceae", "unknown", "-"}},
+        {7, true, true, {"Acacia", "Poa", "-"}},
+        {8, true, true, {"Acacia erioloba E.Mey.", "Poa annua L.", "-"}},
+        {8, false, false, {"Acacia erioloba", "Poa annua", "Poa pratensis", "-"}},
+        {9, true, true, {"Acacia erioloba E.Mey. ssp. kal As", "Poa annua L.", "Poa pratensis", "-"}},
+        {10, true, true, {"Acacia erioloba", "Poa annua", "Poa pratensis", "Unknown sp."}},
+        {11, true, true, {"annual", "perennial", "unknown", "-"}},
+        {12, true, true, {"H", "Pnan", "T", "-"}},
+    };
+    for (const auto& l : levels) {
+        CTableau table;
+        int rows = 0, columns = 0;
+        ASSERT_TRUE(BuildSpeciesRelevesTable("", l.level, 2, true, false, l.authors, l.accepted, "t", table, rows, columns));
+        QStringList keys;
+        for (int c = 6; c < columns - 1; ++c)
+            keys << table.GetCellText(0, c);
+        EXPECT_EQ(keys, l.keys) << l.level;
+        EXPECT_EQ(table.GetCellText(0, columns - 1), "Sum") << l.level;
+    }
+
+    // Cover and abundance: two cells of 50 under a key header of 100, the cover cells light blue.
+    const CTableau::Colour lightBlue = 0xFFF0F0, silver = 0xC0C0C0, white = 0xFFFFFF;
+    CTableau table;
+    int rows = 0, columns = 0;
+    ASSERT_TRUE(BuildSpeciesRelevesTable("[PlotNumber]='P1'", 7, 5, true, false, true, true, "t", table, rows, columns));
+    ASSERT_EQ(columns, 2 * 2 + 8);
+    const struct {
+        int row, column;
+        const char* text;
+        CTableau::Colour colour;
+        CRectL rect;
+    } cells[] = {
+        {-1, 0, "t", lightBlue, {0, 0, 1000, 16}},
+        {0, 5, "Size", silver, {400, 16, 480, 32}},
+        {0, 6, "Acacia", silver, {480, 16, 580, 32}},
+        {0, 8, "Poa", silver, {580, 16, 680, 32}},
+        {0, 10, "Sum cover", silver, {680, 16, 720, 32}},
+        {0, 11, "Sum abundance", silver, {720, 16, 760, 32}},
+        {1, 0, "P1", silver, {0, 32, 80, 48}},
+        {1, 6, "20.00", lightBlue, {480, 32, 530, 48}},
+        {1, 7, "0", white, {530, 32, 580, 48}},
+        {1, 8, "15.00", lightBlue, {580, 32, 630, 48}},
+        {1, 9, "5", white, {630, 32, 680, 48}},
+        {1, 10, "35.00", lightBlue, {680, 32, 730, 48}},
+        {1, 11, "5", white, {730, 32, 780, 48}},
+        {2, 5, "Min (if present)", silver, {400, 48, 480, 64}},
+        {3, 9, "5.00", white, {630, 64, 680, 80}},
+    };
+    for (const auto& c : cells) {
+        EXPECT_EQ(table.GetCellText(c.row, c.column), c.text) << c.row << ',' << c.column;
+        EXPECT_EQ(table.GetCellColour(c.row, c.column), c.colour) << c.row << ',' << c.column;
+        EXPECT_EQ(table.GetCellRect(c.row, c.column), c.rect) << c.row << ',' << c.column;
+    }
+    // Keys in rows: every cell moves with its colour into 100 units; the title stays.
+    ASSERT_TRUE(BuildSpeciesRelevesTable("[PlotNumber]='P1'", 7, 5, true, true, true, true, "t", table, rows, columns));
+    EXPECT_EQ(rows, 12);
+    EXPECT_EQ(columns, 8);
+    EXPECT_EQ(table.GetCellText(6, 0), "Acacia");
+    EXPECT_EQ(table.GetCellColour(6, 1), lightBlue);
+    EXPECT_EQ(table.GetCellRect(6, 1), (CRectL{100, 112, 200, 128}));
+    EXPECT_EQ(table.GetCellText(5, 2), "Min (if present)");
+    EXPECT_EQ(table.GetCellRect(11, 7), (CRectL{700, 192, 800, 208}));
+    EXPECT_EQ(table.GetCellRect(-1, 0), (CRectL{0, 0, 1000, 16}));
+}
 
 TEST_F(SpeciesAnalysesTest, CrossTableClearsItsLevelKeysInTheFilterOnly)
 {
