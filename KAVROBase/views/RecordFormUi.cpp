@@ -187,9 +187,11 @@ std::vector<CMenuEntry> BulkEditEntries()
 std::vector<CMenuEntry> ListEntries()
 {
     return {
-        {"List &selected fields\tCtrl L", 33040},
-        {"List &missing entries", 33119},
-        {"&List length of field values", 33465},
+        {"List &selected fields\tCtrl L", 33040,
+         "Create a list that displays all values in a constellation of different fields"},
+        {"List &missing entries", 33119, "Make a list along with all the values that are expected but do not exist"},
+        {"&List length of field values", 33465,
+         "Provide a list along with the length of all strings in the selected field"},
     };
 }
 

@@ -27,6 +27,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace {
@@ -111,23 +112,134 @@ protected:
     test::TempDir dir;
 };
 
+// Menu entries as "path | command | prompt", "-" for a separator.
+void FlattenMenu(const std::vector<CMenuEntry>& items, const QString& path, QStringList& out)
+{
+    for (const CMenuEntry& e : items) {
+        const QString at = path + " > " + e.text;
+        if (e.IsSeparator())
+            out << "-";
+        else if (e.IsPopup())
+            FlattenMenu(e.items, at, out);
+        else
+            out << at + " | " + QString::number(e.command)
+                       + (e.prompt.isEmpty() ? QString() : " | " + e.prompt.section(u'\n', 0, 0));
+    }
+}
+
 TEST_F(SpeciesAnalysesTest, MenusHoldEveryCommandAndGreyThemWhileTheRecordHasChanges)
 {
+    const QStringList expected = {
+        "&Lists > List &selected fields\tCtrl L | 33040 | Create a list that displays all values in a"
+        " constellation of different fields",
+        "&Lists > List &missing entries | 33119 | Make a list along with all the values that are expected"
+        " but do not exist",
+        "&Lists > &List length of field values | 33465 | Provide a list along with the length of all"
+        " strings in the selected field",
+        "-",
+        "&Lists > List Releve (PNo,Obs,Hec,Size,Year), Richness (total,acc.,draft), Cover"
+        " (total/annual/perennial) | 32905 | List PlotNo,Obs,Hec,Size,Year,Latitude,Longitude,Altitude,Number of species(total,acc.,draft),Sum total cover, Cover annual/perennial",
+        "&Lists > List PlotNo,Obs,Hec,Size,Species,Cover(min,mean,max), Several species attributes | 33142"
+        " | List the cover of species per plot, evaluate several dates of observation (minimum, mean, maximum)",
+        "&Lists > List PlotNo,Obs,Hec,Size,Lifeform feature | 32916 | List Plotnumber,Obs,Hec,Size,Lifeform feature",
+        "&Lists > List PlotNo,Obs,Hec,Size,Succulence feature | 32918 | List Plotnr,Obs,Hec,Size,Succulence feature",
+        "-",
+        "&Lists > List species names (unique) grouped by plots | 33117 | All species names will be list"
+        " plot after plot unique within the plot, a filter will be respected",
+        "&Lists > List all species names with inconsistent life forms | 33130 | List all records which have"
+        " the same name but different life forms",
+        "&Lists > List species scientific names (unique) | 33147",
+        "&Lists > List species scientific names with author (unique) | 33152",
+        "&Lists > List species counts by observatory (square kilometre) | 33275",
+        "&Lists > List species counts and covers by observatory/ranked 20mX50m plots | 33276",
+        "&Lists > List species counts and covers by observatory/ranked 10mX10m plots | 33277",
+        "-",
+        "&Lists > List increase of species by observatory/ranked 20mX50m plots | 33278",
+        "&Lists > List increase of species by observatory/ranked 10mX10m plots | 33279",
+        "&Lists > List several fields as time series of tripel (PlotNo,Date,Species name) | 33440 | List"
+        " several fields as consecutive time sequence of species at permanent plots inclusive gaps in presence",
+        "&Lists > List sPlot - species && header | 33638",
+        "-",
+        "&Lists > &List doublets (Plot number,Date,Species name) | 32920 | List duplicates of records -"
+        " same Plot number, Date, Species name",
+        "&Cross tables > &Create cross table | 33251 | Create a cross table out of the data in the current filter",
+        "&Cross tables > Cross &table species versus relevés > Cross table species versus relevés (&dialog) | 33425",
+        "&Cross tables > Cross &table species versus relevés > Cross table species versus relevés (&batch) | 33494",
+        "&Cross tables > &Richness indices > Richness &observatories versus years per index (dialog) |"
+        " 33670 | Determine several richness indices of observatories and years - dialog version ",
+        "&Cross tables > &Richness indices > Richness o&bservatories versus years per index (batch) | 33671"
+        " | Determine several richness indices of observatories and years - batch version ",
+        "-",
+        "&Cross tables > &Richness indices > Richness &indices versus years per observatory (dialog) |"
+        " 33676 | Determine several richness indices per observatory - dialog version",
+        "&Cross tables > &Richness indices > Richness i&ndices versus years per observatory (batch) | 33677"
+        " | Determine several richness indices per observatory - batch version",
+        "-",
+        "&Cross tables > &Richness indices > Richness indices: box-and-whisker plots versus years per"
+        " observatory (dialog) | 33684",
+        "&Cross tables > &Richness indices > Richness indices: box-and-whisker plots versus years per"
+        " observatory (batch) | 33685",
+        "&Cross tables > Cover &indices > Cover &indices versus years per observatory (dialog) | 33682 |"
+        " Create a cross table cover indices versus years showing a specific observatory, parameters for box-and-whisker plots dialog version",
+        "&Cross tables > Cover &indices > Cover i&ndices versus years per observatory (batch) | 33683 |"
+        " Create a cross table cover indices versus years showing a specific observatory, batch version",
+        "&Cross tables > Create cross table with summary | 33629",
+        "&Cross tables > Cross table hectares versus years (dialog) | 33642",
+        "&Analyses > Count species names of one family  | 33065 | Take one family and count species names"
+        " of this family per (plot,date)-constellation of the current filter",
+        "&Analyses > Count species names per family  | 33112 | List all families in the current filter and"
+        " count species names per family",
+        "&Im-&&Export > Import csv file | 33135 | Insert data from a csv-file in a defined format",
+        "&Im-&&Export > Import MS Excel file | 33630",
+        "-",
+        "&Im-&&Export > &Cornell condensed format variant (Plot number,Date) | 33042",
+        "&Im-&&Export > Canoco environment data | 33066",
+        "&Im-&&Export > Turboveg format | 33171 | Write export data into csv-files readable for Turboveg for Windows",
+        "&Im-&&Export > JSON export: species location and phylo tree information | 33461 | The function"
+        " writes the species location and phylo-tree information in a JSON file",
+        "-",
+        "&Im-&&Export > Set pattern for cover  translation | 33329",
+    };
     CUiTables ui;
     CSpeciesFormView::FillUi(ui);
     QStringList tops;
-    for (const CMenuEntry& e : ui.menu)
+    QStringList entries;
+    for (const CMenuEntry& e : ui.menu) {
         tops << e.text;
+        if (tops.size() >= 5 && tops.size() <= 8)
+            FlattenMenu(e.items, e.text.mid(0), entries);
+    }
     EXPECT_EQ(tops.mid(4, 4), (QStringList{"&Lists", "&Cross tables", "&Analyses", "&Im-&&Export"}));
-    EXPECT_TRUE(Enabled(ID_CT_SPECIES_RELEVES_DIALOG));
-    EXPECT_TRUE(Enabled(ID_RICHNESS_BOXPLOTS_BATCH));
-    EXPECT_TRUE(Enabled(ID_CT_HECTARES_YEARS));
-    EXPECT_TRUE(Enabled(ID_EXPORT_TURBOVEG));
-    EXPECT_TRUE(Enabled(ID_LIST_DOUBLETS));
-    EXPECT_TRUE(Enabled(ID_LIST_TIME_SERIES));
+    for (qsizetype i = 0; i < std::max(entries.size(), expected.size()); ++i)
+        EXPECT_EQ(entries.value(i).toStdString(), expected.value(i).toStdString()) << i;
+    // The four tool tips of the prompts.
+    QStringList tips;
+    std::function<void(const std::vector<CMenuEntry>&)> collect = [&](const std::vector<CMenuEntry>& items) {
+        for (const CMenuEntry& e : items) {
+            collect(e.items);
+            if (e.prompt.contains(u'\n'))
+                tips << QString::number(e.command) + " " + e.prompt.section(u'\n', 1);
+        }
+    };
+    collect(ui.menu);
+    for (const char* tip : {"32920 List duplicates (Plot number,Date,Species name)", "33251 Create cross table",
+                            "33135 Import csv file", "33171 Export into TurboVeg"})
+        EXPECT_TRUE(tips.contains(QString::fromUtf8(tip))) << tip;
+
+    // Every command of the menus is greyed while the record has changes, but the sPlot list
+    // and the cover translation pattern.
+    QList<int> ids;
+    for (const QString& e : expected)
+        if (e != "-")
+            ids << e.section(" | ", 1, 1).toInt();
+    for (int id : ids)
+        EXPECT_TRUE(Enabled(id)) << id;
     view->SetModified(true);
-    EXPECT_FALSE(Enabled(ID_CT_SPECIES_RELEVES_DIALOG));
-    EXPECT_FALSE(Enabled(ID_COVER_INDICES_DIALOG));
+    for (int id : ids)
+        EXPECT_EQ(Enabled(id), id == ID_LIST_SPLOT || id == ID_COVER_TRANSLATION_PATTERN) << id;
+    view->OnUndo();
+    for (int id : ids)
+        EXPECT_TRUE(Enabled(id)) << id;
 }
 
 TEST_F(SpeciesAnalysesTest, CrossTableOfGeneraVersusRelevesToAFile)
@@ -199,7 +311,8 @@ TEST_F(SpeciesAnalysesTest, BatchRequestsAreCarriedOutAsWritten)
     const QString control = ControlFile(
         "Level;CellContent;Filter;Order;Orientation;Authors;Acceptance;FileName\n"
         "Worknames level;Frequency values;\"Standard: ([Species].[NoSuchField]=P1)\";true;false;true;true;five.txt\n"
-        "No level;Presence/absence;\"Standard: ([Species].[PlotNumber]=P1)\";true;false;true;true;six.txt\n");
+        "No level;Presence/absence;\"Standard: ([Species].[PlotNumber]=P1)\";true;false;true;true;six.txt\n"
+        "Worknames level;Frequency values;;true;false;true;true;seven.txt\n");
     AnswerFile(control);
     ASSERT_TRUE(main->SendCommand(ID_CT_SPECIES_RELEVES_BATCH));
     const QString folder = QFileInfo(db.Path()).absolutePath() + "/";
@@ -214,6 +327,13 @@ TEST_F(SpeciesAnalysesTest, BatchRequestsAreCarriedOutAsWritten)
     // A level that is not recognised is named, and the request is carried out after the message.
     EXPECT_TRUE(texts.contains("Error 245325: No correct level found: No level")) << texts.join('|').toStdString();
     EXPECT_TRUE(QFile::exists(folder + "six.txt"));
+    // An empty filter after a filtered request: both messages, then every record.
+    const qsizetype unknown = texts.indexOf("Error 2018908: Type of filter unknown: ");
+    ASSERT_GE(unknown, 0) << texts.join('|').toStdString();
+    EXPECT_EQ(texts.value(unknown + 1), "Error 825918: something to do!");
+    const auto seven = ReadTable(folder + "seven.txt");
+    ASSERT_GE(seven.size(), 5u);
+    EXPECT_EQ((QStringList{seven[2][0], seven[3][0], seven[4][0]}), (QStringList{"P1", "P2", "P2"}));
     EXPECT_EQ(host->LastText(), "Done");
 }
 
@@ -241,6 +361,70 @@ TEST_F(SpeciesAnalysesTest, RichnessOfObservatoriesDialogShowsTheTable)
     EXPECT_EQ(t.GetCellText(3, 1), "3");
     // The marks are cleared when the command ends.
     EXPECT_EQ(Marked(), 0);
+}
+
+// The entry as the user types it: blanks only ask again; an identifier twice gives its row
+// twice, one without plots stays, a range takes the identifiers of [Plots]; both bounds of
+// a plot size exclude. The batch takes the years of the whole table.
+TEST_F(SpeciesAnalysesTest, RichnessOfObservatoriesTakesTheEntryAsWritten)
+{
+    Exec("UPDATE [Plots] SET [PlotSize]=100.05 WHERE [PlotNumber]='P2'");
+    Plot("P4", "O1", 3, 100.1);
+    Record("P4", "20220601", "Poa annua", 1);
+    host->ExpectDialog("CDialogRichnessOfObs", [](ui::DialogBase& d) {
+        static_cast<CDialogRichnessOfObs&>(d).m_strEntry = "   ";
+        return ui::Answer::Ok;
+    });
+    host->ExpectDialog("CDialogRichnessOfObs", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogRichnessOfObs&>(d);
+        dlg.m_strEntry = "  O1;O1;O9;0:Z";
+        dlg.m_bPreview = 1;
+        dlg.Choose(2003);   // 100 m²
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(main->SendCommand(ID_RICHNESS_OBSERVATORIES_DIALOG));
+    EXPECT_EQ(host->Texts(), QStringList{"Nothing is not a valid entry!"});
+    const CTableau& t = view->KitTableau();
+    auto row = [&t](int r) {
+        QStringList cells;
+        for (int c = 0; c < 7; ++c)
+            cells << t.GetCellText(r, c);
+        return cells;
+    };
+    EXPECT_EQ(row(0), (QStringList{"Observ", "2024", "2025", "all years", "min", "mean", "max"}));
+    EXPECT_EQ(row(1), (QStringList{"O1 North", "3", "1", "4", "1", "2.0", "3"}));
+    EXPECT_EQ(row(2), row(1));
+    EXPECT_EQ(row(3), (QStringList{"O9 ErrorCaseError", "", "", "-1", "2147483647", "-1.0", "-2147483648"}));
+    EXPECT_EQ(row(4), row(1));
+    EXPECT_EQ(row(5).value(0), "O2 South");
+    EXPECT_EQ(row(6).value(0), "unknown --");
+    EXPECT_EQ(row(7), (QStringList{"all observatories", "3", "1", "4", "1", "2.0", "3"}));
+    EXPECT_EQ(t.GetCellRect(0, 6), (CRectL{335, 0, 385, 18}));
+
+    view->GetParentFrame()->ActivateFrame();
+    view->GetParentFrame()->SetActiveView(view, true);
+    host->ClearMessages();
+    AnswerFile(ControlFile("Observatories;Process status;Plot size;Result presentation;Taxon attribute;Taxon level;File name\n"
+                           "O2;all species;all plots;true values;all attributes;genus level;o2.txt\n"));
+    ASSERT_TRUE(main->SendCommand(ID_RICHNESS_OBSERVATORIES_BATCH));
+    const auto rows = ReadTable(QFileInfo(db.Path()).absolutePath() + "/o2.txt");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[1].mid(0, 4), (QStringList{"Observ", "2022", "2024", "2025"}));
+    EXPECT_EQ(rows[2].mid(0, 5), (QStringList{"O2 South", "", "", "", "-1"}));
+    ASSERT_FALSE(host->Messages().empty());
+    EXPECT_EQ(host->Messages().back().caption, "Richness of Observatory");
+
+    // Without a dated record the run names the last observatory of its list.
+    Exec("UPDATE [Species] SET [Date]=''");
+    host->ClearMessages();
+    AnswerFile(ControlFile("Observatories;Process status;Plot size;Result presentation;Taxon attribute;Taxon level;File name\n"
+                           "\"O1;O2\";all species;all plots;true values;all attributes;genus level;none.txt\n"));
+    ASSERT_TRUE(main->SendCommand(ID_RICHNESS_OBSERVATORIES_BATCH));
+    ASSERT_EQ(host->Messages().size(), 1u);
+    EXPECT_EQ(host->Messages()[0].text, "Messages 986468: No species records of observatory O2");
+    EXPECT_EQ(host->Messages()[0].caption, "No species record found");
+    EXPECT_EQ(host->Messages()[0].icon, ui::Icon::Warning);
+    EXPECT_FALSE(QFile::exists(QFileInfo(db.Path()).absolutePath() + "/none.txt"));
 }
 
 TEST_F(SpeciesAnalysesTest, RichnessBatchesFindAttributesAndLevelsInTheirOwnFieldsOnly)
@@ -568,6 +752,85 @@ public:
     std::map<QString, Cell> sums;
     std::map<std::pair<QString, QString>, Cell> cells;
 };
+
+// The key of every level, the options of the species levels, and the rectangles and
+// colours of the table, as drawn and after the keys were turned into rows.
+TEST_F(SpeciesAnalysesTest, CrossTableKeysOfEveryLevelAndTheLayoutOfItsCells)
+{
+    Exec("INSERT INTO [Families] ([Family]) VALUES ('Poaceae')");
+    Exec("INSERT INTO [Genera] ([Genus],[Family]) VALUES ('Poa','Poaceae')");
+    Exec("UPDATE [Taxa] SET [AuthorEpithet]='Pseudo-Species',[Duration]='perennial' WHERE [SpeciesName]='Poa pratensis'");
+    Exec("UPDATE [Taxa] SET [Duration]='annual' WHERE [SpeciesName]='Poa annua'");
+    Exec("UPDATE [Taxa] SET [SubSpecies]='kal',[AuthorSsp]='As' WHERE [SpeciesName]='Acacia erioloba'");
+    const struct {
+        int level;
+        bool authors, accepted;
+        QStringList keys;
+    } levels[] = {
+        {6, true, true, {"Poaceae", "unknown", "-"}},
+        {7, true, true, {"Acacia", "Poa", "-"}},
+        {8, true, true, {"Acacia erioloba E.Mey.", "Poa annua L.", "-"}},
+        {8, false, false, {"Acacia erioloba", "Poa annua", "Poa pratensis", "-"}},
+        {9, true, true, {"Acacia erioloba E.Mey. ssp. kal As", "Poa annua L.", "Poa pratensis", "-"}},
+        {10, true, true, {"Acacia erioloba", "Poa annua", "Poa pratensis", "Unknown sp."}},
+        {11, true, true, {"annual", "perennial", "unknown", "-"}},
+        {12, true, true, {"H", "Pnan", "T", "-"}},
+    };
+    for (const auto& l : levels) {
+        CTableau table;
+        int rows = 0, columns = 0;
+        ASSERT_TRUE(BuildSpeciesRelevesTable("", l.level, 2, true, false, l.authors, l.accepted, "t", table, rows, columns));
+        QStringList keys;
+        for (int c = 6; c < columns - 1; ++c)
+            keys << table.GetCellText(0, c);
+        EXPECT_EQ(keys, l.keys) << l.level;
+        EXPECT_EQ(table.GetCellText(0, columns - 1), "Sum") << l.level;
+    }
+
+    // Cover and abundance: two cells of 50 under a key header of 100, the cover cells light blue.
+    const CTableau::Colour lightBlue = 0xFFF0F0, silver = 0xC0C0C0, white = 0xFFFFFF;
+    CTableau table;
+    int rows = 0, columns = 0;
+    ASSERT_TRUE(BuildSpeciesRelevesTable("[PlotNumber]='P1'", 7, 5, true, false, true, true, "t", table, rows, columns));
+    ASSERT_EQ(columns, 2 * 2 + 8);
+    const struct {
+        int row, column;
+        const char* text;
+        CTableau::Colour colour;
+        CRectL rect;
+    } cells[] = {
+        {-1, 0, "t", lightBlue, {0, 0, 1000, 16}},
+        {0, 5, "Size", silver, {400, 16, 480, 32}},
+        {0, 6, "Acacia", silver, {480, 16, 580, 32}},
+        {0, 8, "Poa", silver, {580, 16, 680, 32}},
+        {0, 10, "Sum cover", silver, {680, 16, 720, 32}},
+        {0, 11, "Sum abundance", silver, {720, 16, 760, 32}},
+        {1, 0, "P1", silver, {0, 32, 80, 48}},
+        {1, 6, "20.00", lightBlue, {480, 32, 530, 48}},
+        {1, 7, "0", white, {530, 32, 580, 48}},
+        {1, 8, "15.00", lightBlue, {580, 32, 630, 48}},
+        {1, 9, "5", white, {630, 32, 680, 48}},
+        {1, 10, "35.00", lightBlue, {680, 32, 730, 48}},
+        {1, 11, "5", white, {730, 32, 780, 48}},
+        {2, 5, "Min (if present)", silver, {400, 48, 480, 64}},
+        {3, 9, "5.00", white, {630, 64, 680, 80}},
+    };
+    for (const auto& c : cells) {
+        EXPECT_EQ(table.GetCellText(c.row, c.column), c.text) << c.row << ',' << c.column;
+        EXPECT_EQ(table.GetCellColour(c.row, c.column), c.colour) << c.row << ',' << c.column;
+        EXPECT_EQ(table.GetCellRect(c.row, c.column), c.rect) << c.row << ',' << c.column;
+    }
+    // Keys in rows: every cell moves with its colour into 100 units; the title stays.
+    ASSERT_TRUE(BuildSpeciesRelevesTable("[PlotNumber]='P1'", 7, 5, true, true, true, true, "t", table, rows, columns));
+    EXPECT_EQ(rows, 12);
+    EXPECT_EQ(columns, 8);
+    EXPECT_EQ(table.GetCellText(6, 0), "Acacia");
+    EXPECT_EQ(table.GetCellColour(6, 1), lightBlue);
+    EXPECT_EQ(table.GetCellRect(6, 1), (CRectL{100, 112, 200, 128}));
+    EXPECT_EQ(table.GetCellText(5, 2), "Min (if present)");
+    EXPECT_EQ(table.GetCellRect(11, 7), (CRectL{700, 192, 800, 208}));
+    EXPECT_EQ(table.GetCellRect(-1, 0), (CRectL{0, 0, 1000, 16}));
+}
 
 TEST_F(SpeciesAnalysesTest, CrossTableClearsItsLevelKeysInTheFilterOnly)
 {
