@@ -282,9 +282,12 @@ void CFieldFormView::ShowRecord()
             plots.Open();
             if (plots.IsEOF() && habitats)
                 ui::Message(QStringLiteral("Error 528971: Plot record not found"));
-            if (!plots.IsEOF()) {
-                const QString plot = num::Format("%s/%d/%0.0f/", plots.m_KavObs, plots.m_KavHa, plots.m_PlotSize)
-                                     + plots.m_AdministrationUnit + "/" + plots.m_Locality;
+            // The habitats form names no plot for a plot it cannot find; the land uses keep the line.
+            if (!plots.IsEOF() || habitats) {
+                const QString plot = plots.IsEOF() ? QString()
+                                                   : num::Format("%s/%d/%0.0f/", plots.m_KavObs, plots.m_KavHa,
+                                                                 plots.m_PlotSize)
+                                                         + plots.m_AdministrationUnit + "/" + plots.m_Locality;
                 m_header.shortInfo->setText(m_strRecordCount + "|" + QString::number(s.GetAbsolutePosition() + 1)
                                             + ": " + plot);
             }

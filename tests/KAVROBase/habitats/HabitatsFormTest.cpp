@@ -7,6 +7,7 @@
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogSelectFile.h"
 
+#include <QLabel>
 #include <QFile>
 #include <QTest>
 
@@ -353,6 +354,21 @@ TEST_F(HabitatsNoPlotsTest, NewWithoutAnyPlotIsRefusedAndMakesNoCopy)
     EXPECT_FALSE(view->NewOrCopyRecord(3, true));
     EXPECT_EQ(host->LastText(), "There is no valid plotnumber.\nEdit first [Plot general data]");
     EXPECT_EQ(Count("Habitats"), before);
+}
+
+// A habitat whose plot is not in [Plots] (a file without relations) names no plot in its
+// short-info line instead of keeping the plot shown before it.
+TEST_F(HabitatsNoPlotsTest, AHabitatOfAMissingPlotNamesNoPlotInItsShortInfo)
+{
+    Open(32874);
+    GoTo("A12345.1");
+    ASSERT_TRUE(view->HeaderBar().shortInfo->text().contains(u'/'));
+    Exec("DELETE FROM [Plots] WHERE [PlotNumber]='P2'");
+    GoTo("P2");
+    EXPECT_TRUE(host->Texts().contains("Error 528971: Plot record not found"));
+    const QString line = view->HeaderBar().shortInfo->text();
+    EXPECT_TRUE(line.endsWith(": ")) << line.toStdString();
+    EXPECT_FALSE(line.contains(u'/')) << line.toStdString();
 }
 
 } // namespace
