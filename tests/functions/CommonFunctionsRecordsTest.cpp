@@ -182,6 +182,13 @@ TEST(CommonRecords, DistinctValuesCountsCoverAndFieldReaders)
     EXPECT_EQ(CF::GetDoubleFieldValue(s, "[NoSuchField]"), -1.7976931348623157e308);
     EXPECT_TRUE(host->LastText().startsWith("Error 539730:\n"));
     EXPECT_EQ(CF::GetTextFieldValue(s, "[NoSuchField]"), CF::kErrorCase);
+    EXPECT_TRUE(host->LastText().startsWith("Error 539729:\n"));
+    EXPECT_EQ(CF::GetLongFieldValue(s, "[NoSuchField]"), INT32_MIN);
+    EXPECT_TRUE(host->LastText().startsWith("Error 539731:\n"));
+    EXPECT_EQ(CF::GetTextFieldValue(s, "Altitude"), "");
+    EXPECT_EQ(host->LastText(), "Error 438975: [Altitude] incompatible field type");
+    EXPECT_EQ(CF::GetDoubleFieldValue(s, "PlotNumber"), -1.7976931348623157e308);
+    EXPECT_EQ(host->LastText(), "Error 438985: [PlotNumber] incompatible field type");
     EXPECT_EQ(CF::VariantValueToText(dao::Value(0.1)), "0.10000000000000000555");
     EXPECT_EQ(CF::VariantValueToText(dao::Value(short(-5))), "-5");
     EXPECT_EQ(CF::VariantToText(dao::Value(true)), "true");

@@ -151,7 +151,9 @@ TEST_F(AnalysisOutputTest, MenusHoldTheAnalysisCommandsInOrderAndGreyThemWhileTh
     }();
     EXPECT_EQ(prompt, "List of life forms (means of a whole observatory) ");
 
-    const std::vector<int> built = {33364, 33444, 33352, 33490, 33491};
+    // Every analysis command of the three menus but 33432.
+    const std::vector<int> built = {33499, 33503, 33654, 33656, 33251, 32897, 33364, 33444, 33352,
+                                    33450, 33451, 33490, 33491, 32894, 32914, 32895, 32898, 32917};
     for (int id : built)
         EXPECT_TRUE(Enabled(id)) << id;
     EXPECT_FALSE(Enabled(33432));

@@ -130,6 +130,11 @@ TEST_F(IndexCrossTablesTest, HectareRangesAreNumbersAndYearsFollowTheirList)
     EXPECT_EQ(hectares, (QStringList{"0", "1", "2", "10", "11", "12", "20", "21", "22"}));
     EXPECT_EQ(rows[1].mid(4, 2), (QStringList{"2023", "2021"}));
 
+    // A rank that no plot carries stays and is taken as a hectare.
+    rows = Run({.idKind = "Rank-IDs", .hectares = "2;99", .years = "2021", .kind = "Species (richness, total)"});
+    EXPECT_EQ(rows[2].mid(0, 3), (QStringList{"1", "2", "A1"}));
+    EXPECT_EQ(rows[3].mid(0, 6), (QStringList{"99", "-", "-", " 10x 10", "-1", "0"}));
+
     rows = Run({.hectares = "10:12;55", .years = "2021", .size = "1000", .kind = "Species (richness, total)"});
     ASSERT_EQ(rows.size(), 7u);   // title, header, hectare 55, all hectares, 3 statistics
     EXPECT_EQ(rows[2], (QStringList{"55", "-", "-", " 20x 50", "-1", "0", "-1.0000", "-1.0000", "-1.0000"}));
@@ -160,6 +165,10 @@ TEST_F(IndexCrossTablesTest, IdentificationRateAndZValueCombineTwoCounts)
     EXPECT_EQ(rows[3].mid(4, 2), (QStringList{"0.1761", "0.1761"}));
     EXPECT_EQ(rows[4].mid(4, 2), (QStringList{"-1.0000", "-1.0000"}));
     EXPECT_EQ(rows[6].mid(4, 1), QStringList{"0.1990"});   // mean of the year column
+
+    // A size without a ten times larger one gives -1 in every value cell.
+    rows = Run({.hectares = "0", .years = "2021;2022", .size = "10", .kind = "Z-value index"});
+    EXPECT_EQ(rows[2].mid(4), QStringList(6, "-1.0000"));
 
     host->ClearMessages();
     Ask({.hectares = "0", .years = "2021", .size = "10000", .kind = "Z-value index"});
@@ -261,28 +270,56 @@ TEST_F(IndexCrossTablesTest, BatchFileWithThreeRequestsWritesThreeFilesBesideThe
 
 TEST_F(IndexCrossTablesTest, BatchRunsNothingWhenALineIsRefused)
 {
+    const QString ansi = "KAVROBase expects the filter file in ANSI-Format.\n"
+                         "The current filter file probably contains UNICODE characters.\n"
+                         "Please save your file in ANSI-Format.\n"
+                         "For instance: The Microsoft Notepad-Editor will do this\n"
+                         "if you execute a 'Save as' action and choose the 'Code'-Option in\n"
+                         "the printer dialog.\n";
+    const QByteArray keywords = "ObsID;HecIDs;SubUnits;Years;PlotSize;KindOfData;FileName\n";
+    const QByteArray request = "7;true;0;2021;100;\"Species (richness, total)\";a.txt\n";
     struct Case {
         QByteArray text;
-        QString message;
+        QStringList messages;   // after the explanation
     };
     const Case cases[] = {
-        {"ObsID;HecIDs;SubUnits;Years;PlotSize;KindOfData;FileName;\n", "Done"},
+        {"ObsID;HecIDs;SubUnits;Years;PlotSize;KindOfData;FileName;\n", {"Done"}},
         {"obsid;HecIDs;SubUnits;Years;PlotSize;KindOfData;FileName\n7;true;0;2021;100;x;a.txt\n",
-         "The keyword\nobsid\ncan't be interpreted. Please, check your import file.\nValid keywords are: see info "
-         "after call\n"},
+         {"The keyword\nobsid\ncan't be interpreted. Please, check your import file.\nValid keywords are: see info "
+          "after call\n"}},
         {"ObsID;HecIDs;Years;PlotSize;KindOfData;FileName\n",
-         "Message 245385: The keyword 'Subunits' can't be found.\nPlease, check your file."},
-        {"ObsID;HecIDs;SubUnits;Years;PlotSize;KindOfData;FileName\n7;true;0;2021;100;\"Species (richness, "
-         "total)\";a.txt\n" + QByteArray(1200, 'x') + "\n",
-         "Canceled"},
+         {"Message 245385: The keyword 'Subunits' can't be found.\nPlease, check your file."}},
+        {"\xff\xfeObsID;HecIDs\n", {"Error 245381: " + ansi}},
+        {QByteArray(1000, 'O') + "\n",
+         {"Error 245382: The file contains lines with more than 1000 characters.\nKAVROBase cannot interpret such "
+          "long lines."}},
+        {keywords + request + "\xff\xfe\n", {"Error 239384: " + ansi, "Canceled"}},
+        {keywords + request + QByteArray(1200, 'x') + "\n",
+         {"Error 239385: The filter file contains lines with more than 1000 characters.\nKAVROBase cannot interpret "
+          "such long lines.",
+          "Canceled"}},
     };
     for (const Case& c : cases) {
         host->ClearMessages();
         AnswerFile(dir.Write("control.txt", c.text));
         ASSERT_TRUE(main->SendCommand(33444));
-        EXPECT_EQ(host->LastText(), c.message);
+        EXPECT_EQ(host->Texts().mid(1), c.messages) << c.text.left(40).toStdString();
         EXPECT_FALSE(QFile::exists(db.File("a.txt")));
     }
+}
+
+TEST_F(IndexCrossTablesTest, BatchGoesOnAfterASurplusFieldAndAFailedRequest)
+{
+    AnswerFile(dir.Write("control.txt", "ObsID;HecIDs;SubUnits;Years;PlotSize;KindOfData;FileName\n"
+                                        "7;true;0;2021;100;\"Species (richness, total)\";a.txt;surplus\n"
+                                        "7;true;0;2021;10000;\"Z-value index\";z.txt\n"
+                                        "7;true;1;2021;100;\"Species (richness, total)\";b.txt\n"));
+    ASSERT_TRUE(main->SendCommand(33444));
+    EXPECT_EQ(host->Texts().mid(1), (QStringList{"Error 345829: No correct offset found!",
+                                                 "Error 329189: under construction!", "Done"}));
+    EXPECT_EQ(FileRows(db.File("a.txt"))[2].mid(0, 5), (QStringList{"0", "1", "A0", " 10x 10", "3"}));
+    EXPECT_FALSE(QFile::exists(db.File("z.txt")));
+    EXPECT_EQ(FileRows(db.File("b.txt"))[2].mid(0, 5), (QStringList{"1", "2", "A1", " 10x 10", "2"}));
 }
 
 } // namespace

@@ -162,6 +162,12 @@ TEST_F(NumberOfItemsTest, ObservatoryListsAndRefusedRuns)
         EXPECT_TRUE(Count(r.identifiers, r.kind).empty());
         EXPECT_EQ(host->Texts(), QStringList{r.message});
     }
+    // An invalid kind on an observatory without species records reports the missing year.
+    Exec("INSERT INTO [Observatories] ([ObservatoryID], [ObservatoryName]) VALUES ('55', 'Empty')");
+    Exec("INSERT INTO [Plots] ([PlotNumber], [KavObs], [KavHa], [PlotSize]) VALUES ('Z1', '55', 1, 100)");
+    host->ClearMessages();
+    EXPECT_TRUE(Count("55", "families (richness)").empty());
+    EXPECT_EQ(host->Texts(), QStringList{refusals[1].message});
 }
 
 TEST_F(NumberOfItemsTest, AFailingCountIsReportedOnceAndEndsTheRun)
@@ -287,10 +293,51 @@ TEST_F(NumberOfItemsTest, BatchWritesEachRequestAndStopsAtAFailedOne)
     EXPECT_FALSE(QFile::exists(db.File("never.txt")));
     EXPECT_EQ(Profile(CKAVROBaseApp::kProgramName).GetString("Plots", "BatchNumberItems"), control);
 
-    host->ClearMessages();
-    AnswerFile(dir.Write("bad.txt", "ObsIDs;KindOfData\n"));
-    ASSERT_TRUE(main->SendCommand(33491));
-    EXPECT_EQ(host->LastText(), "Message 245389: The keyword 'FileName' can't be found.\nPlease, check your file.");
+}
+
+TEST_F(NumberOfItemsTest, BatchRefusesAFaultyControlFileBeforeAnyRequestRuns)
+{
+    const QString ansi = "KAVROBase expects the filter file in ANSI-Format.\n"
+                         "The current filter file probably contains UNICODE characters.\n"
+                         "Please save your file in ANSI-Format.\n"
+                         "For instance: The Microsoft Notepad-Editor will do this\n"
+                         "if you execute a 'Save as' action and choose the 'Code'-Option in\n"
+                         "the printer dialog.\n";
+    const QByteArray keywords = "ObsIDs;KindOfData;FileName\n";
+    const QByteArray request = "7;Genera (richness);a.txt\n";
+    struct Case {
+        QByteArray text;
+        QStringList messages;   // after the explanation
+    };
+    const Case cases[] = {
+        {keywords, {"Done"}},
+        {"\xff\xfeObsIDs\n", {"Error 245333: " + ansi}},
+        {QByteArray(999, 'O') + "\n",
+         {"Error 245334: The file contains lines with more than 1000 characters.\nKAVROBase cannot interpret such "
+          "long lines."}},
+        // Blanks after the last ";" form an empty keyword.
+        {"ObsIDs;KindOfData;FileName; \n",
+         {"The keyword\n\ncan't be interpreted. Please, check your import file.\nValid keywords are: see info after "
+          "call\n"}},
+        {"KindOfData;FileName\n", {"Message 245335: The keyword 'ObsIDs' can't be found.\nPlease, check your file."}},
+        {"ObsIDs;FileName\n", {"Message 245336: The keyword 'KindOfData' can't be found.\nPlease, check your file."}},
+        {"ObsIDs;KindOfData\n", {"Message 245389: The keyword 'FileName' can't be found.\nPlease, check your file."}},
+        {keywords + request + "\xff\xfe\n", {"Error 239337: " + ansi, "Canceled"}},
+        {keywords + request + QByteArray(1000, 'x') + "\n",
+         {"Error 2393385: The filter file contains lines with more than 1000 characters.\nKAVROBase cannot interpret "
+          "such long lines.",
+          "Canceled"}},
+        // An empty identifier list reaches the count.
+        {keywords + "\"\";Genera (richness);a.txt\n",
+         {"The observatory ids are not valid.\nPlease choose valid observatory ids and try again.", "Stop"}},
+    };
+    for (const Case& c : cases) {
+        host->ClearMessages();
+        AnswerFile(dir.Write("control.txt", c.text));
+        ASSERT_TRUE(main->SendCommand(33491));
+        EXPECT_EQ(host->Texts().mid(1), c.messages) << c.text.left(40).toStdString();
+        EXPECT_FALSE(QFile::exists(db.File("a.txt")));
+    }
 }
 
 } // namespace

@@ -145,4 +145,18 @@ TEST_F(ObservatoryGridTest, DialogOffersTheObservatoriesAndThePlotSizesOfTheChos
     });
 }
 
+TEST_F(ObservatoryGridTest, WithoutPlotsTheObservatoryDialogsSaySoAndRunNothing)
+{
+    Exec("DELETE FROM [Plots]");
+    for (const auto& [command, dialog] : {std::pair{33352, "CDialogObservatoryGrid"},
+                                          std::pair{33364, "CDialogCTHecYearSpecies"}}) {
+        host->ExpectDialogCancel(dialog);
+        host->ClearMessages();
+        BackToPlots();
+        ASSERT_TRUE(main->SendCommand(command));
+        EXPECT_EQ(host->Texts(), QStringList{"Error 239287: No observatory available"}) << command;
+    }
+    EXPECT_EQ(AnalyseViews(), 0);
+}
+
 } // namespace

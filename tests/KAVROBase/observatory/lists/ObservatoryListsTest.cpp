@@ -210,6 +210,23 @@ TEST_F(ListsTest, CoverOfLifeFormsCapsTheTotalOnlyAndShowsEmptyObservatoriesAsZe
     EXPECT_FALSE(QFileInfo::exists(observatory::lists::WorkDatabase::PathOf("CoverOfLifeForms962864", false)));
 }
 
+TEST_F(ListsTest, CoverOfLifeFormsTakeRecordsWithoutDateAsOneReleveAndLeaveOutEmptyReleves)
+{
+    Exec("INSERT INTO [Observatories] ([ObservatoryID]) VALUES ('99')");
+    Exec("INSERT INTO [Plots] ([PlotNumber],[KavObs],[PlotSize]) VALUES ('Z1','99',100)");
+    Exec("INSERT INTO [Plots] ([PlotNumber],[KavObs],[PlotSize]) VALUES ('Z2','99',100)");
+    // Z1: a Null and an empty date, one relevé of 50; Z2: a relevé without cover.
+    Exec("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Birdview]) VALUES ('Z1','','Poa annua',20)");
+    Exec("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Birdview]) VALUES ('Z1',NULL,'Poa pratensis',30)");
+    Exec("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Birdview]) VALUES ('Z2','20240101','Acacia erioloba',0)");
+    AnswerCover("99", true, false, false, QString(), false);
+    ASSERT_TRUE(Run(33656));
+    const std::vector<QStringList> rows = ShownRows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2].mid(2).join('|'), "2|0|2|0|0|1|0|1|0|0.00|0.00|1.00|0.00|1.00|0.00|50.00|0.00|0.00|30.00|0.00|"
+                                        "20.00|0.00|0.00|0.00|60.00|0.00|40.00|0.00");
+}
+
 TEST_F(ListsTest, CoverOfLifeFormsRefusesASizeThatIsNoNumberBeforeAnyWorkFile)
 {
     AnswerCover("7", false, false, true, "10x10", true);

@@ -91,17 +91,23 @@ TEST_F(PlotsListsTest, CoverEntriesShowTheShareOfRecordsWithCover)
     Exec("UPDATE [Plots] SET [PlotLength]=10 WHERE [PlotNumber]='R2'");
     Exec("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Birdview]) VALUES ('R2','20230601','Poa annua',0)");
     Exec("INSERT INTO [Plots] ([PlotNumber],[KavObs],[KavHa],[PlotSize],[PlotLength]) VALUES ('Q''1','12',7,1000,20)");
+    // Exact sizes and lengths only: 100 m² of length 20 and 1000 m² of length 50 show the size.
+    Exec("INSERT INTO [Plots] ([PlotNumber],[KavObs],[KavHa],[PlotSize],[PlotLength]) VALUES ('Q2','12',8,100,20)");
+    Exec("INSERT INTO [Plots] ([PlotNumber],[KavObs],[KavHa],[PlotSize],[PlotLength]) VALUES ('Q3','12',9,1000,50)");
+    Exec("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Birdview]) VALUES ('Q2','20230601','Poa annua',0)");
     Filter("[KavObs]='12'");
     ASSERT_TRUE(Run(32917));
     Rows rows = Joined(ShownRows());
-    ASSERT_EQ(rows.size(), 6u);
+    ASSERT_EQ(rows.size(), 8u);
     EXPECT_EQ(rows[1], "Degree of Cover: state of input||||");
     EXPECT_EQ(rows[2], "PlotNr|Obs.|Hec.|Size|%Entries");
     // The database's order of the plots, not the form's sort.
     std::sort(rows.begin() + 3, rows.end());
     EXPECT_EQ(rows[3], "Q'1|12|7|20x50|-1,00");
-    EXPECT_EQ(rows[4], "R1|12|5|100.05|100,00");
-    EXPECT_EQ(rows[5], "R2|12|6|10x10|50,00");
+    EXPECT_EQ(rows[4], "Q2|12|8|100.00|0,00");
+    EXPECT_EQ(rows[5], "Q3|12|9|1000.00|-1,00");
+    EXPECT_EQ(rows[6], "R1|12|5|100.05|100,00");
+    EXPECT_EQ(rows[7], "R2|12|6|10x10|50,00");
 }
 
 TEST_F(PlotsListsTest, PlotsVersusTwoFieldsHandTheScatterDataToTheAnalysisView)
