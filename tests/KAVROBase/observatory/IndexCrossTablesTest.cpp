@@ -270,12 +270,7 @@ TEST_F(IndexCrossTablesTest, BatchFileWithThreeRequestsWritesThreeFilesBesideThe
 
 TEST_F(IndexCrossTablesTest, BatchRunsNothingWhenALineIsRefused)
 {
-    const QString ansi = "KAVROBase expects the filter file in ANSI-Format.\n"
-                         "The current filter file probably contains UNICODE characters.\n"
-                         "Please save your file in ANSI-Format.\n"
-                         "For instance: The Microsoft Notepad-Editor will do this\n"
-                         "if you execute a 'Save as' action and choose the 'Code'-Option in\n"
-                         "the printer dialog.\n";
+    const QString& ansi = kAnsiExplanation;
     const QByteArray keywords = "ObsID;HecIDs;SubUnits;Years;PlotSize;KindOfData;FileName\n";
     const QByteArray request = "7;true;0;2021;100;\"Species (richness, total)\";a.txt\n";
     struct Case {

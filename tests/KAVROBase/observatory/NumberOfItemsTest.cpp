@@ -297,12 +297,7 @@ TEST_F(NumberOfItemsTest, BatchWritesEachRequestAndStopsAtAFailedOne)
 
 TEST_F(NumberOfItemsTest, BatchRefusesAFaultyControlFileBeforeAnyRequestRuns)
 {
-    const QString ansi = "KAVROBase expects the filter file in ANSI-Format.\n"
-                         "The current filter file probably contains UNICODE characters.\n"
-                         "Please save your file in ANSI-Format.\n"
-                         "For instance: The Microsoft Notepad-Editor will do this\n"
-                         "if you execute a 'Save as' action and choose the 'Code'-Option in\n"
-                         "the printer dialog.\n";
+    const QString& ansi = kAnsiExplanation;
     const QByteArray keywords = "ObsIDs;KindOfData;FileName\n";
     const QByteArray request = "7;Genera (richness);a.txt\n";
     struct Case {

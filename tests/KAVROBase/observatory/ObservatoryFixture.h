@@ -28,6 +28,15 @@ inline void PrintTo(const QString& text, std::ostream* os)
 
 namespace observatorytest {
 
+// The explanation a control file that is not plain ANSI text gets.
+inline const QString kAnsiExplanation = QStringLiteral(
+    "KAVROBase expects the filter file in ANSI-Format.\n"
+    "The current filter file probably contains UNICODE characters.\n"
+    "Please save your file in ANSI-Format.\n"
+    "For instance: The Microsoft Notepad-Editor will do this\n"
+    "if you execute a 'Save as' action and choose the 'Code'-Option in\n"
+    "the printer dialog.\n");
+
 // One species record of the fixture.
 struct SpeciesRecord {
     const char* plot;
