@@ -246,6 +246,29 @@ TEST_F(HabitatsImportTest, RowsUpdateOrAddWithTheirPlotAndReleveAndAReimportOnly
     EXPECT_EQ(Count("Releves", "[PlotNumber]='Z7'"), 0);
 }
 
+TEST_F(HabitatsImportTest, TwoRowsOfOneKeyInsertThenUpdateAndAnEmptyDateFindsTheUndatedReleve)
+{
+    Import("Date;Soil type\r\n20240101;Rock\r\n");
+    EXPECT_EQ(host->Texts(), QStringList({"Message 896453: The keyword 'Plot number' can't be found.\nPlease, check your "
+                                          "import file.",
+                                          "Done\nNo record has been inserted.\nNo record has been updated."}));
+
+    Import("Plot number;Date;Soil type\r\nNEWP;20240701;Rock\r\nNEWP;20240701;Sand\r\n");
+    EXPECT_EQ(host->LastText(), "Done\n1 new record has been inserted.\n1 record has been updated.");
+    EXPECT_EQ(TextOf("SELECT [ReleveNumber]||'/'||[ResponsiblePerson]||'/'||[Fieldbook] FROM [Releves] "
+                     "WHERE [PlotNumber]='NEWP'"),
+              "NEWP.20240701/unknown/unknown");
+    EXPECT_EQ(Stored("[SoilType]", "NEWP"), "Sand");
+
+    // A relevé stored without a date (Null) is the relevé of a row with an empty date.
+    Exec("INSERT INTO [Plots] ([PlotNumber]) VALUES ('ND')");
+    Exec("INSERT INTO [Releves] ([PlotNumber],[Date],[ReleveNumber]) VALUES ('ND',NULL,'RND')");
+    Import("Plot number;Date;Soil type\r\nND;;Rock\r\n");
+    EXPECT_EQ(host->LastText(), "Done\n1 new record has been inserted.\nNo record has been updated.");
+    EXPECT_EQ(Count("Releves", "[PlotNumber]='ND'"), 1);
+    EXPECT_EQ(Stored("[SoilType]", "ND"), "Rock");
+}
+
 class HabitatsNoPlotsTest : public FieldViewTest {
 protected:
     HabitatsNoPlotsTest() : FieldViewTest(false) {}
