@@ -94,6 +94,7 @@ public:
     // --- for the command set, the main frame and the tests ---
     dao::Recordset* KitSet() override { return m_pSet; }
     bool KitModified() const override { return IsFormModified(); }
+    bool KitTableChanged() const override { return CFormView::IsModified(); }
     void KitShowRecord() override { ShowRecord(); }
     void KitSetFilterLine(const QString& text) override;
     void KitSetSortLine(const QString& text) override;

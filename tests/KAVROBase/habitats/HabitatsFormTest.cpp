@@ -194,6 +194,33 @@ TEST_F(HabitatsFormTest, DateFromPlotsFillsOnlyEmptyDates)
     EXPECT_EQ(Stored("[Date]", "O''Brien"), "");
 }
 
+// Ctrl+Down and Ctrl+Up step the plot number through [Plots] and change the form alone:
+// Save and Undo wait, the moves and bulk commands stop, and the commands tied to the
+// table's unsaved-changes flag stay available.
+TEST_F(HabitatsFormTest, CtrlArrowsStepThePlotNumberAndChangeTheFormAlone)
+{
+    GoTo("A12345.1");
+    view->GetParentFrame()->show();
+    QWidget* plot = view->GetDlgItem(CFieldFormView::IDC_PLOT_NUMBER);
+    plot->setEnabled(true);
+    plot->window()->activateWindow();
+    plot->setFocus();
+    ASSERT_EQ(plot->window()->focusWidget(), plot);
+    Run(32816);
+    EXPECT_EQ(Shown(CFieldFormView::IDC_PLOT_NUMBER), "O'Brien");
+    for (int id : {32807, 32812, 33135, 33465, 33039, 33038, 33172})
+        EXPECT_TRUE(Enabled(id)) << id;
+    for (int id : {32960, 32810, 33751, 59650})
+        EXPECT_FALSE(Enabled(id)) << id;
+    Run(32823);
+    EXPECT_EQ(Shown(CFieldFormView::IDC_PLOT_NUMBER), "A12345.1");
+
+    // A typed change is a change of the table too.
+    Type(1042, "x");
+    for (int id : {33135, 33465, 33039, 33038})
+        EXPECT_FALSE(Enabled(id)) << id;
+}
+
 class HabitatsImportTest : public HabitatsFormTest {
 protected:
     void Import(const QByteArray& content)
