@@ -43,7 +43,7 @@ std::vector<FieldColumn> TableColumns()
     for (int i = 0; i < 6; ++i)
         c.push_back({kEffects[i], CLandUsesFormView::kEffectLists[i], ColKind::Text});
     c.push_back({"[OtherLandUseDescription]", 1456, ColKind::Text});
-    c.push_back({"[Notes]", CFieldFormView::IDC_NOTES, ColKind::Text});
+    c.push_back({.column = "[Notes]", .control = CFieldFormView::IDC_NOTES, .kind = ColKind::Text, .keepBlanks = true});
     return c;
 }
 

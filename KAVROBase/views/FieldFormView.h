@@ -31,6 +31,7 @@ struct FieldColumn {
     bool ranged = false;    // an edited value must lie in lo..hi
     double lo = 0, hi = 0;
     bool round2 = false;    // shown rounded to two decimals
+    bool keepBlanks = false;   // a text saved with its leading and trailing blanks
 };
 
 // What differs between the two views.

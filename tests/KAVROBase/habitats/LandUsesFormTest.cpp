@@ -45,6 +45,20 @@ TEST_F(LandUsesFormTest, AnEffectTextTheListLacksIsShownAndSavedAsStored)
     EXPECT_EQ(Stored("[GrazingEffects]", "P2"), "severe");
 }
 
+TEST_F(LandUsesFormTest, ASaveTrimsTheTextsButKeepsTheBlanksOfTheNotes)
+{
+    GoTo("P2");
+    Type(1335, "  x  ");
+    Type(1456, " fire ");
+    QWidget* notes = view->GetDlgItem(CFieldFormView::IDC_NOTES);
+    ASSERT_NE(notes, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(notes, "setPlainText", Q_ARG(QString, QStringLiteral("  grazed  "))));
+    ASSERT_TRUE(view->OnSave());
+    EXPECT_EQ(Stored("[CattlePresence]", "P2"), "x");
+    EXPECT_EQ(Stored("[OtherLandUseDescription]", "P2"), "fire");
+    EXPECT_EQ(Stored("[Notes]", "P2"), "  grazed  ");
+}
+
 TEST_F(LandUsesFormTest, TypingInThePlotNumberMovesTheFocusToTheDateAndChecksTheNumber)
 {
     main->show();
