@@ -782,6 +782,10 @@ void CFieldFormView::StepPlotNumber(bool next)
     UpdateData(false);
     m_bShowing = false;
     m_bLocalModified = true;
+    // The land-uses view keeps the table's unsaved-changes flag equal to its own; the
+    // habitats view leaves it alone.
+    if (m_row.index == fieldrec::kLandUses)
+        CFormView::SetModified(true);
 }
 
 void CFieldFormView::OnDoubleClick(QWidget* w, const QPoint& globalPoint)

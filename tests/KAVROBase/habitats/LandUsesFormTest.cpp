@@ -59,6 +59,32 @@ TEST_F(LandUsesFormTest, ASaveTrimsTheTextsButKeepsTheBlanksOfTheNotes)
     EXPECT_EQ(Stored("[Notes]", "P2"), "  grazed  ");
 }
 
+// A plot-number step with Ctrl+Down is a change of the table: the jumps and the list's
+// commands wait for Save or Undo.
+TEST_F(LandUsesFormTest, CtrlDownStepsThePlotNumberAndMarksTheTableChanged)
+{
+    GoTo("A12345.1");
+    view->GetParentFrame()->show();
+    QWidget* plot = view->GetDlgItem(CFieldFormView::IDC_PLOT_NUMBER);
+    plot->setEnabled(true);
+    plot->window()->activateWindow();
+    plot->setFocus();
+    ASSERT_EQ(plot->window()->focusWidget(), plot);
+    Run(32816);
+    EXPECT_EQ(Shown(CFieldFormView::IDC_PLOT_NUMBER), "O'Brien");
+    EXPECT_TRUE(Enabled(32807));
+    for (int id : {33038, 33039, 33465, 33614})
+        EXPECT_FALSE(Enabled(id)) << id;
+    ASSERT_NE(list, nullptr);
+    list->GetParentFrame()->SetActiveView(list, true);
+    for (int id : {32809, 32910, 33509})
+        EXPECT_FALSE(Enabled(id)) << id;
+    view->GetParentFrame()->SetActiveView(view, true);
+    Run(32812);
+    EXPECT_EQ(Shown(CFieldFormView::IDC_PLOT_NUMBER), "A12345.1");
+    EXPECT_TRUE(Enabled(33038));
+}
+
 TEST_F(LandUsesFormTest, TypingInThePlotNumberMovesTheFocusToTheDateAndChecksTheNumber)
 {
     main->show();
