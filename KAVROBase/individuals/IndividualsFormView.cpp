@@ -129,7 +129,7 @@ CIndividualsFormView::CIndividualsFormView() : CFieldFormView(kRow, TableColumns
     } catch (const dao::Error& e) {
         ui::Message(e.Description());
     }
-    m_bCaseSensitive = Profile(kProgram).GetString("Individuals", "NameCaseSensitive", "FALSE").toUpper() == "TRUE";
+    m_bCaseSensitive = Profile(kProgram).GetInt("Individuals", "NameCaseSensitive", 0) != 0;
     CreateFormFromTable();
     RegisterOwnCommands();
     RegisterGridCommands();
@@ -235,7 +235,7 @@ void CIndividualsFormView::RegisterOwnCommands()
     if (auto* box = qobject_cast<QCheckBox*>(GetDlgItem(IDC_CASE_SENSITIVE)))
         connect(box, &QCheckBox::toggled, this, [this](bool on) {
             m_bCaseSensitive = on;
-            Profile(kProgram).WriteString("Individuals", "NameCaseSensitive", on ? "TRUE" : "FALSE");
+            Profile(kProgram).WriteInt("Individuals", "NameCaseSensitive", on ? 1 : 0);
         });
 }
 

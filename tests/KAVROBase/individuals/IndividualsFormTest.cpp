@@ -599,3 +599,28 @@ TEST_F(IndividualsTest, OpensFromTheMainFrameWithEveryControlInside)
 }
 
 } // namespace
+namespace {
+
+// The "Case sensitive" box is the integer entry "NameCaseSensitive" of section
+// "Individuals"; the "Photographs" button is enabled only for a plot with a photograph.
+TEST_F(IndividualsTest, TheCaseSensitiveBoxIsAnIntegerEntryAndPhotographsNeedAPhotograph)
+{
+    FillFixture();
+    Exec("INSERT INTO [Photographs] ([PlotNumber]) VALUES ('P2')");
+    Profile(CKAVROBaseApp::kProgramName).WriteInt("Individuals", "NameCaseSensitive", 1);
+    Open(33100, false);
+    auto* box = qobject_cast<QCheckBox*>(view->GetDlgItem(CIndividualsFormView::IDC_CASE_SENSITIVE));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isChecked());
+    box->click();
+    EXPECT_EQ(Profile(CKAVROBaseApp::kProgramName).GetString("Individuals", "NameCaseSensitive", ""), "0");
+    box->click();
+    EXPECT_EQ(Profile(CKAVROBaseApp::kProgramName).GetString("Individuals", "NameCaseSensitive", ""), "1");
+
+    GoToId(IdOf("[PlotNumber]='P2'"));
+    EXPECT_TRUE(view->GetDlgItem(CIndividualsFormView::IDC_PHOTOGRAPHS)->isEnabled());
+    GoToId(IdOf("[ConsecutiveNumber]=1 AND [PlotNumber]='P1'"));
+    EXPECT_FALSE(view->GetDlgItem(CIndividualsFormView::IDC_PHOTOGRAPHS)->isEnabled());
+}
+
+} // namespace
