@@ -646,6 +646,23 @@ void CIndividualsFormView::OnControlEdited(int id)
     }
 }
 
+void CIndividualsFormView::OnDoubleClick(QWidget* w, const QPoint& globalPoint)
+{
+    // A suggestion that is not empty becomes the species name, as if typed.
+    for (int id : {1305, 1308, 1309, 1310, 1311, 1312, int(IDC_CURRENT_SUGGESTION)}) {
+        auto* label = qobject_cast<QLabel*>(GetDlgItem(id));
+        if (!label || label->text().isEmpty() || !label->isVisible()
+            || !label->rect().contains(label->mapFromGlobal(globalPoint)))
+            continue;
+        if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_SPECIES_NAME))) {
+            edit->setText(label->text());
+            OnControlEdited(IDC_SPECIES_NAME);
+        }
+        break;
+    }
+    CFieldFormView::OnDoubleClick(w, globalPoint);
+}
+
 void CIndividualsFormView::OnSpeciesNameTyped()
 {
     auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_SPECIES_NAME));

@@ -162,12 +162,13 @@ protected:
     QString m_strPlotNumber, m_strDate, m_strReleveNumber, m_strResponsiblePerson, m_strFieldbook;
 
     void StepPlotNumber(bool next);
+    // A double click with the left button: enables the key edit under the point.
+    virtual void OnDoubleClick(QWidget* w, const QPoint& globalPoint);
 
 private:
     void BuildHeader();
     void RegisterCommands();
     void OnHeaderClicked(int id);
-    void OnDoubleClick(QWidget* w, const QPoint& globalPoint);
     void OnKillFocus(int id);
     void UnhandledHint(int number, bool longForm, const CView* sender, int hint);
 };
