@@ -60,9 +60,10 @@ std::vector<CtrlRow> CLandUsesFormView::ControlTable()
     const unsigned same = kCtrlSameRow;
     std::vector<CtrlRow> t = GeneralDataRows();
     t.push_back(Group(QStringLiteral("Available information on stock composition")));
-    t.push_back(Static(0, QStringLiteral("Presence [x,-,? or Ssu/ha]")));
+    t.push_back(Static(0, QStringLiteral("Presence")));
     for (int i = 0; i < 6; ++i)
         t.push_back(ColumnRow(m_columns[size_t(i)], QString::fromLatin1(kPresenceLabels[i]), {}, i % 2 ? same : 0u));
+    t.push_back(Static(0, QStringLiteral("[x,-,? or Ssu/ha]")));
     t.push_back(EndGroup());
     t.push_back(Group(QStringLiteral("Intensity of visible land use effects")));
     for (int i = 0; i < 6; ++i)

@@ -85,6 +85,16 @@ TEST_F(LandUsesFormTest, CtrlDownStepsThePlotNumberAndMarksTheTableChanged)
     EXPECT_TRUE(Enabled(33038));
 }
 
+// The presence row: the label "Presence" before the six edits, the hint behind them.
+TEST_F(LandUsesFormTest, ThePresenceRowHasItsLabelAndItsHintBehindTheEdits)
+{
+    QStringList order;
+    for (const CtrlRow& r : view->Page()->Rows())
+        if (r.id == 1335 || r.id == 1373 || (r.kind == CtrlKind::Static && r.id <= 0 && !r.label.isEmpty()))
+            order << (r.id > 0 ? QString::number(r.id) : r.label);
+    EXPECT_EQ(order, QStringList({"Presence", "1335", "1373", "[x,-,? or Ssu/ha]"}));
+}
+
 TEST_F(LandUsesFormTest, TypingInThePlotNumberMovesTheFocusToTheDateAndChecksTheNumber)
 {
     main->show();
