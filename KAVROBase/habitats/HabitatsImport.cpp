@@ -82,8 +82,9 @@ void CHabitatsFormView::ImportCsv(int sourceKind)
                         if (!CStammDatenFunktionen::InsertTermIfMissing(plots, QStringLiteral("[PlotNumber]"), plotNumber)) {
                             return false;
                         }
-                        const QString key = "[PlotNumber]=" + dao::QuoteText(plotNumber) + " AND [Date]=" + dao::QuoteText(date);
-                        if (!releves.FindFirst(key)) {
+                        // The relevé of an empty date is found where its date is Null or empty.
+                        if (!releves.FindFirst(CCommonFunctions::PlotNumberDateCriterion(plotNumber, date,
+                                                                                         QStringLiteral("[Date]")))) {
                             if (!importrows::RowHasDate(date, state.rowIndex))
                                 return false;
                             const QString number = CStammDatenFunktionen::MakeReleveNumber(releves, plotNumber, date,
@@ -92,7 +93,8 @@ void CHabitatsFormView::ImportCsv(int sourceKind)
                             importrows::AddUnknownReleve(releves, plotNumber, date, number);
                             releves.Requery();
                         }
-                        const bool found = habitats.FindFirst(key);
+                        const bool found = habitats.FindFirst("[PlotNumber]=" + dao::QuoteText(plotNumber)
+                                                              + " AND [Date]=" + dao::QuoteText(date));
                         if (found) {
                             habitats.Edit();
                         } else {

@@ -43,7 +43,7 @@ std::vector<FieldColumn> TableColumns()
     for (int i = 0; i < 6; ++i)
         c.push_back({kEffects[i], CLandUsesFormView::kEffectLists[i], ColKind::Text});
     c.push_back({"[OtherLandUseDescription]", 1456, ColKind::Text});
-    c.push_back({"[Notes]", CFieldFormView::IDC_NOTES, ColKind::Text});
+    c.push_back({.column = "[Notes]", .control = CFieldFormView::IDC_NOTES, .kind = ColKind::Text, .keepBlanks = true});
     return c;
 }
 
@@ -60,9 +60,10 @@ std::vector<CtrlRow> CLandUsesFormView::ControlTable()
     const unsigned same = kCtrlSameRow;
     std::vector<CtrlRow> t = GeneralDataRows();
     t.push_back(Group(QStringLiteral("Available information on stock composition")));
-    t.push_back(Static(0, QStringLiteral("Presence [x,-,? or Ssu/ha]")));
+    t.push_back(Static(0, QStringLiteral("Presence")));
     for (int i = 0; i < 6; ++i)
         t.push_back(ColumnRow(m_columns[size_t(i)], QString::fromLatin1(kPresenceLabels[i]), {}, i % 2 ? same : 0u));
+    t.push_back(Static(0, QStringLiteral("[x,-,? or Ssu/ha]")));
     t.push_back(EndGroup());
     t.push_back(Group(QStringLiteral("Intensity of visible land use effects")));
     for (int i = 0; i < 6; ++i)

@@ -129,7 +129,7 @@ CIndividualsFormView::CIndividualsFormView() : CFieldFormView(kRow, TableColumns
     } catch (const dao::Error& e) {
         ui::Message(e.Description());
     }
-    m_bCaseSensitive = Profile(kProgram).GetString("Individuals", "NameCaseSensitive", "FALSE").toUpper() == "TRUE";
+    m_bCaseSensitive = Profile(kProgram).GetInt("Individuals", "NameCaseSensitive", 0) != 0;
     CreateFormFromTable();
     RegisterOwnCommands();
     RegisterGridCommands();
@@ -235,7 +235,7 @@ void CIndividualsFormView::RegisterOwnCommands()
     if (auto* box = qobject_cast<QCheckBox*>(GetDlgItem(IDC_CASE_SENSITIVE)))
         connect(box, &QCheckBox::toggled, this, [this](bool on) {
             m_bCaseSensitive = on;
-            Profile(kProgram).WriteString("Individuals", "NameCaseSensitive", on ? "TRUE" : "FALSE");
+            Profile(kProgram).WriteInt("Individuals", "NameCaseSensitive", on ? 1 : 0);
         });
 }
 
@@ -644,6 +644,23 @@ void CIndividualsFormView::OnControlEdited(int id)
     } catch (const dao::Error& e) {
         ui::Message(e.Description());
     }
+}
+
+void CIndividualsFormView::OnDoubleClick(QWidget* w, const QPoint& globalPoint)
+{
+    // A suggestion that is not empty becomes the species name, as if typed.
+    for (int id : {1305, 1308, 1309, 1310, 1311, 1312, int(IDC_CURRENT_SUGGESTION)}) {
+        auto* label = qobject_cast<QLabel*>(GetDlgItem(id));
+        if (!label || label->text().isEmpty() || !label->isVisible()
+            || !label->rect().contains(label->mapFromGlobal(globalPoint)))
+            continue;
+        if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_SPECIES_NAME))) {
+            edit->setText(label->text());
+            OnControlEdited(IDC_SPECIES_NAME);
+        }
+        break;
+    }
+    CFieldFormView::OnDoubleClick(w, globalPoint);
 }
 
 void CIndividualsFormView::OnSpeciesNameTyped()

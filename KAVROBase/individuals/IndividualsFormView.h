@@ -137,6 +137,7 @@ protected:
     void OnControlEdited(int id) override;
     void AmendHint(CZelle& hint) override;
     QString FrameTitle() const override;
+    void OnDoubleClick(QWidget* w, const QPoint& globalPoint) override;
 
 private:
     static constexpr size_t kSpeciesColumn = 0;

@@ -396,7 +396,7 @@ void CFieldFormView::FillRecordFromForm(int mode)
             const FieldColumn& c = m_columns[i];
             const QString column = QString::fromLatin1(c.column);
             if (c.kind == ColKind::Text)
-                PutText(set, column, m_text[i].trimmed());
+                PutText(set, column, c.keepBlanks ? m_text[i] : m_text[i].trimmed());
             else if (m_text[i] == m_shown[i])
                 put(column, m_stored[i]);   // unedited: the stored value, not the shown one
             else if (c.kind == ColKind::Short)
@@ -797,6 +797,10 @@ void CFieldFormView::StepPlotNumber(bool next)
     UpdateData(false);
     m_bShowing = false;
     m_bLocalModified = true;
+    // The land-uses view keeps the table's unsaved-changes flag equal to its own; the
+    // habitats view leaves it alone.
+    if (m_row.index == fieldrec::kLandUses)
+        CFormView::SetModified(true);
 }
 
 void CFieldFormView::OnDoubleClick(QWidget* w, const QPoint& globalPoint)

@@ -31,6 +31,7 @@ struct FieldColumn {
     bool ranged = false;    // an edited value must lie in lo..hi
     double lo = 0, hi = 0;
     bool round2 = false;    // shown rounded to two decimals
+    bool keepBlanks = false;   // a text saved with its leading and trailing blanks
 };
 
 // What differs between the two views.
@@ -94,6 +95,7 @@ public:
     // --- for the command set, the main frame and the tests ---
     dao::Recordset* KitSet() override { return m_pSet; }
     bool KitModified() const override { return IsFormModified(); }
+    bool KitTableChanged() const override { return CFormView::IsModified(); }
     void KitShowRecord() override { ShowRecord(); }
     void KitSetFilterLine(const QString& text) override;
     void KitSetSortLine(const QString& text) override;
@@ -160,12 +162,13 @@ protected:
     QString m_strPlotNumber, m_strDate, m_strReleveNumber, m_strResponsiblePerson, m_strFieldbook;
 
     void StepPlotNumber(bool next);
+    // A double click with the left button: enables the key edit under the point.
+    virtual void OnDoubleClick(QWidget* w, const QPoint& globalPoint);
 
 private:
     void BuildHeader();
     void RegisterCommands();
     void OnHeaderClicked(int id);
-    void OnDoubleClick(QWidget* w, const QPoint& globalPoint);
     void OnKillFocus(int id);
     void UnhandledHint(int number, bool longForm, const CView* sender, int hint);
 };

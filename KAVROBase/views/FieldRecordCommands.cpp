@@ -25,7 +25,7 @@ namespace {
 
 using R = kit::Rule;
 constexpr R A = R::A, B = R::B, F = R::Forward, K = R::Backward, W = R::Always, N = R::None,
-            J = R::AOnlyWhenModified;
+            J = R::AOnlyWhenModified, T = R::TableClear, TJ = R::TableClearOnly;
 
 const QString kError = QStringLiteral("ErrorCaseError");
 
@@ -118,8 +118,8 @@ const std::vector<CommandRow>& CommandTable()
         {32825, Op::Up, {W, W, W}},
         {32826, Op::PageDown, {W, W, F}},
         {32827, Op::PageUp, {W, W, K}},
-        {33038, Op::Jump, {J, J, J}},
-        {33039, Op::JumpRepeat, {A, J, J}},
+        {33038, Op::Jump, {TJ, J, J}},
+        {33039, Op::JumpRepeat, {T, J, J}},
         {32962, Op::Search, {A, A, A}},
         {32963, Op::SearchNext, {A, A, A}},
         {33509, Op::SearchPrev, {A, A, A}},
@@ -135,7 +135,7 @@ const std::vector<CommandRow>& CommandTable()
         {33089, Op::Trim, {A, A, A}},
         {33501, Op::Replace, {A, A, A}},
         {33040, Op::ListSelected, {A, A, A}},
-        {33465, Op::ListLength, {A, A, A}},
+        {33465, Op::ListLength, {T, A, A}},
         {33119, Op::ListMissing, {A, A, A}},
         {33308, Op::Close, {A, A, A}},
         {33051, Op::SwitchToList, {W, W, W}},
@@ -157,7 +157,7 @@ const std::vector<CommandRow>& CommandTable()
         {32816, Op::ViewOwn, {W, W, W}},
         {32823, Op::ViewOwn, {W, W, W}},
         {33251, Op::ViewOwn, {A, A, A}},
-        {33135, Op::ViewOwn, {A, N, A}},
+        {33135, Op::ViewOwn, {T, N, A}},
         {33172, Op::ViewOwn, {W, N, N}},
         {33753, Op::ViewOwn, {A, N, N}},
         {33751, Op::ViewOwn, {A, N, N}},

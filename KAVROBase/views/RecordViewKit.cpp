@@ -578,6 +578,12 @@ bool ApplyRule(Rule rule, CCmdUI& ui, const FormState& state)
             ui.Enable(false);
         on = !state.modified;
         break;
+    case Rule::TableClear: on = !state.tableChanged; ui.Enable(on); break;
+    case Rule::TableClearOnly:
+        if (state.tableChanged)
+            ui.Enable(false);
+        on = !state.tableChanged;
+        break;
     case Rule::B: on = state.modified; ui.Enable(on); break;
     case Rule::Always: ui.Enable(true); break;
     case Rule::DropFwd:
@@ -613,7 +619,8 @@ void RegisterStates(CCmdTarget& target, std::span<const StateRow> rows, std::fun
 
 bool CRecordViewKit::RuleHolds(Rule rule, CCmdUI& ui)
 {
-    const bool on = ApplyRule(rule, ui, {m_form.KitModified(), m_form.KitSet(), m_form.KitListOpen()});
+    const bool on = ApplyRule(rule, ui, {m_form.KitModified(), m_form.KitSet(), m_form.KitListOpen(),
+                                         m_form.KitTableChanged()});
     if (rule == Rule::Forward && ui.m_nID == 59650)
         m_form.KitForwardRuleRan(on);
     return on;

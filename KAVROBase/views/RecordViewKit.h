@@ -55,6 +55,8 @@ enum class Rule : unsigned char {
     DropBwd,    // the same, else Backward
     Always,
     AOnlyWhenModified,   // disabled while modified, else left as it is (the jumps)
+    TableClear,          // while the document's unsaved-changes flag of the table is clear
+    TableClearOnly,      // disabled while that flag is set, else left as it is
 };
 
 // What a command does.
@@ -77,6 +79,9 @@ struct FormState {
     bool modified = false;
     dao::Recordset* set = nullptr;
     bool listOpen = false;
+    // The document's unsaved-changes flag of the table; a form sets it with its own flag,
+    // but a key may change the form alone.
+    bool tableChanged = false;
 };
 // Sets ui by the rule and says whether the command is available. An open drop-down list
 // leaves DropFwd/DropBwd to the list (true, ui untouched).
@@ -246,6 +251,7 @@ public:
     virtual QString& KitRecordCount() = 0;
     virtual CTableau& KitTableau() = 0;
     virtual bool KitModified() const = 0;
+    virtual bool KitTableChanged() const { return KitModified(); }
     virtual void KitShowRecord() = 0;
     virtual void KitSetFilterLine(const QString& text) = 0;
     virtual void KitSetSortLine(const QString& text) = 0;

@@ -289,6 +289,33 @@ TEST_F(HabitatsFormTest, DateFromPlotsFillsOnlyEmptyDates)
     EXPECT_EQ(Stored("[Date]", "O''Brien"), "");
 }
 
+// Ctrl+Down and Ctrl+Up step the plot number through [Plots] and change the form alone:
+// Save and Undo wait, the moves and bulk commands stop, and the commands tied to the
+// table's unsaved-changes flag stay available.
+TEST_F(HabitatsFormTest, CtrlArrowsStepThePlotNumberAndChangeTheFormAlone)
+{
+    GoTo("A12345.1");
+    view->GetParentFrame()->show();
+    QWidget* plot = view->GetDlgItem(CFieldFormView::IDC_PLOT_NUMBER);
+    plot->setEnabled(true);
+    plot->window()->activateWindow();
+    plot->setFocus();
+    ASSERT_EQ(plot->window()->focusWidget(), plot);
+    Run(32816);
+    EXPECT_EQ(Shown(CFieldFormView::IDC_PLOT_NUMBER), "O'Brien");
+    for (int id : {32807, 32812, 33135, 33465, 33039, 33038, 33172})
+        EXPECT_TRUE(Enabled(id)) << id;
+    for (int id : {32960, 32810, 33751, 59650})
+        EXPECT_FALSE(Enabled(id)) << id;
+    Run(32823);
+    EXPECT_EQ(Shown(CFieldFormView::IDC_PLOT_NUMBER), "A12345.1");
+
+    // A typed change is a change of the table too.
+    Type(1042, "x");
+    for (int id : {33135, 33465, 33039, 33038})
+        EXPECT_FALSE(Enabled(id)) << id;
+}
+
 class HabitatsImportTest : public HabitatsFormTest {
 protected:
     void Import(const QByteArray& content)
@@ -339,6 +366,29 @@ TEST_F(HabitatsImportTest, RowsUpdateOrAddWithTheirPlotAndReleveAndAReimportOnly
     EXPECT_TRUE(host->Texts().contains(QString::fromUtf8("In row 2 there is an empty date. A relev\u00e9 needs a date. Please, check the import file.")));
     EXPECT_EQ(Count("Habitats"), 4);
     EXPECT_EQ(Count("Releves", "[PlotNumber]='Z7'"), 0);
+}
+
+TEST_F(HabitatsImportTest, TwoRowsOfOneKeyInsertThenUpdateAndAnEmptyDateFindsTheUndatedReleve)
+{
+    Import("Date;Soil type\r\n20240101;Rock\r\n");
+    EXPECT_EQ(host->Texts(), QStringList({"Message 896453: The keyword 'Plot number' can't be found.\nPlease, check your "
+                                          "import file.",
+                                          "Done\nNo record has been inserted.\nNo record has been updated."}));
+
+    Import("Plot number;Date;Soil type\r\nNEWP;20240701;Rock\r\nNEWP;20240701;Sand\r\n");
+    EXPECT_EQ(host->LastText(), "Done\n1 new record has been inserted.\n1 record has been updated.");
+    EXPECT_EQ(TextOf("SELECT [ReleveNumber]||'/'||[ResponsiblePerson]||'/'||[Fieldbook] FROM [Releves] "
+                     "WHERE [PlotNumber]='NEWP'"),
+              "NEWP.20240701/unknown/unknown");
+    EXPECT_EQ(Stored("[SoilType]", "NEWP"), "Sand");
+
+    // A relevé stored without a date (Null) is the relevé of a row with an empty date.
+    Exec("INSERT INTO [Plots] ([PlotNumber]) VALUES ('ND')");
+    Exec("INSERT INTO [Releves] ([PlotNumber],[Date],[ReleveNumber]) VALUES ('ND',NULL,'RND')");
+    Import("Plot number;Date;Soil type\r\nND;;Rock\r\n");
+    EXPECT_EQ(host->LastText(), "Done\n1 new record has been inserted.\nNo record has been updated.");
+    EXPECT_EQ(Count("Releves", "[PlotNumber]='ND'"), 1);
+    EXPECT_EQ(Stored("[SoilType]", "ND"), "Rock");
 }
 
 class HabitatsNoPlotsTest : public FieldViewTest {

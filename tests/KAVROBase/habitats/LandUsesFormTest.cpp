@@ -45,6 +45,56 @@ TEST_F(LandUsesFormTest, AnEffectTextTheListLacksIsShownAndSavedAsStored)
     EXPECT_EQ(Stored("[GrazingEffects]", "P2"), "severe");
 }
 
+TEST_F(LandUsesFormTest, ASaveTrimsTheTextsButKeepsTheBlanksOfTheNotes)
+{
+    GoTo("P2");
+    Type(1335, "  x  ");
+    Type(1456, " fire ");
+    QWidget* notes = view->GetDlgItem(CFieldFormView::IDC_NOTES);
+    ASSERT_NE(notes, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(notes, "setPlainText", Q_ARG(QString, QStringLiteral("  grazed  "))));
+    ASSERT_TRUE(view->OnSave());
+    EXPECT_EQ(Stored("[CattlePresence]", "P2"), "x");
+    EXPECT_EQ(Stored("[OtherLandUseDescription]", "P2"), "fire");
+    EXPECT_EQ(Stored("[Notes]", "P2"), "  grazed  ");
+}
+
+// A plot-number step with Ctrl+Down is a change of the table: the jumps and the list's
+// commands wait for Save or Undo.
+TEST_F(LandUsesFormTest, CtrlDownStepsThePlotNumberAndMarksTheTableChanged)
+{
+    GoTo("A12345.1");
+    view->GetParentFrame()->show();
+    QWidget* plot = view->GetDlgItem(CFieldFormView::IDC_PLOT_NUMBER);
+    plot->setEnabled(true);
+    plot->window()->activateWindow();
+    plot->setFocus();
+    ASSERT_EQ(plot->window()->focusWidget(), plot);
+    Run(32816);
+    EXPECT_EQ(Shown(CFieldFormView::IDC_PLOT_NUMBER), "O'Brien");
+    EXPECT_TRUE(Enabled(32807));
+    for (int id : {33038, 33039, 33465, 33614})
+        EXPECT_FALSE(Enabled(id)) << id;
+    ASSERT_NE(list, nullptr);
+    list->GetParentFrame()->SetActiveView(list, true);
+    for (int id : {32809, 32910, 33509})
+        EXPECT_FALSE(Enabled(id)) << id;
+    view->GetParentFrame()->SetActiveView(view, true);
+    Run(32812);
+    EXPECT_EQ(Shown(CFieldFormView::IDC_PLOT_NUMBER), "A12345.1");
+    EXPECT_TRUE(Enabled(33038));
+}
+
+// The presence row: the label "Presence" before the six edits, the hint behind them.
+TEST_F(LandUsesFormTest, ThePresenceRowHasItsLabelAndItsHintBehindTheEdits)
+{
+    QStringList order;
+    for (const CtrlRow& r : view->Page()->Rows())
+        if (r.id == 1335 || r.id == 1373 || (r.kind == CtrlKind::Static && r.id <= 0 && !r.label.isEmpty()))
+            order << (r.id > 0 ? QString::number(r.id) : r.label);
+    EXPECT_EQ(order, QStringList({"Presence", "1335", "1373", "[x,-,? or Ssu/ha]"}));
+}
+
 TEST_F(LandUsesFormTest, TypingInThePlotNumberMovesTheFocusToTheDateAndChecksTheNumber)
 {
     main->show();

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 
 namespace {
 
@@ -596,6 +597,62 @@ TEST_F(IndividualsTest, OpensFromTheMainFrameWithEveryControlInside)
     EXPECT_TRUE(app->Template(Tpl::IndividualsForm));
     EXPECT_TRUE(main->MenuAction(34001));
     EXPECT_TRUE(main->MenuAction(33135));
+}
+
+} // namespace
+namespace {
+
+// The "Case sensitive" box is the integer entry "NameCaseSensitive" of section
+// "Individuals"; the "Photographs" button is enabled only for a plot with a photograph.
+TEST_F(IndividualsTest, TheCaseSensitiveBoxIsAnIntegerEntryAndPhotographsNeedAPhotograph)
+{
+    FillFixture();
+    Exec("INSERT INTO [Photographs] ([PlotNumber]) VALUES ('P2')");
+    Profile(CKAVROBaseApp::kProgramName).WriteInt("Individuals", "NameCaseSensitive", 1);
+    Open(33100, false);
+    auto* box = qobject_cast<QCheckBox*>(view->GetDlgItem(CIndividualsFormView::IDC_CASE_SENSITIVE));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isChecked());
+    box->click();
+    EXPECT_EQ(Profile(CKAVROBaseApp::kProgramName).GetString("Individuals", "NameCaseSensitive", ""), "0");
+    box->click();
+    EXPECT_EQ(Profile(CKAVROBaseApp::kProgramName).GetString("Individuals", "NameCaseSensitive", ""), "1");
+
+    GoToId(IdOf("[PlotNumber]='P2'"));
+    EXPECT_TRUE(view->GetDlgItem(CIndividualsFormView::IDC_PHOTOGRAPHS)->isEnabled());
+    GoToId(IdOf("[ConsecutiveNumber]=1 AND [PlotNumber]='P1'"));
+    EXPECT_FALSE(view->GetDlgItem(CIndividualsFormView::IDC_PHOTOGRAPHS)->isEnabled());
+}
+
+} // namespace
+namespace {
+
+// A double click on a suggestion line takes its name as the species name, as if typed; an
+// empty line takes nothing.
+TEST_F(IndividualsTest, ADoubleClickOnASuggestionTakesItsName)
+{
+    Open();
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    view->GetParentFrame()->showMaximized();
+    shelltest::Flush();
+    GoToId(IdOf("[PlotNumber]='P2'"));
+    auto click = [this](int id) {
+        QWidget* line = view->GetDlgItem(id);
+        ASSERT_NE(line, nullptr) << id;
+        QTest::mouseDClick(view->Page(), Qt::LeftButton, {}, line->mapTo(view->Page(), line->rect().center()));
+        shelltest::Flush();
+    };
+    Type(1004, "abi");
+    ASSERT_EQ(view->Suggestion(1308), "Abies cephalonica");
+    ASSERT_EQ(view->Suggestion(1305), "");
+    click(1305);
+    EXPECT_EQ(Shown(1004), "Abies alba");
+    click(1308);
+    EXPECT_EQ(Shown(1004), "Abies cephalonica");
+    EXPECT_TRUE(view->IsFormModified());
+    ASSERT_TRUE(view->OnSave());
+    EXPECT_EQ(TextOf("SELECT [SpeciesName] FROM [Individuals] WHERE [PlotNumber]='P2'"), "Abies cephalonica");
 }
 
 } // namespace
