@@ -8,6 +8,7 @@
 #include "individuals/IndividualsFormView.h"
 #include "individuals/IndividualsListView.h"
 #include "plots/PlotsFormView.h"
+#include "views/FieldRecordCommands.h"
 
 #include "dialogs/DialogOnePassWord.h"
 #include "dialogs/DialogOneSpinField.h"
@@ -15,6 +16,9 @@
 #include "dialogs/DialogSelectFile.h"
 #include "framework/CmdTarget.h"
 #include "framework/MDIChildWnd.h"
+#include "framework/UiTables.h"
+#include "functions/CommonFunctions.h"
+#include "platform/Profile.h"
 #include "services/StammDatenFunktionen.h"
 
 #include <QCheckBox>
@@ -24,6 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+
+#include <map>
 
 namespace {
 
@@ -319,6 +325,7 @@ TEST_F(IndividualsTest, ReplacingASpeciesNameChangesEveryMatchingRecordEvenWhere
     Exec("INSERT INTO [Individuals] ([PlotNumber],[Date],[SpeciesName],[Abscissa],[Ordinate],[ConsecutiveNumber]) "
          "VALUES ('P1','20240601','Abies cephalonica',1,1,1)");
     Open();
+    GoToId(IdOf("[SpeciesName]='Abies alba'"));
     host->ExpectDialog("CDialogTwoComboBoxes", [](ui::DialogBase& d) {
         auto& dlg = static_cast<CDialogTwoComboBoxes&>(d);
         dlg.m_nSelectionOne = dlg.m_pItemsOne->FindRowWithText(QStringLiteral("Abies alba"), 0, dlg.m_nItemsOne - 1);
@@ -335,6 +342,8 @@ TEST_F(IndividualsTest, ReplacingASpeciesNameChangesEveryMatchingRecordEvenWhere
     EXPECT_EQ(host->Texts(), QStringList{"Done"});
     EXPECT_EQ(Count("Individuals", "[SpeciesName]='Abies alba'"), 0);
     EXPECT_EQ(Count("Individuals", "[SpeciesName]='Abies cephalonica'"), 3);
+    // The form shows its record as it is now stored.
+    EXPECT_EQ(Shown(1004), "Abies cephalonica");
 }
 
 TEST_F(IndividualsTest, NewWithNoPlotAtAllMakesNoCopy)
@@ -350,6 +359,12 @@ TEST_F(IndividualsTest, NewWithNoPlotAtAllMakesNoCopy)
 
 TEST_F(IndividualsTest, TheNumericalArrangementSortsByNumberAndDate)
 {
+    for (const char* plot : {"A12", "B7", "C3.5"}) {
+        Exec(QStringLiteral("INSERT INTO [Plots] ([PlotNumber]) VALUES ('%1')").arg(plot));
+        Exec(QStringLiteral("INSERT INTO [Individuals] ([PlotNumber],[Date],[SpeciesName],[Abscissa],[Ordinate],"
+                            "[ConsecutiveNumber]) VALUES ('%1','20240601','Abies alba',1,1,1)")
+                 .arg(plot));
+    }
     Open();
     QString info, help;
     host->ExpectDialog("CDialogOneSpinField", [&](ui::DialogBase& d) {
@@ -380,6 +395,19 @@ TEST_F(IndividualsTest, TheNumericalArrangementSortsByNumberAndDate)
     ASSERT_FALSE(host->Messages().empty());
     EXPECT_EQ(host->Messages().back().text, "Done");
     EXPECT_EQ(host->Messages().back().caption, "Arrange numerical order");
+
+    // F7 takes the numbers the dialog stored (1 and 0), without asking.
+    Exec("UPDATE [Individuals] SET [NumericOrder]=0");
+    view->KitSet()->m_strFilter = "[PlotNumber] IN ('A12','B7','C3.5')";
+    view->KitSet()->Requery();
+    host->ClearMessages();
+    Run(33090);
+    EXPECT_EQ(host->Texts(), QStringList{});
+    QStringList order;
+    dao::Recordset& set = *view->KitSet();
+    for (set.MoveFirst(); !set.IsEOF(); set.MoveNext())
+        order << set.GetFieldValue("[PlotNumber]").ToText() + " " + set.GetFieldValue("[NumericOrder]").ToText();
+    EXPECT_EQ(order, (QStringList{"C3.5 3.5", "B7 7", "A12 12"}));
 }
 
 // A new record that the filter hides: the set's filter is cleared, the profile keeps it.
@@ -596,6 +624,164 @@ TEST_F(IndividualsTest, OpensFromTheMainFrameWithEveryControlInside)
     EXPECT_TRUE(app->Template(Tpl::IndividualsForm));
     EXPECT_TRUE(main->MenuAction(34001));
     EXPECT_TRUE(main->MenuAction(33135));
+}
+
+void CollectMenu(const std::vector<CMenuEntry>& menu, std::map<int, QString>& texts)
+{
+    for (const CMenuEntry& e : menu) {
+        if (e.IsPopup())
+            CollectMenu(e.items, texts);
+        else if (e.command)
+            texts[e.command] = e.text.section(u'\t', 0, 0).remove(u'&').trimmed();
+    }
+}
+
+TEST(IndividualsUi, MenuTextsAndKeysOfTheForm)
+{
+    CUiTables ui;
+    CIndividualsFormView::FillUi(ui);
+    std::map<int, QString> menu;
+    CollectMenu(ui.menu, menu);
+    const std::pair<int, const char*> texts[] = {
+        {59648, "First record"}, {59649, "Last record"}, {59650, "Next record"}, {59651, "Previous record"},
+        {33038, "Jump"}, {33039, "Repeat last jump"}, {32810, "New record"}, {32808, "Copy record"},
+        {34001, "Copy record (header only)"}, {32809, "Delete record"}, {33017, "Delete all shown records"},
+        {32807, "Save"}, {32812, "Undo"}, {33148, "Select / unselect"}, {32960, "Select records"},
+        {32961, "Deselect records"}, {33165, "Random selection"}, {32910, "Sort"}, {33091, "Numerical arrangement"},
+        {32885, "No filter"}, {33238, "Set a standard filter"}, {32912, "Set an extended filter"},
+        {33230, "Recover last extended filter"}, {32913, "Create a file for filter"}, {32962, "Search"},
+        {32963, "Search next"}, {33509, "Search previous"}, {32953, "Set field entries"}, {33228, "Copy contents"},
+        {33614, "Calculate field entries"}, {33594, "Set consecutive numbers"}, {33089, "Trim field entries"},
+        {33501, "Replace characters"}, {32925, "Replace species name"}, {33040, "List selected fields"},
+        {33119, "List missing entries"}, {33465, "List length of field values"}, {33135, "Import csv file"},
+        {33430, "List species-area relationship"}, {33497, "List species richness per grid cell"},
+        {33496, "List species abundances per grid cell"}, {33251, "Create cross table"},
+        {33363, "Cross table: frequencies of individuals in grid"}, {33138, "Presence of species in grid"},
+        {33139, "Count species in grid"}, {33233, "Write cell numbers"}, {33353, "Export species counts for the web"},
+        {33355, "Export species list for the web"}, {33308, "Close"}, {33463, "Help"}, {33661, "Context help"},
+    };
+    for (const auto& [id, text] : texts)
+        EXPECT_EQ(menu[id], QString::fromLatin1(text)) << id;
+    using Q = QKeySequence;
+    const std::pair<Q, int> keys[] = {
+        {Q(Qt::Key_Home), 59648}, {Q(Qt::Key_End), 59649}, {Q(Qt::Key_Down), 32824}, {Q(Qt::Key_Up), 32825},
+        {Q(Qt::Key_PageDown), 32826}, {Q(Qt::Key_PageUp), 32827}, {Q(Qt::CTRL | Qt::Key_Down), 32816},
+        {Q(Qt::CTRL | Qt::Key_Up), 32823}, {Q(Qt::CTRL | Qt::Key_J), 33038}, {Q(Qt::CTRL | Qt::Key_F3), 33039},
+        {Q(Qt::CTRL | Qt::Key_N), 32810}, {Q(Qt::CTRL | Qt::Key_D), 32808}, {Q(Qt::CTRL | Qt::Key_B), 34001},
+        {Q(Qt::CTRL | Qt::Key_Delete), 32809}, {Q(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), 33017},
+        {Q(Qt::CTRL | Qt::Key_S), 32807}, {Q(Qt::CTRL | Qt::Key_U), 32812}, {Q(Qt::CTRL | Qt::Key_Space), 33148},
+        {Q(Qt::Key_F8), 32960}, {Q(Qt::Key_F9), 32961}, {Q(Qt::CTRL | Qt::Key_F8), 33165}, {Q(Qt::Key_F11), 32910},
+        {Q(Qt::SHIFT | Qt::Key_F7), 33091}, {Q(Qt::Key_F7), 33090}, {Q(Qt::SHIFT | Qt::Key_F10), 32885},
+        {Q(Qt::Key_F10), 33238}, {Q(Qt::CTRL | Qt::Key_F10), 32912}, {Q(Qt::CTRL | Qt::Key_F), 32962},
+        {Q(Qt::Key_F3), 32963}, {Q(Qt::SHIFT | Qt::Key_F3), 33509}, {Q(Qt::CTRL | Qt::Key_W), 32953},
+        {Q(Qt::CTRL | Qt::Key_R), 32925}, {Q(Qt::CTRL | Qt::Key_L), 33040}, {Q(Qt::CTRL | Qt::Key_F4), 33308},
+        {Q(Qt::Key_F1), 33463}, {Q(Qt::SHIFT | Qt::Key_F1), 33661}, {Q(Qt::CTRL | Qt::Key_Q), 33051},
+        {Q(Qt::Key_F6), 57680}, {Q(Qt::SHIFT | Qt::Key_F6), 57681},
+    };
+    for (const auto& [key, id] : keys) {
+        std::vector<int> commands;
+        for (const CAccelerator& a : ui.accelerators)
+            if (a.key == key)
+                commands.push_back(a.command);
+        EXPECT_EQ(commands, std::vector<int>{id}) << key.toString().toStdString();
+    }
+}
+
+void PickNames(ui::ScriptedHost& host, const QString& from, const QString& to, QStringList* texts = nullptr)
+{
+    host.ExpectDialog("CDialogTwoComboBoxes", [=](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogTwoComboBoxes&>(d);
+        if (texts)
+            *texts = {dlg.m_strCaption, dlg.m_strInfo, dlg.m_strLabelOne, dlg.m_strLabelTwo, dlg.m_strHelpTopic,
+                      dlg.m_strPreview, QString::number(dlg.m_bShowPreview), QString::number(dlg.m_bPreview)};
+        dlg.m_nSelectionOne = dlg.m_pItemsOne->FindRowWithText(from, 0, dlg.m_nItemsOne - 1);
+        dlg.m_nSelectionTwo = dlg.m_pItemsTwo->FindRowWithText(to, 0, dlg.m_nItemsTwo - 1);
+        dlg.m_bPreview = 0;
+        return ui::Answer::Ok;
+    });
+}
+
+void TypeWord(ui::ScriptedHost& host, const QString& word, QStringList* texts = nullptr)
+{
+    host.ExpectDialog("CDialogOnePassWord", [=](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogOnePassWord&>(d);
+        if (texts)
+            *texts = {dlg.m_strCaption, dlg.m_strHeading, dlg.m_strInfo};
+        dlg.m_strWord = word;
+        return ui::Answer::Ok;
+    });
+}
+
+// The dialogs of the replacement, the word asked again, and the question before more
+// than 100 changes.
+TEST_F(IndividualsTest, ReplacingASpeciesNameAsksTheWordAgainAndAsksBeforeMoreThan100Records)
+{
+    for (int i = 0; i < 98; ++i)
+        Exec(QStringLiteral("INSERT INTO [Individuals] ([PlotNumber],[Date],[SpeciesName],[Abscissa],[Ordinate],"
+                            "[ConsecutiveNumber]) VALUES ('P1','20240601','Abies alba',2,2,%1)")
+                 .arg(i + 1));
+    Open();   // 100 records of Abies alba
+    QStringList pick, word;
+    PickNames(*host, "Abies alba", "Abies alba", &pick);
+    PickNames(*host, "Abies alba", "Betula pendula");
+    host->ExpectDialogCancel("CDialogOnePassWord");   // back to the names
+    PickNames(*host, "Abies alba", "Betula pendula");
+    TypeWord(*host, "swivorn", &word);
+    TypeWord(*host, "");
+    TypeWord(*host, "Swivorn");
+    Run(32925);
+    const QString wrong = "The password is wrong. Please try again. Type in 'Swivorn'.";
+    EXPECT_EQ(host->Texts(), (QStringList{"There is nothing to do!\nThe terms must be different.", wrong, wrong, "Done"}));
+    ASSERT_EQ(pick.size(), 8);
+    EXPECT_EQ(pick[1], "In all records of the current filter the first species name will be replaced by the second "
+                       "species name. If the backup check box is marked then a backup file will be created. You find "
+                       "the backup file as\n"
+                           + CCommonFunctions::MakeNumberedBackupName(dao::CurrentDatabasePath()).right(52).prepend("...")
+                           + "\nDo you really want this now? To ensure your wish, you will get a password box. Use the "
+                             "password 'Swivorn'.");
+    pick.removeAt(1);
+    EXPECT_EQ(pick, (QStringList{"Replace species names", "Replace this species name", "by this species name",
+                                 "ReplaceSpeciesNameViewIndividuals.htm", "Backup", "1", "1"}));
+    EXPECT_EQ(word, (QStringList{"Replace the code", "Do you really want to replace the code?", "Your password, please."}));
+    EXPECT_EQ(Count("Individuals", "[SpeciesName]='Betula pendula'"), 101);
+    EXPECT_TRUE(host->Verify());
+
+    // 101 records: the question first; No changes nothing.
+    host->ClearMessages();
+    PickNames(*host, "Betula pendula", "Acer campestre");
+    TypeWord(*host, "Swivorn");
+    host->QueueAnswer(ui::Answer::No);
+    Run(32925);
+    ASSERT_EQ(host->Messages().size(), 1u);
+    EXPECT_EQ(host->Messages()[0].text, "101 records will be changed?\nDo you really want to do this?");
+    EXPECT_EQ(host->Messages()[0].caption, "???");
+    EXPECT_EQ(host->Messages()[0].buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(Count("Individuals", "[SpeciesName]='Betula pendula'"), 101);
+}
+
+// Conditions on [Plots] and [Species] joined by AND; a [Taxa] condition that finds nothing
+// leaves the filter as it was.
+TEST_F(IndividualsTest, TheExtendedFilterCarriesPlotsAndSpeciesRecordsToTheIndividuals)
+{
+    Exec("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName]) VALUES ('P1','20240601','Abies alba')");
+    Exec("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName]) VALUES ('P2','20240601','Acer campestre')");
+    Exec("INSERT INTO [Individuals] ([PlotNumber],[Date],[SpeciesName],[Abscissa],[Ordinate],[ConsecutiveNumber]) "
+         "VALUES ('P1','20240601','Acer campestre',3,3,1)");
+    Open();
+    fieldrec::CFieldRecordCommands& c = view->Commands();
+    const QString f = c.BuildExtendedFilter("[Plots]", "[PlotNumber]='P1'", "[Species]", "[ID]>0", "AND");
+    EXPECT_EQ(f, "([SelectionTemp]=true) AND ([SelectionTemp_2]=true)");
+    EXPECT_EQ(Count("Individuals", "[SelectionTemp]<>0"), 3);
+    EXPECT_EQ(Count("Individuals", "[SelectionTemp_2]<>0"), 2);   // plot, date and name of a species record
+    c.ApplyExtendedFilter(view->KitSet(), f);
+    EXPECT_EQ(view->KitSet()->GetRecordCount(), 2);
+    Profile profile(CKAVROBaseApp::kProgramName);
+    EXPECT_EQ(profile.GetString("FilterCriterion", "FilterIndividualsKindOf", ""), "FilterExtendedIndividuals");
+    EXPECT_EQ(profile.GetString("FilterCriterion", "FilterExtendedIndividuals", ""), f);
+
+    EXPECT_EQ(c.BuildExtendedFilter("[Taxa]", "[SpeciesName]='none'", "", "ErrorCaseError", "NO"), "ErrorCaseError");
+    EXPECT_EQ(view->KitSet()->m_strFilter, f);
+    EXPECT_EQ(Count("Individuals", f), 2);
 }
 
 } // namespace
