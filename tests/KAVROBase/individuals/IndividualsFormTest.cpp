@@ -784,4 +784,64 @@ TEST_F(IndividualsTest, TheExtendedFilterCarriesPlotsAndSpeciesRecordsToTheIndiv
     EXPECT_EQ(Count("Individuals", f), 2);
 }
 
+// A line that with its line end reaches 1,000 characters stops the run and writes
+// nothing; a last line without a line end is measured by its own characters. A line of a
+// UTF-16 file stops it too.
+TEST_F(IndividualsImportTest, LongAndUnicodeLinesStopTheRunAndWriteNothing)
+{
+    Open();
+    const QByteArray head = "Plot number;Date;Species name;Abscissa;Ordinate;Consecutive number\r\n";
+    QByteArray row = "L1;20240601;Abies alba;1;1;1;";   // the field beyond the header is ignored
+    row += QByteArray(999 - row.size(), 'x');
+    const QString tooLong = "Error 426398: The csv file contains lines with more than 1000 characters.\n"
+                            "KAVROBase cannot interpret such long lines.";
+    const QString unicode = "Error 198553: KAVROBase expects the csv file in ANSI-Format.\n"
+                            "The current file probably contains UNICODE characters.\n"
+                            "Please save your file in ANSI-Format.\n"
+                            "For instance: The Microsoft Notepad-Editor will do this\n"
+                            "if you execute a 'Save as' action and choose the 'Code'-Option in\n"
+                            "the printer dialog.\n";
+    struct Case {
+        QByteArray file;
+        QStringList texts;
+        long written;
+    };
+    const Case cases[] = {
+        {head + "L1;20240601;Abies alba;1;1;2\r\n" + row + "\n", {tooLong, "Canceled"}, 0},
+        {head + "L1;20240601;Abies alba;1;1;2\r\n\xff" + "L1;20240601;Abies alba;1;1;3\r\n", {unicode, "Canceled"}, 0},
+        {head + row.left(998) + "\n", {"Done.\n1 record has been imported.\n1 record has been inserted.\nNo record has been changed.\n"}, 1},
+        {head + QByteArray(row).replace(";1;1;1;", ";1;1;9;"), {"Done.\n1 record has been imported.\n1 record has been inserted.\nNo record has been changed.\n"}, 2},
+    };
+    for (const Case& c : cases) {
+        Import(c.file);
+        EXPECT_EQ(host->Texts(), c.texts) << c.file.left(120).toStdString();
+        EXPECT_EQ(Count("Individuals", "[PlotNumber]='L1'"), c.written) << c.file.left(120).toStdString();
+    }
+    Import(QByteArray(1000, 'x') + "\r\n");
+    EXPECT_EQ(host->Texts(), QStringList{"Error 426388: The filter file contains lines with more than 1000 characters.\n"
+                                         "KAVROBase cannot interpret such long lines."});
+}
+
+// Selection is true for a beginning of "true" only; of a name given twice the later column
+// counts; fields beyond the header are ignored, missing ones take their defaults.
+TEST_F(IndividualsImportTest, SelectionAndTheColumnsOfTheHeader)
+{
+    Open();
+    Import("Notes;Plot number;Date;Species name;Abscissa;Ordinate;Consecutive number;Notes;Selection\r\n"
+           "first;S1;20240601;Abies alba;1;1;1;second;tru;extra\r\n"
+           ";S1;20240601;Abies alba;1;1;2;;tr\r\n"
+           ";S1;20240601;Abies alba;1;1;3;;True\r\n"
+           ";S1;20240601;Abies alba;1;1;4;;yes\r\n"
+           ";S1;20240601;Abies alba;1;1;5;;1\r\n"
+           "x;S1;20240601\r\n");
+    EXPECT_EQ(host->LastText(), "Done.\n6 records have been imported.\n6 records have been inserted.\nNo record has been changed.\n");
+    EXPECT_EQ(TextOf("SELECT [Notes] FROM [Individuals] WHERE [PlotNumber]='S1' AND [ConsecutiveNumber]=1"), "second");
+    EXPECT_EQ(Count("Individuals", "[PlotNumber]='S1' AND [Selection]=True AND [ConsecutiveNumber] IN (1,2)"), 2);
+    EXPECT_EQ(Count("Individuals", "[PlotNumber]='S1' AND [Selection]=False AND [ConsecutiveNumber] IN (3,4,5)"), 3);
+    EXPECT_EQ(Count("Individuals", "[PlotNumber]='S1' AND [ConsecutiveNumber]=0 AND [Abscissa]=0 AND "
+                                   "[SpeciesName]='unknown' AND [Vitality]='unknown' AND [Sex]='unknown'"),
+              1);
+}
+
+
 } // namespace
