@@ -8,10 +8,12 @@
 #include "individuals/IndividualsFormView.h"
 #include "individuals/IndividualsListView.h"
 #include "plots/PlotsFormView.h"
+#include "doc/KAVROBaseDoc.h"
 #include "views/FieldRecordCommands.h"
 
 #include "dialogs/DialogOnePassWord.h"
 #include "dialogs/DialogOneSpinField.h"
+#include "dialogs/DialogOneEditField.h"
 #include "dialogs/DialogTwoComboBoxes.h"
 #include "dialogs/DialogSelectFile.h"
 #include "framework/CmdTarget.h"
@@ -841,6 +843,69 @@ TEST_F(IndividualsImportTest, SelectionAndTheColumnsOfTheHeader)
     EXPECT_EQ(Count("Individuals", "[PlotNumber]='S1' AND [ConsecutiveNumber]=0 AND [Abscissa]=0 AND "
                                    "[SpeciesName]='unknown' AND [Vitality]='unknown' AND [Sex]='unknown'"),
               1);
+}
+
+
+// The list opened as the first individuals view, while only the relevés view has opened its
+// set: its order, its first record, the commands it offers and random selection.
+TEST_F(IndividualsTest, TheListOpenedFirstStartsAtTheRelevesRecordAndOffersOnlyItsCommands)
+{
+    FillFixture();
+    Exec("INSERT INTO [Releves] ([PlotNumber],[Date],[ReleveNumber]) VALUES ('P2','20240601','R2')");
+    Exec("INSERT INTO [Individuals] ([PlotNumber],[Date],[SpeciesName],[Abscissa],[Ordinate],[ConsecutiveNumber]) "
+         "VALUES ('P2','20240601','Betula pendula',1,1,0)");
+    Exec("INSERT INTO [Individuals] ([PlotNumber],[Date],[SpeciesName],[Abscissa],[Ordinate],[ConsecutiveNumber]) "
+         "VALUES ('P1','20230601','Betula pendula',1,1,0)");
+    Start(false);
+    Run(33153);
+    shelltest::Flush();
+    auto* doc = dynamic_cast<CKAVROBaseDoc*>(main->GetActiveView()->GetDocument());
+    ASSERT_NE(doc, nullptr);
+    ASSERT_FALSE(doc->m_PlotsSet.IsOpen() || doc->m_SpeciesSet.IsOpen() || doc->m_HabitatsSet.IsOpen());
+    ASSERT_TRUE(doc->m_RelevesSet.FindFirst("[PlotNumber]='P2'"));
+    Run(33225);
+    shelltest::Flush();
+    list = dynamic_cast<CIndividualsListView*>(main->GetActiveView());
+    ASSERT_NE(list, nullptr);
+    dao::Recordset& set = *list->m_list.m_pSet;
+    EXPECT_EQ(set.GetFieldValue("[PlotNumber]").ToText() + " " + set.GetFieldValue("[SpeciesName]").ToText(),
+              "P2 Betula pendula");
+    QStringList order;
+    for (set.MoveFirst(); !set.IsEOF(); set.MoveNext())
+        order << set.GetFieldValue("[PlotNumber]").ToText() + " " + set.GetFieldValue("[Date]").ToText() + " "
+                     + set.GetFieldValue("[SpeciesName]").ToText() + " " + set.GetFieldValue("[ConsecutiveNumber]").ToText();
+    EXPECT_EQ(order, (QStringList{"gone 20240601 Betula pendula 1", "P1 20230601 Betula pendula 0",
+                                  "P1 20240601 Abies alba 1", "P1 20240601 Abies alba 2",
+                                  "P2  Acer campestre 1", "P2 20240601 Betula pendula 0"}));
+    set.MoveFirst();
+
+    // The form's own commands have no handler here; 32808, 32810 and 32912 stay disabled.
+    for (int id : {32807, 32812, 33135, 33463, 33661, 32925, 33233, 34001, 33091, 32953, 32808, 32810, 32912})
+        EXPECT_FALSE(Enabled(id)) << id;
+    host->ExpectDialog("CDialogOneEditField", [](ui::DialogBase& d) {
+        static_cast<CDialogOneEditField&>(d).m_strValue = QStringLiteral("2");
+        return ui::Answer::Ok;
+    });
+    Run(33165);
+    EXPECT_EQ(host->Texts(), QStringList{"Done"});
+    EXPECT_EQ(Count("Individuals", "[Selection]<>0"), 2);
+
+    // With an edit in the form, the list keeps only its moves, jumps, toggle, list and Ctrl+Q.
+    Run(33226);
+    shelltest::Flush();
+    view = dynamic_cast<CIndividualsFormView*>(main->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    Type(1820, "9");
+    list->GetParentFrame()->SetActiveView(list, true);
+    list->GetParentFrame()->ActivateFrame();
+    shelltest::Flush();
+    ASSERT_EQ(main->GetActiveView(), list);
+    for (int id : {57665, 33308, 33204, 33087, 33243, 33017, 32913, 32885, 33238, 33465, 33119, 33165, 32809, 32962,
+                   32963, 33509, 32960, 32961, 32910})
+        EXPECT_FALSE(Enabled(id)) << id;
+    for (int id : {59648, 59649, 59650, 59651, 32824, 32825, 32826, 32827, 33038, 33039, 33148, 33040, 33051})
+        EXPECT_TRUE(Enabled(id)) << id;
+    view->OnUndo();
 }
 
 
