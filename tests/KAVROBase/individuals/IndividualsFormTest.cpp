@@ -1,5 +1,6 @@
 // The individuals form and list: show, edit, save with its key rule, new, copy, header
-// copy, delete, the cell rule, the type-ahead, the text import, and both views opened
+// copy, delete, the cell rule, the type-ahead, the commands of the form (menu and keys,
+// name replacement, extended filter, arrangement), the text import, and both views opened
 // from the main frame and rendered.
 #include "../NavigationFixture.h"
 #include "../ShellFixture.h"
@@ -907,6 +908,5 @@ TEST_F(IndividualsTest, TheListOpenedFirstStartsAtTheRelevesRecordAndOffersOnlyI
         EXPECT_TRUE(Enabled(id)) << id;
     view->OnUndo();
 }
-
 
 } // namespace
