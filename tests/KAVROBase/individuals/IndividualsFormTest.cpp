@@ -384,12 +384,15 @@ TEST_F(IndividualsTest, TheNumericalArrangementSortsByNumberAndDate)
     EXPECT_TRUE(Enabled(33091));
     EXPECT_TRUE(Enabled(33090));
     view->OnUndo();
-    Run(59649);
+    Run(32829);   // the last record, as 59649
     EXPECT_FALSE(Enabled(32826));
+    EXPECT_FALSE(Enabled(32829));
     EXPECT_TRUE(Enabled(32827));
-    Run(59648);
+    EXPECT_TRUE(Enabled(32828));
+    Run(32828);   // the first record, as 59648
     EXPECT_TRUE(Enabled(32826));
     EXPECT_FALSE(Enabled(32827));
+    EXPECT_FALSE(Enabled(32828));
     Run(33091);
     EXPECT_TRUE(info.startsWith("The function will interpret the plot number in the following way\n"));
     EXPECT_TRUE(info.contains("For example: A12345.1 -> 12345.1\n"));
