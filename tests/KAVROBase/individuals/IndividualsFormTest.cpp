@@ -33,6 +33,7 @@
 #include <QPlainTextEdit>
 
 #include <map>
+#include <sqlite3.h>
 
 namespace {
 
@@ -537,6 +538,25 @@ TEST_F(IndividualsImportTest, ABadValueOrAMissingKeyWritesNothing)
     EXPECT_EQ(Count("Releves", "[PlotNumber]='Q1'"), 0);
     Import("Plot number;Date;Species name;Abscissa;Ordinate;Consecutive number\r\nP1;20240601;Abies alba;40000;1;9\r\n");
     EXPECT_TRUE(host->Texts().join("|").contains("lies outside -32768 to 32767"));
+    EXPECT_TRUE(host->Texts().contains("Error 986124: There are invalid values in the import file"));
+
+    // A failure of the database names the import; the rows before it are undone too.
+    {
+        dao::Database raw;
+        raw.Open(dao::CurrentDatabasePath());
+        char* error = nullptr;
+        ASSERT_EQ(sqlite3_exec(raw.Handle(),
+                               "CREATE TRIGGER refuse BEFORE INSERT ON Individuals WHEN NEW.ConsecutiveNumber = 8 "
+                               "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                               nullptr, nullptr, &error),
+                  SQLITE_OK);
+    }
+    Import("Plot number;Date;Species name;Abscissa;Ordinate;Consecutive number\r\n"
+           "P1;20240601;Abies alba;1;1;7\r\nP1;20240601;Abies alba;1;1;8\r\n");
+    ASSERT_GE(host->Texts().size(), 2);
+    EXPECT_TRUE(host->Texts()[0].startsWith("Error 838367: Update failed in Import Individuals.\n")) << host->Texts()[0].toStdString();
+    EXPECT_EQ(host->LastText(), "Done.\nNo record has been imported.\n");
+    EXPECT_EQ(Count("Individuals"), before);
 
     // The missing file is named.
     const QString path = db.File("absent.txt");
