@@ -932,4 +932,28 @@ TEST_F(IndividualsTest, TheListOpenedFirstStartsAtTheRelevesRecordAndOffersOnlyI
     view->OnUndo();
 }
 
+// The Photographs button: enabled with a photograph of the plot, it opens the photographs
+// form; without one the command says so.
+TEST_F(IndividualsTest, ThePhotographsButtonOpensThePhotographsOfThePlot)
+{
+    FillFixture();
+    Exec("INSERT INTO [Photographs] ([PlotNumber],[SpeciesName],[FileName]) VALUES ('P1','Abies alba','a.jpg')");
+    Open(33100, false);
+    GoToId(IdOf("[PlotNumber]='P2'"));
+    auto* button = qobject_cast<QPushButton*>(view->GetDlgItem(CIndividualsFormView::IDC_PHOTOGRAPHS));
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled());
+    view->OnPhotographs();
+    ASSERT_EQ(host->Messages().size(), 1u);
+    EXPECT_EQ(host->Messages()[0].text, "For this species exists no photograph.\n");
+    EXPECT_EQ(host->Messages()[0].caption, "No record");
+    GoToId(IdOf("[PlotNumber]='P1' AND [ConsecutiveNumber]=1"));
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+    shelltest::Flush();
+    ASSERT_NE(main->GetActiveView(), nullptr);
+    EXPECT_TRUE(main->GetActiveView()->inherits("CPhotographsFormView"));
+}
+
+
 } // namespace
