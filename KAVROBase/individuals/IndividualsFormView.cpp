@@ -893,6 +893,9 @@ void CIndividualsFormView::OnReplaceSpeciesName()
         {}, nullptr, "???", &lists};
     if (!speciesname::ReplaceSpeciesNameInFilter(request))
         return;
+    // The current record is read again: the change went past the view's set.
+    if (OnRecord(*m_pSet))
+        m_pSet->Move(0);
     ShowRecord();
     CZelle hint;
     hint.m_strPlotNumber = m_strPlotNumber;

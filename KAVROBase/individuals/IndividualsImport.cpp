@@ -149,6 +149,8 @@ void CIndividualsFormView::OnImportCsvFile()
     {
         ui::WaitCursor wait;
         AnsiReader reader(path, 1000);
+        // A last line without a line end is measured by its own characters.
+        reader.SetLastLineCountsEnd(false);
         if (!reader.Open()) {
             ui::Message("Error 549378: " + path + "-File does not exist!");
             return;

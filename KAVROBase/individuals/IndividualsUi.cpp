@@ -80,6 +80,7 @@ void CIndividualsFormView::FillUi(CUiTables& ui)
         {QKeySequence(Qt::Key_F7), 33090}, {QKeySequence(Qt::CTRL | Qt::Key_R), 32925},
         {QKeySequence(Qt::CTRL | Qt::Key_F4), 33308}, {QKeySequence(Qt::Key_F1), 33463},
         {QKeySequence(Qt::SHIFT | Qt::Key_F1), 33661}, {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051},
+        {QKeySequence(Qt::Key_F6), 57680}, {QKeySequence(Qt::SHIFT | Qt::Key_F6), 57681},
     });
     ui.docString = QStringLiteral("Individuals\nIndividuals\nIndividuals");
 }

@@ -118,6 +118,8 @@ const std::vector<CommandRow>& CommandTable()
         {32825, Op::Up, {W, W, W}},
         {32826, Op::PageDown, {W, W, F}},
         {32827, Op::PageUp, {W, W, K}},
+        {32828, Op::First, {N, N, K}},
+        {32829, Op::Last, {N, N, F}},
         {33038, Op::Jump, {TJ, J, J}},
         {33039, Op::JumpRepeat, {T, J, J}},
         {32962, Op::Search, {A, A, A}},

@@ -1,5 +1,5 @@
 // The shared command set of the field-record views, run as one table of cases over every
-// view built so far (habitats and land uses; the individuals row waits for its view).
+// view: habitats, land uses and individuals.
 #include "HabitatsFixture.h"
 
 #include "views/FieldRecordCommands.h"
@@ -25,6 +25,7 @@ struct ViewCase {
 const ViewCase kViews[] = {
     {"habitats", 32874, fieldrec::kHabitats, "Habitats"},
     {"land uses", 32878, fieldrec::kLandUses, "LandUses"},
+    {"individuals", 33100, fieldrec::kIndividuals, "Individuals"},
 };
 
 void PrintTo(const ViewCase& c, std::ostream* os)
@@ -88,7 +89,8 @@ TEST_P(FieldRecordCommandsTest, NumericalArrangementCutsOffsetsAndSorts)
                          c.expected)
             << c.cut << " " << c.offset;
     }
-    EXPECT_EQ(view->KitSet()->m_strSort, "[NumericOrder]");
+    EXPECT_EQ(view->KitSet()->m_strSort,
+              GetParam().index == fieldrec::kIndividuals ? "[NumericOrder],[Date]" : "[NumericOrder]");
     const QString section = QString::fromLatin1(fieldrec::RowOf(GetParam().index).sortSection);
     Profile p(CKAVROBaseApp::kProgramName);
     EXPECT_EQ(p.GetString(section, "EntryTable0", ""), "[" + Table() + "]");
@@ -146,7 +148,8 @@ TEST_P(FieldRecordCommandsTest, ModifiedFormEnablesOnlySaveUndoAndTheAlwaysComma
 {
     EXPECT_FALSE(Enabled(32807));
     EXPECT_TRUE(Enabled(32960));
-    Type(GetParam().index == fieldrec::kHabitats ? 1042 : 1335, "x");
+    const int edit[fieldrec::kViewCount] = {1042, 1335, 1820};
+    Type(edit[GetParam().index], "7");
     for (const fieldrec::CommandRow& row : fieldrec::CommandTable()) {
         const kit::Rule rule = row.rules[GetParam().index];
         const bool on = rule == kit::Rule::B || rule == kit::Rule::Always;
@@ -155,7 +158,7 @@ TEST_P(FieldRecordCommandsTest, ModifiedFormEnablesOnlySaveUndoAndTheAlwaysComma
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, FieldRecordCommandsTest, ::testing::ValuesIn(kViews),
-                         [](const auto& info) { return std::string(info.param.index == fieldrec::kHabitats ? "Habitats" : "LandUses"); });
+                         [](const auto& info) { return std::string(info.param.table); });
 
 TEST(FieldRecordCommandsTable, EveryViewRowIsComplete)
 {
@@ -209,7 +212,7 @@ TEST_P(FieldRecordCommandsTest, ExtendedFilterDialogFiltersTheRecordsOfTheChosen
     ASSERT_FALSE(set.IsBOF() && set.IsEOF());
     for (set.MoveFirst(); !set.IsEOF(); set.MoveNext())
         EXPECT_EQ(navtest::PlotNumber(set), "P2");
-    const QString stem = GetParam().index == fieldrec::kHabitats ? "Habitats" : "LandUses";
+    const QString stem = Table();
     EXPECT_EQ(Profile(CKAVROBaseApp::kProgramName).GetString("FilterCriterion", "Filter" + stem + "KindOf", ""),
               "FilterExtended" + stem);
 }

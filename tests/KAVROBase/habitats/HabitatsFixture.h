@@ -33,8 +33,8 @@ inline QString TextOf(const QString& sql)
     return v;
 }
 
-// Three plots (one with a quote), relevés of two, two records in each of [Habitats] and
-// [LandUses], with values beyond what the forms show.
+// Three plots (one with a quote), relevés of two, two records in each of [Habitats],
+// [LandUses] and [Individuals], with values beyond what the forms show.
 inline void FillFixture()
 {
     CStammDatenFunktionen::EnsureDefaultRecords();
@@ -53,9 +53,15 @@ inline void FillFixture()
     Exec("INSERT INTO [LandUses] ([PlotNumber],[Date],[GrazingEffects],[CattlePresence],[NumericOrder]) "
          "VALUES ('A12345.1','20240601','very heavy','x',-2000000)");
     Exec("INSERT INTO [LandUses] ([PlotNumber],[Date],[GrazingEffects]) VALUES ('P2','20240602','slight')");
+    Exec("INSERT INTO [WorkNames] ([SpeciesName],[PicklistSpecies]) VALUES ('Abies alba',True)");
+    Exec("INSERT INTO [Individuals] ([PlotNumber],[Date],[SpeciesName],[Abscissa],[Ordinate],[ConsecutiveNumber],"
+         "[NumericOrder]) VALUES ('A12345.1','20240601','Abies alba',1,1,1,-2000000)");
+    Exec("INSERT INTO [Individuals] ([PlotNumber],[Date],[SpeciesName],[Abscissa],[Ordinate],[ConsecutiveNumber]) "
+         "VALUES ('P2','20240602','Abies alba',2,1,1)");
 }
 
-// Opens the view of the command (32874 habitats, 32878 land uses) with its list.
+// Opens the view of the command (32874 habitats, 32878 land uses, 33100 individuals) with
+// its list.
 class FieldViewTest : public shelltest::ShellTest {
 protected:
     explicit FieldViewTest(bool relations = true) : db(true, relations) {}
@@ -63,9 +69,10 @@ protected:
     {
         if (fill)
             FillFixture();
-        Profile(CKAVROBaseApp::kProgramName).WriteString("SortCriterion",
-                                                        command == 32874 ? "SortCHabitatsSet" : "SortCLandUsesSet",
-                                                        "[PlotNumber],[Date]");
+        const char* sort = command == 32874 ? "SortCHabitatsSet"
+                           : command == 32878 ? "SortCLandUsesSet"
+                                              : "SortCIndividualsSet";
+        Profile(CKAVROBaseApp::kProgramName).WriteString("SortCriterion", sort, "[PlotNumber],[Date]");
         Start(false);
         ASSERT_TRUE(main->SendCommand(command));
         shelltest::Flush();

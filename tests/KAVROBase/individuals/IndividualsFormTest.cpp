@@ -1,5 +1,6 @@
 // The individuals form and list: show, edit, save with its key rule, new, copy, header
-// copy, delete, the cell rule, the type-ahead, the text import, and both views opened
+// copy, delete, the cell rule, the type-ahead, the commands of the form (menu and keys,
+// name replacement, extended filter, arrangement), the text import, and both views opened
 // from the main frame and rendered.
 #include "../NavigationFixture.h"
 #include "../ShellFixture.h"
@@ -8,13 +9,19 @@
 #include "individuals/IndividualsFormView.h"
 #include "individuals/IndividualsListView.h"
 #include "plots/PlotsFormView.h"
+#include "doc/KAVROBaseDoc.h"
+#include "views/FieldRecordCommands.h"
 
 #include "dialogs/DialogOnePassWord.h"
 #include "dialogs/DialogOneSpinField.h"
+#include "dialogs/DialogOneEditField.h"
 #include "dialogs/DialogTwoComboBoxes.h"
 #include "dialogs/DialogSelectFile.h"
 #include "framework/CmdTarget.h"
 #include "framework/MDIChildWnd.h"
+#include "framework/UiTables.h"
+#include "functions/CommonFunctions.h"
+#include "platform/Profile.h"
 #include "services/StammDatenFunktionen.h"
 
 #include <QCheckBox>
@@ -25,6 +32,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+
+#include <map>
+#include <sqlite3.h>
 
 namespace {
 
@@ -320,6 +330,7 @@ TEST_F(IndividualsTest, ReplacingASpeciesNameChangesEveryMatchingRecordEvenWhere
     Exec("INSERT INTO [Individuals] ([PlotNumber],[Date],[SpeciesName],[Abscissa],[Ordinate],[ConsecutiveNumber]) "
          "VALUES ('P1','20240601','Abies cephalonica',1,1,1)");
     Open();
+    GoToId(IdOf("[SpeciesName]='Abies alba'"));
     host->ExpectDialog("CDialogTwoComboBoxes", [](ui::DialogBase& d) {
         auto& dlg = static_cast<CDialogTwoComboBoxes&>(d);
         dlg.m_nSelectionOne = dlg.m_pItemsOne->FindRowWithText(QStringLiteral("Abies alba"), 0, dlg.m_nItemsOne - 1);
@@ -336,6 +347,8 @@ TEST_F(IndividualsTest, ReplacingASpeciesNameChangesEveryMatchingRecordEvenWhere
     EXPECT_EQ(host->Texts(), QStringList{"Done"});
     EXPECT_EQ(Count("Individuals", "[SpeciesName]='Abies alba'"), 0);
     EXPECT_EQ(Count("Individuals", "[SpeciesName]='Abies cephalonica'"), 3);
+    // The form shows its record as it is now stored.
+    EXPECT_EQ(Shown(1004), "Abies cephalonica");
 }
 
 TEST_F(IndividualsTest, NewWithNoPlotAtAllMakesNoCopy)
@@ -351,6 +364,12 @@ TEST_F(IndividualsTest, NewWithNoPlotAtAllMakesNoCopy)
 
 TEST_F(IndividualsTest, TheNumericalArrangementSortsByNumberAndDate)
 {
+    for (const char* plot : {"A12", "B7", "C3.5"}) {
+        Exec(QStringLiteral("INSERT INTO [Plots] ([PlotNumber]) VALUES ('%1')").arg(plot));
+        Exec(QStringLiteral("INSERT INTO [Individuals] ([PlotNumber],[Date],[SpeciesName],[Abscissa],[Ordinate],"
+                            "[ConsecutiveNumber]) VALUES ('%1','20240601','Abies alba',1,1,1)")
+                 .arg(plot));
+    }
     Open();
     QString info, help;
     host->ExpectDialog("CDialogOneSpinField", [&](ui::DialogBase& d) {
@@ -367,12 +386,15 @@ TEST_F(IndividualsTest, TheNumericalArrangementSortsByNumberAndDate)
     EXPECT_TRUE(Enabled(33091));
     EXPECT_TRUE(Enabled(33090));
     view->OnUndo();
-    Run(59649);
+    Run(32829);   // the last record, as 59649
     EXPECT_FALSE(Enabled(32826));
+    EXPECT_FALSE(Enabled(32829));
     EXPECT_TRUE(Enabled(32827));
-    Run(59648);
+    EXPECT_TRUE(Enabled(32828));
+    Run(32828);   // the first record, as 59648
     EXPECT_TRUE(Enabled(32826));
     EXPECT_FALSE(Enabled(32827));
+    EXPECT_FALSE(Enabled(32828));
     Run(33091);
     EXPECT_TRUE(info.startsWith("The function will interpret the plot number in the following way\n"));
     EXPECT_TRUE(info.contains("For example: A12345.1 -> 12345.1\n"));
@@ -381,6 +403,19 @@ TEST_F(IndividualsTest, TheNumericalArrangementSortsByNumberAndDate)
     ASSERT_FALSE(host->Messages().empty());
     EXPECT_EQ(host->Messages().back().text, "Done");
     EXPECT_EQ(host->Messages().back().caption, "Arrange numerical order");
+
+    // F7 takes the numbers the dialog stored (1 and 0), without asking.
+    Exec("UPDATE [Individuals] SET [NumericOrder]=0");
+    view->KitSet()->m_strFilter = "[PlotNumber] IN ('A12','B7','C3.5')";
+    view->KitSet()->Requery();
+    host->ClearMessages();
+    Run(33090);
+    EXPECT_EQ(host->Texts(), QStringList{});
+    QStringList order;
+    dao::Recordset& set = *view->KitSet();
+    for (set.MoveFirst(); !set.IsEOF(); set.MoveNext())
+        order << set.GetFieldValue("[PlotNumber]").ToText() + " " + set.GetFieldValue("[NumericOrder]").ToText();
+    EXPECT_EQ(order, (QStringList{"C3.5 3.5", "B7 7", "A12 12"}));
 }
 
 // A new record that the filter hides: the set's filter is cleared, the profile keeps it.
@@ -504,6 +539,25 @@ TEST_F(IndividualsImportTest, ABadValueOrAMissingKeyWritesNothing)
     EXPECT_EQ(Count("Releves", "[PlotNumber]='Q1'"), 0);
     Import("Plot number;Date;Species name;Abscissa;Ordinate;Consecutive number\r\nP1;20240601;Abies alba;40000;1;9\r\n");
     EXPECT_TRUE(host->Texts().join("|").contains("lies outside -32768 to 32767"));
+    EXPECT_TRUE(host->Texts().contains("Error 986124: There are invalid values in the import file"));
+
+    // A failure of the database names the import; the rows before it are undone too.
+    {
+        dao::Database raw;
+        raw.Open(dao::CurrentDatabasePath());
+        char* error = nullptr;
+        ASSERT_EQ(sqlite3_exec(raw.Handle(),
+                               "CREATE TRIGGER refuse BEFORE INSERT ON Individuals WHEN NEW.ConsecutiveNumber = 8 "
+                               "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                               nullptr, nullptr, &error),
+                  SQLITE_OK);
+    }
+    Import("Plot number;Date;Species name;Abscissa;Ordinate;Consecutive number\r\n"
+           "P1;20240601;Abies alba;1;1;7\r\nP1;20240601;Abies alba;1;1;8\r\n");
+    ASSERT_GE(host->Texts().size(), 2);
+    EXPECT_TRUE(host->Texts()[0].startsWith("Error 838367: Update failed in Import Individuals.\n")) << host->Texts()[0].toStdString();
+    EXPECT_EQ(host->LastText(), "Done.\nNo record has been imported.\n");
+    EXPECT_EQ(Count("Individuals"), before);
 
     // The missing file is named.
     const QString path = db.File("absent.txt");
@@ -598,6 +652,310 @@ TEST_F(IndividualsTest, OpensFromTheMainFrameWithEveryControlInside)
     EXPECT_TRUE(main->MenuAction(34001));
     EXPECT_TRUE(main->MenuAction(33135));
 }
+
+void CollectMenu(const std::vector<CMenuEntry>& menu, std::map<int, QString>& texts)
+{
+    for (const CMenuEntry& e : menu) {
+        if (e.IsPopup())
+            CollectMenu(e.items, texts);
+        else if (e.command)
+            texts[e.command] = e.text.section(u'\t', 0, 0).remove(u'&').trimmed();
+    }
+}
+
+TEST(IndividualsUi, MenuTextsAndKeysOfTheForm)
+{
+    CUiTables ui;
+    CIndividualsFormView::FillUi(ui);
+    std::map<int, QString> menu;
+    CollectMenu(ui.menu, menu);
+    const std::pair<int, const char*> texts[] = {
+        {59648, "First record"}, {59649, "Last record"}, {59650, "Next record"}, {59651, "Previous record"},
+        {33038, "Jump"}, {33039, "Repeat last jump"}, {32810, "New record"}, {32808, "Copy record"},
+        {34001, "Copy record (header only)"}, {32809, "Delete record"}, {33017, "Delete all shown records"},
+        {32807, "Save"}, {32812, "Undo"}, {33148, "Select / unselect"}, {32960, "Select records"},
+        {32961, "Deselect records"}, {33165, "Random selection"}, {32910, "Sort"}, {33091, "Numerical arrangement"},
+        {32885, "No filter"}, {33238, "Set a standard filter"}, {32912, "Set an extended filter"},
+        {33230, "Recover last extended filter"}, {32913, "Create a file for filter"}, {32962, "Search"},
+        {32963, "Search next"}, {33509, "Search previous"}, {32953, "Set field entries"}, {33228, "Copy contents"},
+        {33614, "Calculate field entries"}, {33594, "Set consecutive numbers"}, {33089, "Trim field entries"},
+        {33501, "Replace characters"}, {32925, "Replace species name"}, {33040, "List selected fields"},
+        {33119, "List missing entries"}, {33465, "List length of field values"}, {33135, "Import csv file"},
+        {33430, "List species-area relationship"}, {33497, "List species richness per grid cell"},
+        {33496, "List species abundances per grid cell"}, {33251, "Create cross table"},
+        {33363, "Cross table: frequencies of individuals in grid"}, {33138, "Presence of species in grid"},
+        {33139, "Count species in grid"}, {33233, "Write cell numbers"}, {33353, "Export species counts for the web"},
+        {33355, "Export species list for the web"}, {33308, "Close"}, {33463, "Help"}, {33661, "Context help"},
+    };
+    for (const auto& [id, text] : texts)
+        EXPECT_EQ(menu[id], QString::fromLatin1(text)) << id;
+    using Q = QKeySequence;
+    const std::pair<Q, int> keys[] = {
+        {Q(Qt::Key_Home), 59648}, {Q(Qt::Key_End), 59649}, {Q(Qt::Key_Down), 32824}, {Q(Qt::Key_Up), 32825},
+        {Q(Qt::Key_PageDown), 32826}, {Q(Qt::Key_PageUp), 32827}, {Q(Qt::CTRL | Qt::Key_Down), 32816},
+        {Q(Qt::CTRL | Qt::Key_Up), 32823}, {Q(Qt::CTRL | Qt::Key_J), 33038}, {Q(Qt::CTRL | Qt::Key_F3), 33039},
+        {Q(Qt::CTRL | Qt::Key_N), 32810}, {Q(Qt::CTRL | Qt::Key_D), 32808}, {Q(Qt::CTRL | Qt::Key_B), 34001},
+        {Q(Qt::CTRL | Qt::Key_Delete), 32809}, {Q(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), 33017},
+        {Q(Qt::CTRL | Qt::Key_S), 32807}, {Q(Qt::CTRL | Qt::Key_U), 32812}, {Q(Qt::CTRL | Qt::Key_Space), 33148},
+        {Q(Qt::Key_F8), 32960}, {Q(Qt::Key_F9), 32961}, {Q(Qt::CTRL | Qt::Key_F8), 33165}, {Q(Qt::Key_F11), 32910},
+        {Q(Qt::SHIFT | Qt::Key_F7), 33091}, {Q(Qt::Key_F7), 33090}, {Q(Qt::SHIFT | Qt::Key_F10), 32885},
+        {Q(Qt::Key_F10), 33238}, {Q(Qt::CTRL | Qt::Key_F10), 32912}, {Q(Qt::CTRL | Qt::Key_F), 32962},
+        {Q(Qt::Key_F3), 32963}, {Q(Qt::SHIFT | Qt::Key_F3), 33509}, {Q(Qt::CTRL | Qt::Key_W), 32953},
+        {Q(Qt::CTRL | Qt::Key_R), 32925}, {Q(Qt::CTRL | Qt::Key_L), 33040}, {Q(Qt::CTRL | Qt::Key_F4), 33308},
+        {Q(Qt::Key_F1), 33463}, {Q(Qt::SHIFT | Qt::Key_F1), 33661}, {Q(Qt::CTRL | Qt::Key_Q), 33051},
+        {Q(Qt::Key_F6), 57680}, {Q(Qt::SHIFT | Qt::Key_F6), 57681},
+    };
+    for (const auto& [key, id] : keys) {
+        std::vector<int> commands;
+        for (const CAccelerator& a : ui.accelerators)
+            if (a.key == key)
+                commands.push_back(a.command);
+        EXPECT_EQ(commands, std::vector<int>{id}) << key.toString().toStdString();
+    }
+}
+
+void PickNames(ui::ScriptedHost& host, const QString& from, const QString& to, QStringList* texts = nullptr)
+{
+    host.ExpectDialog("CDialogTwoComboBoxes", [=](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogTwoComboBoxes&>(d);
+        if (texts)
+            *texts = {dlg.m_strCaption, dlg.m_strInfo, dlg.m_strLabelOne, dlg.m_strLabelTwo, dlg.m_strHelpTopic,
+                      dlg.m_strPreview, QString::number(dlg.m_bShowPreview), QString::number(dlg.m_bPreview)};
+        dlg.m_nSelectionOne = dlg.m_pItemsOne->FindRowWithText(from, 0, dlg.m_nItemsOne - 1);
+        dlg.m_nSelectionTwo = dlg.m_pItemsTwo->FindRowWithText(to, 0, dlg.m_nItemsTwo - 1);
+        dlg.m_bPreview = 0;
+        return ui::Answer::Ok;
+    });
+}
+
+void TypeWord(ui::ScriptedHost& host, const QString& word, QStringList* texts = nullptr)
+{
+    host.ExpectDialog("CDialogOnePassWord", [=](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogOnePassWord&>(d);
+        if (texts)
+            *texts = {dlg.m_strCaption, dlg.m_strHeading, dlg.m_strInfo};
+        dlg.m_strWord = word;
+        return ui::Answer::Ok;
+    });
+}
+
+// The dialogs of the replacement, the word asked again, and the question before more
+// than 100 changes.
+TEST_F(IndividualsTest, ReplacingASpeciesNameAsksTheWordAgainAndAsksBeforeMoreThan100Records)
+{
+    for (int i = 0; i < 98; ++i)
+        Exec(QStringLiteral("INSERT INTO [Individuals] ([PlotNumber],[Date],[SpeciesName],[Abscissa],[Ordinate],"
+                            "[ConsecutiveNumber]) VALUES ('P1','20240601','Abies alba',2,2,%1)")
+                 .arg(i + 1));
+    Open();   // 100 records of Abies alba
+    QStringList pick, word;
+    PickNames(*host, "Abies alba", "Abies alba", &pick);
+    PickNames(*host, "Abies alba", "Betula pendula");
+    host->ExpectDialogCancel("CDialogOnePassWord");   // back to the names
+    PickNames(*host, "Abies alba", "Betula pendula");
+    TypeWord(*host, "swivorn", &word);
+    TypeWord(*host, "");
+    TypeWord(*host, "Swivorn");
+    Run(32925);
+    const QString wrong = "The password is wrong. Please try again. Type in 'Swivorn'.";
+    EXPECT_EQ(host->Texts(), (QStringList{"There is nothing to do!\nThe terms must be different.", wrong, wrong, "Done"}));
+    ASSERT_EQ(pick.size(), 8);
+    EXPECT_EQ(pick[1], "In all records of the current filter the first species name will be replaced by the second "
+                       "species name. If the backup check box is marked then a backup file will be created. You find "
+                       "the backup file as\n"
+                           + CCommonFunctions::MakeNumberedBackupName(dao::CurrentDatabasePath()).right(52).prepend("...")
+                           + "\nDo you really want this now? To ensure your wish, you will get a password box. Use the "
+                             "password 'Swivorn'.");
+    pick.removeAt(1);
+    EXPECT_EQ(pick, (QStringList{"Replace species names", "Replace this species name", "by this species name",
+                                 "ReplaceSpeciesNameViewIndividuals.htm", "Backup", "1", "1"}));
+    EXPECT_EQ(word, (QStringList{"Replace the code", "Do you really want to replace the code?", "Your password, please."}));
+    EXPECT_EQ(Count("Individuals", "[SpeciesName]='Betula pendula'"), 101);
+    EXPECT_TRUE(host->Verify());
+
+    // 101 records: the question first; No changes nothing.
+    host->ClearMessages();
+    PickNames(*host, "Betula pendula", "Acer campestre");
+    TypeWord(*host, "Swivorn");
+    host->QueueAnswer(ui::Answer::No);
+    Run(32925);
+    ASSERT_EQ(host->Messages().size(), 1u);
+    EXPECT_EQ(host->Messages()[0].text, "101 records will be changed?\nDo you really want to do this?");
+    EXPECT_EQ(host->Messages()[0].caption, "???");
+    EXPECT_EQ(host->Messages()[0].buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(Count("Individuals", "[SpeciesName]='Betula pendula'"), 101);
+}
+
+// Conditions on [Plots] and [Species] joined by AND; a [Taxa] condition that finds nothing
+// leaves the filter as it was.
+TEST_F(IndividualsTest, TheExtendedFilterCarriesPlotsAndSpeciesRecordsToTheIndividuals)
+{
+    Exec("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName]) VALUES ('P1','20240601','Abies alba')");
+    Exec("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName]) VALUES ('P2','20240601','Acer campestre')");
+    Exec("INSERT INTO [Individuals] ([PlotNumber],[Date],[SpeciesName],[Abscissa],[Ordinate],[ConsecutiveNumber]) "
+         "VALUES ('P1','20240601','Acer campestre',3,3,1)");
+    Open();
+    fieldrec::CFieldRecordCommands& c = view->Commands();
+    const QString f = c.BuildExtendedFilter("[Plots]", "[PlotNumber]='P1'", "[Species]", "[ID]>0", "AND");
+    EXPECT_EQ(f, "([SelectionTemp]=true) AND ([SelectionTemp_2]=true)");
+    EXPECT_EQ(Count("Individuals", "[SelectionTemp]<>0"), 3);
+    EXPECT_EQ(Count("Individuals", "[SelectionTemp_2]<>0"), 2);   // plot, date and name of a species record
+    c.ApplyExtendedFilter(view->KitSet(), f);
+    EXPECT_EQ(view->KitSet()->GetRecordCount(), 2);
+    Profile profile(CKAVROBaseApp::kProgramName);
+    EXPECT_EQ(profile.GetString("FilterCriterion", "FilterIndividualsKindOf", ""), "FilterExtendedIndividuals");
+    EXPECT_EQ(profile.GetString("FilterCriterion", "FilterExtendedIndividuals", ""), f);
+
+    EXPECT_EQ(c.BuildExtendedFilter("[Taxa]", "[SpeciesName]='none'", "", "ErrorCaseError", "NO"), "ErrorCaseError");
+    EXPECT_EQ(view->KitSet()->m_strFilter, f);
+    EXPECT_EQ(Count("Individuals", f), 2);
+}
+
+// A line that with its line end reaches 1,000 characters stops the run and writes
+// nothing; a last line without a line end is measured by its own characters. A line of a
+// UTF-16 file stops it too.
+TEST_F(IndividualsImportTest, LongAndUnicodeLinesStopTheRunAndWriteNothing)
+{
+    Open();
+    const QByteArray head = "Plot number;Date;Species name;Abscissa;Ordinate;Consecutive number\r\n";
+    QByteArray row = "L1;20240601;Abies alba;1;1;1;";   // the field beyond the header is ignored
+    row += QByteArray(999 - row.size(), 'x');
+    const QString tooLong = "Error 426398: The csv file contains lines with more than 1000 characters.\n"
+                            "KAVROBase cannot interpret such long lines.";
+    const QString unicode = "Error 198553: KAVROBase expects the csv file in ANSI-Format.\n"
+                            "The current file probably contains UNICODE characters.\n"
+                            "Please save your file in ANSI-Format.\n"
+                            "For instance: The Microsoft Notepad-Editor will do this\n"
+                            "if you execute a 'Save as' action and choose the 'Code'-Option in\n"
+                            "the printer dialog.\n";
+    struct Case {
+        QByteArray file;
+        QStringList texts;
+        long written;
+    };
+    const Case cases[] = {
+        {head + "L1;20240601;Abies alba;1;1;2\r\n" + row + "\n", {tooLong, "Canceled"}, 0},
+        {head + "L1;20240601;Abies alba;1;1;2\r\n\xff" + "L1;20240601;Abies alba;1;1;3\r\n", {unicode, "Canceled"}, 0},
+        {head + row.left(998) + "\n", {"Done.\n1 record has been imported.\n1 record has been inserted.\nNo record has been changed.\n"}, 1},
+        {head + QByteArray(row).replace(";1;1;1;", ";1;1;9;"), {"Done.\n1 record has been imported.\n1 record has been inserted.\nNo record has been changed.\n"}, 2},
+    };
+    for (const Case& c : cases) {
+        Import(c.file);
+        EXPECT_EQ(host->Texts(), c.texts) << c.file.left(120).toStdString();
+        EXPECT_EQ(Count("Individuals", "[PlotNumber]='L1'"), c.written) << c.file.left(120).toStdString();
+    }
+    Import(QByteArray(1000, 'x') + "\r\n");
+    EXPECT_EQ(host->Texts(), QStringList{"Error 426388: The filter file contains lines with more than 1000 characters.\n"
+                                         "KAVROBase cannot interpret such long lines."});
+}
+
+// Selection is true for a beginning of "true" only; of a name given twice the later column
+// counts; fields beyond the header are ignored, missing ones take their defaults.
+TEST_F(IndividualsImportTest, SelectionAndTheColumnsOfTheHeader)
+{
+    Open();
+    Import("Notes;Plot number;Date;Species name;Abscissa;Ordinate;Consecutive number;Notes;Selection\r\n"
+           "first;S1;20240601;Abies alba;1;1;1;second;tru;extra\r\n"
+           ";S1;20240601;Abies alba;1;1;2;;tr\r\n"
+           ";S1;20240601;Abies alba;1;1;3;;True\r\n"
+           ";S1;20240601;Abies alba;1;1;4;;yes\r\n"
+           ";S1;20240601;Abies alba;1;1;5;;1\r\n"
+           "x;S1;20240601\r\n");
+    EXPECT_EQ(host->LastText(), "Done.\n6 records have been imported.\n6 records have been inserted.\nNo record has been changed.\n");
+    EXPECT_EQ(TextOf("SELECT [Notes] FROM [Individuals] WHERE [PlotNumber]='S1' AND [ConsecutiveNumber]=1"), "second");
+    EXPECT_EQ(Count("Individuals", "[PlotNumber]='S1' AND [Selection]=True AND [ConsecutiveNumber] IN (1,2)"), 2);
+    EXPECT_EQ(Count("Individuals", "[PlotNumber]='S1' AND [Selection]=False AND [ConsecutiveNumber] IN (3,4,5)"), 3);
+    EXPECT_EQ(Count("Individuals", "[PlotNumber]='S1' AND [ConsecutiveNumber]=0 AND [Abscissa]=0 AND "
+                                   "[SpeciesName]='unknown' AND [Vitality]='unknown' AND [Sex]='unknown'"),
+              1);
+}
+
+
+// The list opened as the first individuals view, while only the relevés view has opened its
+// set: its order, its first record, the commands it offers and random selection.
+TEST_F(IndividualsTest, TheListOpenedFirstStartsAtTheRelevesRecordAndOffersOnlyItsCommands)
+{
+    FillFixture();
+    Exec("INSERT INTO [Releves] ([PlotNumber],[Date],[ReleveNumber]) VALUES ('P2','20240601','R2')");
+    Exec("INSERT INTO [Individuals] ([PlotNumber],[Date],[SpeciesName],[Abscissa],[Ordinate],[ConsecutiveNumber]) "
+         "VALUES ('P2','20240601','Betula pendula',1,1,0)");
+    Exec("INSERT INTO [Individuals] ([PlotNumber],[Date],[SpeciesName],[Abscissa],[Ordinate],[ConsecutiveNumber]) "
+         "VALUES ('P1','20230601','Betula pendula',1,1,0)");
+    Start(false);
+    Run(33153);
+    shelltest::Flush();
+    auto* doc = dynamic_cast<CKAVROBaseDoc*>(main->GetActiveView()->GetDocument());
+    ASSERT_NE(doc, nullptr);
+    ASSERT_FALSE(doc->m_PlotsSet.IsOpen() || doc->m_SpeciesSet.IsOpen() || doc->m_HabitatsSet.IsOpen());
+    ASSERT_TRUE(doc->m_RelevesSet.FindFirst("[PlotNumber]='P2'"));
+    Run(33225);
+    shelltest::Flush();
+    list = dynamic_cast<CIndividualsListView*>(main->GetActiveView());
+    ASSERT_NE(list, nullptr);
+    dao::Recordset& set = *list->m_list.m_pSet;
+    EXPECT_EQ(set.GetFieldValue("[PlotNumber]").ToText() + " " + set.GetFieldValue("[SpeciesName]").ToText(),
+              "P2 Betula pendula");
+    QStringList order;
+    for (set.MoveFirst(); !set.IsEOF(); set.MoveNext())
+        order << set.GetFieldValue("[PlotNumber]").ToText() + " " + set.GetFieldValue("[Date]").ToText() + " "
+                     + set.GetFieldValue("[SpeciesName]").ToText() + " " + set.GetFieldValue("[ConsecutiveNumber]").ToText();
+    EXPECT_EQ(order, (QStringList{"gone 20240601 Betula pendula 1", "P1 20230601 Betula pendula 0",
+                                  "P1 20240601 Abies alba 1", "P1 20240601 Abies alba 2",
+                                  "P2  Acer campestre 1", "P2 20240601 Betula pendula 0"}));
+    set.MoveFirst();
+
+    // The form's own commands have no handler here; 32808, 32810 and 32912 stay disabled.
+    for (int id : {32807, 32812, 33135, 33463, 33661, 32925, 33233, 34001, 33091, 32953, 32808, 32810, 32912})
+        EXPECT_FALSE(Enabled(id)) << id;
+    host->ExpectDialog("CDialogOneEditField", [](ui::DialogBase& d) {
+        static_cast<CDialogOneEditField&>(d).m_strValue = QStringLiteral("2");
+        return ui::Answer::Ok;
+    });
+    Run(33165);
+    EXPECT_EQ(host->Texts(), QStringList{"Done"});
+    EXPECT_EQ(Count("Individuals", "[Selection]<>0"), 2);
+
+    // With an edit in the form, the list keeps only its moves, jumps, toggle, list and Ctrl+Q.
+    Run(33226);
+    shelltest::Flush();
+    view = dynamic_cast<CIndividualsFormView*>(main->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    Type(1820, "9");
+    list->GetParentFrame()->SetActiveView(list, true);
+    list->GetParentFrame()->ActivateFrame();
+    shelltest::Flush();
+    ASSERT_EQ(main->GetActiveView(), list);
+    for (int id : {57665, 33308, 33204, 33087, 33243, 33017, 32913, 32885, 33238, 33465, 33119, 33165, 32809, 32962,
+                   32963, 33509, 32960, 32961, 32910})
+        EXPECT_FALSE(Enabled(id)) << id;
+    for (int id : {59648, 59649, 59650, 59651, 32824, 32825, 32826, 32827, 33038, 33039, 33148, 33040, 33051})
+        EXPECT_TRUE(Enabled(id)) << id;
+    view->OnUndo();
+}
+
+// The Photographs button: enabled with a photograph of the plot, it opens the photographs
+// form; without one the command says so.
+TEST_F(IndividualsTest, ThePhotographsButtonOpensThePhotographsOfThePlot)
+{
+    FillFixture();
+    Exec("INSERT INTO [Photographs] ([PlotNumber],[SpeciesName],[FileName]) VALUES ('P1','Abies alba','a.jpg')");
+    Open(33100, false);
+    GoToId(IdOf("[PlotNumber]='P2'"));
+    auto* button = qobject_cast<QPushButton*>(view->GetDlgItem(CIndividualsFormView::IDC_PHOTOGRAPHS));
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled());
+    view->OnPhotographs();
+    ASSERT_EQ(host->Messages().size(), 1u);
+    EXPECT_EQ(host->Messages()[0].text, "For this species exists no photograph.\n");
+    EXPECT_EQ(host->Messages()[0].caption, "No record");
+    GoToId(IdOf("[PlotNumber]='P1' AND [ConsecutiveNumber]=1"));
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+    shelltest::Flush();
+    ASSERT_NE(main->GetActiveView(), nullptr);
+    EXPECT_TRUE(main->GetActiveView()->inherits("CPhotographsFormView"));
+}
+
 
 } // namespace
 namespace {

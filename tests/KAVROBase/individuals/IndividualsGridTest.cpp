@@ -300,6 +300,11 @@ TEST_F(IndividualsGridTest, GridDiagramShowsTheOccupiedCellsOverThePlotsGrid)
     Pick(0);
     view->OnPresenceOfSpeciesInGrid();
     EXPECT_EQ(host->LastText(), "There is no plot!");
+    // A filter without relevés ends before any dialog.
+    Filter("[PlotNumber]='none'");
+    host->ClearMessages();
+    view->OnPresenceOfSpeciesInGrid();
+    EXPECT_EQ(host->Texts(), QStringList{"There are no species names!"});
 }
 
 TEST_F(IndividualsGridTest, FrequencyCrossTableCountsEachCellAndSpecies)
