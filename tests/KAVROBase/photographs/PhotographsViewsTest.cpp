@@ -157,9 +157,11 @@ TEST_F(PhotographsTest, TheListsRandomSelectionAnnouncesOneRecord)
         static_cast<CDialogOneEditField&>(d).m_strValue = QStringLiteral("2");
         return ui::Answer::Ok;
     });
+    host->ClearMessages();
     ASSERT_TRUE(main->SendCommand(33165));
     ASSERT_FALSE(spy->hints.empty());
     EXPECT_EQ(spy->hints.front(), CH_EDIT_ONE);
+    EXPECT_EQ(host->Texts(), QStringList{"Done"});
     view->GetDocument()->RemoveView(spy);
 }
 
