@@ -188,10 +188,6 @@ void ReplacePath(ToolHost& host)
             path += path.contains(u'\\') ? u'\\' : u'/';
         return path;
     };
-    if (dlg.m_strOne.trimmed().isEmpty()) {
-        ui::Message(QStringLiteral("Please set an old path."));
-        return;
-    }
     const QString oldPath = withSeparator(dlg.m_strOne);
     const QString newPath = dlg.m_strTwo.trimmed().isEmpty() ? QString() : withSeparator(dlg.m_strTwo);
     const int32_t id = CurrentId(host);

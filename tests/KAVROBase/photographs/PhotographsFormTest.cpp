@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QRegularExpression>
 
+#include <map>
+
 using namespace photostest;
 
 namespace {
@@ -38,6 +40,22 @@ QString PdfText(const QString& path, int page)
                                           QStringLiteral("-")});
     p.waitForFinished();
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The top of each word of a PDF page (pdftotext -bbox), by the word; the first occurrence.
+std::map<QString, double> WordTops(const QString& path, int page)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                          QString::number(page), QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    p.waitForFinished();
+    std::map<QString, double> tops;
+    static const QRegularExpression word(QStringLiteral("<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\"[^>]*>([^<]*)</word>"));
+    for (auto it = word.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); it.hasNext();) {
+        const auto m = it.next();
+        tops.emplace(m.captured(2), m.captured(1).toDouble());
+    }
+    return tops;
 }
 
 QString SelectedIds()
@@ -93,6 +111,34 @@ TEST_F(PhotographsTest, SheetsOfTheSelectionPrintOnePageEachToPdf)
     ASSERT_TRUE(main->SendCommand(CPhotographsFormView::ID_PRINT_COLLECTION));
     EXPECT_TRUE(host->Texts().contains("No record selected."));
     EXPECT_EQ(int(host->PrintedFiles().size()), printed);
+}
+
+TEST_F(PhotographsTest, SheetLinesKeepTheirPlacesWhateverIsLeftOut)
+{
+    Exec("UPDATE [Photographs] SET [Selection]=False");
+    Exec("INSERT INTO [ResponsiblePersons] ([ResponsiblePerson]) VALUES ('unspecified')");
+    Exec("UPDATE [Taxa] SET [AltitudeMean]=100000 WHERE [SpeciesName]='Poa annua'");
+    // The same picture three times: a photographer and a source, the photographer
+    // "unspecified", and a file that is not there.
+    AddPhoto("P1", "Poa annua", "Photos/P1.jpg", ",[Photographer],[Source],[Selection],[ID]", ",'Ann & Bob','Herb',True,11");
+    AddPhoto("P1", "Poa annua", "Photos/P1.jpg", ",[Photographer],[Selection],[ID]", ",'unspecified',True,12");
+    AddPhoto("P1", "Poa annua", "Photos/none.jpg", ",[Selection],[ID]", ",True,13");
+    view->PhotographsSet()->m_strSort = QStringLiteral("[ID]");
+    host->ExpectDialog("PrintPreviewDialog", [](ui::DialogBase&) { return ui::Answer::Ok; });
+    ASSERT_TRUE(main->SendCommand(CPhotographsFormView::ID_PRINT_COLLECTION));
+    shelltest::Flush();
+    const QString pdf = host->LastPdfPath();
+    ASSERT_EQ(PdfPages(pdf), 3);
+    // No photographer line for "unspecified", but the taxon line stays where it is.
+    const auto one = WordTops(pdf, 1), two = WordTops(pdf, 2);
+    ASSERT_TRUE(one.count("Photographed") && one.count("L.") && two.count("L."));
+    EXPECT_EQ(two.count("Photographed"), 0u);
+    EXPECT_NEAR(two.at("L."), one.at("L."), 0.5);
+    EXPECT_NEAR(one.at("L.") - one.at("Photographed"), 500 * 72 / 2540.0, 0.5);
+    // A mean of 100000 prints no altitude part.
+    EXPECT_FALSE(PdfText(pdf, 1).contains("Altitude")) << PdfText(pdf, 1).toStdString();
+    // Without its picture the sheet is the heading alone.
+    EXPECT_EQ(PdfText(pdf, 3).simplified(), "unknown Poa annua");
 }
 
 TEST_F(PhotographsTest, PrintNextRecordsSelectsPortionsFromTheCurrentRecord)

@@ -157,9 +157,11 @@ TEST_F(PhotographsTest, TheListsRandomSelectionAnnouncesOneRecord)
         static_cast<CDialogOneEditField&>(d).m_strValue = QStringLiteral("2");
         return ui::Answer::Ok;
     });
+    host->ClearMessages();
     ASSERT_TRUE(main->SendCommand(33165));
     ASSERT_FALSE(spy->hints.empty());
     EXPECT_EQ(spy->hints.front(), CH_EDIT_ONE);
+    EXPECT_EQ(host->Texts(), QStringList{"Done"});
     view->GetDocument()->RemoveView(spy);
 }
 
@@ -247,4 +249,46 @@ TEST_F(PhotographsTest, TheViewsMenuHoldsItsOwnListInItsOrder)
                          "&Habitats\t(list), &Land use\t(list), L&ower plants\t(list), &Animals\t(list), "
                          "Speci&mens\t(list), &Taxa\t(list), S&ynonyms\t(list), Photo&graphs\t(list), "
                          "&Worknames\t(list)"}));
+}
+
+// The other menus of the view, each entry's text as the menu shows it, in order.
+TEST_F(PhotographsTest, TheOtherMenusHoldTheirEntriesInTheirOrder)
+{
+    const auto ui = CKAVROBaseApp::UiTables(199);
+    ASSERT_TRUE(ui);
+    const std::vector<std::pair<QString, QStringList>> expected = {
+        {"&File", {"&New", "&Open", "Save as...", "-", "&Close\tCtrl F4", "E&xit\tAlt F4"}},
+        {"&Browse", {"&Sort\tF11", "Numerical &arrangement\t(Shift)F7", "-", "&No filter \tShift F10",
+                     "Standard &filter\tF10", "&Extended filter\tCtrl F10", "&Recover extended filter",
+                     "&Create a file for filter", "-", "Searc&h\tCtrl F", "Search ne&xt\tF3", "Search pre&vious\tShift F3"}},
+        {"&Record", {"&First record\tHome", "&Previous record\tArrow up", "&Next record\tArrow down",
+                     "&Last record\tEnd", "-", "&Jumptrl J", "Repeat jump\tCtrl F3", "-", "Ne&w record\tCtrl N",
+                     "&Copy record\tCtrl D", "-", "&Delete record\tCtrl Del", "Delete &all shown records\tCtrl Shift Del",
+                     "Delete all shown photographs", "-", "Select / unselect\tCtrl Space", "S&elect records\tF8",
+                     "Deselect &records\tF9", "Random selection\tCtrl F8"}},
+        {"&Edit", {"&Save\tCtrl S", "&Undo\tCtrl U", "-", "Set field &entries\tCtrl W", "&Copy contents",
+                   "Calculate &field entries", "Set c&onsecutive numbers", "&Trim field entries", "Re&place characters",
+                   "-", "&Make path relative", "&Replace path", "-", "Reset &unlinked species names",
+                   "&Get plot numbers from [Species]", "Get species &name from [Specimens]"}},
+        {"&Specials", {"&Print photographs collection", "Print &next n records of the photographs collection ", "-",
+                       "In&sert plots information", "Check &duplicates", "Check records &without a photograph",
+                       "&Remove unused files", "&Assign image files to plots", "-", "&Insert photographs",
+                       "&Copy photographs collection", "Copy &folder tree"}},
+        {"&Lists", {"List &selected fields\tCtrl L", "List &missing entries", "&List length of field values"}},
+        {"&Cross tables", {"Create cross table"}},
+        {"&Im-&&Export", {"Import csv file"}},
+        {"&Window", {"&New window", "&Cascade", "Tile &horizontal", "Tile &vertical", "-", "Close &all windows", "-",
+                     "&Toolbar", "&Status bar", "Refresh screen\tCtrl K"}},
+        {"&Help", {"&Help \tF1", "&Context help \tShift F1", "&Short manual A", "-", "&About KAVROBase"}},
+    };
+    std::vector<std::pair<QString, QStringList>> shown;
+    for (const CMenuEntry& popup : ui->menu) {
+        if (popup.text == "&Views")
+            continue;
+        QStringList items;
+        for (const CMenuEntry& e : popup.items)
+            items << (e.IsSeparator() ? QStringLiteral("-") : e.text);
+        shown.emplace_back(popup.text, items);
+    }
+    EXPECT_EQ(shown, expected);
 }

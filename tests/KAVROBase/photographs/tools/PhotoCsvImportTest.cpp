@@ -91,3 +91,28 @@ TEST_F(PhotoToolsTest, ARefusedCsvFileOrRowChangesNothing)
     EXPECT_EQ(ui->Texts().filter("Error 392875: No correct offset found!").size(), 1);
     EXPECT_EQ(Text("SELECT [Notes] FROM [Photographs] WHERE [URL]='twice.jpg'"), "kept");
 }
+
+TEST_F(PhotoToolsTest, CsvValuesFollowTheirRules)
+{
+    test::TempDir dir;
+    AnswerFile(*ui, dir.Write("values.txt",
+                              "Path of file;Numerical order;Date;Selection;cf.-Species;Age\r\n"
+                              "v1.jpg;1,5;24.12.2020;true;TRUE;seedling\r\n"
+                              "v2.jpg;2,5;2020-01-02;True;true;Adult\r\n"
+                              "v3.jpg;3,25;12/31/2020\r\n"));
+    // The first comma converts this value only, the second every later one without asking.
+    ui->QueueAnswers({ui::Answer::No, ui::Answer::Yes});
+    photos::ImportCsvFile(tools);
+    EXPECT_EQ(ui->Texts().filter("contains a comma as a decimal separator").size(), 2);
+    auto column = [](const char* name) {
+        return Text(QStringLiteral("SELECT [%1] FROM [Photographs] WHERE [URL] IN ('v1.jpg','v2.jpg','v3.jpg') "
+                                   "ORDER BY [URL]")
+                        .arg(QLatin1String(name)))
+            .toStdString();
+    };
+    EXPECT_EQ(column("NumericOrder"), "1.5|2.5|3.25");
+    EXPECT_EQ(column("Date"), "20201224|20200102|20201231");
+    EXPECT_EQ(column("Selection"), "True|False|False");
+    EXPECT_EQ(column("CfSpecies"), "False|True|False");
+    EXPECT_EQ(column("Age"), "seedling|unknown|unknown");
+}

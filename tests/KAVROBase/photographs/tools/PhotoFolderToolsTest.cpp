@@ -127,6 +127,17 @@ TEST_F(PhotoToolsTest, ReplacePathChangesExactlyTheFolderPartTyped)
     EXPECT_TRUE(set.m_strFilter.isEmpty());
     EXPECT_TRUE(ui->Texts().contains("Attention: The filter has been reset."));
     EXPECT_EQ(refreshes.back(), std::make_pair(d, int(CH_EDIT_MANY)));
+
+    // An empty old path is the root folder, as any typed path gets its separator.
+    const int32_t e = AddPhoto("/e.jpg");
+    const int32_t f = AddPhoto("f.jpg");
+    Filter(QString());
+    ui->ClearMessages();
+    answer("", "/new");
+    photos::ReplacePath(tools);
+    EXPECT_EQ(url(e), "/new/e.jpg");
+    EXPECT_EQ(url(f), "f.jpg");
+    EXPECT_EQ(ui->Texts(), QStringList{"Done"});
 }
 
 TEST_F(PhotoToolsTest, MissingFilesAreMarkedAndShown)
