@@ -25,10 +25,20 @@ short Position(const QString& path, const QString& table, const QString& field)
 TEST_F(StepTest, Step20050919GivesTheCountryThePositionOfTheKey)
 {
     At("20050919");
-    const short id = Position(Path(), "Countries", "ID");
+    {
+        // The key at a position of its own, so that the move shows.
+        dao::Database db;
+        db.Open(Path());
+        dao::TableDef td(db);
+        td.Open("Countries");
+        dao::FieldInfo f = td.GetFieldInfo("ID");
+        f.ordinalPosition = 3;
+        td.AlterField("ID", f);
+    }
+    ASSERT_EQ(Position(Path(), "Countries", "Country"), 0);
     ASSERT_TRUE(Run("20050919")) << reason.toStdString();
-    EXPECT_EQ(Position(Path(), "Countries", "Country"), id);
-    EXPECT_EQ(Position(Path(), "Countries", "ID"), id);
+    EXPECT_EQ(Position(Path(), "Countries", "Country"), 3);
+    EXPECT_EQ(Position(Path(), "Countries", "ID"), 3);
 }
 
 TEST_F(StepTest, Step20060207KeepsTheNotesOfTheSynonyms)
