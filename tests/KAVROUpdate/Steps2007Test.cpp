@@ -35,6 +35,9 @@ TEST_F(StepTest, Step20070104GivesTheTablesTheirNamesAndMakesTheReleves)
 TEST_F(StepTest, Step20070105MakesARelevePerPlotAndDateInUse)
 {
     At("20070105");
+    // Only trailing blanks go: the leading one stays when the relevé is looked for.
+    Exec({"INSERT INTO Plots (PNR, Date) VALUES (' P7 ', '20030107')",
+          "INSERT INTO Habitat (PNR, Date) VALUES (' P7 ', '20030107')"});
     ASSERT_TRUE(Run("20070105")) << reason.toStdString();
     const char* const tables[] = {"Plots", "Habitat", "LandUse", "Species", "Individuals", "ReleveHeader",
                                   "Photographs"};
@@ -45,11 +48,13 @@ TEST_F(StepTest, Step20070105MakesARelevePerPlotAndDateInUse)
         EXPECT_TRUE(shown.contains(line)) << line.toStdString();
     }
     EXPECT_TRUE(shown.contains("..construction of releve numbers of table [Plots]..\nStep: 1 of 8 steps.\n"
-                               " record: 1 of 5"));
+                               " record: 1 of 6"));
     // Plot numbers lose their trailing blanks; a date that is empty or Null gives one relevé.
     EXPECT_LINES(Rows("SELECT PNR, Date, ReleveNumber, ResponsiblePerson, Fieldbook FROM Releves ORDER BY ID"),
                  {"P1|20030101|P1.20030101|KB|FB 2003", "P2|20030102|P2.20030102|JO|unknown",
-                  "P3||P3.|unknown|unknown", "P'4||P'4.|unknown|unknown", "P2|20030105|P2.20030105|JO|unknown"});
+                  "P3||P3.|unknown|unknown", "P'4||P'4.|unknown|unknown", " P7|20030107| P7.20030107|unknown|unknown",
+                  "P2|20030105|P2.20030105|JO|unknown"});
+    EXPECT_LINES(Rows("SELECT PNR FROM Habitat WHERE Date = '20030107'"), {" P7"});
     EXPECT_LINES(Rows("SELECT DISTINCT PNR FROM Species ORDER BY PNR"), {"P'4", "P1", "P2"});
 }
 
