@@ -134,28 +134,64 @@ TEST_F(StepTest, Step20070108CutsTheTermsApartAndTiesEveryPlot)
 
 TEST_F(StepTest, Step20070110WarnsOfFixedWidthPlotNumbers)
 {
-    At("20070110");
-    {
-        dao::Database db;
-        db.Open(Path());
-        CDBStructureFunctions::ChangeFieldDefinition(db, "PlotAdditionalPoints", "PNR", "PNR", dao::dbText, 12,
-                                                     dao::dbFixedField, true, "", false, 0);
+    // Every table's field of fixed width alone is told of, in the steps' order; [Species]
+    // has a further attribute bit and is not.
+    for (const char* field : {"PNR", "Date"}) {
+        SCOPED_TRACE(field);
+        const bool plot = QString::fromLatin1(field) == "PNR";
+        const QString version = plot ? "20070110" : "20070111";
+        TearDownFile();
+        At(version);
+        {
+            dao::Database db;
+            db.Open(Path());
+            for (const char* table : {"Plots", "PlotAdditionalPoints", "Habitat", "LandUse", "Releves", "Individuals",
+                                      "Species", "Photographs", "ReleveHeader"}) {
+                if (!plot && QString::fromLatin1(table) == "PlotAdditionalPoints")
+                    continue;   // it has no date
+                dao::TableDef td(db);
+                td.Open(table);
+                dao::FieldInfo f = td.GetFieldInfo(field);
+                f.attributes = QString::fromLatin1(table) == "Species" ? dao::dbFixedField | dao::dbUpdatableField
+                                                                      : dao::dbFixedField;
+                td.AlterField(field, f);
+            }
+        }
+        ASSERT_TRUE(Run(version)) << reason.toStdString();
+        if (plot)
+            EXPECT_LINES(host->Texts(),
+                         {"Message 286734: Plotnumber must be changed", "Message 286735: Plotnumber must be changed",
+                          "Message 286736: Plotnumber must be changed", "Message 286737: Plotnumber must be changed",
+                          "Message 286739: Plotnumber must be changed", "Message 286740: Plotnumber must be changed",
+                          "Message 286744: Plotnumber must be changed", "Message 286743: Plotnumber must be changed"});
+        else
+            EXPECT_LINES(host->Texts(),
+                         {"Message 286734: Date must be changed", "Message 286736: Date must be changed",
+                          "Message 286737: Date must be changed", "Message 286739: Date must be changed",
+                          "Message 286740: Date must be changed", "Message 286742: Date must be changed",
+                          "Message 286743: Date must be changed"});
+        EXPECT_EQ(Mark(), plot ? "20070111" : "20070306");
     }
+    // Variable widths give no message.
+    TearDownFile();
+    At("20070110");
     ASSERT_TRUE(Run("20070110")) << reason.toStdString();
-    EXPECT_LINES(host->Texts(), {"Message 286735: Plotnumber must be changed"});
-    ASSERT_TRUE(Run("20070111")) << reason.toStdString();
     EXPECT_TRUE(host->Texts().isEmpty());
 }
 
 TEST_F(StepTest, Step20070503GivesTheSoilFieldsOfExistingHabitatsTheirStartingValues)
 {
     At("20070503");
+    // A field the table has already stays as it is; its Nulls still get the starting value.
+    AddField("Habitat", "ClayByAnalysis", dao::dbDouble, 8);
+    Exec({"UPDATE Habitat SET ClayByAnalysis = 5", "INSERT INTO Habitat (PNR, Date) VALUES ('P1', '20030101')"});
     ASSERT_TRUE(Run("20070503")) << reason.toStdString();
     EXPECT_LINES(Rows("SELECT FineSandByAnalysis, ClayByFingerTest, ColorMunsellWetChroma, TextureClassByAnalysis, "
-                      "MicrostructureClass, ColorField FROM Habitat"),
-                 {"-1.0|-1.0|0.0|<null>|<null>|<null>"});
+                      "MicrostructureClass, ColorField, ClayByAnalysis FROM Habitat ORDER BY ID"),
+                 {"-1.0|-1.0|0.0|<null>|<null>|<null>|5.0", "-1.0|-1.0|0.0|<null>|<null>|<null>|-1.0"});
+    EXPECT_TRUE(Fields("Habitat").contains("ClayByAnalysis 7 8"));
     Exec({"INSERT INTO Habitat (PNR, Date) VALUES ('P2', '20030102')"});
-    EXPECT_LINES(Rows("SELECT FineSandByAnalysis, TextureClassByAnalysis, ColorField FROM Habitat WHERE ID = 2"),
+    EXPECT_LINES(Rows("SELECT FineSandByAnalysis, TextureClassByAnalysis, ColorField FROM Habitat WHERE ID = 3"),
                  {"-1.0|--|unknown"});
 }
 
