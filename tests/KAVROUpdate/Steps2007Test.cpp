@@ -195,9 +195,43 @@ TEST_F(StepTest, Step20070503GivesTheSoilFieldsOfExistingHabitatsTheirStartingVa
                  {"-1.0|--|unknown"});
 }
 
+// The soil steps one after the other: a field the table has already (of another type) stays,
+// its Nulls still get -1.0; old records get -1.0 (-1 for the carbonate), new ones the default;
+// the old soil fields go also when one of them is gone already.
+TEST_F(StepTest, Steps20070529To20070618GiveTheSoilMeasurementsTheirStartingValues)
+{
+    At("20070529");
+    AddField("Habitat", "PHValueInWater");
+    Exec({"UPDATE Habitat SET PHValueInWater = 'acid'", "INSERT INTO Habitat (PNR, Date) VALUES ('P1', '20030101')"});
+    {
+        dao::Database db;
+        db.Open(Path());
+        dao::TableDef td(db);
+        td.Open("Habitat");
+        td.DeleteField("FMTEX");
+    }
+    for (const char* version : {"20070529", "20070604", "20070608", "20070615", "20070618"})
+        ASSERT_TRUE(Run(version)) << version << ' ' << reason.toStdString();
+    EXPECT_EQ(Mark(), "20070621");
+    EXPECT_TRUE(Fields("Habitat").contains("PHValueInWater 10 255"));
+    EXPECT_LINES(Rows("SELECT PHValueInWater, PHValueInCaCl2, ConductivityInWater50, SandByAnalysis, SiltByFingerTest, "
+                      "[Carbonate_HCl-10] FROM Habitat ORDER BY ID"),
+                 {"acid|-1.0|-1.0|-1.0|-1.0|-1", "-1.0|-1.0|-1.0|-1.0|-1.0|-1"});
+    Exec({"INSERT INTO Habitat (PNR, Date) VALUES ('P2', '20030102')"});
+    EXPECT_LINES(Rows("SELECT PHValueInCaCl2, SandByAnalysis, [Carbonate_HCl-10], MicrostructureDevelopment FROM Habitat "
+                      "WHERE PNR = 'P2'"),
+                 {"-1.0|-1.0|-1|--"});
+    const QString fields = Fields("Habitat").join(',');
+    for (const char* gone : {"FMTEX", "FMCOLOR", "COLORDRY", "BODMEMO"})
+        EXPECT_FALSE(fields.contains(gone)) << gone;
+}
+
 TEST_F(StepTest, Step20070621PutsEveryWorkNameOnThePickList)
 {
     At("20070621");
+    // A flag the table has already: false becomes true as well.
+    AddField("WorkNames", "PicklistSpecies", dao::dbBoolean, 1);
+    Exec({"UPDATE WorkNames SET PicklistSpecies = 0"});
     ASSERT_TRUE(Run("20070621")) << reason.toStdString();
     EXPECT_LINES(Rows("SELECT DISTINCT PicklistSpecies FROM WorkNames"), {"-1"});
 }
