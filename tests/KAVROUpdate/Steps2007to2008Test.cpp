@@ -1,6 +1,9 @@
 // The steps from 20070809 to 20081119, each on the fixture at its version.
 #include "StepTest.h"
 
+#include "dao/Database.h"
+#include "dao/TableDef.h"
+
 using test::StepTest;
 
 TEST_F(StepTest, Step20070905DeletesTheOldPlotFieldsTheTableHas)
@@ -13,6 +16,36 @@ TEST_F(StepTest, Step20070905DeletesTheOldPlotFieldsTheTableHas)
     EXPECT_FALSE(Fields("Plots").join(',').contains("Gradient"));
     EXPECT_FALSE(Fields("Habitat").join(',').contains("USE "));
     EXPECT_EQ(Mark(), "20071024");
+}
+
+// The widened and redefined fields are not looked for first: a table without one fails the step,
+// which leaves the file as it was.
+TEST_F(StepTest, Steps20070822And20071024NeedTheFieldsTheyRedefine)
+{
+    struct Case {
+        const char* version;
+        const char* table;
+        const char* field;
+    } cases[] = {
+        {"20070822", "Specimen", "External_FNR"},
+        {"20071024", "Species", "Remarks"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        TearDownFile();
+        At(c.version);
+        {
+            dao::Database db;
+            db.Open(Path());
+            dao::TableDef td(db);
+            td.Open(c.table);
+            td.DeleteField(c.field);
+        }
+        EXPECT_FALSE(Run(c.version));
+        EXPECT_TRUE(reason.contains(QStringLiteral("the field [%1] of [%2] cannot be redefined").arg(c.field, c.table)))
+            << reason.toStdString();
+        EXPECT_EQ(Mark(), c.version);
+    }
 }
 
 TEST_F(StepTest, Step20071024FillsTheCountriesAndFamiliesAndTiesThemToTheirRecords)
