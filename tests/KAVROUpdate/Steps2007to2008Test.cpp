@@ -3,6 +3,7 @@
 
 #include "dao/Database.h"
 #include "dao/TableDef.h"
+#include "schema/DBStructureFunctions.h"
 
 using test::StepTest;
 
@@ -20,7 +21,7 @@ TEST_F(StepTest, Step20070905DeletesTheOldPlotFieldsTheTableHas)
 
 // The widened and redefined fields are not looked for first: a table without one fails the step,
 // which leaves the file as it was.
-TEST_F(StepTest, Steps20070822And20071024NeedTheFieldsTheyRedefine)
+TEST_F(StepTest, StepsNeedTheFieldsTheyRedefine)
 {
     struct Case {
         const char* version;
@@ -29,6 +30,7 @@ TEST_F(StepTest, Steps20070822And20071024NeedTheFieldsTheyRedefine)
     } cases[] = {
         {"20070822", "Specimen", "External_FNR"},
         {"20071024", "Species", "Remarks"},
+        {"20080128", "Habitat", "Gravel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
@@ -86,6 +88,24 @@ TEST_F(StepTest, Step20080408StopsAtAnEmptyCountryAndPassesAnExistingRelation)
     // The relation made in 20071024 is there: nothing to do.
     ASSERT_TRUE(Run("20080408")) << reason.toStdString();
     EXPECT_TRUE(host->Texts().isEmpty());
+
+    // Without it: a Null country is passed over, an empty one stops the step.
+    TearDownFile();
+    At("20080408");
+    {
+        dao::Database db;
+        db.Open(Path());
+        CDBStructureFunctions::DeleteRelation(db, "Countries", "Plots");
+        db.Execute("UPDATE Plots SET Country = NULL WHERE PNR = 'P2'");
+        db.Execute("UPDATE Plots SET Country = '' WHERE PNR = 'P3'");
+    }
+    EXPECT_FALSE(Run("20080408"));
+    EXPECT_LINES(host->Texts(), {"Error 392679: The field 'Plots.Country' is empty.\nThis isn't a valid entry."});
+    EXPECT_EQ(Mark(), "20080408");
+    Exec({"UPDATE Plots SET Country = 'Chad' WHERE PNR = 'P3'"});
+    ASSERT_TRUE(Run("20080408")) << reason.toStdString();
+    EXPECT_LINES(Rows("SELECT Country FROM Countries WHERE Country = 'Chad'"), {"Chad"});
+    EXPECT_TRUE(Relations().contains("Countries.Country -> Plots.Country"));
 }
 
 TEST_F(StepTest, Step20080428GivesEmptyLookupsTheirTermsWithoutLosingRecords)

@@ -199,7 +199,7 @@ bool UpdateStep20080128(StepContext& c)
                                          "StonesLarge",  "Bolders",      "RockOutcrops", "O_CHEKRU"};
     short position = 13;
     for (const char* f : fields)
-        RedefineIfPresent("UpdateStep20080128", c.db, QStringLiteral("[Habitat]"), QString::fromLatin1(f),
+        Redefine("UpdateStep20080128", c.db, QStringLiteral("[Habitat]"), QString::fromLatin1(f),
                  QString::fromLatin1(f), dao::dbDouble, 8, kFixed, false, QStringLiteral("0"), true, position++);
     return true;
 }
