@@ -136,6 +136,47 @@ TEST_F(StepTest, Step20050315StopsAtTermsItCannotMakeAKeyOf)
     }
 }
 
+// A soil record whose field book stays unknown after the repair (an empty text, which the
+// repair passes over): the second attempt is told of and the step goes on without that relation.
+TEST_F(StepTest, Step20050315GoesOnWhenTheRepairedSoilRelationStillFails)
+{
+    At("20050315");
+    Exec({"UPDATE PlotSoil SET FieldBookCode = ''"});
+    ASSERT_TRUE(Run("20050315")) << reason.toStdString();
+    EXPECT_EQ(Mark(), "20050321");
+    const QStringList texts = host->Texts();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts.front().startsWith("Error 288636: Cannot create this relationship")) << texts.front().toStdString();
+    const QStringList relations = Relations();
+    EXPECT_FALSE(relations.contains("Fieldbooks.Fieldbook -> PlotSoil.Fieldbook"));
+    EXPECT_TRUE(relations.contains("Fieldbooks.Fieldbook -> PlotLandUse.Fieldbook"));
+}
+
+// A name or photographer with blanks around it is found trimmed, but the photograph keeps its
+// own value, which its relation then refuses: the step's message, and the version stays.
+TEST_F(StepTest, Step20050420StopsAtARelationItCannotMake)
+{
+    struct Case {
+        const char* row;
+        const char* message;
+    } cases[] = {
+        {"INSERT INTO Photographs (PNR, SpeciesName, Photographer) VALUES ('P1', ' Acacia ', 'KB')", "Error 893813: "},
+        {"INSERT INTO Photographs (PNR, SpeciesName, Photographer) VALUES ('P1', 'Acacia', 'KB ')", "Error 893814: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        TearDownFile();
+        At("20050420");
+        Exec({c.row});
+        EXPECT_FALSE(Run("20050420"));
+        EXPECT_EQ(Mark(), "20050420");
+        const QStringList texts = host->Texts();
+        ASSERT_FALSE(texts.isEmpty());
+        EXPECT_TRUE(texts.front().startsWith(QString::fromLatin1(c.message) + "Cannot create this relationship"))
+            << texts.front().toStdString();
+    }
+}
+
 TEST_F(StepTest, Step20050420MakesTheReservedPlotAndTiesPhotographsToPlotsNamesAndPersons)
 {
     At("20050420");

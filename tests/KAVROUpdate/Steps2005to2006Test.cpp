@@ -25,10 +25,20 @@ short Position(const QString& path, const QString& table, const QString& field)
 TEST_F(StepTest, Step20050919GivesTheCountryThePositionOfTheKey)
 {
     At("20050919");
-    const short id = Position(Path(), "Countries", "ID");
+    {
+        // The key at a position of its own, so that the move shows.
+        dao::Database db;
+        db.Open(Path());
+        dao::TableDef td(db);
+        td.Open("Countries");
+        dao::FieldInfo f = td.GetFieldInfo("ID");
+        f.ordinalPosition = 3;
+        td.AlterField("ID", f);
+    }
+    ASSERT_EQ(Position(Path(), "Countries", "Country"), 0);
     ASSERT_TRUE(Run("20050919")) << reason.toStdString();
-    EXPECT_EQ(Position(Path(), "Countries", "Country"), id);
-    EXPECT_EQ(Position(Path(), "Countries", "ID"), id);
+    EXPECT_EQ(Position(Path(), "Countries", "Country"), 3);
+    EXPECT_EQ(Position(Path(), "Countries", "ID"), 3);
 }
 
 TEST_F(StepTest, Step20060207KeepsTheNotesOfTheSynonyms)
@@ -65,10 +75,15 @@ TEST_F(StepTest, Step20060510CodesTheLiteratureAndConvertsTheVulnerabilities)
           "INSERT INTO Species (SpeciesName, Vulnerability) VALUES ('d', 'EN')",
           "INSERT INTO Species (SpeciesName, Vulnerability) VALUES ('g', '?" "?')",
           "INSERT INTO Species (SpeciesName, Vulnerability) VALUES ('h', 'R?')",
-          "INSERT INTO Species (SpeciesName, Vulnerability) VALUES ('i', 'r')"});
+          "INSERT INTO Species (SpeciesName, Vulnerability) VALUES ('i', 'r')",
+          "INSERT INTO Species (SpeciesName, Vulnerability) VALUES ('j', '')",
+          "INSERT INTO Species (SpeciesName, Vulnerability) VALUES ('k', NULL)",
+          "INSERT INTO Species (SpeciesName, Vulnerability) VALUES ('l', 'RR?')",
+          "INSERT INTO Species (SpeciesName, Vulnerability) VALUES ('m', 'DD')"});
     ASSERT_TRUE(Run("20060510")) << reason.toStdString();
     EXPECT_LINES(Rows("SELECT SpeciesName || '=' || Vulnerability || '.' FROM Species ORDER BY SpeciesName"),
-                 {"a=R  .", "b=RR .", "c=V  .", "d=unknown.", "g=?" "? .", "h=R? .", "i=unknown."});
+                 {"a=R  .", "b=RR .", "c=V  .", "d=unknown.", "g=?" "? .", "h=R? .", "i=unknown.", "j=unknown.",
+                  "k=unknown.", "l=RR?.", "m=V  ."});
     EXPECT_LINES(Rows("SELECT LiteratureCode, LiteratureText FROM Literature ORDER BY ID"),
                  {"L000|Flora of Namibia", "L001|Smith & Jones's flora", "L002|"});
     EXPECT_TRUE(Relations().contains("Literature.LiteratureCode -> SpeciesLiterature.LiteratureCode"));

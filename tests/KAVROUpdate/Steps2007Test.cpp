@@ -35,6 +35,9 @@ TEST_F(StepTest, Step20070104GivesTheTablesTheirNamesAndMakesTheReleves)
 TEST_F(StepTest, Step20070105MakesARelevePerPlotAndDateInUse)
 {
     At("20070105");
+    // Only trailing blanks go: the leading one stays when the relevé is looked for.
+    Exec({"INSERT INTO Plots (PNR, Date) VALUES (' P7 ', '20030107')",
+          "INSERT INTO Habitat (PNR, Date) VALUES (' P7 ', '20030107')"});
     ASSERT_TRUE(Run("20070105")) << reason.toStdString();
     const char* const tables[] = {"Plots", "Habitat", "LandUse", "Species", "Individuals", "ReleveHeader",
                                   "Photographs"};
@@ -45,11 +48,13 @@ TEST_F(StepTest, Step20070105MakesARelevePerPlotAndDateInUse)
         EXPECT_TRUE(shown.contains(line)) << line.toStdString();
     }
     EXPECT_TRUE(shown.contains("..construction of releve numbers of table [Plots]..\nStep: 1 of 8 steps.\n"
-                               " record: 1 of 5"));
+                               " record: 1 of 6"));
     // Plot numbers lose their trailing blanks; a date that is empty or Null gives one relevé.
     EXPECT_LINES(Rows("SELECT PNR, Date, ReleveNumber, ResponsiblePerson, Fieldbook FROM Releves ORDER BY ID"),
                  {"P1|20030101|P1.20030101|KB|FB 2003", "P2|20030102|P2.20030102|JO|unknown",
-                  "P3||P3.|unknown|unknown", "P'4||P'4.|unknown|unknown", "P2|20030105|P2.20030105|JO|unknown"});
+                  "P3||P3.|unknown|unknown", "P'4||P'4.|unknown|unknown", " P7|20030107| P7.20030107|unknown|unknown",
+                  "P2|20030105|P2.20030105|JO|unknown"});
+    EXPECT_LINES(Rows("SELECT PNR FROM Habitat WHERE Date = '20030107'"), {" P7"});
     EXPECT_LINES(Rows("SELECT DISTINCT PNR FROM Species ORDER BY PNR"), {"P'4", "P1", "P2"});
 }
 
@@ -129,34 +134,104 @@ TEST_F(StepTest, Step20070108CutsTheTermsApartAndTiesEveryPlot)
 
 TEST_F(StepTest, Step20070110WarnsOfFixedWidthPlotNumbers)
 {
-    At("20070110");
-    {
-        dao::Database db;
-        db.Open(Path());
-        CDBStructureFunctions::ChangeFieldDefinition(db, "PlotAdditionalPoints", "PNR", "PNR", dao::dbText, 12,
-                                                     dao::dbFixedField, true, "", false, 0);
+    // Every table's field of fixed width alone is told of, in the steps' order; [Species]
+    // has a further attribute bit and is not.
+    for (const char* field : {"PNR", "Date"}) {
+        SCOPED_TRACE(field);
+        const bool plot = QString::fromLatin1(field) == "PNR";
+        const QString version = plot ? "20070110" : "20070111";
+        TearDownFile();
+        At(version);
+        {
+            dao::Database db;
+            db.Open(Path());
+            for (const char* table : {"Plots", "PlotAdditionalPoints", "Habitat", "LandUse", "Releves", "Individuals",
+                                      "Species", "Photographs", "ReleveHeader"}) {
+                if (!plot && QString::fromLatin1(table) == "PlotAdditionalPoints")
+                    continue;   // it has no date
+                dao::TableDef td(db);
+                td.Open(table);
+                dao::FieldInfo f = td.GetFieldInfo(field);
+                f.attributes = QString::fromLatin1(table) == "Species" ? dao::dbFixedField | dao::dbUpdatableField
+                                                                      : dao::dbFixedField;
+                td.AlterField(field, f);
+            }
+        }
+        ASSERT_TRUE(Run(version)) << reason.toStdString();
+        if (plot)
+            EXPECT_LINES(host->Texts(),
+                         {"Message 286734: Plotnumber must be changed", "Message 286735: Plotnumber must be changed",
+                          "Message 286736: Plotnumber must be changed", "Message 286737: Plotnumber must be changed",
+                          "Message 286739: Plotnumber must be changed", "Message 286740: Plotnumber must be changed",
+                          "Message 286744: Plotnumber must be changed", "Message 286743: Plotnumber must be changed"});
+        else
+            EXPECT_LINES(host->Texts(),
+                         {"Message 286734: Date must be changed", "Message 286736: Date must be changed",
+                          "Message 286737: Date must be changed", "Message 286739: Date must be changed",
+                          "Message 286740: Date must be changed", "Message 286742: Date must be changed",
+                          "Message 286743: Date must be changed"});
+        EXPECT_EQ(Mark(), plot ? "20070111" : "20070306");
     }
+    // Variable widths give no message.
+    TearDownFile();
+    At("20070110");
     ASSERT_TRUE(Run("20070110")) << reason.toStdString();
-    EXPECT_LINES(host->Texts(), {"Message 286735: Plotnumber must be changed"});
-    ASSERT_TRUE(Run("20070111")) << reason.toStdString();
     EXPECT_TRUE(host->Texts().isEmpty());
 }
 
 TEST_F(StepTest, Step20070503GivesTheSoilFieldsOfExistingHabitatsTheirStartingValues)
 {
     At("20070503");
+    // A field the table has already stays as it is; its Nulls still get the starting value.
+    AddField("Habitat", "ClayByAnalysis", dao::dbDouble, 8);
+    Exec({"UPDATE Habitat SET ClayByAnalysis = 5", "INSERT INTO Habitat (PNR, Date) VALUES ('P1', '20030101')"});
     ASSERT_TRUE(Run("20070503")) << reason.toStdString();
     EXPECT_LINES(Rows("SELECT FineSandByAnalysis, ClayByFingerTest, ColorMunsellWetChroma, TextureClassByAnalysis, "
-                      "MicrostructureClass, ColorField FROM Habitat"),
-                 {"-1.0|-1.0|0.0|<null>|<null>|<null>"});
+                      "MicrostructureClass, ColorField, ClayByAnalysis FROM Habitat ORDER BY ID"),
+                 {"-1.0|-1.0|0.0|<null>|<null>|<null>|5.0", "-1.0|-1.0|0.0|<null>|<null>|<null>|-1.0"});
+    EXPECT_TRUE(Fields("Habitat").contains("ClayByAnalysis 7 8"));
     Exec({"INSERT INTO Habitat (PNR, Date) VALUES ('P2', '20030102')"});
-    EXPECT_LINES(Rows("SELECT FineSandByAnalysis, TextureClassByAnalysis, ColorField FROM Habitat WHERE ID = 2"),
+    EXPECT_LINES(Rows("SELECT FineSandByAnalysis, TextureClassByAnalysis, ColorField FROM Habitat WHERE ID = 3"),
                  {"-1.0|--|unknown"});
+}
+
+// The soil steps one after the other: a field the table has already (of another type) stays,
+// its Nulls still get -1.0; old records get -1.0 (-1 for the carbonate), new ones the default;
+// the old soil fields go also when one of them is gone already.
+TEST_F(StepTest, Steps20070529To20070618GiveTheSoilMeasurementsTheirStartingValues)
+{
+    At("20070529");
+    AddField("Habitat", "PHValueInWater");
+    Exec({"UPDATE Habitat SET PHValueInWater = 'acid'", "INSERT INTO Habitat (PNR, Date) VALUES ('P1', '20030101')"});
+    {
+        dao::Database db;
+        db.Open(Path());
+        dao::TableDef td(db);
+        td.Open("Habitat");
+        td.DeleteField("FMTEX");
+    }
+    for (const char* version : {"20070529", "20070604", "20070608", "20070615", "20070618"})
+        ASSERT_TRUE(Run(version)) << version << ' ' << reason.toStdString();
+    EXPECT_EQ(Mark(), "20070621");
+    EXPECT_TRUE(Fields("Habitat").contains("PHValueInWater 10 255"));
+    EXPECT_LINES(Rows("SELECT PHValueInWater, PHValueInCaCl2, ConductivityInWater50, SandByAnalysis, SiltByFingerTest, "
+                      "[Carbonate_HCl-10] FROM Habitat ORDER BY ID"),
+                 {"acid|-1.0|-1.0|-1.0|-1.0|-1", "-1.0|-1.0|-1.0|-1.0|-1.0|-1"});
+    Exec({"INSERT INTO Habitat (PNR, Date) VALUES ('P2', '20030102')"});
+    EXPECT_LINES(Rows("SELECT PHValueInCaCl2, SandByAnalysis, [Carbonate_HCl-10], MicrostructureDevelopment FROM Habitat "
+                      "WHERE PNR = 'P2'"),
+                 {"-1.0|-1.0|-1|--"});
+    const QString fields = Fields("Habitat").join(',');
+    for (const char* gone : {"FMTEX", "FMCOLOR", "COLORDRY", "BODMEMO"})
+        EXPECT_FALSE(fields.contains(gone)) << gone;
 }
 
 TEST_F(StepTest, Step20070621PutsEveryWorkNameOnThePickList)
 {
     At("20070621");
+    // A flag the table has already: false becomes true as well.
+    AddField("WorkNames", "PicklistSpecies", dao::dbBoolean, 1);
+    Exec({"UPDATE WorkNames SET PicklistSpecies = 0"});
     ASSERT_TRUE(Run("20070621")) << reason.toStdString();
     EXPECT_LINES(Rows("SELECT DISTINCT PicklistSpecies FROM WorkNames"), {"-1"});
 }

@@ -1,6 +1,10 @@
 // The steps from 20070809 to 20081119, each on the fixture at its version.
 #include "StepTest.h"
 
+#include "dao/Database.h"
+#include "dao/TableDef.h"
+#include "schema/DBStructureFunctions.h"
+
 using test::StepTest;
 
 TEST_F(StepTest, Step20070905DeletesTheOldPlotFieldsTheTableHas)
@@ -13,6 +17,37 @@ TEST_F(StepTest, Step20070905DeletesTheOldPlotFieldsTheTableHas)
     EXPECT_FALSE(Fields("Plots").join(',').contains("Gradient"));
     EXPECT_FALSE(Fields("Habitat").join(',').contains("USE "));
     EXPECT_EQ(Mark(), "20071024");
+}
+
+// The widened and redefined fields are not looked for first: a table without one fails the step,
+// which leaves the file as it was.
+TEST_F(StepTest, StepsNeedTheFieldsTheyRedefine)
+{
+    struct Case {
+        const char* version;
+        const char* table;
+        const char* field;
+    } cases[] = {
+        {"20070822", "Specimen", "External_FNR"},
+        {"20071024", "Species", "Remarks"},
+        {"20080128", "Habitat", "Gravel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        TearDownFile();
+        At(c.version);
+        {
+            dao::Database db;
+            db.Open(Path());
+            dao::TableDef td(db);
+            td.Open(c.table);
+            td.DeleteField(c.field);
+        }
+        EXPECT_FALSE(Run(c.version));
+        EXPECT_TRUE(reason.contains(QStringLiteral("the field [%1] of [%2] cannot be redefined").arg(c.field, c.table)))
+            << reason.toStdString();
+        EXPECT_EQ(Mark(), c.version);
+    }
 }
 
 TEST_F(StepTest, Step20071024FillsTheCountriesAndFamiliesAndTiesThemToTheirRecords)
@@ -53,6 +88,24 @@ TEST_F(StepTest, Step20080408StopsAtAnEmptyCountryAndPassesAnExistingRelation)
     // The relation made in 20071024 is there: nothing to do.
     ASSERT_TRUE(Run("20080408")) << reason.toStdString();
     EXPECT_TRUE(host->Texts().isEmpty());
+
+    // Without it: a Null country is passed over, an empty one stops the step.
+    TearDownFile();
+    At("20080408");
+    {
+        dao::Database db;
+        db.Open(Path());
+        CDBStructureFunctions::DeleteRelation(db, "Countries", "Plots");
+        db.Execute("UPDATE Plots SET Country = NULL WHERE PNR = 'P2'");
+        db.Execute("UPDATE Plots SET Country = '' WHERE PNR = 'P3'");
+    }
+    EXPECT_FALSE(Run("20080408"));
+    EXPECT_LINES(host->Texts(), {"Error 392679: The field 'Plots.Country' is empty.\nThis isn't a valid entry."});
+    EXPECT_EQ(Mark(), "20080408");
+    Exec({"UPDATE Plots SET Country = 'Chad' WHERE PNR = 'P3'"});
+    ASSERT_TRUE(Run("20080408")) << reason.toStdString();
+    EXPECT_LINES(Rows("SELECT Country FROM Countries WHERE Country = 'Chad'"), {"Chad"});
+    EXPECT_TRUE(Relations().contains("Countries.Country -> Plots.Country"));
 }
 
 TEST_F(StepTest, Step20080428GivesEmptyLookupsTheirTermsWithoutLosingRecords)

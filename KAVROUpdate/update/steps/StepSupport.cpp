@@ -356,7 +356,8 @@ void Redefine(const char* step, dao::Database& db, const QString& table, const Q
         return;
     } catch (const dao::Error& e) {
         QStringList lines;
-        if (type == dao::dbText && size > 0 && TableHasField(db, table, QStringLiteral("ID"))) {
+        if (type == dao::dbText && size > 0 && TableHasField(db, table, QStringLiteral("ID"))
+            && TableHasField(db, table, Bare(field))) {
             dao::Recordset rs(&db);
             rs.Open(dao::dbOpenDynaset,
                     QStringLiteral("SELECT [ID], %1 FROM %2 WHERE LENGTH(%1) > %3 ORDER BY [ID]")

@@ -99,7 +99,7 @@ bool UpdateStep20070822(StepContext& c)
     const char* step = "UpdateStep20070822";
     Redefine(step, c.db, QStringLiteral("Plots"), QStringLiteral("Locality"), QStringLiteral("Locality"),
              dao::dbText, 255, kVariable, true, QString(), false, 0);
-    RedefineIfPresent(step, c.db, QStringLiteral("Specimen"), QStringLiteral("External_FNR"), QStringLiteral("External_FNR"),
+    Redefine(step, c.db, QStringLiteral("Specimen"), QStringLiteral("External_FNR"), QStringLiteral("External_FNR"),
              dao::dbText, 30, kVariable, true, QString(), false, 0);
     return true;
 }
@@ -123,7 +123,7 @@ bool UpdateStep20070905(StepContext& c)
 bool UpdateStep20071024(StepContext& c)
 {
     const char* step = "UpdateStep20071024";
-    RedefineIfPresent(step, c.db, QStringLiteral("Species"), QStringLiteral("Remarks"), QStringLiteral("Remarks"),
+    Redefine(step, c.db, QStringLiteral("Species"), QStringLiteral("Remarks"), QStringLiteral("Remarks"),
              dao::dbMemo, 0, kVariable, true, QString(), false, 0);
     AddFieldsIfMissing(c.db, QStringLiteral("Species"),
                        {{"Proposal", dao::dbMemo, 0, kVariable, true, "", false, 0},
@@ -199,7 +199,7 @@ bool UpdateStep20080128(StepContext& c)
                                          "StonesLarge",  "Bolders",      "RockOutcrops", "O_CHEKRU"};
     short position = 13;
     for (const char* f : fields)
-        RedefineIfPresent("UpdateStep20080128", c.db, QStringLiteral("[Habitat]"), QString::fromLatin1(f),
+        Redefine("UpdateStep20080128", c.db, QStringLiteral("[Habitat]"), QString::fromLatin1(f),
                  QString::fromLatin1(f), dao::dbDouble, 8, kFixed, false, QStringLiteral("0"), true, position++);
     return true;
 }
