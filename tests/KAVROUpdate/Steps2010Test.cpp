@@ -57,6 +57,43 @@ TEST_F(StepTest, Step20100504WritesTheProductMarkOfACompleteDatabaseOnly)
     EXPECT_FALSE(Run("20100504"));
     EXPECT_EQ(host->Texts(), QStringList{"This is not a valid KAVROBase database"});
     EXPECT_EQ(Mark(), "20100504");
+    TearDownFile();
+
+    // A file marked already is not asked for its tables; another mark is replaced.
+    for (const char* content : {"KAVROBase", "other"}) {
+        SCOPED_TRACE(content);
+        At("20100504");
+        Exec({QStringLiteral("INSERT INTO Settings (Kind, Content) VALUES ('PRODUCT', '%1')").arg(content).toUtf8().constData()});
+        if (QByteArray(content) == "KAVROBase") {
+            dao::Database db;
+            db.Open(Path());
+            db.DeleteTableDef("CoverTranslation");
+        }
+        ASSERT_TRUE(Run("20100504")) << reason.toStdString();
+        EXPECT_EQ(Rows("SELECT Content FROM Settings WHERE Kind='PRODUCT'"), QStringList{"KAVROBase"});
+        EXPECT_TRUE(host->Texts().isEmpty());
+        TearDownFile();
+    }
+}
+
+TEST_F(StepTest, Step20100504GivesTheProductMarkTheKeyOneWhereTheKeyIsAText)
+{
+    At("20100504");
+    {
+        dao::Database db;
+        db.Open(Path());
+        db.DeleteTableDef("Settings");
+        dao::TableDef td(db);
+        td.Create("Settings");
+        td.CreateField(CDBStructureFunctions::MakeFieldInfo("ID", dao::dbText, 10, dao::dbVariableField, false, QString(), true, 1));
+        td.CreateField(CDBStructureFunctions::MakeFieldInfo("Kind", dao::dbText, 20, dao::dbVariableField, true, QString(), false, 2));
+        td.CreateField(CDBStructureFunctions::MakeFieldInfo("Content", dao::dbText, 255, dao::dbVariableField, true, QString(), false, 3));
+        td.Append();
+        db.Execute("INSERT INTO Settings (ID, Kind, Content) VALUES ('0', 'DBSTRUCTURE', '20100504')");
+    }
+    ASSERT_TRUE(Run("20100504")) << reason.toStdString();
+    EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join('\n').toStdString();
+    EXPECT_LINES(Rows("SELECT ID, Kind, Content FROM Settings ORDER BY ID"), {"0|DBSTRUCTURE|20100616", "1|PRODUCT|KAVROBase"});
 }
 
 TEST_F(StepTest, Step20100806TellsOfAnAuthorsTableThatExistsAndAddsUnknownOnce)

@@ -228,8 +228,14 @@ bool UpdateStep20100504(StepContext& c)
             try {
                 rs.Update();
             } catch (const dao::Error& e) {
-                rs.CancelUpdate();
-                ui::Message(QStringLiteral("Error 297636: ") + e.Description());
+                // A [Settings] whose key is a text takes the record with the key "1".
+                if (rs.GetFieldInfo(QStringLiteral("[ID]")).type == dao::dbText) {
+                    rs.SetFieldValue(QStringLiteral("[ID]"), QStringLiteral("1"));
+                    rs.Update();
+                } else {
+                    rs.CancelUpdate();
+                    ui::Message(QStringLiteral("Error 297636: ") + e.Description());
+                }
             }
         }
     }
