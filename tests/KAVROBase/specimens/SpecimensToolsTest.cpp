@@ -219,3 +219,33 @@ TEST_F(SpecimensTest, SelectingUnlinkedSpecimensTakesAtMostAHundred)
             << total;
     }
 }
+
+TEST_F(SpecimensTest, TheCsvImportReadsTheLeadingNumberOfAValue)
+{
+    struct Row {
+        const char* value;
+        const char* order;      // [NumericOrder]
+        const char* plants;     // [NumberOfLivingPlants]
+    };
+    const Row rows[] = {{"12.5.1", "12.5", "12"}, {"-3.25 m", "-3.25", "-3"}, {"7 plants", "7.0", "7"},
+                        {"abc", "0.0", "0"}};
+    QByteArray content = "Collection number;Date;Numerical order;Number of living plants\r\n";
+    for (int i = 0; i < int(std::size(rows)); ++i)
+        content += "N" + QByteArray::number(i) + ";20240601;" + rows[i].value + ";" + rows[i].value + "\r\n";
+    const QString path = db.Folder() + "/numbers.txt";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    host->ExpectDialog("CDialogSelectFile", [path](ui::DialogBase& d) {
+        static_cast<CDialogSelectFile&>(d).m_strFileName = path;
+        return ui::Answer::Ok;
+    });
+    view->ImportCsvFile();
+    for (int i = 0; i < int(std::size(rows)); ++i)
+        EXPECT_EQ(TextOf("SELECT [NumericOrder] || '|' || [NumberOfLivingPlants] FROM [Specimens] WHERE "
+                         "[CollectionNumber]='N" + QString::number(i) + "'"),
+                  QString::fromLatin1(rows[i].order) + "|" + rows[i].plants)
+            << rows[i].value;
+}
