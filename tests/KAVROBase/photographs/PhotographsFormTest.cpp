@@ -7,6 +7,7 @@
 #include "specimens/SpecimensFormView.h"
 
 #include "dialogs/DialogOneSpinField.h"
+#include "framework/UiTables.h"
 #include "functions/CommonFunctions.h"
 #include "platform/PrintPreviewDialog.h"
 #include "platform/Profile.h"
@@ -328,6 +329,20 @@ TEST_F(PhotographsTest, UnsavedEditsLeaveOnlyTheCommandsWithoutARuleEnabled)
     view->OnUndo();
     EXPECT_EQ(Edit(CPhotographsFormView::IDC_LOCALITY)->text(), "");
     EXPECT_TRUE(Enabled(59650));
+}
+
+TEST_F(PhotographsTest, TheToolbarEndsWithHelpAndFiveButtonsThatStayDisabled)
+{
+    CUiTables ui;
+    CPhotographsFormView::FillUi(ui);
+    std::vector<int> buttons;
+    for (const CToolbarButton& b : ui.toolbar)
+        if (b.command != 0)
+            buttons.push_back(b.command);
+    EXPECT_EQ(buttons, (std::vector<int>{59648, 59651, 59650, 59649, 32807, 32812, 32810, 32808, 32809, 32962, 32910,
+                                         32885, 33238, 32912, 57667, 32995, 32996, 32997, 32998, 32999}));
+    for (int id = 32995; id <= 32999; ++id)
+        EXPECT_FALSE(Enabled(id)) << id;
 }
 
 TEST_F(PhotographsTest, CtrlDownAndUpStepThePlotNumberThroughThePlots)
