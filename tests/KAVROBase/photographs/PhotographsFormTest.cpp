@@ -345,6 +345,35 @@ TEST_F(PhotographsTest, TheToolbarEndsWithHelpAndFiveButtonsThatStayDisabled)
         EXPECT_FALSE(Enabled(id)) << id;
 }
 
+TEST_F(PhotographsTest, OnlyDeselectingUnderAFilterOfSelectedRecordsWarnsAndDropsTheFilter)
+{
+    const QString caution = QStringLiteral(
+        "CAUTION!\nCurrent filter criterion requires 'selected' records ('selection'-checkbox is checked).\nThe "
+        "filter will be abolished. Else no record could be found after deselection.");
+    const struct {
+        const char* filter;
+        int command;
+        bool warned;
+    } cases[] = {
+        {"[Selection]=TRUE", 32961, true},
+        {"([Selection]=TRUE) AND ([PlotNumber]='P1')", 32961, true},
+        {"NOT ([Selection]=FALSE)", 32961, false},
+        {"[Selection]=FALSE", 32960, false},
+    };
+    for (const auto& c : cases) {
+        Exec("UPDATE [Photographs] SET [Selection]=" + QString::fromLatin1(c.command == 32960 ? "False" : "True"));
+        view->PhotographsSet()->m_strFilter = QString::fromLatin1(c.filter);
+        view->PhotographsSet()->Requery();
+        host->ClearMessages();
+        ASSERT_TRUE(main->SendCommand(c.command)) << c.filter;
+        EXPECT_EQ(host->Texts().contains(caution), c.warned) << c.filter;
+        EXPECT_EQ(host->Texts().join("").contains("CAUTION"), c.warned) << c.filter;
+        if (c.warned) {
+            EXPECT_EQ(view->FilterText(), "") << c.filter;
+        }
+    }
+}
+
 TEST_F(PhotographsTest, CtrlDownAndUpStepThePlotNumberThroughThePlots)
 {
     main->show();
