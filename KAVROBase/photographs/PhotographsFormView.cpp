@@ -114,6 +114,7 @@ const kit::KitViewRow& CPhotographsFormView::KitRow()
             {HF::Id, HF::PlotNumber, HF::Date, HF::SpeciesName, HF::CollectionNumber, HF::Sort, HF::Filter},
         },
         {},
+        /*cautionOnDeselectOnly*/ true,
     };
     return row;
 }

@@ -539,6 +539,9 @@ void CPhotographsFormView::FillUi(CUiTables& ui)
     }));
     recordui::AddStandardToolbar(ui.toolbar, recordui::CopyOrder::NewThenCopy);
     ui.toolbar.push_back({57667, "Help", "help-contents"});
+    // Five buttons of the toolbar that no command serves: they stay disabled.
+    for (int id = 32995; id <= 32999; ++id)
+        ui.toolbar.push_back(CToolbarButton(id));
     recordui::AddSharedKeys(ui);
     recordui::AddKeys(ui, {
         {QKeySequence(Qt::CTRL | Qt::Key_U), ID_UNDO}, {QKeySequence(Qt::Key_F7), ID_ARRANGE_REPEAT},

@@ -109,9 +109,10 @@ const std::vector<Command>& Commands()
             {V::ID_DELETE_UNLINKED, Rule::A, [](V& v) { v.OnDeleteUnlinked(); }},
             {V::ID_SELECT_UNLINKED, Rule::A, [](V& v) { v.OnSelectUnlinked(); }},
             {V::ID_PRINT_LABELS, Rule::A, [](V& v) { v.OnPrintLabels(false); }},
-            {V::ID_PRINT, Rule::A, [](V& v) { v.OnPrintLabels(false); }},
-            {V::ID_PRINT_DIRECT, Rule::A, [](V& v) { v.OnPrintLabels(false); }},
-            {V::ID_PRINT_PREVIEW, Rule::A, [](V& v) { v.OnPrintLabels(true); }},
+            // The framework's print commands have no rule: they print the stored labels.
+            {V::ID_PRINT, Rule::Always, [](V& v) { v.OnPrintLabels(false); }},
+            {V::ID_PRINT_DIRECT, Rule::Always, [](V& v) { v.OnPrintLabels(false); }},
+            {V::ID_PRINT_PREVIEW, Rule::Always, [](V& v) { v.OnPrintLabels(true); }},
             {V::ID_HERBARIUM_NAME, Rule::A, [](V& v) { v.OnSetHerbariumName(); }},
             {V::ID_SET_TICKS, Rule::A, [](V& v) { v.OnSetTicks(); }},
             {V::ID_CUTTING_MARKS, Rule::Always, [](V& v) { v.OnCuttingMarks(); }},
@@ -211,7 +212,7 @@ specimens::LabelOptions CSpecimensFormView::LabelOptions() const
 
 void CSpecimensFormView::OnPrintLabels(bool preview)
 {
-    if (!m_pSet || IsFormModified())
+    if (!m_pSet)
         return;
     const std::vector<specimens::LabelTexts> labels = specimens::GatherLabels(m_pSet->m_strFilter, m_pSet->m_strSort);
     if (labels.empty())
@@ -447,6 +448,9 @@ void CSpecimensFormView::FillUi(CUiTables& ui)
     });
     recordui::AddFilterButtons(ui.toolbar);
     ui.toolbar.push_back({ID_HELP_MENU, "Help", "help-contents"});
+    // Two buttons of the toolbar that no command serves: they stay disabled.
+    ui.toolbar.push_back(CToolbarButton(32970));
+    ui.toolbar.push_back(CToolbarButton(32971));
     recordui::AddSharedKeys(ui);
     recordui::AddKeys(ui, {
         {QKeySequence(Qt::CTRL | Qt::Key_Z), ID_UNDO}, {QKeySequence(Qt::Key_F7), ID_ARRANGE},

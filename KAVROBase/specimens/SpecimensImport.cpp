@@ -91,14 +91,17 @@ const QString kAnsiHelp = QStringLiteral(
     "For instance: The Microsoft Notepad-Editor will do this\nif you execute a 'Save as' action and choose the "
     "'Code'-Option in\nthe printer dialog.\n");
 
-// The leading number of a text ("12 plants" -> 12), 0 without one.
+// The leading number of a text ("12 plants" -> 12, "12.5.1" -> 12.5), 0 without one.
 QString LeadingNumber(const QString& v, bool decimal)
 {
     int end = 0;
     if (end < v.size() && (v[end] == u'-' || v[end] == u'+'))
         ++end;
-    while (end < v.size() && (v[end].isDigit() || (decimal && v[end] == u'.')))
+    bool point = !decimal;
+    while (end < v.size() && (v[end].isDigit() || (!point && v[end] == u'.'))) {
+        point = point || v[end] == u'.';
         ++end;
+    }
     return v.left(end);
 }
 

@@ -177,7 +177,6 @@ void CSpecimensFormView::OnTakeInformationFromTaxa()
                 QStringLiteral("Take information from [Taxa]"), QString(), true))
         return;
     ui::WaitCursor wait;
-    const int32_t id = CurrentId();
     dao::InTransaction([&](dao::Database&) {
         CTaxaSet taxa;
         taxa.Open();
@@ -192,7 +191,8 @@ void CSpecimensFormView::OnTakeInformationFromTaxa()
             work.Update();
         });
     });
-    Refresh(id, CH_EDIT_MANY);
+    // The view starts again at its first record.
+    Refresh(-1, CH_EDIT_MANY);
     Done(QStringLiteral("Infos from [Taxa]"));
 }
 

@@ -813,7 +813,14 @@ void CRecordViewKit::SelectAll(bool value)
     dao::Recordset* set = m_form.KitSet();
     if (!set || !set->IsOpen())
         return;
-    if (m_row.cautionTest && CautionHit(set->m_strFilter, !value)) {
+    const QString& filter = set->m_strFilter;
+    const bool hit = m_row.cautionOnDeselectOnly
+                         ? !value
+                               && (filter == QLatin1String("[Selection]=TRUE")
+                                   || filter.contains(QLatin1String("AND ([Selection]=TRUE)"))
+                                   || filter.contains(QLatin1String("([Selection]=TRUE) AND")))
+                         : CautionHit(filter, !value);
+    if (m_row.cautionTest && hit) {
         ui::Message(value ? QStringLiteral("CAUTION!\nCurrent filter criterion requires 'not-selected' records "
                                            "('selection'-checkbox is NOT checked).\nThe filter will be abolished. "
                                            "Else no record could be found after selection.")

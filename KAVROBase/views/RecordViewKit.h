@@ -193,6 +193,9 @@ struct KitViewRow {
     bool extendedProfileOnFail;  // species: an extended filter that found nothing adjusts the profile
     std::vector<HintField> hintFields[kGroupCount];
     std::vector<LinkRow> links;  // condition tables other than the view's own
+    // Photographs: only Deselect all tests the filter, for "[Selection]=TRUE" exactly or
+    // joined by AND.
+    bool cautionOnDeselectOnly = false;
 };
 // One row of a form's own command table: a handler that, under rules A, Forward and
 // Backward, waits while the form holds unsaved edits (the document reports them) and shows

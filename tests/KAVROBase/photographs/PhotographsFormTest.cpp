@@ -7,6 +7,7 @@
 #include "specimens/SpecimensFormView.h"
 
 #include "dialogs/DialogOneSpinField.h"
+#include "framework/UiTables.h"
 #include "functions/CommonFunctions.h"
 #include "platform/PrintPreviewDialog.h"
 #include "platform/Profile.h"
@@ -374,6 +375,49 @@ TEST_F(PhotographsTest, UnsavedEditsLeaveOnlyTheCommandsWithoutARuleEnabled)
     view->OnUndo();
     EXPECT_EQ(Edit(CPhotographsFormView::IDC_LOCALITY)->text(), "");
     EXPECT_TRUE(Enabled(59650));
+}
+
+TEST_F(PhotographsTest, TheToolbarEndsWithHelpAndFiveButtonsThatStayDisabled)
+{
+    CUiTables ui;
+    CPhotographsFormView::FillUi(ui);
+    std::vector<int> buttons;
+    for (const CToolbarButton& b : ui.toolbar)
+        if (b.command != 0)
+            buttons.push_back(b.command);
+    EXPECT_EQ(buttons, (std::vector<int>{59648, 59651, 59650, 59649, 32807, 32812, 32810, 32808, 32809, 32962, 32910,
+                                         32885, 33238, 32912, 57667, 32995, 32996, 32997, 32998, 32999}));
+    for (int id = 32995; id <= 32999; ++id)
+        EXPECT_FALSE(Enabled(id)) << id;
+}
+
+TEST_F(PhotographsTest, OnlyDeselectingUnderAFilterOfSelectedRecordsWarnsAndDropsTheFilter)
+{
+    const QString caution = QStringLiteral(
+        "CAUTION!\nCurrent filter criterion requires 'selected' records ('selection'-checkbox is checked).\nThe "
+        "filter will be abolished. Else no record could be found after deselection.");
+    const struct {
+        const char* filter;
+        int command;
+        bool warned;
+    } cases[] = {
+        {"[Selection]=TRUE", 32961, true},
+        {"([Selection]=TRUE) AND ([PlotNumber]='P1')", 32961, true},
+        {"NOT ([Selection]=FALSE)", 32961, false},
+        {"[Selection]=FALSE", 32960, false},
+    };
+    for (const auto& c : cases) {
+        Exec("UPDATE [Photographs] SET [Selection]=" + QString::fromLatin1(c.command == 32960 ? "False" : "True"));
+        view->PhotographsSet()->m_strFilter = QString::fromLatin1(c.filter);
+        view->PhotographsSet()->Requery();
+        host->ClearMessages();
+        ASSERT_TRUE(main->SendCommand(c.command)) << c.filter;
+        EXPECT_EQ(host->Texts().contains(caution), c.warned) << c.filter;
+        EXPECT_EQ(host->Texts().join("").contains("CAUTION"), c.warned) << c.filter;
+        if (c.warned) {
+            EXPECT_EQ(view->FilterText(), "") << c.filter;
+        }
+    }
 }
 
 TEST_F(PhotographsTest, CtrlDownAndUpStepThePlotNumberThroughThePlots)

@@ -8,6 +8,7 @@
 #include "framework/UiTables.h"
 #include "photographs/PhotoPaths.h"
 #include "plots/PlotsFormView.h"
+#include "platform/Profile.h"
 #include "support/TempDir.h"
 
 #include "dialogs/DialogOneEditField.h"
@@ -291,4 +292,31 @@ TEST_F(PhotographsTest, TheOtherMenusHoldTheirEntriesInTheirOrder)
         shown.emplace_back(popup.text, items);
     }
     EXPECT_EQ(shown, expected);
+}
+
+namespace {
+
+class PhotographsStartTest : public shelltest::ShellTest {
+protected:
+    test::TestDatabase db;
+};
+
+} // namespace
+
+TEST_F(PhotographsStartTest, AStoredFilterThatFindsNothingIsDroppedAndEveryRecordMarked)
+{
+    FillFixture(db.Folder());
+    Profile profile(CKAVROBaseApp::kProgramName);
+    profile.WriteString("FilterCriterion", "FilterPhotographsKindOf", "FilterStandardPhotographs");
+    profile.WriteString("FilterCriterion", "FilterStandardPhotographs", "[ID]<0");
+    profile.WriteString("SortCriterion", "SortCPhotographsSet", "[SpeciesName]");
+    Start(false);
+    ASSERT_TRUE(main->SendCommand(33194));
+    shelltest::Flush();
+    auto* form = dynamic_cast<CPhotographsFormView*>(ActiveView());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->FilterText(), "");
+    EXPECT_EQ(navtest::Count("Photographs", "[SelectionTemp]=True AND [SelectionTemp_2]=True"), 4);
+    EXPECT_EQ(profile.GetString("FilterCriterion", "FilterPhotographsKindOf", ""), "FilterNoPhotographs");
+    EXPECT_EQ(form->PhotographsSet()->m_SpeciesName, "O'Brien's grass");   // the first in the stored sort
 }

@@ -184,3 +184,68 @@ TEST_F(SpecimensTest, TheCsvImportInsertsUpdatesAndRefusesRowsWithoutCollectionN
               "The keyword\ncollection number\ncan't be interpreted. Please, check your import file.\n");
     EXPECT_EQ(Count("Specimens", "[CollectionNumber]='Z1'"), 0);
 }
+
+TEST_F(SpecimensTest, AuthorsFromTaxaKeepAPseudoSpeciesEpithetAuthorAndTheViewStartsAtItsFirstRecord)
+{
+    Exec("INSERT INTO [Taxa] ([SpeciesName],[Genus],[Epithet],[AuthorEpithet],[AuthorSsp],[AuthorVar]) VALUES "
+         "('Poa annua','Poa','annua','Pseudo-Species','Ssp.','Var.'),"
+         "('Stipa capensis','Stipa','capensis','Thunb.','','')");
+    Exec("UPDATE [Specimens] SET [AuthorEpithet]='L.'");
+    GoTo("C3");
+    host->ExpectDialog("CDialogInfo", OkNoBackup);
+    view->OnTakeInformationFromTaxa();
+    EXPECT_EQ(TextOf("SELECT [AuthorEpithet] || '|' || [AuthorSsp] || '|' || [AuthorVar] FROM [Specimens] "
+                     "WHERE [CollectionNumber]='C1'"),
+              "L.|Ssp.|Var.");
+    EXPECT_EQ(TextOf("SELECT [AuthorEpithet] FROM [Specimens] WHERE [CollectionNumber]='C3'"), "Thunb.");
+    EXPECT_EQ(Shown(CSpecimensFormView::IDC_COLLECTION_NUMBER), "C1");
+    EXPECT_EQ(host->Messages().back().caption, "Infos from [Taxa]");
+}
+
+TEST_F(SpecimensTest, SelectingUnlinkedSpecimensTakesAtMostAHundred)
+{
+    // C2 is unlinked; the rows add unlinked specimens up to the total.
+    for (const auto& [total, told] : {std::pair{100, false}, std::pair{101, true}}) {
+        Exec("DELETE FROM [Specimens] WHERE substr([CollectionNumber],1,1)='U'");
+        for (int i = 1; i < total; ++i)
+            AddSpecimen("U" + QString::number(i), "20240601");
+        host->ClearMessages();
+        host->ExpectDialog("CDialogInfo", Ok);
+        view->OnSelectUnlinked();
+        EXPECT_EQ(view->SpecimensSet()->GetRecordCount(), 100) << total;
+        EXPECT_EQ(host->Texts().contains("There are more than 100 records without\na counterpart in [Species].\nYou will "
+                                         "see the first 100 records."),
+                  told)
+            << total;
+    }
+}
+
+TEST_F(SpecimensTest, TheCsvImportReadsTheLeadingNumberOfAValue)
+{
+    struct Row {
+        const char* value;
+        const char* order;      // [NumericOrder]
+        const char* plants;     // [NumberOfLivingPlants]
+    };
+    const Row rows[] = {{"12.5.1", "12.5", "12"}, {"-3.25 m", "-3.25", "-3"}, {"7 plants", "7.0", "7"},
+                        {"abc", "0.0", "0"}};
+    QByteArray content = "Collection number;Date;Numerical order;Number of living plants\r\n";
+    for (int i = 0; i < int(std::size(rows)); ++i)
+        content += "N" + QByteArray::number(i) + ";20240601;" + rows[i].value + ";" + rows[i].value + "\r\n";
+    const QString path = db.Folder() + "/numbers.txt";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    host->ExpectDialog("CDialogSelectFile", [path](ui::DialogBase& d) {
+        static_cast<CDialogSelectFile&>(d).m_strFileName = path;
+        return ui::Answer::Ok;
+    });
+    view->ImportCsvFile();
+    for (int i = 0; i < int(std::size(rows)); ++i)
+        EXPECT_EQ(TextOf("SELECT [NumericOrder] || '|' || [NumberOfLivingPlants] FROM [Specimens] WHERE "
+                         "[CollectionNumber]='N" + QString::number(i) + "'"),
+                  QString::fromLatin1(rows[i].order) + "|" + rows[i].plants)
+            << rows[i].value;
+}

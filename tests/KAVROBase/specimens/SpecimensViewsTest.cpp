@@ -3,6 +3,7 @@
 // and follows the form.
 #include "SpecimensFixture.h"
 
+#include "framework/UiTables.h"
 #include "tableau/Zelle.h"
 
 #include <QAbstractButton>
@@ -59,4 +60,26 @@ TEST_F(SpecimensTest, BothViewsOpenFromTheMainFrameAndEveryControlLiesInsideTheF
     EXPECT_TRUE(Enabled(33509));
     EXPECT_FALSE(Enabled(32910));
     view->SetModified(false, false, false);
+}
+
+TEST_F(SpecimensTest, TheToolbarEndsWithTwoDeadButtonsAndThePrintCommandsStayOnWhileEditsAreUnsaved)
+{
+    CUiTables ui;
+    CSpecimensFormView::FillUi(ui);
+    std::vector<int> buttons;
+    for (const CToolbarButton& b : ui.toolbar)
+        if (b.command != 0)
+            buttons.push_back(b.command);
+    EXPECT_EQ(buttons, (std::vector<int>{59648, 59651, 59650, 59649, 32807, 32812, 32808, 32810, 33274, 32809, 32962,
+                                         32910, 32885, 33238, 32912, 33463, 32970, 32971}));
+    EXPECT_FALSE(Enabled(32970));
+    EXPECT_FALSE(Enabled(32971));
+    // Unsaved edits: the framework's print commands have no rule; the label command waits.
+    Type(CSpecimensFormView::IDC_HERBARIUM, "edited");
+    for (int command : {57607, 57608, 57609})
+        EXPECT_TRUE(Enabled(command)) << command;
+    EXPECT_FALSE(Enabled(CSpecimensFormView::ID_PRINT_LABELS));
+    ASSERT_TRUE(main->SendCommand(57607));
+    EXPECT_EQ(host->PrintedFiles().size(), 1);
+    EXPECT_EQ(Shown(CSpecimensFormView::IDC_HERBARIUM), "edited");
 }
