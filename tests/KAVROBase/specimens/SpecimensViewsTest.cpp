@@ -60,3 +60,28 @@ TEST_F(SpecimensTest, BothViewsOpenFromTheMainFrameAndEveryControlLiesInsideTheF
     EXPECT_FALSE(Enabled(32910));
     view->SetModified(false, false, false);
 }
+
+TEST_F(SpecimensTest, EveryControlOfTheFormCarriesItsOwnCaption)
+{
+    // The text beside each control, or a check box's and button's own; "" for none.
+    const std::vector<std::pair<int, QString>> captions = {
+        {1648, "Filter"}, {1654, "Sort"}, {1220, "Collection number"}, {1224, "Date"},
+        {1227, "External collection number"}, {1779, "Erroneous number"}, {1783, "Collector"},
+        {1782, "Numerical order"}, {1261, "Selection"}, {1735, "Family"}, {1803, "Photographs"}, {1465, "cf"},
+        {1471, "Genus"}, {1466, "cf"}, {1464, "Epithet"}, {1460, "Author (if known: name is the scientific name)"},
+        {1467, "ssp."}, {1468, ""}, {1469, "var."}, {1470, ""}, {1507, "Scientific name"}, {1200, "Species name"},
+        {1414, "Field name"}, {1230, "Determined by"}, {1232, "Date of first identification"},
+        {1234, "Type of material code"}, {1239, "Number of herbarium specimens"}, {1241, "Herbarium"},
+        {1780, "Herbarium ID"}, {1237, "Number of living plants (original)"}, {1257, "Location"},
+        {1781, "(2nd+ generation)"}, {1244, "Fruits"}, {1248, "State of fruits"}, {1253, "State of processing"},
+        {1855, "Literature"}, {1849, "Page"}, {1848, ""}, {1851, "Save"}, {1852, "Del"}, {1259, "Photograph"},
+        {1867, "Notes"}};
+    std::map<int, QString> shown;
+    for (const CtrlRow& row : view->Page()->Rows())
+        if (row.id > 0)
+            shown[row.id] = row.label;
+    for (const auto& [id, caption] : captions) {
+        ASSERT_TRUE(shown.count(id)) << id;
+        EXPECT_EQ(shown[id], caption) << id;
+    }
+}
