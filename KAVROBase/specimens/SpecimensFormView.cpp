@@ -338,6 +338,17 @@ void CSpecimensFormView::OnInitialUpdate()
     }
 }
 
+void CSpecimensFormView::BackOnShownRecord()
+{
+    if (!kit::AtRecord(*this) || m_nShownId < 0 || m_pSet->m_ID == m_nShownId)
+        return;
+    const dao::Bookmark here = m_pSet->GetBookmark();
+    if (m_pSet->FindFirst("[ID]=" + QString::number(m_nShownId)))
+        m_varBookmark = m_pSet->GetBookmark();
+    else
+        m_pSet->SetBookmark(here);
+}
+
 bool CSpecimensFormView::EnsureRecord()
 {
     if (!(m_pSet->IsBOF() && m_pSet->IsEOF()) || !m_pSet->CanUpdate())
@@ -429,6 +440,7 @@ void CSpecimensFormView::ShowSpecimenRecord()
         return;
     ui::WaitCursor wait;
     CSpecimensSet& s = *m_pSet;
+    m_nShownId = s.m_ID;
     m_strShortInfo = m_strRecordCount + "|" + QString::number(s.GetAbsolutePosition() + 1);
     m_strCollectionNumber = s.m_CollectionNumber;
     m_strDate = s.m_ChangeDate;
