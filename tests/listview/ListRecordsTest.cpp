@@ -262,6 +262,9 @@ TEST_F(ListRecordsTest, RandomSelectionMarksRecordsAndRereadsThePage)
     EXPECT_EQ(marked, 7);
     EXPECT_EQ(Plot(list), "P002");
     EXPECT_EQ(recorder->Count(CH_EDIT_MANY), 1);
+    ASSERT_FALSE(host->Messages().empty());
+    EXPECT_EQ(host->Messages().back().text, "Done");
+    EXPECT_EQ(host->Messages().back().icon, ui::Icon::Information);
 }
 
 // By the species name alone when plot and date are empty; by all three keys, else by plot and date.
