@@ -180,8 +180,10 @@ std::vector<CtrlRow> CSpecimensFormView::ControlTable()
     const unsigned wide = kCtrlWide;
     std::vector<CtrlRow> t = {
         Static(IDC_SHORT_INFO, QString(), &m_strShortInfo, wide),
-        Static(IDC_FILTER_INFO, QStringLiteral("Filter"), &m_strFilterInfo, wide),
-        Static(IDC_SORT_INFO, QStringLiteral("Sort"), &m_strSortInfo, wide),
+        Static(0, QStringLiteral("Filter")),
+        Static(IDC_FILTER_INFO, QString(), &m_strFilterInfo, same | wide),
+        Static(0, QStringLiteral("Sort")),
+        Static(IDC_SORT_INFO, QString(), &m_strSortInfo, same | wide),
         Group(QStringLiteral("Specimen")),
         Edit(IDC_COLLECTION_NUMBER, "Collection number", &m_strCollectionNumber, MaxChars(12)),
         Edit(IDC_DATE, "Date", &m_strDate, MaxChars(8), same),

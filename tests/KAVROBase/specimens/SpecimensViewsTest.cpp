@@ -65,7 +65,7 @@ TEST_F(SpecimensTest, EveryControlOfTheFormCarriesItsOwnCaption)
 {
     // The text beside each control, or a check box's and button's own; "" for none.
     const std::vector<std::pair<int, QString>> captions = {
-        {1648, "Filter"}, {1654, "Sort"}, {1220, "Collection number"}, {1224, "Date"},
+        {1220, "Collection number"}, {1224, "Date"},
         {1227, "External collection number"}, {1779, "Erroneous number"}, {1783, "Collector"},
         {1782, "Numerical order"}, {1261, "Selection"}, {1735, "Family"}, {1803, "Photographs"}, {1465, "cf"},
         {1471, "Genus"}, {1466, "cf"}, {1464, "Epithet"}, {1460, "Author (if known: name is the scientific name)"},
@@ -83,5 +83,22 @@ TEST_F(SpecimensTest, EveryControlOfTheFormCarriesItsOwnCaption)
     for (const auto& [id, caption] : captions) {
         ASSERT_TRUE(shown.count(id)) << id;
         EXPECT_EQ(shown[id], caption) << id;
+    }
+    // The filter and sort lines have their caption beside them, on their own row.
+    view->resize(1200, 900);
+    view->show();
+    shelltest::Flush();
+    for (const auto& [id, caption] : {std::pair{1648, "Filter"}, {1654, "Sort"}}) {
+        QWidget* line = view->GetDlgItem(id);
+        ASSERT_NE(line, nullptr) << id;
+        const QPoint at = line->mapTo(view->Page(), QPoint(0, line->height() / 2));
+        bool beside = false;
+        for (QLabel* l : view->Page()->findChildren<QLabel*>()) {
+            const QRect r(l->mapTo(view->Page(), QPoint(0, 0)), l->size());
+            if (l != line && l->text() == QLatin1String(caption) && r.right() < at.x() && r.top() <= at.y()
+                && r.bottom() >= at.y())
+                beside = true;
+        }
+        EXPECT_TRUE(beside) << id;
     }
 }
