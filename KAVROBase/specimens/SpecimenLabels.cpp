@@ -272,10 +272,9 @@ void DrawHerbariumLabel(QPainter& p, double X, double Y, const LabelTexts& t)
     // Country and region.
     double line = Y + 1800;
     double x = DrawAt(p, fonts.bold, X + 200, line, QStringLiteral("Country:"), limit);
+    // The region follows 100 after the country, or right after the caption without one.
     if (!t[kCountry].isEmpty() && t[kCountry] != QLatin1String("unknown"))
         x = DrawAt(p, fonts.normal, x + 100, line, t[kCountry], limit) + 100;
-    else
-        x += 100;
     if (!t[kRegion].isEmpty()) {
         x = DrawAt(p, fonts.bold, x, line, QStringLiteral("Region:"), limit);
         DrawAt(p, fonts.normal, x + 100, line, t[kRegion], limit);

@@ -180,8 +180,10 @@ std::vector<CtrlRow> CSpecimensFormView::ControlTable()
     const unsigned wide = kCtrlWide;
     std::vector<CtrlRow> t = {
         Static(IDC_SHORT_INFO, QString(), &m_strShortInfo, wide),
-        Static(IDC_FILTER_INFO, QStringLiteral("Filter"), &m_strFilterInfo, wide),
-        Static(IDC_SORT_INFO, QStringLiteral("Sort"), &m_strSortInfo, wide),
+        Static(0, QStringLiteral("Filter")),
+        Static(IDC_FILTER_INFO, QString(), &m_strFilterInfo, same | wide),
+        Static(0, QStringLiteral("Sort")),
+        Static(IDC_SORT_INFO, QString(), &m_strSortInfo, same | wide),
         Group(QStringLiteral("Specimen")),
         Edit(IDC_COLLECTION_NUMBER, "Collection number", &m_strCollectionNumber, MaxChars(12)),
         Edit(IDC_DATE, "Date", &m_strDate, MaxChars(8), same),
@@ -201,9 +203,9 @@ std::vector<CtrlRow> CSpecimensFormView::ControlTable()
         Edit(IDC_AUTHOR_EPITHET, "Author (if known: name is the scientific name)", &m_strAuthorEpithet,
              MaxChars(100), wide),
         Edit(IDC_SUBSPECIES, "ssp.", &m_strSubSpecies, MaxChars(50)),
-        Edit(IDC_AUTHOR_SSP, "Author", &m_strAuthorSsp, MaxChars(100), same),
+        Edit(IDC_AUTHOR_SSP, "", &m_strAuthorSsp, MaxChars(100), same),
         Edit(IDC_VARIETY, "var.", &m_strVariety, MaxChars(50)),
-        Edit(IDC_AUTHOR_VAR, "Author", &m_strAuthorVar, MaxChars(100), same),
+        Edit(IDC_AUTHOR_VAR, "", &m_strAuthorVar, MaxChars(100), same),
         Static(IDC_PROPOSAL_A, QString(), &m_proposals[0], wide),
         Static(IDC_PROPOSAL_B, QString(), &m_proposals[1], wide),
         Edit(IDC_SCIENTIFIC_NAME, "Scientific name", &m_strScientificName, MaxChars(110), wide),
@@ -236,7 +238,7 @@ std::vector<CtrlRow> CSpecimensFormView::ControlTable()
         Static(IDC_LIT_PREV, QStringLiteral("Literature prev"), &m_strLitPrev, wide),
         Edit(IDC_LIT_TEXT, "Literature", &m_strLitText, {}, ro | wide),
         Edit(IDC_LIT_PAGES, "Page", &m_strLitPages, MaxChars(50)),
-        DropList(IDC_LIT_CODE, "Code", {}, {}, kCtrlSorted | same),
+        DropList(IDC_LIT_CODE, "", {}, {}, kCtrlSorted | same),
         Button(IDC_LIT_SPIN, "<"),
         Button(IDC_LIT_SPIN + 1, ">"),
         Button(IDC_LIT_SAVE, "Save"),
@@ -338,6 +340,17 @@ void CSpecimensFormView::OnInitialUpdate()
     }
 }
 
+void CSpecimensFormView::BackOnShownRecord()
+{
+    if (!kit::AtRecord(*this) || m_nShownId < 0 || m_pSet->m_ID == m_nShownId)
+        return;
+    const dao::Bookmark here = m_pSet->GetBookmark();
+    if (m_pSet->FindFirst("[ID]=" + QString::number(m_nShownId)))
+        m_varBookmark = m_pSet->GetBookmark();
+    else
+        m_pSet->SetBookmark(here);
+}
+
 bool CSpecimensFormView::EnsureRecord()
 {
     if (!(m_pSet->IsBOF() && m_pSet->IsEOF()) || !m_pSet->CanUpdate())
@@ -429,6 +442,7 @@ void CSpecimensFormView::ShowSpecimenRecord()
         return;
     ui::WaitCursor wait;
     CSpecimensSet& s = *m_pSet;
+    m_nShownId = s.m_ID;
     m_strShortInfo = m_strRecordCount + "|" + QString::number(s.GetAbsolutePosition() + 1);
     m_strCollectionNumber = s.m_CollectionNumber;
     m_strDate = s.m_ChangeDate;

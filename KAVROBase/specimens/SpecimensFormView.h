@@ -180,12 +180,15 @@ private:
     QString Today() const;
     void WriteNoFilterProfile();
     bool EnsureRecord();
+    // Puts the shared set back on the record the form shows (another view may have moved it).
+    void BackOnShownRecord();
 
     CSpecimensSet* m_pSet = nullptr;
     std::unique_ptr<CTaxaSet> m_pTaxa;
     kit::CRecordViewKit m_kit;
     bool m_bRecordChanged = false, m_bLiteratureChanged = false, m_bKeyChanged = false;
     bool m_bLoading = false;
+    int32_t m_nShownId = -1;
     int m_nCuttingMarks = 1;
     int m_nLeftBorder = 350;
 

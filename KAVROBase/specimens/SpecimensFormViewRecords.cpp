@@ -107,6 +107,7 @@ void CSpecimensFormView::InitSpecimenRecord(int mode)
 
 bool CSpecimensFormView::OnSave()
 {
+    BackOnShownRecord();
     if (!kit::AtRecord(*this))
         return false;
     ui::WaitCursor wait;
@@ -217,6 +218,7 @@ bool CSpecimensFormView::NewOrCopyRecord(int mode, bool announce)
 {
     if (!m_pSet || !m_pSet->IsOpen() || IsFormModified())
         return false;
+    BackOnShownRecord();
     ui::WaitCursor wait;
     QString idText;
     try {
@@ -270,6 +272,7 @@ void CSpecimensFormView::OnDeleteRecord()
 {
     if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF() || IsFormModified())
         return;
+    BackOnShownRecord();
     const QString number = m_pSet->m_CollectionNumber;
     const QString date = m_pSet->m_ChangeDate;
     if (!CCommonFunctions::DeleteCurrentRecord(*m_pSet, m_varBookmark, false, QString()))

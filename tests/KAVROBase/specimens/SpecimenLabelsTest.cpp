@@ -166,6 +166,29 @@ TEST_F(SpecimensTest, SixLabelsFillAPageAndASeventhStartsTheNextAtItsTopLeft)
     EXPECT_EQ(host->Texts().last(), "No record selected.");
 }
 
+TEST_F(SpecimensTest, WithoutACountryTheRegionFollowsRightAfterTheCountryCaption)
+{
+    // The columns in the country line where the label with a region differs from the
+    // label without: the region caption starts there.
+    LabelTexts alone;
+    alone[8] = QStringLiteral("unknown");
+    LabelTexts region = alone;
+    region[9] = QStringLiteral("Erongo");
+    const QImage a = DrawPage(0, {alone}, {false, 0});
+    const QImage b = DrawPage(0, {region}, {false, 0});
+    int captionEnd = -1, regionStart = -1;
+    for (int x = 10; x < 960; ++x)   // inside the frame
+        for (int y = 285; y < 325; ++y) {
+            if (qGray(a.pixel(x, y)) < 128)
+                captionEnd = x;
+            if (regionStart < 0 && a.pixel(x, y) != b.pixel(x, y))
+                regionStart = x;
+        }
+    ASSERT_GT(captionEnd, 0);
+    ASSERT_GT(regionStart, captionEnd);
+    EXPECT_LT(regionStart - captionEnd, 10);   // less than the 1 mm before a value
+}
+
 TEST_F(SpecimensTest, TheTicksSetTheSwitchesOfTheFilterAndTheLeftBorderIsKept)
 {
     view->SpecimensSet()->m_strFilter = QStringLiteral("[CollectionNumber] IN ('C1','C2')");

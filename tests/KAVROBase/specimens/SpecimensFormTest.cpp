@@ -3,6 +3,7 @@
 // dates), new and copied records, deletion, and moves refused while edits are unsaved.
 #include "SpecimensFixture.h"
 
+#include "species/SpeciesFormView.h"
 #include "tableau/Zelle.h"
 
 #include <QCheckBox>
@@ -175,6 +176,31 @@ TEST_F(SpecimensTest, UnsavedEditsRefuseMovesWithoutShowingOrTellingAnything)
     ASSERT_EQ(spy->hints.size(), 1u);
     EXPECT_EQ(spy->hints[0], CH_MOVE);
     view->GetDocument()->RemoveView(spy);
+}
+
+TEST_F(SpecimensTest, SaveAndDeleteActOnTheShownSpecimenWhenTheListMovedTheSharedSet)
+{
+    // The species form asks for C1, which has two dates: the form shows the latest, the
+    // list then moves the shared set to the first C1 of its order.
+    AddSpecimen("C1", "20250101");
+    Exec("UPDATE [Specimens] SET [Herbarium]='old' WHERE [CollectionNumber]='C1'");
+    view->SpecimensSet()->Requery();
+    CSpeciesFormView species;
+    CZelle hint;
+    hint.m_strCollectionNumber = "C1";
+    view->GetDocument()->UpdateAllViews(&species, CH_CALL_SM, &hint);
+    ASSERT_EQ(Shown(CSpecimensFormView::IDC_DATE), "20250101");
+    Type(CSpecimensFormView::IDC_HERBARIUM, "edited");
+    ASSERT_TRUE(view->OnSave());
+    EXPECT_EQ(TextOf("SELECT group_concat([ChangeDate] || '=' || [Herbarium], ',') FROM (SELECT * FROM [Specimens] "
+                     "WHERE [CollectionNumber]='C1' ORDER BY [ChangeDate])"),
+              "20240601=old,20250101=edited");
+    view->GetDocument()->UpdateAllViews(&species, CH_CALL_SM, &hint);
+    host->QueueAnswer(ui::Answer::Yes);
+    view->OnDeleteRecord();
+    EXPECT_EQ(Count("Specimens", "[CollectionNumber]='C1' AND [ChangeDate]='20240601'"), 1);
+    EXPECT_EQ(Count("Specimens", "[CollectionNumber]='C1' AND [ChangeDate]='20250101'"), 0);
+    EXPECT_EQ(Count("SpecimensLiterature", "[CollectionNumber]='C1'"), 2);
 }
 
 TEST_F(SpecimensTest, TheCitationStripShowsSavesChangesAndRemovesCitations)

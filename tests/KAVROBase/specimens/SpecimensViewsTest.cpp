@@ -83,3 +83,45 @@ TEST_F(SpecimensTest, TheToolbarEndsWithTwoDeadButtonsAndThePrintCommandsStayOnW
     EXPECT_EQ(host->PrintedFiles().size(), 1);
     EXPECT_EQ(Shown(CSpecimensFormView::IDC_HERBARIUM), "edited");
 }
+
+TEST_F(SpecimensTest, EveryControlOfTheFormCarriesItsOwnCaption)
+{
+    // The text beside each control, or a check box's and button's own; "" for none.
+    const std::vector<std::pair<int, QString>> captions = {
+        {1220, "Collection number"}, {1224, "Date"},
+        {1227, "External collection number"}, {1779, "Erroneous number"}, {1783, "Collector"},
+        {1782, "Numerical order"}, {1261, "Selection"}, {1735, "Family"}, {1803, "Photographs"}, {1465, "cf"},
+        {1471, "Genus"}, {1466, "cf"}, {1464, "Epithet"}, {1460, "Author (if known: name is the scientific name)"},
+        {1467, "ssp."}, {1468, ""}, {1469, "var."}, {1470, ""}, {1507, "Scientific name"}, {1200, "Species name"},
+        {1414, "Field name"}, {1230, "Determined by"}, {1232, "Date of first identification"},
+        {1234, "Type of material code"}, {1239, "Number of herbarium specimens"}, {1241, "Herbarium"},
+        {1780, "Herbarium ID"}, {1237, "Number of living plants (original)"}, {1257, "Location"},
+        {1781, "(2nd+ generation)"}, {1244, "Fruits"}, {1248, "State of fruits"}, {1253, "State of processing"},
+        {1855, "Literature"}, {1849, "Page"}, {1848, ""}, {1851, "Save"}, {1852, "Del"}, {1259, "Photograph"},
+        {1867, "Notes"}};
+    std::map<int, QString> shown;
+    for (const CtrlRow& row : view->Page()->Rows())
+        if (row.id > 0)
+            shown[row.id] = row.label;
+    for (const auto& [id, caption] : captions) {
+        ASSERT_TRUE(shown.count(id)) << id;
+        EXPECT_EQ(shown[id], caption) << id;
+    }
+    // The filter and sort lines have their caption beside them, on their own row.
+    view->resize(1200, 900);
+    view->show();
+    shelltest::Flush();
+    for (const auto& [id, caption] : {std::pair{1648, "Filter"}, {1654, "Sort"}}) {
+        QWidget* line = view->GetDlgItem(id);
+        ASSERT_NE(line, nullptr) << id;
+        const QPoint at = line->mapTo(view->Page(), QPoint(0, line->height() / 2));
+        bool beside = false;
+        for (QLabel* l : view->Page()->findChildren<QLabel*>()) {
+            const QRect r(l->mapTo(view->Page(), QPoint(0, 0)), l->size());
+            if (l != line && l->text() == QLatin1String(caption) && r.right() < at.x() && r.top() <= at.y()
+                && r.bottom() >= at.y())
+                beside = true;
+        }
+        EXPECT_TRUE(beside) << id;
+    }
+}
