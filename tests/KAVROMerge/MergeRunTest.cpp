@@ -1,6 +1,7 @@
 // The merge run and the commands' common sequence on two fixture databases.
 #include "MergeFixture.h"
 
+#include "dialogs/DialogInfo.h"
 #include "merge/MergeJob.h"
 #include "merge/QuestionDatabase.h"
 
@@ -105,8 +106,18 @@ TEST_F(MergeRunTest, ASecondRunAppendsNothingAndFindsTheSameQuestions)
 
 TEST_F(MergeRunTest, CancelOrARefusedPairChangesNothing)
 {
-    Confirm(false);
+    QString asked;
+    m_host->ExpectDialog("CDialogInfo", [&](ui::DialogBase& d) {
+        auto& info = static_cast<CDialogInfo&>(d);
+        asked = info.m_strCaption + "|" + info.m_strInfo + "|" + QString::number(info.m_nIcon)
+                + QString::number(info.m_strHelpTopic.isEmpty()) + QString::number(info.m_bShowCancel)
+                + QString::number(info.m_bShowPreview);
+        return ui::Answer::Cancel;
+    });
     EXPECT_EQ(merge::RunMergeJob(merge::MergeRunJob(), S, T, nullptr), JobResult::Cancelled);
+    EXPECT_EQ(asked, "Merge main run|The function merges two databases of the same structure.\n"
+                     "About the conditions please see the help info.\n"
+                     "The process can take a little moment.\nDo you really want this now?|0110");
 
     Confirm();
     EXPECT_EQ(merge::RunMergeJob(merge::MergeRunJob(), T, T, nullptr), JobResult::Refused);
@@ -141,6 +152,8 @@ TEST_F(MergeRunTest, AMissingTargetEndsAtTheBackup)
     EXPECT_EQ(merge::RunMergeJob(merge::MergeRunJob(), S, m_target.File("gone.sqlite"), nullptr),
               JobResult::NoBackup);
     EXPECT_EQ(m_host->LastText(), "No backup, no update!");
+    ASSERT_EQ(m_host->Messages().size(), 2u) << "the copy's own error comes first";
+    EXPECT_EQ(m_host->Messages().back().icon, ui::Icon::None);
     EXPECT_EQ(Files(m_source.Folder()), QStringList({"source.sqlite"}));
 }
 
