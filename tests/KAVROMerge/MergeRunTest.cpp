@@ -291,11 +291,14 @@ TEST_F(MergeRunTest, AnOutdatedQuestionDatabaseIsMovedAside)
     ASSERT_TRUE(QFile::copy(S, question));
     Exec(question, "UPDATE [Settings] SET [Content]='20190101' WHERE [Kind]='DBSTRUCTURE'");
     ASSERT_EQ(RunMerge(), JobResult::Done);
+    // The version check's explanation, then the rename, once for the whole run.
     const QStringList texts = m_host->Texts();
-    EXPECT_TRUE(texts.contains("The old database 'target_DBQuestion.sqlite' will be renamed to\n"
-                               + QDir::toNativeSeparators(m_target.File("target_DBQuestionBackup1.sqlite"))
-                               + "\nA new 'target_DBQuestion.sqlite' in the correct format will be created."))
-        << texts.join("\n---\n").toStdString();
+    ASSERT_EQ(texts.size(), 3) << texts.join("\n---\n").toStdString();
+    EXPECT_TRUE(texts[0].startsWith("The database which you want to open is of an older version."));
+    EXPECT_EQ(texts[1], "The old database 'target_DBQuestion.sqlite' will be renamed to\n"
+                            + QDir::toNativeSeparators(m_target.File("target_DBQuestionBackup1.sqlite"))
+                            + "\nA new 'target_DBQuestion.sqlite' in the correct format will be created.");
+    EXPECT_EQ(texts[2], "Done");
     EXPECT_EQ(One(question, "SELECT [Content] FROM [Settings] WHERE [Kind]='DBSTRUCTURE'"), "20200811");
     EXPECT_EQ(One(question, "SELECT COUNT(*) FROM [Plots]"), "1");
 }
