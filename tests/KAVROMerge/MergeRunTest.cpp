@@ -85,6 +85,8 @@ TEST_F(MergeRunTest, MergesRowByRowAndLeavesTheRealDifferencesAsQuestions)
     EXPECT_EQ(Content(S), sourceBefore) << "the source database changed";
     EXPECT_TRUE(Files(m_source.Folder()).contains("sourceBackup1.sqlite"));
     EXPECT_TRUE(Files(m_target.Folder()).contains("targetBackup1.sqlite"));
+    // The question database is made without a word and used by every later table.
+    EXPECT_EQ(m_host->Texts(), QStringList{"Done"});
     const ui::MessageRecord& done = m_host->Messages().back();
     EXPECT_EQ(done.text, "Done");
     EXPECT_EQ(done.caption, "Merge");
