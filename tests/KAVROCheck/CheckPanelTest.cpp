@@ -27,6 +27,7 @@
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -354,6 +355,25 @@ TEST_F(CheckPanelTest, TheMainMenuOpensAndTestsWithoutAPanel)
     EXPECT_TRUE(main->ChildFrames().empty());
     EXPECT_EQ(main->windowTitle(), "test......KAVROCheck");
     EXPECT_EQ(app->DatabasePath(), db.Path());
+
+    // The other outcomes, each in one box without the version test's own explanation.
+    const QString notADatabase = db.File("notes.sqlite");
+    {
+        QFile f(notADatabase);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("no database\n");
+    }
+    for (const auto& [version, text] : {std::pair<QString, QString>{"20200811", "The database is up-to-date!"},
+                                        {"20030617", "The database is of an older version.\nVersion: 20030617"},
+                                        {"", "Not a valid KAVROBase database."}}) {
+        if (!version.isEmpty())
+            SetVersionMark(db.Path(), version);
+        host->ClearMessages();
+        host->QueueFile(version.isEmpty() ? notADatabase : db.Path());
+        EXPECT_TRUE(main->SendCommand(CMainFrame::ID_OPEN_AND_TEST));
+        EXPECT_EQ(host->Texts(), QStringList{text});
+    }
+    EXPECT_TRUE(main->ChildFrames().empty());
 
     // Ctrl+N opens a panel again.
     EXPECT_TRUE(main->SendCommand(CMainFrame::ID_FILE_NEW));

@@ -567,3 +567,13 @@ TEST(CheckLog, TheIndexInformationEntryQuotesTheTable)
               "Error 714596: Cannot get index info.\nTable: 'Plots' field: [Altitude]\n"
               "\tDetailed database error message:\n\tDisk I/O error.\n\n");
 }
+
+// Entries that the structures the data-access layer can make do not reach.
+TEST(CheckLog, TheRelationFieldCountAndTableDefinitionEntries)
+{
+    EXPECT_EQ(check::entry::RelationFieldCount("OrdersToFamilies", 2, 1),
+              "- RELATION 'OrdersToFamilies'\n\t\t Number of field infos is '2' but should be '1'\n");
+    EXPECT_EQ(check::entry::TableDefinition("Plots", "Disk I/O error."),
+              "Error 417878: Cannot open table definition of [Plots]\n"
+              "Detailed database error message:\n     Disk I/O error.\n\n");
+}

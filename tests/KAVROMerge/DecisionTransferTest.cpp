@@ -27,10 +27,11 @@ TEST_F(DecisionTest, ChosenFieldsJoinTargetTextFirstAndTheQuestionGoes)
     const QString id = One(T, "SELECT [ID] FROM [Plots]");
     std::vector<int> choices(size_t(m_question.GetFieldCount() - 1), merge::kKeepTarget);
     for (int i = 1; i < m_question.GetFieldCount(); ++i)
-        if (m_question.GetFieldInfo(i).name == "Locality")
-            choices[size_t(i - 1)] = merge::kJoinTexts;
+        if (m_question.GetFieldInfo(i).name == "Locality" || m_question.GetFieldInfo(i).name == "JokerB")
+            choices[size_t(i - 1)] = merge::kJoinTexts;   // [JokerB] is Null on both sides
     ASSERT_TRUE(merge::TakeChosenFields(m_question, m_goal, choices));
-    EXPECT_EQ(One(T, "SELECT [ID], [Locality], [JokerA] FROM [Plots]"), id + "|Valley,Ridge|abcdefghij");
+    EXPECT_EQ(One(T, "SELECT [ID], [Locality], [JokerA], [JokerB] FROM [Plots]"),
+              id + "|Valley,Ridge|abcdefghij|,");
     EXPECT_EQ(One(S, "SELECT COUNT(*) FROM [Plots]"), "0");
 }
 

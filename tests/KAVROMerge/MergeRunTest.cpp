@@ -1,6 +1,7 @@
 // The merge run and the commands' common sequence on two fixture databases.
 #include "MergeFixture.h"
 
+#include "dialogs/DialogInfo.h"
 #include "merge/MergeJob.h"
 #include "merge/QuestionDatabase.h"
 
@@ -84,6 +85,8 @@ TEST_F(MergeRunTest, MergesRowByRowAndLeavesTheRealDifferencesAsQuestions)
     EXPECT_EQ(Content(S), sourceBefore) << "the source database changed";
     EXPECT_TRUE(Files(m_source.Folder()).contains("sourceBackup1.sqlite"));
     EXPECT_TRUE(Files(m_target.Folder()).contains("targetBackup1.sqlite"));
+    // The question database is made without a word and used by every later table.
+    EXPECT_EQ(m_host->Texts(), QStringList{"Done"});
     const ui::MessageRecord& done = m_host->Messages().back();
     EXPECT_EQ(done.text, "Done");
     EXPECT_EQ(done.caption, "Merge");
@@ -105,8 +108,18 @@ TEST_F(MergeRunTest, ASecondRunAppendsNothingAndFindsTheSameQuestions)
 
 TEST_F(MergeRunTest, CancelOrARefusedPairChangesNothing)
 {
-    Confirm(false);
+    QString asked;
+    m_host->ExpectDialog("CDialogInfo", [&](ui::DialogBase& d) {
+        auto& info = static_cast<CDialogInfo&>(d);
+        asked = info.m_strCaption + "|" + info.m_strInfo + "|" + QString::number(info.m_nIcon)
+                + QString::number(info.m_strHelpTopic.isEmpty()) + QString::number(info.m_bShowCancel)
+                + QString::number(info.m_bShowPreview);
+        return ui::Answer::Cancel;
+    });
     EXPECT_EQ(merge::RunMergeJob(merge::MergeRunJob(), S, T, nullptr), JobResult::Cancelled);
+    EXPECT_EQ(asked, "Merge main run|The function merges two databases of the same structure.\n"
+                     "About the conditions please see the help info.\n"
+                     "The process can take a little moment.\nDo you really want this now?|0110");
 
     Confirm();
     EXPECT_EQ(merge::RunMergeJob(merge::MergeRunJob(), T, T, nullptr), JobResult::Refused);
@@ -141,6 +154,8 @@ TEST_F(MergeRunTest, AMissingTargetEndsAtTheBackup)
     EXPECT_EQ(merge::RunMergeJob(merge::MergeRunJob(), S, m_target.File("gone.sqlite"), nullptr),
               JobResult::NoBackup);
     EXPECT_EQ(m_host->LastText(), "No backup, no update!");
+    ASSERT_EQ(m_host->Messages().size(), 2u) << "the copy's own error comes first";
+    EXPECT_EQ(m_host->Messages().back().icon, ui::Icon::None);
     EXPECT_EQ(Files(m_source.Folder()), QStringList({"source.sqlite"}));
 }
 
@@ -278,11 +293,14 @@ TEST_F(MergeRunTest, AnOutdatedQuestionDatabaseIsMovedAside)
     ASSERT_TRUE(QFile::copy(S, question));
     Exec(question, "UPDATE [Settings] SET [Content]='20190101' WHERE [Kind]='DBSTRUCTURE'");
     ASSERT_EQ(RunMerge(), JobResult::Done);
+    // The version check's explanation, then the rename, once for the whole run.
     const QStringList texts = m_host->Texts();
-    EXPECT_TRUE(texts.contains("The old database 'target_DBQuestion.sqlite' will be renamed to\n"
-                               + QDir::toNativeSeparators(m_target.File("target_DBQuestionBackup1.sqlite"))
-                               + "\nA new 'target_DBQuestion.sqlite' in the correct format will be created."))
-        << texts.join("\n---\n").toStdString();
+    ASSERT_EQ(texts.size(), 3) << texts.join("\n---\n").toStdString();
+    EXPECT_TRUE(texts[0].startsWith("The database which you want to open is of an older version."));
+    EXPECT_EQ(texts[1], "The old database 'target_DBQuestion.sqlite' will be renamed to\n"
+                            + QDir::toNativeSeparators(m_target.File("target_DBQuestionBackup1.sqlite"))
+                            + "\nA new 'target_DBQuestion.sqlite' in the correct format will be created.");
+    EXPECT_EQ(texts[2], "Done");
     EXPECT_EQ(One(question, "SELECT [Content] FROM [Settings] WHERE [Kind]='DBSTRUCTURE'"), "20200811");
     EXPECT_EQ(One(question, "SELECT COUNT(*) FROM [Plots]"), "1");
 }

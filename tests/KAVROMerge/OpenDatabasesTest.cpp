@@ -3,7 +3,12 @@
 #include "MergeFixture.h"
 
 #include "app/DialogOpenTwoDatabases.h"
+#include "app/MergePanelFormView.h"
+#include "framework/DataExchange.h"
 #include "platform/Profile.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -50,6 +55,32 @@ TEST_F(OpenDatabasesTest, OkHandsOnEveryPathButRemembersOnlyCurrentOnes)
     EXPECT_EQ(dlg.m_strDatabaseOne, old);
     EXPECT_EQ(Profile().GetString("Databases", "DatabaseOne", "none"), "none");
     EXPECT_EQ(Profile().GetString("Databases", "DatabaseTwo", ""), T);
+}
+
+TEST_F(OpenDatabasesTest, ATakenBrowseRefillsBothFieldsAndOkTakesAnEmptiedOne)
+{
+    Profile().WriteString("Databases", "DatabaseTwo", T);
+    m_host->QueueFile(S);
+    QString typed;
+    m_host->ExpectDialog("CDialogOpenTwoDatabases", [&](ui::DialogBase& d) {
+        auto& dlg = dynamic_cast<CDialogOpenTwoDatabases&>(d);
+        auto* target = qobject_cast<QLineEdit*>(FindControl(&d, CDialogOpenTwoDatabases::IDC_TARGET));
+        target->setText("typed");
+        dlg.OnBrowseSource();
+        typed = qobject_cast<QLineEdit*>(FindControl(&d, CDialogOpenTwoDatabases::IDC_SOURCE))->text()
+                + "|" + target->text();
+        dlg.m_strDatabaseTwo.clear();
+        return ui::Answer::Ok;
+    });
+    CMergePanelFormView panel;
+    panel.OnOpenDatabases();
+    EXPECT_EQ(typed, S + "|" + T);
+    EXPECT_EQ(panel.m_strSourcePath, S);
+    EXPECT_TRUE(panel.m_strTargetPath.isEmpty());
+    EXPECT_TRUE(panel.Button(CMergePanelFormView::IDC_MERGE_DATABASES)->isEnabled());
+    CCmdUI ui(CMergePanelFormView::ID_MERGE_DATABASES);
+    panel.RunUpdate(ui);
+    EXPECT_FALSE(ui.m_bEnabled);
 }
 
 } // namespace
