@@ -308,3 +308,17 @@ TEST_F(PanelTest, TheAboutBoxShowsTheVersionsAndWritesMails)
     EXPECT_EQ(urls[1], CKAVROUpdateApp::kWebAddress);
     EXPECT_TRUE(urls[2].startsWith(QStringLiteral("mailto:") + CKAVROUpdateApp::kDeveloperAddress));
 }
+
+TEST_F(PanelTest, ASuccessfulUpdateCongratulates)
+{
+    // Only the last step runs on a database of the current structure marked 20200110.
+    test::TestDatabase db(false);
+    SetMark(db.Path(), "20200110");
+    Open(db.Path());
+    host->QueueAnswer(ui::Answer::Yes);
+    Click(CUpdatePanelFormView::IDC_UPDATE_DATABASE);
+    EXPECT_EQ(host->LastText(), "Done");
+    EXPECT_EQ(panel->InfoText(), "Congratulations! Update successful.\nYour database is up-to-date again!");
+    EXPECT_FALSE(UpdateEnabled());
+    EXPECT_EQ(update::StoredVersionMark(db.Path()), "20200811");
+}
