@@ -44,23 +44,18 @@ std::optional<QSet<QString>> SourceNumbers(dao::Database& db, const QString& tab
     return numbers;
 }
 
-// Marks the target's records whose number the source has too in [SelectionTemp] (all others
-// cleared) and gives their numbers in the target's order of the field.
-QStringList MarkShared(dao::Database& db, const QString& table, const QString& field, const QSet<QString>& source)
+// The target's numbers that the source has too, in the target's order of the field. The
+// target is only read: the check leaves no marks in it.
+QStringList Shared(dao::Database& db, const QString& table, const QString& field, const QSet<QString>& source)
 {
+    dao::Recordset rs(&db);
+    rs.Open(dao::dbOpenSnapshot, QStringLiteral("SELECT [%1] FROM [%2] ORDER BY [%1]").arg(field, table));
     QStringList shared;
-    {
-        dao::Recordset rs(&db);
-        rs.Open(dao::dbOpenSnapshot, QStringLiteral("SELECT [%1] FROM [%2] ORDER BY [%1]").arg(field, table));
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            const dao::Value v = rs.GetFieldValue(0);
-            if (!v.IsEmptyOrNull() && source.contains(Folded(v.ToText())))
-                shared << v.ToText();
-        }
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const dao::Value v = rs.GetFieldValue(0);
+        if (!v.IsEmptyOrNull() && source.contains(Folded(v.ToText())))
+            shared << v.ToText();
     }
-    db.Execute(QStringLiteral("UPDATE [%1] SET [SelectionTemp] = false").arg(table));
-    for (const QString& n : shared)
-        db.Execute(QStringLiteral("UPDATE [%1] SET [SelectionTemp]=true WHERE [%2]=").arg(table, field) + dao::QuoteText(n));
     return shared;
 }
 
@@ -87,13 +82,13 @@ AdditionCheck CheckAddition(const QString& sourcePath, const QString& targetPath
         ui::WaitCursor wait;
         dao::Database source, target;
         source.Open(sourcePath, false, true);
-        target.Open(targetPath);
+        target.Open(targetPath, false, true);
         // A source table without records ends the check without a message.
         const std::optional<QSet<QString>> plots =
             SourceNumbers(source, QStringLiteral("Plots"), QStringLiteral("PlotNumber"));
         if (!plots)
             return AdditionCheck::Empty;
-        const QStringList sharedPlots = MarkShared(target, QStringLiteral("Plots"), QStringLiteral("PlotNumber"), *plots);
+        const QStringList sharedPlots = Shared(target, QStringLiteral("Plots"), QStringLiteral("PlotNumber"), *plots);
         if (!sharedPlots.isEmpty()) {
             result = AdditionCheck::SharedPlots;
             message = QStringLiteral("It is impossible to add these two databases!\n")
@@ -105,7 +100,7 @@ AdditionCheck CheckAddition(const QString& sourcePath, const QString& targetPath
             if (!releves)
                 return AdditionCheck::Empty;
             const QStringList sharedReleves =
-                MarkShared(target, QStringLiteral("Releves"), QStringLiteral("ReleveNumber"), *releves);
+                Shared(target, QStringLiteral("Releves"), QStringLiteral("ReleveNumber"), *releves);
             if (!sharedReleves.isEmpty()) {
                 result = AdditionCheck::SharedReleves;
                 message = QStringLiteral("It is impossible to add these two databases!\n")

@@ -1,6 +1,6 @@
 // The check before an addition: are the plot numbers, and then the relevé numbers, of the
-// source disjoint from the target's? The shared ones stay marked in the target's
-// [SelectionTemp]; the user is told what was found, nothing when a source table is empty.
+// source disjoint from the target's? The target is only read; the user is told what was found,
+// nothing when a source table is empty.
 #pragma once
 
 #include <QString>

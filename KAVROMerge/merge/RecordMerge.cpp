@@ -85,7 +85,9 @@ bool IsEmptyValue(const dao::Value& value, const FieldRule& field)
 
 FieldDecision DecideField(const FieldRule& field, const dao::Value& source, const dao::Value& goal)
 {
-    const auto write = [](dao::Value v) { return FieldDecision{FieldDecision::Write, std::move(v)}; };
+    const auto write = [](dao::Value v, FieldDecision::Rule rule) {
+        return FieldDecision{FieldDecision::Write, std::move(v), rule};
+    };
     const FieldDecision keep;
     const FieldDecision conflict{FieldDecision::Conflict, {}};
 
@@ -95,18 +97,18 @@ FieldDecision DecideField(const FieldRule& field, const dao::Value& source, cons
         if (s == g) {
             // The same text: only blanks around the goal's text go.
             if (!g.isEmpty() && TextOf(goal) != g)
-                return write(g);
+                return write(g, FieldDecision::TrimmedText);
             return keep;
         }
         if (IsPlaceholder(s, field)) {
             // An empty goal takes the field's own placeholder, a real goal text stays.
             if (IsPlaceholder(g, field) && !field.defaultText.isEmpty()
                 && TextOf(goal) != field.defaultText)
-                return write(field.defaultText);
+                return write(field.defaultText, FieldDecision::DefaultText);
             return keep;
         }
         if (IsPlaceholder(g, field))
-            return write(source);
+            return write(source, FieldDecision::SourceText);
         return conflict;
     }
 
@@ -115,7 +117,7 @@ FieldDecision DecideField(const FieldRule& field, const dao::Value& source, cons
     if (source == goal || IsEmptyValue(source, field))
         return keep;
     if (IsEmptyValue(goal, field))
-        return write(source);
+        return write(source, FieldDecision::SourceValue);
     return conflict;
 }
 
@@ -252,27 +254,61 @@ bool RecordMerger::MergeInto(dao::Bookmark goal, bool& changed, bool& conflict)
 {
     try {
         m_goal.SetBookmark(goal);
-        std::vector<std::pair<size_t, dao::Value>> writes;
-        for (size_t i = 0; i < m_fields.size(); ++i) {
-            if (!m_fields[i].compared)
-                continue;
-            FieldDecision d = DecideField(m_fields[i], m_source.GetFieldValue(int(i)),
-                                          m_goal.GetFieldValue(int(i)));
-            if (d.kind == FieldDecision::Write)
-                writes.emplace_back(i, std::move(d.value));
-            else if (d.kind == FieldDecision::Conflict)
-                conflict = true;
-        }
-        if (writes.empty())
-            return true;
-        m_goal.Edit();
-        for (const auto& [i, v] : writes)
-            m_goal.SetFieldValue(m_fields[i].name, v);
-        m_goal.Update();
-        changed = true;
     } catch (const dao::Error& e) {
         Fail(QStringLiteral("Error 359277: Update impossible"), QStringLiteral("\nKey: ") + KeyLine(),
-             e.Description(), &m_goal);
+             e.Description(), nullptr);
+        return false;
+    }
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        if (!m_fields[i].compared)
+            continue;
+        const FieldDecision d = DecideField(m_fields[i], m_source.GetFieldValue(int(i)),
+                                            m_goal.GetFieldValue(int(i)));
+        if (d.kind == FieldDecision::Conflict)
+            conflict = true;
+        if (d.kind != FieldDecision::Write)
+            continue;
+        if (!WriteField(m_fields[i], d))
+            return false;
+        changed = true;
+    }
+    return true;
+}
+
+bool RecordMerger::WriteField(const FieldRule& field, const FieldDecision& d)
+{
+    // The first line by the rule that writes, and by the step that failed.
+    const QString fieldLine = QStringLiteral("\nField: [") + field.name + u']';
+    QString setLine, updateLine, setLines;
+    switch (d.rule) {
+    case FieldDecision::TrimmedText:
+        setLine = QStringLiteral("Error 369277: SetFieldValue impossible");
+        updateLine = QStringLiteral("Error 359277: Update impossible");
+        break;
+    case FieldDecision::DefaultText:
+        setLine = updateLine = QStringLiteral("Error 359290: Update impossible");
+        break;
+    case FieldDecision::SourceText:
+        setLine = updateLine = QStringLiteral("Error 349290: Update impossible");
+        break;
+    default:
+        setLine = QStringLiteral("Error 359287: SetFieldValue impossible");
+        updateLine = QStringLiteral("Error 359292: Update impossible");
+        setLines = fieldLine;
+        break;
+    }
+    bool written = false;
+    try {
+        m_goal.Edit();
+        m_goal.SetFieldValue(field.name, d.value);
+        written = true;
+        m_goal.Update();
+    } catch (const dao::Error& e) {
+        const QString key = QStringLiteral("\nKey: ") + KeyLine();
+        if (written)
+            Fail(updateLine, key, e.Description(), &m_goal);
+        else
+            Fail(setLine, key + setLines, e.Description(), &m_goal);
         return false;
     }
     return true;

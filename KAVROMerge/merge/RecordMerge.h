@@ -43,8 +43,13 @@ bool IsEmptyValue(const dao::Value& value, const FieldRule& field);
 // What the merge does with one field of a found goal record.
 struct FieldDecision {
     enum Kind { Keep, Write, Conflict };
+    // Which rule writes: the goal's text without its blanks, the field's default text
+    // after a placeholder source, the source's text into an empty goal text, or the
+    // source's value into an empty goal that is no text.
+    enum Rule { None, TrimmedText, DefaultText, SourceText, SourceValue };
     Kind kind = Keep;
     dao::Value value;          // the value written, for Write
+    Rule rule = None;
 };
 FieldDecision DecideField(const FieldRule& field, const dao::Value& source, const dao::Value& goal);
 
@@ -72,6 +77,8 @@ private:
     void AddCopy(dao::Recordset& to, bool FieldRule::*copied);
     bool Append();
     bool MergeInto(dao::Bookmark goal, bool& changed, bool& conflict);
+    // One field written into the goal record in an edit of its own.
+    bool WriteField(const FieldRule& field, const FieldDecision& d);
     bool AddQuestion();
     // "Key: " with the source's key values, for a message.
     QString KeyLine() const;

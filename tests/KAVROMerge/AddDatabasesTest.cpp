@@ -246,29 +246,26 @@ TEST_F(AddTest, ATableOfOneHundredRecordsLetsEventsThroughBeforeEachRecord)
     }
 }
 
-// The check marks the shared numbers in the target and says nothing on an empty source table.
-TEST_F(AddTest, TheCheckNamesAndMarksSharedNumbers)
+// The check names the shared numbers, leaves the target as it was and says nothing on an
+// empty source table.
+TEST_F(AddTest, TheCheckNamesSharedNumbersAndLeavesNoMarks)
 {
     struct Case {
         const char* what;
         QStringList sourceStatements;
         QString message;   // empty: none
-        QStringList markedPlots, markedReleves;
     };
     const Case cases[] = {
         {"shared plots", {"INSERT INTO [Plots] ([PlotNumber]) VALUES ('a0'), ('unspecified')"},
          "It is impossible to add these two databases!\nThe following plot numbers are in both [Plots]-tables.\n"
-         "A0; P1; ",
-         {"A0", "P1"}, {}},
+         "A0; P1; "},
         {"shared releves",
          {"DELETE FROM [Plots] WHERE [PlotNumber] IN ('P1', 'a0')", "UPDATE [Releves] SET [ReleveNumber]='r1'"},
          "It is impossible to add these two databases!\nThe following releves numbers are in both "
-         "[Releves]-tables.\nR1; ",
-         {}, {"R1"}},
-        {"disjoint", {"UPDATE [Releves] SET [ReleveNumber]='R2'"}, "Ok, it is possible to add these two databases.",
-         {}, {}},
-        {"no releves", {"DELETE FROM [Releves]"}, "", {}, {}},
-        {"no plots", {"DELETE FROM [Plots]"}, "", {}, {}},
+         "[Releves]-tables.\nR1; "},
+        {"disjoint", {"UPDATE [Releves] SET [ReleveNumber]='R2'"}, "Ok, it is possible to add these two databases."},
+        {"no releves", {"DELETE FROM [Releves]"}, ""},
+        {"no plots", {"DELETE FROM [Plots]"}, ""},
     };
     AddPlot(T, "A0");
     AddPlot(T, "unspecified");
@@ -277,21 +274,17 @@ TEST_F(AddTest, TheCheckNamesAndMarksSharedNumbers)
         SCOPED_TRACE(c.what);
         for (const QString& sql : c.sourceStatements)
             Exec(S, sql);
+        const QByteArray target = Content(T);
         m_host->ClearMessages();
         Confirm();
         m_panel.OnCheckAddition();
+        EXPECT_EQ(Content(T), target) << "the target changed";
         if (c.message.isEmpty()) {
             EXPECT_TRUE(m_host->Texts().isEmpty()) << m_host->Texts().join("|").toStdString();
             continue;
         }
         EXPECT_EQ(m_host->LastText(), c.message);
         EXPECT_EQ(m_host->Messages().back().caption, QCoreApplication::applicationName());
-        EXPECT_EQ(Rows(T, "SELECT [PlotNumber] FROM [Plots] WHERE [SelectionTemp]=True ORDER BY [PlotNumber]"),
-                  c.markedPlots);
-        if (!c.markedPlots.isEmpty())
-            continue;   // the relevés are not looked at
-        EXPECT_EQ(Rows(T, "SELECT [ReleveNumber] FROM [Releves] WHERE [SelectionTemp]=True ORDER BY [ReleveNumber]"),
-                  c.markedReleves);
     }
 }
 

@@ -226,20 +226,42 @@ TEST_F(MergeRunTest, ARecordThatCannotBeMergedStoresNothing)
     EXPECT_TRUE(Files(m_target.Folder()).contains("targetBackup1.sqlite"));
 }
 
-TEST_F(MergeRunTest, AGoalRecordThatCannotBeUpdatedIsNamedByItsKey)
+TEST_F(MergeRunTest, AGoalRecordThatCannotBeUpdatedIsNamedByItsKeyAndTheRuleThatWrote)
 {
-    // P1's altitude of the target is at its default, so the source's 450 is written into it.
-    Exec(T, "CREATE TRIGGER [RefuseAltitude] BEFORE UPDATE OF [Altitude] ON [Plots] "
-            "BEGIN SELECT RAISE(ABORT, 'altitude refused'); END");
-    const QStringList before = Rows(T, "SELECT * FROM [Plots] ORDER BY [ID]");
-    EXPECT_EQ(RunMerge(), JobResult::Failed);
-    const QString text = m_host->LastText();
-    EXPECT_TRUE(text.startsWith("Error 359277: Update impossible\nTable: [Plots]\nKey: [PlotNumber]='P1'\n"
-                                "Message: "))
-        << text.toStdString();
-    EXPECT_TRUE(text.contains("altitude refused")) << text.toStdString();
-    EXPECT_FALSE(m_host->Texts().contains("Done"));
-    EXPECT_EQ(Rows(T, "SELECT * FROM [Plots] ORDER BY [ID]"), before);
+    // Each row: what makes P1's goal take one field, the field a trigger refuses, the first line.
+    struct Case {
+        const char* sourceSet;
+        const char* targetSet;
+        const char* field;
+        const char* firstLine;
+    };
+    const Case cases[] = {
+        // The target's altitude is at its default: the source's 450 is written into it.
+        {nullptr, nullptr, "Altitude", "Error 359292: Update impossible"},
+        {"[Locality]='Valley'", "[Locality]='Valley '", "Locality", "Error 359277: Update impossible"},
+        {"[MarkCode]='--'", "[MarkCode]='  '", "MarkCode", "Error 359290: Update impossible"},
+        {"[NotesGeneral]='steep'", "[NotesGeneral]='--'", "NotesGeneral", "Error 349290: Update impossible"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        if (c.sourceSet) {
+            Exec(S, QString("UPDATE [Plots] SET %1 WHERE [PlotNumber]='P1'").arg(c.sourceSet));
+            Exec(T, QString("UPDATE [Plots] SET %1 WHERE [PlotNumber]='P1'").arg(c.targetSet));
+        }
+        Exec(T, QString("CREATE TRIGGER [Refuse] BEFORE UPDATE OF [%1] ON [Plots] "
+                        "BEGIN SELECT RAISE(ABORT, 'field refused'); END").arg(c.field));
+        const QStringList before = Rows(T, "SELECT * FROM [Plots] ORDER BY [ID]");
+        m_host->ClearMessages();
+        EXPECT_EQ(RunMerge(), JobResult::Failed);
+        const QString text = m_host->LastText();
+        EXPECT_TRUE(text.startsWith(QString(c.firstLine) + "\nTable: [Plots]\nKey: [PlotNumber]='P1'\n"
+                                                           "Message: "))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains("field refused")) << text.toStdString();
+        EXPECT_FALSE(m_host->Texts().contains("Done"));
+        EXPECT_EQ(Rows(T, "SELECT * FROM [Plots] ORDER BY [ID]"), before);
+        Exec(T, "DROP TRIGGER [Refuse]");
+    }
 }
 
 // The disk of the target fills while the species records are appended: the engine ends the
