@@ -26,6 +26,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 void CSingleDateFormView::RegisterCommands()
 {
     recordui::RegisterRecordCommands(*this, m_kit,
@@ -244,6 +246,26 @@ void CSingleDateFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
 
 // --- the menu, toolbar and keys ---
 
+namespace {
+
+// The animals' Views menu: "Sy&nonyms", and the specimens list before the lower-plants list.
+void AnimalsViewsMenu(std::vector<CMenuEntry>& items)
+{
+    for (CMenuEntry& e : items) {
+        if (e.command == 33141)
+            e.text = QStringLiteral("Sy&nonyms");
+        auto find = [&e](int command) {
+            return std::find_if(e.items.begin(), e.items.end(), [command](const CMenuEntry& i) { return i.command == command; });
+        };
+        const auto specimens = find(33022);
+        const auto lower = find(33693);
+        if (specimens != e.items.end() && lower != e.items.end() && lower < specimens)
+            std::rotate(lower, specimens, specimens + 1);
+    }
+}
+
+} // namespace
+
 void CSingleDateFormView::FillUi(const singledate::TableRow& row, CUiTables& ui)
 {
     const std::vector<CMenuEntry> file = recordui::FileMenu("E&xit");
@@ -305,6 +327,10 @@ void CSingleDateFormView::FillUi(const singledate::TableRow& row, CUiTables& ui)
                CMenuEntry("&Edit", edit),     CMenuEntry("&Specials", specials), CMenuEntry("&Lists", lists),
                CMenuEntry("&Im-&&Export", exchange)};
     recordui::AddMainMenus(ui, {"&Views"});
+    if (row.resource == 148)
+        for (CMenuEntry& popup : ui.menu)
+            if (popup.text == QLatin1String("&Views"))
+                AnimalsViewsMenu(popup.items);
     ui.menu.push_back(recordui::HelpMenu({{"&Help F1", ID_HELP_MENU}, {"Short manual A", 33715}}));
     recordui::AddMoveButtons(ui.toolbar);
     recordui::AddRecordButtons(ui.toolbar, {
@@ -325,7 +351,8 @@ void CSingleDateFormView::FillUi(const singledate::TableRow& row, CUiTables& ui)
         {QKeySequence(Qt::CTRL | Qt::Key_U), ID_UNDO},
         {QKeySequence(Qt::CTRL | Qt::Key_R), singledate::ID_REPLACE_NAME},
         {QKeySequence(Qt::CTRL | Qt::Key_M), singledate::ID_MERGE},
-        {QKeySequence(Qt::CTRL | Qt::Key_T), ID_CROSS_TABLE}, {QKeySequence(Qt::Key_F1), ID_HELP},
+        {QKeySequence(Qt::CTRL | Qt::Key_T), ID_CROSS_TABLE}, {QKeySequence(Qt::CTRL | Qt::Key_F4), 33308},
+        {QKeySequence(Qt::Key_F1), ID_HELP},
         {QKeySequence(Qt::SHIFT | Qt::Key_F1), ID_CONTEXT_HELP},
         {QKeySequence(Qt::CTRL | Qt::Key_Down), ID_NEXT_VALUE},
         {QKeySequence(Qt::CTRL | Qt::Key_Up), ID_PREVIOUS_VALUE},

@@ -12,7 +12,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QPointer>
 #include <QScrollArea>
+#include <QTest>
+
+#include <algorithm>
 
 using namespace singledatetest;
 
@@ -353,4 +357,38 @@ TEST_F(SingleDateTest, TheFrameTitleNamesTheRecordShownWhenTheViewWasActivated)
     view->GetParentFrame()->SetActiveView(view, true);
     EXPECT_EQ(view->GetParentFrame()->windowTitle(),
               "Lower plants (single date species records of lower plants) P2 20240601");
+}
+
+TEST_F(SingleDateTest, CtrlF4ClosesEitherFormAndTheAnimalsViewsMenuHasItsOwnTexts)
+{
+    main->show();
+    for (int command : {33691, 33695}) {
+        Open(command);
+        QPointer<CSingleDateFormView> form = view;
+        QTest::keyClick(Edit(CSingleDateFormView::IDC_SPECIES_NAME), Qt::Key_F4, Qt::ControlModifier);
+        shelltest::Flush();
+        EXPECT_TRUE(form.isNull()) << command;
+    }
+    // The Views menu of the animals differs from the lower plants' in one text and one order.
+    auto views = [](int resource) {
+        std::vector<std::pair<int, QString>> items;
+        for (const CMenuEntry& popup : CKAVROBaseApp::UiTables(resource)->menu)
+            if (popup.text == "&Views")
+                for (const CMenuEntry& e : popup.items) {
+                    items.emplace_back(e.command, e.text);
+                    for (const CMenuEntry& sub : e.items)
+                        items.emplace_back(sub.command, sub.text);
+                }
+        return items;
+    };
+    auto at = [](const std::vector<std::pair<int, QString>>& items, int command) {
+        return std::find_if(items.begin(), items.end(), [command](const auto& i) { return i.first == command; });
+    };
+    const auto lower = views(163);
+    const auto animals = views(148);
+    EXPECT_EQ(at(lower, 33141)->second, "Syn&onyms");
+    EXPECT_EQ(at(animals, 33141)->second, "Sy&nonyms");
+    EXPECT_LT(at(lower, 33693), at(lower, 33022));
+    EXPECT_LT(at(animals, 33022), at(animals, 33693));
+    EXPECT_EQ(at(animals, 33022) + 1, at(animals, 33693));
 }
