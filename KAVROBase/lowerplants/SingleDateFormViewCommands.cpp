@@ -323,6 +323,21 @@ void CSingleDateFormView::FillUi(const singledate::TableRow& row, CUiTables& ui)
     recordui::Append(lists, {
         {"Create cross table\tCtrl T", ID_CROSS_TABLE},
     });
+    // The status-bar texts of the filter and selection commands.
+    static const std::pair<int, const char*> prompts[] = {
+        {32885, "Remove filter expression to see all records in the database"},
+        {33238, "Set a filter criterion (standard version)"},
+        {32912, "Set a filter criterion (extended version)"},
+        {33230, "Set the filter expression of the previous extended filter"},
+        {32913, "Create a file with the current filter expression"},
+        {32960, "Set select flag for all records in the current filter"},
+        {32961, "Remove select flag for all records in the current filter"},
+    };
+    for (std::vector<CMenuEntry>* popup : {&browse, &record})
+        for (CMenuEntry& e : *popup)
+            for (const auto& [command, prompt] : prompts)
+                if (e.command == command)
+                    e.prompt = QString::fromLatin1(prompt);
     ui.menu = {CMenuEntry("&File", file),     CMenuEntry("&Browse", browse),     CMenuEntry("&Record ", record),
                CMenuEntry("&Edit", edit),     CMenuEntry("&Specials", specials), CMenuEntry("&Lists", lists),
                CMenuEntry("&Im-&&Export", exchange)};

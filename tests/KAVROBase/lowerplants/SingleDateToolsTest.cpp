@@ -31,34 +31,43 @@ ui::Answer Ok(ui::DialogBase&)
 
 TEST_F(SingleDateTest, TheToolsStandInTheirMenusWithTheirStatusTexts)
 {
-    const auto ui = CKAVROBaseApp::UiTables(163);
-    ASSERT_TRUE(ui);
-    std::map<QString, std::vector<int>> menus;
-    std::map<int, QString> prompts;
-    for (const CMenuEntry& menu : ui->menu)
-        for (const CMenuEntry& item : menu.items) {
-            menus[menu.text].push_back(item.command);
-            prompts[item.command] = item.prompt;
-        }
-    EXPECT_EQ(menus["&Specials"], (std::vector<int>{32901, 32920, 33021}));
-    EXPECT_EQ(menus["&Im-&&Export"], (std::vector<int>{33135}));
-    const std::pair<int, const char*> texts[] = {
-        {32901, "Check and show duplicates of records"},
-        {32920, "List duplicates of records - same Plot number, Date, Species name"},
-        {33021, "Check whether there are more than one records with the same collection number"},
-        {33062, "Merge two records while respecting important fields"},
-        {32925, "Replace a species name by another species name in case of possible key violation"},
-        {33606, "Shift the collection numbers of all records in the current filter with a constant value"},
-        {33102, "Remove zeros at the begin and end of the content of field {Collection number}"},
-        {33017, "Delete all shown records in the current filter after confirmation"},
-        {33135, "Insert data from a csv-file in a defined format\nImport csv file"},
-    };
-    for (const auto& [command, text] : texts)
-        EXPECT_EQ(prompts[command], QString::fromLatin1(text)) << command;
-    const auto edit = menus["&Edit"];
-    EXPECT_NE(std::find(edit.begin(), edit.end(), 33062), edit.end());
-    const auto record = menus["&Record "];
-    EXPECT_NE(std::find(record.begin(), record.end(), 33017), record.end());
+    for (int resource : {163, 148}) {
+        const auto ui = CKAVROBaseApp::UiTables(resource);
+        ASSERT_TRUE(ui);
+        std::map<QString, std::vector<int>> menus;
+        std::map<int, QString> prompts;
+        for (const CMenuEntry& menu : ui->menu)
+            for (const CMenuEntry& item : menu.items) {
+                menus[menu.text].push_back(item.command);
+                prompts[item.command] = item.prompt;
+            }
+        EXPECT_EQ(menus["&Specials"], (std::vector<int>{32901, 32920, 33021}));
+        EXPECT_EQ(menus["&Im-&&Export"], (std::vector<int>{33135}));
+        const std::pair<int, const char*> texts[] = {
+            {32901, "Check and show duplicates of records"},
+            {32920, "List duplicates of records - same Plot number, Date, Species name"},
+            {33021, "Check whether there are more than one records with the same collection number"},
+            {33062, "Merge two records while respecting important fields"},
+            {32925, "Replace a species name by another species name in case of possible key violation"},
+            {33606, "Shift the collection numbers of all records in the current filter with a constant value"},
+            {33102, "Remove zeros at the begin and end of the content of field {Collection number}"},
+            {33017, "Delete all shown records in the current filter after confirmation"},
+            {33135, "Insert data from a csv-file in a defined format\nImport csv file"},
+            {32885, "Remove filter expression to see all records in the database"},
+            {33238, "Set a filter criterion (standard version)"},
+            {32912, "Set a filter criterion (extended version)"},
+            {33230, "Set the filter expression of the previous extended filter"},
+            {32913, "Create a file with the current filter expression"},
+            {32960, "Set select flag for all records in the current filter"},
+            {32961, "Remove select flag for all records in the current filter"},
+        };
+        for (const auto& [command, text] : texts)
+            EXPECT_EQ(prompts[command], QString::fromLatin1(text)) << resource << ' ' << command;
+        const auto edit = menus["&Edit"];
+        EXPECT_NE(std::find(edit.begin(), edit.end(), 33062), edit.end());
+        const auto record = menus["&Record "];
+        EXPECT_NE(std::find(record.begin(), record.end(), 33017), record.end());
+    }
 }
 
 TEST_F(SingleDateTest, TheDoubletCheckFiltersTheTriplesAndAnEmptyDateMatchesNullAndEmptyText)
