@@ -401,3 +401,29 @@ TEST_F(SingleDateTest, DeletingEveryRecordLeavesOneNewRecordWhosePlotTheNewRecor
     EXPECT_EQ(view->RecordCount(), "1");
     EXPECT_EQ(Shown(CSingleDateFormView::IDC_PLOT_NUMBER), "P1");
 }
+
+TEST_F(SingleDateTest, TheListsRandomSelectionMarksItsOwnTableAnnouncesManyAndSaysDone)
+{
+    for (int command : {33691, 33695}) {
+        Open(command);
+        ASSERT_NE(list, nullptr);
+        Exec("UPDATE [LowerPlants] SET [Selection]=False");
+        Exec("UPDATE [Animals] SET [Selection]=False");
+        shelltest::HintCopies probe;
+        view->GetDocument()->AddView(&probe);
+        view->GetParentFrame()->SetActiveView(list, true);
+        host->ExpectDialog("CDialogOneEditField", [](ui::DialogBase& d) {
+            static_cast<CDialogOneEditField&>(d).m_strValue = QStringLiteral("2");
+            return ui::Answer::Ok;
+        });
+        host->ClearMessages();
+        ASSERT_TRUE(main->SendCommand(33165));
+        view->GetDocument()->RemoveView(&probe);
+        EXPECT_EQ(probe.codes, std::vector<int>{CH_EDIT_MANY}) << command;
+        EXPECT_EQ(Count(Table(), "[Selection]=True"), 2) << command;
+        EXPECT_EQ(Count(command == 33691 ? "Animals" : "LowerPlants", "[Selection]=True"), 0) << command;
+        ASSERT_EQ(host->Messages().size(), 1u) << command;
+        EXPECT_EQ(host->Messages()[0].text, "Done");
+        EXPECT_EQ(host->Messages()[0].icon, ui::Icon::Information);
+    }
+}
