@@ -122,6 +122,15 @@ TEST_F(SingleDateTest, MergingAddsCoverAndAbundanceNotesTheOriginalsAndDeletesTh
     EXPECT_EQ(Count("LowerPlants", "[FieldName]='f2'"), 0);
     EXPECT_EQ(TextOf("SELECT [CoverTotal] & '|' & [Abundance] & '|' & [Notes] FROM [LowerPlants] WHERE [FieldName]='f1'"),
               "20.0|5|f1;c1;T:12.50;Abundance:3;old;f2;c2;T:7.50;Abundance:2");
+    // Now alone with its triple; a key the table no longer holds.
+    host->ClearMessages();
+    ASSERT_TRUE(main->SendCommand(singledate::ID_MERGE));
+    Exec("UPDATE [LowerPlants] SET [SpeciesName]='Bryum capillare' WHERE [FieldName]='f1'");
+    ASSERT_TRUE(main->SendCommand(singledate::ID_MERGE));
+    ASSERT_EQ(host->Messages().size(), 2u);
+    EXPECT_EQ(host->Messages()[0].text, "There are no doublets, sorry.");
+    EXPECT_EQ(host->Messages()[1].text, "Erro 208530: No record!");
+    EXPECT_EQ(host->Messages()[1].caption, "no record");
 }
 
 TEST_F(SingleDateTest, AMergeTheDatabaseRefusesKeepsBothRecordsAndPassesTheErrorOn)
@@ -320,7 +329,9 @@ TEST_F(SingleDateImportTest, RowsInsertOrUpdateByTripleAndMakeTheirReleveOnce)
                                    "AND [FieldName]='Tortula o''ruralis'"),
               1);
     EXPECT_EQ(Count("LowerPlants", QString::fromUtf8("[SpeciesName] LIKE '*\u00b4*'")), 0);
-    EXPECT_EQ(Count("Releves", "[PlotNumber]='N7' AND [Date]='20240701' AND [ResponsiblePerson]='unknown'"), 1);
+    EXPECT_EQ(Count("Releves", "[PlotNumber]='N7' AND [Date]='20240701' AND [ReleveNumber]='N7.20240701' AND "
+                               "[ResponsiblePerson]='unknown' AND [Fieldbook]='unknown'"),
+              1);
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Tortula o''ruralis'"), 1);
     EXPECT_EQ(Count("WorkNames", QString::fromUtf8("[SpeciesName] LIKE '*\u00b4*'")), 0);
     // A missing key column or an empty plot number writes nothing.
@@ -426,4 +437,48 @@ TEST_F(SingleDateTest, TheListsRandomSelectionMarksItsOwnTableAnnouncesManyAndSa
         EXPECT_EQ(host->Messages()[0].text, "Done");
         EXPECT_EQ(host->Messages()[0].icon, ui::Icon::Information);
     }
+}
+
+TEST_F(SingleDateTest, MoreThanFortyDoubletsPutTheFirstFortyIntoTheFilter)
+{
+    for (int i = 0; i < 45; ++i) {
+        const QString name = QString::asprintf("D%02d", i);
+        Exec("INSERT INTO [WorkNames] ([SpeciesName]) VALUES ('" + name + "')");
+        for (int k = 0; k < 2; ++k)
+            Exec("INSERT INTO [LowerPlants] ([PlotNumber],[Date],[SpeciesName]) VALUES ('P2','20240601','" + name + "')");
+    }
+    Open(33691);
+    view->Set()->Requery();
+    host->ExpectDialog("CDialogInfo", Ok);
+    ASSERT_TRUE(main->SendCommand(singledate::ID_CHECK_DOUBLETS));
+    EXPECT_EQ(host->Texts(),
+              QStringList{"There are 45 doublets.\n\nThe first 40 records are put in the filter to look at differences "
+                          "and to decide whether the record is to delete or to edit.\n\nYou get a complete list of all "
+                          "doublets if you call the menu item [List doublets]"});
+    EXPECT_EQ(view->RecordCount(), "80");
+    EXPECT_TRUE(view->Set()->m_strFilter.contains("'D39'"));
+    EXPECT_FALSE(view->Set()->m_strFilter.contains("'D40'"));
+}
+
+TEST_F(SingleDateTest, AShiftValueIsAskedAgainUntilItIsANumberAndShiftedNotesKeepTheirText)
+{
+    Exec("UPDATE [LowerPlants] SET [CollectionNumber]='10000',[Notes]='  seen  ' WHERE [SpeciesName]='Bryum argenteum'");
+    Exec("UPDATE [LowerPlants] SET [CollectionNumber]='0' WHERE [SpeciesName]='Cladonia arbuscula'");
+    Open(33691);
+    for (const char* value : {"", "0.0005", "-7900"})
+        host->ExpectDialog("CDialogOneEditField", [value](ui::DialogBase& d) {
+            auto& dlg = static_cast<CDialogOneEditField&>(d);
+            dlg.m_strValue = QString::fromLatin1(value);
+            dlg.m_bPreview = 0;
+            return ui::Answer::Ok;
+        });
+    ASSERT_TRUE(main->SendCommand(singledate::ID_SHIFT_NUMBERS));
+    EXPECT_EQ(host->Texts(), (QStringList{"An empty value is not a valid entry!\nPlease try again.",
+                                          "The entry isn't a numeric value!\nPlease try again.", "Done"}));
+    EXPECT_EQ(TextOf("SELECT [CollectionNumber] & '|' & [Notes] FROM [LowerPlants] WHERE [SpeciesName]='Bryum argenteum'"),
+              "2100|seen; Erroneous collection number: 10000");
+    // 0 is not shifted and keeps its empty notes.
+    EXPECT_EQ(TextOf("SELECT [CollectionNumber] & '|' & [Notes] FROM [LowerPlants] WHERE [SpeciesName]='Cladonia arbuscula'"),
+              "0|");
+    EXPECT_EQ(Profile(CKAVROBaseApp::kProgramName).GetString("LowerPlantsShiftCollectionNumber", "Value", ""), "-7900");
 }
