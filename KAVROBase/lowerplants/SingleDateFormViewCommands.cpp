@@ -168,10 +168,10 @@ void CSingleDateFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
                     GoToBookmark(*pHint->m_varBookmark);
                 if (hint == CH_DEL || hint == CH_FILTER) {
                     m_strRecordCount = QString::number(m_pSet->GetRecordCount());
-                    m_header.filterInfo->setText(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
+                    KitSetFilterLine(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
                 }
                 if (hint == CH_SORT)
-                    m_header.sortInfo->setText(CStammDatenFunktionen::SortDescription(m_pSet));
+                    KitSetSortLine(CStammDatenFunktionen::SortDescription(m_pSet));
             }
             return;
         }

@@ -543,3 +543,32 @@ TEST_F(SingleDateTest, ContextHelpNamesTheTopicOfTheFocusedFieldInEitherView)
         EXPECT_EQ(topicShown(CSingleDateFormView::ID_HELP_MENU), own);
     }
 }
+
+TEST_F(SingleDateTest, TheFilterLineIsYellowWhileAFilterHoldsAndTheSortLineWhiteOnBlue)
+{
+    for (int command : {33691, 33695}) {
+        Open(command);
+        QLabel* filter = view->HeaderBar().filterInfo;
+        QLabel* sort = view->HeaderBar().sortInfo;
+        const QColor face = view->palette().color(QPalette::Button);
+        EXPECT_EQ(filter->text(), "no filter");
+        EXPECT_TRUE(filter->autoFillBackground());
+        EXPECT_EQ(filter->palette().color(QPalette::Window), face) << command;
+        EXPECT_TRUE(sort->autoFillBackground());
+        EXPECT_EQ(sort->palette().color(QPalette::Window), QColor(0, 0, 255)) << command;
+        EXPECT_EQ(sort->palette().color(QPalette::WindowText), QColor(Qt::white)) << command;
+        view->KitSetFilterLine("Standard: [PlotNumber]='P1'");
+        EXPECT_EQ(filter->palette().color(QPalette::Window), QColor(255, 255, 0)) << command;
+        view->KitSetFilterLine("no filter");
+        EXPECT_EQ(filter->palette().color(QPalette::Window), face) << command;
+        // The plot and date fields on light blue, the relevé's fields on light green.
+        for (const auto& [id, colour] : {std::pair{1000, QColor(240, 240, 255)}, std::pair{1002, QColor(240, 240, 255)},
+                                         std::pair{1992, QColor(240, 255, 240)}, std::pair{1001, QColor(240, 255, 240)},
+                                         std::pair{1043, QColor(240, 255, 240)}}) {
+            QWidget* w = view->GetDlgItem(id);
+            ASSERT_NE(w, nullptr);
+            w->ensurePolished();
+            EXPECT_EQ(w->palette().color(QPalette::Base), colour) << command << ' ' << id;
+        }
+    }
+}
