@@ -117,6 +117,8 @@ void CSingleDateFormView::BuildHeader()
         }
     if (QWidget* notes = GetDlgItem(IDC_NOTES))
         notes->setFixedHeight(60);
+    kit::ColourFilterLine(m_header.filterInfo, m_header.filterInfo->text(), palette().color(QPalette::Button));
+    kit::PaintSortLine(m_header.sortInfo);
     for (int id : {IDC_PLOT_NUMBER, IDC_DATE})
         if (QWidget* w = GetDlgItem(id))
             w->setStyleSheet(QStringLiteral("background-color: rgb(240,240,255)"));
@@ -226,8 +228,8 @@ void CSingleDateFormView::OnInitialUpdate()
             m_varBookmark = m_pSet->GetBookmark();
         }
         m_strRecordCount = QString::number(m_pSet->GetRecordCount());
-        m_header.filterInfo->setText(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
-        m_header.sortInfo->setText(CStammDatenFunktionen::SortDescription(m_pSet));
+        KitSetFilterLine(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
+        KitSetSortLine(CStammDatenFunktionen::SortDescription(m_pSet));
         m_bInputMode = profile.GetString("KAVROBaseInputMode", "InputMode", "false").toUpper() == "TRUE";
         m_bInitialised = true;
         ShowRecord();
@@ -505,6 +507,7 @@ void CSingleDateFormView::OnKillFocus(int id)
 void CSingleDateFormView::KitSetFilterLine(const QString& text)
 {
     m_header.filterInfo->setText(text);
+    kit::ColourFilterLine(m_header.filterInfo, text, palette().color(QPalette::Button));
 }
 
 void CSingleDateFormView::KitSetSortLine(const QString& text)

@@ -26,6 +26,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 void CSingleDateFormView::RegisterCommands()
 {
     recordui::RegisterRecordCommands(*this, m_kit,
@@ -166,10 +168,10 @@ void CSingleDateFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
                     GoToBookmark(*pHint->m_varBookmark);
                 if (hint == CH_DEL || hint == CH_FILTER) {
                     m_strRecordCount = QString::number(m_pSet->GetRecordCount());
-                    m_header.filterInfo->setText(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
+                    KitSetFilterLine(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
                 }
                 if (hint == CH_SORT)
-                    m_header.sortInfo->setText(CStammDatenFunktionen::SortDescription(m_pSet));
+                    KitSetSortLine(CStammDatenFunktionen::SortDescription(m_pSet));
             }
             return;
         }
@@ -244,6 +246,26 @@ void CSingleDateFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
 
 // --- the menu, toolbar and keys ---
 
+namespace {
+
+// The animals' Views menu: "Sy&nonyms", and the specimens list before the lower-plants list.
+void AnimalsViewsMenu(std::vector<CMenuEntry>& items)
+{
+    for (CMenuEntry& e : items) {
+        if (e.command == 33141)
+            e.text = QStringLiteral("Sy&nonyms");
+        auto find = [&e](int command) {
+            return std::find_if(e.items.begin(), e.items.end(), [command](const CMenuEntry& i) { return i.command == command; });
+        };
+        const auto specimens = find(33022);
+        const auto lower = find(33693);
+        if (specimens != e.items.end() && lower != e.items.end() && lower < specimens)
+            std::rotate(lower, specimens, specimens + 1);
+    }
+}
+
+} // namespace
+
 void CSingleDateFormView::FillUi(const singledate::TableRow& row, CUiTables& ui)
 {
     const std::vector<CMenuEntry> file = recordui::FileMenu("E&xit");
@@ -301,10 +323,29 @@ void CSingleDateFormView::FillUi(const singledate::TableRow& row, CUiTables& ui)
     recordui::Append(lists, {
         {"Create cross table\tCtrl T", ID_CROSS_TABLE},
     });
+    // The status-bar texts of the filter and selection commands.
+    static const std::pair<int, const char*> prompts[] = {
+        {32885, "Remove filter expression to see all records in the database"},
+        {33238, "Set a filter criterion (standard version)"},
+        {32912, "Set a filter criterion (extended version)"},
+        {33230, "Set the filter expression of the previous extended filter"},
+        {32913, "Create a file with the current filter expression"},
+        {32960, "Set select flag for all records in the current filter"},
+        {32961, "Remove select flag for all records in the current filter"},
+    };
+    for (std::vector<CMenuEntry>* popup : {&browse, &record})
+        for (CMenuEntry& e : *popup)
+            for (const auto& [command, prompt] : prompts)
+                if (e.command == command)
+                    e.prompt = QString::fromLatin1(prompt);
     ui.menu = {CMenuEntry("&File", file),     CMenuEntry("&Browse", browse),     CMenuEntry("&Record ", record),
                CMenuEntry("&Edit", edit),     CMenuEntry("&Specials", specials), CMenuEntry("&Lists", lists),
                CMenuEntry("&Im-&&Export", exchange)};
     recordui::AddMainMenus(ui, {"&Views"});
+    if (row.resource == 148)
+        for (CMenuEntry& popup : ui.menu)
+            if (popup.text == QLatin1String("&Views"))
+                AnimalsViewsMenu(popup.items);
     ui.menu.push_back(recordui::HelpMenu({{"&Help F1", ID_HELP_MENU}, {"Short manual A", 33715}}));
     recordui::AddMoveButtons(ui.toolbar);
     recordui::AddRecordButtons(ui.toolbar, {
@@ -325,7 +366,8 @@ void CSingleDateFormView::FillUi(const singledate::TableRow& row, CUiTables& ui)
         {QKeySequence(Qt::CTRL | Qt::Key_U), ID_UNDO},
         {QKeySequence(Qt::CTRL | Qt::Key_R), singledate::ID_REPLACE_NAME},
         {QKeySequence(Qt::CTRL | Qt::Key_M), singledate::ID_MERGE},
-        {QKeySequence(Qt::CTRL | Qt::Key_T), ID_CROSS_TABLE}, {QKeySequence(Qt::Key_F1), ID_HELP},
+        {QKeySequence(Qt::CTRL | Qt::Key_T), ID_CROSS_TABLE}, {QKeySequence(Qt::CTRL | Qt::Key_F4), 33308},
+        {QKeySequence(Qt::Key_F1), ID_HELP},
         {QKeySequence(Qt::SHIFT | Qt::Key_F1), ID_CONTEXT_HELP},
         {QKeySequence(Qt::CTRL | Qt::Key_Down), ID_NEXT_VALUE},
         {QKeySequence(Qt::CTRL | Qt::Key_Up), ID_PREVIOUS_VALUE},

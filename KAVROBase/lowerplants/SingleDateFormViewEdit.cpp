@@ -271,7 +271,7 @@ void CSingleDateFormView::OnDeleteAll()
     Profile profile(ProfileName());
     profile.WriteString("FilterCriterion", "Filter" + stem + "KindOf", "FilterNo" + stem);
     profile.WriteString("FilterCriterion", "FilterNo" + stem, QString());
-    m_header.filterInfo->setText(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
+    KitSetFilterLine(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
     CZelle hint;
     FillKeyHint(hint);
     SendHint(CH_DEL, hint);

@@ -8,11 +8,19 @@
 #include "frames/MainFrame.h"
 #include "views/LinkedRecords.h"
 
+#include "dialogs/DialogOneSpinField.h"
+#include "dialogs/DialogSearch.h"
+#include "tableau/Tableau.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QPointer>
 #include <QScrollArea>
+#include <QTest>
+
+#include <algorithm>
 
 using namespace singledatetest;
 
@@ -353,4 +361,214 @@ TEST_F(SingleDateTest, TheFrameTitleNamesTheRecordShownWhenTheViewWasActivated)
     view->GetParentFrame()->SetActiveView(view, true);
     EXPECT_EQ(view->GetParentFrame()->windowTitle(),
               "Lower plants (single date species records of lower plants) P2 20240601");
+}
+
+TEST_F(SingleDateTest, CtrlF4ClosesEitherFormAndTheAnimalsViewsMenuHasItsOwnTexts)
+{
+    main->show();
+    for (int command : {33691, 33695}) {
+        Open(command);
+        QPointer<CSingleDateFormView> form = view;
+        QTest::keyClick(Edit(CSingleDateFormView::IDC_SPECIES_NAME), Qt::Key_F4, Qt::ControlModifier);
+        shelltest::Flush();
+        EXPECT_TRUE(form.isNull()) << command;
+    }
+    // The Views menu of the animals differs from the lower plants' in one text and one order.
+    auto views = [](int resource) {
+        std::vector<std::pair<int, QString>> items;
+        for (const CMenuEntry& popup : CKAVROBaseApp::UiTables(resource)->menu)
+            if (popup.text == "&Views")
+                for (const CMenuEntry& e : popup.items) {
+                    items.emplace_back(e.command, e.text);
+                    for (const CMenuEntry& sub : e.items)
+                        items.emplace_back(sub.command, sub.text);
+                }
+        return items;
+    };
+    auto at = [](const std::vector<std::pair<int, QString>>& items, int command) {
+        return std::find_if(items.begin(), items.end(), [command](const auto& i) { return i.first == command; });
+    };
+    const auto lower = views(163);
+    const auto animals = views(148);
+    EXPECT_EQ(at(lower, 33141)->second, "Syn&onyms");
+    EXPECT_EQ(at(animals, 33141)->second, "Sy&nonyms");
+    EXPECT_LT(at(lower, 33693), at(lower, 33022));
+    EXPECT_LT(at(animals, 33022), at(animals, 33693));
+    EXPECT_EQ(at(animals, 33022) + 1, at(animals, 33693));
+}
+
+TEST_F(SingleDateTest, ASavedFilterThatFindsNothingIsDroppedAtTheStartAndEveryRecordIsMarked)
+{
+    Profile profile(CKAVROBaseApp::kProgramName);
+    profile.WriteString("FilterCriterion", "FilterLowerPlantsKindOf", "FilterStandardLowerPlants");
+    profile.WriteString("FilterCriterion", "FilterStandardLowerPlants", "[SpeciesName]='nothing'");
+    Exec("UPDATE [LowerPlants] SET [SelectionTemp]=False,[SelectionTemp_2]=False");
+    Open(33691);
+    EXPECT_EQ(view->Set()->m_strFilter, "");
+    EXPECT_EQ(view->RecordCount(), "3");
+    EXPECT_EQ(profile.GetString("FilterCriterion", "FilterLowerPlantsKindOf"), "FilterNoLowerPlants");
+    EXPECT_EQ(profile.GetString("FilterCriterion", "FilterNoLowerPlants", "x"), "");
+    EXPECT_EQ(Count("LowerPlants", "[SelectionTemp]=True AND [SelectionTemp_2]=True"), 3);
+    EXPECT_EQ(view->HeaderBar().filterInfo->text(), "no filter");
+}
+
+TEST_F(SingleDateTest, NumericalArrangementNumbersThePlotsOfTheFilterAndSortsByTheNumbers)
+{
+    Exec("INSERT INTO [Plots] ([PlotNumber]) VALUES ('A12345.1')");
+    for (const char* table : {"LowerPlants", "Animals"})
+        Exec("UPDATE [" + QString::fromLatin1(table) + "] SET [PlotNumber]='A12345.1' WHERE [SpeciesName]='Parmelia sulcata'");
+    for (int command : {33691, 33695}) {
+        Open(command);
+        const QString t = Table();
+        view->Set()->Requery();
+        host->ExpectDialog("CDialogOneSpinField", [t](ui::DialogBase& d) {
+            auto& dlg = static_cast<CDialogOneSpinField&>(d);
+            EXPECT_EQ(dlg.m_strCaption, "Arrange plots in numerical order");
+            EXPECT_EQ(dlg.m_strSection, "ArrangeNumOrder" + t);
+            dlg.m_nFieldOne = 1;   // characters cut
+            dlg.m_nFieldTwo = 5;   // offset
+            return ui::Answer::Ok;
+        });
+        host->ClearMessages();
+        ASSERT_TRUE(main->SendCommand(CSingleDateFormView::ID_ARRANGE));
+        EXPECT_EQ(TextOf("SELECT [NumericOrder] FROM [" + t + "] WHERE [PlotNumber]='A12345.1'"), "12350.1") << command;
+        EXPECT_EQ(TextOf("SELECT [NumericOrder] FROM [" + t + "] WHERE [SpeciesName]='Bryum argenteum'"), "6") << command;
+        EXPECT_EQ(view->Set()->m_strSort, "[NumericOrder]");
+        Profile profile(CKAVROBaseApp::kProgramName);
+        const QString section = "SortC" + t + "Set";
+        EXPECT_EQ(profile.GetString(section, "EntryTable0"), "[" + t + "]");
+        EXPECT_EQ(profile.GetString(section, "EntryField0"), "Numerical order");
+        EXPECT_EQ(profile.GetInt(section, "FieldsCount", 0), 1);
+        ASSERT_EQ(host->Messages().size(), 1u);
+        EXPECT_EQ(host->Messages()[0].text, "Done");
+        EXPECT_EQ(host->Messages()[0].caption, "Numerical order");
+        // A filter without records numbers nothing.
+        view->Set()->m_strFilter = "[ID]<0";
+        host->ExpectDialog("CDialogOneSpinField", [](ui::DialogBase&) { return ui::Answer::Ok; });
+        host->ClearMessages();
+        view->ArrangeNumerically();
+        EXPECT_EQ(host->Texts(), QStringList{"Error 477113: No record"});
+        view->Set()->m_strFilter.clear();
+    }
+}
+
+namespace {
+// Keeps a copy of each move hint with its sender.
+class MoveHints : public CView {
+public:
+    std::vector<std::pair<CView*, CZelle>> got;
+    void OnUpdate(CView* sender, int code, CZelle* hint) override
+    {
+        if (hint && code == CH_MOVE)
+            got.emplace_back(sender, *hint);
+    }
+};
+} // namespace
+
+// The lower-plants search tells the distance it moved; the animals search only the record found.
+TEST_F(SingleDateTest, SearchAnnouncesTheFoundRecordAndOnlyTheLowerPlantsTheDistance)
+{
+    for (const auto& [command, code, count] : {std::tuple{33691, 298198, 2}, std::tuple{33695, -1, -1}}) {
+        Open(command);
+        GoTo("Bryum argenteum");
+        MoveHints probe;
+        view->GetDocument()->AddView(&probe);
+        host->ExpectDialog("CDialogSearch", [](ui::DialogBase& d) {
+            auto& dlg = static_cast<CDialogSearch&>(d);
+            for (int i = 0; i < dlg.m_nChoices; ++i)
+                if (dlg.m_pChoices->GetCellText(i, 1) == "[SpeciesName]")
+                    dlg.m_nChoice = i;
+            dlg.m_strValue = "Parmelia*";
+            return ui::Answer::Ok;
+        });
+        ASSERT_TRUE(main->SendCommand(32962));
+        view->GetDocument()->RemoveView(&probe);
+        const auto own = std::find_if(probe.got.begin(), probe.got.end(), [this](const auto& h) { return h.first == view; });
+        ASSERT_NE(own, probe.got.end()) << command;
+        EXPECT_EQ(own->second.m_strSpeciesName, "Parmelia sulcata");
+        EXPECT_EQ(own->second.m_nCode, code) << command;
+        EXPECT_EQ(own->second.m_nCount, count) << command;
+        EXPECT_EQ(Shown(CSingleDateFormView::IDC_SPECIES_NAME), "Parmelia sulcata");
+    }
+}
+
+TEST_F(SingleDateTest, ContextHelpNamesTheTopicOfTheFocusedFieldInEitherView)
+{
+    main->show();
+    const struct {
+        int id;   // 0: the numeric order, -1: the selection box of the header
+        const char* lowerPlants;
+        const char* animals;
+    } topics[] = {
+        {1000, "PlotNumberLowerPlants.htm", "PlotNumberAnimals.htm"},
+        {1002, "DateLowerPlants.htm", "DateAnimals.htm"},
+        {1992, "RelevesLowerPlants.htm", "RelevesAnimals.htm"},
+        {1001, "ResponsiblePersonLowerPlants.htm", "ResponsiblePersonAnimals.htm"},
+        {1043, "FieldBookLowerPlants.htm", "FieldBookAnimals.htm"},
+        {1202, "QuickEntryLowerPlants.htm", "QuickEntryAnimals.htm"},
+        {1200, "SpeciesNamesLowerPlants.htm", "SpeciesNameAnimals.htm"},
+        {1481, "CoverLowerPlants.htm", nullptr},
+        {1088, "AbundanceLowerPlants.htm", "AbundanceAnimals.htm"},
+        {1414, "FieldNameLowerPlants.htm", "FieldNameAnimals.htm"},
+        {1220, "CollectionNumberLowerPlants.htm", "CollectionNumberAnimals.htm"},
+        {1086, "NotesLowerPlants.htm", "NotesAnimals.htm"},
+        {0, "NumericOrderLowerPlants.htm", "NumericOrderAnimals.htm"},
+        {-1, "SelectionLowerPlants.htm", "SelectionAnimals.htm"},
+    };
+    // The help pages are not installed for the tests: the refusal names the topic asked for.
+    auto topicShown = [this](int command) {
+        host->ClearMessages();
+        main->SendCommand(command);
+        return host->Texts().isEmpty() ? QString() : host->Texts().first().section(u'"', 1, 1);
+    };
+    for (int command : {33691, 33695}) {
+        Open(command);
+        const bool lower = command == 33691;
+        for (const auto& t : topics) {
+            const char* expected = lower ? t.lowerPlants : t.animals;
+            if (!expected)
+                continue;
+            QWidget* w = t.id == 0    ? static_cast<QWidget*>(view->HeaderBar().numericalOrder)
+                         : t.id == -1 ? static_cast<QWidget*>(view->HeaderBar().selection)
+                                      : view->GetDlgItem(t.id);
+            ASSERT_NE(w, nullptr) << t.id;
+            w->setEnabled(true);
+            w->setFocus();
+            EXPECT_EQ(topicShown(CSingleDateFormView::ID_CONTEXT_HELP), expected) << command << ' ' << t.id;
+        }
+        const QString own = lower ? "LowerPlantsFormView.htm" : "AnimalsFormView.htm";
+        view->HeaderBar().plots->setFocus();
+        EXPECT_EQ(topicShown(CSingleDateFormView::ID_CONTEXT_HELP), own);
+        EXPECT_EQ(topicShown(CSingleDateFormView::ID_HELP), own);
+        EXPECT_EQ(topicShown(CSingleDateFormView::ID_HELP_MENU), own);
+    }
+}
+
+TEST_F(SingleDateTest, TheFilterLineIsYellowWhileAFilterHoldsAndTheSortLineWhiteOnBlue)
+{
+    for (int command : {33691, 33695}) {
+        Open(command);
+        QLabel* filter = view->HeaderBar().filterInfo;
+        QLabel* sort = view->HeaderBar().sortInfo;
+        const QColor face = view->palette().color(QPalette::Button);
+        EXPECT_EQ(filter->text(), "no filter");
+        EXPECT_TRUE(filter->autoFillBackground());
+        EXPECT_EQ(filter->palette().color(QPalette::Window), face) << command;
+        EXPECT_TRUE(sort->autoFillBackground());
+        EXPECT_EQ(sort->palette().color(QPalette::Window), QColor(0, 0, 255)) << command;
+        EXPECT_EQ(sort->palette().color(QPalette::WindowText), QColor(Qt::white)) << command;
+        view->KitSetFilterLine("Standard: [PlotNumber]='P1'");
+        EXPECT_EQ(filter->palette().color(QPalette::Window), QColor(255, 255, 0)) << command;
+        view->KitSetFilterLine("no filter");
+        EXPECT_EQ(filter->palette().color(QPalette::Window), face) << command;
+        // The plot and date fields on light blue, the relevé's fields on light green.
+        for (const auto& [id, colour] : {std::pair{1000, QColor(240, 240, 255)}, std::pair{1002, QColor(240, 240, 255)},
+                                         std::pair{1992, QColor(240, 255, 240)}, std::pair{1001, QColor(240, 255, 240)},
+                                         std::pair{1043, QColor(240, 255, 240)}}) {
+            QWidget* w = view->GetDlgItem(id);
+            ASSERT_NE(w, nullptr);
+            w->ensurePolished();
+            EXPECT_EQ(w->palette().color(QPalette::Base), colour) << command << ' ' << id;
+        }
+    }
 }

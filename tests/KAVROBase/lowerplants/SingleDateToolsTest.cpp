@@ -31,34 +31,43 @@ ui::Answer Ok(ui::DialogBase&)
 
 TEST_F(SingleDateTest, TheToolsStandInTheirMenusWithTheirStatusTexts)
 {
-    const auto ui = CKAVROBaseApp::UiTables(163);
-    ASSERT_TRUE(ui);
-    std::map<QString, std::vector<int>> menus;
-    std::map<int, QString> prompts;
-    for (const CMenuEntry& menu : ui->menu)
-        for (const CMenuEntry& item : menu.items) {
-            menus[menu.text].push_back(item.command);
-            prompts[item.command] = item.prompt;
-        }
-    EXPECT_EQ(menus["&Specials"], (std::vector<int>{32901, 32920, 33021}));
-    EXPECT_EQ(menus["&Im-&&Export"], (std::vector<int>{33135}));
-    const std::pair<int, const char*> texts[] = {
-        {32901, "Check and show duplicates of records"},
-        {32920, "List duplicates of records - same Plot number, Date, Species name"},
-        {33021, "Check whether there are more than one records with the same collection number"},
-        {33062, "Merge two records while respecting important fields"},
-        {32925, "Replace a species name by another species name in case of possible key violation"},
-        {33606, "Shift the collection numbers of all records in the current filter with a constant value"},
-        {33102, "Remove zeros at the begin and end of the content of field {Collection number}"},
-        {33017, "Delete all shown records in the current filter after confirmation"},
-        {33135, "Insert data from a csv-file in a defined format\nImport csv file"},
-    };
-    for (const auto& [command, text] : texts)
-        EXPECT_EQ(prompts[command], QString::fromLatin1(text)) << command;
-    const auto edit = menus["&Edit"];
-    EXPECT_NE(std::find(edit.begin(), edit.end(), 33062), edit.end());
-    const auto record = menus["&Record "];
-    EXPECT_NE(std::find(record.begin(), record.end(), 33017), record.end());
+    for (int resource : {163, 148}) {
+        const auto ui = CKAVROBaseApp::UiTables(resource);
+        ASSERT_TRUE(ui);
+        std::map<QString, std::vector<int>> menus;
+        std::map<int, QString> prompts;
+        for (const CMenuEntry& menu : ui->menu)
+            for (const CMenuEntry& item : menu.items) {
+                menus[menu.text].push_back(item.command);
+                prompts[item.command] = item.prompt;
+            }
+        EXPECT_EQ(menus["&Specials"], (std::vector<int>{32901, 32920, 33021}));
+        EXPECT_EQ(menus["&Im-&&Export"], (std::vector<int>{33135}));
+        const std::pair<int, const char*> texts[] = {
+            {32901, "Check and show duplicates of records"},
+            {32920, "List duplicates of records - same Plot number, Date, Species name"},
+            {33021, "Check whether there are more than one records with the same collection number"},
+            {33062, "Merge two records while respecting important fields"},
+            {32925, "Replace a species name by another species name in case of possible key violation"},
+            {33606, "Shift the collection numbers of all records in the current filter with a constant value"},
+            {33102, "Remove zeros at the begin and end of the content of field {Collection number}"},
+            {33017, "Delete all shown records in the current filter after confirmation"},
+            {33135, "Insert data from a csv-file in a defined format\nImport csv file"},
+            {32885, "Remove filter expression to see all records in the database"},
+            {33238, "Set a filter criterion (standard version)"},
+            {32912, "Set a filter criterion (extended version)"},
+            {33230, "Set the filter expression of the previous extended filter"},
+            {32913, "Create a file with the current filter expression"},
+            {32960, "Set select flag for all records in the current filter"},
+            {32961, "Remove select flag for all records in the current filter"},
+        };
+        for (const auto& [command, text] : texts)
+            EXPECT_EQ(prompts[command], QString::fromLatin1(text)) << resource << ' ' << command;
+        const auto edit = menus["&Edit"];
+        EXPECT_NE(std::find(edit.begin(), edit.end(), 33062), edit.end());
+        const auto record = menus["&Record "];
+        EXPECT_NE(std::find(record.begin(), record.end(), 33017), record.end());
+    }
 }
 
 TEST_F(SingleDateTest, TheDoubletCheckFiltersTheTriplesAndAnEmptyDateMatchesNullAndEmptyText)
@@ -113,6 +122,15 @@ TEST_F(SingleDateTest, MergingAddsCoverAndAbundanceNotesTheOriginalsAndDeletesTh
     EXPECT_EQ(Count("LowerPlants", "[FieldName]='f2'"), 0);
     EXPECT_EQ(TextOf("SELECT [CoverTotal] & '|' & [Abundance] & '|' & [Notes] FROM [LowerPlants] WHERE [FieldName]='f1'"),
               "20.0|5|f1;c1;T:12.50;Abundance:3;old;f2;c2;T:7.50;Abundance:2");
+    // Now alone with its triple; a key the table no longer holds.
+    host->ClearMessages();
+    ASSERT_TRUE(main->SendCommand(singledate::ID_MERGE));
+    Exec("UPDATE [LowerPlants] SET [SpeciesName]='Bryum capillare' WHERE [FieldName]='f1'");
+    ASSERT_TRUE(main->SendCommand(singledate::ID_MERGE));
+    ASSERT_EQ(host->Messages().size(), 2u);
+    EXPECT_EQ(host->Messages()[0].text, "There are no doublets, sorry.");
+    EXPECT_EQ(host->Messages()[1].text, "Erro 208530: No record!");
+    EXPECT_EQ(host->Messages()[1].caption, "no record");
 }
 
 TEST_F(SingleDateTest, AMergeTheDatabaseRefusesKeepsBothRecordsAndPassesTheErrorOn)
@@ -311,7 +329,9 @@ TEST_F(SingleDateImportTest, RowsInsertOrUpdateByTripleAndMakeTheirReleveOnce)
                                    "AND [FieldName]='Tortula o''ruralis'"),
               1);
     EXPECT_EQ(Count("LowerPlants", QString::fromUtf8("[SpeciesName] LIKE '*\u00b4*'")), 0);
-    EXPECT_EQ(Count("Releves", "[PlotNumber]='N7' AND [Date]='20240701' AND [ResponsiblePerson]='unknown'"), 1);
+    EXPECT_EQ(Count("Releves", "[PlotNumber]='N7' AND [Date]='20240701' AND [ReleveNumber]='N7.20240701' AND "
+                               "[ResponsiblePerson]='unknown' AND [Fieldbook]='unknown'"),
+              1);
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Tortula o''ruralis'"), 1);
     EXPECT_EQ(Count("WorkNames", QString::fromUtf8("[SpeciesName] LIKE '*\u00b4*'")), 0);
     // A missing key column or an empty plot number writes nothing.
@@ -391,4 +411,74 @@ TEST_F(SingleDateTest, DeletingEveryRecordLeavesOneNewRecordWhosePlotTheNewRecor
               "P1|unspecified|unspecified");
     EXPECT_EQ(view->RecordCount(), "1");
     EXPECT_EQ(Shown(CSingleDateFormView::IDC_PLOT_NUMBER), "P1");
+}
+
+TEST_F(SingleDateTest, TheListsRandomSelectionMarksItsOwnTableAnnouncesManyAndSaysDone)
+{
+    for (int command : {33691, 33695}) {
+        Open(command);
+        ASSERT_NE(list, nullptr);
+        Exec("UPDATE [LowerPlants] SET [Selection]=False");
+        Exec("UPDATE [Animals] SET [Selection]=False");
+        shelltest::HintCopies probe;
+        view->GetDocument()->AddView(&probe);
+        view->GetParentFrame()->SetActiveView(list, true);
+        host->ExpectDialog("CDialogOneEditField", [](ui::DialogBase& d) {
+            static_cast<CDialogOneEditField&>(d).m_strValue = QStringLiteral("2");
+            return ui::Answer::Ok;
+        });
+        host->ClearMessages();
+        ASSERT_TRUE(main->SendCommand(33165));
+        view->GetDocument()->RemoveView(&probe);
+        EXPECT_EQ(probe.codes, std::vector<int>{CH_EDIT_MANY}) << command;
+        EXPECT_EQ(Count(Table(), "[Selection]=True"), 2) << command;
+        EXPECT_EQ(Count(command == 33691 ? "Animals" : "LowerPlants", "[Selection]=True"), 0) << command;
+        ASSERT_EQ(host->Messages().size(), 1u) << command;
+        EXPECT_EQ(host->Messages()[0].text, "Done");
+        EXPECT_EQ(host->Messages()[0].icon, ui::Icon::Information);
+    }
+}
+
+TEST_F(SingleDateTest, MoreThanFortyDoubletsPutTheFirstFortyIntoTheFilter)
+{
+    for (int i = 0; i < 45; ++i) {
+        const QString name = QString::asprintf("D%02d", i);
+        Exec("INSERT INTO [WorkNames] ([SpeciesName]) VALUES ('" + name + "')");
+        for (int k = 0; k < 2; ++k)
+            Exec("INSERT INTO [LowerPlants] ([PlotNumber],[Date],[SpeciesName]) VALUES ('P2','20240601','" + name + "')");
+    }
+    Open(33691);
+    view->Set()->Requery();
+    host->ExpectDialog("CDialogInfo", Ok);
+    ASSERT_TRUE(main->SendCommand(singledate::ID_CHECK_DOUBLETS));
+    EXPECT_EQ(host->Texts(),
+              QStringList{"There are 45 doublets.\n\nThe first 40 records are put in the filter to look at differences "
+                          "and to decide whether the record is to delete or to edit.\n\nYou get a complete list of all "
+                          "doublets if you call the menu item [List doublets]"});
+    EXPECT_EQ(view->RecordCount(), "80");
+    EXPECT_TRUE(view->Set()->m_strFilter.contains("'D39'"));
+    EXPECT_FALSE(view->Set()->m_strFilter.contains("'D40'"));
+}
+
+TEST_F(SingleDateTest, AShiftValueIsAskedAgainUntilItIsANumberAndShiftedNotesKeepTheirText)
+{
+    Exec("UPDATE [LowerPlants] SET [CollectionNumber]='10000',[Notes]='  seen  ' WHERE [SpeciesName]='Bryum argenteum'");
+    Exec("UPDATE [LowerPlants] SET [CollectionNumber]='0' WHERE [SpeciesName]='Cladonia arbuscula'");
+    Open(33691);
+    for (const char* value : {"", "0.0005", "-7900"})
+        host->ExpectDialog("CDialogOneEditField", [value](ui::DialogBase& d) {
+            auto& dlg = static_cast<CDialogOneEditField&>(d);
+            dlg.m_strValue = QString::fromLatin1(value);
+            dlg.m_bPreview = 0;
+            return ui::Answer::Ok;
+        });
+    ASSERT_TRUE(main->SendCommand(singledate::ID_SHIFT_NUMBERS));
+    EXPECT_EQ(host->Texts(), (QStringList{"An empty value is not a valid entry!\nPlease try again.",
+                                          "The entry isn't a numeric value!\nPlease try again.", "Done"}));
+    EXPECT_EQ(TextOf("SELECT [CollectionNumber] & '|' & [Notes] FROM [LowerPlants] WHERE [SpeciesName]='Bryum argenteum'"),
+              "2100|seen; Erroneous collection number: 10000");
+    // 0 is not shifted and keeps its empty notes.
+    EXPECT_EQ(TextOf("SELECT [CollectionNumber] & '|' & [Notes] FROM [LowerPlants] WHERE [SpeciesName]='Cladonia arbuscula'"),
+              "0|");
+    EXPECT_EQ(Profile(CKAVROBaseApp::kProgramName).GetString("LowerPlantsShiftCollectionNumber", "Value", ""), "-7900");
 }
