@@ -5,6 +5,8 @@
 #include "defterms/DefTermsKinds.h"
 #include "views/RecordNavigation.h"
 
+#include "framework/DataExchange.h"
+
 #include <QFile>
 #include <QLabel>
 #include <QScrollArea>
@@ -180,4 +182,120 @@ TEST_F(EmptyTermsReadOnlyTest, TheListsOfEmptyTablesSaySo)
     shelltest::Flush();
     EXPECT_EQ(host->Texts(), QStringList{"under construction!"});
     EXPECT_EQ(Count("Colours"), 0);
+}
+
+namespace {
+
+// Per kind: the labels of the key and of the further edits (each followed by the column's
+// size), the captions without size, the F1 page and the commands only some kinds offer.
+struct KindForm {
+    int kind;
+    const char* key;
+    const char* edits[3];
+    const char* list;   // caption of the pick list
+    const char* memo;   // caption of the multi-line edit
+    const char* help;
+    bool fieldEntries, copyContents, consecutive, fromOtherView, prepared, simulate;
+};
+
+const KindForm kKindForms[] = {
+    {14, "Responsible person (", {}, nullptr, nullptr, "ResponsiblePersonsFromView.htm", 0, 0, 0, 0, 0, 1},
+    {15, "Field book (", {}, nullptr, nullptr, "FieldBooksFormView.htm", 0, 0, 0, 0, 0, 1},
+    {16, "Countries (", {}, nullptr, nullptr, "CountriesFormView.htm", 0, 0, 0, 0, 1, 0},
+    {17, "Administration unit (", {}, nullptr, nullptr, "AdministrationUnitsFormView.htm", 0, 0, 0, 0, 1, 0},
+    {18, "Type of plot (", {}, nullptr, nullptr, "TypesOfPlotsFormView.htm", 0, 0, 0, 0, 1, 0},
+    {19, "English term (", {"German term (", "French term (", "Synonym ("}, nullptr, "Short description",
+     "Introduction.htm", 1, 1, 1, 0, 1, 0},
+    {23, "Family (", {}, "Order", "Description", "FamiliesFormView.htm", 1, 1, 0, 0, 1, 0},
+    {24, "Literature: Mnemonic code (Unique abbreviation of your choice ",
+     {"Literature: Author, title, place, date. E.g: Smith, J.;Baker, P.J.; Plants of Alice's Wonderland, "
+      "London, 2006 ("},
+     nullptr, nullptr, "LiteratureFormView.htm", 1, 0, 0, 1, 0, 0},
+    {25, "Endemism (", {}, nullptr, nullptr, "EndemismFormView.htm", 0, 0, 0, 1, 0, 0},
+    {26, "Distribution Code: (Unique abbreviation of your choice ", {"Distribution: Full text ("}, nullptr,
+     nullptr, "DistributionsFormView.htm", 1, 0, 0, 1, 0, 0},
+    {27, "Wrong case of species name (", {"True case of species name ("}, nullptr, "Notes",
+     "SubstitutesFormView.htm", 1, 0, 0, 1, 0, 0},
+    {29, "Plant formation (", {}, nullptr, nullptr, "PlantFormationsFormView.htm", 0, 0, 0, 1, 1, 0},
+    {30, "Specific vegetation pattern (", {}, nullptr, nullptr, "SpecificVegetationPatternsFormView.htm", 0, 0,
+     0, 1, 1, 0},
+    {31, "Genus (", {}, "Family", "Description", "GeneraFormView.htm", 1, 1, 0, 1, 1, 0},
+    {32, "Order (", {}, "Class", "Phylum", "OrdersFormView.htm", 1, 0, 0, 0, 1, 0},
+    {33, "Observatory ID: (Unique textual identifier ", {"Observatory name ("}, nullptr, "Notes",
+     "ObservatoriesFormView.htm", 1, 0, 0, 0, 1, 0},
+    {34, "Author: (", {}, nullptr, nullptr, "Introduction.htm", 0, 0, 0, 1, 0, 0},
+    {35, "Colour: (", {}, nullptr, nullptr, "ColoursFormView.htm", 0, 0, 0, 1, 1, 0},
+};
+
+} // namespace
+
+TEST_F(DefTermsTest, EveryPlainKindLabelsItsFieldsWithTheirSizesAndOffersItsOwnCommands)
+{
+    const char* landscapeColumns[] = {"GermanTerm", "FrenchTerm", "Synonyms"};
+    for (const KindForm& r : kKindForms) {
+        SCOPED_TRACE(r.kind);
+        const defterms::Kind* k = defterms::FindKind(r.kind);
+        ASSERT_NE(k, nullptr);
+        CDefTermsFormBase* v = Open(k->viewCommand);
+        ASSERT_NE(v, nullptr);
+        auto label = [&](int id) {
+            auto* l = qobject_cast<QLabel*>(v->GetDlgItem(id));
+            return l ? l->text() : QStringLiteral("<none>");
+        };
+        auto size = [&](const char* column) {
+            return int(v->Set()->GetFieldInfo(QString::fromLatin1(column)).size);
+        };
+        auto withSize = [](const char* head, int n) {
+            return QString::fromLatin1(head) + "up to " + QString::number(n) + " characters)";
+        };
+        EXPECT_EQ(label(1098), withSize(r.key, size(k->keyColumn)));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(v->GetDlgItem(1451))->maxLength(), size(k->keyColumn));
+        const int edits[] = {1839, 1840, 1841}, labels[] = {1869, 1872, 1873};
+        for (int i = 0; i < 3; ++i) {
+            auto* e = qobject_cast<QLineEdit*>(v->GetDlgItem(edits[i]));
+            if (!r.edits[i]) {
+                EXPECT_TRUE(!e || !e->isVisibleTo(v)) << edits[i];
+                continue;
+            }
+            const char* column = r.kind == 19 ? landscapeColumns[i] : k->second.column;
+            EXPECT_EQ(label(labels[i]), withSize(r.edits[i], size(column)));
+            ASSERT_NE(e, nullptr) << edits[i];
+            EXPECT_EQ(e->maxLength(), size(column));
+        }
+        EXPECT_EQ(label(1870), r.list ? QString::fromLatin1(r.list) : QStringLiteral("<none>"));
+        EXPECT_EQ(label(1871), r.memo ? QString::fromLatin1(r.memo) : QStringLiteral("<none>"));
+
+        EXPECT_EQ(Enabled(CDefTermsFormBase::ID_SET_FIELD_ENTRIES), r.fieldEntries);
+        EXPECT_EQ(Enabled(CDefTermsFormBase::ID_COPY_CONTENTS), r.copyContents);
+        EXPECT_EQ(Enabled(CDefTermsFormBase::ID_CONSECUTIVE), r.consecutive);
+        EXPECT_EQ(Enabled(CDefTermsFormBase::ID_FROM_OTHER_VIEW), r.fromOtherView);
+        EXPECT_EQ(Enabled(CDefTermsFormBase::ID_PREPARED), r.prepared);
+        EXPECT_EQ(Enabled(CDefTermsFormBase::ID_SIMULATE), r.simulate);
+
+        // The help folder of the tests holds no pages: the message names the page asked for.
+        host->ClearMessages();
+        ASSERT_TRUE(main->SendCommand(CDefTermsFormBase::ID_HELP));
+        ASSERT_FALSE(host->Texts().isEmpty());
+        EXPECT_TRUE(host->Texts().last().startsWith("The help page \"" + QString::fromLatin1(r.help) + "\""))
+            << host->Texts().join("|").toStdString();
+        EXPECT_EQ(host->Texts().size(), r.kind == 19 ? 2 : 1);
+    }
+}
+
+TEST_F(DefTermsTest, TheLandscapesFormTabsThroughTheDescriptionBeforeTheNumericalOrder)
+{
+    CDefTermsFormBase* v = Open(33082);
+    ASSERT_NE(v, nullptr);
+    QList<int> order;
+    QWidget* w = v->GetDlgItem(CDefTermsFormBase::IDC_KEY);
+    ASSERT_NE(w, nullptr);
+    order << ControlId(w);
+    while (order.size() < 7) {
+        w = w->nextInFocusChain();
+        if (w == v->GetDlgItem(CDefTermsFormBase::IDC_KEY))
+            break;
+        if ((w->focusPolicy() & Qt::TabFocus) && ControlId(w) > 0)
+            order << ControlId(w);
+    }
+    EXPECT_EQ(order, (QList<int>{1451, 1839, 1840, 1841, 2085, 1111, 1797}));
 }
