@@ -193,9 +193,19 @@ void CDefTermsFormBase::OnInitialUpdate()
             }
         }
         own->Close();
-        // The stored filter and sort; a stored filter that finds nothing is dropped.
-        if (!m_pSet->IsOpen() && !CStammDatenFunktionen::OpenWithStoredCriteria(m_pSet, QStringLiteral("[ID]")))
-            return;
+        // The stored filter and sort; a stored filter that finds nothing is dropped, and
+        // the records get the marks of no filter.
+        if (!m_pSet->IsOpen()) {
+            Profile profile = ProgramProfile();
+            const QString entry = profile.GetString(QStringLiteral("FilterCriterion"), FilterKindEntry(*m_kind),
+                                                    FilterNoEntry(*m_kind));
+            const bool stored = !profile.GetString(QStringLiteral("FilterCriterion"), entry, QString()).isEmpty();
+            if (!CStammDatenFunktionen::OpenWithStoredCriteria(m_pSet, QStringLiteral("[ID]")))
+                return;
+            if (stored && writable && m_pSet->m_strFilter.isEmpty())
+                for (const char* column : {"SelectionTemp", "SelectionTemp_2"})
+                    CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QString::fromLatin1(column), false);
+        }
         SetUpFields();
         if (m_pSet->GetRecordCount() > 0) {
             m_pSet->MoveFirst();

@@ -6,6 +6,7 @@
 #include "views/RecordNavigation.h"
 
 #include "framework/DataExchange.h"
+#include "platform/Profile.h"
 
 #include <QFile>
 #include <QLabel>
@@ -298,4 +299,21 @@ TEST_F(DefTermsTest, TheLandscapesFormTabsThroughTheDescriptionBeforeTheNumerica
             order << ControlId(w);
     }
     EXPECT_EQ(order, (QList<int>{1451, 1839, 1840, 1841, 2085, 1111, 1797}));
+}
+
+TEST_F(DefTermsTest, AStoredFilterThatFindsNothingIsDroppedAndLeavesTheMarksOfNoFilter)
+{
+    Exec("INSERT INTO [Countries] ([Country]) VALUES ('Namibia'), ('Zambia')");
+    Exec("UPDATE [Countries] SET [SelectionTemp]=False, [SelectionTemp_2]=False");
+    Profile p;
+    p.WriteString("FilterCriterion", "FilterCountriesKindOf", "FilterStandardCountries");
+    p.WriteString("FilterCriterion", "FilterStandardCountries", "[Country]='Malawi'");
+    CDefTermsFormBase* v = Open(33104);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->Set()->m_strFilter, QString());
+    EXPECT_EQ(v->Set()->GetRecordCount(), 3);
+    EXPECT_EQ(v->FilterText(), "no filter");
+    EXPECT_EQ(p.GetString("FilterCriterion", "FilterCountriesKindOf", ""), "FilterNoCountries");
+    EXPECT_EQ(p.GetString("FilterCriterion", "FilterNoCountries", "x"), "");
+    EXPECT_EQ(Count("Countries", "[SelectionTemp]=True AND [SelectionTemp_2]=True"), 3);
 }
