@@ -623,12 +623,13 @@ void CDefTermsFormBase::StoreFilterState(const QString& entry, const QString& ex
     p.WriteString(QStringLiteral("FilterCriterion"), entry, expression);
 }
 
-void CDefTermsFormBase::ApplyFilter(const QString& filter)
+bool CDefTermsFormBase::ApplyFilter(const QString& filter)
 {
-    if (CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_FILTER, filter, m_pSet, this, &m_strCount, &m_bookmark)) {
-        RefreshFilterLines();
-        ShowRecord();
-    }
+    if (!CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_FILTER, filter, m_pSet, this, &m_strCount, &m_bookmark))
+        return false;
+    RefreshFilterLines();
+    ShowRecord();
+    return true;
 }
 
 void CDefTermsFormBase::OnNoFilter()
@@ -637,9 +638,12 @@ void CDefTermsFormBase::OnNoFilter()
         CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp"), false);
         CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp_2"), false);
         StoreFilterState(FilterNoEntry(*m_kind), QString());
-        ApplyFilter(QString());
+        const bool applied = ApplyFilter(QString());
         RefreshFilterLines();
         ShowRecord();
+        // The extended form goes on at the first record, and its list with it.
+        if (applied && m_kind->extended && m_pSet->GetRecordCount() > 0)
+            MoveBy(nav::kFirst);
     });
 }
 

@@ -309,3 +309,21 @@ TEST_F(DefTermsTest, LandscapeElementsTopicOrderAndTheCommandsOfAnEditedRecord)
     EXPECT_EQ(TextOf("SELECT [Topic] || '|' || [NumericOrder] FROM [LndscpElements] WHERE [EnglishTerm]='Dune'"),
               "Marine and costal|0.0");
 }
+
+TEST_F(DefTermsTest, NoFilterInTheExtendedFormGoesOnAtTheFirstRecordAndTheListFollows)
+{
+    Exec("INSERT INTO [SlopeElements] ([EnglishTerm]) VALUES ('Ridge'), ('Gully'), ('Saddle')");
+    CDefTermsFormBase* v = Open(33258);
+    ASSERT_NE(v, nullptr);
+    v->Set()->m_strFilter = "[EnglishTerm]<>'unknown'";
+    v->Set()->Requery();
+    GoTo(v, "Gully");
+    ASSERT_TRUE(main->SendCommand(CDefTermsFormBase::ID_NO_FILTER));
+    EXPECT_EQ(v->Set()->m_strFilter, QString());
+    EXPECT_EQ(Shown(v, CDefTermsFormBase::IDC_KEY), "unknown");
+    EXPECT_EQ(v->ShortInfo(), "4|1");
+    CRecordListView* list = ListOf(v);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->m_list.varSelectedRow, v->Set()->GetBookmark());
+    EXPECT_EQ(Profile().GetString("FilterCriterion", "FilterSlopeElementsKindOf", ""), "FilterNoSlopeElements");
+}
