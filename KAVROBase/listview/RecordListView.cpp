@@ -137,6 +137,7 @@ void CRecordListView::RandomSelection()
         m_list.varSelectedRow = set.GetBookmark();
     CListViewFunctions::RefreshAfterMove(false, true, this, m_list);
     CListViewFunctions::Broadcast(this, m_list, m_randomSelectionHint ? m_randomSelectionHint : CH_EDIT_MANY);
+    ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
 }
 
 // --- what the engine asks of its view ---
