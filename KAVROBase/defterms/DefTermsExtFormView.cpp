@@ -5,6 +5,7 @@
 #include "services/StammDatenFunktionen.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace {
 
@@ -59,8 +60,12 @@ void CDefTermsExtFormView::SetUpFields()
     LimitEdit(IDC_GERMAN, "GermanTerm", m_strLabelGerman, QStringLiteral("German term (up to "), tail);
     LimitEdit(IDC_FRENCH, "FrenchTerm", m_strLabelFrench, QStringLiteral("French term (up to "), tail);
     LimitEdit(IDC_SYNONYMS, "Synonyms", m_strLabelSynonyms, QStringLiteral("Synonym (up to "), tail);
-    if (auto* topic = qobject_cast<QComboBox*>(GetDlgItem(IDC_TOPIC)))
+    if (auto* topic = qobject_cast<QComboBox*>(GetDlgItem(IDC_TOPIC))) {
         CStammDatenFunktionen::FillComboLandscapeElementGroups(topic, false);
+        // The topic takes typed text, but only a choice from its list marks the record.
+        if (topic->lineEdit())
+            QObject::disconnect(topic->lineEdit(), &QLineEdit::textEdited, Page(), nullptr);
+    }
 }
 
 void CDefTermsExtFormView::LoadFields(const dao::Recordset& set)

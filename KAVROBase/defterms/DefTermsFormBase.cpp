@@ -193,9 +193,19 @@ void CDefTermsFormBase::OnInitialUpdate()
             }
         }
         own->Close();
-        // The stored filter and sort; a stored filter that finds nothing is dropped.
-        if (!m_pSet->IsOpen() && !CStammDatenFunktionen::OpenWithStoredCriteria(m_pSet, QStringLiteral("[ID]")))
-            return;
+        // The stored filter and sort; a stored filter that finds nothing is dropped, and
+        // the records get the marks of no filter.
+        if (!m_pSet->IsOpen()) {
+            Profile profile = ProgramProfile();
+            const QString entry = profile.GetString(QStringLiteral("FilterCriterion"), FilterKindEntry(*m_kind),
+                                                    FilterNoEntry(*m_kind));
+            const bool stored = !profile.GetString(QStringLiteral("FilterCriterion"), entry, QString()).isEmpty();
+            if (!CStammDatenFunktionen::OpenWithStoredCriteria(m_pSet, QStringLiteral("[ID]")))
+                return;
+            if (stored && writable && m_pSet->m_strFilter.isEmpty())
+                for (const char* column : {"SelectionTemp", "SelectionTemp_2"})
+                    CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QString::fromLatin1(column), false);
+        }
         SetUpFields();
         if (m_pSet->GetRecordCount() > 0) {
             m_pSet->MoveFirst();
@@ -613,12 +623,13 @@ void CDefTermsFormBase::StoreFilterState(const QString& entry, const QString& ex
     p.WriteString(QStringLiteral("FilterCriterion"), entry, expression);
 }
 
-void CDefTermsFormBase::ApplyFilter(const QString& filter)
+bool CDefTermsFormBase::ApplyFilter(const QString& filter)
 {
-    if (CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_FILTER, filter, m_pSet, this, &m_strCount, &m_bookmark)) {
-        RefreshFilterLines();
-        ShowRecord();
-    }
+    if (!CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_FILTER, filter, m_pSet, this, &m_strCount, &m_bookmark))
+        return false;
+    RefreshFilterLines();
+    ShowRecord();
+    return true;
 }
 
 void CDefTermsFormBase::OnNoFilter()
@@ -627,9 +638,12 @@ void CDefTermsFormBase::OnNoFilter()
         CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp"), false);
         CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp_2"), false);
         StoreFilterState(FilterNoEntry(*m_kind), QString());
-        ApplyFilter(QString());
+        const bool applied = ApplyFilter(QString());
         RefreshFilterLines();
         ShowRecord();
+        // The extended form goes on at the first record, and its list with it.
+        if (applied && m_kind->extended && m_pSet->GetRecordCount() > 0)
+            MoveBy(nav::kFirst);
     });
 }
 

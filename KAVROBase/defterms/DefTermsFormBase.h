@@ -122,7 +122,7 @@ protected:
     // is returned.
     bool Guarded(const std::function<void()>& body);
 
-    void ApplyFilter(const QString& filter);
+    bool ApplyFilter(const QString& filter);
     void StoreFilterState(const QString& entry, const QString& expression);
     void RefreshFilterLines();
     void AfterBulkEdit(int hint);

@@ -105,6 +105,15 @@ void CDefTermsFormView::SetUpFields()
         LimitEdit(IDC_THIRD, k.third.column, m_strLabelThird, Col(k.third.label) + upTo);
     if (k.fourth.column)
         LimitEdit(IDC_FOURTH, k.fourth.column, m_strLabelFourth, Col(k.fourth.label) + upTo);
+    // The landscapes tab from the fourth edit through the description to the numerical order.
+    if (k.numericOrder) {
+        QWidget* previous = GetDlgItem(IDC_FOURTH);
+        for (int id : {int(IDC_MEMO), int(IDC_NUMERIC_ORDER), int(IDC_SELECTION)})
+            if (QWidget* next = GetDlgItem(id); previous && next) {
+                QWidget::setTabOrder(previous, next);
+                previous = next;
+            }
+    }
     if (auto* memo = qobject_cast<QPlainTextEdit*>(GetDlgItem(IDC_MEMO)); memo && k.kind == 32) {
         QPalette p = memo->palette();
         p.setColor(QPalette::Base, QColor(0xF0, 0xFF, 0xF0));

@@ -254,8 +254,12 @@ TEST_F(ListRecordsTest, RandomSelectionMarksRecordsAndRereadsThePage)
         static_cast<CDialogOneEditField&>(d).m_strValue = "7";
         return ui::Answer::Ok;
     });
+    host->ClearMessages();
     list->RunCommand(listcmd::ID_RANDOM_SELECTION);
     EXPECT_EQ(Count("Plots", "[Selection]<>0"), 7);
+    ASSERT_EQ(host->Messages().size(), 1u);
+    EXPECT_EQ(host->Messages()[0].text, "Done");
+    EXPECT_EQ(host->Messages()[0].icon, ui::Icon::Information);
     int marked = 0;
     for (int i = 0; i < list->m_list.m_nRowsPerPage; ++i)
         marked += list->m_list.m_tabRows.GetCellFlag(i, kFlagSelected);

@@ -278,3 +278,52 @@ TEST_F(DefTermsTest, ObservatoriesProtectTheirDefaultRecordsAndTheKeyMinusOne)
         EXPECT_EQ(Count("Observatories", QStringLiteral("[ObservatoryID]='%1'").arg(key)), 1) << key;
     }
 }
+
+TEST_F(DefTermsTest, LandscapeElementsTopicOrderAndTheCommandsOfAnEditedRecord)
+{
+    Exec("INSERT INTO [LndscpElements] ([EnglishTerm], [Topic], [Geomorphology], [NumericOrder]) "
+         "VALUES ('Dune', 'River elements', 'old dune', -2000000)");
+    CDefTermsFormBase* v = Open(33254);
+    ASSERT_NE(v, nullptr);
+    GoTo(v, "Dune");
+    EXPECT_EQ(Shown(v, CDefTermsFormBase::IDC_NUMERIC_ORDER), "0");
+    EXPECT_EQ(Shown(v, CDefTermsExtFormView::IDC_GEOMORPHOLOGY), "old dune");
+    auto* topic = qobject_cast<QComboBox*>(v->GetDlgItem(CDefTermsExtFormView::IDC_TOPIC));
+    ASSERT_NE(topic, nullptr);
+    ASSERT_NE(topic->lineEdit(), nullptr);
+    EXPECT_EQ(topic->currentText(), "River elements");
+    // Typed text is taken, but only a choice from the list marks the record as changed.
+    topic->lineEdit()->setText("Dunes");
+    emit topic->lineEdit()->textEdited("Dunes");
+    EXPECT_FALSE(v->IsDirty());
+    topic->setCurrentIndex(topic->findText("Marine and costal"));
+    emit topic->activated(topic->currentIndex());
+    EXPECT_TRUE(v->IsDirty());
+    EXPECT_FALSE(v->KeyChanged());
+    // While edited, the filters and the sort stay on, the search and the help are off.
+    for (int id : {32885, 32910, 32912, 32913, 32951, 33238})
+        EXPECT_TRUE(Enabled(id)) << id;
+    for (int id : {32962, 33660, 33463, 33324, 33570, 33704, 33230})
+        EXPECT_FALSE(Enabled(id)) << id;
+    ASSERT_TRUE(v->OnSave());
+    EXPECT_EQ(TextOf("SELECT [Topic] || '|' || [NumericOrder] FROM [LndscpElements] WHERE [EnglishTerm]='Dune'"),
+              "Marine and costal|0.0");
+}
+
+TEST_F(DefTermsTest, NoFilterInTheExtendedFormGoesOnAtTheFirstRecordAndTheListFollows)
+{
+    Exec("INSERT INTO [SlopeElements] ([EnglishTerm]) VALUES ('Ridge'), ('Gully'), ('Saddle')");
+    CDefTermsFormBase* v = Open(33258);
+    ASSERT_NE(v, nullptr);
+    v->Set()->m_strFilter = "[EnglishTerm]<>'unknown'";
+    v->Set()->Requery();
+    GoTo(v, "Gully");
+    ASSERT_TRUE(main->SendCommand(CDefTermsFormBase::ID_NO_FILTER));
+    EXPECT_EQ(v->Set()->m_strFilter, QString());
+    EXPECT_EQ(Shown(v, CDefTermsFormBase::IDC_KEY), "unknown");
+    EXPECT_EQ(v->ShortInfo(), "4|1");
+    CRecordListView* list = ListOf(v);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->m_list.varSelectedRow, v->Set()->GetBookmark());
+    EXPECT_EQ(Profile().GetString("FilterCriterion", "FilterSlopeElementsKindOf", ""), "FilterNoSlopeElements");
+}

@@ -5,7 +5,13 @@
 #include "defterms/DefTermsKinds.h"
 #include "views/RecordNavigation.h"
 
+#include "framework/DataExchange.h"
+#include "platform/Profile.h"
+#include "tableau/Tableau.h"
+
+#include <QCheckBox>
 #include <QFile>
+#include <QTest>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -180,4 +186,258 @@ TEST_F(EmptyTermsReadOnlyTest, TheListsOfEmptyTablesSaySo)
     shelltest::Flush();
     EXPECT_EQ(host->Texts(), QStringList{"under construction!"});
     EXPECT_EQ(Count("Colours"), 0);
+}
+
+namespace {
+
+// Per kind: the labels of the key and of the further edits (each followed by the column's
+// size), the captions without size, the F1 page and the commands only some kinds offer.
+struct KindForm {
+    int kind;
+    const char* key;
+    const char* edits[3];
+    const char* list;   // caption of the pick list
+    const char* memo;   // caption of the multi-line edit
+    const char* help;
+    bool fieldEntries, copyContents, consecutive, fromOtherView, prepared, simulate;
+};
+
+const KindForm kKindForms[] = {
+    {14, "Responsible person (", {}, nullptr, nullptr, "ResponsiblePersonsFromView.htm", 0, 0, 0, 0, 0, 1},
+    {15, "Field book (", {}, nullptr, nullptr, "FieldBooksFormView.htm", 0, 0, 0, 0, 0, 1},
+    {16, "Countries (", {}, nullptr, nullptr, "CountriesFormView.htm", 0, 0, 0, 0, 1, 0},
+    {17, "Administration unit (", {}, nullptr, nullptr, "AdministrationUnitsFormView.htm", 0, 0, 0, 0, 1, 0},
+    {18, "Type of plot (", {}, nullptr, nullptr, "TypesOfPlotsFormView.htm", 0, 0, 0, 0, 1, 0},
+    {19, "English term (", {"German term (", "French term (", "Synonym ("}, nullptr, "Short description",
+     "Introduction.htm", 1, 1, 1, 0, 1, 0},
+    {23, "Family (", {}, "Order", "Description", "FamiliesFormView.htm", 1, 1, 0, 0, 1, 0},
+    {24, "Literature: Mnemonic code (Unique abbreviation of your choice ",
+     {"Literature: Author, title, place, date. E.g: Smith, J.;Baker, P.J.; Plants of Alice's Wonderland, "
+      "London, 2006 ("},
+     nullptr, nullptr, "LiteratureFormView.htm", 1, 0, 0, 1, 0, 0},
+    {25, "Endemism (", {}, nullptr, nullptr, "EndemismFormView.htm", 0, 0, 0, 1, 0, 0},
+    {26, "Distribution Code: (Unique abbreviation of your choice ", {"Distribution: Full text ("}, nullptr,
+     nullptr, "DistributionsFormView.htm", 1, 0, 0, 1, 0, 0},
+    {27, "Wrong case of species name (", {"True case of species name ("}, nullptr, "Notes",
+     "SubstitutesFormView.htm", 1, 0, 0, 1, 0, 0},
+    {29, "Plant formation (", {}, nullptr, nullptr, "PlantFormationsFormView.htm", 0, 0, 0, 1, 1, 0},
+    {30, "Specific vegetation pattern (", {}, nullptr, nullptr, "SpecificVegetationPatternsFormView.htm", 0, 0,
+     0, 1, 1, 0},
+    {31, "Genus (", {}, "Family", "Description", "GeneraFormView.htm", 1, 1, 0, 1, 1, 0},
+    {32, "Order (", {}, "Class", "Phylum", "OrdersFormView.htm", 1, 0, 0, 0, 1, 0},
+    {33, "Observatory ID: (Unique textual identifier ", {"Observatory name ("}, nullptr, "Notes",
+     "ObservatoriesFormView.htm", 1, 0, 0, 0, 1, 0},
+    {34, "Author: (", {}, nullptr, nullptr, "Introduction.htm", 0, 0, 0, 1, 0, 0},
+    {35, "Colour: (", {}, nullptr, nullptr, "ColoursFormView.htm", 0, 0, 0, 1, 1, 0},
+};
+
+} // namespace
+
+TEST_F(DefTermsTest, EveryPlainKindLabelsItsFieldsWithTheirSizesAndOffersItsOwnCommands)
+{
+    const char* landscapeColumns[] = {"GermanTerm", "FrenchTerm", "Synonyms"};
+    for (const KindForm& r : kKindForms) {
+        SCOPED_TRACE(r.kind);
+        const defterms::Kind* k = defterms::FindKind(r.kind);
+        ASSERT_NE(k, nullptr);
+        CDefTermsFormBase* v = Open(k->viewCommand);
+        ASSERT_NE(v, nullptr);
+        auto label = [&](int id) {
+            auto* l = qobject_cast<QLabel*>(v->GetDlgItem(id));
+            return l ? l->text() : QStringLiteral("<none>");
+        };
+        auto size = [&](const char* column) {
+            return int(v->Set()->GetFieldInfo(QString::fromLatin1(column)).size);
+        };
+        auto withSize = [](const char* head, int n) {
+            return QString::fromLatin1(head) + "up to " + QString::number(n) + " characters)";
+        };
+        EXPECT_EQ(label(1098), withSize(r.key, size(k->keyColumn)));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(v->GetDlgItem(1451))->maxLength(), size(k->keyColumn));
+        const int edits[] = {1839, 1840, 1841}, labels[] = {1869, 1872, 1873};
+        for (int i = 0; i < 3; ++i) {
+            auto* e = qobject_cast<QLineEdit*>(v->GetDlgItem(edits[i]));
+            if (!r.edits[i]) {
+                EXPECT_TRUE(!e || !e->isVisibleTo(v)) << edits[i];
+                continue;
+            }
+            const char* column = r.kind == 19 ? landscapeColumns[i] : k->second.column;
+            EXPECT_EQ(label(labels[i]), withSize(r.edits[i], size(column)));
+            ASSERT_NE(e, nullptr) << edits[i];
+            EXPECT_EQ(e->maxLength(), size(column));
+        }
+        EXPECT_EQ(label(1870), r.list ? QString::fromLatin1(r.list) : QStringLiteral("<none>"));
+        EXPECT_EQ(label(1871), r.memo ? QString::fromLatin1(r.memo) : QStringLiteral("<none>"));
+
+        EXPECT_EQ(Enabled(CDefTermsFormBase::ID_SET_FIELD_ENTRIES), r.fieldEntries);
+        EXPECT_EQ(Enabled(CDefTermsFormBase::ID_COPY_CONTENTS), r.copyContents);
+        EXPECT_EQ(Enabled(CDefTermsFormBase::ID_CONSECUTIVE), r.consecutive);
+        EXPECT_EQ(Enabled(CDefTermsFormBase::ID_FROM_OTHER_VIEW), r.fromOtherView);
+        EXPECT_EQ(Enabled(CDefTermsFormBase::ID_PREPARED), r.prepared);
+        EXPECT_EQ(Enabled(CDefTermsFormBase::ID_SIMULATE), r.simulate);
+
+        // The help folder of the tests holds no pages: the message names the page asked for.
+        host->ClearMessages();
+        ASSERT_TRUE(main->SendCommand(CDefTermsFormBase::ID_HELP));
+        ASSERT_FALSE(host->Texts().isEmpty());
+        EXPECT_TRUE(host->Texts().last().startsWith("The help page \"" + QString::fromLatin1(r.help) + "\""))
+            << host->Texts().join("|").toStdString();
+        EXPECT_EQ(host->Texts().size(), r.kind == 19 ? 2 : 1);
+    }
+}
+
+TEST_F(DefTermsTest, TheLandscapesFormTabsThroughTheDescriptionBeforeTheNumericalOrder)
+{
+    CDefTermsFormBase* v = Open(33082);
+    ASSERT_NE(v, nullptr);
+    QList<int> order;
+    QWidget* w = v->GetDlgItem(CDefTermsFormBase::IDC_KEY);
+    ASSERT_NE(w, nullptr);
+    order << ControlId(w);
+    while (order.size() < 7) {
+        w = w->nextInFocusChain();
+        if (w == v->GetDlgItem(CDefTermsFormBase::IDC_KEY))
+            break;
+        if ((w->focusPolicy() & Qt::TabFocus) && ControlId(w) > 0)
+            order << ControlId(w);
+    }
+    EXPECT_EQ(order, (QList<int>{1451, 1839, 1840, 1841, 2085, 1111, 1797}));
+}
+
+TEST_F(DefTermsTest, AStoredFilterThatFindsNothingIsDroppedAndLeavesTheMarksOfNoFilter)
+{
+    Exec("INSERT INTO [Countries] ([Country]) VALUES ('Namibia'), ('Zambia')");
+    Exec("UPDATE [Countries] SET [SelectionTemp]=False, [SelectionTemp_2]=False");
+    Profile p;
+    p.WriteString("FilterCriterion", "FilterCountriesKindOf", "FilterStandardCountries");
+    p.WriteString("FilterCriterion", "FilterStandardCountries", "[Country]='Malawi'");
+    CDefTermsFormBase* v = Open(33104);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->Set()->m_strFilter, QString());
+    EXPECT_EQ(v->Set()->GetRecordCount(), 3);
+    EXPECT_EQ(v->FilterText(), "no filter");
+    EXPECT_EQ(p.GetString("FilterCriterion", "FilterCountriesKindOf", ""), "FilterNoCountries");
+    EXPECT_EQ(p.GetString("FilterCriterion", "FilterNoCountries", "x"), "");
+    EXPECT_EQ(Count("Countries", "[SelectionTemp]=True AND [SelectionTemp_2]=True"), 3);
+}
+
+TEST_F(DefTermsTest, EveryPlainListShowsItsColumnsAfterTheMarksAndOpensOnlyTheFormsOfItsViewsCommands)
+{
+    struct ListRow {
+        int kind;
+        const char* caption;
+        const char* columns;   // caption|field|width after the two mark columns
+        const char* help;
+    };
+    const ListRow rows[] = {
+        {14, "Responsible persons (list) ", "Responsible person|[ResponsiblePerson]|300", "ResponsiblePersonsFromView.htm"},
+        {15, "Field books (list) ", "Field book|[Fieldbook]|300", "FieldBooksFormView.htm"},
+        {16, "Countries (list) ", "Country|[Country]|300", "CountriesFormView.htm"},
+        {17, "Administration units (list) ", "Administration unit|[AdministrationUnit]|300",
+         "AdministrationUnitsFormView.htm"},
+        {18, "Types of plots (list) ", "Type of plot|[TypeOfPlot]|300", "TypesOfPlotsFormView.htm"},
+        {19, "Landscapes (list)", "English term|[EnglishTerm]|300 German term|[GermanTerm]|300", "Introduction.htm"},
+        {23, "Families (list) ", "Family|[Family]|180 Order |[Order]|180", "FamiliesFormView.htm"},
+        {24, "Literature (list) ", "Code|[LiteratureCode]|200 Literatur|[LiteratureText]|500", "LiteratureFormView.htm"},
+        {25, "Endemisms (list) ", "Endemism|[Endemism]|300", "EndemismFormView.htm"},
+        {26, "Distributions (list) ", "Code|[DistributionCode]|100 Distributions|[DistributionText]|300",
+         "DistributionsFormView.htm"},
+        {27, "Substitutes (list) ", "Wrong case|[Substitute]|300 True case|[Original]|300", "SubstitutesFormView.htm"},
+        {29, "Plant formations (list) ", "Plant formation|[PlantFormation]|300", "PlantFormationsFormView.htm"},
+        {30, "Specific vegetation patterns (list) ", "Specific vegetation pattern|[SpecVegPattern]|300",
+         "SpecificVegetationPatternsFormView.htm"},
+        {31, "Genera (list) ", "Genus|[Genus]|300 Family |[Family]|300", "GeneraFormView.htm"},
+        {32, "Orders (list) ", "Order|[Order]|180 Class|[Class]|180", "OrdersFormView.htm"},
+        {33, "Observatories (list) ", "Observatory ID|[ObservatoryID]|180 Observatory name|[ObservatoryName]|180",
+         "ObservatoriesFormView.htm"},
+        {34, "Authors (list) ", "Author|[Author]|300", "Introduction.htm"},
+        {35, "Colours (list) ", "Colour term|[ColourTerm]|300", "ColoursFormView.htm"},
+    };
+    for (const ListRow& r : rows) {
+        SCOPED_TRACE(r.kind);
+        CDefTermsFormBase* form = Open(defterms::FindKind(r.kind)->viewCommand);
+        ASSERT_NE(form, nullptr);
+        CRecordListView* list = ListOf(form);
+        ASSERT_NE(list, nullptr);
+        const CTableau& layout = list->m_list.m_tabLayout;
+        QStringList columns;
+        for (int c = 0; c <= list->m_list.m_nLastColumn; ++c)
+            columns << layout.GetCellText(c, 1) + u'|' + layout.GetCellText(c, 4) + u'|'
+                           + QString::number(layout.GetCellLong(c, 3));
+        EXPECT_EQ(columns.join(u' '), "|[SelectionTemp]|5 |[SelectionTemp_2]|5 " + QString::fromLatin1(r.columns));
+        list->GetParentFrame()->SetActiveView(list, true);
+        shelltest::Flush();
+        EXPECT_EQ(list->GetParentFrame()->windowTitle(), QString::fromLatin1(r.caption));
+        EXPECT_FALSE(Enabled(CDefTermsFormBase::ID_NEW));
+        EXPECT_FALSE(Enabled(CDefTermsFormBase::ID_COPY));
+        host->ClearMessages();
+        ASSERT_TRUE(main->SendCommand(CDefTermsFormBase::ID_HELP));
+        ASSERT_FALSE(host->Texts().isEmpty());
+        EXPECT_EQ(host->Texts().size(), r.kind == 19 ? 2 : 1);
+        if (r.kind == 19) {
+            EXPECT_EQ(host->Texts().first(), "Error 649854: Something to do!");
+        }
+        EXPECT_TRUE(host->Texts().last().startsWith("The help page \"" + QString::fromLatin1(r.help) + "\""));
+        // A double click opens the form through the kind's Views command up to the substitutes.
+        host->ClearMessages();
+        QTest::mouseDClick(list, Qt::LeftButton, {}, QPoint(50, 40));
+        shelltest::Flush();
+        if (r.kind <= 27) {
+            EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join("|").toStdString();
+            EXPECT_EQ(main->GetActiveView(), form);
+        } else {
+            EXPECT_EQ(host->Texts(), QStringList{"Error 733713: Something to do!"});
+            EXPECT_EQ(main->GetActiveView(), list);
+        }
+    }
+}
+
+TEST_F(DefTermsTest, TheOrdersFormTracksKeyChangesMovesAndItsPosition)
+{
+    for (int i = 0; i < 11; ++i)
+        Exec(QString("INSERT INTO [Orders] ([Order], [Class]) VALUES ('O%1', 'Liliopsida')").arg(i, 2, 10, QChar('0')));
+    CDefTermsFormBase* v = Open(33435);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->GetParentFrame()->windowTitle(), "Orders ");
+    // At the first record First and Previous are off; at the last Next, Last and Down.
+    EXPECT_FALSE(Enabled(nav::ID_RECORD_FIRST));
+    EXPECT_FALSE(Enabled(nav::ID_RECORD_PREV));
+    EXPECT_TRUE(Enabled(nav::ID_RECORD_NEXT));
+    v->MoveBy(1);
+    v->MoveBy(1);
+    EXPECT_EQ(v->ShortInfo(), "12|3");
+    EXPECT_EQ(v->GetParentFrame()->windowTitle(), "Orders O01");
+    v->MoveBy(nav::kLast);
+    EXPECT_TRUE(Enabled(nav::ID_RECORD_FIRST));
+    EXPECT_FALSE(Enabled(nav::ID_RECORD_NEXT));
+    EXPECT_FALSE(Enabled(nav::ID_RECORD_LAST));
+    EXPECT_FALSE(Enabled(CDefTermsFormBase::ID_DOWN));
+
+    // A click on "Selection" after a key edit clears the key-changed mark.
+    GoTo(v, "O03");
+    Type(v, CDefTermsFormBase::IDC_KEY, "O03x");
+    EXPECT_TRUE(v->KeyChanged());
+    auto* box = qobject_cast<QCheckBox*>(v->GetDlgItem(CDefTermsFormBase::IDC_SELECTION));
+    ASSERT_NE(box, nullptr);
+    box->click();
+    EXPECT_TRUE(v->IsDirty());
+    EXPECT_FALSE(v->KeyChanged());
+    // Page Down stays on while the form is dirty; the move itself is refused.
+    EXPECT_TRUE(Enabled(CDefTermsFormBase::ID_PAGE_DOWN));
+    EXPECT_FALSE(Enabled(nav::ID_RECORD_NEXT));
+    host->ClearMessages();
+    ASSERT_TRUE(main->SendCommand(CDefTermsFormBase::ID_PAGE_DOWN));
+    EXPECT_EQ(host->Texts(), QStringList{"Data changes of [Orders] arn't saved or rejected!"});
+    EXPECT_EQ(Shown(v, CDefTermsFormBase::IDC_KEY), "O03x");
+    v->OnUndo();
+
+    // Another class marks the key as changed and shows its phylum, which is never stored.
+    auto* list = qobject_cast<QComboBox*>(v->GetDlgItem(1769));
+    ASSERT_NE(list, nullptr);
+    list->setCurrentIndex(list->findText("Anthocerotopsida"));
+    emit list->activated(list->currentIndex());
+    EXPECT_TRUE(v->KeyChanged());
+    EXPECT_EQ(Shown(v, 2085), "Anthocerotophyta");
+    ASSERT_TRUE(v->OnSave());
+    EXPECT_EQ(TextOf("SELECT [Class] FROM [Orders] WHERE [Order]='O03'"), "Anthocerotopsida");
 }
