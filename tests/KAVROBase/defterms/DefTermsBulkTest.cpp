@@ -220,6 +220,15 @@ TEST_F(DefTermsTest, ImportWritesOnlyTheFileColumnsAndRefusesRowsWithoutKey)
     v->OnImportCsvFile();
     EXPECT_EQ(host->Texts().last(), "Canceled");
     EXPECT_EQ(Count("Families", "[Family]='NewOne'"), 0);
+    // A line of 998 characters is read, whether it ends in LF or in CR LF; one of 999 is refused.
+    ExpectFile(*host, WriteFile(db, "edge.txt", "Family\r\nLongCr;" + QByteArray(991, 'x')
+                                                    + "\r\nLongLf;" + QByteArray(991, 'y') + "\n"));
+    v->OnImportCsvFile();
+    EXPECT_EQ(host->Texts().last(), "Done.\n2 new records have been inserted\n0 records have been edited.");
+    ExpectFile(*host, WriteFile(db, "edge.txt", "Family\nOver;" + QByteArray(994, 'z') + "\r\n"));
+    v->OnImportCsvFile();
+    EXPECT_EQ(host->Texts().last(), "Canceled");
+    EXPECT_EQ(Count("Families", "[Family]='Over'"), 0);
 
     // The extended variant: size flags from "1", absent columns untouched.
     Exec("INSERT INTO [SmallscaleElements] ([EnglishTerm], [GermanTerm]) VALUES ('Rock', 'Fels')");
