@@ -4,6 +4,8 @@
 // tables.
 #include "DefTermsFixture.h"
 
+#include "defterms/DefTermsKinds.h"
+
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogOneSpinField.h"
 #include "dialogs/DialogSelectFile.h"
@@ -123,6 +125,31 @@ TEST_F(DefTermsTest, DeleteUnusedOffersABackupHasCancelAndKeepsDefaultsAndEveryU
     EXPECT_EQ(Count("SlopeElements", "[EnglishTerm]='unknown'"), 1);
 }
 
+TEST_F(DefTermsTest, DeleteUnusedGivesAnEmptiedTableItsDefaultRecordAndDropsTheFilter)
+{
+    // Genera without their default record, of a family "F" of an order "O".
+    Exec("DELETE FROM [Genera]");
+    Exec("DELETE FROM [Families]");
+    Exec("DELETE FROM [Orders]");
+    Exec("INSERT INTO [Orders] ([Order], [Class]) VALUES ('O', 'C')");
+    Exec("INSERT INTO [Families] ([Family], [Order]) VALUES ('F', 'O')");
+    Exec("INSERT INTO [Genera] ([Genus], [Family]) VALUES ('G', 'F')");
+    CDefTermsFormBase* v = Open(33356);
+    ASSERT_NE(v, nullptr);
+    const defterms::Kind& k = *v->KindRow();
+    Profile().WriteString("FilterCriterion", defterms::FilterKindEntry(k), defterms::FilterStandardEntry(k));
+    ExpectInfo(*host, false);
+    v->OnDeleteUnusedRecords();
+    EXPECT_EQ(host->Texts().last(), "Done\nA single record has been deleted.");
+    // The genus "unknown" of the family "unknown" of the order "unknown", each added.
+    EXPECT_EQ(TextOf("SELECT (SELECT group_concat([Genus] || '/' || [Family]) FROM [Genera]) || '#' || "
+                     "(SELECT group_concat([Family] || '/' || [Order]) FROM (SELECT * FROM [Families] ORDER BY [Family])) || '#' || "
+                     "(SELECT group_concat([Order] || '/' || [Class]) FROM (SELECT * FROM [Orders] ORDER BY [Order]))"),
+              "unknown/unknown#F/O,unknown/unknown#O/C,unknown/unknown");
+    EXPECT_EQ(Profile().GetString("FilterCriterion", defterms::FilterKindEntry(k), ""), defterms::FilterNoEntry(k));
+    EXPECT_EQ(Shown(v, CDefTermsFormBase::IDC_KEY), "unknown");
+}
+
 TEST_F(DefTermsTest, DeleteUnusedEndsAfterADatabaseError)
 {
     Exec("INSERT INTO [ResponsiblePersons] ([ResponsiblePerson]) VALUES ('Dora')");
@@ -184,6 +211,27 @@ TEST_F(DefTermsTest, PreparedRecordsGoIntoEmptyAndFilledTablesWithoutDuplicates)
     EXPECT_EQ(Count("Colours"), 24);
     EXPECT_EQ(TextOf("SELECT [ColourRGB] FROM [Colours] WHERE [ColourTerm]='yellow'"), "65535");
     EXPECT_EQ(TextOf("SELECT [Notes] FROM [Colours] WHERE [ColourTerm]='red'"), QString::fromUtf8("RAL 3028 Pure\u00A0red"));
+
+    // Existing records are completed, not counted: a family of order "unknown" gets its order, an
+    // observatory named "--" its site name; another name stays.
+    Exec("UPDATE [Families] SET [Order]='unknown' WHERE [Family]='Alismataceae'");
+    auto* families = dynamic_cast<CDefTermsFormView*>(Open(33085));
+    ASSERT_NE(families, nullptr);
+    const long familiesBefore = Count("Families");
+    ExpectInfo(*host, false);
+    families->OnInsertPreparedRecords();
+    EXPECT_EQ(host->Texts().last(), QStringLiteral("Done\n%1 records have been inserted").arg(Count("Families") - familiesBefore));
+    EXPECT_EQ(TextOf("SELECT [Order] FROM [Families] WHERE [Family]='Alismataceae'"), "Alismatales");
+    Exec("INSERT INTO [Observatories] ([ObservatoryID], [ObservatoryName]) VALUES ('S01', '--'), ('S02', 'mine')");
+    auto* observatories = dynamic_cast<CDefTermsFormView*>(Open(33462));
+    ASSERT_NE(observatories, nullptr);
+    const long observatoriesBefore = Count("Observatories");
+    ExpectInfo(*host, false);
+    observatories->OnInsertPreparedRecords();
+    EXPECT_EQ(host->Texts().last(),
+              QStringLiteral("Done\n%1 records have been inserted").arg(Count("Observatories") - observatoriesBefore));
+    EXPECT_EQ(TextOf("SELECT [ObservatoryName] FROM [Observatories] WHERE [ObservatoryID]='S01'"), "Sample site S01");
+    EXPECT_EQ(TextOf("SELECT [ObservatoryName] FROM [Observatories] WHERE [ObservatoryID]='S02'"), "mine");
 }
 
 TEST_F(DefTermsTest, ImportWritesOnlyTheFileColumnsAndRefusesRowsWithoutKey)
