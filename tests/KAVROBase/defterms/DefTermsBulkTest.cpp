@@ -340,6 +340,22 @@ TEST_F(DefTermsTest, SimulatedPersonsAndFieldBooksAndGeneraFromTaxa)
     EXPECT_EQ(Count("Genera", "[Genus]='Zea' AND [Selection]=True"), 1);
     EXPECT_EQ(Count("Genera", "[Genus]='Poa' AND [Selection]=False"), 1);
     EXPECT_EQ(Count("Genera", "[Genus]='Carex' AND [Selection]=True"), 1);
+
+    // Only the taxa of the taxa set's filter count; a genus that cannot be stored is named and
+    // the others are still added.
+    Exec("INSERT INTO [Taxa] ([SpeciesName], [Genus]) VALUES ('Abc d', 'Abc'), ('Bad x', 'Bad'), ('Stipa c', 'Stipa')");
+    Exec("CREATE TRIGGER [refuse] BEFORE INSERT ON [Genera] WHEN NEW.[Genus]='Bad' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    auto* doc = dynamic_cast<CKAVROBaseDoc*>(genera->GetDocument());
+    ASSERT_NE(doc, nullptr);
+    doc->m_TaxaSet.m_strFilter = "[Genus]<>'Abc'";
+    doc->m_TaxaSet.Open();
+    host->ClearMessages();
+    host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
+    genera->OnInsertRecordsFromOtherView();
+    EXPECT_EQ(host->Texts(), (QStringList{"Error 287498: Update in [Genera]-><Take record from [Taxa]> failt.\nrefused\nGenus: Bad",
+                                          "There is one new genus."}));
+    EXPECT_EQ(Count("Genera", "[Genus] IN ('Abc', 'Bad')"), 0);
+    EXPECT_EQ(Count("Genera", "[Genus]='Stipa' AND [Selection]=True"), 1);
 }
 
 TEST_F(DefTermsTest, ExtendedFilterThroughParentTablesAndRefusedFiltersNeverStored)
@@ -361,6 +377,28 @@ TEST_F(DefTermsTest, ExtendedFilterThroughParentTablesAndRefusedFiltersNeverStor
     EXPECT_EQ(host->Texts().last(), "Error 492897: Something to do");
     // Families of orders that none meets: no filter.
     EXPECT_EQ(genera->FilterThroughParentTables(23, "[Orders]", "[Order]='none'", "SelectionTemp"), "ErrorCaseError");
+    // Every kind names a foreign table by its own number.
+    const std::pair<int, const char*> foreign[] = {
+        {14, "Error 291861: Something to do!"}, {15, "Error 291862: Something to do!"}, {16, "Error 291863: Something to do!"},
+        {17, "Error 291864: Something to do!"}, {18, "Error 291865: Something to do!"}, {19, "Error 292874: Something to do!"},
+        {23, "Error 492891: Something to do"},  {24, "Error 291868: Something to do!"}, {25, "Error 291866: Something to do!"},
+        {26, "Error 291869: Something to do!"}, {27, "Error 291870: Something to do!"}, {29, "Error 291871: Something to do!"},
+        {30, "Error 291872: Something to do!"}, {32, "Error 291873: Something to do!"}, {33, "Error 291874: Something to do!"},
+        {34, "Error 291875: Something to do!"}, {35, "Error 291875: Something to do!"}, {20, "Error 492890: Something to do"}};
+    for (const auto& [kind, text] : foreign) {
+        host->ClearMessages();
+        EXPECT_EQ(genera->FilterThroughParentTables(kind, "[Plots]", "[ID]>0", "SelectionTemp"), "ErrorCaseError") << kind;
+        EXPECT_EQ(host->Texts(), QStringList{text}) << kind;
+    }
+    // Through the orders the families' mark is cleared first; through the families a genus's
+    // mark is only ever set.
+    Exec("UPDATE [Families] SET [SelectionTemp]=True WHERE [Family]='Asteraceae'");
+    Exec("UPDATE [Genera] SET [SelectionTemp_2]=True WHERE [Genus]='Aster'");
+    EXPECT_EQ(genera->FilterThroughParentTables(31, "[Orders]", "[Order]='Poales'", "SelectionTemp"), "[SelectionTemp]=true");
+    EXPECT_EQ(Count("Families", "[SelectionTemp]=True AND [Family]<>'Poaceae'"), 0);
+    EXPECT_EQ(genera->FilterThroughParentTables(31, "[Families]", "[Family]='Poaceae'", "SelectionTemp_2"),
+              "[SelectionTemp_2]=true");
+    EXPECT_EQ(Count("Genera", "[SelectionTemp_2]=True AND [Genus] IN ('Poa', 'Aster')"), 2);
 
     // A stored filter the database refuses is dropped at opening, the view unfiltered.
     Profile p;
