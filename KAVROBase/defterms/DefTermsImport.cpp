@@ -94,6 +94,7 @@ void CDefTermsFormBase::OnImportCsvFile()
             return;
         profile.WriteString(section, QStringLiteral("Import"), dlg.m_strFileName);
         reader = std::make_unique<AnsiReader>(dlg.m_strFileName, 1000);
+        reader->SetCrLfCountsTwo(false);   // read as text: CR LF is one line end
         if (reader->Open())
             break;
         ui::Message((ext ? QStringLiteral("Message 239798: File ") : QStringLiteral("Message 239398: File "))

@@ -250,7 +250,7 @@ AnsiReader::Status AnsiReader::ReadLine(QString& line)
             ending = 1;
             if (end == '\r' && Fill() && m_chunk[m_pos] == '\n') {
                 ++m_pos;
-                ending = 2;
+                ending = m_crLfCountsTwo ? 2 : 1;
             }
             break;
         }

@@ -20,12 +20,13 @@ public:
 };
 
 // Reads a text file line by line, as the old code did into a buffer of 1000 characters: a
-// line that with its line end has `limit` or more characters (CR and LF count) is refused,
-// and so is a line whose first byte is 0xFF (the mark of a UTF-16 file) or that holds a NUL
-// byte (no 8-bit text: a UTF-16 file without the mark, or a binary file). LF, CR LF and a
-// lone CR (old Macintosh files) end a line; the line end is not part of the returned text.
-// A last line without a line end counts as if it had one, unless asked to count only its
-// own characters. After a refused line the next call goes on with the following line.
+// line that with its line end has `limit` or more characters (CR and LF count, unless asked
+// to count CR LF as one) is refused, and so is a line whose first byte is 0xFF (the mark of a
+// UTF-16 file) or that holds a NUL byte (no 8-bit text: a UTF-16 file without the mark, or
+// a binary file). LF, CR LF and a lone CR (old Macintosh files) end a line; the line end is
+// not part of the returned text. A last line without a line end counts as if it had one,
+// unless asked to count only its own characters. After a refused line the next call goes on
+// with the following line.
 //
 // Encoding: a file that starts with the UTF-8 byte-order mark (which is skipped), or whose
 // bytes are valid UTF-8 with at least one non-ASCII character, is read as UTF-8 (the limit
@@ -53,6 +54,9 @@ public:
     // Whether a last line without a line end is measured as if it had one (the default) or
     // by its own characters alone.
     void SetLastLineCountsEnd(bool counts) { m_lastLineCountsEnd = counts; }
+    // Whether the CR of a CR LF line end counts as a character (the default) or the pair
+    // counts as one line end, as a file read in text mode.
+    void SetCrLfCountsTwo(bool counts) { m_crLfCountsTwo = counts; }
     // True when Open() found the file to be UTF-8.
     bool IsUtf8() const { return m_utf8; }
 
@@ -76,6 +80,7 @@ private:
     QString m_error;
     UnicodeCheck m_check = UnicodeCheck::EveryLine;
     bool m_lastLineCountsEnd = true;
+    bool m_crLfCountsTwo = true;
     int m_limit;
     int m_lineNumber = 0;
     bool m_utf8 = false;

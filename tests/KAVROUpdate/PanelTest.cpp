@@ -203,6 +203,22 @@ TEST_F(PanelTest, OpeningGivesTheVerdictOfTheVersion)
     EXPECT_EQ(app->DatabasePath(), dir.File("old.sqlite"));
 }
 
+TEST_F(PanelTest, ASuccessfulUpdateCongratulatesAndLeavesTheButtonDisabled)
+{
+    // A database of the current structure marked with the version of the last step.
+    test::TestDatabase db(false);
+    SetMark(db.Path(), "20200110");
+    Open(db.Path());
+    ASSERT_TRUE(UpdateEnabled());
+    host->QueueAnswer(ui::Answer::Yes);
+    Click(CUpdatePanelFormView::IDC_UPDATE_DATABASE);
+    EXPECT_EQ(host->Texts(), (QStringList{"The database will be updated.\n\nAre you sure you want this?\n", "Done"}));
+    EXPECT_EQ(panel->InfoText(), "Congratulations! Update successful.\nYour database is up-to-date again!");
+    EXPECT_FALSE(UpdateEnabled());
+    EXPECT_EQ(update::StoredVersionMark(db.Path()), "20200811");
+    EXPECT_FALSE(update::LatestBackup(db.Path()).isEmpty());
+}
+
 TEST_F(PanelTest, AFailingUpdateIsReportedAndKeepsTheVersion)
 {
     // A database of the current structure marked 20171123: its species records have the
@@ -307,18 +323,4 @@ TEST_F(PanelTest, TheAboutBoxShowsTheVersionsAndWritesMails)
     EXPECT_TRUE(QUrl::fromPercentEncoding(urls[0].toUtf8()).contains("KAVROUpdate support request"));
     EXPECT_EQ(urls[1], CKAVROUpdateApp::kWebAddress);
     EXPECT_TRUE(urls[2].startsWith(QStringLiteral("mailto:") + CKAVROUpdateApp::kDeveloperAddress));
-}
-
-TEST_F(PanelTest, ASuccessfulUpdateCongratulates)
-{
-    // Only the last step runs on a database of the current structure marked 20200110.
-    test::TestDatabase db(false);
-    SetMark(db.Path(), "20200110");
-    Open(db.Path());
-    host->QueueAnswer(ui::Answer::Yes);
-    Click(CUpdatePanelFormView::IDC_UPDATE_DATABASE);
-    EXPECT_EQ(host->LastText(), "Done");
-    EXPECT_EQ(panel->InfoText(), "Congratulations! Update successful.\nYour database is up-to-date again!");
-    EXPECT_FALSE(UpdateEnabled());
-    EXPECT_EQ(update::StoredVersionMark(db.Path()), "20200811");
 }

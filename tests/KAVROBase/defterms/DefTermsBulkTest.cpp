@@ -4,6 +4,8 @@
 // tables.
 #include "DefTermsFixture.h"
 
+#include "defterms/DefTermsKinds.h"
+
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogOneSpinField.h"
 #include "dialogs/DialogSelectFile.h"
@@ -123,6 +125,31 @@ TEST_F(DefTermsTest, DeleteUnusedOffersABackupHasCancelAndKeepsDefaultsAndEveryU
     EXPECT_EQ(Count("SlopeElements", "[EnglishTerm]='unknown'"), 1);
 }
 
+TEST_F(DefTermsTest, DeleteUnusedGivesAnEmptiedTableItsDefaultRecordAndDropsTheFilter)
+{
+    // Genera without their default record, of a family "F" of an order "O".
+    Exec("DELETE FROM [Genera]");
+    Exec("DELETE FROM [Families]");
+    Exec("DELETE FROM [Orders]");
+    Exec("INSERT INTO [Orders] ([Order], [Class]) VALUES ('O', 'C')");
+    Exec("INSERT INTO [Families] ([Family], [Order]) VALUES ('F', 'O')");
+    Exec("INSERT INTO [Genera] ([Genus], [Family]) VALUES ('G', 'F')");
+    CDefTermsFormBase* v = Open(33356);
+    ASSERT_NE(v, nullptr);
+    const defterms::Kind& k = *v->KindRow();
+    Profile().WriteString("FilterCriterion", defterms::FilterKindEntry(k), defterms::FilterStandardEntry(k));
+    ExpectInfo(*host, false);
+    v->OnDeleteUnusedRecords();
+    EXPECT_EQ(host->Texts().last(), "Done\nA single record has been deleted.");
+    // The genus "unknown" of the family "unknown" of the order "unknown", each added.
+    EXPECT_EQ(TextOf("SELECT (SELECT group_concat([Genus] || '/' || [Family]) FROM [Genera]) || '#' || "
+                     "(SELECT group_concat([Family] || '/' || [Order]) FROM (SELECT * FROM [Families] ORDER BY [Family])) || '#' || "
+                     "(SELECT group_concat([Order] || '/' || [Class]) FROM (SELECT * FROM [Orders] ORDER BY [Order]))"),
+              "unknown/unknown#F/O,unknown/unknown#O/C,unknown/unknown");
+    EXPECT_EQ(Profile().GetString("FilterCriterion", defterms::FilterKindEntry(k), ""), defterms::FilterNoEntry(k));
+    EXPECT_EQ(Shown(v, CDefTermsFormBase::IDC_KEY), "unknown");
+}
+
 TEST_F(DefTermsTest, DeleteUnusedEndsAfterADatabaseError)
 {
     Exec("INSERT INTO [ResponsiblePersons] ([ResponsiblePerson]) VALUES ('Dora')");
@@ -184,6 +211,27 @@ TEST_F(DefTermsTest, PreparedRecordsGoIntoEmptyAndFilledTablesWithoutDuplicates)
     EXPECT_EQ(Count("Colours"), 24);
     EXPECT_EQ(TextOf("SELECT [ColourRGB] FROM [Colours] WHERE [ColourTerm]='yellow'"), "65535");
     EXPECT_EQ(TextOf("SELECT [Notes] FROM [Colours] WHERE [ColourTerm]='red'"), QString::fromUtf8("RAL 3028 Pure\u00A0red"));
+
+    // Existing records are completed, not counted: a family of order "unknown" gets its order, an
+    // observatory named "--" its site name; another name stays.
+    Exec("UPDATE [Families] SET [Order]='unknown' WHERE [Family]='Alismataceae'");
+    auto* families = dynamic_cast<CDefTermsFormView*>(Open(33085));
+    ASSERT_NE(families, nullptr);
+    const long familiesBefore = Count("Families");
+    ExpectInfo(*host, false);
+    families->OnInsertPreparedRecords();
+    EXPECT_EQ(host->Texts().last(), QStringLiteral("Done\n%1 records have been inserted").arg(Count("Families") - familiesBefore));
+    EXPECT_EQ(TextOf("SELECT [Order] FROM [Families] WHERE [Family]='Alismataceae'"), "Alismatales");
+    Exec("INSERT INTO [Observatories] ([ObservatoryID], [ObservatoryName]) VALUES ('S01', '--'), ('S02', 'mine')");
+    auto* observatories = dynamic_cast<CDefTermsFormView*>(Open(33462));
+    ASSERT_NE(observatories, nullptr);
+    const long observatoriesBefore = Count("Observatories");
+    ExpectInfo(*host, false);
+    observatories->OnInsertPreparedRecords();
+    EXPECT_EQ(host->Texts().last(),
+              QStringLiteral("Done\n%1 records have been inserted").arg(Count("Observatories") - observatoriesBefore));
+    EXPECT_EQ(TextOf("SELECT [ObservatoryName] FROM [Observatories] WHERE [ObservatoryID]='S01'"), "Sample site S01");
+    EXPECT_EQ(TextOf("SELECT [ObservatoryName] FROM [Observatories] WHERE [ObservatoryID]='S02'"), "mine");
 }
 
 TEST_F(DefTermsTest, ImportWritesOnlyTheFileColumnsAndRefusesRowsWithoutKey)
@@ -220,6 +268,15 @@ TEST_F(DefTermsTest, ImportWritesOnlyTheFileColumnsAndRefusesRowsWithoutKey)
     v->OnImportCsvFile();
     EXPECT_EQ(host->Texts().last(), "Canceled");
     EXPECT_EQ(Count("Families", "[Family]='NewOne'"), 0);
+    // A line of 998 characters is read, whether it ends in LF or in CR LF; one of 999 is refused.
+    ExpectFile(*host, WriteFile(db, "edge.txt", "Family\r\nLongCr;" + QByteArray(991, 'x')
+                                                    + "\r\nLongLf;" + QByteArray(991, 'y') + "\n"));
+    v->OnImportCsvFile();
+    EXPECT_EQ(host->Texts().last(), "Done.\n2 new records have been inserted\n0 records have been edited.");
+    ExpectFile(*host, WriteFile(db, "edge.txt", "Family\nOver;" + QByteArray(994, 'z') + "\r\n"));
+    v->OnImportCsvFile();
+    EXPECT_EQ(host->Texts().last(), "Canceled");
+    EXPECT_EQ(Count("Families", "[Family]='Over'"), 0);
 
     // The extended variant: size flags from "1", absent columns untouched.
     Exec("INSERT INTO [SmallscaleElements] ([EnglishTerm], [GermanTerm]) VALUES ('Rock', 'Fels')");
@@ -283,6 +340,22 @@ TEST_F(DefTermsTest, SimulatedPersonsAndFieldBooksAndGeneraFromTaxa)
     EXPECT_EQ(Count("Genera", "[Genus]='Zea' AND [Selection]=True"), 1);
     EXPECT_EQ(Count("Genera", "[Genus]='Poa' AND [Selection]=False"), 1);
     EXPECT_EQ(Count("Genera", "[Genus]='Carex' AND [Selection]=True"), 1);
+
+    // Only the taxa of the taxa set's filter count; a genus that cannot be stored is named and
+    // the others are still added.
+    Exec("INSERT INTO [Taxa] ([SpeciesName], [Genus]) VALUES ('Abc d', 'Abc'), ('Bad x', 'Bad'), ('Stipa c', 'Stipa')");
+    Exec("CREATE TRIGGER [refuse] BEFORE INSERT ON [Genera] WHEN NEW.[Genus]='Bad' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    auto* doc = dynamic_cast<CKAVROBaseDoc*>(genera->GetDocument());
+    ASSERT_NE(doc, nullptr);
+    doc->m_TaxaSet.m_strFilter = "[Genus]<>'Abc'";
+    doc->m_TaxaSet.Open();
+    host->ClearMessages();
+    host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
+    genera->OnInsertRecordsFromOtherView();
+    EXPECT_EQ(host->Texts(), (QStringList{"Error 287498: Update in [Genera]-><Take record from [Taxa]> failt.\nrefused\nGenus: Bad",
+                                          "There is one new genus."}));
+    EXPECT_EQ(Count("Genera", "[Genus] IN ('Abc', 'Bad')"), 0);
+    EXPECT_EQ(Count("Genera", "[Genus]='Stipa' AND [Selection]=True"), 1);
 }
 
 TEST_F(DefTermsTest, ExtendedFilterThroughParentTablesAndRefusedFiltersNeverStored)
@@ -304,6 +377,28 @@ TEST_F(DefTermsTest, ExtendedFilterThroughParentTablesAndRefusedFiltersNeverStor
     EXPECT_EQ(host->Texts().last(), "Error 492897: Something to do");
     // Families of orders that none meets: no filter.
     EXPECT_EQ(genera->FilterThroughParentTables(23, "[Orders]", "[Order]='none'", "SelectionTemp"), "ErrorCaseError");
+    // Every kind names a foreign table by its own number.
+    const std::pair<int, const char*> foreign[] = {
+        {14, "Error 291861: Something to do!"}, {15, "Error 291862: Something to do!"}, {16, "Error 291863: Something to do!"},
+        {17, "Error 291864: Something to do!"}, {18, "Error 291865: Something to do!"}, {19, "Error 292874: Something to do!"},
+        {23, "Error 492891: Something to do"},  {24, "Error 291868: Something to do!"}, {25, "Error 291866: Something to do!"},
+        {26, "Error 291869: Something to do!"}, {27, "Error 291870: Something to do!"}, {29, "Error 291871: Something to do!"},
+        {30, "Error 291872: Something to do!"}, {32, "Error 291873: Something to do!"}, {33, "Error 291874: Something to do!"},
+        {34, "Error 291875: Something to do!"}, {35, "Error 291875: Something to do!"}, {20, "Error 492890: Something to do"}};
+    for (const auto& [kind, text] : foreign) {
+        host->ClearMessages();
+        EXPECT_EQ(genera->FilterThroughParentTables(kind, "[Plots]", "[ID]>0", "SelectionTemp"), "ErrorCaseError") << kind;
+        EXPECT_EQ(host->Texts(), QStringList{text}) << kind;
+    }
+    // Through the orders the families' mark is cleared first; through the families a genus's
+    // mark is only ever set.
+    Exec("UPDATE [Families] SET [SelectionTemp]=True WHERE [Family]='Asteraceae'");
+    Exec("UPDATE [Genera] SET [SelectionTemp_2]=True WHERE [Genus]='Aster'");
+    EXPECT_EQ(genera->FilterThroughParentTables(31, "[Orders]", "[Order]='Poales'", "SelectionTemp"), "[SelectionTemp]=true");
+    EXPECT_EQ(Count("Families", "[SelectionTemp]=True AND [Family]<>'Poaceae'"), 0);
+    EXPECT_EQ(genera->FilterThroughParentTables(31, "[Families]", "[Family]='Poaceae'", "SelectionTemp_2"),
+              "[SelectionTemp_2]=true");
+    EXPECT_EQ(Count("Genera", "[SelectionTemp_2]=True AND [Genus] IN ('Poa', 'Aster')"), 2);
 
     // A stored filter the database refuses is dropped at opening, the view unfiltered.
     Profile p;

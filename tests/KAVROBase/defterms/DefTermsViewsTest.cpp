@@ -3,16 +3,20 @@
 #include "DefTermsFixture.h"
 
 #include "defterms/DefTermsKinds.h"
+#include "dialogs/DialogInfo.h"
+#include "listview/ListState.h"
 #include "views/RecordNavigation.h"
 
 #include "framework/DataExchange.h"
 #include "platform/Profile.h"
 #include "tableau/Tableau.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QTest>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -150,6 +154,68 @@ TEST_F(DefTermsTest, TheListToolsRunFromTheListAndWaitForTheFormsEdits)
         EXPECT_TRUE(Enabled(listcmd::ID_DOWN)) << command;
         form->OnUndo();
     }
+}
+
+TEST_F(DefTermsTest, TheExtendedListsShowTheirColumnsOpenOnlyLandscapeElementsAndDeleteUnusedTerms)
+{
+    struct Row {
+        int command;
+        const char* caption;
+        bool opens;
+    };
+    for (Row r : {Row{33254, "Landscape elements (list) ", true}, Row{33256, "Smallscale elements (list) ", false},
+                  Row{33258, "Slope elements (list) ", false}}) {
+        SCOPED_TRACE(r.command);
+        CDefTermsFormBase* form = Open(r.command);
+        ASSERT_NE(form, nullptr);
+        CRecordListView* list = ListOf(form);
+        ASSERT_NE(list, nullptr);
+        const ListState& s = list->m_list;
+        QStringList layout;
+        for (int c = 0; c <= s.m_nLastColumn; ++c)
+            layout << s.m_tabLayout.GetCellText(c, kSlotCaption) + u'/'
+                          + QString::number(s.m_tabLayout.GetCellLong(c, kSlotWidth)) + u'/'
+                          + s.m_tabLayout.GetCellText(c, kSlotField);
+        EXPECT_EQ(layout.join(u'|'), "/5/[SelectionTemp]|/5/[SelectionTemp_2]|English term/300/[EnglishTerm]|"
+                                     "German term/300/[GermanTerm]|French term/300/[FrenchTerm]|"
+                                     "Description/300/[ShortDescription]");
+        list->GetParentFrame()->SetActiveView(list, true);
+        EXPECT_EQ(list->GetParentFrame()->windowTitle(), r.caption);
+        EXPECT_FALSE(Enabled(33660));   // no help of its own
+        host->ClearMessages();
+        const QPoint p(20, 30);
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, p, list->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(list, &dbl);
+        EXPECT_EQ(host->Texts(), r.opens ? QStringList() : QStringList{"Error 733913: Something to do!"});
+        list->GetParentFrame()->SetActiveView(list, true);
+        ASSERT_TRUE(main->SendCommand(33051));
+        EXPECT_EQ(main->GetActiveView(), form);
+    }
+    // Delete from the list: a term a plot uses stays (the use is told), an unused one goes.
+    Exec("INSERT INTO [SlopeElements] ([EnglishTerm]) VALUES ('Gully'), ('Ridge')");
+    Exec("INSERT INTO [Plots] ([PlotNumber], [SlopeEl_ETerm]) VALUES ('P1', 'Gully')");
+    CDefTermsFormBase* form = Open(33258);
+    ASSERT_NE(form, nullptr);
+    form->Set()->Requery();
+    CRecordListView* list = ListOf(form);
+    ASSERT_NE(list, nullptr);
+    for (const char* term : {"Gully", "Ridge"}) {
+        ASSERT_TRUE(form->Set()->FindFirst(QStringLiteral("[EnglishTerm]='%1'").arg(term)));
+        list->m_list.varSelectedRow = form->Set()->GetBookmark();
+        list->GetParentFrame()->SetActiveView(list, true);
+        QString told;
+        if (QLatin1String(term) == QLatin1String("Gully"))
+            host->ExpectDialog("CDialogInfo", [&](ui::DialogBase& b) {
+                told = static_cast<CDialogInfo&>(b).m_strInfo;
+                return ui::Answer::Ok;
+            });
+        ASSERT_TRUE(main->SendCommand(32809));
+        EXPECT_EQ(told.startsWith("In [Plots] exits at least one record"), QLatin1String(term) == QLatin1String("Gully"));
+    }
+    EXPECT_EQ(TextOf("SELECT group_concat([EnglishTerm], '|') FROM (SELECT [EnglishTerm] FROM [SlopeElements] "
+                     "ORDER BY [EnglishTerm])"),
+              "Gully|unknown");
 }
 
 namespace {
