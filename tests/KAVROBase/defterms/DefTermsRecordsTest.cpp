@@ -296,6 +296,9 @@ TEST_F(DefTermsTest, LandscapeElementsTopicOrderAndTheCommandsOfAnEditedRecord)
     topic->lineEdit()->setText("Dunes");
     emit topic->lineEdit()->textEdited("Dunes");
     EXPECT_FALSE(v->IsDirty());
+    // A key edit marks the key as changed; the next edit of another control clears that.
+    Type(v, CDefTermsFormBase::IDC_KEY, "Dunes");
+    EXPECT_TRUE(v->KeyChanged());
     topic->setCurrentIndex(topic->findText("Marine and costal"));
     emit topic->activated(topic->currentIndex());
     EXPECT_TRUE(v->IsDirty());
@@ -306,7 +309,7 @@ TEST_F(DefTermsTest, LandscapeElementsTopicOrderAndTheCommandsOfAnEditedRecord)
     for (int id : {32962, 33660, 33463, 33324, 33570, 33704, 33230})
         EXPECT_FALSE(Enabled(id)) << id;
     ASSERT_TRUE(v->OnSave());
-    EXPECT_EQ(TextOf("SELECT [Topic] || '|' || [NumericOrder] FROM [LndscpElements] WHERE [EnglishTerm]='Dune'"),
+    EXPECT_EQ(TextOf("SELECT [Topic] || '|' || [NumericOrder] FROM [LndscpElements] WHERE [EnglishTerm]='Dunes'"),
               "Marine and costal|0.0");
 }
 
