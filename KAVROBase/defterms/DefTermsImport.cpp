@@ -95,6 +95,7 @@ void CDefTermsFormBase::OnImportCsvFile()
         profile.WriteString(section, QStringLiteral("Import"), dlg.m_strFileName);
         reader = std::make_unique<AnsiReader>(dlg.m_strFileName, 1000);
         reader->SetCrLfCountsTwo(false);   // read as text: CR LF is one line end
+        reader->SetLastLineCountsEnd(false);   // a last line without a line end counts its characters only
         if (reader->Open())
             break;
         ui::Message((ext ? QStringLiteral("Message 239798: File ") : QStringLiteral("Message 239398: File "))

@@ -277,6 +277,10 @@ TEST_F(DefTermsTest, ImportWritesOnlyTheFileColumnsAndRefusesRowsWithoutKey)
     v->OnImportCsvFile();
     EXPECT_EQ(host->Texts().last(), "Canceled");
     EXPECT_EQ(Count("Families", "[Family]='Over'"), 0);
+    // The last line needs no line end: 999 characters without one are read.
+    ExpectFile(*host, WriteFile(db, "edge.txt", "Family\nLast;" + QByteArray(994, 'w')));
+    v->OnImportCsvFile();
+    EXPECT_EQ(host->Texts().last(), "Done.\n1 new records have been inserted\n0 records have been edited.");
 
     // The extended variant: size flags from "1", absent columns untouched.
     Exec("INSERT INTO [SmallscaleElements] ([EnglishTerm], [GermanTerm]) VALUES ('Rock', 'Fels')");
