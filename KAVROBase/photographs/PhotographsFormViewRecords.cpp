@@ -96,6 +96,14 @@ bool CPhotographsFormView::OnSave()
             w->setFocus();
         return false;
     }
+    // The species name becomes a work name before the common names are checked; a refusal
+    // below keeps it.
+    try {
+        kit::EnsureWorkName(m_strSpeciesName.trimmed());
+    } catch (const dao::Error& e) {
+        ui::Message(e.Description(), ui::Buttons::Ok, ui::Icon::Information);
+        return false;
+    }
     if (!m_strCommonName1.trimmed().isEmpty() && m_strLanguage1.trimmed() == QLatin1String("unknown")) {
         ui::Message(QStringLiteral("Common name 1 is not empty.\nPlease select a language."), ui::Buttons::Ok,
                     ui::Icon::Information);
@@ -112,7 +120,6 @@ bool CPhotographsFormView::OnSave()
         dao::InTransaction([&](dao::Database&) {
             m_pSet->Edit();
             FillRecordFromView(1);
-            kit::EnsureWorkName(m_strSpeciesName);
             m_pSet->Update();
         });
     } catch (const dao::Error& e) {

@@ -216,15 +216,19 @@ TEST_F(PhotographsTest, RefusedSavesKeepTheEditsInTheFormAndChangeNothing)
 {
     Exec("CREATE TRIGGER [RefuseNotes] BEFORE UPDATE ON [Photographs] WHEN NEW.[Notes]='refuse' "
          "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    // A new species name is typed too: it becomes a work name before the common names are
+    // checked, and a refusal after that keeps it.
     const struct {
         int control;
         const char* typed;
         const char* message;
+        const char* workNames;
     } cases[] = {
         {CPhotographsFormView::IDC_SPECIES_NAME, "  ",
-         "The species name has to be a non-empty string.\nPlease, type in a valid or provisional species name."},
-        {CPhotographsFormView::IDC_COMMON_NAME_1, "meadow grass", "Common name 1 is not empty.\nPlease select a language."},
-        {CPhotographsFormView::IDC_NOTES, "refuse", "refused by the test"},
+         "The species name has to be a non-empty string.\nPlease, type in a valid or provisional species name.", "0"},
+        {CPhotographsFormView::IDC_COMMON_NAME_1, "meadow grass", "Common name 1 is not empty.\nPlease select a language.",
+         "1"},
+        {CPhotographsFormView::IDC_NOTES, "refuse", "refused by the test", "1"},
     };
     for (const auto& c : cases) {
         host->ClearMessages();
@@ -234,7 +238,6 @@ TEST_F(PhotographsTest, RefusedSavesKeepTheEditsInTheFormAndChangeNothing)
             ASSERT_NE(notes, nullptr);
             notes->setPlainText(QString::fromLatin1(c.typed));
         } else {
-            // A new species name is typed too: no work name is added by a refused save.
             Type(CPhotographsFormView::IDC_SPECIES_NAME, QStringLiteral("Festuca nova"));
             Type(c.control, QString::fromLatin1(c.typed));
         }
@@ -247,7 +250,8 @@ TEST_F(PhotographsTest, RefusedSavesKeepTheEditsInTheFormAndChangeNothing)
         EXPECT_TRUE(Enabled(CPhotographsFormView::ID_SAVE));
         EXPECT_EQ(TextOf("SELECT [SpeciesName] || '|' || IFNULL([Notes],'') FROM [Photographs] WHERE [ID]=1"),
                   "Poa annua|");
-        EXPECT_EQ(TextOf("SELECT COUNT(*) FROM [WorkNames] WHERE [SpeciesName]='Festuca nova'"), "0");
+        EXPECT_EQ(TextOf("SELECT COUNT(*) FROM [WorkNames] WHERE [SpeciesName]='Festuca nova'"), c.workNames)
+            << c.typed;
     }
     // The edits of the last case stand in the form; a move waits for save or undo.
     EXPECT_EQ(qobject_cast<QPlainTextEdit*>(view->GetDlgItem(CPhotographsFormView::IDC_NOTES))->toPlainText(),
