@@ -115,6 +115,16 @@ protected:
         ASSERT_TRUE(set.FindFirst("[PlotNumber]=" + dao::QuoteText(plot))) << plot.toStdString();
         view->GoToBookmark(set.GetBookmark());
     }
+    // The plot-number edit enabled and focused in its shown frame, as after a double click.
+    QWidget* FocusPlotNumber()
+    {
+        view->GetParentFrame()->show();
+        QWidget* plot = view->GetDlgItem(CFieldFormView::IDC_PLOT_NUMBER);
+        plot->setEnabled(true);
+        plot->window()->activateWindow();
+        plot->setFocus();
+        return plot;
+    }
     bool Enabled(int command) { return main->CommandState(command).m_bEnabled; }
     void Run(int command) { ASSERT_TRUE(main->SendCommand(command)) << command; }
 

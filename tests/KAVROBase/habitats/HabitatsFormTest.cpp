@@ -295,11 +295,7 @@ TEST_F(HabitatsFormTest, DateFromPlotsFillsOnlyEmptyDates)
 TEST_F(HabitatsFormTest, CtrlArrowsStepThePlotNumberAndChangeTheFormAlone)
 {
     GoTo("A12345.1");
-    view->GetParentFrame()->show();
-    QWidget* plot = view->GetDlgItem(CFieldFormView::IDC_PLOT_NUMBER);
-    plot->setEnabled(true);
-    plot->window()->activateWindow();
-    plot->setFocus();
+    QWidget* plot = FocusPlotNumber();
     ASSERT_EQ(plot->window()->focusWidget(), plot);
     Run(32816);
     EXPECT_EQ(Shown(CFieldFormView::IDC_PLOT_NUMBER), "O'Brien");
