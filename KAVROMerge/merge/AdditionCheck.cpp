@@ -111,8 +111,8 @@ AdditionCheck CheckAddition(const QString& sourcePath, const QString& targetPath
             }
         }
     } catch (const dao::Error& e) {
-        ui::Message(QStringLiteral("Error 728050: The check failed.\nMessage: ") + e.Description(),
-                    ui::Buttons::Ok, ui::Icon::Error);
+        // Reported as the command framework reports an engine error.
+        ui::Message(e.Description());
         return AdditionCheck::Cancelled;
     }
     Tell(message);

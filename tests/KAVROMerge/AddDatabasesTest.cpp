@@ -254,6 +254,7 @@ TEST_F(AddTest, TheCheckNamesSharedNumbersAndLeavesNoMarks)
         const char* what;
         QStringList sourceStatements;
         QString message;   // empty: none
+        bool framework = false;   // the framework's report of an engine error
     };
     const Case cases[] = {
         {"shared plots", {"INSERT INTO [Plots] ([PlotNumber]) VALUES ('a0'), ('unspecified')"},
@@ -266,6 +267,9 @@ TEST_F(AddTest, TheCheckNamesSharedNumbersAndLeavesNoMarks)
         {"disjoint", {"UPDATE [Releves] SET [ReleveNumber]='R2'"}, "Ok, it is possible to add these two databases."},
         {"no releves", {"DELETE FROM [Releves]"}, ""},
         {"no plots", {"DELETE FROM [Plots]"}, ""},
+        // An engine error is reported as the framework reports one: the engine's text alone.
+        {"engine error", {"INSERT INTO [Plots] ([PlotNumber]) VALUES ('Q1')", "DROP TABLE [Releves]"},
+         "The database engine cannot find the input table or query 'Releves'.", true},
     };
     AddPlot(T, "A0");
     AddPlot(T, "unspecified");
@@ -284,7 +288,9 @@ TEST_F(AddTest, TheCheckNamesSharedNumbersAndLeavesNoMarks)
             continue;
         }
         EXPECT_EQ(m_host->LastText(), c.message);
-        EXPECT_EQ(m_host->Messages().back().caption, QCoreApplication::applicationName());
+        const ui::MessageRecord& m = m_host->Messages().back();
+        EXPECT_EQ(m.caption, c.framework ? QString() : QCoreApplication::applicationName());
+        EXPECT_EQ(m.icon, ui::Icon::None);
     }
 }
 
