@@ -351,8 +351,6 @@ void CSpecimensFormView::FillUi(CUiTables& ui)
         {"&Open", 33087, "Open another database in KAVROBase format\nOpen a database"},
         {"Save as...", 33243, "Make a backup of the current database\nSave as..."},
         CMenuEntry::Separator(),
-        {"&Print labels\tAlt P", ID_PRINT_LABELS,
-         "The function prints labels for herbarium sheets of all records in the current filter"},
         {"Print pre&view", ID_PRINT_PREVIEW},
         CMenuEntry::Separator(),
         {"&Close\tCtrl F4", 33308},

@@ -74,6 +74,19 @@ TEST_F(SpecimensTest, TheToolbarEndsWithTwoDeadButtonsAndThePrintCommandsStayOnW
                                          32910, 32885, 33238, 32912, 33463, 32970, 32971}));
     EXPECT_FALSE(Enabled(32970));
     EXPECT_FALSE(Enabled(32971));
+    // "&Print labels" stands in Specials only; File adds the labels' preview.
+    std::vector<QString> fileMenu;
+    int printLabels = 0;
+    for (const CMenuEntry& popup : ui.menu) {
+        for (const CMenuEntry& e : popup.items) {
+            printLabels += e.command == CSpecimensFormView::ID_PRINT_LABELS;
+            if (popup.text == "&File" && !e.IsSeparator())
+                fileMenu.push_back(e.text);
+        }
+    }
+    EXPECT_EQ(fileMenu, (std::vector<QString>{"&New", "&Open", "Save as...", "Print pre&view", "&Close\tCtrl F4",
+                                              "E&xit\tAlt F4"}));
+    EXPECT_EQ(printLabels, 1);
     // Unsaved edits: the framework's print commands have no rule; the label command waits.
     Type(CSpecimensFormView::IDC_HERBARIUM, "edited");
     for (int command : {57607, 57608, 57609})
