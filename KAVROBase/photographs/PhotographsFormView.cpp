@@ -312,7 +312,8 @@ void CPhotographsFormView::OnInitialUpdate()
             m_pSet->Requery();
         }
         if (!m_pSet->IsBOF() && !m_pSet->IsEOF()) {
-            if (m_pSet->GetEditMode() == 0 && m_pSet->GetAbsolutePosition() < 0)
+            // Also when the list opened the set first and moved it.
+            if (m_pSet->GetEditMode() == 0)
                 m_pSet->MoveFirst();
             m_varBookmark = m_pSet->GetBookmark();
         }

@@ -327,8 +327,10 @@ void CSpecimensFormView::OnInitialUpdate()
             EnsureRecord();
         }
         if (!m_pSet->IsBOF() && !m_pSet->IsEOF()) {
-            const dao::Bookmark here = m_pSet->GetBookmark();
-            m_varBookmark = here;
+            // Also when the list opened the set first and moved it.
+            if (m_pSet->GetEditMode() == 0)
+                m_pSet->MoveFirst();
+            m_varBookmark = m_pSet->GetBookmark();
         }
         m_strRecordCount = QString::number(m_pSet->GetRecordCount());
         m_strFilterInfo = CStammDatenFunktionen::FilterDescription(m_pSet, 1);

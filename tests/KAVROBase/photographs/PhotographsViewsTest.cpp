@@ -189,7 +189,7 @@ protected:
 
 } // namespace
 
-TEST_F(PhotographsListFirstTest, StartsOnThePlotOfTheOpenPlotsSetAndFollowsItsMoves)
+TEST_F(PhotographsListFirstTest, StartsOnThePlotOfTheOpenPlotsSetFollowsItsMovesAndTheFormStartsAtTheFirstRecord)
 {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(view, nullptr);
@@ -205,7 +205,10 @@ TEST_F(PhotographsListFirstTest, StartsOnThePlotOfTheOpenPlotsSetAndFollowsItsMo
     hint.m_strPlotNumber = QStringLiteral("O'P");
     list->OnUpdate(plots, CH_MOVE, &hint);
     EXPECT_EQ(set.GetFieldValue(QStringLiteral("[SpeciesName]")).ToText(), "O'Brien's grass");
-    // Double click opens the form on the list's record.
+    hint.m_strPlotNumber = QStringLiteral("P1");
+    list->OnUpdate(plots, CH_MOVE, &hint);
+    EXPECT_EQ(set.GetFieldValue(QStringLiteral("[SpeciesName]")).ToText(), "Poa annua");
+    // Double click opens the form, which starts on the first record of the set.
     ASSERT_TRUE(main->SendCommand(33194));
     shelltest::Flush();
     FindViews();

@@ -138,3 +138,31 @@ TEST_F(SpecimensTest, EveryControlOfTheFormCarriesItsOwnCaption)
         EXPECT_TRUE(beside) << id;
     }
 }
+
+// The list opened as the first specimens view.
+class SpecimensListFirstTest : public shelltest::ShellTest {
+protected:
+    void SetUp() override
+    {
+        FillFixture();
+        Profile(CKAVROBaseApp::kProgramName).WriteString("SortCriterion", "SortCSpecimensSet", "[CollectionNumber]");
+        Start(false);
+        ASSERT_TRUE(main->SendCommand(33022));
+        shelltest::Flush();
+        list = dynamic_cast<CSpecimensListView*>(ActiveView());
+    }
+    test::TestDatabase db;
+    CSpecimensListView* list = nullptr;
+};
+
+TEST_F(SpecimensListFirstTest, TheFormOpenedAfterTheListMovedStartsAtTheFirstRecord)
+{
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->m_list.m_pSet->FindFirst(QStringLiteral("[CollectionNumber]='C3'")));
+    ASSERT_TRUE(main->SendCommand(33023));
+    shelltest::Flush();
+    auto* form = dynamic_cast<CSpecimensFormView*>(ActiveView());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(form->GetDlgItem(1220))->text(), "C1");
+    EXPECT_EQ(form->SpecimensSet()->m_CollectionNumber, "C1");
+}
