@@ -393,9 +393,12 @@ TEST_F(CheckPanelTest, HelpAndAbout)
     host->ExpectDialog("CAboutDlg", [&](ui::DialogBase& d) {
         version = qobject_cast<QLabel*>(FindControl(&d, 1885))->text() + "|"
                   + qobject_cast<QLabel*>(FindControl(&d, 1886))->text() + "|" + d.windowTitle();
+        // The web-page button opens the project's page.
+        qobject_cast<QPushButton*>(FindControl(&d, 1180))->click();
         return ui::Answer::Ok;
     });
     EXPECT_TRUE(main->SendCommand(CMainFrame::ID_APP_ABOUT));
     EXPECT_EQ(version, "KAVROCheck Version: 27.03.2021 18:00|Version of the database: 20200811|"
                        "Information about KAVROCheck");
+    EXPECT_EQ(host->OpenedUrls(), QStringList{QString::fromLatin1(CKAVROCheckApp::kWebAddress)});
 }

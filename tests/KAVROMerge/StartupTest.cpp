@@ -7,6 +7,7 @@
 #include "support/ScopedScriptedHost.h"
 #include "support/ScopedTestProfile.h"
 
+#include "framework/DataExchange.h"
 #include "framework/MDIChildWnd.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QMenu>
+#include <QPushButton>
 #include <QStatusBar>
 #include <gtest/gtest.h>
 
@@ -82,9 +84,12 @@ TEST_F(StartupTest, NewOpensOneMorePanelAndTheMenuNamesTheVersions)
         EXPECT_EQ(about.m_strProgramVersion, "KAVROMerge Version: 27.03.2021 18:00");
         EXPECT_EQ(about.m_strDatabaseVersion, "Version of the database: 20200811");
         EXPECT_EQ(about.windowTitle(), "Information about KAVROMerge");
+        // The web-page button opens the project's page.
+        qobject_cast<QPushButton*>(FindControl(&about, CAboutDlg::IDC_WEB))->click();
         return ui::Answer::Ok;
     });
     ASSERT_TRUE(main->SendCommand(CMainFrame::ID_APP_ABOUT));
+    EXPECT_EQ(host->OpenedUrls(), QStringList{QString::fromLatin1(CAboutDlg::kWebAddress)});
 
     app->SetProgramFolder(profile.Folder() + "/");
     ASSERT_TRUE(main->SendCommand(CMainFrame::ID_HELP_FINDER));

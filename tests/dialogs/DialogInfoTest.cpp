@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 constexpr int kOk = 1, kCancel = 2, kHelp = 57670, kText = 1098, kPreview = 1485, kOne = 2217;
 }
@@ -146,4 +148,23 @@ TEST(DialogInfo, EnterIsOkAndTheScriptedHostFillsIt)
     EXPECT_EQ(asked.DoModal(), ui::Answer::Ok);
     EXPECT_EQ(asked.m_bCheckOne, 1);
     EXPECT_EQ(asked.m_strInfo, "Delete?");
+}
+
+TEST(DialogInfo, CancelEscapeAndClosingAnswerCancel)
+{
+    const std::function<void(CDialogInfo&)> ways[] = {
+        [](CDialogInfo& d) { test::Click(d, kCancel); },
+        [](CDialogInfo& d) { QTest::keyClick(&d, Qt::Key_Escape); },
+        [](CDialogInfo& d) { d.close(); },
+    };
+    for (const auto& way : ways) {
+        CDialogInfo d;
+        test::Open(d);
+        QTest::keyClick(&d, Qt::Key_Return);
+        ASSERT_EQ(d.ResultCode(), ui::kIdOk);
+        test::Open(d);
+        way(d);
+        EXPECT_EQ(d.ResultCode(), ui::kIdCancel);
+        EXPECT_FALSE(d.isVisible());
+    }
 }

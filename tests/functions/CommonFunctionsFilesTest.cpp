@@ -218,6 +218,9 @@ TEST(CommonBackup, FailuresShowTheirCause)
     test::TempDir dir;
     EXPECT_FALSE(CF::CreateBackupCopy(dir.File("none.sqlite")));
     EXPECT_EQ(host->LastText(), "file not found");
+    QString renamed;
+    EXPECT_FALSE(CF::RenameToBackup(dir.File("none.sqlite"), renamed));
+    EXPECT_EQ(host->Texts(), (QStringList{"file not found", "file not found"}));
     const QString db = dir.Write("r.sqlite", "x");
     QFile::setPermissions(db, QFileDevice::WriteOwner);
     QFile probe(db);

@@ -249,6 +249,9 @@ TEST(CommonCriteria, CombineAndPlotDate)
 
     EXPECT_EQ(CF::PlotNumberDateCriterion("O'1", "20200101", "[Date]"),
               "[PlotNumber]='O''1' AND [Date]='20200101'");
+    // Entities are decoded and a quote they give is doubled too.
+    EXPECT_EQ(CF::PlotNumberDateCriterion("A&amp;B&apos;C", "2020&gt;&lt;&quot;", "[Date]"),
+              "[PlotNumber]='A&B''C' AND [Date]='2020><\"'");
     EXPECT_EQ(CF::PlotNumberDateCriterion("P1", "", "[Date]"),
               "[PlotNumber]='P1' AND ([Date] IS NULL OR [Date]='')");
     EXPECT_EQ(CF::PlotNumberDateCriterion("", "x", "[Date]"), e);

@@ -123,6 +123,7 @@ TEST(RechenFunktionenFormat, NumbersWithDecimalsAndGroups)
     EXPECT_EQ(R::FormatIntPadded(7, 3), "007");
     EXPECT_EQ(R::FormatIntPadded(1234, 3), "1234");
     EXPECT_EQ(R::FormatIntPadded(7, -1), "7");
+    EXPECT_EQ(R::FormatIntPadded(7, 0), "7");
 
     EXPECT_EQ(R::RoundTo2Decimals(1.005 + 1e-9), 1.01);
     EXPECT_EQ(R::RoundTo2Decimals(-2.345 - 1e-9), -2.35);

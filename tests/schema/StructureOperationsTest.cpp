@@ -50,7 +50,21 @@ TEST(StructureOperations, TablesAndRelations)
 
     EXPECT_TRUE(CDBStructureFunctions::DeleteTable(db, "WorkNames"));
     EXPECT_FALSE(CDBStructureFunctions::TableExists(db, "WorkNames"));
+    // The names compare with their letter case.
+    EXPECT_TRUE(CDBStructureFunctions::DeleteRelation(db, "observatories", "Plots"));
+    EXPECT_EQ(db.GetRelationCount(), 34);
     EXPECT_TRUE(host->Messages().empty());
+    db.Close();
+
+    // A deletion the engine refuses is reported with its reason.
+    db.Open(t.Path(), false, true);
+    EXPECT_FALSE(CDBStructureFunctions::DeleteRelation(db, "Observatories", "Plots"));
+    ASSERT_EQ(host->Messages().size(), 1u);
+    const QString text = host->Messages()[0].text;
+    const QString head = "Error 273491: The relation between Observatories and Plots can't be deleted.\nReason:\n";
+    EXPECT_TRUE(text.startsWith(head)) << text.toStdString();
+    EXPECT_GT(text.size(), head.size());
+    EXPECT_EQ(db.GetRelationCount(), 34);
 }
 
 TEST(StructureOperations, MakeFieldInfo)
