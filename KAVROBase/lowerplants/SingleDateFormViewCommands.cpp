@@ -248,12 +248,21 @@ void CSingleDateFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
 
 namespace {
 
+// Gives the entry of a command, in the menu or one of its popups, another text.
+void SetEntryText(std::vector<CMenuEntry>& items, int command, const QString& text)
+{
+    for (CMenuEntry& e : items) {
+        if (e.command == command)
+            e.text = text;
+        SetEntryText(e.items, command, text);
+    }
+}
+
 // The animals' Views menu: "Sy&nonyms", and the specimens list before the lower-plants list.
 void AnimalsViewsMenu(std::vector<CMenuEntry>& items)
 {
+    SetEntryText(items, 33141, QStringLiteral("Sy&nonyms"));
     for (CMenuEntry& e : items) {
-        if (e.command == 33141)
-            e.text = QStringLiteral("Sy&nonyms");
         auto find = [&e](int command) {
             return std::find_if(e.items.begin(), e.items.end(), [command](const CMenuEntry& i) { return i.command == command; });
         };
@@ -342,10 +351,15 @@ void CSingleDateFormView::FillUi(const singledate::TableRow& row, CUiTables& ui)
                CMenuEntry("&Edit", edit),     CMenuEntry("&Specials", specials), CMenuEntry("&Lists", lists),
                CMenuEntry("&Im-&&Export", exchange)};
     recordui::AddMainMenus(ui, {"&Views"});
-    if (row.resource == 148)
-        for (CMenuEntry& popup : ui.menu)
-            if (popup.text == QLatin1String("&Views"))
-                AnimalsViewsMenu(popup.items);
+    for (CMenuEntry& popup : ui.menu) {
+        if (popup.text != QLatin1String("&Views"))
+            continue;
+        // The lower plants' "G&enera"; the animals keep the main frame's "Genera".
+        if (row.resource == 148)
+            AnimalsViewsMenu(popup.items);
+        else
+            SetEntryText(popup.items, 33356, QStringLiteral("G&enera"));
+    }
     ui.menu.push_back(recordui::HelpMenu({{"&Help F1", ID_HELP_MENU}, {"Short manual A", 33715}}));
     recordui::AddMoveButtons(ui.toolbar);
     recordui::AddRecordButtons(ui.toolbar, {

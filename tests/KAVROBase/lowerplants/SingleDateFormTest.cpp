@@ -373,7 +373,7 @@ TEST_F(SingleDateTest, CtrlF4ClosesEitherFormAndTheAnimalsViewsMenuHasItsOwnText
         shelltest::Flush();
         EXPECT_TRUE(form.isNull()) << command;
     }
-    // The Views menu of the animals differs from the lower plants' in one text and one order.
+    // The Views menu of the animals differs from the lower plants' in two texts and one order.
     auto views = [](int resource) {
         std::vector<std::pair<int, QString>> items;
         for (const CMenuEntry& popup : CKAVROBaseApp::UiTables(resource)->menu)
@@ -392,6 +392,8 @@ TEST_F(SingleDateTest, CtrlF4ClosesEitherFormAndTheAnimalsViewsMenuHasItsOwnText
     const auto animals = views(148);
     EXPECT_EQ(at(lower, 33141)->second, "Syn&onyms");
     EXPECT_EQ(at(animals, 33141)->second, "Sy&nonyms");
+    EXPECT_EQ(at(lower, 33356)->second, "G&enera");
+    EXPECT_EQ(at(animals, 33356)->second, "Genera");
     EXPECT_LT(at(lower, 33693), at(lower, 33022));
     EXPECT_LT(at(animals, 33022), at(animals, 33693));
     EXPECT_EQ(at(animals, 33022) + 1, at(animals, 33693));
