@@ -37,9 +37,9 @@ void FillFieldRecordUi(CUiTables& ui, Menu menu)
         CMenuEntry::Separator(),
     });
     recordui::Append(record, recordui::DeleteEntries());
+    recordui::Append(record, recordui::SaveUndoEntries());
     recordui::Append(record, recordui::SelectionEntries());
-    std::vector<CMenuEntry> edit = recordui::SaveUndoEntries();
-    recordui::Append(edit, recordui::BulkEditEntries());
+    std::vector<CMenuEntry> edit = recordui::BulkEditEntries();
     if (habitats) {
         edit.push_back(CMenuEntry::Separator());
         edit.push_back({"&Get Date from [Plots]", 33751});

@@ -27,9 +27,9 @@ void CIndividualsFormView::FillUi(CUiTables& ui)
         CMenuEntry::Separator(),
     });
     recordui::Append(record, recordui::DeleteEntries());
+    recordui::Append(record, recordui::SaveUndoEntries());
     recordui::Append(record, recordui::SelectionEntries());
-    std::vector<CMenuEntry> edit = recordui::SaveUndoEntries();
-    recordui::Append(edit, recordui::BulkEditEntries());
+    std::vector<CMenuEntry> edit = recordui::BulkEditEntries();
     recordui::Append(edit, {
         {"Replace species &name\tCtrl R", 32925},
         CMenuEntry::Separator(),

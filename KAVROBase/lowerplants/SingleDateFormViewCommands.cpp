@@ -296,9 +296,9 @@ void CSingleDateFormView::FillUi(const singledate::TableRow& row, CUiTables& ui)
     for (CMenuEntry& e : record)
         if (e.command == ID_DELETE_ALL)
             e.prompt = QStringLiteral("Delete all shown records in the current filter after confirmation");
+    recordui::Append(record, recordui::SaveUndoEntries());
     recordui::Append(record, recordui::SelectionEntries());
-    std::vector<CMenuEntry> edit = recordui::SaveUndoEntries();
-    recordui::Append(edit, {
+    std::vector<CMenuEntry> edit = {
         {"Set field &entries\tCtrl W", 32953},
         {"&Copy contents", 33228},
         {"Calculate &field entries", 33614},
@@ -316,7 +316,7 @@ void CSingleDateFormView::FillUi(const singledate::TableRow& row, CUiTables& ui)
          "Shift the collection numbers of all records in the current filter with a constant value"},
         {"&Merge two records (doublets only)\tCtrl M", singledate::ID_MERGE,
          "Merge two records while respecting important fields"},
-    });
+    };
     const std::vector<CMenuEntry> specials = {
         {"Check doublets (Plot number,Date,Species name)", singledate::ID_CHECK_DOUBLETS,
          "Check and show duplicates of records"},

@@ -490,9 +490,9 @@ void CPhotographsFormView::FillUi(CUiTables& ui)
         {"Delete all shown photographs", 33110},
         CMenuEntry::Separator(),
     });
+    recordui::Append(record, recordui::SaveUndoEntries());
     recordui::Append(record, recordui::SelectionEntries(ID_SELECT_UNSELECT));
-    std::vector<CMenuEntry> edit = recordui::SaveUndoEntries();
-    recordui::Append(edit, recordui::BulkEditEntries());
+    std::vector<CMenuEntry> edit = recordui::BulkEditEntries();
     recordui::Append(edit, {
         CMenuEntry::Separator(),
         {"&Make path relative", 33106},

@@ -615,14 +615,14 @@ void CSpeciesFormView::FillUi(CUiTables& ui)
         CMenuEntry::Separator(),
     });
     recordui::Append(record, recordui::DeleteEntries());
+    recordui::Append(record, recordui::SaveUndoEntries());
     recordui::Append(record, {
         {"Selec&t / unselect\tCtrl Space", 33148},
         {"S&elect records\tF8", 32960},
         {"Deselect &records\tF9", 32961},
         {"Rand&om selection\tCtrl F8", 33165},
     });
-    std::vector<CMenuEntry> edit = recordui::SaveUndoEntries();
-    recordui::Append(edit, recordui::BulkEditEntries());
+    std::vector<CMenuEntry> edit = recordui::BulkEditEntries();
     recordui::Append(edit, {
         CMenuEntry::Separator(),
         {"Fill co&ver total", ID_FILL_COVER_TOTAL},

@@ -381,6 +381,9 @@ void CSpecimensFormView::FillUi(CUiTables& ui)
          "The function deletes all duplicates in the current filter. A record is a duplicate of another record if "
          "all fields besides {ID} contain identical values."},
         CMenuEntry::Separator(),
+    });
+    recordui::Append(record, recordui::SaveUndoEntries());
+    recordui::Append(record, {
         {"Select / unselect\tCtrl Space", ID_SELECT_UNSELECT},
         {"S&elect records\tF8", 32960},
         {"Deselect &records\tF9", 32961},
@@ -388,8 +391,7 @@ void CSpecimensFormView::FillUi(CUiTables& ui)
          "The function looks for each record of [Specimens] if there is a counterpart in [Species]"},
         {"Random selection\tCtrl F8", 33165},
     });
-    std::vector<CMenuEntry> edit = recordui::SaveUndoEntries();
-    recordui::Append(edit, recordui::BulkEditEntries());
+    std::vector<CMenuEntry> edit = recordui::BulkEditEntries();
     recordui::Append(edit, {
         {"Set field entr&y (literature)", ID_SET_LITERATURE},
         CMenuEntry::Separator(),

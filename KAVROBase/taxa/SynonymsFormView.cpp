@@ -681,9 +681,9 @@ void CSynonymsFormView::FillUi(CUiTables& ui)
         {"Delete &all shown records\tCtrl Shift Del", ID_DELETE_ALL},
         CMenuEntry::Separator(),
     });
+    recordui::Append(record, recordui::SaveUndoEntries());
     recordui::Append(record, recordui::SelectionEntries(33149));
-    std::vector<CMenuEntry> edit = recordui::SaveUndoEntries();
-    recordui::Append(edit, recordui::BulkEditEntries());
+    std::vector<CMenuEntry> edit = recordui::BulkEditEntries();
     // "&Specials" has no command; cross table, analyses and import have no handler here:
     // all four stay disabled.
     ui.menu = {CMenuEntry("&File", recordui::FileMenu()),

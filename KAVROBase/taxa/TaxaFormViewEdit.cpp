@@ -418,14 +418,12 @@ void CTaxaFormView::FillUi(CUiTables& ui)
         {"Delete &all shown records\tCtrl Shift Del", ID_DELETE_ALL,
          "Delete all shown records in the current filter after confirmation\nDelete all shown records"},
         CMenuEntry::Separator(),
-    });
-    recordui::Append(record, recordui::SelectionEntries(ID_TOGGLE_MENU));
-    std::vector<CMenuEntry> edit = {
         {"&Save\tCtrl S", ID_SAVE, "Save the active record\nSave record"},
         {"&Undo\tCtrl U", ID_UNDO, "Undo the last actions on the record\nUndo"},
         CMenuEntry::Separator(),
-    };
-    recordui::Append(edit, recordui::BulkEditEntries());
+    });
+    recordui::Append(record, recordui::SelectionEntries(ID_TOGGLE_MENU));
+    std::vector<CMenuEntry> edit = recordui::BulkEditEntries();
     recordui::Append(edit, {
         CMenuEntry::Separator(),
         {"Set field entr&y (literature)", ID_SET_LITERATURE,

@@ -459,13 +459,13 @@ void CWorkNamesFormView::FillUi(CUiTables& ui)
         {"Delete unused records\tCtrl Shift Del", ID_DELETE_UNUSED},
         CMenuEntry::Separator(),
     });
+    recordui::Append(record, recordui::SaveUndoEntries());
     recordui::Append(record, recordui::SelectionEntries(33149));
     recordui::Append(record, {
         CMenuEntry::Separator(),
         {"Simulate records", ID_SIMULATE},
     });
-    std::vector<CMenuEntry> edit = recordui::SaveUndoEntries();
-    recordui::Append(edit, recordui::BulkEditEntries());
+    std::vector<CMenuEntry> edit = recordui::BulkEditEntries();
     recordui::Append(edit, {
         CMenuEntry::Separator(),
         {"Replace species &name \tCtrl R", ID_REPLACE_NAME},

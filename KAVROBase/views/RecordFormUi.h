@@ -53,7 +53,7 @@ std::vector<CMenuEntry> RecordMoves();
 std::vector<CMenuEntry> RecordMoveEntries();
 // Delete record, Delete all shown records and a separator.
 std::vector<CMenuEntry> DeleteEntries();
-// Save, Undo and a separator: the head of the Edit menu.
+// Save, Undo and a separator: in the Record menu, between the deletes and the selection.
 std::vector<CMenuEntry> SaveUndoEntries();
 // Set field entries, copy contents, calculate, consecutive numbers, trim, replace characters.
 std::vector<CMenuEntry> BulkEditEntries();
