@@ -182,8 +182,10 @@ std::vector<CtrlRow> CPhotographsFormView::ControlTable()
     const CtrlLimit text = MaxChars(255);
     return {
         Static(IDC_SHORT_INFO, QString(), &m_strShortInfo, wide),
-        Static(IDC_FILTER_INFO, QStringLiteral("Filter"), &m_strFilterInfo, wide),
-        Static(IDC_SORT_INFO, QStringLiteral("Sort"), &m_strSortInfo, wide),
+        Static(0, QStringLiteral("Filter")),
+        Static(IDC_FILTER_INFO, QString(), &m_strFilterInfo, same | wide),
+        Static(0, QStringLiteral("Sort")),
+        Static(IDC_SORT_INFO, QString(), &m_strSortInfo, same | wide),
         Group(QStringLiteral("Photograph")),
         Edit(IDC_PLOT_NUMBER, "Plot number", &m_strPlotNumber, text),
         Edit(IDC_DATE, "Date", &m_strDate, text, same),

@@ -550,7 +550,7 @@ void CPhotographsFormView::FillUi(CUiTables& ui)
         {QKeySequence(Qt::SHIFT | Qt::Key_F1), ID_CONTEXT_HELP}, {QKeySequence(Qt::Key_F1), ID_HELP},
         {QKeySequence(Qt::Key_F6), 57680}, {QKeySequence(Qt::CTRL | Qt::Key_Down), ID_NEXT_VALUE},
         {QKeySequence(Qt::CTRL | Qt::Key_Up), ID_PREVIOUS_VALUE}, {QKeySequence(Qt::SHIFT | Qt::Key_F6), 57681},
-        {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051},
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051}, {QKeySequence(Qt::CTRL | Qt::Key_F4), 33308},
     });
     ui.docString = QStringLiteral("Photographs\nPhotographs\nPhotographs");
 }

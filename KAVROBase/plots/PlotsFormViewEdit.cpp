@@ -668,6 +668,7 @@ void CPlotsFormView::FillUi(CUiTables& ui)
         {QKeySequence(Qt::SHIFT | Qt::Key_F1), 33661},
         {QKeySequence(Qt::Key_F6), 57680},
         {QKeySequence(Qt::SHIFT | Qt::Key_F6), 57681},
+        {QKeySequence(Qt::CTRL | Qt::Key_F4), ID_CLOSE_VIEW},
     };
     for (const auto& [k, cmd] : keys)
         ui.accelerators.push_back({k, cmd});

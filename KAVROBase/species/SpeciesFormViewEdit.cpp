@@ -685,6 +685,7 @@ void CSpeciesFormView::FillUi(CUiTables& ui)
         {QKeySequence(Qt::Key_F1), ID_HELP}, {QKeySequence(Qt::SHIFT | Qt::Key_F1), ID_CONTEXT_HELP},
         {QKeySequence(Qt::CTRL | Qt::Key_Down), ID_NEXT_VALUE},
         {QKeySequence(Qt::CTRL | Qt::Key_Up), ID_PREVIOUS_VALUE}, {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051},
+        {QKeySequence(Qt::CTRL | Qt::Key_F4), 33308},
     });
     ui.docString = QStringLiteral("Species\nSpecies\nSpecies");
 }

@@ -397,9 +397,10 @@ void CSpecimensFormView::KitSetSortLine(const QString& text)
     Refill();
 }
 
-void CSpecimensFormView::KitAmendHint(kit::HintGroup, int, CZelle& hint)
+void CSpecimensFormView::KitAmendHint(kit::HintGroup group, int, CZelle& hint)
 {
-    if (m_pSet && !m_pSet->IsBOF() && !m_pSet->IsEOF()) {
+    // The bulk changes carry the fields of their own rows in the kit.
+    if (group == kit::kMoveGroup && m_pSet && !m_pSet->IsBOF() && !m_pSet->IsEOF()) {
         hint.m_strDate = m_pSet->m_ChangeDate;
         hint.m_strFurtherText = m_pSet->m_Fieldname;
     }

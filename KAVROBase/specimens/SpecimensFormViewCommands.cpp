@@ -460,7 +460,7 @@ void CSpecimensFormView::FillUi(CUiTables& ui)
         {QKeySequence(Qt::CTRL | Qt::Key_Up), ID_PREVIOUS_TAXON}, {QKeySequence(Qt::SHIFT | Qt::Key_F6), 57681},
         {QKeySequence(Qt::CTRL | Qt::Key_P), ID_PRINT_LABELS},
         {QKeySequence(Qt::ALT | Qt::Key_P), ID_PRINT_LABELS}, {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051},
-        {QKeySequence(Qt::CTRL | Qt::Key_I), ID_SPLIT_NAME},
+        {QKeySequence(Qt::CTRL | Qt::Key_I), ID_SPLIT_NAME}, {QKeySequence(Qt::CTRL | Qt::Key_F4), 33308},
     });
     ui.docString = QStringLiteral("Specimens\nSpecimens\nSpecimens");
 }

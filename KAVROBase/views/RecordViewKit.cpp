@@ -187,6 +187,11 @@ const std::vector<BulkHintRow>& BulkHintRows()
         {"CWorkNamesFormView", {33614, 33594, 33501}, {HF::Id, HF::SpeciesName, HF::Sort}},
         {"CWorkNamesFormView", {33165}, {HF::Id, HF::SpeciesName, HF::Filter}},
         {"CWorkNamesFormView", {33089}, {HF::Id}},
+        {"CSpecimensFormView", {33165}, {HF::Id, HF::CollectionNumber, HF::ChangeDate, HF::SpeciesName}},
+        {"CSpecimensFormView", {33228}, {HF::Id, HF::ChangeDate}},
+        {"CSpecimensFormView", {32953}, {HF::Id, HF::SpeciesName, HF::FieldName, HF::ChangeDate, HF::Filter}},
+        {"CSpecimensFormView", {33614}, {HF::Id, HF::CollectionNumber, HF::ChangeDate, HF::SpeciesName, HF::Filter}},
+        {"CSpecimensFormView", {33594, 33089, 33501}, {HF::Id, HF::CollectionNumber, HF::ChangeDate, HF::SpeciesName}},
     };
     return rows;
 }
@@ -721,6 +726,7 @@ void CRecordViewKit::FillHint(HintGroup group, CZelle& hint, int code, int count
         case HF::Synonym: hint.m_strSpeciesName = Field(*set, "[SpeciesSynonym]"); break;
         case HF::Sort: hint.m_strSort = set->m_strSort; break;
         case HF::Filter: hint.m_strFilter = set->m_strFilter; break;
+        case HF::ChangeDate: hint.m_strDate = Field(*set, "[ChangeDate]"); break;
         }
     }
 }

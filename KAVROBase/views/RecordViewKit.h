@@ -119,7 +119,7 @@ std::vector<ViewCommand<V>> BulkEditRows();
 // Fields a hint of a command group carries, read from the current record.
 enum class HintField : unsigned char {
     Id, PlotNumber, Date, SpeciesName, CollectionNumber, FieldName, ValidName, Synonym, Sort,
-    Filter,
+    Filter, ChangeDate,   // ChangeDate: [ChangeDate] into the hint's date
 };
 enum HintGroup : int { kMoveGroup, kSearchGroup, kToggleGroup, kSelectAllGroup, kBulkGroup, kGroupCount };
 

@@ -11,7 +11,9 @@
 #include "testdb/TestDatabase.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QPointer>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -260,5 +262,24 @@ TEST_F(WindowsTest, AFrameOpenedByALinkButtonShowsAsTheFrameItWasOpenedFrom)
         EXPECT_TRUE(main->MdiArea()->viewport()->rect().contains(frame->geometry().topLeft()));
         ASSERT_TRUE(main->CloseAllAndShowStartPanel());
         Flush();
+    }
+}
+
+TEST_F(WindowsTest, CtrlF4ClosesTheFormItsFileMenuShowsItFor)
+{
+    StartShown(false);
+    // Specimens, photographs, plots, species.
+    for (int command : {32814, 33101, 32780, 32790}) {
+        ASSERT_TRUE(main->SendCommand(command)) << command;
+        Flush();
+        QPointer<CView> form = ActiveView();
+        ASSERT_FALSE(form.isNull()) << command;
+        const std::string name = form->metaObject()->className();
+        QWidget* edit = form->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr) << name;
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_F4, Qt::ControlModifier);
+        Flush();
+        EXPECT_TRUE(form.isNull()) << name;
     }
 }

@@ -324,3 +324,40 @@ TEST_F(PhotographsStartTest, AStoredFilterThatFindsNothingIsDroppedAndEveryRecor
     EXPECT_EQ(profile.GetString("FilterCriterion", "FilterPhotographsKindOf", ""), "FilterNoPhotographs");
     EXPECT_EQ(form->PhotographsSet()->m_SpeciesName, "O'Brien's grass");   // the first in the stored sort
 }
+
+TEST_F(PhotographsTest, EveryControlOfTheFormCarriesItsOwnCaption)
+{
+    // The text beside each control, or a check box's and button's own; "" for none.
+    const std::vector<std::pair<int, QString>> captions = {
+        {1000, "Plot number"}, {1002, "Date"}, {1004, "Species name"}, {1220, "Collection number"},
+        {1800, "Photographer"}, {1801, "Source"}, {1264, "Country"}, {1009, "Region/Administration unit"},
+        {1007, "Locality"}, {1762, "Determined by"}, {1763, "cf."}, {1830, "Sex"}, {1823, "Age"},
+        {1221, "Foreign key"}, {1222, "Common name"}, {1824, "Language"}, {1223, "Common name"},
+        {1825, "Language"}, {1086, "Notes"}, {1087, "File name"}, {1798, "Path of file"}, {1184, "..."},
+        {1111, "Numerical order"}, {1797, "Selection"}, {1802, ""}, {1098, ""}, {1757, ""}};
+    std::map<int, QString> shown;
+    for (const CtrlRow& row : view->Page()->Rows())
+        if (row.id > 0)
+            shown[row.id] = row.label;
+    for (const auto& [id, caption] : captions) {
+        ASSERT_TRUE(shown.count(id)) << id;
+        EXPECT_EQ(shown[id], caption) << id;
+    }
+    // The filter and sort lines have their caption beside them, on their own row.
+    view->resize(1200, 900);
+    view->show();
+    shelltest::Flush();
+    for (const auto& [id, caption] : {std::pair{1648, "Filter"}, {1654, "Sort"}}) {
+        QWidget* line = view->GetDlgItem(id);
+        ASSERT_NE(line, nullptr) << id;
+        const QPoint at = line->mapTo(view->Page(), QPoint(0, line->height() / 2));
+        bool beside = false;
+        for (QLabel* l : view->Page()->findChildren<QLabel*>()) {
+            const QRect r(l->mapTo(view->Page(), QPoint(0, 0)), l->size());
+            if (l != line && l->isVisible() && l->text() == QLatin1String(caption) && r.right() < at.x()
+                && r.top() <= at.y() && r.bottom() >= at.y())
+                beside = true;
+        }
+        EXPECT_TRUE(beside) << id;
+    }
+}

@@ -1,8 +1,11 @@
 // Both specimens views opened from the main frame's commands, rendered at their size:
 // every control of the form inside the page and no caption cut; the list shows its rows
-// and follows the form.
+// and follows the form; the bulk commands' refresh of the form.
 #include "SpecimensFixture.h"
 
+#include "dialogs/DialogCalcFieldEntries.h"
+#include "dialogs/DialogOneComboBox.h"
+#include "dialogs/DialogOneEditField.h"
 #include "framework/UiTables.h"
 #include "tableau/Zelle.h"
 
@@ -10,6 +13,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QScrollArea>
+
+#include <functional>
 
 using namespace specimenstest;
 
@@ -165,4 +170,150 @@ TEST_F(SpecimensListFirstTest, TheFormOpenedAfterTheListMovedStartsAtTheFirstRec
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(qobject_cast<QLineEdit*>(form->GetDlgItem(1220))->text(), "C1");
     EXPECT_EQ(form->SpecimensSet()->m_CollectionNumber, "C1");
+}
+
+namespace {
+
+// The fields of a hint that the bulk commands fill, as one line.
+std::string HintFields(const CZelle& h)
+{
+    return QString("id=%1 number=%2 date=%3 species=%4 field=%5 filter=%6 sort=%7 bookmark=%8")
+        .arg(h.m_nRecordID)
+        .arg(h.m_strCollectionNumber, h.m_strDate, h.m_strSpeciesName, h.m_strFurtherText, h.m_strFilter, h.m_strSort)
+        .arg(h.m_varBookmark.has_value())
+        .toStdString();
+}
+
+} // namespace
+
+TEST_F(SpecimensTest, EachBulkCommandShowsItsRecordAndTellsTheOtherViewsItsOwnFields)
+{
+    shelltest::HintCopies probe;
+    view->GetDocument()->AddView(&probe);
+    Exec("UPDATE [Specimens] SET [Fieldname]='fn' WHERE [CollectionNumber]='C2'");
+    Exec("UPDATE [Specimens] SET [Fieldname]=' z' WHERE [CollectionNumber]='C3'");
+    view->SpecimensSet()->m_strFilter = "[Genus]<>'Stipa' OR [Fieldname]=' z'";
+    view->SpecimensSet()->Requery();
+    GoTo("C2");
+    const QString filter = view->SpecimensSet()->m_strFilter;
+    const QString c2 = TextOf("SELECT [ID] FROM [Specimens] WHERE [CollectionNumber]='C2'");
+    const QString c1 = TextOf("SELECT [ID] FROM [Specimens] WHERE [CollectionNumber]='C1'");
+    struct Row {
+        int command;
+        std::function<void()> answer;
+        int code;
+        std::string fields;
+        QStringList messages;
+        const char* shown;
+    };
+    const std::vector<Row> rows = {
+        {33165,
+         [&] {
+             host->ExpectDialog("CDialogOneEditField", [](ui::DialogBase& d) {
+                 static_cast<CDialogOneEditField&>(d).m_strValue = "1";
+                 return ui::Answer::Ok;
+             });
+         },
+         CH_EDIT_MANY, "id=" + c2.toStdString() + " number=C2 date=20240602 species=Acacia erioloba field= filter= sort= bookmark=1",
+         {"Done"}, "C2"},
+        {33228, [&] { host->ExpectDialogCancel("CDialogCopyContent"); }, CH_EDIT_MANY,
+         "id=" + c2.toStdString() + " number= date=20240602 species= field= filter= sort= bookmark=1", {}, "C2"},
+        {32953, [&] { host->ExpectDialogCancel("CDialogSetFieldEntry"); }, CH_EDIT_ONE,
+         "id=" + c2.toStdString() + " number= date=20240602 species=Acacia erioloba field=fn filter="
+             + filter.toStdString() + " sort= bookmark=1",
+         {}, "C2"},
+        {33614,
+         [&] {
+             host->ExpectDialog("CDialogCalcFieldEntries", [](ui::DialogBase& d) {
+                 auto& c = static_cast<CDialogCalcFieldEntries&>(d);
+                 for (int r = 0; r < c.m_nItems; ++r)
+                     if (c.m_pItems->GetCellText(r, 1) == "[NumericOrder]")
+                         c.m_nFieldIndex = r;
+                 c.m_nOperation = 0;
+                 c.m_dValue = 5;
+                 return ui::Answer::Ok;
+             });
+         },
+         CH_EDIT_MANY,
+         "id=" + c2.toStdString() + " number=C2 date=20240602 species=Acacia erioloba field= filter="
+             + filter.toStdString() + " sort= bookmark=1",
+         {"Done"}, "C2"},
+        {33594, [&] { host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; }); },
+         CH_EDIT_MANY, "id=" + c2.toStdString() + " number=C2 date=20240602 species=Acacia erioloba field= filter= sort= bookmark=1",
+         {"Done"}, "C2"},
+        // Trimming the field names takes C3 out of the filter: the form goes to the first record.
+        {33089,
+         [&] {
+             GoTo("C3");
+             host->ExpectDialog("CDialogOneComboBox", [](ui::DialogBase& base) {
+                 auto& d = static_cast<CDialogOneComboBox&>(base);
+                 for (int r = 0; r < d.m_nItems; ++r)
+                     if (d.m_pItems->GetCellText(r, 1) == "[Fieldname]")
+                         d.m_nSelection = r;
+                 return ui::Answer::Ok;
+             });
+         },
+         CH_EDIT_MANY, "id=" + c1.toStdString() + " number=C1 date=20240601 species=Poa annua field= filter= sort= bookmark=1",
+         {"Done,\n1 record has been changed."}, "C1"},
+    };
+    for (const Row& r : rows) {
+        r.answer();
+        host->ClearMessages();
+        probe.codes.clear();
+        probe.hints.clear();
+        ASSERT_TRUE(main->SendCommand(r.command)) << r.command;
+        EXPECT_EQ(Shown(CSpecimensFormView::IDC_COLLECTION_NUMBER), r.shown) << r.command;
+        EXPECT_EQ(host->Texts(), r.messages) << r.command;
+        if (!r.messages.isEmpty()) {
+            EXPECT_EQ(host->Messages().back().icon, ui::Icon::Information) << r.command;
+        }
+        ASSERT_EQ(probe.codes, std::vector<int>{r.code}) << r.command;
+        EXPECT_EQ(HintFields(probe.hints[0]), r.fields) << r.command;
+    }
+    EXPECT_EQ(view->SpecimensSet()->GetRecordCount(), 2);
+    view->GetDocument()->RemoveView(&probe);
+}
+
+TEST_F(SpecimensTest, AReplacementThatEmptiesTheFilterEndsWithoutFilterAndSaysWhenTheRecordIsGone)
+{
+    auto replace = [this](const QString& find, const QString& with) {
+        host->ExpectDialog("CDialogOneComboBox", [=](ui::DialogBase& base) {
+            auto& d = static_cast<CDialogOneComboBox&>(base);
+            for (int r = 0; r < d.m_nItems; ++r)
+                if (d.m_pItems->GetCellText(r, 1) == "[Fieldname]")
+                    d.m_nSelection = r;
+            d.m_strEditOne = find;
+            d.m_strEditTwo = with;
+            d.m_bPreview = 0;
+            return ui::Answer::Ok;
+        });
+        host->ClearMessages();
+        ASSERT_TRUE(main->SendCommand(33501));
+    };
+    auto filterLine = [this] { return qobject_cast<QLabel*>(view->GetDlgItem(CSpecimensFormView::IDC_FILTER_INFO))->text(); };
+    Exec("UPDATE [Specimens] SET [Fieldname]='x' WHERE [CollectionNumber] IN ('C1','C2')");
+    Profile profile(CKAVROBaseApp::kProgramName);
+    for (bool gone : {false, true}) {
+        view->SpecimensSet()->m_strFilter = "[Fieldname]='x'";
+        view->SpecimensSet()->Requery();
+        GoTo("C2");
+        profile.WriteString("FilterCriterion", "FilterSpecimensKindOf", "FilterStandardSpecimens");
+        profile.WriteString("FilterCriterion", "FilterNoSpecimens", "old");
+        if (gone)
+            Exec("DELETE FROM [Specimens] WHERE [CollectionNumber]='C2'");
+        replace("x", gone ? "v" : "w");
+        QStringList expected{gone ? "Done,\n1 record has been changed." : "Done,\n2 records have been changed."};
+        if (gone)
+            expected << "Error 687348: Something wrong.";
+        EXPECT_EQ(host->Texts(), expected) << gone;
+        EXPECT_EQ(host->Messages().back().icon, gone ? ui::Icon::Error : ui::Icon::Information) << gone;
+        EXPECT_EQ(view->SpecimensSet()->m_strFilter, "") << gone;
+        EXPECT_EQ(filterLine(), "no filter") << gone;
+        EXPECT_EQ(profile.GetString("FilterCriterion", "FilterSpecimensKindOf", "?"), "FilterNoSpecimens") << gone;
+        EXPECT_EQ(profile.GetString("FilterCriterion", "FilterNoSpecimens", "?"), "") << gone;
+        if (!gone) {
+            EXPECT_EQ(Shown(CSpecimensFormView::IDC_COLLECTION_NUMBER), "C2");
+        }
+        Exec("UPDATE [Specimens] SET [Fieldname]='x' WHERE [CollectionNumber] IN ('C1','C2')");
+    }
 }
