@@ -702,6 +702,7 @@ void CSynonymsFormView::FillUi(CUiTables& ui)
     recordui::AddKeys(ui, {
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), ID_DELETE_ALL},
         {QKeySequence(Qt::CTRL | Qt::Key_U), ID_UNDO},
+        {QKeySequence(Qt::CTRL | Qt::Key_F4), 33308},
         {QKeySequence(Qt::CTRL | Qt::Key_Down), ID_NEXT_NAME}, {QKeySequence(Qt::CTRL | Qt::Key_Up), ID_PREVIOUS_NAME},
     });
     ui.docString = QStringLiteral("Synonyms\nSynonyms\nSynonyms");

@@ -475,6 +475,7 @@ void CTaxaFormView::FillUi(CUiTables& ui)
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), ID_DELETE_ALL},
         {QKeySequence(Qt::CTRL | Qt::Key_U), ID_UNDO}, {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051},
         {QKeySequence(Qt::CTRL | Qt::Key_R), ID_REPLACE_NAME},
+        {QKeySequence(Qt::CTRL | Qt::Key_F4), 33308},
     });
     ui.docString = QStringLiteral("Taxa\nTaxa\nTaxa");
 }

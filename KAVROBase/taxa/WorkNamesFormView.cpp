@@ -494,6 +494,7 @@ void CWorkNamesFormView::FillUi(CUiTables& ui)
     recordui::AddKeys(ui, {
         {QKeySequence(Qt::CTRL | Qt::Key_U), ID_UNDO}, {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051},
         {QKeySequence(Qt::CTRL | Qt::Key_R), ID_REPLACE_NAME},
+        {QKeySequence(Qt::CTRL | Qt::Key_F4), 33308},
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), ID_DELETE_UNUSED},
     });
     ui.docString = QStringLiteral("WorkNames\nWorkNames\nWorkNames");

@@ -268,8 +268,8 @@ TEST_F(WindowsTest, AFrameOpenedByALinkButtonShowsAsTheFrameItWasOpenedFrom)
 TEST_F(WindowsTest, CtrlF4ClosesTheFormItsFileMenuShowsItFor)
 {
     StartShown(false);
-    // Specimens, photographs, plots, species.
-    for (int command : {32814, 33101, 32780, 32790}) {
+    // Specimens, photographs, plots, species, taxa, synonyms, work names.
+    for (int command : {32814, 33101, 32780, 32790, 33027, 33141, 34000}) {
         ASSERT_TRUE(main->SendCommand(command)) << command;
         Flush();
         QPointer<CView> form = ActiveView();
