@@ -3,6 +3,7 @@
 // path text; the list shows its rows and follows the form; stored paths of the three
 // kinds find their files.
 #include "PhotographsFixture.h"
+#include "../FormCaptions.h"
 
 #include "app/KAVROBaseApp.h"
 #include "framework/UiTables.h"
@@ -335,29 +336,6 @@ TEST_F(PhotographsTest, EveryControlOfTheFormCarriesItsOwnCaption)
         {1221, "Foreign key"}, {1222, "Common name"}, {1824, "Language"}, {1223, "Common name"},
         {1825, "Language"}, {1086, "Notes"}, {1087, "File name"}, {1798, "Path of file"}, {1184, "..."},
         {1111, "Numerical order"}, {1797, "Selection"}, {1802, ""}, {1098, ""}, {1757, ""}};
-    std::map<int, QString> shown;
-    for (const CtrlRow& row : view->Page()->Rows())
-        if (row.id > 0)
-            shown[row.id] = row.label;
-    for (const auto& [id, caption] : captions) {
-        ASSERT_TRUE(shown.count(id)) << id;
-        EXPECT_EQ(shown[id], caption) << id;
-    }
-    // The filter and sort lines have their caption beside them, on their own row.
-    view->resize(1200, 900);
-    view->show();
-    shelltest::Flush();
-    for (const auto& [id, caption] : {std::pair{1648, "Filter"}, {1654, "Sort"}}) {
-        QWidget* line = view->GetDlgItem(id);
-        ASSERT_NE(line, nullptr) << id;
-        const QPoint at = line->mapTo(view->Page(), QPoint(0, line->height() / 2));
-        bool beside = false;
-        for (QLabel* l : view->Page()->findChildren<QLabel*>()) {
-            const QRect r(l->mapTo(view->Page(), QPoint(0, 0)), l->size());
-            if (l != line && l->isVisible() && l->text() == QLatin1String(caption) && r.right() < at.x()
-                && r.top() <= at.y() && r.bottom() >= at.y())
-                beside = true;
-        }
-        EXPECT_TRUE(beside) << id;
-    }
+    formtest::ExpectCaptions(view->Page(), captions);
+    formtest::ExpectFilterAndSortCaptions(view);
 }

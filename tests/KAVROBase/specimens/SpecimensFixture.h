@@ -85,11 +85,16 @@ inline void FillFixture()
 
 class SpecimensTest : public shelltest::ShellTest {
 protected:
-    void SetUp() override
+    // The fixture's records, sorted by collection number, and the program without a view.
+    void StartProgram()
     {
         FillFixture();
         Profile(CKAVROBaseApp::kProgramName).WriteString("SortCriterion", "SortCSpecimensSet", "[CollectionNumber]");
         Start(false);
+    }
+    void SetUp() override
+    {
+        StartProgram();
         ASSERT_TRUE(main->SendCommand(32814));
         shelltest::Flush();
         for (CView* v : ActiveView()->GetDocument()->GetViews()) {

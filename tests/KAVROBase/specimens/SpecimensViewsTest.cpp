@@ -2,6 +2,7 @@
 // every control of the form inside the page and no caption cut; the list shows its rows
 // and follows the form; the bulk commands' refresh of the form.
 #include "SpecimensFixture.h"
+#include "../FormCaptions.h"
 
 #include "dialogs/DialogCalcFieldEntries.h"
 #include "dialogs/DialogOneComboBox.h"
@@ -117,47 +118,20 @@ TEST_F(SpecimensTest, EveryControlOfTheFormCarriesItsOwnCaption)
         {1781, "(2nd+ generation)"}, {1244, "Fruits"}, {1248, "State of fruits"}, {1253, "State of processing"},
         {1855, "Literature"}, {1849, "Page"}, {1848, ""}, {1851, "Save"}, {1852, "Del"}, {1259, "Photograph"},
         {1867, "Notes"}};
-    std::map<int, QString> shown;
-    for (const CtrlRow& row : view->Page()->Rows())
-        if (row.id > 0)
-            shown[row.id] = row.label;
-    for (const auto& [id, caption] : captions) {
-        ASSERT_TRUE(shown.count(id)) << id;
-        EXPECT_EQ(shown[id], caption) << id;
-    }
-    // The filter and sort lines have their caption beside them, on their own row.
-    view->resize(1200, 900);
-    view->show();
-    shelltest::Flush();
-    for (const auto& [id, caption] : {std::pair{1648, "Filter"}, {1654, "Sort"}}) {
-        QWidget* line = view->GetDlgItem(id);
-        ASSERT_NE(line, nullptr) << id;
-        const QPoint at = line->mapTo(view->Page(), QPoint(0, line->height() / 2));
-        bool beside = false;
-        for (QLabel* l : view->Page()->findChildren<QLabel*>()) {
-            const QRect r(l->mapTo(view->Page(), QPoint(0, 0)), l->size());
-            if (l != line && l->text() == QLatin1String(caption) && r.right() < at.x() && r.top() <= at.y()
-                && r.bottom() >= at.y())
-                beside = true;
-        }
-        EXPECT_TRUE(beside) << id;
-    }
+    formtest::ExpectCaptions(view->Page(), captions);
+    formtest::ExpectFilterAndSortCaptions(view);
 }
 
 // The list opened as the first specimens view.
-class SpecimensListFirstTest : public shelltest::ShellTest {
+class SpecimensListFirstTest : public SpecimensTest {
 protected:
     void SetUp() override
     {
-        FillFixture();
-        Profile(CKAVROBaseApp::kProgramName).WriteString("SortCriterion", "SortCSpecimensSet", "[CollectionNumber]");
-        Start(false);
+        StartProgram();
         ASSERT_TRUE(main->SendCommand(33022));
         shelltest::Flush();
         list = dynamic_cast<CSpecimensListView*>(ActiveView());
     }
-    test::TestDatabase db;
-    CSpecimensListView* list = nullptr;
 };
 
 TEST_F(SpecimensListFirstTest, TheFormOpenedAfterTheListMovedStartsAtTheFirstRecord)
