@@ -126,7 +126,7 @@ void BM_CrossTable_SpeciesAnalyses(benchmark::State& state)
 void BM_CrossTable_Sqlite(benchmark::State& state)
 {
     // The page cache the tool takes for its write, so that neither side spills changed pages.
-    dao::detail::ExecRaw(F().plain, QStringLiteral("PRAGMA cache_size=-262144"));
+    dao::detail::ExecRaw(F().plain, QStringLiteral("PRAGMA cache_size=-524288"));
     for (auto _ : state) {
         ClearLevelKeys(state);
         dao::detail::ExecRaw(F().plain, QStringLiteral("BEGIN"));

@@ -24,6 +24,9 @@ namespace dao {
 
 namespace {
 
+// The name of the updated table in the checks of ExecuteUpdate.
+const QString kUpdatedRow = QStringLiteral("kavro_row");
+
 QString& CurrentPath()
 {
     static QString path = QString::fromLatin1(kNoDatabase);
@@ -445,14 +448,46 @@ void Database::ExecuteUpdate(const QString& sql, const QString& table, const QSt
 {
     detail::Connection& c = Conn();
     const detail::Table* t = c.schema && !m_readOnly ? c.schema->Find(table) : nullptr;
-    const QString alias = QStringLiteral("kavro_row");
-    const QString broken = t ? detail::UpdateRulesBroken(*c.schema, *t, fields, alias) : QString();
-    if (broken.isNull()) {
+    const QString broken = t ? detail::UpdateRulesBroken(*c.schema, *t, fields, kUpdatedRow) : QString();
+    if (broken.isNull())
         Execute(sql);
+    else
+        ExecuteUpdateUntriggered(sql, table, fields, broken);
+}
+
+void Database::ExecuteUpdate(const QString& sql, const QString& table, const QString& field,
+                             const std::vector<QByteArray>& texts)
+{
+    detail::Connection& c = Conn();
+    const detail::Table* t = c.schema && !m_readOnly ? c.schema->Find(table) : nullptr;
+    const QString broken = t ? detail::ValueRulesBroken(*c.schema, *t, field, kUpdatedRow) : QString();
+    if (broken.isNull()) {
+        ExecuteUpdate(sql, table, QStringList{field});
         return;
     }
+    if (!broken.isEmpty()) {
+        detail::Statement st(c.db, QStringLiteral("SELECT 1 FROM (SELECT ?1 AS %1) AS %2 WHERE %3")
+                                       .arg(detail::Ident(detail::StripBrackets(field)),
+                                            detail::Ident(kUpdatedRow), broken));
+        for (const QByteArray& text : texts) {
+            sqlite3_bind_text(st.Handle(), 1, text.constData(), int(text.size()), SQLITE_STATIC);
+            if (st.Step()) {   // a text the rules refuse: the rows decide
+                st.Reset();
+                ExecuteUpdateUntriggered(sql, table, {field}, broken);
+                return;
+            }
+            st.Reset();
+        }
+    }
+    ExecuteUpdateUntriggered(sql, table, {field}, QString());
+}
+
+void Database::ExecuteUpdateUntriggered(const QString& sql, const QString& table, const QStringList& fields,
+                                        const QString& broken)
+{
+    detail::Connection& c = Conn();
     detail::FlushTriggers(c);
-    const detail::Table written = *t;
+    const detail::Table written = *c.schema->Find(table);
     detail::ExecRaw(c.db, QStringLiteral("SAVEPOINT kavro_update"));
     bool done = false;
     try {
@@ -462,7 +497,7 @@ void Database::ExecuteUpdate(const QString& sql, const QString& table, const QSt
         // A statement that wrote no row can have broken none.
         if (!broken.isEmpty() && affected > 0) {
             detail::Statement st(c.db, QStringLiteral("SELECT 1 FROM %1 AS %2 WHERE %3 LIMIT 1")
-                                           .arg(detail::Ident(written.name), detail::Ident(alias), broken));
+                                           .arg(detail::Ident(written.name), detail::Ident(kUpdatedRow), broken));
             done = !st.Step();
         } else {
             done = true;

@@ -6,6 +6,7 @@
 #include "Error.h"
 #include "StructureInfo.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -59,6 +60,11 @@ public:
     // keep is written, the change is undone and Execute runs the statement, with the error of
     // the row.
     void ExecuteUpdate(const QString& sql, const QString& table, const QStringList& fields);
+    // The same for an UPDATE of one field whose every written value is one of the given texts
+    // (UTF-8): where the field's rules read its value alone, they are checked on the texts
+    // before it and not over the table after it.
+    void ExecuteUpdate(const QString& sql, const QString& table, const QString& field,
+                       const std::vector<QByteArray>& texts);
 
     // Transactions on the shared connection; they nest.
     void BeginTrans();
@@ -98,6 +104,11 @@ public:
     sqlite3* Handle() const;
 
 private:
+    // ExecuteUpdate without the triggers of the fields, then the check of `broken` over the
+    // table where rows were written (an empty condition: no check).
+    void ExecuteUpdateUntriggered(const QString& sql, const QString& table, const QStringList& fields,
+                                  const QString& broken);
+
     detail::Connection* m_conn = nullptr;
     bool m_readOnly = false;
     long m_recordsAffected = 0;

@@ -107,6 +107,9 @@ QString FieldRulesBroken(const Table& t, const ColumnMeta& col);
 // value before the write (a key that related records keep), which no condition afterwards
 // can tell.
 QString UpdateRulesBroken(const Schema& s, const Table& t, const QStringList& columns, const QString& alias);
+// The same for one column where its rules read its value alone (no relation holds it); a
+// null text where they read more or the column is unknown.
+QString ValueRulesBroken(const Schema& s, const Table& t, const QString& column, const QString& alias);
 // Drops the update triggers of the given columns; RegenerateTriggers makes them again.
 void DropUpdateTriggers(sqlite3* db, const Table& t, const QStringList& columns);
 // The statements of the triggers that the table gets under the schema, in their order.

@@ -336,6 +336,19 @@ QString UpdateRulesBroken(const Schema& s, const Table& t, const QStringList& co
     return conditions.isEmpty() ? QStringLiteral("") : conditions.join(QStringLiteral(" OR "));
 }
 
+QString ValueRulesBroken(const Schema& s, const Table& t, const QString& column, const QString& alias)
+{
+    const int at = ColumnIndex(t, column);
+    if (at < 0)
+        return QString();
+    const QString name = t.columns[size_t(at)].name;
+    for (const RelationInfo& r : s.relations)
+        if (Enforced(r) && ((Same(r.table, t.name) && HasField(r, name, false))
+                            || (Same(r.foreignTable, t.name) && HasField(r, name, true))))
+            return QString();
+    return UpdateRulesBroken(s, t, {column}, alias);
+}
+
 void DropUpdateTriggers(sqlite3* db, const Table& t, const QStringList& columns)
 {
     for (const QString& name : columns)

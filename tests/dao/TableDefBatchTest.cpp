@@ -221,44 +221,57 @@ QString Contents(TestDatabase& t)
 
 // An update checked once after the statement ends as the same statement checked row by row:
 // the same rows and triggers where it passes, the same error and nothing changed where a row
-// breaks a rule.
+// breaks a rule. So does an update of one field checked on the texts it can write (where a
+// text breaks a rule, or a relation holds the field, the rows decide).
 TEST(DatabaseExecuteUpdate, EndsAsTheStatementCheckedRowByRow)
 {
     const struct {
         const char* sql;
         QStringList fields;
         int error;
+        std::vector<QByteArray> texts;   // every text the statement writes; none: not one field
     } cases[] = {
-        {"UPDATE Records SET Note='n', Plot=CASE WHEN ID<3 THEN 'q' ELSE Plot END WHERE ID<5", {"Note", "Plot"}, 0},
-        {"UPDATE Records SET Person='bob' WHERE Person IS NULL", {"Person"}, 0},
-        {"UPDATE Records SET Plot='much too long plot' WHERE ID=4", {"Plot"}, kErrFieldTooSmall},
-        {"UPDATE Records SET Plot='much too long plot' WHERE ID>100", {"Plot"}, 0},
-        {"UPDATE Records SET Note='x', Plot=NULL WHERE ID=2", {"Note", "Plot"}, 3314},
-        {"UPDATE Records SET Person='zed' WHERE ID=3", {"Person"}, 3201},
+        {"UPDATE Records SET Note='n', Plot=CASE WHEN ID<3 THEN 'q' ELSE Plot END WHERE ID<5", {"Note", "Plot"}, 0, {}},
+        {"UPDATE Records SET Person='bob' WHERE Person IS NULL", {"Person"}, 0, {"bob"}},
+        {"UPDATE Records SET Plot='much too long plot' WHERE ID=4", {"Plot"}, kErrFieldTooSmall, {"q", "much too long plot"}},
+        {"UPDATE Records SET Plot='much too long plot' WHERE ID>100", {"Plot"}, 0, {"much too long plot"}},
+        {"UPDATE Records SET Plot='' WHERE ID=2", {"Plot"}, 3315, {""}},
+        {"UPDATE Records SET Plot=CASE WHEN ID<3 THEN 'q' ELSE 'r' END WHERE ID<5", {"[Plot]"}, 0, {"q", "r"}},
+        {"UPDATE Records SET Note='x', Plot=NULL WHERE ID=2", {"Note", "Plot"}, 3314, {}},
+        {"UPDATE Records SET Person='zed' WHERE ID=3", {"Person"}, 3201, {"zed"}},
+    };
+    const auto error = [](const auto& run) {
+        try {
+            run();
+        } catch (const Error& e) {
+            return QString::number(e.Number()) + u':' + e.Description();
+        }
+        return QString();
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sql);
         Fixture rowByRow(5, true);
-        Fixture once(5, true);
-        QString expected, got;
-        try {
-            rowByRow.t.Db().Execute(c.sql);
-        } catch (const Error& e) {
-            expected = QString::number(e.Number()) + u':' + e.Description();
+        const QString expected = error([&] { rowByRow.t.Db().Execute(c.sql); });
+        EXPECT_EQ(expected.section(u':', 0, 0).toInt(), c.error);
+        for (const bool byTexts : {false, true}) {
+            if (byTexts && c.texts.empty())
+                continue;
+            SCOPED_TRACE(byTexts ? "checked on the texts" : "checked over the table");
+            Fixture once(5, true);
+            EXPECT_EQ(error([&] {
+                          if (byTexts)
+                              once.t.Db().ExecuteUpdate(c.sql, "Records", c.fields.front(), c.texts);
+                          else
+                              once.t.Db().ExecuteUpdate(c.sql, "Records", c.fields);
+                      }),
+                      expected);
+            if (!c.error) {
+                EXPECT_EQ(once.t.Db().GetRecordsAffected(), rowByRow.t.Db().GetRecordsAffected());
+            }
+            EXPECT_EQ(Contents(once.t), Contents(rowByRow.t));
+            // The triggers hold again afterwards.
+            EXPECT_EQ(ErrorOf([&] { once.t.Exec("UPDATE Records SET Plot='much too long plot'"); }), kErrFieldTooSmall);
         }
-        try {
-            once.t.Db().ExecuteUpdate(c.sql, "Records", c.fields);
-        } catch (const Error& e) {
-            got = QString::number(e.Number()) + u':' + e.Description();
-        }
-        EXPECT_EQ(got, expected);
-        EXPECT_EQ(got.section(u':', 0, 0).toInt(), c.error);
-        if (!c.error) {
-            EXPECT_EQ(once.t.Db().GetRecordsAffected(), rowByRow.t.Db().GetRecordsAffected());
-        }
-        EXPECT_EQ(Contents(once.t), Contents(rowByRow.t));
-        // The triggers hold again afterwards.
-        EXPECT_EQ(ErrorOf([&] { once.t.Exec("UPDATE Records SET Plot='much too long plot'"); }), kErrFieldTooSmall);
     }
 }
 

@@ -181,6 +181,38 @@ TEST_F(CrossTable, AHeadKeepsTheSpellingOfItsFirstRecord)
     EXPECT_EQ(Row(1), QStringList({"X", "2", "1", "1"}));
 }
 
+// The heads of a scratch column as column (read in the pass over the records): each keeps the
+// spelling of its first record in the filter, in the order of the case-blind comparison of
+// text columns; a null and an empty text each make a column, and both take the records of
+// either.
+TEST_F(CrossTable, ScratchColumnHeadsAsTheSortedDistinctValuesGiveThem)
+{
+    Exec({"INSERT INTO [Plots] ([PlotNumber],[Locality]) VALUES ('P1','hill')",
+          "INSERT INTO [Plots] ([PlotNumber],[Locality]) VALUES ('P2','Hill')",
+          "INSERT INTO [Plots] ([PlotNumber],[Locality]) VALUES ('P3','HILL')"});
+    Species({{"P2", "1", "a", "x"}, {"P1", "1", "b", "X"}, {"P3", "1", "c", "x"}, {"P1", "2", "a", "X"}, {"P9", "1", "b", "y"}});
+    const Definition linked{.row = "[SpeciesName]", .columnTable = "Plots", .column = "[Locality]", .cell = "[Abundance]"};
+    ASSERT_TRUE(Run(linked));
+    EXPECT_EQ(Row(0), QStringList({"Species name \\ Locality", "Hill", "value not in [Plots]"}));
+    EXPECT_EQ(Row(1), QStringList({"a", "!2", "-"}));
+    EXPECT_EQ(Row(2), QStringList({"b", "X", "y"}));
+    EXPECT_EQ(Row(3), QStringList({"c", "x", "-"}));
+    ASSERT_TRUE(Run(linked, "[PlotNumber]<>'P2'"));
+    EXPECT_EQ(Row(0), QStringList({"Species name \\ Locality", "hill", "value not in [Plots]"}));
+    EXPECT_EQ(Row(1), QStringList({"a", "X", "-"}));
+
+    // Letters fold as ASCII letters only: "_" sorts before "a", "É" after "z" and apart from "é".
+    for (const char* text : {"Ka", "k_", "\u00e9", "\u00c9", "ka", "", "Z"})
+        Exec(QStringLiteral("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Abundance],[TextTemp_2]) "
+                            "VALUES ('P1','3','z','%1','%1')")
+                 .arg(QString::fromUtf8(text)));
+    Exec("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName],[Abundance]) VALUES ('P1','4','z','null')");
+    ASSERT_TRUE(Run({.row = "[SpeciesName]", .column = "[TextTemp_2]", .cell = "[Abundance]"}, "[SpeciesName]='z'"));
+    EXPECT_EQ(Row(0), QStringList({"Species name \\ TextTemp_2", "", "", "k_", "Ka", "Z", "\u00c9", "\u00e9"}));
+    EXPECT_EQ(Row(1), QStringList({"z", "!2", "!2", "k_", "!2", "Z", "\u00c9", "\u00e9"}));
+    EXPECT_EQ(hint.m_nRows, 2);
+}
+
 TEST_F(CrossTable, RefusalsAndTheFile)
 {
     Exec({"INSERT INTO [Plots] ([PlotNumber]) VALUES ('P1')",

@@ -137,6 +137,115 @@ bool CaseBlindWithoutIndex(dao::Database& db, const QString& table, const QStrin
     return !st.Step();
 }
 
+// Adds the distinct values of a field to its heads, in their order.
+class HeadsBuilder {
+public:
+    HeadsBuilder(Heads& heads, FieldClass cls, const QString& caption, const Options& o, dao::Recordset* cover)
+        : m_heads(heads), m_cls(cls), m_caption(caption), m_options(o), m_cover(cover)
+    {
+    }
+
+    void Add(const dao::Value& value)
+    {
+        const QString text = ValueText(value, m_caption, m_options, m_cover);
+        if (!(m_options.yearOnly && text == m_previous))
+            m_heads.texts << text;
+        m_previous = text;
+        std::vector<int>& indexes = m_heads.byKey[KeyOf(value, m_cls)];
+        if (indexes.empty() || indexes.back() != int(m_heads.texts.size()) - 1)
+            indexes.push_back(int(m_heads.texts.size()) - 1);
+    }
+
+private:
+    Heads& m_heads;
+    FieldClass m_cls;
+    const QString& m_caption;
+    const Options& m_options;
+    dao::Recordset* m_cover;
+    QString m_previous = CCommonFunctions::kErrorCase;
+};
+
+// The distinct stored texts of a field in the order of their first records (utf8 null: a
+// null), for heads read in the pass over the records.
+class Spellings {
+public:
+    // The index of the text, a new one for a text not seen before.
+    uint32_t Of(const char* utf8, int bytes)
+    {
+        if (!utf8) {
+            if (m_null == kNone) {
+                m_null = uint32_t(m_texts.size());
+                m_texts.emplace_back();
+            }
+            return m_null;
+        }
+        const QByteArray stored = QByteArray::fromRawData(utf8, bytes);
+        if (m_last != kNone && stored == m_texts[m_last])
+            return m_last;
+        auto it = m_index.constFind(stored);
+        if (it == m_index.cend()) {
+            it = m_index.insert(QByteArray(utf8, bytes), uint32_t(m_texts.size()));
+            m_texts.push_back(it.key());
+        }
+        m_last = *it;
+        return m_last;
+    }
+
+    size_t Count() const { return m_texts.size(); }
+    bool IsNull(uint32_t index) const { return index == m_null; }
+    const QByteArray& Text(uint32_t index) const { return m_texts[index]; }
+
+    // The distinct values as SELECT DISTINCT ... ORDER BY gives them under the case-blind
+    // collation of text columns: a null first, then the texts in that order, each value
+    // spelled as its first record spells it.
+    std::vector<uint32_t> DistinctInOrder() const
+    {
+        std::vector<uint32_t> order;
+        order.reserve(m_texts.size());
+        for (uint32_t i = 0; i < m_texts.size(); ++i)
+            if (i != m_null)
+                order.push_back(i);
+        std::stable_sort(order.begin(), order.end(),
+                         [this](uint32_t a, uint32_t b) { return Compare(m_texts[a], m_texts[b]) < 0; });
+        std::vector<uint32_t> distinct;
+        if (m_null != kNone)
+            distinct.push_back(m_null);
+        for (size_t i = 0; i < order.size();) {
+            size_t j = i + 1;
+            uint32_t first = order[i];
+            for (; j < order.size() && Compare(m_texts[order[i]], m_texts[order[j]]) == 0; ++j)
+                first = std::min(first, order[j]);
+            distinct.push_back(first);
+            i = j;
+        }
+        return distinct;
+    }
+
+private:
+    static constexpr uint32_t kNone = 0xFFFFFFFFu;
+
+    // The engine's case-blind comparison: ASCII letters folded, up to the shorter length or a
+    // first NUL, then the longer text last.
+    static int Compare(const QByteArray& a, const QByteArray& b)
+    {
+        const auto fold = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : int(c); };
+        const auto* x = reinterpret_cast<const unsigned char*>(a.constData());
+        const auto* y = reinterpret_cast<const unsigned char*>(b.constData());
+        int n = int(std::min(a.size(), b.size()));
+        while (n-- > 0 && *x != 0 && fold(*x) == fold(*y)) {
+            ++x;
+            ++y;
+        }
+        const int r = n < 0 ? 0 : fold(*x) - fold(*y);
+        return r != 0 ? r : int(a.size() - b.size());
+    }
+
+    std::vector<QByteArray> m_texts;
+    QHash<QByteArray, uint32_t> m_index;
+    uint32_t m_null = kNone;
+    uint32_t m_last = kNone;
+};
+
 // Reads the heads; 0 on success, else the failure has been shown (1 open, 2 read, 3 none).
 int ReadHeads(dao::Recordset& work, const QString& field, const QString& table, const QString& filter,
               FieldClass cls, const QString& caption, const Options& o, dao::Recordset* cover,
@@ -167,18 +276,9 @@ int ReadHeads(dao::Recordset& work, const QString& field, const QString& table, 
         return 3;
     }
     try {
-        QString previous = CCommonFunctions::kErrorCase;
-        const bool collapse = o.yearOnly;
-        for (; !work.IsEOF(); work.MoveNext()) {
-            const dao::Value value = work.GetFieldValue(0);
-            const QString text = ValueText(value, caption, o, cover);
-            if (!(collapse && text == previous))
-                heads.texts << text;
-            previous = text;
-            std::vector<int>& rows = heads.byKey[KeyOf(value, cls)];
-            if (rows.empty() || rows.back() != int(heads.texts.size()) - 1)
-                rows.push_back(int(heads.texts.size()) - 1);
-        }
+        HeadsBuilder builder(heads, cls, caption, o, cover);
+        for (; !work.IsEOF(); work.MoveNext())
+            builder.Add(work.GetFieldValue(0));
     } catch (const dao::Error& e) {
         work.Close();
         ui::Message(QString::fromLatin1(readPrefix) + e.Description());
@@ -285,6 +385,28 @@ public:
             it = m_index.insert(key, std::uint32_t(m_values.size() - 1));
         }
         word = *it + 1;
+    }
+
+    size_t Cells() const { return m_words.size(); }
+    // Makes room for cells at the end, each without a record.
+    void Grow(size_t cells) { m_words.resize(cells, 0); }
+    // Gives the cells the records of a copy of their words, in a new layout: cells[to] takes
+    // the records of word `from` of the old layout, added to what it holds.
+    template <class Moves>
+    void Regroup(size_t cells, const Moves& moves)
+    {
+        std::vector<std::uint32_t> words(cells, 0);
+        moves([&](size_t to, size_t from) {
+            const std::uint32_t word = m_words[from];
+            std::uint32_t& target = words[to];
+            if (!target || !word) {
+                target |= word;
+                return;
+            }
+            const long total = Count(target) + Count(word);
+            target = kMany | std::uint32_t(std::min<long>(total, long(kMany - 1)));
+        });
+        m_words.swap(words);
     }
 
     static long Count(std::uint32_t word) { return word & kMany ? long(word & ~kMany) : word ? 1 : 0; }
@@ -545,50 +667,61 @@ bool CreateCrossTable(int viewKind, QString filter, QString databasePath, CTable
     case 3: ui::Message(QStringLiteral("Error 292738: No valid records!")); return false;
     default: return false;
     }
-    Heads columns;
-    switch (ReadHeads(work, columnField, columnTable, filter, columnClass, columnCaption, options, cover.get(),
-                      "Error 714592:\n", "Error 714596:\n", columns)) {
-    case 0: break;
-    case 3: ui::Message(QStringLiteral("Error 293738: No valid records!")); return false;
-    default: return false;
-    }
-    const int n = int(rows.texts.size());
-    const int m = int(columns.texts.size());
-    for (int r = 0; r < n; ++r)
-        result.SetCellText(r + 1, 0, rows.texts[r]);
-    for (int c = 0; c < m; ++c)
-        result.SetCellText(0, c + 1, columns.texts[c]);
-
     const bool computed = ComputedReleveFieldCaptions().contains(cellCaption);
-    const QString where = filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter;
-    CellRecords cells(size_t(n) * size_t(m));
-    // Adds the records of one pair of stored values to the pair's cells; key() and values()
-    // give a cell its first record's values.
-    const auto add = [&cells, m](const std::vector<int>& r, const std::vector<int>& c, long count,
-                                 const auto& key, const auto& values) {
-        for (int ri : r)
-            for (int ci : c)
-                cells.Add(size_t(ri) * size_t(m) + size_t(ci), count, key, values);
-    };
     QStringList shown = {rowField, columnField};
     if (computed)
         shown << QStringLiteral("[ReleveNumber]") << QStringLiteral("[PlotNumber]") << QStringLiteral("[Date]");
     else
         shown << cellField;
     const QString values = u',' + shown.mid(2).join(u',');   // the fields a cell shows
-    if (AllTextFields(db, cellTable, shown)) {
+    const bool allText = AllTextFields(db, cellTable, shown);
+    // The heads of a column field that compares its texts without regard to case and leads no
+    // index (a scratch column) come from the pass over the records that fills the cells: its
+    // distinct texts as their first records spell them, in the order of the field.
+    const bool columnsInPass = allText && columnClass == FieldClass::Text && rowTable == cellTable
+                               && columnTable == cellTable && CaseBlindWithoutIndex(db, columnTable, columnField);
+    Heads columns;
+    if (!columnsInPass) {
+        switch (ReadHeads(work, columnField, columnTable, filter, columnClass, columnCaption, options, cover.get(),
+                          "Error 714592:\n", "Error 714596:\n", columns)) {
+        case 0: break;
+        case 3: ui::Message(QStringLiteral("Error 293738: No valid records!")); return false;
+        default: return false;
+        }
+    }
+    const int n = int(rows.texts.size());
+    int m = int(columns.texts.size());
+    for (int r = 0; r < n; ++r)
+        result.SetCellText(r + 1, 0, rows.texts[r]);
+
+    const QString where = filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter;
+    // With the column heads read in the pass, the pass counts the records of each row head
+    // and stored text (text * n + row) and the cells take them from there.
+    CellRecords cells(columnsInPass ? 0 : size_t(n) * size_t(m));
+    // Adds the records of one pair of stored values to the pair's cells; key() and values()
+    // give a cell its first record's values.
+    const auto add = [&cells, &m](const std::vector<int>& r, const std::vector<int>& c, long count,
+                                  const auto& key, const auto& values) {
+        for (int ri : r)
+            for (int ci : c)
+                cells.Add(size_t(ri) * size_t(m) + size_t(ci), count, key, values);
+    };
+    if (allText) {
         // Texts as stored: each record is taken on its own, in no order, with no sort of all
         // records; a cell of one record shows its values as a group of one would.
         bool any = false;
+        Spellings spellings;
         try {
             dao::detail::Statement st(db.Handle(), dao::TranslateSql(QStringLiteral("SELECT ") + rowField + u',' + columnField
                                                                      + values + QStringLiteral(" FROM [") + cellTable
                                                                      + u']' + where));
             sqlite3_stmt* const h = st.Handle();
-            const auto stored = [h](HeadLookup& heads, int i) {
-                const auto* p = sqlite3_column_type(h, i) == SQLITE_NULL
-                                    ? nullptr
-                                    : reinterpret_cast<const char*>(sqlite3_column_text(h, i));
+            const auto text = [h](int i) {
+                return sqlite3_column_type(h, i) == SQLITE_NULL ? nullptr
+                                                                : reinterpret_cast<const char*>(sqlite3_column_text(h, i));
+            };
+            const auto stored = [h, &text](HeadLookup& heads, int i) {
+                const char* p = text(i);
                 return heads.FindStored(p, p ? sqlite3_column_bytes(h, i) : 0);
             };
             const auto value = [&st](int i) { return st.IsNull(i) ? dao::Value::Null() : dao::Value(st.Text(i)); };
@@ -598,9 +731,16 @@ bool CreateCrossTable(int viewKind, QString filter, QString databasePath, CTable
             QByteArray key;
             while (st.Step()) {
                 any = true;
+                uint32_t spelling = 0;
+                if (columnsInPass) {
+                    const char* p = text(1);
+                    spelling = spellings.Of(p, p ? sqlite3_column_bytes(h, 1) : 0);
+                    if (spellings.Count() * size_t(n) > cells.Cells())
+                        cells.Grow(spellings.Count() * size_t(n));
+                }
                 const std::vector<int>* r = stored(rowHeads, 0);
-                const std::vector<int>* c = stored(columnHeads, 1);
-                if (!r || !c)
+                const std::vector<int>* c = columnsInPass ? nullptr : stored(columnHeads, 1);
+                if (!r || (!c && !columnsInPass))
                     continue;
                 // The key is made once per record, for its first cell of one record.
                 bool keyMade = false;
@@ -608,21 +748,25 @@ bool CreateCrossTable(int viewKind, QString filter, QString databasePath, CTable
                     if (!keyMade) {
                         key.clear();
                         for (int i = 2; i < shownCount; ++i) {
-                            const auto* p = sqlite3_column_type(h, i) == SQLITE_NULL
-                                                ? nullptr
-                                                : reinterpret_cast<const char*>(sqlite3_column_text(h, i));
+                            const char* p = text(i);
                             AppendStoredKey(key, p, p ? sqlite3_column_bytes(h, i) : 0);
                         }
                         keyMade = true;
                     }
                     return key;
                 };
-                add(*r, *c, 1, keyOf, [&] {
+                const auto cellValues = [&] {
                     CellValues values{value(2), {}};
                     if (computed)
                         values.more = {value(3), value(4)};
                     return values;
-                });
+                };
+                if (columnsInPass) {
+                    for (int ri : *r)
+                        cells.Add(size_t(spelling) * size_t(n) + size_t(ri), 1, keyOf, cellValues);
+                } else {
+                    add(*r, *c, 1, keyOf, cellValues);
+                }
             }
         } catch (const dao::Error& e) {
             ui::Message(QStringLiteral("Error 714598:\n") + e.Description());
@@ -631,6 +775,27 @@ bool CreateCrossTable(int viewKind, QString filter, QString databasePath, CTable
         if (!any) {
             ui::Message(QStringLiteral("Error 714599: No valid record!"));
             return false;
+        }
+        if (columnsInPass) {
+            HeadsBuilder builder(columns, columnClass, columnCaption, options, cover.get());
+            for (const uint32_t s : spellings.DistinctInOrder())
+                builder.Add(spellings.IsNull(s) ? dao::Value::Null() : dao::Value(QString::fromUtf8(spellings.Text(s))));
+            m = int(columns.texts.size());
+            // Each stored text's records go to the cells of its heads, as the heads' look-up
+            // of a stored text finds them.
+            HeadLookup columnHeads(columns, columnClass);
+            cells.Regroup(size_t(n) * size_t(m), [&](const auto& move) {
+                for (uint32_t s = 0; s < spellings.Count(); ++s) {
+                    const QByteArray& t = spellings.Text(s);
+                    const std::vector<int>* c = spellings.IsNull(s) ? columnHeads.FindStored(nullptr, 0)
+                                                                    : columnHeads.FindStored(t.constData(), int(t.size()));
+                    if (!c)
+                        continue;
+                    for (int ci : *c)
+                        for (int r = 0; r < n; ++r)
+                            move(size_t(r) * size_t(m) + size_t(ci), size_t(s) * size_t(n) + size_t(r));
+                }
+            });
         }
     } else {
         // One grouped query gives every pair of stored values with its number of records and,
@@ -680,6 +845,8 @@ bool CreateCrossTable(int viewKind, QString filter, QString databasePath, CTable
         work.Close();
     }
 
+    for (int c = 0; c < m; ++c)
+        result.SetCellText(0, c + 1, columns.texts[c]);
     try {
         CountTexts counts{QString()};
         CountTexts many{QStringLiteral("!")};

@@ -80,6 +80,14 @@ public:
         m_byKey.emplace(key, text->second);
     }
 
+    // Every text a key can take: the linked texts and the text of a missing record.
+    std::vector<QByteArray> Texts() const
+    {
+        std::vector<QByteArray> texts = m_texts;
+        texts.push_back(m_missing);
+        return texts;
+    }
+
     const QByteArray& Find(const std::string& key) const
     {
         const auto it = m_byKey.find(key);
@@ -216,8 +224,8 @@ void CopyByKey(dao::Database& db, const QString& viewTable, const QString& linke
                      + QStringLiteral(" IS NOT ") + text + QStringLiteral(" COLLATE BINARY");
     if (!filter.isEmpty())
         update += QStringLiteral(" AND (") + filter + QStringLiteral(")");
-    // The scratch column's rules are checked once over the table, not per record.
-    db.ExecuteUpdate(update, viewTable, {scratchColumn});
+    // The scratch column's rules are checked on the texts it can take, not per record.
+    db.ExecuteUpdate(update, viewTable, scratchColumn, texts.Texts());
 }
 
 

@@ -9,7 +9,7 @@
 namespace listtools {
 
 namespace {
-constexpr long long kKibibytes = 256 * 1024;
+constexpr long long kKibibytes = 512 * 1024;
 }
 
 LargerPageCache::LargerPageCache(dao::Database& db) : m_db(db.Handle())

@@ -9,7 +9,7 @@ class Database;
 
 namespace listtools {
 
-// While it lives, the connection's page cache holds at least 256 MiB: a write that changes
+// While it lives, the connection's page cache holds at least 512 MiB: a write that changes
 // every page of the filtered records would otherwise spill a smaller cache and sync the
 // journal mid-change. The cache is set back afterwards, as the connection is the file's
 // shared one.
