@@ -174,6 +174,12 @@ bool AddColumnsByCopy(sqlite3* db, const QString& table, const std::vector<Colum
 // view or a trigger (but the structure's own of other tables) names it or might, or a
 // statement still reads it.
 bool RenameByCopy(sqlite3* db, const QString& from, const QString& to);
+// After the table `oldName` became `t` under ALTER TABLE RENAME with its generated indexes
+// (SQLite writes the new table name into their statements), gives them the names and
+// statements of `t`'s definition: the leading ones stored as the definition makes them keep
+// their entries under the new name, the others are dropped and made anew, in the order and
+// with the statistics that dropping all of them and making the definition's would give.
+void RenameGeneratedIndexes(sqlite3* db, const QString& oldName, const Table& t);
 // Whether the stored statement of the table reads as its definition under the schema's
 // relations (with columns added since it was made): a change of its foreign keys alone then
 // restates it in place, where another table is rebuilt.

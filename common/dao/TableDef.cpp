@@ -782,7 +782,6 @@ void TableDef::SetName(const QString& newName)
     detail::DropTriggers(db, old.name);
     for (const QString& n : retrigger)
         detail::DropTriggers(db, n);
-    detail::DropGeneratedIndexes(db, old.name);
     QString current = old.name;
     if (Same(old.name, name)) {
         const QString spare = QStringLiteral("kavro_rename_") + name;
@@ -794,7 +793,7 @@ void TableDef::SetName(const QString& newName)
     detail::DeleteTableMeta(db, old.name);
     detail::WriteTableMeta(db, t);
     detail::WriteRelationsMeta(db, relations);
-    detail::CreateIndexes(db, t);
+    detail::RenameGeneratedIndexes(db, old.name, t);
     retrigger << name;
     detail::Schema& after = change.After();
     after.Put(t, old.name);

@@ -396,6 +396,57 @@ TEST(TableDefBatch, ALargeRebuildKeepsTheIndexesWhoseKeysStay)
     }
 }
 
+// A large table renamed keeps the SQLite indexes stored as its definition makes them, in the
+// leading run of its indexes, under their new names, and makes the others: the file ends as
+// when every index is dropped and made again, statistics included.
+TEST(TableDefBatch, ALargeTableRenamedKeepsItsIndexes)
+{
+    struct Case {
+        const char* name;
+        bool noteStoredOtherwise;
+        QStringList kept;
+    };
+    const std::vector<Case> cases = {
+        {"every index as made", false, {"Plot", "Note", "Person"}},
+        {"the second index stored otherwise", true, {"Plot"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto run = [&](bool carried, QStringList& kept) {
+            const bool was = dao::detail::SetIndexesCarried(carried);
+            auto f = std::make_unique<Fixture>(20010, true);
+            TableDef td(f->t.Db());
+            td.Open("Records");
+            td.CreateIndex(MakeIndex("Note", false, false));
+            td.CreateIndex(MakeIndex("Person", false, false));
+            if (c.noteStoredOtherwise) {
+                f->t.Exec("DROP INDEX \"kavro_ix_Records.Note\"");
+                f->t.Exec("CREATE INDEX \"kavro_ix_Records.Note\" on Records(Note)");
+            }
+            f->t.Exec("ANALYZE");
+            QHash<QString, QString> before;
+            for (const char* ix : {"Plot", "Note", "Person"})
+                before.insert(ix, f->t.Query(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name='kavro_ix_Records.%1'").arg(ix)));
+            td.SetName("Entries");
+            td.Close();
+            for (const char* ix : {"Plot", "Note", "Person"})
+                if (f->t.Query(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name='kavro_ix_Entries.%1'").arg(ix)) == before.value(ix))
+                    kept << ix;
+            dao::detail::SetIndexesCarried(was);
+            return f;
+        };
+        QStringList kept, none;
+        const auto made = run(false, none);
+        const auto carried = run(true, kept);
+        EXPECT_EQ(none, QStringList());
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(Dump(carried->t), Dump(made->t));
+        EXPECT_EQ(carried->t.Query("SELECT count(*) FROM sqlite_stat1 WHERE idx LIKE 'kavro_ix_Records.%'"), "0");
+        EXPECT_EQ(carried->t.Query("PRAGMA integrity_check"), "ok");
+        EXPECT_EQ(carried->t.Query("SELECT count(*) FROM Entries INDEXED BY \"kavro_ix_Entries.Note\" WHERE Note='note 7'"), "1");
+    }
+}
+
 namespace {
 
 // The file as its content reads, wherever the entries of the schema stand: the schema entries
