@@ -336,11 +336,16 @@ bool CreateMissingReleves(dao::Recordset& set, dao::Database& db, Progress& prog
     // their numbers as the number field compares them.
     QSet<QString> known;
     QSet<QString> numbers;
+    bool hasNumbers = false;
+    for (int i = 0; i < releves.GetFieldCount(); ++i)
+        hasNumbers = hasNumbers
+                     || releves.GetFieldInfo(i).name.compare(QLatin1StringView("ReleveNumber"), Qt::CaseInsensitive) == 0;
     if (!releves.IsBOF() || !releves.IsEOF()) {
         for (; !releves.IsEOF(); releves.MoveNext()) {
             known.insert(ReleveKeyOfRecord(releves.GetFieldValue(QStringLiteral("[PNR]")),
                                            releves.GetFieldValue(QStringLiteral("[Date]"))));
-            const dao::Value number = releves.GetFieldValue(QStringLiteral("[ReleveNumber]"));
+            const dao::Value number =
+                hasNumbers ? releves.GetFieldValue(QStringLiteral("[ReleveNumber]")) : dao::Value();
             if (number.GetKind() == dao::Value::Kind::Text)
                 numbers.insert(dao::NoCaseKey(number.ToText()));
         }
@@ -387,7 +392,7 @@ bool CreateMissingReleves(dao::Recordset& set, dao::Database& db, Progress& prog
         }
         // A number no relevé holds is free as it is; the search is for a taken one.
         QString releveNumber = plot + u'.' + date;
-        if (numbers.contains(dao::NoCaseKey(releveNumber)))
+        if (!hasNumbers || numbers.contains(dao::NoCaseKey(releveNumber)))
             releveNumber = CRechenFunktionen::NextFreeKey(releves, QStringLiteral("[ReleveNumber]"), releveNumber, 0,
                                                           true, false);
         releves.AddNew();
