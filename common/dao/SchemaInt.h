@@ -94,7 +94,6 @@ void CreateIndex(sqlite3* db, const Table& t, const IndexInfo& index);
 // index keeps its name); empty for the primary index of a counter, which is the rowid.
 QString CreateIndexSql(const Table& t, const IndexInfo& index, const QString& sqliteTable);
 void DropIndex(sqlite3* db, const Table& t, const IndexInfo& index);
-void DropGeneratedIndexes(sqlite3* db, const QString& table);
 QString SqliteIndexName(const QString& table, const QString& index);
 
 // The field rules that the triggers enforce (size, required, zero length, range) as one
