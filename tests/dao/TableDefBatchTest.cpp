@@ -204,6 +204,48 @@ TEST(TableDefBatch, FieldsReplacedTogetherEndAsOneByOne)
     EXPECT_EQ(Dump(f.t), before);
 }
 
+TEST(TableDefBatch, FieldsAlteredTogetherEndAsOneByOne)
+{
+    const std::vector<std::vector<FieldInfo>> cases = {
+        // New defaults, one of an indexed field, and a rule: one rebuild.
+        {MakeField("Person", dbText, 20, dbVariableField, false, "nobody", false, 3),
+         MakeField("Plot", dbText, 12, dbVariableField, false, "y", true, 2),
+         MakeField("Book", dbText, 20, dbVariableField, false, QString(), false, 4)},
+        // Rules alone: the triggers only.
+        {MakeField("Note", dbText, 30, dbVariableField, false, QString(), false, 5),
+         MakeField("Book", dbText, 20, dbVariableField, false, QString(), true, 4)},
+    };
+    for (const int rows : {5, 20010}) {
+        for (const std::vector<FieldInfo>& fields : cases) {
+            SCOPED_TRACE(QStringLiteral("%1 rows, %2 first").arg(rows).arg(fields.front().name).toStdString());
+            Fixture one(rows, false);
+            TableDef a(one.t.Db());
+            a.Open("Records");
+            for (const FieldInfo& f : fields)
+                a.AlterField(f.name, f);
+
+            Fixture together(rows, false);
+            TableDef b(together.t.Db());
+            b.Open("Records");
+            ASSERT_TRUE(b.AlterFields(fields));
+            EXPECT_EQ(Dump(together.t), Dump(one.t));
+            EXPECT_EQ(together.t.Query("PRAGMA integrity_check"), "ok");
+        }
+    }
+
+    // Another type or size, and a field that is not there: nothing changed.
+    Fixture f(5, false);
+    const QString before = Dump(f.t);
+    TableDef td(f.t.Db());
+    td.Open("Records");
+    const FieldInfo person = MakeField("Person", dbText, 20, dbVariableField, false, "nobody", false, 3);
+    EXPECT_FALSE(td.AlterFields({person, MakeField("Note", dbMemo, 0, dbVariableField, true, QString(), false, 5)}));
+    EXPECT_FALSE(td.AlterFields({person, MakeField("Note", dbText, 40, dbVariableField, true, QString(), false, 5)}));
+    EXPECT_EQ(ErrorOf([&] { td.AlterFields({person, MakeField("Nope", dbText, 5, dbVariableField, true)}); }),
+              kErrItemNotFound);
+    EXPECT_EQ(Dump(f.t), before);
+}
+
 namespace {
 
 // The rows and the schema entries of a file, the entries in name order: the triggers that a
