@@ -1027,6 +1027,11 @@ bool DropColumnsInPlace(sqlite3* db, const Schema& before, const Schema& after, 
     return true;
 }
 
+// Up to this many rows, making a renamed table's indexes again costs less than the one reading
+// of the whole schema that giving them their new names in place takes (some 18 ms on a file of
+// the current structure; an index of 200,000 rows takes some 90 ms to make).
+constexpr qint64 kRowsIndexedAnew = 20000;
+
 void RenameGeneratedIndexes(sqlite3* db, const QString& oldName, const Table& t)
 {
     // The generated indexes the table took along, by name: their statement and root page.
@@ -1052,8 +1057,9 @@ void RenameGeneratedIndexes(sqlite3* db, const QString& oldName, const Table& t)
         QString sql;
     };
     std::vector<Renamed> carried;
+    const bool carry = g_indexesCarried.load() && RowsUpTo(db, t.name, kRowsIndexedAnew) > kRowsIndexedAnew;
     size_t next = 0;
-    for (; g_indexesCarried.load() && next < t.indexes.size(); ++next) {
+    for (; carry && next < t.indexes.size(); ++next) {
         const IndexInfo& ix = t.indexes[next];
         const QString sql = CreateIndexSql(t, ix, t.name);
         if (sql.isEmpty())
