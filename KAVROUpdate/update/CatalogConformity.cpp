@@ -170,12 +170,74 @@ QSet<QString> FillBeforeConforming(dao::Database& db, const schema::TableInfo& t
     return FillBeforeConforming(db, td, table);
 }
 
+// Whether ConformField writes rows for the field (a fill of the values its rules will refuse).
+bool WritesRows(const dao::FieldInfo& now, const dao::FieldInfo& target, bool filled)
+{
+    const std::optional<dao::Value> data = schema::DefaultData(target);
+    if (!data || data->IsNull() || filled)
+        return false;
+    return (target.required && !now.required) || (!target.allowZeroLength && now.allowZeroLength && IsText(now));
+}
+
+// The fields of the table that ConformField changes, as ConformFields finds them, in one
+// structure change (one rebuild of the table): true where that held. It applies where every
+// field of the table that the catalog changes goes to ConformField and none of them writes
+// rows, so that nothing but reads comes between the changes one after the other; where one
+// of them is refused, nothing is changed here.
+bool ConformFieldsTogether(dao::Database& db, dao::TableDef& td, const schema::TableInfo& table,
+                           const QSet<QString>& filled)
+{
+    const QString name = table.Name();
+    std::vector<std::pair<dao::FieldInfo, dao::FieldInfo>> changes;   // now, target
+    for (std::size_t i = 0; i < table.fields.size(); ++i) {
+        const schema::FieldRow& row = table.fields[i];
+        if (row.IsComputed())
+            continue;
+        dao::FieldInfo target = schema::FieldDefinition(row, short(i));
+        const bool counter = (target.attributes & dao::dbAutoIncrField) != 0;
+        const std::optional<dao::FieldInfo> now = FieldOf(td, target.name);
+        if (!now) {
+            if (counter)
+                return false;
+            continue;
+        }
+        if (now->type == target.type && now->size == target.size
+            && (now->attributes != target.attributes || now->allowZeroLength != target.allowZeroLength
+                || now->required != target.required || (!counter && now->defaultValue != target.defaultValue))) {
+            if (counter)
+                target.defaultValue = now->defaultValue;
+            target.name = now->name;
+            target.ordinalPosition = now->ordinalPosition;
+            if (WritesRows(*now, target, filled.contains(now->name.toLower())))
+                return false;
+            changes.emplace_back(*now, target);
+        }
+    }
+    if (changes.size() < 2)
+        return false;
+    return Attempt(db, [&] {
+        std::vector<dao::FieldInfo> targets;
+        for (const auto& [now, target] : changes) {
+            if (HasRefusedValues(db, name, target))
+                throw dao::Error(target.required ? dao::kErrRequired : dao::kErrZeroLength,
+                                 QStringLiteral("Values the definition refuses."));
+            targets.push_back(target);
+        }
+        if (!td.AlterFields(targets))
+            throw dao::Error(3219, QStringLiteral("Invalid operation."));
+    });
+}
+
 // `filled`: what FillBeforeConforming gave for the table.
 void ConformFields(dao::Database& db, const schema::TableInfo& table, const QSet<QString>& filled, QStringList& kept)
 {
     const QString name = table.Name();
     dao::TableDef td(db);
     td.Open(name);
+    if (ConformFieldsTogether(db, td, table, filled)) {
+        td.Close();
+        return;
+    }
     for (std::size_t i = 0; i < table.fields.size(); ++i) {
         const schema::FieldRow& row = table.fields[i];
         if (row.IsComputed())

@@ -332,12 +332,23 @@ bool CreateMissingReleves(dao::Recordset& set, dao::Database& db, Progress& prog
         releves.Close();
         return true;
     }
-    // The relevés there are, and those made here, by the key their criterion finds them by.
+    // The relevés there are, and those made here, by the key their criterion finds them by;
+    // their numbers as the number field compares them.
     QSet<QString> known;
+    QSet<QString> numbers;
+    bool hasNumbers = false;
+    for (int i = 0; i < releves.GetFieldCount(); ++i)
+        hasNumbers = hasNumbers
+                     || releves.GetFieldInfo(i).name.compare(QLatin1StringView("ReleveNumber"), Qt::CaseInsensitive) == 0;
     if (!releves.IsBOF() || !releves.IsEOF()) {
-        for (; !releves.IsEOF(); releves.MoveNext())
+        for (; !releves.IsEOF(); releves.MoveNext()) {
             known.insert(ReleveKeyOfRecord(releves.GetFieldValue(QStringLiteral("[PNR]")),
                                            releves.GetFieldValue(QStringLiteral("[Date]"))));
+            const dao::Value number =
+                hasNumbers ? releves.GetFieldValue(QStringLiteral("[ReleveNumber]")) : dao::Value();
+            if (number.GetKind() == dao::Value::Kind::Text)
+                numbers.insert(dao::NoCaseKey(number.ToText()));
+        }
         releves.MoveFirst();
     }
     set.MoveLast();
@@ -379,8 +390,11 @@ bool CreateMissingReleves(dao::Recordset& set, dao::Database& db, Progress& prog
             if (v.GetKind() == dao::Value::Kind::Text)
                 fieldbook = v.ToText();
         }
-        const QString releveNumber = CRechenFunktionen::NextFreeKey(
-            releves, QStringLiteral("[ReleveNumber]"), plot + u'.' + date, 0, true, false);
+        // A number no relevé holds is free as it is; the search is for a taken one.
+        QString releveNumber = plot + u'.' + date;
+        if (!hasNumbers || numbers.contains(dao::NoCaseKey(releveNumber)))
+            releveNumber = CRechenFunktionen::NextFreeKey(releves, QStringLiteral("[ReleveNumber]"), releveNumber, 0,
+                                                          true, false);
         releves.AddNew();
         releves.SetFieldValue(QStringLiteral("[PNR]"), plot);
         releves.SetFieldValue(QStringLiteral("[Date]"), date);
@@ -389,6 +403,7 @@ bool CreateMissingReleves(dao::Recordset& set, dao::Database& db, Progress& prog
         releves.SetFieldValue(QStringLiteral("[Fieldbook]"), fieldbook);
         releves.Update();
         known.insert(ReleveKeyOfRecord(dao::Value(plot), dao::Value(date)));
+        numbers.insert(dao::NoCaseKey(releveNumber));
     }
     releves.Close();
     return true;

@@ -1027,6 +1027,84 @@ bool DropColumnsInPlace(sqlite3* db, const Schema& before, const Schema& after, 
     return true;
 }
 
+// Up to this many rows, making a renamed table's indexes again costs less than the one reading
+// of the whole schema that giving them their new names in place takes (some 18 ms on a file of
+// the current structure; an index of 200,000 rows takes some 90 ms to make).
+constexpr qint64 kRowsIndexedAnew = 20000;
+
+void RenameGeneratedIndexes(sqlite3* db, const QString& oldName, const Table& t)
+{
+    // The generated indexes the table took along, by name: their statement and root page.
+    QHash<QString, std::pair<QString, qint64>> stored;
+    QStringList storedNames;
+    {
+        Statement st(db, QStringLiteral("SELECT name, sql, rootpage FROM sqlite_master WHERE type='index'"
+                                        " AND tbl_name=? COLLATE NOCASE AND substr(name,1,9)='kavro_ix_' ORDER BY rowid"));
+        st.BindText(1, t.name);
+        while (st.Step()) {
+            stored.insert(st.Text(0), {st.Text(1), st.Int64(2)});
+            storedNames << st.Text(0);
+        }
+    }
+    // The leading indexes of the definition stored as it makes them but for the name keep
+    // their entries of the b-tree; the rows are the same, so are the entries.
+    Table asOld = t;
+    asOld.name = oldName;
+    struct Renamed {
+        QString was;
+        qint64 rootPage;
+        QString name;
+        QString sql;
+    };
+    std::vector<Renamed> carried;
+    const bool carry = g_indexesCarried.load() && RowsUpTo(db, t.name, kRowsIndexedAnew) > kRowsIndexedAnew;
+    size_t next = 0;
+    for (; carry && next < t.indexes.size(); ++next) {
+        const IndexInfo& ix = t.indexes[next];
+        const QString sql = CreateIndexSql(t, ix, t.name);
+        if (sql.isEmpty())
+            continue;   // the rowid
+        const QString was = SqliteIndexName(oldName, ix.name);
+        const auto it = stored.constFind(was);
+        if (it == stored.constEnd() || it->first != CreateIndexSql(asOld, ix, t.name))
+            break;
+        carried.push_back({was, it->second, SqliteIndexName(t.name, ix.name), sql});
+    }
+    // The others go as DROP INDEX drops them, statistics included, and are made anew in their
+    // order behind the carried ones, as making all of them would order them.
+    QStringList statistics;
+    {
+        Statement st(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name GLOB 'sqlite_stat[1-4]'"));
+        while (st.Step())
+            statistics << st.Text(0);
+    }
+    for (const QString& name : storedNames)
+        if (std::none_of(carried.begin(), carried.end(), [&](const Renamed& r) { return r.was == name; }))
+            ExecRaw(db, QStringLiteral("DROP INDEX %1").arg(Ident(name)));
+    if (!carried.empty()) {
+        for (const QString& stat : statistics)
+            for (const Renamed& ix : carried)
+                ExecRaw(db, QStringLiteral("DELETE FROM main.%1 WHERE idx=%2").arg(stat, Literal(ix.was)));
+        WriteSchema(db, 2 * int(carried.size()), [&] {
+            Statement drop(db, QStringLiteral("DELETE FROM sqlite_master WHERE type='index' AND name=?"));
+            Statement add(db, QStringLiteral("INSERT INTO sqlite_master(type,name,tbl_name,rootpage,sql) VALUES('index',?,?,?,?)"));
+            for (const Renamed& ix : carried) {
+                drop.Reset();
+                drop.BindText(1, ix.was);
+                drop.Step();
+                add.Reset();
+                add.BindText(1, ix.name);
+                add.BindText(2, t.name);
+                add.BindInt64(3, ix.rootPage);
+                add.BindText(4, ix.sql);
+                add.Step();
+            }
+        });
+    }
+    for (; next < t.indexes.size(); ++next)
+        CreateIndex(db, t, t.indexes[next]);
+}
+
 bool StoredAsDefined(sqlite3* db, const Schema& s, const Table& t)
 {
     const QString stored = StoredTableSql(db, t.name);

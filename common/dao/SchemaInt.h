@@ -94,7 +94,6 @@ void CreateIndex(sqlite3* db, const Table& t, const IndexInfo& index);
 // index keeps its name); empty for the primary index of a counter, which is the rowid.
 QString CreateIndexSql(const Table& t, const IndexInfo& index, const QString& sqliteTable);
 void DropIndex(sqlite3* db, const Table& t, const IndexInfo& index);
-void DropGeneratedIndexes(sqlite3* db, const QString& table);
 QString SqliteIndexName(const QString& table, const QString& index);
 
 // The field rules that the triggers enforce (size, required, zero length, range) as one
@@ -177,6 +176,12 @@ bool AddColumnsByCopy(sqlite3* db, const QString& table, const std::vector<Colum
 // view or a trigger (but the structure's own of other tables) names it or might, or a
 // statement still reads it.
 bool RenameByCopy(sqlite3* db, const QString& from, const QString& to);
+// After the table `oldName` became `t` under ALTER TABLE RENAME with its generated indexes
+// (SQLite writes the new table name into their statements), gives them the names and
+// statements of `t`'s definition: the leading ones stored as the definition makes them keep
+// their entries under the new name, the others are dropped and made anew, in the order and
+// with the statistics that dropping all of them and making the definition's would give.
+void RenameGeneratedIndexes(sqlite3* db, const QString& oldName, const Table& t);
 // Whether the stored statement of the table reads as its definition under the schema's
 // relations (with columns added since it was made): a change of its foreign keys alone then
 // restates it in place, where another table is rebuilt.

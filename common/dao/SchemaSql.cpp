@@ -188,11 +188,6 @@ void DropGenerated(sqlite3* db, const QString& type, const QString& table, const
 
 } // namespace
 
-void DropGeneratedIndexes(sqlite3* db, const QString& table)
-{
-    DropGenerated(db, QStringLiteral("index"), table, QStringLiteral("kavro_ix_"));
-}
-
 void DropTriggers(sqlite3* db, const QString& table)
 {
     DropGenerated(db, QStringLiteral("trigger"), table, QStringLiteral("kavro_tr_"));

@@ -646,6 +646,51 @@ void TableDef::AlterField(const QString& name, const FieldInfo& newDefinition)
     change.Commit(related && !valuesKept ? retrigger : QStringList());
 }
 
+bool TableDef::AlterFields(const std::vector<FieldInfo>& newDefinitions)
+{
+    if (!m_impl->open || m_impl->isNew)
+        throw Error(3219, QStringLiteral("Invalid operation."));
+    RequireCanUpdate(m_db);
+    const Table old = Current(m_db, m_impl->def.name);
+    Table t = old;
+    bool rebuild = false;
+    for (const FieldInfo& d : newDefinitions) {
+        const ColumnMeta* found = t.Find(d.name);
+        if (!found)
+            detail::ThrowNotFound(d.name);
+        const ColumnMeta from = *found;
+        const ColumnMeta to = CheckedColumn(t, d, from.name);
+        if (to.name != from.name || to.type != from.type || to.size != from.size
+            || (to.attributes & dbAutoIncrField) != (from.attributes & dbAutoIncrField))
+            return false;
+        for (ColumnMeta& c : t.columns)
+            if (Same(c.name, from.name))
+                c = to;
+        t.SortColumns();
+        rebuild = rebuild || detail::SqlDefault(to) != detail::SqlDefault(from);
+    }
+    if (newDefinitions.empty())
+        return true;
+    const std::vector<RelationInfo> relations = m_db.Conn().schema->relations;
+
+    // The values stay as they are: each field keeps its type and size.
+    StructureChange change(m_db.Conn());
+    sqlite3* db = change.Db();
+    QStringList retrigger{old.name};
+    retrigger << detail::RelatedTables(change.Before(), old.name);
+    detail::WriteTableMeta(db, t);
+    detail::WriteRelationsMeta(db, relations);
+    detail::Schema& after = change.After();
+    after.Put(t);
+    after.relations = relations;
+    if (rebuild)
+        detail::RebuildTable(db, change.Before(), after, old, t, ColumnsOf(t));
+    else
+        detail::RegenerateTriggers(db, after, retrigger);
+    change.Commit();
+    return true;
+}
+
 namespace {
 
 // A value as an SQL literal.
@@ -782,7 +827,6 @@ void TableDef::SetName(const QString& newName)
     detail::DropTriggers(db, old.name);
     for (const QString& n : retrigger)
         detail::DropTriggers(db, n);
-    detail::DropGeneratedIndexes(db, old.name);
     QString current = old.name;
     if (Same(old.name, name)) {
         const QString spare = QStringLiteral("kavro_rename_") + name;
@@ -794,7 +838,7 @@ void TableDef::SetName(const QString& newName)
     detail::DeleteTableMeta(db, old.name);
     detail::WriteTableMeta(db, t);
     detail::WriteRelationsMeta(db, relations);
-    detail::CreateIndexes(db, t);
+    detail::RenameGeneratedIndexes(db, old.name, t);
     retrigger << name;
     detail::Schema& after = change.After();
     after.Put(t, old.name);

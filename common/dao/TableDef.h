@@ -52,6 +52,10 @@ public:
     // Redefines a field (name, type, size, properties, position), keeping its values
     // where they convert; one table rebuild in a transaction.
     void AlterField(const QString& name, const FieldInfo& newDefinition);
+    // AlterField for each definition in turn, each field by the definition's name, in one
+    // structure change with at most one table rebuild: false, with nothing changed, where a
+    // definition gives its field another name, type, size or counter attribute.
+    bool AlterFields(const std::vector<FieldInfo>& newDefinitions);
     // Rebuilds the table when its stored columns stand in another order than its fields
     // (a field created or moved to a position among the others is stored after them until
     // the table is next rebuilt); true when it was rebuilt.

@@ -266,6 +266,22 @@ TEST_F(OldTablesTest, MissingRelevesAreAddedWithProgress)
                            "P2||P2.|unknown|unknown"}));
 }
 
+TEST_F(OldTablesTest, ANewReleveWhoseNumberIsTakenTakesTheNextFreeOne)
+{
+    // Taken as the number field compares (the case of ASCII letters aside), by a relevé there
+    // or by one made before it.
+    db.Execute("INSERT INTO [Releves] ([PNR], [Date], [ReleveNumber]) VALUES ('X', '1', 'p9.20050101')");
+    db.Execute("INSERT INTO [Releves] ([PNR], [Date], [ReleveNumber]) VALUES ('Y', '2', 'Q.')");
+    for (const char* values : {"'P9', '20050101'", "'Q', ''", "'A&amp;B', '1'", "'A&amp;B', '1'", "'R', '7'"})
+        db.Execute(QStringLiteral("INSERT INTO [Plots] ([PNR], [Date]) VALUES (%1)").arg(QLatin1String(values)));
+    dao::Recordset set(&db);
+    set.Open(dao::dbOpenDynaset, "SELECT [PNR], [Date] FROM [Plots] ORDER BY [ID]");
+    update::Progress progress;
+    EXPECT_TRUE(update::CreateMissingReleves(set, db, progress));
+    EXPECT_EQ(Rows(db, "SELECT ReleveNumber FROM Releves WHERE ID > 2 ORDER BY ID"),
+              (QStringList{"P9.20050102", "Q.1", "A&amp;B.1", "A&amp;B.2", "R.7"}));
+}
+
 TEST_F(OldTablesTest, RelevesAreFoundByKeyAsTheirCriterionFindsThem)
 {
     for (const char* values : {"'P3', '20050303'", "'A&B', '20050101'", "'P''1', NULL", "'Q', ''", "'R', 'x1'",

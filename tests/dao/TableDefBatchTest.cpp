@@ -204,6 +204,48 @@ TEST(TableDefBatch, FieldsReplacedTogetherEndAsOneByOne)
     EXPECT_EQ(Dump(f.t), before);
 }
 
+TEST(TableDefBatch, FieldsAlteredTogetherEndAsOneByOne)
+{
+    const std::vector<std::vector<FieldInfo>> cases = {
+        // New defaults, one of an indexed field, and a rule: one rebuild.
+        {MakeField("Person", dbText, 20, dbVariableField, false, "nobody", false, 3),
+         MakeField("Plot", dbText, 12, dbVariableField, false, "y", true, 2),
+         MakeField("Book", dbText, 20, dbVariableField, false, QString(), false, 4)},
+        // Rules alone: the triggers only.
+        {MakeField("Note", dbText, 30, dbVariableField, false, QString(), false, 5),
+         MakeField("Book", dbText, 20, dbVariableField, false, QString(), true, 4)},
+    };
+    for (const int rows : {5, 20010}) {
+        for (const std::vector<FieldInfo>& fields : cases) {
+            SCOPED_TRACE(QStringLiteral("%1 rows, %2 first").arg(rows).arg(fields.front().name).toStdString());
+            Fixture one(rows, false);
+            TableDef a(one.t.Db());
+            a.Open("Records");
+            for (const FieldInfo& f : fields)
+                a.AlterField(f.name, f);
+
+            Fixture together(rows, false);
+            TableDef b(together.t.Db());
+            b.Open("Records");
+            ASSERT_TRUE(b.AlterFields(fields));
+            EXPECT_EQ(Dump(together.t), Dump(one.t));
+            EXPECT_EQ(together.t.Query("PRAGMA integrity_check"), "ok");
+        }
+    }
+
+    // Another type or size, and a field that is not there: nothing changed.
+    Fixture f(5, false);
+    const QString before = Dump(f.t);
+    TableDef td(f.t.Db());
+    td.Open("Records");
+    const FieldInfo person = MakeField("Person", dbText, 20, dbVariableField, false, "nobody", false, 3);
+    EXPECT_FALSE(td.AlterFields({person, MakeField("Note", dbMemo, 0, dbVariableField, true, QString(), false, 5)}));
+    EXPECT_FALSE(td.AlterFields({person, MakeField("Note", dbText, 40, dbVariableField, true, QString(), false, 5)}));
+    EXPECT_EQ(ErrorOf([&] { td.AlterFields({person, MakeField("Nope", dbText, 5, dbVariableField, true)}); }),
+              kErrItemNotFound);
+    EXPECT_EQ(Dump(f.t), before);
+}
+
 namespace {
 
 // The rows and the schema entries of a file, the entries in name order: the triggers that a
@@ -406,6 +448,57 @@ TEST(TableDefBatch, ALargeRebuildKeepsTheIndexesWhoseKeysStay)
         EXPECT_EQ(Dump(carried->t), Dump(made->t));
         // The check reads every index against the table's rows.
         EXPECT_EQ(carried->t.Query("PRAGMA integrity_check"), "ok");
+    }
+}
+
+// A large table renamed keeps the SQLite indexes stored as its definition makes them, in the
+// leading run of its indexes, under their new names, and makes the others: the file ends as
+// when every index is dropped and made again, statistics included.
+TEST(TableDefBatch, ALargeTableRenamedKeepsItsIndexes)
+{
+    struct Case {
+        const char* name;
+        bool noteStoredOtherwise;
+        QStringList kept;
+    };
+    const std::vector<Case> cases = {
+        {"every index as made", false, {"Plot", "Note", "Person"}},
+        {"the second index stored otherwise", true, {"Plot"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto run = [&](bool carried, QStringList& kept) {
+            const bool was = dao::detail::SetIndexesCarried(carried);
+            auto f = std::make_unique<Fixture>(20010, true);
+            TableDef td(f->t.Db());
+            td.Open("Records");
+            td.CreateIndex(MakeIndex("Note", false, false));
+            td.CreateIndex(MakeIndex("Person", false, false));
+            if (c.noteStoredOtherwise) {
+                f->t.Exec("DROP INDEX \"kavro_ix_Records.Note\"");
+                f->t.Exec("CREATE INDEX \"kavro_ix_Records.Note\" on Records(Note)");
+            }
+            f->t.Exec("ANALYZE");
+            QHash<QString, QString> before;
+            for (const char* ix : {"Plot", "Note", "Person"})
+                before.insert(ix, f->t.Query(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name='kavro_ix_Records.%1'").arg(ix)));
+            td.SetName("Entries");
+            td.Close();
+            for (const char* ix : {"Plot", "Note", "Person"})
+                if (f->t.Query(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name='kavro_ix_Entries.%1'").arg(ix)) == before.value(ix))
+                    kept << ix;
+            dao::detail::SetIndexesCarried(was);
+            return f;
+        };
+        QStringList kept, none;
+        const auto made = run(false, none);
+        const auto carried = run(true, kept);
+        EXPECT_EQ(none, QStringList());
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(Dump(carried->t), Dump(made->t));
+        EXPECT_EQ(carried->t.Query("SELECT count(*) FROM sqlite_stat1 WHERE idx LIKE 'kavro_ix_Records.%'"), "0");
+        EXPECT_EQ(carried->t.Query("PRAGMA integrity_check"), "ok");
+        EXPECT_EQ(carried->t.Query("SELECT count(*) FROM Entries INDEXED BY \"kavro_ix_Entries.Note\" WHERE Note='note 7'"), "1");
     }
 }
 
