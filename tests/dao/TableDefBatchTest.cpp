@@ -81,6 +81,16 @@ struct Fixture {
             td.CreateField(MakeField("Early", dbText, 5, dbVariableField, true, QString(), false, 1));
         }
     }
+
+    // The root page of each of the three indexes of the records table under its name.
+    QHash<QString, QString> IndexRoots(const QString& table)
+    {
+        QHash<QString, QString> r;
+        for (const char* ix : {"Plot", "Note", "Person"})
+            r.insert(ix, t.Query(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name='kavro_ix_%1.%2'")
+                                     .arg(table, QLatin1String(ix))));
+        return r;
+    }
 };
 
 } // namespace
@@ -424,16 +434,10 @@ TEST(TableDefBatch, ALargeRebuildKeepsTheIndexesWhoseKeysStay)
             td.Open("Records");
             td.CreateIndex(MakeIndex("Note", false, false));
             td.CreateIndex(MakeIndex("Person", false, false));
-            auto roots = [&] {
-                QHash<QString, QString> r;
-                for (const char* ix : {"Plot", "Note", "Person"})
-                    r.insert(ix, f->t.Query(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name='kavro_ix_Records.%1'").arg(ix)));
-                return r;
-            };
-            const QHash<QString, QString> before = roots();
+            const QHash<QString, QString> before = f->IndexRoots("Records");
             c.change(td);
             td.Close();
-            const QHash<QString, QString> after = roots();
+            const QHash<QString, QString> after = f->IndexRoots("Records");
             for (const char* ix : {"Plot", "Note", "Person"})
                 if (before.value(ix) == after.value(ix))
                     kept << ix;
@@ -479,13 +483,12 @@ TEST(TableDefBatch, ALargeTableRenamedKeepsItsIndexes)
                 f->t.Exec("CREATE INDEX \"kavro_ix_Records.Note\" on Records(Note)");
             }
             f->t.Exec("ANALYZE");
-            QHash<QString, QString> before;
-            for (const char* ix : {"Plot", "Note", "Person"})
-                before.insert(ix, f->t.Query(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name='kavro_ix_Records.%1'").arg(ix)));
+            const QHash<QString, QString> before = f->IndexRoots("Records");
             td.SetName("Entries");
             td.Close();
+            const QHash<QString, QString> after = f->IndexRoots("Entries");
             for (const char* ix : {"Plot", "Note", "Person"})
-                if (f->t.Query(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name='kavro_ix_Entries.%1'").arg(ix)) == before.value(ix))
+                if (after.value(ix) == before.value(ix))
                     kept << ix;
             dao::detail::SetIndexesCarried(was);
             return f;
