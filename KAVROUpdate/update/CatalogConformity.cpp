@@ -179,6 +179,21 @@ bool WritesRows(const dao::FieldInfo& now, const dao::FieldInfo& target, bool fi
     return (target.required && !now.required) || (!target.allowZeroLength && now.allowZeroLength && IsText(now));
 }
 
+// Whether ConformField changes the field from `now` to the catalog's `target`: the same type
+// and size, and another attribute, zero-length rule, required flag or (but for a counter)
+// default. A counter keeps its default in `target`.
+bool ChangesInPlace(const dao::FieldInfo& now, dao::FieldInfo& target)
+{
+    const bool counter = (target.attributes & dao::dbAutoIncrField) != 0;
+    if (now.type != target.type || now.size != target.size
+        || (now.attributes == target.attributes && now.allowZeroLength == target.allowZeroLength
+            && now.required == target.required && (counter || now.defaultValue == target.defaultValue)))
+        return false;
+    if (counter)
+        target.defaultValue = now.defaultValue;
+    return true;
+}
+
 // The fields of the table that ConformField changes, as ConformFields finds them, in one
 // structure change (one rebuild of the table): true where that held. It applies where every
 // field of the table that the catalog changes goes to ConformField and none of them writes
@@ -201,11 +216,7 @@ bool ConformFieldsTogether(dao::Database& db, dao::TableDef& td, const schema::T
                 return false;
             continue;
         }
-        if (now->type == target.type && now->size == target.size
-            && (now->attributes != target.attributes || now->allowZeroLength != target.allowZeroLength
-                || now->required != target.required || (!counter && now->defaultValue != target.defaultValue))) {
-            if (counter)
-                target.defaultValue = now->defaultValue;
+        if (ChangesInPlace(*now, target)) {
             target.name = now->name;
             target.ordinalPosition = now->ordinalPosition;
             if (WritesRows(*now, target, filled.contains(now->name.toLower())))
@@ -250,12 +261,7 @@ void ConformFields(dao::Database& db, const schema::TableInfo& table, const QSet
             // Only the counter is added: it numbers the rows there.
             if (counter)
                 held = Attempt(db, [&] { td.CreateField(target); });
-        } else if (now->type == target.type && now->size == target.size
-                   && (now->attributes != target.attributes || now->allowZeroLength != target.allowZeroLength
-                       || now->required != target.required
-                       || (!counter && now->defaultValue != target.defaultValue))) {
-            if (counter)
-                target.defaultValue = now->defaultValue;
+        } else if (ChangesInPlace(*now, target)) {
             held = Attempt(db, [&] {
                 ConformField(db, td, name, *now, target, filled.contains(now->name.toLower()));
             });
