@@ -336,10 +336,7 @@ bool CreateMissingReleves(dao::Recordset& set, dao::Database& db, Progress& prog
     // their numbers as the number field compares them.
     QSet<QString> known;
     QSet<QString> numbers;
-    bool hasNumbers = false;
-    for (int i = 0; i < releves.GetFieldCount(); ++i)
-        hasNumbers = hasNumbers
-                     || releves.GetFieldInfo(i).name.compare(QLatin1StringView("ReleveNumber"), Qt::CaseInsensitive) == 0;
+    const bool hasNumbers = releves.HasField(QStringLiteral("ReleveNumber"));
     if (!releves.IsBOF() || !releves.IsEOF()) {
         for (; !releves.IsEOF(); releves.MoveNext()) {
             known.insert(ReleveKeyOfRecord(releves.GetFieldValue(QStringLiteral("[PNR]")),

@@ -2379,6 +2379,13 @@ FieldInfo Recordset::GetFieldInfo(const QString& name) const
     return d.cols[size_t(d.RequireColumn(name))].info;
 }
 
+bool Recordset::HasField(const QString& name) const
+{
+    const Impl& d = *m_impl;
+    d.RequireOpen();
+    return d.FindColumn(name) >= 0;
+}
+
 Value Recordset::GetFieldValue(int index) const
 {
     const Impl& d = *m_impl;

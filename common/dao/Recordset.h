@@ -108,6 +108,7 @@ public:
     int GetFieldCount() const;
     FieldInfo GetFieldInfo(int index) const;
     FieldInfo GetFieldInfo(const QString& name) const;
+    bool HasField(const QString& name) const;   // whether GetFieldInfo(name) finds a field
     Value GetFieldValue(const QString& name) const;
     Value GetFieldValue(int index) const;
     void SetFieldValue(const QString& name, const Value& value);

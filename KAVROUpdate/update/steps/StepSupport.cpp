@@ -406,9 +406,7 @@ void ForEachRecord(const char* step, dao::Database& db, const QString& sql,
     dao::Recordset rs(&db);
     rs.Open(dao::dbOpenDynaset, sql);
     long number = 0;
-    bool hasId = false;
-    for (int i = 0; i < rs.GetFieldCount(); ++i)
-        hasId = hasId || rs.GetFieldInfo(i).name.compare(QLatin1StringView("ID"), Qt::CaseInsensitive) == 0;
+    const bool hasId = rs.HasField(QStringLiteral("ID"));
     for (; !rs.IsEOF(); rs.MoveNext()) {
         ++number;
         try {
