@@ -80,7 +80,7 @@ std::vector<CMenuEntry> MainMenu(bool startPanel)
         {"Reset settings", 33326, "Reset user settings in the windows registry"},
     };
     if (startPanel)
-        services.insert(services.begin() + 1, CMenuEntry("Delete unused entries", 33129,
+        services.insert(services.begin() + 1, CMenuEntry("Delete unused records", 33129,
                                                                 "Delete all records without links to other tables"));
     std::vector<CMenuEntry> help = {
         {"&Help F1", 57667},

@@ -386,7 +386,8 @@ QRect CDialogCTSpeciesReleves::LayOutSample(const QStringList& lines, speciesana
 void CDialogCTSpeciesReleves::DrawSample()
 {
     // Drawn edge to edge on the dialog face, the title strip above; the label covers the
-    // area right of the controls, so the cells keep their dialog co-ordinates.
+    // area right of the controls, so the cells keep their dialog co-ordinates. A text runs
+    // on past its cell until a later cell's fill covers it.
     m_pSample->setGeometry(246, 0, width() - 246, height());
     QPixmap pixmap(m_pSample->size());
     pixmap.fill(palette().color(QPalette::Button));
@@ -408,11 +409,12 @@ void CDialogCTSpeciesReleves::DrawSample()
             p.save();
             p.translate(box.left() + 1, box.bottom());
             p.rotate(-90);
-            p.drawText(QRect(0, 0, box.height(), box.width()), Qt::AlignLeft | Qt::AlignVCenter, text);
+            p.drawText(QRect(0, 0, box.height(), box.width()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+                       text);
             p.restore();
         } else {
             p.setFont(font);
-            p.drawText(box.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+            p.drawText(box.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text);
         }
     };
     cell(-1, 0);

@@ -471,7 +471,8 @@ bool CSynonymsFormView::OnSave()
             m_pSet->FindFirst(QStringLiteral("[ID]=") + QString::number(id));
         } catch (const dao::Error&) {
         }
-        return false;
+        // The failed command's own report follows.
+        throw;
     }
     SetModified(false, false);
     if (!kit::FindById(*this, id, "Error 073115: Impossible case"))

@@ -55,6 +55,7 @@ public:
     void StepAcceptedName(bool next);
     bool TakeProposal(int line);
 
+    // Stores the form; a database error is reported and thrown on to the command's caller.
     bool OnSave();
     void OnUndo();
     bool RecordNewOrCopy(int mode);

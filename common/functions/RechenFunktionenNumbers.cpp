@@ -167,9 +167,8 @@ QString CRechenFunktionen::FormatDecimalTrimmed(double value, bool padToSix)
         ui::Message(QStringLiteral("Zwei Nachkommastellen reichen nicht!"));
     if (padToSix && text.size() < 6)
         text.prepend(QString(6 - text.size(), QLatin1Char('0')));
+    // Only the zeros go: 1.001 gives "1.".
     while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
         text.chop(1);
     return text;
 }

@@ -4,6 +4,9 @@
 #include "ToolPanel.h"
 
 #include "framework/DocTemplate.h"
+#include "framework/Document.h"
+#include "framework/MDIChildWnd.h"
+#include "framework/View.h"
 #include "framework/StatusPanes.h"
 #include "platform/Host.h"
 #include "schema/DBStructureFunctions.h"
@@ -75,7 +78,8 @@ void CToolMainFrame::RegisterCommands()
             if (CToolApp* app = CToolApp::Get())
                 app->ShowHelp();
         });
-    // New and Open each give one more panel; Open reads nothing from the file chosen.
+    // New and Open each give one more panel; Open reads nothing from the file chosen, its
+    // document only carries the file's name.
     OnCommand(ID_FILE_NEW, [this] {
         if (CToolApp* app = CToolApp::Get(); app && app->PanelTemplate())
             app->PanelTemplate()->OpenNewDocument(*this);
@@ -85,8 +89,16 @@ void CToolMainFrame::RegisterCommands()
         if (!app || !app->PanelTemplate())
             return;
         ui::FileRequest request;
-        if (!ui::host().ChooseFile(request).isEmpty())
-            app->PanelTemplate()->OpenNewDocument(*this);
+        const QString path = ui::host().ChooseFile(request);
+        if (path.isEmpty())
+            return;
+        CDocument* doc = app->PanelTemplate()->OpenNewDocument(*this);
+        if (!doc)
+            return;
+        doc->SetTitle(QFileInfo(path).fileName());
+        for (CView* view : doc->GetViews())
+            if (CMDIChildWnd* frame = view->GetParentFrame())
+                frame->setWindowTitle(doc->GetTitle());
     });
     // The toolbar and the status bar are shown or hidden.
     auto toggle = [this](int id, auto bar) {

@@ -13,12 +13,14 @@
 
 #include "dao/Database.h"
 #include "framework/DataExchange.h"
+#include "framework/Document.h"
 #include "framework/MDIChildWnd.h"
 #include "platform/DialogBase.h"
 #include "platform/Profile.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -296,6 +298,39 @@ TEST_F(PanelTest, TheMainFrameOpenCommandTestsTheVersion)
     EXPECT_EQ(main->ChildFrames().size(), 0u);
     // Menu 128 now: its update command has no handler and stays disabled.
     EXPECT_EQ(MenuTitles(main->menuBar()), (QStringList{"&File", "Update", "&View", "&Help"}));
+}
+
+TEST_F(PanelTest, FileOpenGivesAFurtherPanelNamedAfterTheChosenFile)
+{
+    test::TestDatabase db(false);
+    QFile file(db.Path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    // Cancelled: no panel.
+    host->QueueFile("");
+    main->SendCommand(CMainFrame::ID_FILE_OPEN);
+    Flush();
+    EXPECT_EQ(main->ChildFrames().size(), 1u);
+    host->QueueFile(db.Path());
+    main->SendCommand(CMainFrame::ID_FILE_OPEN);
+    Flush();
+    ASSERT_EQ(main->ChildFrames().size(), 2u);
+    CUpdatePanelFormView* opened = dynamic_cast<CUpdatePanelFormView*>(main->GetActiveView());
+    ASSERT_NE(opened, nullptr);
+    ASSERT_NE(opened, panel);
+    EXPECT_EQ(opened->GetDocument()->GetTitle(), QFileInfo(db.Path()).fileName());
+    EXPECT_EQ(main->MDIGetActive()->windowTitle(), QFileInfo(db.Path()).fileName());
+    // Nothing is read from the file or made current: the panel waits for its own open.
+    EXPECT_FALSE(opened->Button(CUpdatePanelFormView::IDC_UPDATE_DATABASE)->isEnabled());
+    EXPECT_EQ(app->DatabasePath(), "");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    // New gives a panel whose document carries no name.
+    main->SendCommand(CMainFrame::ID_FILE_NEW);
+    Flush();
+    ASSERT_EQ(main->ChildFrames().size(), 3u);
+    EXPECT_EQ(main->GetActiveView()->GetDocument()->GetTitle(), "");
 }
 
 TEST_F(PanelTest, TheAboutBoxShowsTheVersionsAndWritesMails)

@@ -140,6 +140,9 @@ TEST(RechenFunktionenFormat, DecimalTrimmed)
     EXPECT_TRUE(host->Texts().isEmpty());
     EXPECT_EQ(R::FormatDecimalTrimmed(1.257, false), "1.26");
     EXPECT_EQ(host->Texts(), QStringList{"Zwei Nachkommastellen reichen nicht!"});
+    // Two decimals lose their zeros only, the point stays.
+    EXPECT_EQ(R::FormatDecimalTrimmed(1.001, false), "1.");
+    EXPECT_EQ(R::FormatDecimalTrimmed(10.004, true), "010.");
 }
 
 TEST(RechenFunktionenTexts, SqlAndLabelRepairs)

@@ -1,10 +1,11 @@
-// "Cut a subset" and "Delete unused records" of the main frame.
+// "Cut a subset" and "Delete unused records" of the main frame and the start panel.
 #include "DatabaseFixture.h"
 
 #include "app/KAVROBaseApp.h"
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogOneEditField.h"
 #include "dialogs/DialogOnePassWord.h"
+#include "framework/UiTables.h"
 #include "frames/MainFrame.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Profile.h"
@@ -217,4 +218,17 @@ TEST_F(CutSubsetTest, CommandsOnTheDatabaseTellWhenThereIsNone)
     EXPECT_EQ(host->Texts(), (QStringList{noDatabase, noDatabase, noDatabase}));
     EXPECT_TRUE(host->Dialogs().empty());
     EXPECT_FALSE(QFileInfo::exists("no databaseBackup1"));
+}
+
+TEST_F(CutSubsetTest, TheStartPanelsServicesMenuNamesDeleteUnusedRecords)
+{
+    const CMenuEntry* services = nullptr;
+    for (const CMenuEntry& top : CKAVROBaseApp::UiTables(455)->menu)
+        if (top.text == "&Services")
+            services = &top;
+    ASSERT_NE(services, nullptr);
+    ASSERT_GE(services->items.size(), 2u);
+    EXPECT_EQ(services->items[0].command, 33492);
+    EXPECT_EQ(services->items[1].command, 33129);
+    EXPECT_EQ(services->items[1].text, "Delete unused records");
 }

@@ -51,7 +51,8 @@ int ExportFieldCatalog(const QString& table, const QString& section, bool withAl
             if (table == QLatin1String(a.caption))
                 name = QString::fromLatin1(a.table);
     } else if (table == QLatin1String("Collections")) {
-        name = table;
+        // The table of a collections file: no look-up by name reaches its catalog.
+        return CDBStructureFunctions::FieldCatalogCollections(catalog, 1);
     }
     if (name.isEmpty())
         return -1;

@@ -10,6 +10,8 @@
 #include "tableau/Tableau.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,33 @@ QStringList Fields(QString line)
         out << CCommonFunctions::NextCsvField(line);
     return out;
 }
+
+// The levels and cell contents as the species view offers them to the dialog.
+struct OptionLists {
+    CTableau levels, contents;
+    OptionLists()
+    {
+        const char* const levelTexts[] = {"Families level", "Genera level", "Species level", "Intraspecific level",
+                                          "Worknames level", "Duration level", "Life form level"};
+        const char* const contentTexts[] = {"Presence/absence", "Frequency values", "Abundance values",
+                                            "Cover values", "Cover&abundance"};
+        for (int i = 0; i < 7; ++i)
+            levels.SetCellText(i, 0, levelTexts[i]);
+        for (int i = 0; i < 5; ++i)
+            contents.SetCellText(i, 0, contentTexts[i]);
+    }
+    // Selects the level and the content; relevés ordered by plot number and date.
+    void Offer(CDialogCTSpeciesReleves& dlg, int level, int content)
+    {
+        dlg.m_pListOne = &levels;
+        dlg.m_nListOne = 7;
+        dlg.m_pListTwo = &contents;
+        dlg.m_nListTwo = 5;
+        dlg.m_nFieldOne = level;
+        dlg.m_nFieldTwo = content;
+        dlg.m_bCheckOne = 1;
+    }
+};
 
 TEST(CrossTableSampleTest, FamiliesSampleIsTheKnownOne)
 {
@@ -110,23 +139,9 @@ TEST(CrossTableSampleTest, DialogTakesTheSizeOfTheCombinationAndFitsTheSample)
     EXPECT_EQ(CDialogCTSpeciesReleves::WindowSize(SampleLevel::WorkNames, 4, true, true, true), QSize(750, 820));
 
     test::ScopedScriptedHost host;
-    CTableau levels, contents;
-    const char* const levelTexts[] = {"Families level", "Genera level", "Species level", "Intraspecific level",
-                                      "Worknames level", "Duration level", "Life form level"};
-    const char* const contentTexts[] = {"Presence/absence", "Frequency values", "Abundance values", "Cover values",
-                                        "Cover&abundance"};
-    for (int i = 0; i < 7; ++i)
-        levels.SetCellText(i, 0, levelTexts[i]);
-    for (int i = 0; i < 5; ++i)
-        contents.SetCellText(i, 0, contentTexts[i]);
+    OptionLists lists;
     CDialogCTSpeciesReleves dlg;
-    dlg.m_pListOne = &levels;
-    dlg.m_nListOne = 7;
-    dlg.m_pListTwo = &contents;
-    dlg.m_nListTwo = 5;
-    dlg.m_nFieldOne = 1;
-    dlg.m_nFieldTwo = 4;
-    dlg.m_bCheckOne = 1;
+    lists.Offer(dlg, 1, 4);
     dlg.RunInit();
     EXPECT_FALSE(dlg.SampleShown());
     EXPECT_EQ(dlg.size(), QSize(1500, 600));   // already while the picture shows
@@ -146,6 +161,28 @@ TEST(CrossTableSampleTest, DialogTakesTheSizeOfTheCombinationAndFitsTheSample)
             EXPECT_EQ(title.left, 250);
             EXPECT_EQ(t.GetCellRect(0, 0).left, 320);   // relevés in rows
         }
+}
+
+// The mirrored families sample ends at x = 470; its title runs on over the dialog face.
+TEST(CrossTableSampleTest, TheTitleIsNotCutAtTheEdgeOfItsStrip)
+{
+    test::ScopedScriptedHost host;
+    OptionLists lists;
+    CDialogCTSpeciesReleves dlg;
+    lists.Offer(dlg, 0, 0);
+    dlg.m_bCheckTwo = 1;   // families in rows
+    dlg.RunInit();
+    dlg.UpdatePreview(true);
+    ASSERT_TRUE(dlg.SampleShown());
+    const CRectL strip = dlg.SampleTable().GetCellRect(-1, 0);
+    ASSERT_EQ(strip.right, 470);
+    ASSERT_GT(QFontMetrics(QFont("Liberation Sans")).horizontalAdvance(dlg.m_strSummary), 300);
+    const QImage shown = dlg.grab().toImage();
+    int dark = 0;
+    for (int x = 472; x < shown.width(); ++x)
+        for (int y = 5; y < 21; ++y)
+            dark += qGray(shown.pixel(x, y)) < 100 ? 1 : 0;
+    EXPECT_GT(dark, 20);
 }
 
 } // namespace

@@ -278,8 +278,13 @@ TEST_F(SynonymsTest, AStoringErrorKeepsTheTypedEdits)
 {
     Exec("CREATE TRIGGER [NoSynonymUpdate] BEFORE UPDATE ON [Synonyms] BEGIN SELECT RAISE(ABORT, 'locked'); END");
     Type(view, CSynonymsFormView::IDC_EPITHET, "horrida");
-    EXPECT_FALSE(view->OnSave());
-    EXPECT_TRUE(host->LastText().startsWith("Message 592857: ")) << host->LastText().toStdString();
+    // Save: the view's numbered message, then the failed command's own report of the error.
+    EXPECT_TRUE(main->SendCommand(32807));
+    const QStringList texts = host->Texts();
+    ASSERT_EQ(texts.size(), 2) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts[0].startsWith("Message 592857: ")) << texts[0].toStdString();
+    EXPECT_EQ(texts[0], "Message 592857: " + texts[1]);
+    EXPECT_TRUE(texts[1].contains("locked")) << texts[1].toStdString();
     EXPECT_EQ(At(CSynonymsFormView::IDC_EPITHET), "horrida");
     EXPECT_TRUE(view->AnyModified());
     EXPECT_EQ(Count("Synonyms", "[SpeciesSynonym]='Acacia giraffae'"), 1);

@@ -133,3 +133,25 @@ TEST_F(CanocoExportTest, TheColumnDialogOffersNumericFieldsAndKeepsItsChoices)
     two.TypeHeader("Head");
     EXPECT_EQ(AppProfile().GetString("Other", "Header"), "Head");
 }
+
+TEST_F(CanocoExportTest, TheCollectionsTableListsTheFieldsOfItsOwnCatalog)
+{
+    CDialogColumnDef dlg;
+    dlg.m_strSection = "Other";
+    dlg.m_strOfferedTables = {"Plots", "Collections", "", "", ""};
+    dlg.RunInit();
+    host->ClearMessages();
+    dlg.ChooseTable(2, "Collections");
+    EXPECT_TRUE(host->Texts().isEmpty()) << host->LastText().toStdString();
+    ASSERT_TRUE(dlg.FieldList(2)->isEnabled());
+    EXPECT_TRUE(dlg.WidthEdit(2)->isEnabled());
+    // Every field but the two internal selection marks.
+    EXPECT_EQ(dlg.FieldList(2)->count(), 24);
+    EXPECT_EQ(dlg.FieldList(2)->itemText(0), "ID");
+    EXPECT_EQ(dlg.FieldList(2)->findText("SelectionTemp"), -1);
+    dlg.ChooseField(2, "Collector");
+    EXPECT_EQ(dlg.WidthEdit(2)->text(), "360");
+    ASSERT_TRUE(dlg.RunOk());
+    EXPECT_EQ(dlg.m_strTable[1], "Collections");
+    EXPECT_EQ(dlg.m_strFieldName[1], "[Collector_Observer]");
+}
