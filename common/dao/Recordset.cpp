@@ -398,6 +398,7 @@ struct Recordset::Impl {
     QString joinSql;           // the rowid and the row of every key of a bound list; empty: none
     QString keyWhere;          // SQLite condition of the set (may be empty)
     QString keyOrder;          // SQLite ORDER BY list (may be empty)
+    QString selectList;        // the columns the set's rows are read with
     std::map<QString, QString> writeSql;   // by the signature of the written fields
     // Read-only sets: the rows themselves
     QString snapshotSql;
@@ -654,6 +655,48 @@ struct Recordset::Impl {
             }
             cols.push_back(std::move(c));
         }
+    }
+
+    // The order with its ordinals (ORDER BY 2) naming the columns of the set's own select
+    // list: the key statement selects the rowid alone.
+    QString OwnColumnsOrder(const QString& order) const
+    {
+        std::vector<QString> columns;
+        return detail::ReplaceOrderOrdinals(order, [&](int k) {
+            if (columns.empty())
+                columns = ColumnExpressions();
+            if (k < 1 || size_t(k) > columns.size())
+                throw ErrorFromEngine(SQLITE_ERROR, QStringLiteral("ORDER BY term out of range - should be between 1 "
+                                                                   "and %1").arg(cols.size()));
+            return columns[size_t(k - 1)];
+        });
+    }
+
+    // The expression of each column of the select list, "*" spelt out.
+    std::vector<QString> ColumnExpressions() const
+    {
+        const std::vector<QString> items = detail::SelectListItems(selectList);
+        const auto star = [](const QString& item) {
+            return item == QLatin1String("*") || item.endsWith(QLatin1String(".*"));
+        };
+        const size_t stars = size_t(std::count_if(items.begin(), items.end(), star));
+        const size_t plain = items.size() - stars;
+        if (cols.size() < plain || (stars > 0 && (cols.size() - plain) % stars != 0)
+            || (stars == 0 && cols.size() != plain))
+            return {};
+        const size_t perStar = stars > 0 ? (cols.size() - plain) / stars : 0;
+        std::vector<QString> out;
+        for (const QString& item : items) {
+            if (!star(item)) {
+                out.push_back(item);
+                continue;
+            }
+            for (size_t j = 0; j < perStar; ++j) {
+                const Col& c = cols[out.size()];
+                out.push_back(Bracket(c.info.sourceField.isEmpty() ? c.name : c.info.sourceField));
+            }
+        }
+        return out;
     }
 
     // The column of a name as the caller writes it, remembered until the columns change.
@@ -1165,7 +1208,7 @@ void Recordset::Impl::Build()
         const QString filter = self->m_strFilter.trimmed();
         const QString sort = self->m_strSort.trimmed();
         const QString filterSql = filter.isEmpty() ? QString() : TranslateCriterion(filter);
-        keyOrder = sort.isEmpty() ? QString() : TranslateCriterion(sort);
+        keyOrder = sort.isEmpty() ? QString() : OwnColumnsOrder(TranslateCriterion(sort));
         keyWhere = KeyWhere(filterSql);
         sqlRun = sqlHead + (filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter)
                  + (sort.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + sort);
@@ -1291,7 +1334,8 @@ void Recordset::Impl::Build()
             DescribeColumns(st);
         }
         keyWhere = KeyWhere(where);
-        keyOrder = order;
+        selectList = list;
+        keyOrder = OwnColumnsOrder(order);
         if (!IsSelect(source))
             described = Described{source, Conn().schema, SchemaVersion()};
     }
