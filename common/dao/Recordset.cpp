@@ -459,7 +459,8 @@ struct Recordset::Impl {
     // had read and shown. A later move back to it (a command state asking for a next record
     // and stepping back, a list filling its page) gives these values again in place of
     // reading the row anew, so a save still compares the stored row with what was shown.
-    // Move(0), a write or delete of the record, a refused save and Requery let it go.
+    // Move(0), ReadAgainIfChanged (a record shown again), a write or delete of the record, a
+    // refused save and Requery let it go.
     HeldRow pinned;
 
     int editMode = dbEditNone;
@@ -1910,6 +1911,18 @@ void Recordset::Move(long rows)
         d.SetEOF();
     else
         d.GoTo(long(d.IndexOf(target)), rows > 0 ? +1 : -1);
+}
+
+void Recordset::ReadAgainIfChanged(int direction)
+{
+    Impl& d = *m_impl;
+    d.RequireOpen();
+    if (!d.keyed || !d.curValid || d.curDeleted || d.editMode != dbEditNone)
+        return;
+    const int64_t now = detail::ForeignVersionNow(d.Conn());
+    if (now >= 0 && now == d.curVersion && d.pinned.idx != size_t(d.pos))
+        return;
+    d.GoTo(d.pos, direction < 0 ? -1 : +1, true);
 }
 
 bool Recordset::IsBOF() const
