@@ -84,6 +84,17 @@ bool MoveRecordsetBy(int32_t n, CDocument& doc, dao::Recordset& set, dao::Bookma
             else
                 set.Move(n);
         }
+        // The record moved to is shown as stored, also one the set stepped away from and back
+        // to after another program changed it; one that program deleted is passed over.
+        const int direction = n == nav::kFirst ? 1 : n == nav::kLast || n < 0 ? -1 : 1;
+        set.ReadAgainIfChanged(direction);
+        if (set.IsEOF()) {
+            set.MoveLast();
+            set.ReadAgainIfChanged(-1);
+        } else if (set.IsBOF()) {
+            set.MoveFirst();
+            set.ReadAgainIfChanged(+1);
+        }
         bookmark = set.GetBookmark();
     } catch (const dao::Error& e) {
         ui::Message(e.Description());

@@ -34,7 +34,8 @@ enum : int {
 } // namespace nav
 
 // Moves the set: kFirst the first record, kLast the last, -1 the previous, +1 the next,
-// any other n by n records; a move past either end stops on the end record. The bookmark
+// any other n by n records; a move past either end stops on the end record. The record
+// moved to holds its stored values (dao::Recordset::ReadAgainIfChanged). The bookmark
 // of the new record goes to bookmark. False, without a move, when the document has
 // unsaved changes (after its message) or the set has no record.
 bool MoveRecordsetBy(int32_t n, CDocument& doc, dao::Recordset& set, dao::Bookmark& bookmark);

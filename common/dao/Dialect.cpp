@@ -564,10 +564,12 @@ bool SplitSelect(const QString& sqliteSql, SelectParts& out)
     return !out.list.isEmpty() && !out.from.isEmpty();
 }
 
-QString ScanThenSortOrder(const QString& orderBy)
+namespace {
+
+// The tokens split at the commas outside parentheses.
+std::vector<std::vector<Token>> SplitAtCommas(const std::vector<Token>& toks)
 {
-    const std::vector<Token> toks = Tokenize(orderBy);
-    std::vector<std::vector<Token>> terms(1);
+    std::vector<std::vector<Token>> parts(1);
     int depth = 0;
     for (const Token& t : toks) {
         if (IsPunct(t, "("))
@@ -575,29 +577,108 @@ QString ScanThenSortOrder(const QString& orderBy)
         else if (IsPunct(t, ")"))
             --depth;
         if (depth == 0 && IsPunct(t, ","))
-            terms.emplace_back();
+            parts.emplace_back();
         else
-            terms.back().push_back(t);
+            parts.back().push_back(t);
     }
+    return parts;
+}
+
+std::vector<Token> Solid(const std::vector<Token>& toks)
+{
+    std::vector<Token> solid;
+    for (const Token& t : toks)
+        if (t.kind != Token::Space)
+            solid.push_back(t);
+    return solid;
+}
+
+bool IsName(const Token& t)
+{
+    return (t.kind == Token::Word && !IsWord(t, "collate")) || t.kind == Token::Bracket;
+}
+
+// A column, optionally qualified.
+bool IsColumnName(const std::vector<Token>& solid, size_t n)
+{
+    return (n == 1 && IsName(solid[0])) || (n == 3 && IsName(solid[0]) && IsPunct(solid[1], ".") && IsName(solid[2]));
+}
+
+} // namespace
+
+std::vector<QString> SelectListItems(const QString& list)
+{
+    std::vector<QString> items;
+    for (const std::vector<Token>& item : SplitAtCommas(Tokenize(list))) {
+        // "AS alias" at the item's end, outside parentheses.
+        size_t end = item.size();
+        int depth = 0;
+        for (size_t k = 0; k < item.size(); ++k) {
+            if (IsPunct(item[k], "("))
+                ++depth;
+            else if (IsPunct(item[k], ")"))
+                --depth;
+            else if (depth == 0 && IsWord(item[k], "as")) {
+                const size_t alias = NextSolid(item, k + 1);
+                if (alias < item.size() && (IsName(item[alias]) || item[alias].kind == Token::Str)
+                    && NextSolid(item, alias + 1) >= item.size())
+                    end = k;
+            }
+        }
+        items.push_back(Join(item, 0, end).trimmed());
+    }
+    return items;
+}
+
+QString ReplaceOrderOrdinals(const QString& orderBy, const std::function<QString(int)>& column)
+{
+    const std::vector<Token> toks = Tokenize(orderBy);
+    if (std::none_of(toks.begin(), toks.end(), [](const Token& t) { return t.kind == Token::Number; }))
+        return orderBy;
+    QString out;
+    bool first = true;
+    for (const std::vector<Token>& term : SplitAtCommas(toks)) {
+        if (!first)
+            out += QLatin1Char(',');
+        first = false;
+        size_t at = NextSolid(term, 0);
+        if (at < term.size() && IsPunct(term[at], "+"))
+            at = NextSolid(term, at + 1);
+        bool digits = at < term.size() && term[at].kind == Token::Number;
+        for (const QChar c : digits ? term[at].text : QString())
+            digits = digits && c.isDigit();
+        const size_t next = digits ? NextSolid(term, at + 1) : term.size();
+        if (!digits
+            || (next < term.size() && !IsWord(term[next], "asc") && !IsWord(term[next], "desc")
+                && !IsWord(term[next], "collate") && !IsWord(term[next], "nulls"))) {
+            out += Join(term);
+            continue;
+        }
+        bool ok = false;
+        const int k = term[at].text.toInt(&ok);
+        QString expr = column(ok ? k : 0);
+        const std::vector<Token> solid = Solid(Tokenize(expr));
+        if (!IsColumnName(solid, solid.size()))
+            expr = QLatin1Char('(') + expr + QLatin1Char(')');
+        out += expr + Join(term, at + 1);
+    }
+    return out;
+}
+
+QString ScanThenSortOrder(const QString& orderBy)
+{
+    const std::vector<std::vector<Token>> terms = SplitAtCommas(Tokenize(orderBy));
     QString out;
     for (size_t k = 0; k < terms.size(); ++k) {
-        std::vector<Token> solid;
-        for (const Token& t : terms[k])
-            if (t.kind != Token::Space)
-                solid.push_back(t);
+        const std::vector<Token> solid = Solid(terms[k]);
         // A column, optionally qualified, optionally followed by ASC/DESC.
         size_t n = solid.size();
         if (n > 0 && (IsWord(solid[n - 1], "asc") || IsWord(solid[n - 1], "desc")))
             --n;
-        const auto name = [](const Token& t) {
-            return (t.kind == Token::Word && !IsWord(t, "collate")) || t.kind == Token::Bracket;
-        };
-        const bool plain = (n == 1 && name(solid[0]))
-                           || (n == 3 && name(solid[0]) && IsPunct(solid[1], ".") && name(solid[2]));
         if (k > 0)
             out += QLatin1Char(',');
         QString term = Join(terms[k]).trimmed();
-        if (plain)
+        if (IsColumnName(solid, n))
             term.prepend(QLatin1Char('+'));
         out += term;
     }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 struct sqlite3;
 
@@ -38,6 +39,16 @@ struct SelectParts {
 
 // False when the text is not one plain SELECT (compound, LIMIT, VALUES, ...).
 bool SplitSelect(const QString& sqliteSql, SelectParts& out);
+
+// The items of a select list (split at its commas outside parentheses), each trimmed and
+// without its "AS alias"; "*" and "t.*" stay as they are.
+std::vector<QString> SelectListItems(const QString& list);
+
+// An ORDER BY list whose terms that are a whole number K (an ordinal: the K-th column of the
+// select list, as SQLite reads it) stand for column(K), the expression of that column (in
+// parentheses unless it is a column name); what follows the number (ASC, DESC, COLLATE)
+// stays. column may throw for a K that names no column.
+QString ReplaceOrderOrdinals(const QString& orderBy, const std::function<QString(int)>& column);
 
 // An ORDER BY list whose plain column terms carry a unary '+', so that SQLite filters by a
 // scan and then sorts instead of walking the sort index and looking every row up.

@@ -398,6 +398,7 @@ struct Recordset::Impl {
     QString joinSql;           // the rowid and the row of every key of a bound list; empty: none
     QString keyWhere;          // SQLite condition of the set (may be empty)
     QString keyOrder;          // SQLite ORDER BY list (may be empty)
+    QString selectList;        // the columns the set's rows are read with
     std::map<QString, QString> writeSql;   // by the signature of the written fields
     // Read-only sets: the rows themselves
     QString snapshotSql;
@@ -458,7 +459,8 @@ struct Recordset::Impl {
     // had read and shown. A later move back to it (a command state asking for a next record
     // and stepping back, a list filling its page) gives these values again in place of
     // reading the row anew, so a save still compares the stored row with what was shown.
-    // Move(0), a write or delete of the record, a refused save and Requery let it go.
+    // Move(0), ReadAgainIfChanged (a record shown again), a write or delete of the record, a
+    // refused save and Requery let it go.
     HeldRow pinned;
 
     int editMode = dbEditNone;
@@ -654,6 +656,48 @@ struct Recordset::Impl {
             }
             cols.push_back(std::move(c));
         }
+    }
+
+    // The order with its ordinals (ORDER BY 2) naming the columns of the set's own select
+    // list: the key statement selects the rowid alone.
+    QString OwnColumnsOrder(const QString& order) const
+    {
+        std::vector<QString> columns;
+        return detail::ReplaceOrderOrdinals(order, [&](int k) {
+            if (columns.empty())
+                columns = ColumnExpressions();
+            if (k < 1 || size_t(k) > columns.size())
+                throw ErrorFromEngine(SQLITE_ERROR, QStringLiteral("ORDER BY term out of range - should be between 1 "
+                                                                   "and %1").arg(cols.size()));
+            return columns[size_t(k - 1)];
+        });
+    }
+
+    // The expression of each column of the select list, "*" spelt out.
+    std::vector<QString> ColumnExpressions() const
+    {
+        const std::vector<QString> items = detail::SelectListItems(selectList);
+        const auto star = [](const QString& item) {
+            return item == QLatin1String("*") || item.endsWith(QLatin1String(".*"));
+        };
+        const size_t stars = size_t(std::count_if(items.begin(), items.end(), star));
+        const size_t plain = items.size() - stars;
+        if (cols.size() < plain || (stars > 0 && (cols.size() - plain) % stars != 0)
+            || (stars == 0 && cols.size() != plain))
+            return {};
+        const size_t perStar = stars > 0 ? (cols.size() - plain) / stars : 0;
+        std::vector<QString> out;
+        for (const QString& item : items) {
+            if (!star(item)) {
+                out.push_back(item);
+                continue;
+            }
+            for (size_t j = 0; j < perStar; ++j) {
+                const Col& c = cols[out.size()];
+                out.push_back(Bracket(c.info.sourceField.isEmpty() ? c.name : c.info.sourceField));
+            }
+        }
+        return out;
     }
 
     // The column of a name as the caller writes it, remembered until the columns change.
@@ -1165,7 +1209,7 @@ void Recordset::Impl::Build()
         const QString filter = self->m_strFilter.trimmed();
         const QString sort = self->m_strSort.trimmed();
         const QString filterSql = filter.isEmpty() ? QString() : TranslateCriterion(filter);
-        keyOrder = sort.isEmpty() ? QString() : TranslateCriterion(sort);
+        keyOrder = sort.isEmpty() ? QString() : OwnColumnsOrder(TranslateCriterion(sort));
         keyWhere = KeyWhere(filterSql);
         sqlRun = sqlHead + (filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter)
                  + (sort.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + sort);
@@ -1291,7 +1335,8 @@ void Recordset::Impl::Build()
             DescribeColumns(st);
         }
         keyWhere = KeyWhere(where);
-        keyOrder = order;
+        selectList = list;
+        keyOrder = OwnColumnsOrder(order);
         if (!IsSelect(source))
             described = Described{source, Conn().schema, SchemaVersion()};
     }
@@ -1866,6 +1911,18 @@ void Recordset::Move(long rows)
         d.SetEOF();
     else
         d.GoTo(long(d.IndexOf(target)), rows > 0 ? +1 : -1);
+}
+
+void Recordset::ReadAgainIfChanged(int direction)
+{
+    Impl& d = *m_impl;
+    d.RequireOpen();
+    if (!d.keyed || !d.curValid || d.curDeleted || d.editMode != dbEditNone)
+        return;
+    const int64_t now = detail::ForeignVersionNow(d.Conn());
+    if (now >= 0 && now == d.curVersion && d.pinned.idx != size_t(d.pos))
+        return;
+    d.GoTo(d.pos, direction < 0 ? -1 : +1, true);
 }
 
 bool Recordset::IsBOF() const

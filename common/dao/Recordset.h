@@ -85,6 +85,12 @@ public:
     long GetAbsolutePosition() const;            // 0-based; -1 at BOF/EOF
     void SetAbsolutePosition(long position);
 
+    // For a record about to be shown to the user: when another program changed the file
+    // since its values were read (a move back after a step away gives the values read and
+    // shown before), it is read again as stored, and a save compares with these values. A
+    // record that is gone is passed over in `direction` (+1 or -1), as a move does.
+    void ReadAgainIfChanged(int direction = +1);
+
     Bookmark GetBookmark() const;
     void SetBookmark(Bookmark bookmark);         // throws for a record that is gone
     Bookmark GetLastModifiedBookmark() const;

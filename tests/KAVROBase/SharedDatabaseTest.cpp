@@ -57,3 +57,33 @@ TEST_F(PlotsFormTest, AChangeOfAnotherProgramAfterTheRecordWasShownIsNeverWritte
     EXPECT_EQ(Shown(CPlotsFormView::IDC_LOCALITY), "mine");
     EXPECT_TRUE(view->IsFormModified());
 }
+
+// A record the user moves to is shown as it is stored, also one the set had stepped away from
+// and back to: the save then stores the user's edit. A change after it was shown is refused.
+TEST_F(PlotsFormTest, ARecordTheUserMovesBackToShowsAnotherProgramsChange)
+{
+    const QString where = QStringLiteral("[ID]=%1").arg(view->PlotsSet()->m_ID);
+    OtherProgramRuns("UPDATE Plots SET Locality='theirs' WHERE " + where);
+    main->UpdateToolbars();
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(main->SendCommand(nav::ID_RECORD_NEXT));
+        main->UpdateToolbars();
+        EXPECT_NE(QStringLiteral("[ID]=%1").arg(view->PlotsSet()->m_ID), where);
+        ASSERT_TRUE(main->SendCommand(nav::ID_RECORD_PREV));
+        main->UpdateToolbars();
+        EXPECT_EQ(Shown(CPlotsFormView::IDC_LOCALITY), "theirs") << round;
+    }
+    Type(CPlotsFormView::IDC_LOCALITY, "mine");
+    main->UpdateToolbars();
+    EXPECT_TRUE(view->OnSaveRecord()) << host->Texts().join("|").toStdString();
+    EXPECT_EQ(TextOf("SELECT [Locality] FROM [Plots] WHERE " + where), "mine");
+
+    OtherProgramRuns("UPDATE Plots SET Locality='theirs again' WHERE " + where);
+    main->UpdateToolbars();
+    Type(CPlotsFormView::IDC_LOCALITY, "mine again");
+    EXPECT_FALSE(view->OnSaveRecord());
+    EXPECT_TRUE(host->LastText().startsWith("Error 382728\nThe record was changed by another user or program"))
+        << host->LastText().toStdString();
+    EXPECT_EQ(TextOf("SELECT [Locality] FROM [Plots] WHERE " + where), "theirs again");
+    EXPECT_EQ(Shown(CPlotsFormView::IDC_LOCALITY), "mine again");
+}

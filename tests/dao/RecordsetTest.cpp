@@ -465,6 +465,45 @@ TEST_F(RecordsetTest, CallersSelects)
     EXPECT_EQ(t.Query("SELECT count(*) FROM Plots"), "5");
 }
 
+TEST_F(RecordsetTest, AnOrdinalOfTheOrderNamesAColumnOfTheStatementsSelectList)
+{
+    Fill();
+    t.Exec("CREATE TABLE Obs(Code TEXT COLLATE NOCASE, Name TEXT)");
+    t.Exec("INSERT INTO Obs VALUES('s1','Sun'),('T1','Tree')");
+    const struct {
+        const char* sql;
+        QStringList plots;
+    } cases[] = {
+        {"SELECT [PlotNumber] FROM [Plots] ORDER BY 1", {"a10", "A20", "A30", "B20", "c05"}},
+        {"SELECT [PlotNumber] FROM [Plots] ORDER BY 1 DESC", {"c05", "B20", "A30", "A20", "a10"}},
+        {"SELECT [PlotNumber] FROM [Plots] ORDER BY 1 COLLATE BINARY", {"A20", "A30", "B20", "a10", "c05"}},
+        {"SELECT [KavObs],[PlotNumber] FROM [Plots] ORDER BY 1, 2 DESC", {"c05", "B20", "A30", "a10", "A20"}},
+        {"SELECT -[Rank] AS R, [PlotNumber] FROM [Plots] ORDER BY 1", {"A20", "c05", "A30", "B20", "a10"}},
+        {"SELECT * FROM [Plots] ORDER BY 6", {"a10", "B20", "A30", "c05", "A20"}},
+        {"SELECT [Plots].* FROM [Plots] WHERE [KavObs]='S1' ORDER BY 6 DESC", {"c05", "A30", "B20"}},
+        {"SELECT [Plots].[PlotNumber],[Obs].[Name] FROM [Plots],[Obs] WHERE [Plots].[KavObs]=[Obs].[Code] "
+         "ORDER BY 2 DESC, 1",
+         {"A20", "A30", "B20", "c05"}},
+    };
+    for (const auto& c : cases) {
+        Recordset rs(&t.Db());
+        rs.Open(dbOpenDynaset, c.sql);
+        EXPECT_EQ(Walk(rs), c.plots) << c.sql;
+    }
+    // The sort of a table's set counts its bound columns; a single table stays updatable.
+    PlotsSet set(&t.Db());
+    set.m_strSort = "3, 2 DESC";
+    set.Open();
+    EXPECT_EQ(Walk(set), QStringList({"c05", "B20", "A30", "a10", "A20"}));
+    EXPECT_TRUE(set.CanUpdate());
+    set.m_strSort = "6";
+    set.Requery();
+    EXPECT_EQ(Walk(set), QStringList({"a10", "B20", "A30", "c05", "A20"}));
+    // A number beyond the list names nothing.
+    Recordset beyond(&t.Db());
+    EXPECT_NE(ErrorOf([&] { beyond.Open(dbOpenDynaset, "SELECT [PlotNumber] FROM [Plots] ORDER BY 2"); }), 0);
+}
+
 TEST_F(RecordsetTest, OpensTheCurrentDatabaseOnItsOwn)
 {
     Fill();

@@ -304,6 +304,50 @@ TEST_F(SharedFileTest, ARecordReadAgainOnPurposeShowsTheOtherProgramsChange)
     EXPECT_EQ(rs.m_KavObs, "theirs again");
 }
 
+TEST_F(SharedFileTest, ARecordAboutToBeShownIsReadAgainOnlyWhenAnotherProgramChangedTheFile)
+{
+    // A row of a block read before the change.
+    PlotsSet rs(&t.Db());
+    rs.Open();
+    rs.MoveNext();   // P2 and P3 read in one block
+    other.Exec("UPDATE Plots SET KavObs='theirs'");
+    rs.MoveNext();
+    ASSERT_EQ(rs.m_PlotNumber, "P3");
+    EXPECT_EQ(rs.m_KavObs, "S1");
+    rs.ReadAgainIfChanged();
+    EXPECT_EQ(rs.m_PlotNumber, "P3");
+    EXPECT_EQ(rs.m_KavObs, "theirs");
+    // A record pinned by a step away and back.
+    rs.MoveFirst();
+    rs.Move(0);
+    other.Exec("UPDATE Plots SET KavObs='theirs again'");
+    rs.MoveNext();
+    rs.MovePrev();
+    ASSERT_EQ(rs.m_PlotNumber, "P1");
+    EXPECT_EQ(rs.m_KavObs, "theirs");
+    rs.ReadAgainIfChanged();
+    EXPECT_EQ(rs.m_KavObs, "theirs again");
+    rs.Edit();
+    rs.m_KavObs = "mine";
+    rs.Update();
+    EXPECT_EQ(Stored("P1"), "mine");
+    // Nothing changed since: the values stay and no row is read.
+    rs.m_KavObs = "as shown";
+    rs.ReadAgainIfChanged();
+    EXPECT_EQ(rs.m_KavObs, "as shown");
+    // A record that program deleted, still in a block read before, is passed over in the
+    // direction given.
+    rs.MoveLast();
+    rs.MovePrev();   // P1 and P2 read in one block
+    rs.MovePrev();
+    other.Exec("DELETE FROM Plots WHERE PlotNumber='P2'");
+    rs.MoveNext();
+    ASSERT_EQ(rs.m_PlotNumber, "P2");
+    rs.ReadAgainIfChanged(+1);
+    EXPECT_EQ(rs.m_PlotNumber, "P3");
+    EXPECT_EQ(rs.GetAbsolutePosition(), 1);
+}
+
 TEST_F(SharedFileTest, ABulkStatementIsNotTested)
 {
     PlotsSet rs(&t.Db());

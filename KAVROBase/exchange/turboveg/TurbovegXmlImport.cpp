@@ -254,10 +254,17 @@ bool XmlImport::CheckFile()
     }
     QString line;
     QByteArrayView raw;
-    // The file's first element and whether the last line that followed it closed it: an
-    // export cut short ends before its root element is closed.
+    // The file's first element and whether it was closed: an export cut short ends before its
+    // root element is closed; whatever follows the closed root is passed over.
     QByteArray root, closing;
-    bool closed = true;
+    int open = 0;   // elements of the root's name open
+    // A line that opens an element of the root's name and does not close it.
+    const auto opensRoot = [&](QByteArrayView text) {
+        const qsizetype n = root.size() + 1;
+        return text.startsWith('<') && text.sliced(1).startsWith(QByteArrayView(root))
+               && (text.size() == n || QChar::isSpace(uchar(text[n])) || text[n] == '>') && !text.endsWith("/>")
+               && !text.endsWith(QByteArrayView(closing));
+    };
     for (;;) {
         XmlLineReader::Status status = reader.ReadRaw(raw);
         // Only a line of as many bytes can reach the limit in characters.
@@ -275,9 +282,12 @@ bool XmlImport::CheckFile()
                     ++end;
                 root = text.sliced(1, end - 1).toByteArray();
                 closing = "</" + root + ">";
-                closed = text.endsWith("/>");
-            } else if (!root.isEmpty()) {
-                closed = text == QByteArrayView(closing);
+                open = opensRoot(text) ? 1 : 0;
+            } else if (open > 0) {
+                if (text.startsWith(QByteArrayView(closing)))
+                    --open;
+                else if (opensRoot(text))
+                    ++open;
             }
             continue;
         }
@@ -297,7 +307,7 @@ bool XmlImport::CheckFile()
         }
         break;
     }
-    if (!closed) {
+    if (open > 0) {
         ui::Message(QStringLiteral("Error 329756: The file ends before its element <") + QString::fromLatin1(root)
                     + QStringLiteral("> is closed: it is not a whole Turboveg export.\nNothing has been imported."));
         return false;

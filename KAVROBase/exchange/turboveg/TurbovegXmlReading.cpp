@@ -1,5 +1,6 @@
 #include "exchange/turboveg/TurbovegXmlReading.h"
 
+#include "platform/Ansi.h"
 #include "platform/Host.h"
 
 #include <QRegularExpression>
@@ -42,8 +43,22 @@ bool XmlLineReader::Open()
         if (m.hasMatch())
             declared = m.captured(1).trimmed();
     }
-    const QString lower = declared.toLower();
-    if (declared.isEmpty() || lower == QLatin1String("utf-8") || lower == QLatin1String("utf8")) {
+    QString lower = declared.toLower();
+    // A file that names no encoding is read as the other imports read text files: valid
+    // UTF-8 (or the UTF-8 byte-order mark) as UTF-8, anything else as Windows-1252.
+    bool utf8 = lower == QLatin1String("utf-8") || lower == QLatin1String("utf8");
+    if (declared.isEmpty()) {
+        AnsiReader probe(m_file.fileName());
+        if (!probe.Open()) {
+            m_error = probe.ErrorString();
+            m_file.close();
+            return false;
+        }
+        utf8 = probe.IsUtf8();
+        if (!utf8)
+            lower = QStringLiteral("windows-1252");
+    }
+    if (utf8) {
         m_encodingName = QStringLiteral("UTF-8");
         m_decoder = QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     } else if (lower == QLatin1String("windows-1252") || lower == QLatin1String("cp1252")

@@ -18,7 +18,8 @@ constexpr int kXmlLineLimit = 2000;
 
 // One line at a time, decoded in the encoding that the file declares: "Windows-1252" (and
 // "ISO-8859-1", which such files mean) as Windows-1252, "UTF-8" as UTF-8; a file without a
-// declared encoding as UTF-8, with or without the UTF-8 byte-order mark (which is skipped).
+// declared encoding as the other text imports read it: with the UTF-8 byte-order mark (which
+// is skipped) or valid UTF-8 as UTF-8, any other as Windows-1252.
 // A line ends at LF, CR LF or a lone CR, and also between two elements: where a ">" is
 // followed, after blanks or tabs only, by a "<", so files written without line breaks
 // read as one element a line.

@@ -266,6 +266,14 @@ TEST_F(TurbovegXmlTest, TheDeclaredEncodingHolds)
         {"UTF-8 declared", SpeciesListFile(SpeciesRecord(3, name)), name},
         {"UTF-8 undeclared", SpeciesListFile(SpeciesRecord(4, name), "<?xml version=\"1.0\"?>"), name},
         {"UTF-8 with BOM", "\xEF\xBB\xBF" + SpeciesListFile(SpeciesRecord(5, name), "<?xml version=\"1.0\"?>"), name},
+        // A file that names no encoding reads as UTF-8 when it is valid UTF-8, else as
+        // Windows-1252, with or without a declaration.
+        {"UTF-8 without declaration", SpeciesListFile(SpeciesRecord(6, "Sen\u00e9cio"), ""), "Sen\u00e9cio"},
+        {"Windows-1252 undeclared",
+         to1252.encode(QString::fromUtf8(SpeciesListFile(SpeciesRecord(7, "Pol\u00e9mon"), "<?xml version=\"1.0\"?>"))),
+         "Pol\u00e9mon"},
+        {"Windows-1252 without declaration",
+         to1252.encode(QString::fromUtf8(SpeciesListFile(SpeciesRecord(8, "Gr\u00e9wia"), ""))), "Gr\u00e9wia"},
     };
     for (const auto& c : cases) {
         host->ClearMessages();
@@ -273,6 +281,7 @@ TEST_F(TurbovegXmlTest, TheDeclaredEncodingHolds)
         EXPECT_EQ(Shown().last(), "Done") << c.what;
         EXPECT_EQ(Count("WorkNames", "[SpeciesName]=" + dao::QuoteText(c.stored)), 1) << c.what;
     }
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName] LIKE '*\uFFFD*'"), 0);
 }
 
 TEST_F(TurbovegXmlTest, RefusedFilesLeaveNothing)
@@ -366,6 +375,32 @@ TEST_F(TurbovegXmlTest, AnExportCutShortIsRefusedWhole)
         EXPECT_EQ(counts(), before) << c.what;
     }
     EXPECT_FALSE(QFileInfo::exists(db.File("testBackup1.sqlite")));
+}
+
+TEST_F(TurbovegXmlTest, WhatFollowsTheClosedRootIsPassedOver)
+{
+    const QByteArray whole = SpeciesListFile(SpeciesRecord(1, "Acacia"));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"a line of text", whole + "exported by Turboveg\n"},
+        {"on the closing line", whole.chopped(1) + " end of export\n"},
+        {"a comment and blank lines", whole + "\n<!-- end -->\n\n"},
+        {"another element", whole + "<Plot_package>\n"},
+    };
+    for (const auto& c : cases) {
+        host->ClearMessages();
+        host->QueueAnswer(ui::Answer::No);
+        RunBytes(c.bytes);
+        EXPECT_EQ(Shown(), QStringList{"Done"}) << c.what;
+        EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Acacia'"), 1) << c.what;
+    }
+    // An element of the root's name inside it must close too.
+    host->ClearMessages();
+    RunBytes(whole.left(whole.indexOf("<Plots>")) + "<Plot_package>\n" + whole.mid(whole.indexOf("<Plots>")));
+    EXPECT_EQ(host->Texts(), QStringList{"Error 329756: The file ends before its element <Plot_package> is closed: "
+                                         "it is not a whole Turboveg export.\nNothing has been imported."});
 }
 
 TEST_F(TurbovegXmlTest, AStoppedRunImportsNothing)
