@@ -394,7 +394,8 @@ bool CDefTermsFormBase::OnSave()
         const QString keyColumn = QString::fromLatin1(m_kind->keyColumn);
         const QString stored = m_pSet->GetFieldValue(keyColumn).ToText();
         const QString typed = LineEdit(IDC_KEY) ? LineEdit(IDC_KEY)->text() : m_strKey;
-        if (IsKeySavedUnchanged(*m_kind, stored) && typed.trimmed() != stored) {
+        // The default key is compared with the text as typed, blanks included.
+        if (IsKeySavedUnchanged(*m_kind, stored) && typed != stored) {
             ui::Message(QStringLiteral("The default code must not be changed."));
             return;
         }

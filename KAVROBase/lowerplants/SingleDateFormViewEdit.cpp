@@ -135,10 +135,8 @@ bool CSingleDateFormView::RecordNewOrCopy(int mode, bool broadcast)
     if (!m_pSet->FindFirst(byId)) {
         // The filter hides the new record: it is widened by the new record's own mark, which
         // the copy already carries; the marks of the other records stay as they are.
-        const QString filter = m_pSet->m_strFilter;
-        if (!filter.isEmpty() && !filter.contains(QLatin1String("[SelectionTemp]=true")))
-            m_pSet->m_strFilter = "(" + filter + ") OR [SelectionTemp]=true";
-        if (!kit::RequeryAndFind(*m_pSet, byId, m_row.emptyAfterWidening, m_row.newMissing))
+        kit::WidenByMark(*m_pSet);
+        if (!kit::RequeryAndFindMarked(*m_pSet, byId, m_row.emptyAfterWidening, m_row.newMissing))
             return false;
     }
     kit::ShowAfterChange(*this);

@@ -11,6 +11,7 @@
 #include "listview/ListViewFunctionsBB.h"
 #include "views/LinkedRecords.h"
 #include "views/PlotRecord.h"
+#include "views/RecordViewKit.h"
 
 #include "dao/Error.h"
 #include "dialogs/DialogOnePassWord.h"
@@ -27,8 +28,6 @@
 #include <memory>
 
 namespace {
-
-const QString kMark = QStringLiteral("[SelectionTemp]=true");
 
 QString IdText(const dao::Recordset& set)
 {
@@ -101,10 +100,7 @@ bool CPlotsFormView::NewOrCopy(dao::Recordset& set, int mode)
         if (set.FindFirst(QStringLiteral("[ID]=") + newId))
             return true;
         // The new plot lies outside the filter: the filter takes it by its mark.
-        QString compact = set.m_strFilter;
-        compact.remove(u' ');
-        if (!set.m_strFilter.isEmpty() && !compact.contains(kMark, Qt::CaseInsensitive))
-            set.m_strFilter = u'(' + set.m_strFilter + QStringLiteral(") OR ") + kMark;
+        kit::WidenByMark(set);
         {
             CPlotsSet all;
             all.Open();
@@ -120,21 +116,8 @@ bool CPlotsFormView::NewOrCopy(dao::Recordset& set, int mode)
             all.Update();
             all.Close();
         }
-        try {
-            set.Requery();
-        } catch (const dao::Error& e) {
-            ui::Message(e.Description() + QStringLiteral("\nFilter expression:\n") + set.m_strFilter);
-            return false;
-        }
-        if (set.IsBOF() && set.IsEOF()) {
-            ui::Message(QStringLiteral("Error 534300: impossible case"));
-            return false;
-        }
-        if (!set.FindFirst(QStringLiteral("[ID]=") + newId)) {
-            ui::Message(QStringLiteral("Error 534301: impossible case"));
-            return false;
-        }
-        return true;
+        return kit::RequeryAndFindMarked(set, QStringLiteral("[ID]=") + newId, "Error 534300: impossible case",
+                                         "Error 534301: impossible case");
     } catch (const dao::Error& e) {
         ui::Message(e.Description());
         return false;

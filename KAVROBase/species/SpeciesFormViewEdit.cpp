@@ -241,16 +241,14 @@ bool CSpeciesFormView::RecordNewOrCopy(int mode, bool broadcast)
     m_pSet->Requery();
     const QString byId = QStringLiteral("[ID]=") + QString::number(newId);
     if (!m_pSet->FindFirst(byId)) {
-        const QString filter = m_pSet->m_strFilter;
-        if (!filter.isEmpty() && !filter.contains(QLatin1String("[SelectionTemp]=true")))
-            m_pSet->m_strFilter = "(" + filter + ") OR [SelectionTemp]=true";
+        kit::WidenByMark(*m_pSet);
         const bool done = kit::InOneTransaction([&](dao::Database& db) {
             db.Execute(QStringLiteral("UPDATE [Species] SET [SelectionTemp]=FALSE"));
             db.Execute("UPDATE [Species] SET [SelectionTemp]=TRUE WHERE " + byId);
         });
         if (!done)
             return false;
-        if (!kit::RequeryAndFind(*m_pSet, byId, "Error 534200: impossible case", "Error 534201: impossible case"))
+        if (!kit::RequeryAndFindMarked(*m_pSet, byId, "Error 534200: impossible case", "Error 534201: impossible case"))
             return false;
     }
     kit::ShowAfterChange(*this);

@@ -538,6 +538,7 @@ void OnCoverIndicesBatch(CSpeciesFormView& view)
     BatchSpec spec = FileSpec(614610);
     spec.unicodeRequest = 614630;
     spec.longRequest = 614631;
+    spec.trimCells = false;
     spec.keywords = {QStringLiteral("File name"), QStringLiteral("Observatory"), QStringLiteral("Process status"),
                      QStringLiteral("Plot size"), QStringLiteral("List of taxon attributes")};
     spec.missing = {{kObs, MissingKeyword(614625, "Observatories")},

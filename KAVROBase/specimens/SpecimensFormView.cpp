@@ -645,7 +645,7 @@ void CSpecimensFormView::OnNextTaxon(bool next)
 void CSpecimensFormView::OnGenusKillFocus()
 {
     if (auto* genus = qobject_cast<QLineEdit*>(GetDlgItem(IDC_GENUS))) {
-        m_strFamily = CStammDatenFunktionen::FamilyOfGenus(genus->text().trimmed());
+        m_strFamily = CStammDatenFunktionen::FamilyOfGenus(genus->text());
         if (auto* family = qobject_cast<QLineEdit*>(GetDlgItem(IDC_FAMILY)))
             family->setText(m_strFamily);
     }

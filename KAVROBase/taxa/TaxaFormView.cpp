@@ -372,7 +372,7 @@ void CTaxaFormView::RefillKeepingSelection(int id, const std::function<void()>& 
 
 void CTaxaFormView::DeriveHigherTaxa()
 {
-    m_strFamily = CStammDatenFunktionen::FamilyOfGenus(m_texts[IDC_GENUS].trimmed());
+    m_strFamily = CStammDatenFunktionen::FamilyOfGenus(m_texts[IDC_GENUS]);
     m_strOrder = CStammDatenFunktionen::OrderOfFamily(m_strFamily);
     m_strClass = CStammDatenFunktionen::ClassOfOrder(m_strOrder);
     m_strPhylum = reference::PhylumOfClass(m_strClass);

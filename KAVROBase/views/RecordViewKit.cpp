@@ -308,14 +308,27 @@ bool WriteCurrent(dao::Recordset& set, const char* cannotUpdate, const std::func
     return true;
 }
 
-bool RequeryAndFind(dao::Recordset& set, const QString& criterion, const char* empty, const char* missing)
+namespace {
+
+const QString kTempMark = QStringLiteral("[SelectionTemp]=true");
+
+bool Requeried(dao::Recordset& set)
 {
     try {
         set.Requery();
+        return true;
     } catch (const dao::Error& e) {
         ui::Message(e.Description() + "\nFilter expression:\n" + set.m_strFilter);
         return false;
     }
+}
+
+} // namespace
+
+bool RequeryAndFind(dao::Recordset& set, const QString& criterion, const char* empty, const char* missing)
+{
+    if (!Requeried(set))
+        return false;
     if (set.IsBOF() && set.IsEOF()) {
         ui::Message(QString::fromLatin1(empty));
         return false;
@@ -325,6 +338,30 @@ bool RequeryAndFind(dao::Recordset& set, const QString& criterion, const char* e
         return false;
     }
     return true;
+}
+
+bool WidenByMark(dao::Recordset& set)
+{
+    if (set.m_strFilter.isEmpty() || set.m_strFilter.contains(kTempMark))
+        return false;
+    set.m_strFilter = u'(' + set.m_strFilter + QStringLiteral(") OR ") + kTempMark;
+    return true;
+}
+
+bool RequeryAndFindMarked(dao::Recordset& set, const QString& criterion, const char* empty, const char* missing)
+{
+    if (!Requeried(set))
+        return false;
+    const bool none = set.IsBOF() && set.IsEOF();
+    if (!none && set.FindFirst(criterion))
+        return true;
+    const QString widened = QStringLiteral(") OR ") + kTempMark;
+    if (!set.m_strFilter.isEmpty() && !set.m_strFilter.endsWith(widened)) {
+        set.m_strFilter = u'(' + set.m_strFilter + widened;
+        return RequeryAndFind(set, criterion, empty, missing);
+    }
+    ui::Message(QString::fromLatin1(none ? empty : missing));
+    return false;
 }
 
 void FocusAndSelect(QWidget* edit)

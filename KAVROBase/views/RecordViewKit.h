@@ -329,6 +329,14 @@ bool WriteCurrent(dao::Recordset& set, const char* cannotUpdate, const std::func
 // database's message with the filter, an empty set empty, a record not found missing; all
 // three say false.
 bool RequeryAndFind(dao::Recordset& set, const QString& criterion, const char* empty, const char* missing);
+// A new record hidden by the set's filter: unless the filter holds the text
+// "[SelectionTemp]=true", it becomes "(" + filter + ") OR [SelectionTemp]=true". True when
+// the filter was widened.
+bool WidenByMark(dao::Recordset& set);
+// RequeryAndFind for a record that carries the temporary mark. A filter that holds the mark
+// and still hides the record (the mark joined to another condition) is widened by the mark
+// before the messages are given.
+bool RequeryAndFindMarked(dao::Recordset& set, const QString& criterion, const char* empty, const char* missing);
 // Puts the focus into a line edit and selects its text.
 void FocusAndSelect(QWidget* edit);
 // A hint of the form's own list view: a move or an edit of one record takes the list's

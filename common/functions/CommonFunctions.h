@@ -93,7 +93,9 @@ public:
     // qualifies it already.
     static QString QualifyFilterColumns(const QString& filter, const QString& ownTable,
                                         const CTableau& catalog, int lastRow);
-    static QString NextCsvField(QString& line);
+    // The next ';'-separated field cut off the line, trimmed unless trim is false, without
+    // one enclosing pair of double quotes.
+    static QString NextCsvField(QString& line, bool trim = true);
     static QString IntegerFormatToFloatFormat(const QString& format);
 
     // --- filter texts and range lists ---

@@ -123,7 +123,7 @@ QString CCommonFunctions::CombineFilterCriteria(const QString& first, const QStr
     return kErrorCase;
 }
 
-QString CCommonFunctions::NextCsvField(QString& line)
+QString CCommonFunctions::NextCsvField(QString& line, bool trim)
 {
     QString field;
     qsizetype s = line.indexOf(u';');
@@ -152,7 +152,8 @@ QString CCommonFunctions::NextCsvField(QString& line)
             line = line.mid(s + 1);
         }
     }
-    field = field.trimmed();
+    if (trim)
+        field = field.trimmed();
     if (field.startsWith(u'"'))
         field.remove(0, 1);
     if (field.endsWith(u'"'))

@@ -89,19 +89,21 @@ TEST_F(ReplaceTrim, AFailingRecordLeavesEveryRecordAsItWas)
 
 TEST_F(ReplaceTrim, TrimRemovesOuterWhiteSpaceOnly)
 {
-    AddPlots(4);
+    AddPlots(5);
     Exec("UPDATE [Plots] SET [Locality]='  x y  ' WHERE [PlotNumber]='P1'");
     Exec("UPDATE [Plots] SET [Locality]='   ' WHERE [PlotNumber]='P2'");
     Exec("UPDATE [Plots] SET [Locality]=NULL WHERE [PlotNumber]='P3'");
     Exec("UPDATE [Plots] SET [Locality]='\tz\n' WHERE [PlotNumber]='P4'");
+    // A no-break space is white space too (pasted values carry it).
+    Exec(QString::fromUtf8("UPDATE [Plots] SET [Locality]='\u00A0Kunene \u00A0' WHERE [PlotNumber]='P5'"));
     CPlotsSet plots;
     plots.Open();
     QStringList offered;
     Expect("[Locality]", {}, {}, &offered);
     EXPECT_TRUE(SDF::TrimFieldEntries(&plots));
     EXPECT_EQ(Column("SELECT IIf([Locality] Is Null,'null',[Locality]) FROM [Plots] ORDER BY [PlotNumber]"),
-              QStringList({"x y", "", "null", "z"}));
-    EXPECT_EQ(LastText(), "Done,\n3 records have been changed.");
+              QStringList({"x y", "", "null", "z", "Kunene"}));
+    EXPECT_EQ(LastText(), "Done,\n4 records have been changed.");
     EXPECT_TRUE(offered.contains("[PlotNumber]"));
     EXPECT_FALSE(offered.contains("[Altitude]"));
 }

@@ -152,7 +152,7 @@ bool ReadBatchControlFile(const QString& path, const BatchSpec& spec, BatchFile&
         request.line = line;
         QString rest = line;
         while (!rest.isEmpty())
-            request.cells << CCommonFunctions::NextCsvField(rest);
+            request.cells << CCommonFunctions::NextCsvField(rest, spec.trimCells);
         file.requests.push_back(std::move(request));
     }
     return true;

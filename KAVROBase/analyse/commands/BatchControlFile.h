@@ -22,13 +22,15 @@ struct BatchSpec {
     // long, request row UNICODE, request row too long.
     int notFound = 0, badStream = 0, unicodeKeywords = 0, longKeywords = 0, unicodeRequest = 0,
         longRequest = 0;
+    // Whether the cells of a request row lose the blanks at their ends.
+    bool trimCells = true;
 };
 
 // The message numbers of a spec that follow one base: base + 11 to base + 14 for the file
 // and its keyword row, base + 23 and base + 24 for a request row.
 BatchSpec FileSpec(int base);
 
-// One request row: the trimmed line and its cells (quotes honoured, not trimmed).
+// One request row: the trimmed line and its cells (quotes honoured; trimmed unless trimCells is off).
 struct BatchRequest {
     QString line;
     QStringList cells;

@@ -182,14 +182,16 @@ void ReplacePath(ToolHost& host)
     dlg.m_strLabelTwo = QStringLiteral("new path");
     if (dlg.DoModal() != ui::Answer::Ok)
         return;
+    // Both paths are taken as typed, blanks included, and get their separator.
     auto withSeparator = [](QString path) {
-        path = path.trimmed();
         if (!path.endsWith(u'/') && !path.endsWith(u'\\'))
             path += path.contains(u'\\') ? u'\\' : u'/';
         return path;
     };
     const QString oldPath = withSeparator(dlg.m_strOne);
-    const QString newPath = dlg.m_strTwo.trimmed().isEmpty() ? QString() : withSeparator(dlg.m_strTwo);
+    // An empty new path puts the files into the database folder, as a separator alone
+    // would under the stored-path rule.
+    const QString newPath = dlg.m_strTwo.isEmpty() ? QString() : withSeparator(dlg.m_strTwo);
     const int32_t id = CurrentId(host);
     {
         ui::WaitCursor wait;

@@ -80,11 +80,14 @@ TEST_F(CountriesTest, SaveRenamesAndRefusesDuplicatesOfTheTrimmedKeyAndTheDefaul
     view->OnUndo();
     EXPECT_EQ(Shown(view, CDefTermsFormBase::IDC_KEY), "Malawi Republic");
 
-    // The default record keeps its key.
+    // The default record keeps its key, typed exactly: a blank at an end is another key.
     GoTo(view, "unknown");
-    Type(view, CDefTermsFormBase::IDC_KEY, "nowhere");
-    EXPECT_FALSE(view->OnSave());
-    EXPECT_EQ(host->Texts().last(), "The default code must not be changed.");
+    for (const char* typed : {"nowhere", " unknown", "unknown "}) {
+        Type(view, CDefTermsFormBase::IDC_KEY, typed);
+        host->ClearMessages();
+        EXPECT_FALSE(view->OnSave()) << typed;
+        EXPECT_EQ(host->Texts().value(0), "The default code must not be changed.") << typed;
+    }
     EXPECT_EQ(Count("Countries", "[Country]='unknown'"), 1);
     EXPECT_EQ(Count("Countries", "[Country]='nowhere'"), 0);
 }

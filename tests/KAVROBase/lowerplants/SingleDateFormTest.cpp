@@ -173,6 +173,16 @@ TEST_F(SingleDateTest, ANewRecordOutsideTheFilterWidensItAndLeavesTheOtherMarksA
     EXPECT_EQ(view->Set()->m_strFilter, "([SpeciesName]='Bryum argenteum') OR [SelectionTemp]=true");
     EXPECT_EQ(Shown(CSingleDateFormView::IDC_SPECIES_NAME), "new");
     EXPECT_EQ(Count("Animals", "[SpeciesName]='Parmelia sulcata' AND [SelectionTemp]=True"), 1);
+
+    // The mark joined to another condition: the filter is widened all the same.
+    const QString marked = "[SelectionTemp]=true AND [SpeciesName]='Parmelia sulcata'";
+    view->Set()->m_strFilter = marked;
+    view->Set()->Requery();
+    view->ShowRecord();
+    host->ClearMessages();
+    ASSERT_TRUE(view->RecordNewOrCopy(3, true)) << host->Texts().join("|").toStdString();
+    EXPECT_EQ(view->Set()->m_strFilter, "(" + marked + ") OR [SelectionTemp]=true");
+    EXPECT_TRUE(Shown(CSingleDateFormView::IDC_SPECIES_NAME).startsWith("new"));
 }
 
 TEST_F(SingleDateTest, CopiesKeepTheirFieldsByModeAndTheAnimalsHaveNoCover)

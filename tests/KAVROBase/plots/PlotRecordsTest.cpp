@@ -59,6 +59,40 @@ TEST_F(PlotsFormTest, ANewPlotOutsideTheFilterWidensItByItsMark)
     EXPECT_EQ(Count("Plots", "[SelectionTemp]=true"), 1);
 }
 
+TEST_F(PlotsFormTest, TheMarkInTheFilterIsLookedForAsWritten)
+{
+    // The Namibian plot is marked and shown; the new plot is neither Namibian nor does the
+    // widening find the mark in another spelling: the filter is widened where it must be.
+    CPlotsSet& set = *view->PlotsSet();
+    const struct {
+        const char* filter;
+        const char* after;
+        long count;
+    } cases[] = {
+        {"[SelectionTemp]=TRUE AND [Country]='Namibia'",
+         "([SelectionTemp]=TRUE AND [Country]='Namibia') OR [SelectionTemp]=true", 1},
+        {"[SelectionTemp] = true AND [Country]='Namibia'",
+         "([SelectionTemp] = true AND [Country]='Namibia') OR [SelectionTemp]=true", 1},
+        {"[SelectionTemp]=true AND [Country]='Namibia'",
+         "([SelectionTemp]=true AND [Country]='Namibia') OR [SelectionTemp]=true", 1},
+        // Found at once: the other marks stay.
+        {"[SelectionTemp]=true", "[SelectionTemp]=true", 2},
+    };
+    for (const auto& c : cases) {
+        Exec("UPDATE [Plots] SET [SelectionTemp]=CASE WHEN [Country]='Namibia' THEN -1 ELSE 0 END");
+        set.m_strFilter = c.filter;
+        set.Requery();
+        ASSERT_EQ(set.GetRecordCount(), 1) << c.filter;
+        host->ClearMessages();
+        ASSERT_TRUE(main->SendCommand(CPlotsFormView::ID_NEW_RECORD));
+        EXPECT_TRUE(host->Texts().isEmpty()) << c.filter << ": " << host->Texts().join("|").toStdString();
+        EXPECT_EQ(set.m_strFilter, c.after);
+        EXPECT_EQ(set.GetRecordCount(), c.count) << c.filter;
+        EXPECT_TRUE(set.m_PlotNumber.startsWith("new")) << c.filter;
+        EXPECT_EQ(Shown(CPlotsFormView::IDC_PLOT_NUMBER), set.m_PlotNumber);
+    }
+}
+
 TEST_F(PlotsFormTest, SaveChecksThePlotNumberAgainstTheOtherPlotsOnly)
 {
     // Another plot's number is refused, the form stays changed.

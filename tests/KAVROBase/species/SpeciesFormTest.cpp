@@ -397,4 +397,15 @@ TEST_F(SpeciesTest, ACopyUnderTheSelectionFilterWidensTheFilterOnlyForARecordItH
     EXPECT_EQ(Count("Species", "[SelectionTemp]=True AND [PlotNumber]='P2' AND [SpeciesName]='new' AND [Selection]=False "
                                "AND [Birdview]=0 AND [LifeForm]='unknown'"),
               1);
+
+    // A filter that holds the mark joined to another condition hides the new record too: it
+    // is widened all the same.
+    const QString marked = "[SelectionTemp]=true AND [SpeciesName]='Poa annua'";
+    Exec("UPDATE [Species] SET [SelectionTemp]=([SpeciesName]='Poa annua')*-1");
+    view->SpeciesSet()->m_strFilter = marked;
+    view->SpeciesSet()->Requery();
+    host->ClearMessages();
+    ASSERT_TRUE(view->RecordNewOrCopy(4, true)) << host->Texts().join("|").toStdString();
+    EXPECT_EQ(view->SpeciesSet()->m_strFilter, "(" + marked + ") OR [SelectionTemp]=true");
+    EXPECT_TRUE(view->SpeciesSet()->m_SpeciesName.startsWith("new"));
 }

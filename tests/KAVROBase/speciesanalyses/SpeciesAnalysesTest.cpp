@@ -569,6 +569,29 @@ TEST_F(SpeciesAnalysesTest, CoverIndicesBatchWritesEachRequestUntilAnObservatory
     EXPECT_EQ(Marked(), 0);
 }
 
+// The cells of a cover batch are not trimmed: a blank at either end matches no value.
+TEST_F(SpeciesAnalysesTest, CoverIndicesBatchTakesItsCellsAsTheyStand)
+{
+    Exec("INSERT INTO [Observatories] ([ObservatoryID],[ObservatoryName]) VALUES ('O3','East')");
+    for (const char* p : {"Q1", "Q2", "Q3", "Q4"}) {
+        Plot(p, "O3", 1, 100);
+        Record(p, "20240601", "Poa annua", 10);
+    }
+    host->ClearMessages();
+    AnswerFile(ControlFile("File name;Observatory;Process status;Plot size;List of taxon attributes\n"
+                           "a.txt;O3; all species;100m2;annuals\n"
+                           "b.txt;O3;accepted species ;100m2;annuals\n"
+                           "c.txt;O3;all species; 100m2;annuals\n"
+                           "d.txt;O3;all species;1000m2 ;annuals\n"));
+    ASSERT_TRUE(main->SendCommand(ID_COVER_INDICES_BATCH));
+    const QStringList texts = host->Texts();
+    for (const char* message : {"Error 614632: No correct process status found:  all species",
+                                "Error 614632: No correct process status found: accepted species ",
+                                "Error 614633: No correct cell content found:  100m2",
+                                "Error 614633: No correct cell content found: 1000m2 "})
+        EXPECT_TRUE(texts.contains(message)) << message << "\n" << texts.join("|").toStdString();
+}
+
 TEST_F(SpeciesAnalysesTest, HectaresVersusYearsSumsTheCoversOfAPlotSpeciesAndYear)
 {
     Record("P1", "20240815", "Poa annua", 2.345);

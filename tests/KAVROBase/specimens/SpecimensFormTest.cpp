@@ -51,6 +51,21 @@ TEST_F(SpecimensTest, ShowingASpecimenLooksUpItsSpeciesRecordPlotReleveAndHabita
     EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join("|").toStdString();
 }
 
+// The family shown is that of the genus as typed: a blank at an end is another genus.
+TEST_F(SpecimensTest, LeavingTheGenusLooksUpItsFamilyAsTyped)
+{
+    Exec("INSERT INTO [Orders] ([Order]) VALUES ('Fabales')");
+    Exec("INSERT INTO [Families] ([Family],[Order]) VALUES ('Fabaceae','Fabales')");
+    Exec("INSERT INTO [Genera] ([Genus],[Family]) VALUES ('Acacia','Fabaceae')");
+    GoTo("C2");
+    for (const auto& [typed, family] : {std::pair{"Acacia ", "unknown"}, std::pair{" Acacia", "unknown"},
+                                        std::pair{"Acacia", "Fabaceae"}}) {
+        Type(CSpecimensFormView::IDC_GENUS, typed);
+        view->OnGenusKillFocus();
+        EXPECT_EQ(Shown(CSpecimensFormView::IDC_FAMILY), family) << typed;
+    }
+}
+
 TEST_F(SpecimensTest, SavingComposesTheNameAndAddsTheWorkNameOnce)
 {
     GoTo("C2");

@@ -12,6 +12,8 @@
 #include "tableau/Zelle.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QCheckBox>
 #include <QComboBox>
@@ -229,6 +231,22 @@ TEST_F(TaxaTest, RangeGroupsCarryTheirLabels)
         QLabel* label = view->Page()->LabelOf(id);
         ASSERT_NE(label, nullptr) << id;
         EXPECT_EQ(label->text(), text) << id;
+    }
+}
+
+// Leaving the genus derives the higher taxa from the genus as typed: a blank at an end is
+// another genus.
+TEST_F(TaxaTest, LeavingTheGenusLooksUpItsFamilyAsTyped)
+{
+    GoTo("Acacia erioloba");
+    for (const auto& [typed, family] : {std::pair{"Acacia ", "unknown"}, std::pair{" Acacia", "unknown"},
+                                        std::pair{"Acacia", "Fabaceae"}}) {
+        QWidget* genus = view->GetDlgItem(CTaxaFormView::IDC_GENUS);
+        ASSERT_NE(genus, nullptr);
+        Type(view, CTaxaFormView::IDC_GENUS, typed);
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(genus, &out);
+        EXPECT_EQ(At(CTaxaFormView::IDC_FAMILY), family) << typed;
     }
 }
 

@@ -117,6 +117,14 @@ TEST_F(PhotoToolsTest, ReplacePathChangesExactlyTheFolderPartTyped)
     EXPECT_EQ(url(c), "d:\\old\\c.jpg");
     EXPECT_EQ(ui->LastText(), "Done");
 
+    // The typed paths are compared as typed: a blank at either end of the old path is part
+    // of it, so nothing matches.
+    for (const char* typed : {" E:\\New", "E:\\New ", "E:\\New\\ "}) {
+        answer(typed, "F:\\Other");
+        photos::ReplacePath(tools);
+        EXPECT_EQ(url(a), "E:\\New\\a.jpg") << typed;
+    }
+
     // A new folder below the database folder is stored relative to it; the record that
     // leaves the filter clears it.
     Filter("[URL] LIKE '/old/*'");
