@@ -160,7 +160,7 @@ QPushButton* CStartPanelFormView::MakeButton(int id, const QString& text, const 
     button->setFont(font);
     button->setGeometry(12, 2, 68, 18);
     button->setFocusPolicy(Qt::TabFocus);
-    connect(button, &QPushButton::clicked, this, [this, id] { RunCommand(id); });
+    ConnectCommandButton(button, id);
     button->show();
     return button;
 }

@@ -49,9 +49,8 @@ CMergePanelFormView::CMergePanelFormView()
         m_buttons[i] = b;
     }
     m_buttons[0]->setDefault(true);
-    connect(m_buttons[0], &QPushButton::clicked, this, [this] { OnOpenDatabases(); });
-    connect(m_buttons[1], &QPushButton::clicked, this, [this] { OnMergeDatabases(); });
-    connect(m_buttons[2], &QPushButton::clicked, this, [this] { OnControlMergingButton(); });
+    for (int i = 0; i < 3; ++i)
+        ConnectCommandButton(m_buttons[i], buttons[i].id);
     RegisterCommands();
     ArrangeButtons();
 }
@@ -74,6 +73,10 @@ QPushButton* CMergePanelFormView::Button(int id) const
 void CMergePanelFormView::RegisterCommands()
 {
     const auto whenBoth = [this](CCmdUI& ui) { ui.Enable(HasBothDatabases() && !m_bRunning); };
+    // The buttons go by their own enabled state.
+    OnCommand(IDC_OPEN_DATABASES, [this] { OnOpenDatabases(); });
+    OnCommand(IDC_MERGE_DATABASES, [this] { OnMergeDatabases(); });
+    OnCommand(IDC_CONTROL_MERGING, [this] { OnControlMergingButton(); });
     OnCommand(ID_OPEN_DATABASES, [this] { OnOpenDatabases(); });
     OnUpdateCommand(ID_OPEN_DATABASES, [this](CCmdUI& ui) { ui.Enable(!m_bRunning); });
     OnCommand(ID_MERGE_DATABASES, [this] { OnMergeDatabases(); });

@@ -328,10 +328,10 @@ ControlResult RunControlMerging(const QString& targetPath, const Decide& decide)
     bool stopped = false;
     {
         ui::WaitCursor wait;
-        QString questionPath;
-        if (!EnsureQuestionDatabase(targetPath, questionPath))
-            return ControlResult::Failed;
         try {
+            QString questionPath;
+            if (!EnsureQuestionDatabase(targetPath, questionPath))
+                return ControlResult::Failed;
             dao::Database target, question;
             target.Open(targetPath);
             question.Open(questionPath);
@@ -349,8 +349,9 @@ ControlResult RunControlMerging(const QString& targetPath, const Decide& decide)
             trans.Commit();
         } catch (const dao::Error& e) {
             WaitPause pause;
-            ui::Message(QStringLiteral("Error 728130: Control merging failed in table [") + table
-                            + QStringLiteral("].\nMessage: ") + e.Description()
+            ui::Message(QStringLiteral("Error 728130: Control merging failed")
+                            + (table.isEmpty() ? QString() : QStringLiteral(" in table [") + table + u']')
+                            + QStringLiteral(".\nMessage: ") + e.Description()
                             + QStringLiteral("\n\nNothing of this control run was stored: the target database "
                                              "and the question database are as they were before."),
                         ui::Buttons::Ok, ui::Icon::Error);

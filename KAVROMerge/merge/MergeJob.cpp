@@ -73,13 +73,13 @@ JobResult Work(const MergeJob& job, const QString& sourcePath, const QString& ta
             return JobResult::Failed;
         }
     }
-    QString questionPath;
-    if (!EnsureQuestionDatabase(targetPath, questionPath))
-        return JobResult::Failed;
-
     dao::Database source, target, question;
     QString table;
     try {
+        // A question database the disk cannot hold ends the run here, before any change.
+        QString questionPath;
+        if (!EnsureQuestionDatabase(targetPath, questionPath))
+            return JobResult::Failed;
         source.Open(readPath, false, !job.clearMarks);
         if (job.clearMarks)
             ClearWorkMarks(source);

@@ -2,6 +2,11 @@
 
 #include "Document.h"
 #include "MDIChildWnd.h"
+#include "MDIFrameWnd.h"
+#include "WinApp.h"
+
+#include <QAbstractButton>
+#include <QPointer>
 
 CView::CView(QWidget* parent) : QWidget(parent)
 {
@@ -33,3 +38,18 @@ void CView::OnUpdate(CView*, int, CZelle*)
 }
 
 void CView::OnActivateView(bool, CView*, CView*) {}
+
+bool CView::SendCommand(int id)
+{
+    CWinApp* app = CWinApp::Get();
+    const QPointer<CMDIFrameWnd> main = app ? app->GetMainWnd() : nullptr;
+    const bool ran = CCmdRoute({this, GetDocument(), GetParentFrame(), main.data(), app}).Execute(id);
+    if (main)
+        main->UpdateToolbars();
+    return ran;
+}
+
+void CView::ConnectCommandButton(QAbstractButton* button, int id)
+{
+    connect(button, &QAbstractButton::clicked, this, [this, id] { SendCommand(id); });
+}

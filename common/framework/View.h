@@ -11,6 +11,7 @@
 class CDocument;
 class CMDIChildWnd;
 class CZelle;
+class QAbstractButton;
 
 class CView : public QWidget, public CCmdTarget {
     Q_OBJECT
@@ -32,6 +33,13 @@ public:
     virtual void OnUpdate(CView* sender, int hint, CZelle* pHint);
     // The view became the active view (activate) or stopped being it.
     virtual void OnActivateView(bool activate, CView* activated, CView* deactivated);
+
+    // Runs a command as its menu entry does, on the route that starts at this view (the
+    // view, its document, its frame, the main window, the application), with the route's
+    // state check and error handling. True when a handler ran.
+    bool SendCommand(int id);
+    // A button of the view that sends its command so.
+    void ConnectCommandButton(QAbstractButton* button, int id);
 
 private:
     friend class CDocument;

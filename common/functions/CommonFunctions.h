@@ -147,7 +147,8 @@ public:
     // set's filter, requeried and back on its record; a file the user may not change keeps
     // its marks.
     static void MarkFilteredRecords(dao::Recordset& set);
-    static void SetTextFieldInFilteredRecords(const QString& value, dao::Recordset& set,
+    // False, after its message, when the records could not be changed (none was).
+    static bool SetTextFieldInFilteredRecords(const QString& value, dao::Recordset& set,
                                               const QString& table, const QString& field,
                                               bool requeryAndReturn);
     static bool SetFieldValueReporting(const QString& field, const QString& value, dao::Recordset& set);

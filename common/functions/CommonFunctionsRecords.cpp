@@ -172,7 +172,7 @@ void CCommonFunctions::SetBoolFieldInFilteredRecords(bool value, dao::Recordset&
         ReturnAfterBulkChange(set, key);
 }
 
-void CCommonFunctions::SetTextFieldInFilteredRecords(const QString& value, dao::Recordset& set,
+bool CCommonFunctions::SetTextFieldInFilteredRecords(const QString& value, dao::Recordset& set,
                                                      const QString& table, const QString& field,
                                                      bool requeryAndReturn)
 {
@@ -180,7 +180,7 @@ void CCommonFunctions::SetTextFieldInFilteredRecords(const QString& value, dao::
     ui::WaitCursor wait;
     OpenGuard guard(set);
     if (set.IsBOF())
-        return;
+        return true;
     const int32_t key = set.GetFieldValue(QStringLiteral("[ID]")).ToLong();
     QString sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + f + u'=' + dao::QuoteText(value);
     if (!set.m_strFilter.isEmpty())
@@ -194,10 +194,11 @@ void CCommonFunctions::SetTextFieldInFilteredRecords(const QString& value, dao::
         db->Rollback();
         ReportBulkFailure(e);
         ReturnToRecord(set, key);
-        return;
+        return false;
     }
     if (requeryAndReturn)
         ReturnAfterBulkChange(set, key);
+    return true;
 }
 
 bool CCommonFunctions::SetFieldValueReporting(const QString& field, const QString& value, dao::Recordset& set)

@@ -23,6 +23,7 @@ bool AccessDatabase::Open(const QString& path)
     Close();
     m_error.clear();
     m_reader = std::make_unique<reader::Process>(QStringLiteral("mdb"), path);
+    m_reader->SetPumpWhileWaiting(true);
     QByteArray answer;
     if (!m_reader->Start(answer, m_error)) {
         m_reader.reset();

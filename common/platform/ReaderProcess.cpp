@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QThread>
+#include <algorithm>
 
 namespace reader {
 
@@ -9,6 +11,14 @@ namespace {
 
 QString g_program;
 int g_timeLimitMs = kTimeLimitMs;
+// How long a request goes without painting the windows.
+constexpr int kPaintIntervalMs = 100;
+
+bool OnMainThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
 
 } // namespace
 
@@ -64,6 +74,19 @@ void Process::Stop()
     }
     m_buffer.clear();
     m_offset = 0;
+    m_sincePaint.invalidate();
+    m_wait.reset();
+}
+
+void Process::Paint()
+{
+    if (!m_pump || !m_sincePaint.isValid() || m_sincePaint.elapsed() < kPaintIntervalMs || !OnMainThread())
+        return;
+    if (!m_wait)
+        m_wait.emplace();
+    // The reading has no stop: a click that the pump takes for one is dropped.
+    ui::host().PumpAndCheckCancel();
+    m_sincePaint.restart();
 }
 
 QString Process::Failure(const QString& what) const
@@ -75,6 +98,7 @@ bool Process::Start(QByteArray& answer, QString& error)
 {
     Stop();
     m_process.start(QIODevice::ReadWrite);
+    m_sincePaint.start();
     if (!m_process.waitForStarted(g_timeLimitMs)) {
         error = Failure(QStringLiteral("the reader program %1 cannot be started.").arg(Program()));
         Stop();
@@ -96,6 +120,7 @@ bool Process::Send(Frame& request, QString& error)
         error = Failure(QStringLiteral("the reader has ended."));
         return false;
     }
+    m_sincePaint.start();
     const QByteArray& bytes = request.Bytes();
     if (m_process.write(bytes) != bytes.size()) {
         error = Failure(QStringLiteral("the reader takes no request."));
@@ -141,12 +166,17 @@ bool Process::Receive(Kind& kind, QByteArray& fields, QString& error)
                 Stop();
                 return false;
             }
+            if (kind == Kind::Done || kind == Kind::Failed) {
+                m_sincePaint.invalidate();
+                m_wait.reset();
+            }
             return true;
         }
         const QByteArray more = m_process.readAllStandardOutput();
         if (!more.isEmpty()) {
             m_buffer.append(more);
             silence.restart();
+            Paint();
             continue;
         }
         if (m_process.state() == QProcess::NotRunning) {
@@ -162,7 +192,8 @@ bool Process::Receive(Kind& kind, QByteArray& fields, QString& error)
             Stop();
             return false;
         }
-        m_process.waitForReadyRead(left);
+        m_process.waitForReadyRead(m_pump ? std::min(left, kPaintIntervalMs) : left);
+        Paint();
     }
 }
 

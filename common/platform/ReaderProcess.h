@@ -4,12 +4,14 @@
 // ends the call with a readable reason; the program goes on.
 #pragma once
 
+#include "platform/Host.h"
 #include "platform/reader/ReaderProtocol.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
+#include <optional>
 
 namespace reader {
 
@@ -28,6 +30,10 @@ public:
     // Ends the reader.
     void Stop();
 
+    // While a request runs, the caller's windows are painted now and then through the
+    // host's work-in-progress pump, under the wait cursor (on the program's main thread).
+    void SetPumpWhileWaiting(bool pump) { m_pump = pump; }
+
     // Sends a request, then takes its frames with Receive until Done or Failed.
     bool Send(Frame& request, QString& error);
     // The next frame: its kind and fields. False when the reader ended, broke the stream or
@@ -45,12 +51,17 @@ public:
 private:
     bool TakeFrame(Kind& kind, QByteArray& fields, QString& error);
     QString Failure(const QString& what) const;
+    // The pump's turn, when it is due.
+    void Paint();
 
     QString m_kind;
     QString m_path;
     QProcess m_process;
     QByteArray m_buffer;
     qsizetype m_offset = 0;
+    bool m_pump = false;
+    QElapsedTimer m_sincePaint;                 // runs while a request does
+    std::optional<ui::WaitCursor> m_wait;       // from the first painting to the request's end
 };
 
 // The reason of a Failed frame's fields.

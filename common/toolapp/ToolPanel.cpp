@@ -1,9 +1,6 @@
 #include "ToolPanel.h"
 
-#include "ToolApp.h"
-
 #include "framework/DataExchange.h"
-#include "framework/MDIFrameWnd.h"
 #include "framework/View.h"
 #include "schema/StructureVersion.h"
 
@@ -64,13 +61,7 @@ QPushButton* MakeButton(CView& view, QWidget* page, int id, const QString& text,
     auto* b = new QPushButton(text, page);
     SetControlId(b, id);
     b->setGeometry(rect);
-    QObject::connect(b, &QPushButton::clicked, &view, [&view, id] {
-        CToolApp* app = CToolApp::Get();
-        if (CMDIFrameWnd* main = app ? app->GetMainWnd() : nullptr)
-            main->SendCommand(id);
-        else
-            view.RunCommand(id);
-    });
+    view.ConnectCommandButton(b, id);
     return b;
 }
 

@@ -31,8 +31,8 @@ void FinishPage(CView& view, QScrollArea* scroll, QWidget* page);
 // them: the scroll bar appears only where a control is out of sight.
 void FitPageHeight(QWidget* page, int widthDu);
 
-// A button of the page that sends its command to the main window, or runs it on the view
-// while there is none.
+// A button of the page that sends its command through the view's command route, as its
+// menu entry does.
 QPushButton* MakeButton(CView& view, QWidget* page, int id, const QString& text, const QRect& rect);
 
 // The panel's message: a plain, selectable static at its place, "Info" until it is set.

@@ -10,8 +10,10 @@
 #include "merge/MergeJob.h"
 #include "merge/QuestionDatabase.h"
 #include "merge/TableMerge.h"
+#include "support/FullDisk.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -149,6 +151,40 @@ TEST_F(PanelTest, TheDefinedTermsClearTheFlagWhenTheyFail)
     EXPECT_FALSE(m_host->Texts().contains("Done"));
     EXPECT_FALSE(m_panel.m_bMerged);
     EXPECT_FALSE(m_panel.Button(Panel::IDC_CONTROL_MERGING)->isEnabled());
+}
+
+// The disk holds the target's backup but not the question database, whether it fills at
+// the new file's first write or while its tables are made: each button ends its command with one message that
+// names the full disk, the program goes on, and neither database changes.
+TEST_F(PanelTest, TheButtonsOnADiskThatCannotHoldTheQuestionDatabase)
+{
+    const QByteArray source = Content(S), target = Content(T);
+    // As Open databases and Enable control merging leave them.
+    m_panel.Button(Panel::IDC_MERGE_DATABASES)->setEnabled(true);
+    m_panel.OnEnableControlMerging();
+    for (const int id : {Panel::IDC_MERGE_DATABASES, Panel::IDC_CONTROL_MERGING}) {
+        for (const int writes : {0, 40}) {
+            SCOPED_TRACE(testing::Message() << id << " after " << writes << " writes");
+            m_host->ClearMessages();
+            Confirm();
+            {
+                test::FullDisk disk;
+                // The new file is made beside its name first.
+                disk.Arm(m_target.File(".target_DBQuestion.sqlite."), writes);
+                m_panel.Button(id)->click();
+                EXPECT_GT(disk.Refused(), 0);
+            }
+            const QStringList texts = m_host->Texts();
+            ASSERT_EQ(texts.size(), 1) << texts.join("\n---\n").toStdString();
+            EXPECT_TRUE(texts[0].contains("System resource exceeded (database or disk is full).")) << texts[0].toStdString();
+            EXPECT_FALSE(m_panel.IsMerging());
+            EXPECT_EQ(Content(S), source);
+            EXPECT_EQ(Content(T), target);
+            EXPECT_FALSE(QFileInfo::exists(merge::QuestionDatabasePath(T)));
+        }
+    }
+    EXPECT_TRUE(Files(m_target.Folder()).contains("targetBackup1.sqlite"));
+    EXPECT_FALSE(m_panel.m_bMerged);
 }
 
 // A host whose event pump delivers a user's click on "Merge databases" once.

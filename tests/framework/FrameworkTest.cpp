@@ -7,6 +7,8 @@
 #include "framework/WinApp.h"
 #include "platform/DialogBase.h"
 #include "platform/QtHost.h"
+#include "support/ScopedScriptedHost.h"
+#include "dao/Error.h"
 
 #include <QAction>
 #include <QApplication>
@@ -226,6 +228,32 @@ TEST_F(FrameworkTest, CommandsRunAlongViewDocumentFrameMainFrameApplication)
     ran.clear();
     EXPECT_TRUE(main->SendCommand(32826));
     EXPECT_EQ(ran, QStringList{"32826"});
+}
+
+// A button of a view sends its command as the menu does, on the route of its own view also
+// while another frame is active: a disabled command does not run, one that the main window
+// handles is found, and a database failure ends the command with the engine's message.
+TEST_F(FrameworkTest, AViewsButtonSendsItsCommandOnItsViewsRoute)
+{
+    test::ScopedScriptedHost host;
+    ViewA* a = OpenA();
+    ViewB* b = OpenB();
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(main->GetActiveView(), b);
+    QStringList ran;
+    a->OnCommand(700, [&ran] { ran << "a"; });
+    b->OnCommand(700, [&ran] { ran << "b"; });
+    a->OnCommand(701, [] { throw dao::Error(3035, QStringLiteral("System resource exceeded (database or disk is full).")); });
+    a->OnCommand(702, [&ran] { ran << "disabled"; });
+    a->OnUpdateCommand(702, [](CCmdUI& ui) { ui.Enable(false); });
+    main->OnCommand(703, [&ran] { ran << "main"; });
+    for (const int id : {700, 701, 702, 703}) {
+        auto* button = new QPushButton(a);
+        a->ConnectCommandButton(button, id);
+        EXPECT_NO_THROW(button->click()) << id;
+    }
+    EXPECT_EQ(ran, QStringList({"a", "main"}));
+    EXPECT_EQ(host->Texts(), QStringList{"System resource exceeded (database or disk is full)."});
 }
 
 TEST_F(FrameworkTest, UpdateHandlersDecideEnabledCheckedAndText)

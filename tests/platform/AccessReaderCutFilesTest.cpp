@@ -134,6 +134,29 @@ TEST(AccessReaderCutFiles, TheCommittedCutsAreRefusedWithWhatIsMissing)
                            QStringLiteral("it ends before page 59, which its table Collections needs."));
 }
 
+// A sound file without its last 100 bytes is refused at its opening by its length, before
+// libmdb would search the file for what is missing (Jet 3 files have pages of 2048 bytes).
+TEST(AccessReaderCutFiles, AFileCutInsideAPageIsRefusedByItsLength)
+{
+    for (const char* name : {"jet/testV1997.mdb", "jet/testIndexCodesV1997.mdb", "jet/overflowTestV2003.mdb",
+                             "jet/fixedNumericTestV2003.mdb", "jet/oldestLayout.mdb", "jet/test2V2010.accdb"}) {
+        SCOPED_TRACE(name);
+        test::TempDir dir;
+        const QString sound = test::DataPath(QLatin1String(name));
+        const qint64 length = QFileInfo(sound).size() - 100;
+        const QString path = Cut(dir, sound, length);
+        AccessDatabase db;
+        EXPECT_FALSE(db.Open(path));
+        EXPECT_EQ(db.ErrorText().toStdString(),
+                  QStringLiteral("The MS Access database %1 is damaged: its length of %2 bytes is not a whole number "
+                                 "of its pages of %3 bytes.")
+                      .arg(path)
+                      .arg(length)
+                      .arg(QString(name).contains("1997") ? 2048 : 4096)
+                      .toStdString());
+    }
+}
+
 // Rows that the table declares but its pages do not hold (here its data page counts one row
 // less) refuse the table.
 TEST(AccessReaderCutFiles, ATableWithFewerRowsThanItsStoredCountIsRefused)

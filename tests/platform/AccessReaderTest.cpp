@@ -41,7 +41,9 @@ TEST_F(AccessReaderTest, RefusesFilesThatAreNoAccessDatabase)
         {dir.path(), "cannot be opened"},
         {Write("text.mdb", "Kind;Content\nPRODUCT;KAVROCollections\n"), "is not a MS Access database"},
         {Write("empty.mdb", ""), "is not a MS Access database"},
-        {Write("short.mdb", FakeJet(4096).left(100)), "is damaged: its catalog cannot be read"},
+        {Write("short.mdb", FakeJet(4096).left(100)),
+         "is damaged: its length of 100 bytes is not a whole number of its pages of 4096 bytes."},
+        {Write("onepage.mdb", FakeJet(4096)), "is damaged: its catalog cannot be read"},
         {Write("noise.mdb", FakeJet(3 * 4096)), "is damaged: it ends before page"},
     };
     for (const auto& [path, reason] : cases) {

@@ -4,6 +4,7 @@
 #include "platform/AccessReader.h"
 #include "platform/ExcelReader.h"
 #include "platform/ReaderProcess.h"
+#include "support/ScopedScriptedHost.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +140,22 @@ TEST(ReaderProcess, AReaderThatSendsNothingIsEndedAtTheTimeLimit)
     EXPECT_FALSE(ReadWorkbook(test::DataPath("excel/Workbook.xls"), error));
     EXPECT_TRUE(error.endsWith("its reader found no end within 0.3 seconds; the file may be damaged."))
         << error.toStdString();
+}
+
+// While the program waits for an Access reader, its windows are painted through the host's
+// pump, under the wait cursor, which is gone when the call ends.
+TEST(ReaderProcess, TheWindowsArePaintedWhileAnAccessReaderWorks)
+{
+    test::ScopedScriptedHost host;
+    const ReaderEnvironment silent("KAVRO_READER_SILENT", "1");
+    const TimeLimit limit(1000);
+    AccessDatabase db;
+    EXPECT_FALSE(db.Open(test::DataPath("jet/test2V2003.mdb")));
+    EXPECT_TRUE(db.ErrorText().endsWith("its reader found no end within 1 seconds; the file may be damaged."))
+        << db.ErrorText().toStdString();
+    EXPECT_GT(host->PumpCount(), 0);
+    EXPECT_EQ(host->MaxWaitCursorDepth(), 1);
+    EXPECT_EQ(host->WaitCursorDepth(), 0);
 }
 
 TEST(ReaderProcess, ALongValueChainThatPointsToItselfEndsAtTheMemoryLimitWithTheRowsOfTheSoundFile)

@@ -386,8 +386,10 @@ void XmlImport::RunPasses()
 
     // Pass 1: the species list becomes work names.
     m_workNames = std::make_unique<CWorkNamesSet>(&m_db);
-    CCommonFunctions::SetTextFieldInFilteredRecords(QStringLiteral("a"), *m_workNames, QStringLiteral("[WorkNames]"),
-                                                    QStringLiteral("[TextTemp_1]"), false);
+    // A mark that cannot be set has said why; the import ends with that one message.
+    if (!CCommonFunctions::SetTextFieldInFilteredRecords(QStringLiteral("a"), *m_workNames, QStringLiteral("[WorkNames]"),
+                                                         QStringLiteral("[TextTemp_1]"), false))
+        throw EndOfImport();
     m_workNames->Open();
     bool inList = false;
     Pass(1, [&](QByteArrayView raw) { return inList || raw.contains("Species_list>"); }, [&](const QString& line) {
@@ -407,9 +409,10 @@ void XmlImport::RunPasses()
                  std::make_unique<CResponsiblePersonsSet>(&m_db), std::make_unique<CLandscapesSet>(&m_db),
                  std::make_unique<CLndscpElementsSet>(&m_db)};
     for (size_t m = 0; m < kMasterCount; ++m) {
-        CCommonFunctions::SetTextFieldInFilteredRecords(QString(), *m_masters[m],
-                                                        QStringLiteral("[%1]").arg(QLatin1String(kMasterTables[m])),
-                                                        QStringLiteral("[TextTemp_1]"), false);
+        if (!CCommonFunctions::SetTextFieldInFilteredRecords(QString(), *m_masters[m],
+                                                             QStringLiteral("[%1]").arg(QLatin1String(kMasterTables[m])),
+                                                             QStringLiteral("[TextTemp_1]"), false))
+            throw EndOfImport();
         m_masters[m]->Open();
     }
     std::array<bool, 21> on{};

@@ -278,7 +278,18 @@ bool MdbFile::Open(const QString& path)
         m_error = QStringLiteral("The file %1 cannot be opened: %2").arg(path, m_file.errorString());
         return fail();
     }
-    m_pages = m_file.size() / mdb->fmt->pg_size;
+    // The header gives the page size; a file cut inside a page would send libmdb searching
+    // for what is missing until the time limit ends it.
+    const qint64 pageSize = mdb->fmt->pg_size;
+    if (m_file.size() % pageSize != 0) {
+        m_error = QStringLiteral("The MS Access database %1 is damaged: its length of %2 bytes is not a whole "
+                                 "number of its pages of %3 bytes.")
+                      .arg(path)
+                      .arg(m_file.size())
+                      .arg(pageSize);
+        return fail();
+    }
+    m_pages = m_file.size() / pageSize;
     // libmdb reads the catalog's rows and the properties in them as soon as it reads the
     // catalog, and searches the whole address space for pages its usage map has lost.
     if (!CheckCatalogMap())
