@@ -328,10 +328,10 @@ ControlResult RunControlMerging(const QString& targetPath, const Decide& decide)
     bool stopped = false;
     {
         ui::WaitCursor wait;
+        QString questionPath;
+        if (!EnsureQuestionDatabase(targetPath, questionPath))
+            return ControlResult::Failed;
         try {
-            QString questionPath;
-            if (!EnsureQuestionDatabase(targetPath, questionPath))
-                return ControlResult::Failed;
             dao::Database target, question;
             target.Open(targetPath);
             question.Open(questionPath);

@@ -73,13 +73,15 @@ JobResult Work(const MergeJob& job, const QString& sourcePath, const QString& ta
             return JobResult::Failed;
         }
     }
+    // A question database that cannot be made ends the run before any change; an engine
+    // error here reaches the command route's own report.
+    QString questionPath;
+    if (!EnsureQuestionDatabase(targetPath, questionPath))
+        return JobResult::Failed;
+
     dao::Database source, target, question;
     QString table;
     try {
-        // A question database the disk cannot hold ends the run here, before any change.
-        QString questionPath;
-        if (!EnsureQuestionDatabase(targetPath, questionPath))
-            return JobResult::Failed;
         source.Open(readPath, false, !job.clearMarks);
         if (job.clearMarks)
             ClearWorkMarks(source);
