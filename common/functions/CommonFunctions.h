@@ -43,6 +43,9 @@ public:
                                    const QString& fileName, const QString& separator,
                                    bool silent, bool withHeaderRow, bool separatorAfterLast = false);
     static QString QuoteCsvField(const QString& text);
+    // The message of a result file that cannot be written: "Error 104995: ..." with the
+    // path and the reason.
+    static void FileNotWrittenMessage(const QString& fileName, const QString& reason);
     // Creates a new database file at path with one table "Data": row r of fields
     // (0..fieldCount-1) describes field r: column 0 name, 1 type code, 2 size (0: the
     // type's own), 3 attributes, 4 zero-length allowed, 5 default, 6 required (flags as
