@@ -82,8 +82,10 @@ public:
     static QString MakeNumberedBackupName(const QString& path);
     static QString FileErrorCauseText(int cause);
     // Copies one file; rememberedAnswer (or null) keeps the answers of a run of copies.
+    // False also when the user skips or cancels; failed (when given) is set when the copy
+    // failed and was reported.
     static bool CopyFileAsking(const QString& source, const QString& target, bool failIfExists,
-                               int* rememberedAnswer);
+                               int* rememberedAnswer, bool* failed = nullptr);
     static bool CreateFolderPath(const QString& path);
 
     // --- filter criteria, csv fields, formats ---
