@@ -12,7 +12,6 @@
 #include "platform/Host.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
@@ -199,6 +198,7 @@ void DisconnectSoterDatabase(CSoterConnection& connection)
         StoreLink(QString());
     } catch (const dao::Error& e) {
         ui::Message("Error 585976: Cannot delete the link in [Settings].\n" + e.Description());
+        return;
     }
     ui::Message(QStringLiteral("Done"));
 }
@@ -324,16 +324,22 @@ bool ImportSoterUnitIds(const QString& path, QWidget* view)
         return true;
     }
     const QString folder = CCommonFunctions::FolderOfPath(path);
-    QFile out(folder + QStringLiteral("NotAcceptedLines.txt"));
-    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        for (const QString& l : rejected)
-            out.write(Ansi::Encode(l) + "\r\n");
-        out.close();
-    }
+    const QString listPath = folder + QStringLiteral("NotAcceptedLines.txt");
+    AnsiWriter out(listPath);
+    bool listed = out.Open();
+    for (qsizetype i = 0; listed && i < rejected.size(); ++i)
+        listed = out.WriteLine(rejected[i]);
+    const QString reason = out.ErrorString();
+    listed = out.Close() && listed;
     wait.reset();
-    ui::Message("Error 205697: There are " + QString::number(rejected.size()) +
-                " not accepted rows in the .csv-file." + "The deficient rows are listed in the text file: \n" +
-                "'" + folder + "NotAcceptedLines.txt'");
+    const QString count = "Error 205697: There are " + QString::number(rejected.size()) + " not accepted rows in the .csv-file.";
+    // The message names the list only when the list was written.
+    if (!listed) {
+        CCommonFunctions::FileNotWrittenMessage(listPath, reason);
+        ui::Message(count);
+        return true;
+    }
+    ui::Message(count + "The deficient rows are listed in the text file: \n" + "'" + folder + "NotAcceptedLines.txt'");
     return true;
 }
 

@@ -155,8 +155,13 @@ void CPlotsFormView::OnIndicesPerObservatoryBatch()
         r.fileName = file.Cell(row, kFileName);
         requests.push_back(r);
     }
+    // A file that could not be written has had its message; the other requests still run,
+    // and the run ends without "Done".
+    bool allWritten = true;
     for (const IndexRequest& r : requests)
-        IndicesPerObservatory(r.observatory, r.hectares, r.list, r.years, r.plotSize, r.kindOfData, false, false,
-                              r.fileName);
-    ui::Message(QStringLiteral("Done"));
+        allWritten = IndicesPerObservatory(r.observatory, r.hectares, r.list, r.years, r.plotSize, r.kindOfData,
+                                           false, false, r.fileName)
+                     && allWritten;
+    if (allWritten)
+        ui::Message(QStringLiteral("Done"));
 }

@@ -235,7 +235,7 @@ void CPlotsFormView::Calculate_IdentRatesOrZ_Values(const QString& kindOfData, c
 
 // --- one request ---
 
-void CPlotsFormView::IndicesPerObservatory(const QString& observatory, bool hectares, const QString& hectareList,
+bool CPlotsFormView::IndicesPerObservatory(const QString& observatory, bool hectares, const QString& hectareList,
                                            const QString& yearList, const QString& plotSize,
                                            const QString& kindOfData, bool listOfRecords, bool toView,
                                            const QString& fileName)
@@ -247,7 +247,7 @@ void CPlotsFormView::IndicesPerObservatory(const QString& observatory, bool hect
         sizeValue = num::ToDouble(size);
         if (!sizeValue) {
             NotANumber(QStringLiteral("plot size"), plotSize);
-            return;
+            return true;
         }
     }
     const QString obs = dao::QuoteText(observatory);
@@ -258,7 +258,7 @@ void CPlotsFormView::IndicesPerObservatory(const QString& observatory, bool hect
         db.Open(dao::CurrentDatabasePath(), false, true);
         std::vector<std::pair<QString, QString>> items;
         if (!ParseRanges(hectareList, items))
-            return;
+            return true;
         const QString column = hectares ? QStringLiteral("[KavHa]") : QStringLiteral("[KavRank]");
         for (const auto& [lower, upper] : items) {
             if (lower == upper) {
@@ -269,7 +269,7 @@ void CPlotsFormView::IndicesPerObservatory(const QString& observatory, bool hect
             const std::optional<double> to = num::ToDouble(upper);
             if (!from || !to) {
                 NotANumber(hectares ? QStringLiteral("hectare") : QStringLiteral("rank"), !from ? lower : upper);
-                return;
+                return true;
             }
             QString sql = QStringLiteral("SELECT ") + column + QStringLiteral(" FROM [Plots] WHERE [KavObs]=") + obs
                           + QStringLiteral(" AND ") + column + QStringLiteral(">=") + NumberText(*from)
@@ -296,7 +296,7 @@ void CPlotsFormView::IndicesPerObservatory(const QString& observatory, bool hect
             plots.Close();
         }
         if (!ParseRanges(yearList, items))
-            return;
+            return true;
         for (const auto& [lower, upper] : items) {
             if (lower == upper) {
                 if (!years.contains(lower))
@@ -325,7 +325,7 @@ void CPlotsFormView::IndicesPerObservatory(const QString& observatory, bool hect
     // The counting kinds need a year; without one the computation would end without a word.
     if (years.isEmpty() && group == IndexGroup::Count) {
         ui::Message(QStringLiteral("Message 741258: No entries matching the criteria."));
-        return;
+        return true;
     }
     auto compute = [&](bool identified, CellMap& cells, const QString& sizeText) {
         CPlotsSet plots;
@@ -336,55 +336,56 @@ void CPlotsFormView::IndicesPerObservatory(const QString& observatory, bool hect
     if (group == IndexGroup::Index || kindOfData == QLatin1String("Species (richness, total)")) {
         CellMap raw;
         if (!compute(false, raw, size))
-            return;
+            return true;
         AddIndexStatistics(raw, result);
     } else if (kindOfData == QLatin1String("Identification rate")) {
         CellMap a, b;
         if (!compute(false, a, size) || !compute(true, b, size))
-            return;
+            return true;
         Calculate_IdentRatesOrZ_Values(kindOfData, a, b, result);
     } else if (kindOfData == QLatin1String("Z-value index")) {
         CellMap a, b;
         if (!compute(false, a, size))
-            return;
+            return true;
         if (size == QLatin1String("10000")) {
             ui::Message(QStringLiteral("Error 329189: under construction!"));
-            return;
+            return true;
         }
         if ((size == QLatin1String("100") || size == QLatin1String("1000")) && !compute(false, b, size + u'0'))
-            return;
+            return true;
         Calculate_IdentRatesOrZ_Values(kindOfData, a, b, result);
     } else if (group == IndexGroup::Cover) {
         CellMap raw;
         if (!compute(true, raw, size))
-            return;
+            return true;
         AddIndexStatistics(WithoutAllYearsHeader(raw), result);
     } else if (group == IndexGroup::Count) {
         CellMap raw;
         if (!compute(true, raw, size))
-            return;
+            return true;
         AddIndexStatistics(raw, result);
     }
 
     const std::vector<int> edges = IndexEdges(int(years.size()), group == IndexGroup::Count);
-    if (listOfRecords)
+    if (listOfRecords) {
         ShowIndexCellsAsRecordList(result, observatory, 321, size);
-    else
-        OutputIndexCrossTable(result, 321, edges, toView, fileName);
+        return true;
+    }
+    return OutputIndexCrossTable(result, 321, edges, toView, fileName);
 }
 
 // --- output ---
 
-void CPlotsFormView::OutputIndexCrossTable(const CellMap& result, int layout, const std::vector<int>& edges,
+bool CPlotsFormView::OutputIndexCrossTable(const CellMap& result, int layout, const std::vector<int>& edges,
                                            bool toView, const QString& fileName)
 {
     CZelle hint;
     FillTableauFromCellMap(*m_pTableau, hint, result, layout, edges, true);
     if (toView) {
         ShowInAnalysesView(hint, this, GetDocument());
-        return;
+        return true;
     }
-    CCommonFunctions::WriteTableauToFile(*m_pTableau, hint.m_nRows, hint.m_nColumns,
+    return CCommonFunctions::WriteTableauToFile(*m_pTableau, hint.m_nRows, hint.m_nColumns,
                                          speciesanalyses::BatchOutputPath(fileName), QStringLiteral(";"), true, true);
 }
 

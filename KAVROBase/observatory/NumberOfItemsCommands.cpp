@@ -156,6 +156,9 @@ void CPlotsFormView::OnNumberOfItemsBatch()
     }
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
+    // A file that could not be written has had its message; the other requests still run,
+    // and the run ends without "Done".
+    bool allWritten = true;
     for (const ItemsRequest& r : requests) {
         CZelle hint;
         if (!NumberOfItemsPerObservatory(r.identifiers, r.kind, *m_pTableau, hint, db)) {
@@ -163,10 +166,12 @@ void CPlotsFormView::OnNumberOfItemsBatch()
             ui::Message(QStringLiteral("Stop"));
             return;
         }
-        CCommonFunctions::WriteTableauToFile(*m_pTableau, hint.m_nRows, hint.m_nColumns,
-                                             speciesanalyses::BatchOutputPath(r.fileName), QStringLiteral(";"), true,
-                                             true);
+        allWritten = CCommonFunctions::WriteTableauToFile(*m_pTableau, hint.m_nRows, hint.m_nColumns,
+                                                          speciesanalyses::BatchOutputPath(r.fileName),
+                                                          QStringLiteral(";"), true, true)
+                     && allWritten;
     }
     db.Close();
-    ui::Message(QStringLiteral("Done"));
+    if (allWritten)
+        ui::Message(QStringLiteral("Done"));
 }

@@ -209,13 +209,14 @@ public:
     // Diversity-index cross tables per observatory (KAVROBase/observatory/).
     void OnIndicesPerObservatoryDialog();
     void OnIndicesPerObservatoryBatch();
-    void IndicesPerObservatory(const QString& observatory, bool hectares, const QString& hectareList,
+    // False only when the result file could not be written (after the writer's message).
+    bool IndicesPerObservatory(const QString& observatory, bool hectares, const QString& hectareList,
                                const QString& yearList, const QString& plotSize, const QString& kindOfData,
                                bool listOfRecords, bool toView, const QString& fileName);
     static void AddIndexStatistics(const CellMap& raw, CellMap& result);
     static void Calculate_IdentRatesOrZ_Values(const QString& kindOfData, const CellMap& a, const CellMap& b,
                                                CellMap& result);
-    void OutputIndexCrossTable(const CellMap& result, int layout, const std::vector<int>& edges, bool toView,
+    bool OutputIndexCrossTable(const CellMap& result, int layout, const std::vector<int>& edges, bool toView,
                                const QString& fileName);
     void ShowIndexCellsAsRecordList(const CellMap& result, const QString& observatory, int layout,
                                     const QString& plotSize);

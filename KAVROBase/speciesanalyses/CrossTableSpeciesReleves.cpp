@@ -362,16 +362,17 @@ struct Cell {
 
 } // namespace
 
-void CrossTableSpeciesVersusReleves(CSpeciesFormView& view, const QString& filter, int level, int content,
+bool CrossTableSpeciesVersusReleves(CSpeciesFormView& view, const QString& filter, int level, int content,
                                     bool plotNumberFirst, bool keysInRows, bool withAuthors, bool onlyAccepted,
                                     const QString& fileName, bool show, const QString& title)
 {
     ui::WaitCursor wait;
     CTableau& table = view.KitTableau();
     int rows = 0, columns = 0;
-    if (BuildSpeciesRelevesTable(filter, level, content, plotNumberFirst, keysInRows, withAuthors, onlyAccepted, title,
-                                 table, rows, columns))
-        ShowOrWrite(view, table, rows, columns, show, fileName);
+    if (!BuildSpeciesRelevesTable(filter, level, content, plotNumberFirst, keysInRows, withAuthors, onlyAccepted,
+                                  title, table, rows, columns))
+        return true;
+    return ShowOrWrite(view, table, rows, columns, show, fileName);
 }
 
 bool BuildSpeciesRelevesTable(const QString& filter, int level, int content, bool plotNumberFirst, bool keysInRows,
@@ -909,15 +910,20 @@ void OnCrossTableSpeciesRelevesBatch(CSpeciesFormView& view)
             default: ui::Message(QStringLiteral("Error 245327: No correct offset found!")); break;
             }
         });
+    // A table that cannot be made or written is left out and the next request follows; after
+    // a file that could not be written the run ends without "Done".
+    bool allWritten = true;
     for (const Request& r : requests) {
         CTableau criteria;
         CCommonFunctions::ParseFilterExpression(r.filter, criteria);
         const QString condition = BatchFilterToSql(view, criteria);
         const QString title = CrossTableSummaryText(r.level, r.content, r.order, r.orientation);
-        CrossTableSpeciesVersusReleves(view, condition, r.level, r.content, r.order, r.orientation, r.authors,
-                                       r.acceptance, BatchOutputPath(r.fileName), false, title);
+        allWritten = CrossTableSpeciesVersusReleves(view, condition, r.level, r.content, r.order, r.orientation,
+                                                    r.authors, r.acceptance, BatchOutputPath(r.fileName), false, title)
+                     && allWritten;
     }
-    ui::Message(QStringLiteral("Done"));
+    if (allWritten)
+        ui::Message(QStringLiteral("Done"));
 }
 
 } // namespace speciesanalyses

@@ -131,17 +131,28 @@ bool ObservatoryTable(CTableau& table, int& count, const char* errorNumber)
     return true;
 }
 
-// Fills the view's table from the cells, puts the title in and hands it over.
-void Present(CSpeciesFormView& view, const CellMap& cells, const std::vector<int>* boundaries,
+// Fills the view's table from the cells, puts the title in and hands it over; "Done" with
+// the caption (when given) only after the file was written. False when it could not be.
+bool Present(CSpeciesFormView& view, const CellMap& cells, const std::vector<int>* boundaries,
              const QString& title, bool preview, const QString& fileName, const QString& doneCaption)
 {
     CTableau& table = view.KitTableau();
     int rows = 0, columns = 0;
     FillAnalyseTableFromCellMap(cells, boundaries, table, rows, columns);
     table.SetCellText(-1, 0, title);
-    ShowOrWrite(view, table, rows, columns, preview, fileName);
+    if (!ShowOrWrite(view, table, rows, columns, preview, fileName))
+        return false;
     if (!preview && !doneCaption.isEmpty())
         ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information, doneCaption);
+    return true;
+}
+
+// The closing message of a batch: "Done" only when every request's file was written; a
+// file that could not be written has had its message, and the other requests still ran.
+void BatchDone(bool allWritten, const QString& caption)
+{
+    if (allWritten)
+        ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information, caption);
 }
 
 QString BatchInfo(const char* subject, const char* menuItem, const char* scope)
@@ -281,6 +292,7 @@ void OnRichnessObservatoriesBatch(CSpeciesFormView& view)
     UnwrittenMarksScope unwritten;
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
+    bool allWritten = true;
     for (const Request& r : requests) {
         const QStringList observatories = ObservatoryList(db, r.observatories);
         // The years are those of all records; the size condition is only told when unknown.
@@ -300,9 +312,9 @@ void OnRichnessObservatoriesBatch(CSpeciesFormView& view)
         const QString title = StatusFragment(r.status, false) + PlotSizeFragment(r.size)
                               + PresentationFragment(r.presentation) + AttributeCodeFragment(r.attribute)
                               + LevelCodeFragment(r.level);
-        Present(view, cells, nullptr, title, false, BatchOutputPath(r.fileName), QString());
+        allWritten = Present(view, cells, nullptr, title, false, BatchOutputPath(r.fileName), QString()) && allWritten;
     }
-    ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information, caption);
+    BatchDone(allWritten, caption);
 }
 
 // --- indices versus years of one observatory, and their box-and-whisker figures ----------
@@ -441,6 +453,7 @@ void OnRichnessIndicesBatch(CSpeciesFormView& view, bool boxWhisker)
     UnwrittenMarksScope unwritten;
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
+    bool allWritten = true;
     for (const Request& r : requests) {
         const QString size = SizeCondition(r.size, "Error 278976: case unknown");
         const QStringList years = YearsOfObservatories(db, {r.observatory}, size);
@@ -463,9 +476,9 @@ void OnRichnessIndicesBatch(CSpeciesFormView& view, bool boxWhisker)
         }
         const QString title = StatusFragment(r.status, true) + PlotSizeFragment(r.size)
                               + (boxWhisker ? QString() : PresentationFragment(r.presentation));
-        Present(view, cells, nullptr, title, false, BatchOutputPath(r.fileName), QString());
+        allWritten = Present(view, cells, nullptr, title, false, BatchOutputPath(r.fileName), QString()) && allWritten;
     }
-    ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information, caption);
+    BatchDone(allWritten, caption);
 }
 
 // --- cover indices versus years of one observatory ---------------------------------------
@@ -573,6 +586,7 @@ void OnCoverIndicesBatch(CSpeciesFormView& view)
     UnwrittenMarksScope unwritten;
     dao::Database db;
     db.Open(dao::CurrentDatabasePath());
+    bool allWritten = true;
     for (const Request& r : requests) {
         const QString label = r.observatory + u' ' + CStammDatenFunktionen::ObservatoryNameOrError(r.observatory);
         const QStringList years =
@@ -589,9 +603,9 @@ void OnCoverIndicesBatch(CSpeciesFormView& view)
             return;
         }
         const QString title = label + StatusFragment(r.status, true) + PlotSizeFragment(r.size);
-        Present(view, cells, nullptr, title, false, BatchOutputPath(r.fileName), QString());
+        allWritten = Present(view, cells, nullptr, title, false, BatchOutputPath(r.fileName), QString()) && allWritten;
     }
-    ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information, caption);
+    BatchDone(allWritten, caption);
 }
 
 } // namespace speciesanalyses

@@ -74,7 +74,9 @@ void OnCrossTableHectaresYears(CSpeciesFormView& view);
 
 // --- the workers ---
 // The cross table of species versus relevés of the filter (see CrossTableSpeciesReleves).
-void CrossTableSpeciesVersusReleves(CSpeciesFormView& view, const QString& filter, int level, int content,
+// False only when its file could not be written (after the writer's message); a table that
+// could not be made has had its own message and gives true.
+bool CrossTableSpeciesVersusReleves(CSpeciesFormView& view, const QString& filter, int level, int content,
                                     bool plotNumberFirst, bool keysInRows, bool withAuthors,
                                     bool onlyAccepted, const QString& fileName, bool show,
                                     const QString& title);

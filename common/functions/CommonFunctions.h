@@ -43,6 +43,9 @@ public:
                                    const QString& fileName, const QString& separator,
                                    bool silent, bool withHeaderRow, bool separatorAfterLast = false);
     static QString QuoteCsvField(const QString& text);
+    // The message of a result file that cannot be written: "Error 104995: ..." with the
+    // path and the reason.
+    static void FileNotWrittenMessage(const QString& fileName, const QString& reason);
     // Creates a new database file at path with one table "Data": row r of fields
     // (0..fieldCount-1) describes field r: column 0 name, 1 type code, 2 size (0: the
     // type's own), 3 attributes, 4 zero-length allowed, 5 default, 6 required (flags as
@@ -79,8 +82,10 @@ public:
     static QString MakeNumberedBackupName(const QString& path);
     static QString FileErrorCauseText(int cause);
     // Copies one file; rememberedAnswer (or null) keeps the answers of a run of copies.
+    // False also when the user skips or cancels; failed (when given) is set when the copy
+    // failed and was reported.
     static bool CopyFileAsking(const QString& source, const QString& target, bool failIfExists,
-                               int* rememberedAnswer);
+                               int* rememberedAnswer, bool* failed = nullptr);
     static bool CreateFolderPath(const QString& path);
 
     // --- filter criteria, csv fields, formats ---

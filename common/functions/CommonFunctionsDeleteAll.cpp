@@ -181,8 +181,13 @@ bool ReportCopyFailure(const QString& source, const QString& target)
 } // namespace
 
 bool CCommonFunctions::CopyFileAsking(const QString& source, const QString& target, bool failIfExists,
-                                      int* rememberedAnswer)
+                                      int* rememberedAnswer, bool* failed)
 {
+    auto reportFailure = [&] {
+        if (failed)
+            *failed = true;
+        return ReportCopyFailure(source, target);
+    };
     bool fail = failIfExists;
     if (rememberedAnswer) {
         switch (*rememberedAnswer) {
@@ -197,26 +202,26 @@ bool CCommonFunctions::CopyFileAsking(const QString& source, const QString& targ
     if (CopyOver(source, target, !fail, exists))
         return true;
     if (!exists || !fail)
-        return ReportCopyFailure(source, target);
+        return reportFailure();
     if (!rememberedAnswer || *rememberedAnswer == kCopySkip || *rememberedAnswer == kCopySkipAll)
         return false;
     if (*rememberedAnswer == kCopyDuplicateAll)
-        return CopyDuplicate(source, target) || ReportCopyFailure(source, target);
+        return CopyDuplicate(source, target) || reportFailure();
     CDialogCopyFile dlg;
     dlg.m_strFileName = target;
     const ui::Answer answer = dlg.DoModal();
     const int code = answer == ui::Answer::Cancel ? ui::kIdCancel : dlg.ResultCode();
     switch (code) {
     case kCopyOverwrite:
-        return CopyOver(source, target, true, exists) || ReportCopyFailure(source, target);
+        return CopyOver(source, target, true, exists) || reportFailure();
     case kCopyOverwriteAll:
         *rememberedAnswer = kCopyOverwriteAll;
-        return CopyOver(source, target, true, exists) || ReportCopyFailure(source, target);
+        return CopyOver(source, target, true, exists) || reportFailure();
     case kCopyDuplicate:
-        return CopyDuplicate(source, target) || ReportCopyFailure(source, target);
+        return CopyDuplicate(source, target) || reportFailure();
     case kCopyDuplicateAll:
         *rememberedAnswer = kCopyDuplicateAll;
-        return CopyDuplicate(source, target) || ReportCopyFailure(source, target);
+        return CopyDuplicate(source, target) || reportFailure();
     case kCopySkip:
         return false;
     case kCopySkipAll:

@@ -30,6 +30,12 @@ QByteArray CCommonFunctions::UnicodeToAnsi(const QString& text)
     return Ansi::Encode(text);
 }
 
+void CCommonFunctions::FileNotWrittenMessage(const QString& fileName, const QString& reason)
+{
+    ui::Message(QStringLiteral("Error 104995: The file cannot be written:\n") + fileName + QStringLiteral("\n") + reason,
+                ui::Buttons::Ok, ui::Icon::Warning);
+}
+
 bool CCommonFunctions::WriteTableauToFile(const CTableau& table, int rowCount, int columnCount,
                                           const QString& fileName, const QString& separator,
                                           bool silent, bool withHeaderRow, bool separatorAfterLast)
@@ -61,9 +67,7 @@ bool CCommonFunctions::WriteTableauToFile(const CTableau& table, int rowCount, i
     if (!writer.Close())
         ok = false;
     if (!ok) {
-        ui::Message(QStringLiteral("Error 104995: The file cannot be written:\n") + fileName
-                        + QStringLiteral("\n") + reason,
-                    ui::Buttons::Ok, ui::Icon::Warning);
+        FileNotWrittenMessage(fileName, reason);
         return false;
     }
     if (!silent)

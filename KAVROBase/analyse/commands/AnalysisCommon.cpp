@@ -156,7 +156,7 @@ ScratchColumnsScope::~ScratchColumnsScope()
     }
 }
 
-void ShowOrWrite(CSpeciesFormView& view, CTableau& table, int rows, int columns, bool preview,
+bool ShowOrWrite(CSpeciesFormView& view, CTableau& table, int rows, int columns, bool preview,
                  const QString& fileName)
 {
     if (preview) {
@@ -166,9 +166,9 @@ void ShowOrWrite(CSpeciesFormView& view, CTableau& table, int rows, int columns,
         hint.m_nColumns = columns;
         hint.m_nCode = 321;
         view.ShowInAnalysesView(hint);
-        return;
+        return true;
     }
-    CCommonFunctions::WriteTableauToFile(table, rows, columns, fileName, QStringLiteral(";"), true, true);
+    return CCommonFunctions::WriteTableauToFile(table, rows, columns, fileName, QStringLiteral(";"), true, true);
 }
 
 QString StatusFragment(int status, bool withBar)

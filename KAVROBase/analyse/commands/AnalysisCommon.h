@@ -56,8 +56,9 @@ private:
 };
 
 // Hands the table (rows -1 .. rows-1, columns 0 .. columns-1, layout 321) to the analysis
-// view, or writes it to the file without questions, title row included.
-void ShowOrWrite(CSpeciesFormView& view, CTableau& table, int rows, int columns, bool preview,
+// view, or writes it to the file without questions, title row included. False when the
+// file could not be written (the writer has said so): the caller reports no success then.
+bool ShowOrWrite(CSpeciesFormView& view, CTableau& table, int rows, int columns, bool preview,
                  const QString& fileName);
 
 // The texts of the option codes in titles.

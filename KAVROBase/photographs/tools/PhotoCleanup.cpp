@@ -78,6 +78,7 @@ struct CleanUp {
     QString temp;       // the temp folder
     bool messages = true;
     int moved = 0;
+    bool failed = false;   // a file could not be moved
 };
 
 void MoveUnregisteredFiles(CleanUp& run, const QString& folder)
@@ -104,13 +105,17 @@ void MoveUnregisteredFiles(CleanUp& run, const QString& folder)
             return;
         }
         const QString targetFolder = QDir::cleanPath(run.temp + u'/' + entry.absolutePath().mid(run.parent.size()));
-        if (!CCommonFunctions::CreateFolderPath(targetFolder))
+        if (!CCommonFunctions::CreateFolderPath(targetFolder)) {
+            run.failed = true;
             return;
+        }
         QFile file(path);
-        if (file.rename(targetFolder + u'/' + name))
+        if (file.rename(targetFolder + u'/' + name)) {
             ++run.moved;
-        else
+        } else {
+            run.failed = true;
             ReportFileError(file, path, run.messages);
+        }
     }
 }
 
@@ -210,6 +215,9 @@ void RemoveUnusedFiles(ToolHost&)
         }
         MoveUnregisteredFiles(run, chosen);
         RemoveEmptyFolders(chosen);
+        // A file that could not be moved has had its message: no "Done" after it.
+        if (run.failed)
+            return;
     }
     Done();
 }

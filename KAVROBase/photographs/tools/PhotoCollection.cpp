@@ -121,6 +121,7 @@ struct TreeCopy {
     QString oldRoot;
     QString newRoot;
     int answer = CCommonFunctions::kCopyNoAnswer;
+    bool failed = false;   // a folder or a file could not be written
 };
 
 void CopyFolderTreeLevel(TreeCopy& run, const QString& folder)
@@ -144,10 +145,12 @@ void CopyFolderTreeLevel(TreeCopy& run, const QString& folder)
         const QString relativeFolder = QDir(run.oldRoot).relativeFilePath(folder);
         const QString targetFolder =
             QDir::cleanPath(relativeFolder == QLatin1String(".") ? run.newRoot : run.newRoot + u'/' + relativeFolder);
-        if (!CCommonFunctions::CreateFolderPath(targetFolder))
+        if (!CCommonFunctions::CreateFolderPath(targetFolder)) {
+            run.failed = true;
             return;
+        }
         CCommonFunctions::CopyFileAsking(entry.absoluteFilePath(), targetFolder + u'/' + CleanFileName(name), true,
-                                         &run.answer);
+                                         &run.answer, &run.failed);
     }
 }
 
@@ -327,6 +330,9 @@ void CopyFolderTree(ToolHost&)
             return;
         TreeCopy run{oldRoot, newRoot};
         CopyFolderTreeLevel(run, oldRoot);
+        // Each failure has had its message: no "Done" after it.
+        if (run.failed)
+            return;
     }
     Done();
 }

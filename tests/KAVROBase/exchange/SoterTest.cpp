@@ -9,6 +9,7 @@
 
 #include "dialogs/DialogSelectFile.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -194,6 +195,30 @@ TEST_F(PlotsFormTest, SoterUnitIdsComeFromTheFileAndRefusedLinesAreListed)
     ASSERT_TRUE(main->SendCommand(exchange::ID_GET_SOTER_UNIT_IDS));
     EXPECT_EQ(host->Texts(), QStringList{"Done"});
     EXPECT_EQ(Real("SELECT [SOTERUnitID] FROM [Plots] WHERE [PlotNumber]='P2'"), 7);
+}
+
+// A write that fails is told and never followed by success: the list of refused lines that
+// cannot be written is not named as written, and a link that cannot be deleted gives no "Done".
+TEST_F(PlotsFormTest, AFailedWriteOfTheSoterCommandsIsNeverReportedAsDone)
+{
+    ASSERT_TRUE(QDir().mkpath(db.File("NotAcceptedLines.txt")));
+    host->QueueFile(exchangetest::WriteFile(db, "units.csv", "P1;120\r\nP2;-5\r\n"));
+    ASSERT_TRUE(main->SendCommand(exchange::ID_GET_SOTER_UNIT_IDS));
+    ASSERT_EQ(host->Texts().size(), 2) << host->Texts().join(" | ").toStdString();
+    EXPECT_TRUE(host->Texts()[0].startsWith("Error 104995: The file cannot be written:\n" + db.File("NotAcceptedLines.txt")
+                                            + "\n"))
+        << host->Texts()[0].toStdString();
+    EXPECT_EQ(host->LastText(), "Error 205697: There are 1 not accepted rows in the .csv-file.");
+    EXPECT_EQ(Real("SELECT [SOTERUnitID] FROM [Plots] WHERE [PlotNumber]='P1'"), 120);
+
+    Exec("INSERT INTO [Settings] ([Kind],[Content]) VALUES ('SOTER_DB_NAME','soter.mdb')");
+    Exec("CREATE TRIGGER [KeepLink] BEFORE DELETE ON [Settings] BEGIN SELECT RAISE(ABORT, 'link kept'); END");
+    host->ClearMessages();
+    ASSERT_TRUE(main->SendCommand(exchange::ID_DISCONNECT_SOTER));
+    ASSERT_EQ(host->Texts().size(), 1) << host->Texts().join(" | ").toStdString();
+    EXPECT_TRUE(host->LastText().startsWith("Error 585976: Cannot delete the link in [Settings].\n"));
+    EXPECT_TRUE(host->LastText().contains("link kept"));
+    EXPECT_EQ(Count("Settings", "[Kind]='SOTER_DB_NAME'"), 1);
 }
 
 TEST(SoterStoredPath, RelativeOldAndAbsoluteForms)

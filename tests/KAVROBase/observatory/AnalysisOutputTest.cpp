@@ -6,9 +6,13 @@
 #include "analyse/view/AnalyseView.h"
 #include "analyse/statistics/CellMap.h"
 
+#include "dialogs/DialogSelectFile.h"
 #include "framework/UiTables.h"
+#include "support/TempDir.h"
 #include "tableau/Tableau.h"
 #include "tableau/Zelle.h"
+
+#include <QFile>
 
 namespace {
 
@@ -121,6 +125,44 @@ TEST_F(AnalysisOutputTest, ASecondResultReusesTheOpenAnalysisView)
         ASSERT_EQ(rows.size(), 2u);
         EXPECT_EQ(rows[0], QStringList{"Title"});
         EXPECT_EQ(rows[1], QStringList{QString::fromLatin1(text)});
+    }
+}
+
+// The batches of the plots form write one file per request: a file that cannot be written
+// gets the writer's numbered message, the other requests still run, and there is no "Done".
+TEST_F(AnalysisOutputTest, ABatchWithAFileThatCannotBeWrittenEndsWithoutDone)
+{
+    test::TempDir dir;
+    const QByteArray blocked = (dir.Write("blocker", "a file, not a folder") + "/out.txt").toUtf8();
+    const struct {
+        int command;
+        QByteArray control;
+        const char* written;   // the request after the blocked one
+    } cases[] = {
+        {33444,
+         "ObsID;HecIDs;SubUnits;Years;PlotSize;KindOfData;FileName\n"
+         "7;true;0;2021;100;\"Species (richness, total)\";" + blocked + "\n"
+         "7;true;1;2021;100;\"Species (richness, total)\";after.txt\n",
+         "after.txt"},
+        {33491, "KindOfData;FileName;ObsIDs\nGenera (richness);" + blocked + ";7\nGenera (richness);items.txt;7\n",
+         "items.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        host->ClearMessages();
+        const QString control = dir.Write("control.txt", c.control);
+        host->ExpectDialog("CDialogSelectFile", [control](ui::DialogBase& d) {
+            static_cast<CDialogSelectFile&>(d).m_strFileName = control;
+            return ui::Answer::Ok;
+        });
+        BackToPlots();
+        ASSERT_TRUE(main->SendCommand(c.command));
+        const QStringList texts = host->Texts();
+        EXPECT_TRUE(texts.contains("Error 104995: The file cannot be written:\n" + QString::fromUtf8(blocked)
+                                   + "\nNot a directory"))
+            << texts.join(" | ").toStdString();
+        EXPECT_FALSE(texts.contains("Done")) << texts.join(" | ").toStdString();
+        EXPECT_TRUE(QFile::exists(db.File(c.written)));
     }
 }
 

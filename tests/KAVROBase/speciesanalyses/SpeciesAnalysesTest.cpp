@@ -8,6 +8,7 @@
 #include "speciesanalyses/DialogCoverPerObs.h"
 #include "speciesanalyses/DialogRichnessOfObs.h"
 #include "speciesanalyses/DialogRichnessPerObs.h"
+#include "speciesanalyses/ObservatoryDialogBase.h"
 #include "analyse/commands/AnalysisCommon.h"
 #include "speciesanalyses/SpeciesAnalyses.h"
 
@@ -108,6 +109,17 @@ protected:
     }
     QString ControlFile(const QByteArray& text) { return dir.Write("control.txt", text); }
     long Marked() { return speciestest::Count("Species", "[SelectionTemp]<>0"); }
+    // O3 "East": four plots of 100 m² with two species in 2024, enough for the
+    // box-and-whisker and cover figures.
+    void FourPlotObservatory()
+    {
+        Exec("INSERT INTO [Observatories] ([ObservatoryID],[ObservatoryName]) VALUES ('O3','East')");
+        for (const char* p : {"Q1", "Q2", "Q3", "Q4"}) {
+            Plot(p, "O3", 1, 100);
+            Record(p, "20240601", "Poa annua", 10);
+            Record(p, "20240601", "Acacia erioloba", 5);
+        }
+    }
 
     test::TempDir dir;
 };
@@ -544,12 +556,7 @@ TEST_F(SpeciesAnalysesTest, CoverIndicesDialogAndBatch)
 // batch after the files written so far.
 TEST_F(SpeciesAnalysesTest, CoverIndicesBatchWritesEachRequestUntilAnObservatoryWithoutRecords)
 {
-    Exec("INSERT INTO [Observatories] ([ObservatoryID],[ObservatoryName]) VALUES ('O3','East')");
-    for (const char* p : {"Q1", "Q2", "Q3", "Q4"}) {
-        Plot(p, "O3", 1, 100);
-        Record(p, "20240601", "Poa annua", 10);
-        Record(p, "20240601", "Acacia erioloba", 5);
-    }
+    FourPlotObservatory();
     host->ClearMessages();
     AnswerFile(ControlFile("File name;Observatory;Process status;Plot size;List of taxon attributes\n"
                            "res\\ok.txt;O3;all species;100m2;all attributes\n"
@@ -590,6 +597,93 @@ TEST_F(SpeciesAnalysesTest, CoverIndicesBatchTakesItsCellsAsTheyStand)
                                 "Error 614633: No correct cell content found:  100m2",
                                 "Error 614633: No correct cell content found: 1000m2 "})
         EXPECT_TRUE(texts.contains(message)) << message << "\n" << texts.join("|").toStdString();
+}
+
+// Every command that writes its table to a file, dialog and batch versions, with an output
+// below a file that is no folder: the writer's numbered message, and no "Done".
+TEST_F(SpeciesAnalysesTest, AnOutputFileThatCannotBeWrittenIsToldAndNeverDone)
+{
+    FourPlotObservatory();
+    const QString out = dir.Write("blocker", "a file, not a folder") + "/out.txt";
+    const QByteArray cell = out.toUtf8();
+    auto perObservatory = [](const char* dialogClass) {
+        return std::pair<QString, std::function<ui::Answer(ui::DialogBase&)>>(
+            dialogClass, [](ui::DialogBase& d) {
+                auto& dlg = static_cast<CObservatoryDialogBase&>(d);
+                dlg.SelectObservatory(2);   // O3
+                dlg.m_bPreview = 0;
+                return ui::Answer::Ok;
+            });
+    };
+    struct Case {
+        const char* name;
+        int command;
+        std::pair<QString, std::function<ui::Answer(ui::DialogBase&)>> dialog;   // dialog versions
+        QByteArray control;                                                         // batch versions
+    };
+    const std::vector<Case> cases = {
+        {"richness of observatories (dialog)", ID_RICHNESS_OBSERVATORIES_DIALOG,
+         {"CDialogRichnessOfObs",
+          [](ui::DialogBase& d) {
+              auto& dlg = static_cast<CDialogRichnessOfObs&>(d);
+              dlg.m_strEntry = "O3";
+              dlg.m_bPreview = 0;
+              return ui::Answer::Ok;
+          }},
+         {}},
+        {"richness of observatories (batch)", ID_RICHNESS_OBSERVATORIES_BATCH, {},
+         "Observatories;Process status;Plot size;Result presentation;Taxon attribute;Taxon level;File name\n"
+         "O3;all species;all plots;true values;all attributes;species level;" + cell + "\n"},
+        {"richness indices (dialog)", ID_RICHNESS_INDICES_DIALOG, perObservatory("CDialogRichnessPerObs"), {}},
+        {"richness indices (batch)", ID_RICHNESS_INDICES_BATCH, {},
+         "File name;Observatory;Process status;Plot size;Result presentation;List of taxon attributes;"
+         "List of taxon levels\n" + cell + ";O3;all species;100m2;true values;all attributes;genera\n"},
+        {"box-and-whisker (dialog)", ID_RICHNESS_BOXPLOTS_DIALOG, perObservatory("CDialogRichnessPerObs"), {}},
+        {"box-and-whisker (batch)", ID_RICHNESS_BOXPLOTS_BATCH, {},
+         "File name;Observatory;Process status;Plot size;List of taxon attributes;List of taxon levels\n" + cell
+             + ";O3;all species;100m2;all attributes;work names\n"},
+        {"cover indices (dialog)", ID_COVER_INDICES_DIALOG, perObservatory("CDialogCoverPerObs"), {}},
+        {"cover indices (batch)", ID_COVER_INDICES_BATCH, {},
+         "File name;Observatory;Process status;Plot size;List of taxon attributes\n" + cell
+             + ";O3;all species;100m2;all attributes\n"},
+        {"species versus relevés (dialog)", ID_CT_SPECIES_RELEVES_DIALOG,
+         {"CDialogCTSpeciesReleves",
+          [](ui::DialogBase& d) {
+              static_cast<CDialogCTSpeciesReleves&>(d).m_bPreview = 0;
+              return ui::Answer::Ok;
+          }},
+         {}},
+        {"species versus relevés (batch)", ID_CT_SPECIES_RELEVES_BATCH, {},
+         "Level;CellContent;Filter;Order;Orientation;Authors;Acceptance;FileName\n"
+         "Genera level;Presence/absence;Standard: ([Species].[PlotNumber]=Q1);true;false;true;true;" + cell + "\n"},
+        {"hectares versus years", ID_CT_HECTARES_YEARS,
+         {"CDialogInfo",
+          [](ui::DialogBase& d) {
+              static_cast<CDialogInfo&>(d).m_bPreview = 0;
+              return ui::Answer::Ok;
+          }},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host->ClearMessages();
+        if (c.control.isEmpty()) {
+            host->ExpectDialog(c.dialog.first, c.dialog.second);
+            if (c.command == ID_CT_SPECIES_RELEVES_DIALOG)
+                host->QueueFile(out);
+            else
+                AnswerFile(out);
+        } else {
+            AnswerFile(ControlFile(c.control));
+        }
+        ASSERT_TRUE(main->SendCommand(c.command));
+        const QStringList texts = host->Texts();
+        EXPECT_TRUE(texts.contains("Error 104995: The file cannot be written:\n" + out + "\nNot a directory"))
+            << texts.join(" | ").toStdString();
+        for (const QString& t : texts)
+            EXPECT_FALSE(t.startsWith("Done")) << t.toStdString();
+        EXPECT_EQ(Marked(), 0);
+    }
 }
 
 TEST_F(SpeciesAnalysesTest, HectaresVersusYearsSumsTheCoversOfAPlotSpeciesAndYear)

@@ -69,6 +69,33 @@ TEST_F(PhotoToolsTest, UnregisteredPicturesMoveIntoAFreshTempFolderAndEmptyFolde
         EXPECT_TRUE(QFileInfo(folder + stays).isFile()) << stays;
 }
 
+// A picture whose place in the temp folder is too long a path for the system cannot be
+// moved: it is told, the other pictures move, and the run ends without "Done".
+TEST_F(PhotoToolsTest, APictureThatCannotBeMovedIsToldAndTheCleanUpIsNotDone)
+{
+    const QString root = folder + "Long";
+    Picture(root + "/short.jpg");
+    // The deepest picture's path fits the system's limit; "Temp/" in front of it does not.
+    QString deep = root;
+    const QString part(200, u'd');
+    while (deep.size() + part.size() + 1 < 4050)
+        deep += u'/' + part;
+    const QString tail = "/" + QString(4093 - deep.size() - 5, u'p') + ".jpg";
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString picture = File(deep + tail);
+    ASSERT_EQ(picture.toLocal8Bit().size(), 4093);
+    ASSERT_TRUE(QFileInfo(picture).isFile());
+
+    AnswerInfo();
+    ui->QueueFolder(root);
+    photos::RemoveUnusedFiles(tools);
+    EXPECT_TRUE(QFileInfo(folder + "Temp/Long/short.jpg").isFile());
+    EXPECT_TRUE(QFileInfo(picture).isFile());
+    EXPECT_FALSE(ui->Texts().isEmpty());
+    EXPECT_TRUE(ui->LastText().endsWith(picture)) << ui->LastText().left(80).toStdString();
+    EXPECT_FALSE(ui->Texts().contains("Done"));
+}
+
 TEST_F(PhotoToolsTest, DeletingTheShownPhotographsRefusesAnEmptyFilterAndDeletesOnlyTheirOwnFiles)
 {
     test::TempDir outside;

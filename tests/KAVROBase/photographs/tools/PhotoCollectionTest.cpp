@@ -6,6 +6,8 @@
 #include "platform/Profile.h"
 #include "support/TempDir.h"
 
+#include <functional>
+
 using namespace phototest;
 
 TEST_F(PhotoToolsTest, FileNamesAreCleanedAndNumberedByTheirLastDigits)
@@ -94,6 +96,40 @@ TEST_F(PhotoToolsTest, TheCollectionHoldsEachFileOnceUnderItsInitialAndListsIt)
     const QStringList only = QString::fromLatin1(test::TempDir::Read(folder + "test.csv")).split("\r\n", Qt::SkipEmptyParts);
     EXPECT_EQ(only.size(), 16);
     EXPECT_EQ(Profile("KAVROBase").GetString("CPhotographsFormView", "CopyCollectionCSVOnly"), "true");
+}
+
+// A folder or a file of the tree that cannot be written is told, the other files are
+// copied, and the run ends without "Done".
+TEST_F(PhotoToolsTest, AFolderTreeCopyWithAFailedWriteEndsWithoutDone)
+{
+    const QString root = folder + "Tree";
+    Picture(root + "/a.jpg");
+    File(root + "/sub/b.txt");
+    const struct {
+        const char* name;
+        std::function<void(const QString& target)> spoil;
+    } cases[] = {
+        {"a subfolder that cannot be made", [](const QString& target) { File(target + "/sub"); }},
+        {"a file that cannot be copied",
+         [&root](const QString&) { ASSERT_TRUE(QFile::link(root + "/gone.jpg", root + "/sub/dangling.jpg")); }},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QStringLiteral("Copy%1").arg(++n);
+        c.spoil(folder + name);
+        ui->ClearMessages();
+        ui->ExpectDialog("CDialogSelectFolder", [&](ui::DialogBase& d) {
+            auto& dlg = static_cast<CDialogSelectFolder&>(d);
+            dlg.m_strFolder = root;
+            dlg.m_strName = name;
+            return ui::Answer::Ok;
+        });
+        photos::CopyFolderTree(tools);
+        EXPECT_FALSE(ui->Texts().contains("Done")) << ui->Texts().join(" | ").toStdString();
+        EXPECT_FALSE(ui->Texts().isEmpty());
+        EXPECT_TRUE(QFileInfo(folder + name + "/a.jpg").isFile());
+    }
 }
 
 TEST_F(PhotoToolsTest, AFolderTreeIsCopiedBesideItselfAndNeverIntoItsOwnTree)
