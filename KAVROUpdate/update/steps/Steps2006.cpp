@@ -54,6 +54,26 @@ void CleanTexts(const char* step, dao::Database& db, const QString& table, const
     });
 }
 
+// A specimen without a change date, the second half of its key, takes the date of the first
+// species record of its collection number, as a specimen taken from the species records gets
+// it, else the day of the update, as a new specimen gets it. False when [Specimen] has no
+// change date.
+bool DateUndatedSpecimens(dao::Database& db, const QString& today)
+{
+    if (!TableHasField(db, QStringLiteral("Specimen"), QStringLiteral("ChangeDate")))
+        return false;
+    QString date = Quoted(today);
+    if (TableHasField(db, QStringLiteral("Specimen"), QStringLiteral("FNR"))
+        && TableHasField(db, QStringLiteral("CollMain"), QStringLiteral("FieldNumber"))
+        && TableHasField(db, QStringLiteral("CollMain"), QStringLiteral("Date")))
+        date = QStringLiteral("coalesce((SELECT c.[Date] FROM [CollMain] c WHERE c.[FieldNumber]=[Specimen].[FNR] "
+                              "AND c.[Date]<>'' ORDER BY c.[ID] LIMIT 1),%1)")
+                   .arg(date);
+    db.Execute(QStringLiteral("UPDATE [Specimen] SET [ChangeDate]=%1 WHERE coalesce([ChangeDate],'')=''").arg(date),
+               dao::dbFailOnError);
+    return true;
+}
+
 QString Vulnerability(const QString& old)
 {
     static const char* const codes[][2] = {
@@ -117,9 +137,10 @@ bool UpdateStep20060523(StepContext& c)
     CleanTexts(step, db, QStringLiteral("Specimen"), QStringLiteral("[IDLiterature]"), false);
     CleanTexts(step, db, QStringLiteral("Literature"), QStringLiteral("[LiteratureText]"), true);
     {
-        // Each specimen's literature becomes a citation by the collection number that the
-        // specimen's [FNR] becomes, with the day of the update as its change date.
+        // Each specimen's literature becomes a citation by the specimen's key: the collection
+        // number that its [FNR] becomes and its change date.
         const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+        const bool dated = DateUndatedSpecimens(db, today);
         dao::Recordset citations(&db);
         citations.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [SpecimenLiterature]"));
         dao::Recordset literature(&db);
@@ -148,7 +169,8 @@ bool UpdateStep20060523(StepContext& c)
             citations.AddNew();
             citations.SetFieldValue(QStringLiteral("[CollectionNumber]"),
                                     AsText(rs.GetFieldValue(QStringLiteral("[FNR]"))));
-            citations.SetFieldValue(QStringLiteral("[ChangeDate]"), today);
+            citations.SetFieldValue(QStringLiteral("[ChangeDate]"),
+                                    dated ? rs.GetFieldValue(QStringLiteral("[ChangeDate]")) : dao::Value(today));
             citations.SetFieldValue(QStringLiteral("[LiteratureCode]"), code);
             citations.Update();
         });
