@@ -104,11 +104,12 @@ TEST_F(StepTest, Step20060523CitesTheSpecimensLiteratureByTheirCollectionNumbers
     // Cleaned in both tables, so the specimen finds its literature again.
     EXPECT_LINES(Rows("SELECT LiteratureCode, LiteratureText FROM Literature ORDER BY ID"),
                  {"L000|Flora of Namibia", "L001|Smith and Jones\u00b4s flora", "L002|", "L003|New flora"});
-    // A specimen without a date takes its species record's, else the day's; its citations
-    // name it by that key.
+    // A specimen without a date takes its species record's, else the day's, and a second
+    // specimen of the number the next free date; its citations name it by that key.
     const QString today = QDate::currentDate().toString("yyyyMMdd");
+    const QString next = QString::number(today.toLongLong() + 1);
     EXPECT_LINES(Rows("SELECT FNR, ChangeDate FROM Specimen ORDER BY ID"),
-                 {"F1|" + today, "F1|" + today, "F2|" + today, "F3|" + today, "F4|19990101", "C1|20030101",
+                 {"F1|" + today, "F1|" + next, "F2|" + today, "F3|" + today, "F4|19990101", "C1|20030101",
                   "C2|" + today});
     EXPECT_LINES(Rows("SELECT CollectionNumber, ChangeDate, LiteratureCode FROM SpecimenLiterature ORDER BY ID"),
                  {"F1|" + today + "|L001", "F2|" + today + "|L000", "F3|" + today + "|L003", "F4|19990101|L000",
