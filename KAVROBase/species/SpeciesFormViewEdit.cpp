@@ -194,10 +194,15 @@ bool CSpeciesFormView::RecordNewOrCopy(int mode, bool broadcast)
 {
     if (!kit::AtRecord(*this))
         return false;
-    // A new record takes no date, a copy the date of the record shown.
+    // A new record takes no date, a copy the date of the record shown: a record without one
+    // is given its relevé's date before it is copied.
     if (kit::RefuseUndated(mode == 3 ? QString() : m_pSet->m_Date,
-                           QStringLiteral("Please use Copy record (header only) (Ctrl B) on a species record of the "
-                                          "relev\u00e9: the copy keeps its plot number and date.")))
+                           mode == 3 ? QStringLiteral("Please use Copy record (header only) (Ctrl B) on a species "
+                                                      "record of the relev\u00e9: the copy keeps its plot number and "
+                                                      "date.")
+                                     : QStringLiteral("The record shown has no date. Please give it the date of its "
+                                                      "relev\u00e9 first (double-click the field Date, type the date "
+                                                      "and save the record), then copy it.")))
         return false;
     if (!EnsureNewWorkName())
         return false;

@@ -92,16 +92,28 @@ TEST_F(StepTest, Step20060510CodesTheLiteratureAndConvertsTheVulnerabilities)
 TEST_F(StepTest, Step20060523CitesTheSpecimensLiteratureByTheirCollectionNumbers)
 {
     At("20060523");
+    // Specimens with a date of their own, with the number of a dated species record, and
+    // with the number of a species record without a date.
     Exec({"INSERT INTO Specimen (FNR, IDLiterature) VALUES ('F3', ' New flora')",
+          "INSERT INTO Specimen (FNR, ChangeDate, IDLiterature) VALUES ('F4', '19990101', 'Flora of Namibia')",
+          "INSERT INTO Specimen (FNR, IDLiterature) VALUES ('C1', 'Flora of Namibia')",
+          "INSERT INTO Specimen (FNR) VALUES ('C2')",
           "INSERT INTO Distribution (DistributionCode, DistributionText) VALUES ('NA', 'Namibia')",
           "INSERT INTO SpeciesDistribution (SpeciesName, DistributionCode) VALUES ('Boscia albitrunca', 'NA')"});
     ASSERT_TRUE(Run("20060523")) << reason.toStdString();
     // Cleaned in both tables, so the specimen finds its literature again.
     EXPECT_LINES(Rows("SELECT LiteratureCode, LiteratureText FROM Literature ORDER BY ID"),
                  {"L000|Flora of Namibia", "L001|Smith and Jones\u00b4s flora", "L002|", "L003|New flora"});
+    // A specimen without a date takes its species record's, else the day's, and a second
+    // specimen of the number the next free date; its citations name it by that key.
     const QString today = QDate::currentDate().toString("yyyyMMdd");
+    const QString next = QString::number(today.toLongLong() + 1);
+    EXPECT_LINES(Rows("SELECT FNR, ChangeDate FROM Specimen ORDER BY ID"),
+                 {"F1|" + today, "F1|" + next, "F2|" + today, "F3|" + today, "F4|19990101", "C1|20030101",
+                  "C2|" + today});
     EXPECT_LINES(Rows("SELECT CollectionNumber, ChangeDate, LiteratureCode FROM SpecimenLiterature ORDER BY ID"),
-                 {"F1|" + today + "|L001", "F2|" + today + "|L000", "F3|" + today + "|L003"});
+                 {"F1|" + today + "|L001", "F2|" + today + "|L000", "F3|" + today + "|L003", "F4|19990101|L000",
+                  "C1|20030101|L000"});
     EXPECT_FALSE(Fields("Specimen").join(',').contains("IDLiterature"));
     EXPECT_LINES(host->Texts(), {"There is a missing species in the table [Species]:\nBoscia albitrunca\n"
                                  "This species is needed to update the table [Species distribution]\n"

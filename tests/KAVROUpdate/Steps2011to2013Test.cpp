@@ -45,8 +45,9 @@ TEST_F(StepTest, Step20111024KeysTheRelevéStructureByRelevéNumber)
           "INSERT INTO ReleveHeader (PlotNumber, Date, VegetationClass) VALUES ('P2', '20990101', 'lost')",
           "INSERT INTO ReleveHeader (PlotNumber, Date, VegetationClass) VALUES (NULL, '20030101', 'nowhere')"});
     ASSERT_TRUE(Run("20111024")) << reason.toStdString();
-    EXPECT_LINES(Rows("SELECT ReleveNumber, VegetationClass FROM ReleveStructure ORDER BY ReleveNumber"),
-                 {"R1|shrubland", "R2|shrubland", "R3|grassland"});
+    // The old header's one value per class is the whole relevé's: the layer "Birdview".
+    EXPECT_LINES(Rows("SELECT ReleveNumber, VegetationClass, LayerCode FROM ReleveStructure ORDER BY ReleveNumber"),
+                 {"R1|shrubland|Birdview", "R2|shrubland|Birdview", "R3|grassland|Birdview"});
     EXPECT_LINES(host->Texts(), {"Message 353812: Relevé header records that no relevé takes were removed:\n"
                                  "1 without a plot number\n1 whose plot number and date no relevé has"});
     const QString fields = Fields("ReleveStructure").join(',');
@@ -55,6 +56,19 @@ TEST_F(StepTest, Step20111024KeysTheRelevéStructureByRelevéNumber)
     EXPECT_TRUE(fields.contains("LayerCode 10 8")) << fields.toStdString();
     EXPECT_TRUE(Relations().contains("Releves.ReleveNumber -> ReleveStructure.ReleveNumber"));
     EXPECT_FALSE(Tables().contains("ReleveHeader"));
+}
+
+TEST_F(StepTest, Step20111024KeepsTheLayerCodesOfAHeaderThatHasThem)
+{
+    At("20111024");
+    AddField("ReleveHeader", "LayerCode", 10, 8);
+    Exec({"DELETE FROM ReleveHeader",
+          "INSERT INTO ReleveHeader (PlotNumber, Date, VegetationClass, LayerCode) "
+          "VALUES ('P1', '20030101', 'shrubs', '00500100')",
+          "INSERT INTO ReleveHeader (PlotNumber, Date, VegetationClass) VALUES ('P1', '20030101', 'trees')"});
+    ASSERT_TRUE(Run("20111024")) << reason.toStdString();
+    EXPECT_LINES(Rows("SELECT VegetationClass, coalesce(LayerCode, '') FROM ReleveStructure ORDER BY ID"),
+                 {"shrubs|00500100", "trees|"});
 }
 
 TEST_F(StepTest, Step20111024LeavesTheHeadersAloneWithoutRelevés)

@@ -341,3 +341,62 @@ TEST(StepsChain, ACarriedCountryWithBlanksIsATermTheMainProgramNamesAndCopies)
     EXPECT_LINES(host->Texts(), QStringList());
     dao::SetCurrentDatabasePath(QString::fromLatin1(dao::kNoDatabase));
 }
+
+// Codes of the oldest layout with a blank at one end, in the plot tables (plot P1, its
+// species, soil and land-use records) or in their term tables (the terms of plot P2; where
+// the old layout relates both, the change reaches the plot tables too): the chain runs to
+// its end, and every carried value is its term's key.
+TEST(StepsChain, CarriedCodesWithBlanksAtTheirEndsReachTheirTerms)
+{
+    test::ScopedScriptedHost host;
+    test::TempDir dir;
+    const QString path = dir.File("old.sqlite");
+    test::BuildOldestLayout(path);
+    {
+        dao::Database db;
+        db.Open(path);
+        for (const char* sql : {
+                 "UPDATE PlotMain SET RegionCode='Kunene ', FieldBookCode='FB 2003 ', "
+                 "TypeOfPlotCode=' permanent', GeomMorphCode='dune ' WHERE PNR='P1'",
+                 "UPDATE CollMain SET WhoCode=' KB' WHERE FNRstrange='X1'",
+                 "UPDATE CollMain SET WhoCode='JO ' WHERE Date='20030105'",
+                 "UPDATE PlotSoil SET WhoCode=' KB', FieldBookCode='FB soil '",
+                 "UPDATE PlotLandUse SET WhoCode='JO ', FieldBookCode=' unknown'",
+                 "UPDATE Regions SET RegionCode=' Erongo' WHERE RegionCode='Erongo'",
+                 "UPDATE WhoNames SET WhoCode='JO ' WHERE WhoCode='JO'",
+                 "UPDATE FieldBook SET FieldBookCode='unknown ' WHERE FieldBookCode='unknown'",
+                 "UPDATE TypesOfPlots SET TypeOfPlotCode='unknown ' WHERE TypeOfPlotCode='unknown'",
+                 "UPDATE GeomMorphObjects SET GeomMorphCode=' pan' WHERE GeomMorphCode='pan'"})
+            db.Execute(QString::fromLatin1(sql));
+    }
+    update::Progress progress;
+    const update::ChainResult result = update::runUpdateChain(path, progress);
+    ASSERT_EQ(result.outcome, update::ChainResult::Outcome::Done) << result.reason.toStdString();
+    ASSERT_FALSE(host->Texts().isEmpty());
+    EXPECT_EQ(host->Texts().last(), "Done");
+
+    dao::Database db;
+    db.Open(path, false, true);
+    const struct {
+        const char* select;
+        QStringList rows;
+    } cases[] = {
+        {"SELECT PlotNumber, AdministrationUnit, TypeOfPlot, NotesLandscape FROM Plots "
+         "WHERE PlotNumber IN ('P1', 'P2') ORDER BY PlotNumber",
+         {"P1|Kunene|permanent|dune", "P2|Erongo|unknown|pan"}},
+        {"SELECT PlotNumber, Date, ResponsiblePerson, Fieldbook FROM Releves WHERE PlotNumber IN ('P1', 'P2') "
+         "ORDER BY PlotNumber, Date",
+         {"P1|20030101|KB|FB 2003", "P2|20030102|JO|unknown", "P2|20030105|JO|unknown"}},
+        // Each term once, as its key.
+        {"SELECT AdministrationUnit FROM AdministrationUnits ORDER BY AdministrationUnit",
+         {"Erongo", "Kunene", "unknown"}},
+        {"SELECT ResponsiblePerson FROM ResponsiblePersons ORDER BY ResponsiblePerson", {"JO", "KB", "unknown"}},
+        {"SELECT Fieldbook FROM Fieldbooks ORDER BY Fieldbook", {"FB 2003", "FB soil", "unknown"}},
+        {"SELECT TypeOfPlot FROM TypesOfPlots ORDER BY TypeOfPlot", {"permanent", "unknown"}},
+        {"SELECT DISTINCT Geomorphology FROM LndscpElements WHERE Geomorphology IN ('dune', 'pan') "
+         "ORDER BY Geomorphology",
+         {"dune", "pan"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_LINES(schema::test::Rows(db, QString::fromLatin1(c.select)), c.rows) << c.select;
+}

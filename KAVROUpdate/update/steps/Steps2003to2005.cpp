@@ -84,10 +84,18 @@ void WriteNotes(const char* step, dao::Database& db, bool slope, bool landscape)
 struct Copy {
     const char* from;
     const char* to;
+    bool trimmed = false;   // a code that becomes a term key: without white space at its ends
 };
 
-// Copies the values of each pair in every record, unchanged: by one statement where both
-// fields are texts.
+// The value a pair copies: a code's text without white space at its ends, else as it is.
+dao::Value Copied(const Copy& p, const dao::Value& v)
+{
+    return p.trimmed && v.GetKind() == dao::Value::Kind::Text ? dao::Value(v.ToText().trimmed()) : v;
+}
+
+// Copies the values of each pair in every record, unchanged but for the codes that become
+// term keys (the terms' own codes are trimmed as well, so both meet): by one statement where
+// both fields are texts.
 void CopyValues(const char* step, dao::Database& db, const QString& table,
                 std::initializer_list<Copy> pairs)
 {
@@ -104,7 +112,8 @@ void CopyValues(const char* step, dao::Database& db, const QString& table,
             texts = texts && CDBStructureFunctions::FieldExists(td, from) && CDBStructureFunctions::FieldExists(td, to)
                     && ReadsAsText(td.GetFieldInfo(from).type) && ReadsAsText(td.GetFieldInfo(to).type);
             required = required || (texts && td.GetFieldInfo(to).required);
-            sets << QStringLiteral("[%1]=[%2]").arg(to, from);
+            const QString value = u'[' + from + u']';
+            sets << QStringLiteral("[%1]=%2").arg(to, p.trimmed ? update::SqlTrimmed(value) : value);
             values << QStringLiteral("[%1] IS NOT NULL OR [%2] IS NOT NULL").arg(from, to);
         }
     }
@@ -120,14 +129,15 @@ void CopyValues(const char* step, dao::Database& db, const QString& table,
             ForEachRecord(step, db, QStringLiteral("SELECT * FROM [") + table + u']', [&](dao::Recordset& rs) {
                 rs.Edit();
                 for (const Copy& p : pairs)
-                    rs.SetFieldValue(QString::fromLatin1(p.to), rs.GetFieldValue(QString::fromLatin1(p.from)));
+                    rs.SetFieldValue(QString::fromLatin1(p.to), Copied(p, rs.GetFieldValue(QString::fromLatin1(p.from))));
                 rs.Update();
             });
         });
 }
 
 // A term table's code becomes its term: a record without a code text is deleted, a blank
-// code stays as it is, any other code is copied into the term field.
+// code stays as it is, any other code is copied into the term field without white space at
+// its ends, as the plot tables' codes are.
 void ConvertTermTable(const char* step, dao::Database& db, const QString& table,
                       const QString& code, const QString& term)
 {
@@ -141,7 +151,7 @@ void ConvertTermTable(const char* step, dao::Database& db, const QString& table,
                       if (TrimmedLeft(v.ToText()).isEmpty())
                           return;
                       rs.Edit();
-                      rs.SetFieldValue(term, v);
+                      rs.SetFieldValue(term, v.ToText().trimmed());
                       rs.Update();
                   });
 }
@@ -346,9 +356,9 @@ bool UpdateStep20050315(StepContext& c)
         td.Close();
     }
     CopyValues(step, db, QStringLiteral("PlotMain"),
-               {{"COUNTRY", "Temp"}, {"RegionCode", "AdministrationUnit"},
-                {"WhoCode", "ResponsiblePerson"}, {"FieldBookCode", "Fieldbook"},
-                {"TypeOfPlotCode", "TypeOfPlot"}, {"GeomMorphCode", "Geomorphology"}});
+               {{"COUNTRY", "Temp"}, {"RegionCode", "AdministrationUnit", true},
+                {"WhoCode", "ResponsiblePerson", true}, {"FieldBookCode", "Fieldbook", true},
+                {"TypeOfPlotCode", "TypeOfPlot", true}, {"GeomMorphCode", "Geomorphology", true}});
     {
         CTabDef td(db);
         td.Open(QStringLiteral("[PlotMain]"));
@@ -399,7 +409,7 @@ bool UpdateStep20050315(StepContext& c)
             CreateFields(td, {Text("ResponsiblePerson", 25), Text("Fieldbook", 30)});
             td.Close();
         }
-        CopyValues(step, db, name, {{"WhoCode", "ResponsiblePerson"}, {"FieldBookCode", "Fieldbook"}});
+        CopyValues(step, db, name, {{"WhoCode", "ResponsiblePerson", true}, {"FieldBookCode", "Fieldbook", true}});
         CTabDef td(db);
         td.Open(u'[' + name + u']');
         if (name != QLatin1StringView("CollMain"))
@@ -449,7 +459,7 @@ bool UpdateStep20050315(StepContext& c)
                                                             kVariable, false, QStringLiteral("unknown"), true, 1));
         td.Close();
     }
-    CopyValues(step, db, QStringLiteral("AdministrationUnits"), {{"RegionCode", "AdministrationUnit"}});
+    CopyValues(step, db, QStringLiteral("AdministrationUnits"), {{"RegionCode", "AdministrationUnit", true}});
     {
         CTabDef td(db);
         td.Open(QStringLiteral("[AdministrationUnits]"));

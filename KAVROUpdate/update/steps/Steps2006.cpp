@@ -54,6 +54,51 @@ void CleanTexts(const char* step, dao::Database& db, const QString& table, const
     });
 }
 
+// "[field]=<text>", or "[field] IS NULL" for a value that is not text.
+QString Equals(const char* field, const dao::Value& v)
+{
+    const QString name = u'[' + QString::fromLatin1(field) + u']';
+    return v.GetKind() == dao::Value::Kind::Text ? name + u'=' + Quoted(v.ToText()) : name + QStringLiteral(" IS NULL");
+}
+
+// A specimen without a change date, the second half of its key, gets one as the specimens
+// form gives it: the date of the first species record of its collection number, as a
+// specimen taken from the species records has it, else the day of the update, as a new one
+// has it; a date that another specimen of the number holds gives way to the next free one,
+// as for a copy. False when [Specimen] has no change date.
+bool DateUndatedSpecimens(const char* step, dao::Database& db, const QString& today)
+{
+    if (!TableHasField(db, QStringLiteral("Specimen"), QStringLiteral("ChangeDate"))
+        || !TableHasField(db, QStringLiteral("Specimen"), QStringLiteral("FNR")))
+        return false;
+    const bool species = TableHasField(db, QStringLiteral("CollMain"), QStringLiteral("FieldNumber"))
+                         && TableHasField(db, QStringLiteral("CollMain"), QStringLiteral("Date"));
+    ForEachRecord(step, db, QStringLiteral("SELECT * FROM [Specimen]"), [&](dao::Recordset& rs) {
+        if (!AsText(rs.GetFieldValue(QStringLiteral("[ChangeDate]"))).isEmpty())
+            return;
+        const dao::Value number = rs.GetFieldValue(QStringLiteral("[FNR]"));
+        QString date = today;
+        if (species && number.GetKind() == dao::Value::Kind::Text) {
+            dao::Recordset dated(&db);
+            dated.Open(dao::dbOpenDynaset,
+                       QStringLiteral("SELECT [Date] FROM [CollMain] WHERE %1 AND [Date]<>'' ORDER BY [ID]")
+                           .arg(Equals("FieldNumber", number)),
+                       dao::dbReadOnly);
+            if (!dated.IsEOF())
+                date = AsText(dated.GetFieldValue(0));
+        }
+        dao::Recordset sameNumber(&db);
+        sameNumber.Open(dao::dbOpenDynaset,
+                        QStringLiteral("SELECT [ChangeDate] FROM [Specimen] WHERE ") + Equals("FNR", number),
+                        dao::dbReadOnly);
+        date = CRechenFunktionen::NextFreeKey(sameNumber, QStringLiteral("ChangeDate"), date, 0, true, false);
+        rs.Edit();
+        rs.SetFieldValue(QStringLiteral("[ChangeDate]"), date);
+        rs.Update();
+    });
+    return true;
+}
+
 QString Vulnerability(const QString& old)
 {
     static const char* const codes[][2] = {
@@ -117,9 +162,10 @@ bool UpdateStep20060523(StepContext& c)
     CleanTexts(step, db, QStringLiteral("Specimen"), QStringLiteral("[IDLiterature]"), false);
     CleanTexts(step, db, QStringLiteral("Literature"), QStringLiteral("[LiteratureText]"), true);
     {
-        // Each specimen's literature becomes a citation by the collection number that the
-        // specimen's [FNR] becomes, with the day of the update as its change date.
+        // Each specimen's literature becomes a citation by the specimen's key: the collection
+        // number that its [FNR] becomes and its change date.
         const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+        const bool dated = DateUndatedSpecimens(step, db, today);
         dao::Recordset citations(&db);
         citations.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [SpecimenLiterature]"));
         dao::Recordset literature(&db);
@@ -148,7 +194,8 @@ bool UpdateStep20060523(StepContext& c)
             citations.AddNew();
             citations.SetFieldValue(QStringLiteral("[CollectionNumber]"),
                                     AsText(rs.GetFieldValue(QStringLiteral("[FNR]"))));
-            citations.SetFieldValue(QStringLiteral("[ChangeDate]"), today);
+            citations.SetFieldValue(QStringLiteral("[ChangeDate]"),
+                                    dated ? rs.GetFieldValue(QStringLiteral("[ChangeDate]")) : dao::Value(today));
             citations.SetFieldValue(QStringLiteral("[LiteratureCode]"), code);
             citations.Update();
         });

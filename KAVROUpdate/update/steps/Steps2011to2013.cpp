@@ -234,10 +234,15 @@ bool UpdateStep20111024(StepContext& c)
     for (const auto& t : terms) {
         if (!DropIndex(db, "ReleveHeader", t.field))
             return false;
-        // A field the table lacks is made with its definition, so its index can be made.
+        // A field the table lacks is made with its definition, so its index can be made. A
+        // header without layer codes holds one value per vegetation class for the whole
+        // relevé: the layer "Birdview", as an imported relevé's whole-structure rows have it.
         if (!RedefineIfPresent(step, db, header, L(t.field), L(t.field), dao::dbText, t.size, kVariable, true,
-                               QString(), false, t.position))
+                               QString(), false, t.position)) {
             AddFieldsIfMissing(db, header, {Text(t.field, t.size)});
+            if (QLatin1StringView(t.field) == QLatin1StringView("LayerCode"))
+                db.Execute(QStringLiteral("UPDATE [ReleveHeader] SET [LayerCode]='Birdview'"), dao::dbFailOnError);
+        }
         if (!IndexOn(db, "ReleveHeader", t.field))
             return false;
     }

@@ -161,12 +161,30 @@ TEST_F(SpeciesTest, NewRecordsTakeTheFirstFreePlaceholderOfTheirReleve)
     EXPECT_EQ(view->SpeciesSet()->m_Date, "20240601");
     EXPECT_EQ(view->SpeciesSet()->m_SpeciesName, "new10");   // new to new9 are the relevé's
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='new' AND [PicklistSpecies]=True"), 1);
-    // A record that has no date itself gives copies without one: refused as well.
+    // A record that has no date itself gives copies without one: refused as well, with the
+    // way out for the record shown, which then copies.
     Exec("UPDATE [Species] SET [Date]='' WHERE [SpeciesName]='new'");
     view->SpeciesSet()->Requery();
     GoTo("new");
-    EXPECT_FALSE(view->RecordNewOrCopy(2, true));
-    EXPECT_EQ(Count("Species"), before + 1);
+    for (int copy : {2, 4}) {
+        host->ClearMessages();
+        EXPECT_FALSE(view->RecordNewOrCopy(copy, true));
+        EXPECT_EQ(Count("Species"), before + 1);
+        EXPECT_EQ(host->Texts(), QStringList{QString::fromUtf8(
+                                     "A relevé needs a date.\nThe record shown has no date. Please give it the date "
+                                     "of its relevé first (double-click the field Date, type the date and save the "
+                                     "record), then copy it.")});
+    }
+    QWidget* date = view->GetDlgItem(CSpeciesFormView::IDC_DATE);
+    ASSERT_FALSE(date->isEnabled());
+    view->OnDoubleClick(date->mapTo(view->Page(), date->rect().center()));
+    ASSERT_TRUE(date->isEnabled());
+    Type(CSpeciesFormView::IDC_DATE, "20240601");
+    host->ClearMessages();
+    ASSERT_TRUE(view->OnSave()) << host->Texts().join(u'|').toStdString();
+    ASSERT_TRUE(view->RecordNewOrCopy(2, true)) << host->Texts().join(u'|').toStdString();
+    EXPECT_EQ(Count("Species"), before + 2);
+    EXPECT_EQ(view->SpeciesSet()->m_Date, "20240601");
 }
 
 TEST_F(SpeciesTest, ANewRecordOfAReleveWithoutPlotMakesThePlotAsThePlotsFormDoes)
