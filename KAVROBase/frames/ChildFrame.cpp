@@ -67,6 +67,11 @@ public:
         connect(this, &QSplitter::splitterMoved, this, [this] { m_leftWidth = 0; });
     }
 
+    // The width the frame stores for its left pane: the one the user moved the handle to,
+    // else the width the pane was opened with (the default width for the default pane), not
+    // the width a narrower window left it, so that the next opening splits as this one did.
+    int WidthToStore() const { return m_leftWidth > 0 ? m_leftWidth : sizes().value(0); }
+
 protected:
     void resizeEvent(QResizeEvent* event) override
     {
@@ -149,7 +154,8 @@ bool CChildFrame::OnCreateClient(CCreateContext& context)
     if (stored)
         width = stored->right;
 
-    auto* splitter = new PaneSplitter(width, !stored, this);
+    // A stored default width is the default pane again.
+    auto* splitter = new PaneSplitter(width, width == row->width, this);
     CView* left = CreateView(context, splitter);
     CView* right = left ? CreateView(context, splitter, listFactory) : nullptr;
     if (!left || !right) {
@@ -244,7 +250,10 @@ void CChildFrame::StorePlacements()
     if (!others && section != "CStartPanelFormView")
         Profile(CKAVROBaseApp::kProgramName).WriteInt("Settings", "LastWindowState", frame.showCmd);
     frame.Write(section, split ? "PlacementSplittedFrame" : "PlacementSingleFrame");
+    QRect paneRect = view->geometry();
+    if (auto* panes = dynamic_cast<PaneSplitter*>(m_splitter); panes && split)
+        paneRect.setWidth(panes->WidthToStore());
     WindowPlacement pane;
-    pane.SetNormal(view->geometry());
+    pane.SetNormal(paneRect);
     pane.Write(section, split ? "PlacementSplittedView" : "PlacementSingleView");
 }

@@ -15,6 +15,8 @@
 #include "toolapp/ToolPanel.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -253,7 +255,17 @@ void CCheckPanelFormView::OnInformation()
 void CCheckPanelFormView::OnShowLogFile()
 {
     const QString path = App() ? App()->DatabasePath() : QString();
-    ui::host().OpenFile(check::LogFileName(path));
+    const QString log = check::LogFileName(path);
+    if (ui::host().OpenFile(log))
+        return;
+    const QString shown = QDir::toNativeSeparators(log);
+    if (!QFileInfo::exists(log))
+        ui::Message(QStringLiteral("The log file was not found:\n") + shown, ui::Buttons::Ok, ui::Icon::Warning);
+    else
+        ui::Message(QStringLiteral("No program was found that can show the log file.\n"
+                                   "Please open it with a text editor:\n")
+                        + shown,
+                    ui::Buttons::Ok, ui::Icon::Warning);
 }
 
 void CCheckPanelFormView::OnMailLogFile()

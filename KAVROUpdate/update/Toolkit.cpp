@@ -4,6 +4,7 @@
 #include "dao/Error.h"
 #include "dao/NoCase.h"
 #include "dao/Recordset.h"
+#include "functions/CommonFunctions.h"
 #include "functions/RechenFunktionen.h"
 #include "platform/Host.h"
 #include "platform/Profile.h"
@@ -14,6 +15,7 @@
 
 #include <QSet>
 #include <optional>
+#include <utility>
 
 namespace update {
 
@@ -239,6 +241,21 @@ bool deleteMainProgramRegistryKey(const QString& subKey)
                         + QStringLiteral("Software\\Zelmarin\\KAVROBase\\") + subKey,
                     ui::Buttons::Ok, ui::Icon::Warning);
     return ok;
+}
+
+namespace {
+bool g_mainProgramSettingsReset = false;
+}
+
+void resetMainProgramSettings()
+{
+    CCommonFunctions::ResetRegistrySettings(QString::fromLatin1(kMainProgram), true);
+    g_mainProgramSettingsReset = true;
+}
+
+bool TakeMainProgramSettingsReset()
+{
+    return std::exchange(g_mainProgramSettingsReset, false);
 }
 
 namespace {

@@ -70,6 +70,11 @@ bool renameTable(dao::Database& db, const QString& oldName, const QString& newNa
 // settings of the program). True when it is gone; false after "Error 752960".
 bool deleteMainProgramRegistryKey(const QString& subKey);
 
+// Deletes the main program's whole settings, silently, and notes it for the run's closing
+// message; TakeMainProgramSettingsReset says whether that happened since it was last asked.
+void resetMainProgramSettings();
+bool TakeMainProgramSettingsReset();
+
 // Removes trailing white space from [PNR] in every record of the open set.
 void trimPlotNumbers(dao::Recordset& set);
 

@@ -276,6 +276,7 @@ ChainResult runUpdateChain(const QString& path, Progress& progress,
 
     // One exclusive connection for all the steps: the file's schema is read once, not at
     // every step.
+    TakeMainProgramSettingsReset();
     dao::Database db;
     for (const ChainStep* s : path_) {
         progress.Set(QStringLiteral("..update from ") + Text(s->from) + QStringLiteral(" to ")
@@ -298,7 +299,11 @@ ChainResult runUpdateChain(const QString& path, Progress& progress,
         ++result.stepsRun;
     }
     result.outcome = ChainResult::Outcome::Done;
-    ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
+    QString done = QStringLiteral("Done");
+    if (TakeMainProgramSettingsReset())
+        done += QStringLiteral("\n\nThe update has reset the settings of KAVROBase: its filters, sort "
+                               "criteria, last database and window places are gone.");
+    ui::Message(done, ui::Buttons::Ok, ui::Icon::Information);
     return result;
 }
 

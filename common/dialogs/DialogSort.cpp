@@ -151,8 +151,9 @@ CDialogSort::CDialogSort(QWidget* parent)
     connect(save, &QPushButton::clicked, this, &CDialogSort::OnSave);
     m_pBlock->hide();
 
+    m_buttons = {ok, cancel, add, remove, help};
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {ok, cancel, add, remove, help})
+    for (QPushButton* b : m_buttons)
         buttons->addWidget(b);
     buttons->addStretch(1);
 
@@ -304,13 +305,9 @@ void CDialogSort::OnInitDialog()
     SetRows(rows);
     m_aRows = RowsFromControls();
     m_strPredefinedCase = m_pCases->currentText();
-    // The dialog opens with the focus on its first input.
+    // The dialog opens with the focus on the first row's field.
     if (!m_rows.empty())
-        for (QComboBox* first : {m_rows.front().table, m_rows.front().field})
-            if (first->isEnabled()) {
-                first->setFocus(Qt::OtherFocusReason);
-                break;
-            }
+        m_rows.front().field->setFocus(Qt::OtherFocusReason);
 }
 
 CDialogSort::SortRow CDialogSort::ProfileRow(int i) const
@@ -363,9 +360,6 @@ void CDialogSort::CreateRow(const SortRow& preset)
     row.alphabetic = dlg::MakeCheck(this, 2000 + i);
     row.direction = new QComboBox(this);
     SetControlId(row.direction, i);
-    for (QWidget* w : {static_cast<QWidget*>(row.table), static_cast<QWidget*>(row.field),
-                       static_cast<QWidget*>(row.alphabetic), static_cast<QWidget*>(row.direction)})
-        w->setFocusPolicy(Qt::ClickFocus);
     m_pRowsGrid->addWidget(row.table, i + 1, 0);
     m_pRowsGrid->addWidget(row.field, i + 1, 1);
     m_pRowsGrid->addWidget(row.alphabetic, i + 1, 2);
@@ -401,6 +395,18 @@ void CDialogSort::CreateRow(const SortRow& preset)
                        static_cast<QWidget*>(r.alphabetic), static_cast<QWidget*>(r.direction)})
         w->show();
     m_nRows = static_cast<int>(m_rows.size());
+    OrderTabs();
+}
+
+void CDialogSort::OrderTabs()
+{
+    // Tab runs through the rows, row by row, then through the buttons.
+    std::vector<QWidget*> chain;
+    for (const RowControls& r : m_rows)
+        chain.insert(chain.end(), {r.table, r.field, r.alphabetic, r.direction});
+    chain.insert(chain.end(), m_buttons.begin(), m_buttons.end());
+    for (size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void CDialogSort::DeleteLastRow()

@@ -16,6 +16,7 @@
 #include "platform/DialogBase.h"
 #include "tableau/Tableau.h"
 
+#include <array>
 #include <vector>
 
 class QCheckBox;
@@ -104,6 +105,7 @@ private:
     void CreateRow(const SortRow& row);
     void DeleteLastRow();
     void SetRows(const std::vector<SortRow>& rows);
+    void OrderTabs();
     void LoadFields(int i, const QString& table);
     void FillFieldList(int i, bool sorted, const QString& select);
     void OnTableChange(int i);
@@ -115,5 +117,6 @@ private:
     QGridLayout* m_pRowsGrid = nullptr;
     QWidget* m_pBlock = nullptr;
     QComboBox* m_pCases = nullptr;
+    std::array<QPushButton*, 5> m_buttons{};   // OK, Cancel, Add field, Remove field, Help
     bool m_bBlockShown = false;
 };

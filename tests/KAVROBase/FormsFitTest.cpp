@@ -150,6 +150,58 @@ TEST_F(FormsFitTest, SplitFramesShowTheirFormWholeWhereTheWindowHasRoom)
     }
 }
 
+// Close all windows, then the start panel's Plots button, in main windows of other widths:
+// each opening splits as the first opening at that width did, until the user moves the
+// handle; the width the user chose then opens again.
+TEST_F(FormsFitTest, AReopenedSplitFrameSplitsAsItsFirstOpening)
+{
+    FillFixture();
+    Start(false);
+    main->show();
+    struct Opened {
+        QList<int> sizes;
+        bool scrollsSideways = false;
+    };
+    QSplitter* splitter = nullptr;
+    const auto open = [&](QSize size) {
+        main->resize(size);
+        shelltest::Flush();
+        EXPECT_TRUE(main->SendCommand(32780));
+        shelltest::Flush();
+        auto* frame = dynamic_cast<CChildFrame*>(main->MDIGetActive());
+        splitter = frame ? frame->Splitter() : nullptr;
+        if (!splitter)
+            return Opened{};
+        auto* form = qobject_cast<CFormView*>(splitter->widget(0));
+        return Opened{splitter->sizes(), form && form->ScrollArea()->horizontalScrollBar()->isVisible()};
+    };
+    const auto closeAll = [&] {
+        EXPECT_TRUE(main->SendCommand(CMainFrame::ID_CLOSE_ALL_WINDOWS));
+        shelltest::Flush();
+    };
+    const QSize small(1024, 768), large(1600, 1000);
+    const Opened first = open(small);
+    ASSERT_NE(splitter, nullptr);
+    closeAll();
+    const Opened wide = open(large);
+    EXPECT_FALSE(wide.scrollsSideways);
+    closeAll();
+    EXPECT_EQ(open(small).sizes, first.sizes);
+    closeAll();
+    EXPECT_EQ(open(large).sizes, wide.sizes);
+
+    // The user's width.
+    ASSERT_NE(splitter, nullptr);
+    const int room = wide.sizes.value(0) + wide.sizes.value(1);
+    splitter->setSizes({600, room - 600});
+    emit splitter->splitterMoved(600, 1);
+    closeAll();
+    EXPECT_EQ(open(large).sizes.value(0), 600);
+    closeAll();
+    EXPECT_EQ(open(small).sizes.value(0), 600);
+    EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join(u'\n').toStdString();
+}
+
 TEST_F(FormsFitTest, FieldsHoldTheLongestValuesTheyShow)
 {
     FillFixture();

@@ -225,6 +225,23 @@ TEST_F(CheckPanelTest, ACleanDatabaseChecksOkAndItsFileStaysTheSame)
 
     Click(CCheckPanelFormView::IDC_SHOW_LOG);
     EXPECT_EQ(host->OpenedFiles(), QStringList{db.Path() + "_diag.txt"});
+    EXPECT_TRUE(host->Messages().empty());
+}
+
+// No program to show the log: the panel says so and names the log; a log gone since names it.
+TEST_F(CheckPanelTest, SeeTheLogFileSaysWhenNoProgramCanShowTheLog)
+{
+    test::TestDatabase db(false);
+    Open(db.Path());
+    Click(CCheckPanelFormView::IDC_CHECK_DATABASE);
+    ASSERT_TRUE(Offered(CCheckPanelFormView::IDC_SHOW_LOG));
+    host->SetShellResult(false);
+    Click(CCheckPanelFormView::IDC_SHOW_LOG);
+    ASSERT_TRUE(QFile::remove(db.Path() + "_diag.txt"));
+    Click(CCheckPanelFormView::IDC_SHOW_LOG);
+    EXPECT_EQ(host->Texts(), (QStringList{"No program was found that can show the log file.\n"
+                                          "Please open it with a text editor:\n" + db.Path() + "_diag.txt",
+                                          "The log file was not found:\n" + db.Path() + "_diag.txt"}));
 }
 
 TEST_F(CheckPanelTest, DifferencesOfferTheMailWithTheWholeLogEncoded)

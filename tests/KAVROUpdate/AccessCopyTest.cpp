@@ -441,7 +441,8 @@ TEST(AccessCopy, TheWholeChainUpdatesTheCopyOfAnOldestLayoutAccessFile)
     const update::ChainResult r = update::runUpdateChain(copy, progress);
     ASSERT_EQ(r.outcome, update::ChainResult::Outcome::Done) << host->Texts().join(u'\n').toStdString();
     EXPECT_EQ(update::StoredVersionMark(copy).toStdString(), schema::kCurrentStructure);
-    EXPECT_EQ(host->LastText(), "Done");
+    EXPECT_TRUE(host->LastText().startsWith("Done\n\nThe update has reset the settings of KAVROBase"))
+        << host->LastText().toStdString();
     const check::StructureCheckResult checked = check::CheckDatabaseStructure(copy);
     EXPECT_EQ(checked.errorCount, 0) << checked.entries.toStdString();
     // The same tables, fields, indexes and relations as the chain makes of the fixture

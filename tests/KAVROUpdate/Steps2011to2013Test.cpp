@@ -97,6 +97,30 @@ TEST_F(StepTest, TheSettingsStepsResetTheMainProgramsSettings)
     }
 }
 
+// The run's closing box says when a step of it reset the main program's settings.
+TEST_F(StepTest, TheClosingBoxSaysThatTheMainProgramsSettingsWereReset)
+{
+    const struct {
+        const char* version;
+        bool reset;
+    } cases[] = {{"20130805", true}, {"20130812", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        test::ScopedTestProfile profile;
+        Profile("KAVROBase").WriteString("Database", "DBFilename", "x.sqlite");
+        At(c.version);
+        host->ClearMessages();
+        const update::ChainResult r = update::runUpdateChain(Path(), progress);
+        ASSERT_EQ(r.outcome, update::ChainResult::Outcome::Done) << host->Texts().join(u'\n').toStdString();
+        EXPECT_EQ(host->LastText(),
+                  c.reset ? "Done\n\nThe update has reset the settings of KAVROBase: its filters, sort criteria, "
+                            "last database and window places are gone."
+                          : "Done");
+        EXPECT_EQ(Profile("KAVROBase").Sections().isEmpty(), c.reset);
+        TearDownFile();
+    }
+}
+
 TEST_F(StepTest, Step20121129AppendsTheGeomorphologyToTheLandscapeNotes)
 {
     At("20121129");

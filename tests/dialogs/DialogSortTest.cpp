@@ -73,7 +73,7 @@ TEST(DialogSort, AViewThatNeverSortedOpensWithOneDefaultRow)
     auto* table = test::Control<QComboBox>(d, 1000);
     EXPECT_EQ(table->count(), 1);
     EXPECT_EQ(table->currentText(), "Plots");
-    EXPECT_EQ(d.focusWidget(), table);      // the first input, not OK
+    EXPECT_EQ(d.focusWidget(), FieldList(d, 0));      // the first field, not OK
     EXPECT_EQ(FieldList(d, 0)->currentText(), "ID");
     EXPECT_FALSE(test::Control<QCheckBox>(d, 2000)->isChecked());
     EXPECT_EQ(DirectionList(d, 0)->currentText(), "ascend");
@@ -86,6 +86,19 @@ TEST(DialogSort, AViewThatNeverSortedOpensWithOneDefaultRow)
     // "Remove field" at one row does nothing; "Add field" stops at 50 rows.
     test::Click(d, kRemove);
     EXPECT_EQ(d.m_nRows, 1);
+    // Tab runs through the rows, an added one included, before the buttons.
+    test::Click(d, kAdd);
+    std::vector<QWidget*> expected;
+    for (int i = 0; i < 2; ++i)
+        expected.insert(expected.end(), {test::Control(d, 1000 + i), FieldList(d, i),
+                                         test::Control(d, 2000 + i), DirectionList(d, i)});
+    for (int id : {1, 2, kAdd, kRemove, 57670})
+        expected.push_back(test::Control(d, id));
+    std::vector<QWidget*> walked{table};
+    for (QWidget* w = table->nextInFocusChain(); w != table && walked.size() < 100; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible())
+            walked.push_back(w);
+    EXPECT_EQ(walked, expected);
     for (int i = 0; i < 60; ++i)
         test::Click(d, kAdd);
     EXPECT_EQ(d.m_nRows, 50);

@@ -9,7 +9,6 @@
 #include "dao/Database.h"
 #include "dao/Error.h"
 #include "dao/Recordset.h"
-#include "functions/CommonFunctions.h"
 #include "platform/Host.h"
 #include "schema/DBStructureFunctions.h"
 #include "schema/TabDef.h"
@@ -108,7 +107,7 @@ bool UpdateStep20110221(StepContext& c)
 {
     RedefineIfPresent("UpdateStep20110221", c.db, QStringLiteral("Habitats"), QStringLiteral("TermiteMounds"),
                       QStringLiteral("TermiteMounds"), dao::dbText, 255, kVariable, true, QString(), false, 31);
-    CCommonFunctions::ResetRegistrySettings(QString::fromLatin1(kMainProgram), true);
+    resetMainProgramSettings();
     return true;
 }
 
@@ -450,7 +449,7 @@ bool UpdateStep20130805(StepContext& c)
                             CascadeRelation("ResponsiblePersonsToPhotographs", "ResponsiblePersons", "Photographs",
                                             "ResponsiblePerson", "Photographer")))
         return false;
-    CCommonFunctions::ResetRegistrySettings(QString::fromLatin1(kMainProgram), true);
+    resetMainProgramSettings();
     return true;
 }
 
