@@ -373,7 +373,8 @@ TEST(StepsChain, CarriedCodesWithBlanksAtTheirEndsReachTheirTerms)
     const update::ChainResult result = update::runUpdateChain(path, progress);
     ASSERT_EQ(result.outcome, update::ChainResult::Outcome::Done) << result.reason.toStdString();
     ASSERT_FALSE(host->Texts().isEmpty());
-    EXPECT_EQ(host->Texts().last(), "Done");
+    EXPECT_TRUE(host->Texts().last().startsWith("Done\n\nThe update has reset the settings of KAVROBase"))
+        << host->Texts().last().toStdString();
 
     dao::Database db;
     db.Open(path, false, true);
