@@ -5,6 +5,7 @@
 
 #include "framework/UiTables.h"
 #include "merge/MergeJob.h"
+#include "toolapp/ToolUiTables.h"
 
 namespace {
 
@@ -20,23 +21,9 @@ std::vector<CMenuEntry> HelpMenu()
 
 std::vector<CAccelerator> Accelerators()
 {
-    return {
-        {QKeySequence(Qt::CTRL | Qt::Key_C), 57634},
-        {QKeySequence(Qt::CTRL | Qt::Key_Insert), 57634},
-        {QKeySequence(Qt::CTRL | Qt::Key_X), 57635},
-        {QKeySequence(Qt::SHIFT | Qt::Key_Delete), 57635},
-        {QKeySequence(Qt::CTRL | Qt::Key_V), 57637},
-        {QKeySequence(Qt::SHIFT | Qt::Key_Insert), 57637},
-        {QKeySequence(Qt::CTRL | Qt::Key_Z), 57643},
-        {QKeySequence(Qt::ALT | Qt::Key_Backspace), 57643},
-        {QKeySequence(Qt::CTRL | Qt::Key_N), CMainFrame::ID_FILE_NEW},
-        {QKeySequence(Qt::CTRL | Qt::Key_O), CMainFrame::ID_FILE_OPEN},
-        {QKeySequence(Qt::CTRL | Qt::Key_P), 57607},
-        {QKeySequence(Qt::CTRL | Qt::Key_S), CMainFrame::ID_FILE_SAVE},
-        {QKeySequence(Qt::Key_F6), 57680},
-        {QKeySequence(Qt::SHIFT | Qt::Key_F6), 57681},
-        {QKeySequence(Qt::Key_F1), CMainFrame::ID_HELP},
-    };
+    std::vector<CAccelerator> keys = StandardToolAccelerators();
+    keys.push_back({QKeySequence(Qt::Key_F1), CMainFrame::ID_HELP});
+    return keys;
 }
 
 std::vector<CToolbarButton> Toolbar()
