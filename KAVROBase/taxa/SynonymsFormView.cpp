@@ -675,7 +675,7 @@ void CSynonymsFormView::FillUi(CUiTables& ui)
     std::vector<CMenuEntry> record = recordui::RecordMoveEntries();
     recordui::Append(record, {
         {"Ne&w record\tCtrl N", ID_NEW},
-        {"&Copy Record\tCtrl D", ID_COPY, "Copy the record in essential fields\nCopy record"},
+        {"&Copy Record\tCtrl D", ID_COPY},
         CMenuEntry::Separator(),
         {"&Delete Record\tCtrl Del", ID_DELETE},
         {"Delete &all shown records\tCtrl Shift Del", ID_DELETE_ALL},

@@ -51,12 +51,9 @@ CUiTables PanelTables()
     for (const merge::TableCommand& c : merge::TableCommands())
         merge.push_back({QString::fromLatin1(c.menuText), c.id});
     merge.push_back(CMenuEntry::Separator());
-    merge.push_back({"Enable control merging", P::ID_ENABLE_CONTROL_MERGING,
-                     "Enable the menue item for the control merging function to control a previous "
-                     "merging batch again"});
+    merge.push_back({"Enable control merging", P::ID_ENABLE_CONTROL_MERGING});
     std::vector<CMenuEntry> add = {
-        {"Check preconditions for addition", P::ID_CHECK_ADDITION,
-         "The function checks whether an addition of the two databases is possible. "},
+        {"Check preconditions for addition", P::ID_CHECK_ADDITION},
         {"Add databases", P::ID_ADD_DATABASES},
         {"Add databases - tables [Plots]", P::ID_ADD_PLOTS},
     };
