@@ -704,6 +704,7 @@ void CSynonymsFormView::FillUi(CUiTables& ui)
         {QKeySequence(Qt::CTRL | Qt::Key_U), ID_UNDO},
         {QKeySequence(Qt::CTRL | Qt::Key_F4), 33308},
         {QKeySequence(Qt::CTRL | Qt::Key_Down), ID_NEXT_NAME}, {QKeySequence(Qt::CTRL | Qt::Key_Up), ID_PREVIOUS_NAME},
+        {QKeySequence(Qt::CTRL | Qt::Key_B), 34001}, {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051},
     });
     ui.docString = QStringLiteral("Synonyms\nSynonyms\nSynonyms");
 }
