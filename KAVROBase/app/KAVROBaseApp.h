@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/WinApp.h"
+#include "framework/UiTables.h"
 
 #include <QFont>
 #include <QPen>
@@ -13,7 +14,6 @@
 
 class CDocTemplate;
 class CMainFrame;
-struct CUiTables;
 
 // The template slots, in the order of registration.
 enum class Tpl : int {
@@ -79,6 +79,8 @@ public:
     Tpl SlotOf(const CDocTemplate* templ) const;
     // The menus and keys of a resource number (128 the main frame's, 455 the start panel's).
     static std::shared_ptr<const CUiTables> UiTables(int idResource);
+    // The status texts and tool tips of the program's commands.
+    static const CCommandPrompts& Prompts();
 
     // --- fonts, pens, help ---
     const QFont& Font(int number) const { return m_fonts.at(number - 1); }   // 1 to 8

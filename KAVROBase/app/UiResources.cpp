@@ -37,9 +37,9 @@ std::vector<CMenuEntry> MainMenu(bool startPanel)
 {
     auto key = [startPanel](const char* k) { return startPanel ? QString(k) : QString(); };
     std::vector<CMenuEntry> file = {
-        {"&New", 33204, "Create a new empty database in KAVROBase format\nNew database"},
-        {"&Open", 33087, "Open another database in KAVROBase format\nOpen a database"},
-        {"Save as...", 33243, "Make a backup of the current database\nSave as..."},
+        {"&New", 33204},
+        {"&Open", 33087},
+        {"Save as...", 33243},
         CMenuEntry::Separator(),
         {"P&rint setup...", 57606, "Change the printer and printing options\nPrint setup"},
         CMenuEntry::Separator(),
@@ -69,15 +69,14 @@ std::vector<CMenuEntry> MainMenu(bool startPanel)
         {"&Toolbar", 59392, "Show or hide the toolbar\nToggle toolbar"},
         {"&Status bar", 59393, "Show or hide the status bar\nToggle status bar"},
     };
-    std::vector<CMenuEntry> import = {{"Import from KAVROCollections", 33459, "Import data from KAVROCollection into KAVROBase"}};
+    std::vector<CMenuEntry> import = {{"Import from KAVROCollections", 33459}};
     if (startPanel)
-        import.push_back({"Import Turboveg &XML format ", 33733,
-                          "Import data from Turboveg to KAVROBase via Turboveg XLM format"});
+        import.push_back({"Import Turboveg &XML format ", 33733});
     std::vector<CMenuEntry> services = {
-        {"Cut a subset", 33492, "Cut a subset of the current database"},
+        {"Cut a subset", 33492},
         CMenuEntry::Separator(),
-        {"Internal check", 33323, "Enable/disable position check by window placements"},
-        {"Reset settings", 33326, "Reset user settings in the windows registry"},
+        {"Internal check", 33323},
+        {"Reset settings", 33326},
     };
     if (startPanel)
         services.insert(services.begin() + 1, CMenuEntry("Delete unused records", 33129,

@@ -9,9 +9,9 @@ void CDefTermsFormView::FillUi(CUiTables& ui)
 {
     using V = CDefTermsFormBase;
     std::vector<CMenuEntry> file = {
-        {"&New", 33204, "Create a new empty database in KAVROBase format\nNew database"},
-        {"&Open", 33087, "Open another database in KAVROBase format\nOpen a database"},
-        {"Save &as...", 33243, "Make a backup of the current database\nSave as..."},
+        {"&New", 33204},
+        {"&Open", 33087},
+        {"Save &as...", 33243},
         CMenuEntry::Separator(),
         {"&Close\tCtrl F4", V::ID_CLOSE},
         {"E&xit\tAlt F4", 57665},
@@ -28,11 +28,10 @@ void CDefTermsFormView::FillUi(CUiTables& ui)
         {"Ne&w record\tCtrl N", V::ID_NEW},
         {"&Copy record\tCtrl D", V::ID_COPY},
         {"&Insert records from other view", V::ID_FROM_OTHER_VIEW},
-        {"Insert prepared rec&ords", V::ID_PREPARED, "Add several values that are needed usually"},
+        {"Insert prepared rec&ords", V::ID_PREPARED},
         CMenuEntry::Separator(),
         {"&Delete record\tCtrl Del", V::ID_DELETE},
-        {"D&elete unused records\tCtrl Shift Del", V::ID_DELETE_UNUSED,
-         "Delete all records without links to other tables"},
+        {"D&elete unused records\tCtrl Shift Del", V::ID_DELETE_UNUSED},
         CMenuEntry::Separator(),
         {"&Save\tCtrl S", V::ID_SAVE},
         {"&Undo\tCtrl U", V::ID_UNDO},
@@ -47,9 +46,7 @@ void CDefTermsFormView::FillUi(CUiTables& ui)
         {"Simul&ate records", V::ID_SIMULATE},
         {"Set field &entries\tCtrl W", V::ID_SET_FIELD_ENTRIES},
         {"&Copy contents", V::ID_COPY_CONTENTS},
-        {"Set c&onsecutive numbers", V::ID_CONSECUTIVE,
-         "Create consecutive numbers for records according to current filter and sort criterion\n"
-         "Set consecutive numbers"},
+        {"Set c&onsecutive numbers", V::ID_CONSECUTIVE},
         {"&Trim field entries", V::ID_TRIM},
         {"Re&place characters", V::ID_REPLACE_CHARS},
         {"&Replace term\tCtrl R", V::ID_REPLACE_TERM},
@@ -62,7 +59,7 @@ void CDefTermsFormView::FillUi(CUiTables& ui)
         {"Create cross table", 33251},
         {"&Analyses", 33584},
         CMenuEntry::Separator(),
-        {"Import csv file", V::ID_IMPORT_CSV, "Insert data from a csv-file in a defined format"},
+        {"Import csv file", V::ID_IMPORT_CSV},
     };
     std::vector<CMenuEntry> filter = {
         {"&Sort\tF11", V::ID_SORT},

@@ -86,6 +86,7 @@ CKAVROBaseApp* CMainFrame::App()
 bool CMainFrame::Create()
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    SetPrompts(&CKAVROBaseApp::Prompts());
     SetOwnUi(128, CKAVROBaseApp::UiTables(128));
     if (!ToolbarAction(ID_HELP_TOPIC)) {
         qWarning("Symbolleiste konnte nicht erstellt werden\n");

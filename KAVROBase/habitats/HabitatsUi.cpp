@@ -11,9 +11,9 @@ void FillFieldRecordUi(CUiTables& ui, Menu menu)
 {
     const bool habitats = menu == kHabitatsMenu;
     std::vector<CMenuEntry> file = {
-        {"&New", 33204, "Create a new empty database in KAVROBase format\nNew database"},
-        {"&Open", 33087, "Open another database in KAVROBase format\nOpen a database"},
-        {"Save as...", 33243, "Make a backup of the current database\nSave as..."},
+        {"&New", 33204},
+        {"&Open", 33087},
+        {"Save as...", 33243},
         CMenuEntry::Separator(),
         {"Import csv file", 33135},
         CMenuEntry::Separator(),
@@ -33,7 +33,7 @@ void FillFieldRecordUi(CUiTables& ui, Menu menu)
         {"Repeat jump\tCtrl F3", 33039},
         CMenuEntry::Separator(),
         {"Ne&w record\tCtrl N", 32810},
-        {"&Copy record\tCtrl D", 32808, "Copy the record in essential fields\nCopy record"},
+        {"&Copy record\tCtrl D", 32808},
         CMenuEntry::Separator(),
     });
     recordui::Append(record, recordui::DeleteEntries());

@@ -22,7 +22,7 @@ void CIndividualsFormView::FillUi(CUiTables& ui)
         {"Repeat last jump\tCtrl F3", 33039},
         CMenuEntry::Separator(),
         {"Ne&w record\tCtrl N", 32810},
-        {"&Copy record\tCtrl D", 32808, "Copy the record in essential fields\nCopy record"},
+        {"&Copy record\tCtrl D", 32808},
         {"Copy record (&header only)\tCtrl B", 34001},
         CMenuEntry::Separator(),
     });
@@ -33,7 +33,7 @@ void CIndividualsFormView::FillUi(CUiTables& ui)
     recordui::Append(edit, {
         {"Replace species &name\tCtrl R", 32925},
         CMenuEntry::Separator(),
-        {"&Write cell numbers", 33233, "Write cell numbers (only for initial use)"},
+        {"&Write cell numbers", 33233},
     });
     std::vector<CMenuEntry> lists = recordui::ListEntries();
     recordui::Append(lists, {
@@ -43,18 +43,15 @@ void CIndividualsFormView::FillUi(CUiTables& ui)
         {"List species abundances per grid cell", 33496},
     });
     std::vector<CMenuEntry> crossTables = {
-        {"Create cross table", 33251, "Create a cross table out of the data in the current filter\nCreate cross table"},
-        {"Cross table: frequencies of individuals in grid", 33363,
-         "The function delivers a cross table with frequencies of individuals within the grid."},
+        {"Create cross table", 33251},
+        {"Cross table: frequencies of individuals in grid", 33363},
     };
     std::vector<CMenuEntry> analyses = {
-        {"Presence of species in grid", 33138,
-         "The function delivers a diagram where the plants of a species are located in the grid."},
-        {"Count species in grid", 33139,
-         "The function delivers a diagram of locations and frequencies of a species within the grid."},
+        {"Presence of species in grid", 33138},
+        {"Count species in grid", 33139},
     };
     std::vector<CMenuEntry> exchange = {
-        {"Import csv file", 33135, "Insert data from a csv-file in a defined format"},
+        {"Import csv file", 33135},
         CMenuEntry::Separator(),
         {"Export species counts for the web", 33353},
         {"Export species list for the web", 33355},

@@ -289,64 +289,37 @@ void CSingleDateFormView::FillUi(const singledate::TableRow& row, CUiTables& ui)
     recordui::Append(record, {
         {"Ne&w record\tCtrl N", ID_NEW},
         {"Copy record (&header only)\tCtrl B", ID_COPY_HEADER},
-        {"&Copy record\tCtrl D", ID_COPY, "Copy the record in essential fields\nCopy record"},
+        {"&Copy record\tCtrl D", ID_COPY},
         CMenuEntry::Separator(),
     });
     recordui::Append(record, recordui::DeleteEntries());
-    for (CMenuEntry& e : record)
-        if (e.command == ID_DELETE_ALL)
-            e.prompt = QStringLiteral("Delete all shown records in the current filter after confirmation");
     recordui::Append(record, recordui::SaveUndoEntries());
     recordui::Append(record, recordui::SelectionEntries());
     std::vector<CMenuEntry> edit = {
         {"Set field &entries\tCtrl W", 32953},
         {"&Copy contents", 33228},
         {"Calculate &field entries", 33614},
-        {"Set c&onsecutive numbers", 33594,
-         "Create consecutive numbers for records according to current filter and sort criterion\n"
-         "Set consecutive numbers"},
+        {"Set c&onsecutive numbers", 33594},
         {"&Trim field entries", 33089},
-        {"Trim &zero (Collection number)", singledate::ID_TRIM_ZERO,
-         "Remove zeros at the begin and end of the content of field {Collection number}"},
+        {"Trim &zero (Collection number)", singledate::ID_TRIM_ZERO},
         {"Re&place characters", 33501},
         CMenuEntry::Separator(),
-        {"&Replace species name\tCtrl R", singledate::ID_REPLACE_NAME,
-         "Replace a species name by another species name in case of possible key violation"},
-        {"&Shift collection numbers", singledate::ID_SHIFT_NUMBERS,
-         "Shift the collection numbers of all records in the current filter with a constant value"},
-        {"&Merge two records (doublets only)\tCtrl M", singledate::ID_MERGE,
-         "Merge two records while respecting important fields"},
+        {"&Replace species name\tCtrl R", singledate::ID_REPLACE_NAME},
+        {"&Shift collection numbers", singledate::ID_SHIFT_NUMBERS},
+        {"&Merge two records (doublets only)\tCtrl M", singledate::ID_MERGE},
     };
     const std::vector<CMenuEntry> specials = {
-        {"Check doublets (Plot number,Date,Species name)", singledate::ID_CHECK_DOUBLETS,
-         "Check and show duplicates of records"},
-        {"List doublets (Plot number,Date,Species name)", singledate::ID_LIST_DOUBLETS,
-         "List duplicates of records - same Plot number, Date, Species name"},
-        {"&Check doublets (Collection number)", singledate::ID_CHECK_NUMBERS,
-         "Check whether there are more than one records with the same collection number"},
+        {"Check doublets (Plot number,Date,Species name)", singledate::ID_CHECK_DOUBLETS},
+        {"List doublets (Plot number,Date,Species name)", singledate::ID_LIST_DOUBLETS},
+        {"&Check doublets (Collection number)", singledate::ID_CHECK_NUMBERS},
     };
     const std::vector<CMenuEntry> exchange = {
-        {"&Import csv file", singledate::ID_IMPORT, "Insert data from a csv-file in a defined format\nImport csv file"},
+        {"&Import csv file", singledate::ID_IMPORT},
     };
     std::vector<CMenuEntry> lists = recordui::ListEntries();
     recordui::Append(lists, {
         {"Create cross table\tCtrl T", ID_CROSS_TABLE},
     });
-    // The status-bar texts of the filter and selection commands.
-    static const std::pair<int, const char*> prompts[] = {
-        {32885, "Remove filter expression to see all records in the database"},
-        {33238, "Set a filter criterion (standard version)"},
-        {32912, "Set a filter criterion (extended version)"},
-        {33230, "Set the filter expression of the previous extended filter"},
-        {32913, "Create a file with the current filter expression"},
-        {32960, "Set select flag for all records in the current filter"},
-        {32961, "Remove select flag for all records in the current filter"},
-    };
-    for (std::vector<CMenuEntry>* popup : {&browse, &record})
-        for (CMenuEntry& e : *popup)
-            for (const auto& [command, prompt] : prompts)
-                if (e.command == command)
-                    e.prompt = QString::fromLatin1(prompt);
     ui.menu = {CMenuEntry("&File", file),     CMenuEntry("&Browse", browse),     CMenuEntry("&Record ", record),
                CMenuEntry("&Edit", edit),     CMenuEntry("&Specials", specials), CMenuEntry("&Lists", lists),
                CMenuEntry("&Im-&&Export", exchange)};

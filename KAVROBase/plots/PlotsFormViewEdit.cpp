@@ -481,10 +481,8 @@ void CPlotsFormView::FillUi(CUiTables& ui)
     std::vector<E> file = recordui::FileMenu("E&xit");
     // The SOTER link behind Save as..., before Close.
     const std::vector<E> soter = {
-        {"Connect a SOTER database", 33203,
-         "Connect a database of the Global and National Soils and Terrain Digital Databases SOTER (FAO)"},
-        {"Disconnect the SOTER database", 33211,
-         "Disconnect the current database of the Global and National Soils and Terrain Digital Databases SOTER (FAO)"},
+        {"Connect a SOTER database", 33203},
+        {"Disconnect the SOTER database", 33211},
     };
     file.insert(file.begin() + 4, {E("SOTER database", soter), sep});
     std::vector<E> edit = {
@@ -492,7 +490,7 @@ void CPlotsFormView::FillUi(CUiTables& ui)
         {"&Undo\tCtrl U", ID_UNDO_RECORD},
         sep,
         {"&New record\tCtrl N", ID_NEW_RECORD},
-        {"&Copy record\tCtrl D", ID_COPY_RECORD, "Copy the record in essential fields\nCopy record"},
+        {"&Copy record\tCtrl D", ID_COPY_RECORD},
         {"&Delete record\tCtrl Del", ID_REMOVE_RECORD},
         {"Delete &all shown records\tCtrl Shift Del", 33017},
         sep,
@@ -501,9 +499,7 @@ void CPlotsFormView::FillUi(CUiTables& ui)
         {"&Trim field entries", 33089},
         {"&Copy contents", 33228},
         {"Calculate &field entries", 33614},
-        {"Set c&onsecutive numbers", 33594,
-         "Create consecutive numbers for records according to current filter and sort criterion\n"
-         "Set consecutive numbers"},
+        {"Set c&onsecutive numbers", 33594},
         sep,
         {"&Replace plot number\tCtrl R", 33093},
         {"Replace &date", 32949},
@@ -512,7 +508,7 @@ void CPlotsFormView::FillUi(CUiTables& ui)
         {"Calculate &grid references", 33572},
         {"C&alculate co-ordinates", 33571},
         sep,
-        {"Get SOTER-&units IDs", 33249, "Get SOTER-units IDs from a .csv-file"},
+        {"Get SOTER-&units IDs", 33249},
     };
     std::vector<E> records = {
         {"&First record\tHome", nav::ID_RECORD_FIRST},
@@ -543,18 +539,15 @@ void CPlotsFormView::FillUi(CUiTables& ui)
     std::vector<E> lists = recordui::ListEntries();
     recordui::Append(lists, {
         sep,
-        {"Frequencies of life &cycle duration (observatory)", 33499,
-         "List frequencies of annual and perennial species per observatory"},
-        {"Frequencies of life cycle &duration (plot)", 33503, "List frequencies of annual and perennial species per plot"},
-        {"Frequencies of life &forms (observatory)", 33654,
-         "List frequencies of species with specific life form per observatory"},
-        {"Cover of life forms (observatory)", 33656, "List of life forms (means of a whole observatory) "},
+        {"Frequencies of life &cycle duration (observatory)", 33499},
+        {"Frequencies of life cycle &duration (plot)", 33503},
+        {"Frequencies of life &forms (observatory)", 33654},
+        {"Cover of life forms (observatory)", 33656},
     });
     std::vector<E> crossTables = {
-        {"Create cross table", 33251, "Create a cross table out of the data in the current filter\nCreate cross table"},
-        {"Cross table species / plots", 32897, "Show a tableau of presence about a selected species over plots"},
-        {"Cross table: indices per observatory (dialog)", 33364,
-         "Cross table hectares / years / sizes / index (species richness, shannon, evenness, simpson)"},
+        {"Create cross table", 33251},
+        {"Cross table species / plots", 32897},
+        {"Cross table: indices per observatory (dialog)", 33364},
         {"Cross table: indices per observatory (batch)", 33444,
          "Cross tables of diversity indices per observatory as requested in a control file"},
         {"Observatory grid", 33352, "Show an attribute of the plots of an observatory in its grid of 100 hectares"},
@@ -568,18 +561,15 @@ void CPlotsFormView::FillUi(CUiTables& ui)
         {"Number of items per observatory and year (batch)", 33491,
          "Count items per observatory and year as requested in a control file"},
         sep,
-        {"Records in [Species] per plot", 32894, "Count the species records of selected plots and gives a view-tableau"},
-        {"Records in [Species] per species name", 32914,
-         "Count the records in [Species] for each species and give a view-tableau"},
-        {"Species name versus two fields", 32895, "For a selected species name show the dependence between two fields"},
-        {"Plots versus two fields", 32898, "Show a coordinate system of the plotset with two fields as axis"},
+        {"Records in [Species] per plot", 32894},
+        {"Records in [Species] per species name", 32914},
+        {"Species name versus two fields", 32895},
+        {"Plots versus two fields", 32898},
         {"&Show plots\tCtrl F12", 33513},
-        {"Show in Google Earth (current plot) \tCtrl Shift G", 33634, "Show the current plot in Google Earth"},
-        {"Show in Google Earth (current filter) \tCtrl G", 33636,
-         "Show all plots of the current filter in Google Earth"},
+        {"Show in Google Earth (current plot) \tCtrl Shift G", 33634},
+        {"Show in Google Earth (current filter) \tCtrl G", 33636},
         sep,
-        {"Check degree of cover: state of input", 32917,
-         "Check records in table [Species] with respect of existence of degree of cover entries"},
+        {"Check degree of cover: state of input", 32917},
     };
     std::vector<E> specials = {
         {"Create observatory", 33341, "Create all plot numbers of an observatory for simulation purposes"},
@@ -588,8 +578,7 @@ void CPlotsFormView::FillUi(CUiTables& ui)
         {"Import csv file", 33135},
         {"Import MS Excel file", 33630},
         {"Import Turboveg data", 33358},
-        {"Import observatory plot numbers from a .csv-file", 33362,
-         "Get the plot number from the constellation (observatory,hectare,size) which are stored in a csv-file"},
+        {"Import observatory plot numbers from a .csv-file", 33362},
         sep,
         {"Export species counts for the web", 33349},
         {"Export species list for the web", 33350},

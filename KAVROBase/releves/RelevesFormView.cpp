@@ -763,56 +763,41 @@ void CRelevesFormView::FillUi(CUiTables& ui)
     const E sep = E::Separator();
     std::vector<E> file = recordui::FileMenu("E&xit");
     std::vector<E> edit = {
-        {"&Save\tCtrl S", ID_SAVE_RECORD, "Save the active record\nSave record"},
-        {"&Undo\tCtrl U", ID_UNDO, "Undo the changes of the active record\nUndo"},
+        {"&Save\tCtrl S", ID_SAVE_RECORD},
+        {"&Undo\tCtrl U", ID_UNDO},
         sep,
-        {"Ne&w relev\u00e9\tCtrl N", ID_NEW_RECORD, "Create a new record with default values\nNew record"},
-        {"&Copy relev\u00e9 (all data)\tCtrl D", ID_COPY_RECORD, "Copy the record in essential fields\nCopy record"},
-        {"Copy relev\u00e9 (header &only)\tCtrl B", ID_COPY_RECORD_HEADER,
-         "Provide a new record with same header data\nCopy record (header only)"},
-        {"Copy relev\u00e9 (&header+empty tableaus)\tCtrl E", ID_COPY_HEADER_EMPTY_TABLEAUS,
-         "Provide a new record/relev\u00e9 with same header data and empty tableaus\nCopy record (header+empty tableaus)"},
-        {"&Delete record\tCtrl Del", ID_REMOVE_RECORD, "Delete the active record\nDelete record"},
+        {"Ne&w relev\u00e9\tCtrl N", ID_NEW_RECORD},
+        {"&Copy relev\u00e9 (all data)\tCtrl D", ID_COPY_RECORD},
+        {"Copy relev\u00e9 (header &only)\tCtrl B", ID_COPY_RECORD_HEADER},
+        {"Copy relev\u00e9 (&header+empty tableaus)\tCtrl E", ID_COPY_HEADER_EMPTY_TABLEAUS},
+        {"&Delete record\tCtrl Del", ID_REMOVE_RECORD},
         {"Delete &all shown records\tCtrl Shift Del", ID_DELETE_ALL_SHOWN},
         sep,
-        {"Insert value (e.g. 0.0&1) in the field\tCtrl 1", ID_HOTKEY_ONE,
-         "This function inserts a constant value in the field that has the focus"},
-        {"Insert value (e.g. 0.&5) in the field\tCtrl 2", ID_HOTKEY_TWO,
-         "This function inserts a constant value in the field that has the focus"},
-        {"Insert value (e.g. 0.&75) in the field\tCtrl 3", ID_HOTKEY_THREE,
-         "This function inserts a constant value in the field that has the focus"},
-        {"Empty co&ver values of inventory", ID_EMPTY_INVENTORY_COVERS,
-         "The function clears all cells of the releve inventory tableau "},
-        {"Empt&y cover values of releve structure", ID_EMPTY_STRUCTURE_COVERS,
-         "The function clears all cells of the releve structure tableau"},
-        {"&Set hotkey-values (e.g. 0.01, 0.05, 0.75)", ID_SET_HOTKEY_VALUES,
-         "Set the values for the Hot-Keys Ctrl-1, Ctrl-2, Ctrl-3"},
-        {"Refres&h species names (substitutes) \tCtrl T", ID_REFRESH_SUBSTITUTES,
-         "The function changes wrong species names to true species names, defined in view [Substitutes]."},
+        {"Insert value (e.g. 0.0&1) in the field\tCtrl 1", ID_HOTKEY_ONE},
+        {"Insert value (e.g. 0.&5) in the field\tCtrl 2", ID_HOTKEY_TWO},
+        {"Insert value (e.g. 0.&75) in the field\tCtrl 3", ID_HOTKEY_THREE},
+        {"Empty co&ver values of inventory", ID_EMPTY_INVENTORY_COVERS},
+        {"Empt&y cover values of releve structure", ID_EMPTY_STRUCTURE_COVERS},
+        {"&Set hotkey-values (e.g. 0.01, 0.05, 0.75)", ID_SET_HOTKEY_VALUES},
+        {"Refres&h species names (substitutes) \tCtrl T", ID_REFRESH_SUBSTITUTES},
         sep,
         {"Set field &entries\tCtrl W", 32953},
         {"&Trim field entries", 33089},
-        {"Set c&onsecutive numbers", 33594,
-         "Create consecutive numbers for records according to current filter and sort criterion\n"
-         "Set consecutive numbers"},
+        {"Set c&onsecutive numbers", 33594},
         {"Calculate &field entries", 33614},
         {"&Copy contents", 33228},
         {"Construct releve &numbers", ID_CONSTRUCT_RELEVE_NUMBERS},
         sep,
-        {"Fill total cover (bird's eye vie&w)", 32938,
-         "Fill cover total (bird's eye view) if only one layer is greater than zero"},
-        {"F&ill total cover (releve structure)", 33755, "Calculate total cover in Releve structure"},
-        {"&Make path of file relative", 33106,
-         "Make path of file relative, e.g. look at the photographs at the same place where the mdb-file is located "},
-        {"Re&place characters", 33501, "Replaces a character in a string by another character\nReplace characters"},
+        {"Fill total cover (bird's eye vie&w)", 32938},
+        {"F&ill total cover (releve structure)", 33755},
+        {"&Make path of file relative", 33106},
+        {"Re&place characters", 33501},
         {"&Replace releve number\tCtrl R", 33205},
         {"Replace &all 'couple' releve numbers", 33269},
-        {"Shift &date of the current releve\tCtrl G", 33454,
-         "The function changes the date of the current releve in this table and all linked tables/views "},
+        {"Shift &date of the current releve\tCtrl G", 33454},
     };
     std::vector<E> record = {
-        {"Delete &zeros in relev\u00e9 structure", 33588,
-         "The function deletes all zero or empty values in the relev\u00e9 structure."},
+        {"Delete &zeros in relev\u00e9 structure", 33588},
     };
     std::vector<E> browse = {
         {"&First record\tHome", 59648},
@@ -827,18 +812,13 @@ void CRelevesFormView::FillUi(CUiTables& ui)
     recordui::Append(browse, {
         sep,
         {"&Sort\tF11", 32910},
-        {"Numerical &arrangement\t(Shift)F7", ID_ARRANGE_NUMERICAL,
-         "Sort records in a numerical order nevertheless the data field is of alphanumeric type\nSort in a numerical order"},
+        {"Numerical &arrangement\t(Shift)F7", ID_ARRANGE_NUMERICAL},
         {"SQL filter", 33457},
         sep,
-        {"Sort &inventory by species names", ID_SORT_INVENTORY_NAMES,
-         "The function sorts the inventory alphabetically according to the species names."},
-        {"Sort inventory by &total cover", ID_SORT_INVENTORY_COVER,
-         "The function sorts the inventory according to the total cover with the highest value at the top."},
-        {"Sort inventory by a&bundance", ID_SORT_INVENTORY_ABUNDANCE,
-         "The function sorts the inventory according to the abundance with the highest value at the top."},
-        {"N&o sort criterion (inventory)", ID_SORT_INVENTORY_NONE,
-         "The function resets the sort mechanism for the inventory tables."},
+        {"Sort &inventory by species names", ID_SORT_INVENTORY_NAMES},
+        {"Sort inventory by &total cover", ID_SORT_INVENTORY_COVER},
+        {"Sort inventory by a&bundance", ID_SORT_INVENTORY_ABUNDANCE},
+        {"N&o sort criterion (inventory)", ID_SORT_INVENTORY_NONE},
     });
     std::vector<E> selection = recordui::SelectionEntries();
     recordui::Append(selection, {
@@ -850,39 +830,31 @@ void CRelevesFormView::FillUi(CUiTables& ui)
         {"&Create a file for filter", 32913},
     });
     std::vector<E> lists = recordui::ListEntries();
-    const char* inAll = "The function checks for each record in the view ";
-    const char* ifNone = " if there is a counterpart in the view [Releves] and if not adds one.";
     struct Check {
         int id;
         const char* text;
-        const char* view;
     };
     static const Check checks[] = {
-        {33214, "Check [Plots] and insert missing releves", "[Plots]"},
-        {33221, "Check [Species] and insert missing releves", "[Species]"},
-        {33222, "Check [Individuals] and insert missing releves", "[Individuals]"},
-        {33220, "Check [Habitats] and insert missing releves", "[Habitats]"},
-        {33219, "Check [Land uses] and insert missing releves", "[Land uses]"},
-        {33722, "Check [Lower plants] and insert missing releves", "[Lower plants]"},
-        {33723, "Check [Animals] and insert missing releves", "[Animals]"},
+        {33214, "Check [Plots] and insert missing releves"},
+        {33221, "Check [Species] and insert missing releves"},
+        {33222, "Check [Individuals] and insert missing releves"},
+        {33220, "Check [Habitats] and insert missing releves"},
+        {33219, "Check [Land uses] and insert missing releves"},
+        {33722, "Check [Lower plants] and insert missing releves"},
+        {33723, "Check [Animals] and insert missing releves"},
+        {33270, "Check all tables and insert missing releves"},
     };
     std::vector<E> missing;
     for (const Check& c : checks)
-        missing.push_back(E(c.text, c.id, QString::fromLatin1(inAll) + QString::fromLatin1(c.view) + QString::fromLatin1(ifNone)));
-    missing.push_back(E("Check all tables and insert missing releves", 33270,
-                        "The function checks for each record in the views [Plots],[Habitats],[Land uses],[Species],"
-                        "[Individuals],[Lower plants], and  [Animals] if there is a counterpart in the view [Releves] "
-                        "and if not adds one."));
+        missing.push_back(E(c.text, c.id));
     std::vector<E> specials = {
         E("Insert missing releves", missing),
-        {"Check consistency of species inventory (observatories only)", 32902, "Check inclusion logic of plots"},
-        {"Generate records for species consistency (observatories only)", 32950,
-         "Add a record for a species in a surrounding plot"},
-        {"&Select all unlinked relev\u00e9s", 33265,
-         "Check all records whether they are linked to at least other view "},
+        {"Check consistency of species inventory (observatories only)", 32902},
+        {"Generate records for species consistency (observatories only)", 32950},
+        {"&Select all unlinked relev\u00e9s", 33265},
     };
     std::vector<E> exchange = {
-        {"Import csv file", 33135, "Insert data from a csv-file in a defined format\nImport csv file"},
+        {"Import csv file", 33135},
         {"Import MS Excel file", 33630},
     };
     ui.menu = {E("&File", file), E("&Edit", edit), E("&Record", record), E("&Browse", browse),

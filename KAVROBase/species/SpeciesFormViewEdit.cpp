@@ -613,7 +613,7 @@ void CSpeciesFormView::FillUi(CUiTables& ui)
         CMenuEntry::Separator(),
         {"Ne&w record\tCtrl N", ID_NEW},
         {"Copy record (&header only)\tCtrl B", ID_COPY_HEADER},
-        {"&Copy record\tCtrl D", ID_COPY, "Copy the record in essential fields\nCopy record"},
+        {"&Copy record\tCtrl D", ID_COPY},
         {"&Insert records from [Individuals]", ID_INSERT_FROM_INDIVIDUALS},
         CMenuEntry::Separator(),
     });

@@ -105,18 +105,13 @@ void AddSpeciesAnalysisMenus(std::vector<CMenuEntry>& menu)
     const std::vector<CMenuEntry> more = {
         CMenuEntry::Separator(),
         {"List Releve (PNo,Obs,Hec,Size,Year), Richness (total,acc.,draft), Cover (total/annual/perennial)",
-         ID_LIST_RELEVE_RICHNESS_COVER,
-         "List PlotNo,Obs,Hec,Size,Year,Latitude,Longitude,Altitude,Number of species(total,acc.,draft),Sum total cover, "
-         "Cover annual/perennial"},
-        {"List PlotNo,Obs,Hec,Size,Species,Cover(min,mean,max), Several species attributes", ID_LIST_COVER_PER_PLOT,
-         "List the cover of species per plot, evaluate several dates of observation (minimum, mean, maximum)"},
-        {"List PlotNo,Obs,Hec,Size,Lifeform feature", ID_LIST_LIFEFORM, "List Plotnumber,Obs,Hec,Size,Lifeform feature"},
-        {"List PlotNo,Obs,Hec,Size,Succulence feature", ID_LIST_SUCCULENCE, "List Plotnr,Obs,Hec,Size,Succulence feature"},
+         ID_LIST_RELEVE_RICHNESS_COVER},
+        {"List PlotNo,Obs,Hec,Size,Species,Cover(min,mean,max), Several species attributes", ID_LIST_COVER_PER_PLOT},
+        {"List PlotNo,Obs,Hec,Size,Lifeform feature", ID_LIST_LIFEFORM},
+        {"List PlotNo,Obs,Hec,Size,Succulence feature", ID_LIST_SUCCULENCE},
         CMenuEntry::Separator(),
-        {"List species names (unique) grouped by plots", ID_LIST_NAMES_BY_PLOTS,
-         "All species names will be list plot after plot unique within the plot, a filter will be respected"},
-        {"List all species names with inconsistent life forms", ID_LIST_INCONSISTENT_LIFEFORMS,
-         "List all records which have the same name but different life forms"},
+        {"List species names (unique) grouped by plots", ID_LIST_NAMES_BY_PLOTS},
+        {"List all species names with inconsistent life forms", ID_LIST_INCONSISTENT_LIFEFORMS},
         {"List species scientific names (unique)", ID_LIST_SCIENTIFIC_NAMES},
         {"List species scientific names with author (unique)", ID_LIST_SCIENTIFIC_NAMES_AUTHORS},
         {"List species counts by observatory (square kilometre)", ID_LIST_COUNTS_BY_OBSERVATORY},
@@ -125,12 +120,10 @@ void AddSpeciesAnalysisMenus(std::vector<CMenuEntry>& menu)
         CMenuEntry::Separator(),
         {"List increase of species by observatory/ranked 20mX50m plots", ID_LIST_INCREASE_20X50},
         {"List increase of species by observatory/ranked 10mX10m plots", ID_LIST_INCREASE_10X10},
-        {"List several fields as time series of tripel (PlotNo,Date,Species name)", ID_LIST_TIME_SERIES,
-         "List several fields as consecutive time sequence of species at permanent plots inclusive gaps in presence"},
+        {"List several fields as time series of tripel (PlotNo,Date,Species name)", ID_LIST_TIME_SERIES},
         {"List sPlot - species && header", ID_LIST_SPLOT},
         CMenuEntry::Separator(),
-        {"&List doublets (Plot number,Date,Species name)", ID_LIST_DOUBLETS,
-         "List duplicates of records - same Plot number, Date, Species name\nList duplicates (Plot number,Date,Species name)"},
+        {"&List doublets (Plot number,Date,Species name)", ID_LIST_DOUBLETS},
     };
     lists->items.insert(lists->items.end(), more.begin(), more.end());
 
@@ -139,29 +132,21 @@ void AddSpeciesAnalysisMenus(std::vector<CMenuEntry>& menu)
         {"Cross table species versus relevés (&batch)", ID_CT_SPECIES_RELEVES_BATCH},
     };
     const std::vector<CMenuEntry> richness = {
-        {"Richness &observatories versus years per index (dialog)", ID_RICHNESS_OBSERVATORIES_DIALOG,
-         "Determine several richness indices of observatories and years - dialog version "},
-        {"Richness o&bservatories versus years per index (batch)", ID_RICHNESS_OBSERVATORIES_BATCH,
-         "Determine several richness indices of observatories and years - batch version "},
+        {"Richness &observatories versus years per index (dialog)", ID_RICHNESS_OBSERVATORIES_DIALOG},
+        {"Richness o&bservatories versus years per index (batch)", ID_RICHNESS_OBSERVATORIES_BATCH},
         CMenuEntry::Separator(),
-        {"Richness &indices versus years per observatory (dialog)", ID_RICHNESS_INDICES_DIALOG,
-         "Determine several richness indices per observatory - dialog version"},
-        {"Richness i&ndices versus years per observatory (batch)", ID_RICHNESS_INDICES_BATCH,
-         "Determine several richness indices per observatory - batch version"},
+        {"Richness &indices versus years per observatory (dialog)", ID_RICHNESS_INDICES_DIALOG},
+        {"Richness i&ndices versus years per observatory (batch)", ID_RICHNESS_INDICES_BATCH},
         CMenuEntry::Separator(),
         {"Richness indices: box-and-whisker plots versus years per observatory (dialog)", ID_RICHNESS_BOXPLOTS_DIALOG},
         {"Richness indices: box-and-whisker plots versus years per observatory (batch)", ID_RICHNESS_BOXPLOTS_BATCH},
     };
     const std::vector<CMenuEntry> cover = {
-        {"Cover &indices versus years per observatory (dialog)", ID_COVER_INDICES_DIALOG,
-         "Create a cross table cover indices versus years showing a specific observatory, parameters for box-and-whisker "
-         "plots dialog version"},
-        {"Cover i&ndices versus years per observatory (batch)", ID_COVER_INDICES_BATCH,
-         "Create a cross table cover indices versus years showing a specific observatory, batch version"},
+        {"Cover &indices versus years per observatory (dialog)", ID_COVER_INDICES_DIALOG},
+        {"Cover i&ndices versus years per observatory (batch)", ID_COVER_INDICES_BATCH},
     };
     const std::vector<CMenuEntry> crossTables = {
-        {"&Create cross table", ID_CREATE_CROSS_TABLE,
-         "Create a cross table out of the data in the current filter\nCreate cross table"},
+        {"&Create cross table", ID_CREATE_CROSS_TABLE},
         CMenuEntry("Cross &table species versus relevés", speciesReleves),
         CMenuEntry("&Richness indices", richness),
         CMenuEntry("Cover &indices", cover),
@@ -169,21 +154,17 @@ void AddSpeciesAnalysisMenus(std::vector<CMenuEntry>& menu)
         {"Cross table hectares versus years (dialog)", ID_CT_HECTARES_YEARS},
     };
     const std::vector<CMenuEntry> analyses = {
-        {"Count species names of one family ", ID_COUNT_NAMES_OF_FAMILY,
-         "Take one family and count species names of this family per (plot,date)-constellation of the current filter"},
-        {"Count species names per family ", ID_COUNT_NAMES_PER_FAMILY,
-         "List all families in the current filter and count species names per family"},
+        {"Count species names of one family ", ID_COUNT_NAMES_OF_FAMILY},
+        {"Count species names per family ", ID_COUNT_NAMES_PER_FAMILY},
     };
     const std::vector<CMenuEntry> exchange = {
-        {"Import csv file", ID_IMPORT_CSV, "Insert data from a csv-file in a defined format\nImport csv file"},
+        {"Import csv file", ID_IMPORT_CSV},
         {"Import MS Excel file", ID_IMPORT_EXCEL},
         CMenuEntry::Separator(),
         {"&Cornell condensed format variant (Plot number,Date)", ID_EXPORT_CORNELL},
         {"Canoco environment data", ID_EXPORT_CANOCO},
-        {"Turboveg format", ID_EXPORT_TURBOVEG,
-         "Write export data into csv-files readable for Turboveg for Windows\nExport into TurboVeg"},
-        {"JSON export: species location and phylo tree information", ID_EXPORT_JSON,
-         "The function writes the species location and phylo-tree information in a JSON file"},
+        {"Turboveg format", ID_EXPORT_TURBOVEG},
+        {"JSON export: species location and phylo tree information", ID_EXPORT_JSON},
         CMenuEntry::Separator(),
         {"Set pattern for cover  translation", ID_COVER_TRANSLATION_PATTERN},
     };

@@ -347,9 +347,9 @@ void CSpecimensFormView::OnSetLeftBorder()
 void CSpecimensFormView::FillUi(CUiTables& ui)
 {
     std::vector<CMenuEntry> file = {
-        {"&New", 33204, "Create a new empty database in KAVROBase format\nNew database"},
-        {"&Open", 33087, "Open another database in KAVROBase format\nOpen a database"},
-        {"Save as...", 33243, "Make a backup of the current database\nSave as..."},
+        {"&New", 33204},
+        {"&Open", 33087},
+        {"Save as...", 33243},
         CMenuEntry::Separator(),
         {"Print pre&view", ID_PRINT_PREVIEW},
         CMenuEntry::Separator(),
@@ -369,17 +369,13 @@ void CSpecimensFormView::FillUi(CUiTables& ui)
         {"Repeat jump\tCtrl F3", 33039},
         CMenuEntry::Separator(),
         {"Ne&w record\tCtrl N", ID_NEW},
-        {"&Copy record\tCtrl D", ID_COPY, "Copy the record in essential fields\nCopy record"},
-        {"&Take records from [Species]", ID_TAKE_FROM_SPECIES, "Take all records from [Species]"},
+        {"&Copy record\tCtrl D", ID_COPY},
+        {"&Take records from [Species]", ID_TAKE_FROM_SPECIES},
         CMenuEntry::Separator(),
         {"&Delete record\tCtrl Del", ID_DELETE},
-        {"Delete &all shown records\tCtrl Shift Del", ID_DELETE_ALL,
-         "Delete all shown records in the current filter after confirmation\nDelete all shown records"},
-        {"Delete records without links to [Species]", ID_DELETE_UNLINKED,
-         "Delete all records without links to other tables\nDelete unused records"},
-        {"Delete duplicate records", ID_DELETE_DUPLICATES,
-         "The function deletes all duplicates in the current filter. A record is a duplicate of another record if "
-         "all fields besides {ID} contain identical values."},
+        {"Delete &all shown records\tCtrl Shift Del", ID_DELETE_ALL},
+        {"Delete records without links to [Species]", ID_DELETE_UNLINKED},
+        {"Delete duplicate records", ID_DELETE_DUPLICATES},
         CMenuEntry::Separator(),
     });
     recordui::Append(record, recordui::SaveUndoEntries());
@@ -387,53 +383,37 @@ void CSpecimensFormView::FillUi(CUiTables& ui)
         {"Select / unselect\tCtrl Space", ID_SELECT_UNSELECT},
         {"S&elect records\tF8", 32960},
         {"Deselect &records\tF9", 32961},
-        {"Select records without links to [Species]", ID_SELECT_UNLINKED,
-         "The function looks for each record of [Specimens] if there is a counterpart in [Species]"},
+        {"Select records without links to [Species]", ID_SELECT_UNLINKED},
         {"Random selection\tCtrl F8", 33165},
     });
     std::vector<CMenuEntry> edit = recordui::BulkEditEntries();
     recordui::Append(edit, {
         {"Set field entr&y (literature)", ID_SET_LITERATURE},
         CMenuEntry::Separator(),
-        {"Trim &zero [Collection number]", ID_TRIM_ZERO,
-         "Remove zeros at the begin and end of the content of field {Collection number}\nTrim zero (Collection number) "},
-        {"Con&struct species name (single record)", ID_CONSTRUCT_NAME,
-         "Construct species name out of genus, epithet, and so on"},
-        {"Constr&uct species names (all records)", ID_CONSTRUCT_ALL,
-         "The function composed the species names out of the genus, epithet, ssp., var., cf for all records in the "
-         "current filter"},
-        {"Sp&lit species name (single record) \tCtrl I", ID_SPLIT_NAME,
-         "Split species name (fill fields genus, epithet et al you can get from the species name)"},
-        {"Split species names (&all records)", ID_SPLIT_ALL,
-         "Split name (fill fields genus, epithet et al you can get from the species name), all records in the "
-         "current filter"},
-        {"T&ransfer field names", ID_TRANSFER_FIELD_NAMES,
-         "Fill all empty field names with work names\nFill all empty field names"},
-        {"Take &information from [Taxa]", ID_TAXA_INFO,
-         "Complete entries with &information out of [Taxa] if possible"},
-        {"Substitute &names", ID_SUBSTITUTE,
-         "Substitution of records in table [Species] with the same field name\nSubstition of names in table "
-         "[Species]"},
+        {"Trim &zero [Collection number]", ID_TRIM_ZERO},
+        {"Con&struct species name (single record)", ID_CONSTRUCT_NAME},
+        {"Constr&uct species names (all records)", ID_CONSTRUCT_ALL},
+        {"Sp&lit species name (single record) \tCtrl I", ID_SPLIT_NAME},
+        {"Split species names (&all records)", ID_SPLIT_ALL},
+        {"T&ransfer field names", ID_TRANSFER_FIELD_NAMES},
+        {"Take &information from [Taxa]", ID_TAXA_INFO},
+        {"Substitute &names", ID_SUBSTITUTE},
     });
     std::vector<CMenuEntry> specials = {
-        {"&Check doublets (Collection number)", ID_CHECK_DOUBLETS,
-         "Check whether there are more than one records with the same collection number\nCheck doublets "
-         "(Collection number)"},
+        {"&Check doublets (Collection number)", ID_CHECK_DOUBLETS},
         CMenuEntry::Separator(),
-        {"&Print labels\tAlt P", ID_PRINT_LABELS,
-         "The function prints labels for herbarium sheets of all records in the current filter"},
-        {"Set &herbarium name", ID_HERBARIUM_NAME, "Set herbarium name (head information for the specimen labels)"},
-        {"Cutting &marks", ID_CUTTING_MARKS,
-         "ticked: labels will have cutting marks, not ticked: labels will be printed without cutting marks"},
-        {"Set ticks", ID_SET_TICKS, "Set ticks for the herbarium lables"},
-        {"Set left border", ID_LEFT_BORDER, "Fit the position of the left border line of the printer output"},
+        {"&Print labels\tAlt P", ID_PRINT_LABELS},
+        {"Set &herbarium name", ID_HERBARIUM_NAME},
+        {"Cutting &marks", ID_CUTTING_MARKS},
+        {"Set ticks", ID_SET_TICKS},
+        {"Set left border", ID_LEFT_BORDER},
     };
     std::vector<CMenuEntry> lists = recordui::ListEntries();
     recordui::Append(lists, {
         {"Create cross table", ID_CROSS_TABLE},
     });
     std::vector<CMenuEntry> exchange = {
-        {"&Import csv file", ID_IMPORT, "Insert data from a csv-file in a defined format\nImport csv file"},
+        {"&Import csv file", ID_IMPORT},
     };
     ui.menu = {CMenuEntry("&File", file),         CMenuEntry("&Browse", browse),  CMenuEntry("&Record ", record),
                CMenuEntry("&Edit", edit),         CMenuEntry("&Specials", specials), CMenuEntry("&Lists", lists),

@@ -676,7 +676,7 @@ void CSynonymsFormView::FillUi(CUiTables& ui)
     std::vector<CMenuEntry> record = recordui::RecordMoveEntries();
     recordui::Append(record, {
         {"Ne&w record\tCtrl N", ID_NEW},
-        {"&Copy Record\tCtrl D", ID_COPY, "Copy the record in essential fields\nCopy record"},
+        {"&Copy Record\tCtrl D", ID_COPY},
         CMenuEntry::Separator(),
         {"&Delete Record\tCtrl Del", ID_DELETE},
         {"Delete &all shown records\tCtrl Shift Del", ID_DELETE_ALL},
@@ -705,6 +705,7 @@ void CSynonymsFormView::FillUi(CUiTables& ui)
         {QKeySequence(Qt::CTRL | Qt::Key_U), ID_UNDO},
         {QKeySequence(Qt::CTRL | Qt::Key_F4), 33308},
         {QKeySequence(Qt::CTRL | Qt::Key_Down), ID_NEXT_NAME}, {QKeySequence(Qt::CTRL | Qt::Key_Up), ID_PREVIOUS_NAME},
+        {QKeySequence(Qt::CTRL | Qt::Key_B), 34001}, {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051},
     });
     ui.docString = QStringLiteral("Synonyms\nSynonyms\nSynonyms");
 }

@@ -409,57 +409,45 @@ void CTaxaFormView::FillUi(CUiTables& ui)
 {
     std::vector<CMenuEntry> record = recordui::RecordMoveEntries();
     recordui::Append(record, {
-        {"Ne&w record\tCtrl N", ID_NEW, "Create a new record with default values\nNew record"},
-        {"&Copy record\tCtrl D", ID_COPY, "Copy the record in essential fields\nCopy record"},
-        {"&Insert records from other view", ID_INSERT_FROM_OTHER,
-         "The function takes species names from other views into the [Taxa] view"},
+        {"Ne&w record\tCtrl N", ID_NEW},
+        {"&Copy record\tCtrl D", ID_COPY},
+        {"&Insert records from other view", ID_INSERT_FROM_OTHER},
         CMenuEntry::Separator(),
-        {"&Delete record\tCtrl Del", ID_DELETE, "Delete the active record\nDelete record"},
-        {"Delete &all shown records\tCtrl Shift Del", ID_DELETE_ALL,
-         "Delete all shown records in the current filter after confirmation\nDelete all shown records"},
+        {"&Delete record\tCtrl Del", ID_DELETE},
+        {"Delete &all shown records\tCtrl Shift Del", ID_DELETE_ALL},
         CMenuEntry::Separator(),
-        {"&Save\tCtrl S", ID_SAVE, "Save the active record\nSave record"},
-        {"&Undo\tCtrl U", ID_UNDO, "Undo the last actions on the record\nUndo"},
+        {"&Save\tCtrl S", ID_SAVE},
+        {"&Undo\tCtrl U", ID_UNDO},
         CMenuEntry::Separator(),
     });
     recordui::Append(record, recordui::SelectionEntries(ID_TOGGLE_MENU));
     std::vector<CMenuEntry> edit = recordui::BulkEditEntries();
     recordui::Append(edit, {
         CMenuEntry::Separator(),
-        {"Set field entr&y (literature)", ID_SET_LITERATURE,
-         "Set field entry (literature, the same constant in all records of the current filter)"},
-        {"Set field entry (&distribution)", ID_SET_DISTRIBUTION,
-         "Set field entry (distribution, the same constant in all records of the current filter)"},
+        {"Set field entr&y (literature)", ID_SET_LITERATURE},
+        {"Set field entry (&distribution)", ID_SET_DISTRIBUTION},
         CMenuEntry::Separator(),
-        {"&Replace species name \tCtrl R", ID_REPLACE_NAME,
-         "Replace a species name by another species name in case of possible key violation\nReplace species name"},
-        {"Con&struct species name", ID_CONSTRUCT_NAME, "Construct species name out of genus, epithet, and so on"},
-        {"Split species &name (single record)", ID_SPLIT_NAME,
-         "Split species name (fill fields genus, epithet et al you can get from the species name)"},
-        {"Split species names (&all records)", ID_SPLIT_ALL_NAMES,
-         "Split name (fill fields genus, epithet et al you can get from the species name), all records in the "
-         "current filter"},
-        {"Set &lifeform", ID_SET_LIFE_FORM, "Set the lifeform in all records"},
+        {"&Replace species name \tCtrl R", ID_REPLACE_NAME},
+        {"Con&struct species name", ID_CONSTRUCT_NAME},
+        {"Split species &name (single record)", ID_SPLIT_NAME},
+        {"Split species names (&all records)", ID_SPLIT_ALL_NAMES},
+        {"Set &lifeform", ID_SET_LIFE_FORM},
     });
     std::vector<CMenuEntry> specials = {
-        {"Find invalid species names", ID_FIND_INVALID,
-         "The species name of each record in the current filter will be checked whether it is plausible. If not "
-         "then it will marked with a selection tick."},
-        {"Compile pick list of species names", ID_COMPILE_PICK_LIST, "Compile pick list of species names"},
+        {"Find invalid species names", ID_FIND_INVALID},
+        {"Compile pick list of species names", ID_COMPILE_PICK_LIST},
     };
     std::vector<CMenuEntry> crossTables = {
         {"Create cross table", ID_CROSS_TABLE},
         {"&Analyses", ID_ANALYSES},   // no handler: stays disabled
     };
     std::vector<CMenuEntry> exchange = {
-        {"&Import csv file", ID_IMPORT_CSV, "Insert data from a csv-file in a defined format\nImport csv file"},
-        {"Export phylotree (.json-file)", ID_PHYLOTREE,
-         "A 'phylotree' of all records in the current filter will be generated and exported into a file in "
-         "json-format"},
+        {"&Import csv file", ID_IMPORT_CSV},
+        {"Export phylotree (.json-file)", ID_PHYLOTREE},
     };
     std::vector<CMenuEntry> lists = recordui::ListEntries();
     recordui::Append(lists, {
-        {"List core fields", ID_CORE_FIELDS, "Lists fields family, genus, epithet et al"},
+        {"List core fields", ID_CORE_FIELDS},
     });
     ui.menu = {CMenuEntry("&File", recordui::FileMenu()), CMenuEntry("&Browse", recordui::BrowseMenu()),
                CMenuEntry("&Record", record), CMenuEntry("&Edit", edit), CMenuEntry("&Specials", specials), CMenuEntry("&Lists", lists),

@@ -78,9 +78,9 @@ void AddSharedKeys(CUiTables& ui)
 std::vector<CMenuEntry> FileMenu(const char* exitText)
 {
     return {
-        {"&New", 33204, "Create a new empty database in KAVROBase format\nNew database"},
-        {"&Open", 33087, "Open another database in KAVROBase format\nOpen a database"},
-        {"Save as...", 33243, "Make a backup of the current database\nSave as..."},
+        {"&New", 33204},
+        {"&Open", 33087},
+        {"Save as...", 33243},
         CMenuEntry::Separator(),
         {"&Close\tCtrl F4", 33308},
         {exitText, 57665},
@@ -176,9 +176,7 @@ std::vector<CMenuEntry> BulkEditEntries()
         {"Set field &entries\tCtrl W", 32953},
         {"&Copy contents", 33228},
         {"Calculate &field entries", 33614},
-        {"Set c&onsecutive numbers", 33594,
-         "Create consecutive numbers for records according to current filter and sort criterion\n"
-         "Set consecutive numbers"},
+        {"Set c&onsecutive numbers", 33594},
         {"&Trim field entries", 33089},
         {"Re&place characters", 33501},
     };
@@ -187,11 +185,9 @@ std::vector<CMenuEntry> BulkEditEntries()
 std::vector<CMenuEntry> ListEntries()
 {
     return {
-        {"List &selected fields\tCtrl L", 33040,
-         "Create a list that displays all values in a constellation of different fields"},
-        {"List &missing entries", 33119, "Make a list along with all the values that are expected but do not exist"},
-        {"&List length of field values", 33465,
-         "Provide a list along with the length of all strings in the selected field"},
+        {"List &selected fields\tCtrl L", 33040},
+        {"List &missing entries", 33119},
+        {"&List length of field values", 33465},
     };
 }
 

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "toolapp/ToolApp.h"
+#include "framework/UiTables.h"
 
 #include <QRect>
 #include <QString>
 #include <memory>
 
 class CMainFrame;
-struct CUiTables;
 
 class CKAVROCheckApp : public CToolApp {
 public:
@@ -41,4 +41,6 @@ public:
 
     // The menus, toolbar and keys of a resource (128 the main frame's, 314 the panel's).
     static std::shared_ptr<const CUiTables> UiTables(int idResource);
+    // The status texts and tool tips of the program's commands.
+    static const CCommandPrompts& Prompts();
 };

@@ -5,6 +5,7 @@
 
 bool CMainFrame::Create()
 {
+    SetPrompts(&CKAVROCheckApp::Prompts());
     if (!CreateToolFrame(CKAVROCheckApp::kMainResource, CKAVROCheckApp::UiTables(CKAVROCheckApp::kMainResource),
                          QStringLiteral("KAVROCheck ")))
         return false;

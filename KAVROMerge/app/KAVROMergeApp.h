@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/WinApp.h"
+#include "framework/UiTables.h"
 
 #include <QFont>
 #include <QPen>
@@ -11,7 +12,6 @@
 
 class CDocTemplate;
 class CMainFrame;
-struct CUiTables;
 
 class CKAVROMergeApp : public CWinApp {
 public:
@@ -37,6 +37,8 @@ public:
     CDocTemplate* PanelTemplate() const { return m_panelTemplate; }
     // The menus, toolbar and keys of a resource (128 the main frame's, 305 the panel's).
     static std::shared_ptr<const CUiTables> UiTables(int idResource);
+    // The status texts and tool tips of the program's commands.
+    static const CCommandPrompts& Prompts();
 
     const QFont& NormalFont() const { return m_normalFont; }
     const QFont& BoldFont() const { return m_boldFont; }

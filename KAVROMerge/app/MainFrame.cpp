@@ -19,6 +19,7 @@ CMainFrame::~CMainFrame() = default;
 bool CMainFrame::Create()
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    SetPrompts(&CKAVROMergeApp::Prompts());
     SetOwnUi(CKAVROMergeApp::kFrameResource, CKAVROMergeApp::UiTables(CKAVROMergeApp::kFrameResource));
     if (!ToolbarAction(ID_HELP_FINDER)) {
         qWarning("Failed to create toolbar");

@@ -5,6 +5,7 @@
 
 #include "framework/UiTables.h"
 #include "merge/MergeJob.h"
+#include "toolapp/ToolUiTables.h"
 
 namespace {
 
@@ -20,23 +21,9 @@ std::vector<CMenuEntry> HelpMenu()
 
 std::vector<CAccelerator> Accelerators()
 {
-    return {
-        {QKeySequence(Qt::CTRL | Qt::Key_C), 57634},
-        {QKeySequence(Qt::CTRL | Qt::Key_Insert), 57634},
-        {QKeySequence(Qt::CTRL | Qt::Key_X), 57635},
-        {QKeySequence(Qt::SHIFT | Qt::Key_Delete), 57635},
-        {QKeySequence(Qt::CTRL | Qt::Key_V), 57637},
-        {QKeySequence(Qt::SHIFT | Qt::Key_Insert), 57637},
-        {QKeySequence(Qt::CTRL | Qt::Key_Z), 57643},
-        {QKeySequence(Qt::ALT | Qt::Key_Backspace), 57643},
-        {QKeySequence(Qt::CTRL | Qt::Key_N), CMainFrame::ID_FILE_NEW},
-        {QKeySequence(Qt::CTRL | Qt::Key_O), CMainFrame::ID_FILE_OPEN},
-        {QKeySequence(Qt::CTRL | Qt::Key_P), 57607},
-        {QKeySequence(Qt::CTRL | Qt::Key_S), CMainFrame::ID_FILE_SAVE},
-        {QKeySequence(Qt::Key_F6), 57680},
-        {QKeySequence(Qt::SHIFT | Qt::Key_F6), 57681},
-        {QKeySequence(Qt::Key_F1), CMainFrame::ID_HELP},
-    };
+    std::vector<CAccelerator> keys = StandardToolAccelerators();
+    keys.push_back({QKeySequence(Qt::Key_F1), CMainFrame::ID_HELP});
+    return keys;
 }
 
 std::vector<CToolbarButton> Toolbar()
@@ -64,12 +51,9 @@ CUiTables PanelTables()
     for (const merge::TableCommand& c : merge::TableCommands())
         merge.push_back({QString::fromLatin1(c.menuText), c.id});
     merge.push_back(CMenuEntry::Separator());
-    merge.push_back({"Enable control merging", P::ID_ENABLE_CONTROL_MERGING,
-                     "Enable the menue item for the control merging function to control a previous "
-                     "merging batch again"});
+    merge.push_back({"Enable control merging", P::ID_ENABLE_CONTROL_MERGING});
     std::vector<CMenuEntry> add = {
-        {"Check preconditions for addition", P::ID_CHECK_ADDITION,
-         "The function checks whether an addition of the two databases is possible. "},
+        {"Check preconditions for addition", P::ID_CHECK_ADDITION},
         {"Add databases", P::ID_ADD_DATABASES},
         {"Add databases - tables [Plots]", P::ID_ADD_PLOTS},
     };

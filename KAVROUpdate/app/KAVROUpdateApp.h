@@ -3,13 +3,13 @@
 #pragma once
 
 #include "toolapp/ToolApp.h"
+#include "framework/UiTables.h"
 
 #include <QRect>
 #include <QString>
 #include <memory>
 
 class CMainFrame;
-struct CUiTables;
 
 class CKAVROUpdateApp : public CToolApp {
 public:
@@ -37,4 +37,6 @@ public:
     static QString ChooseDatabaseFile();
 
     static std::shared_ptr<const CUiTables> UiTables(int idResource);
+    // The status texts and tool tips of the program's commands.
+    static const CCommandPrompts& Prompts();
 };

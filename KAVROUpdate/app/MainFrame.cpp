@@ -5,6 +5,7 @@
 
 bool CMainFrame::Create()
 {
+    SetPrompts(&CKAVROUpdateApp::Prompts());
     if (!CreateToolFrame(CKAVROUpdateApp::kMainResource, CKAVROUpdateApp::UiTables(CKAVROUpdateApp::kMainResource),
                          QStringLiteral("KAVROUpdate ")))
         return false;

@@ -5,5 +5,6 @@
 
 std::shared_ptr<const CUiTables> CKAVROUpdateApp::UiTables(int idResource)
 {
-    return ToolUiTables(idResource, kMainResource, kPanelResource, QString::fromLatin1(kProgramName));
+    return ToolUiTables(idResource, kMainResource, kPanelResource, QString::fromLatin1(kProgramName),
+                        StandardToolAccelerators());
 }

@@ -402,6 +402,11 @@ QAction* CMDIFrameWnd::ToolbarAction(int id) const
     return nullptr;
 }
 
+int CMDIFrameWnd::CommandOfAction(const QAction* action)
+{
+    return CommandOf(action);
+}
+
 QAction* CMDIFrameWnd::AcceleratorAction(int id) const
 {
     for (QAction* a : m_accelerators)
@@ -697,8 +702,19 @@ QAction* CMDIFrameWnd::MakeCommandAction(const QString& text, int id, const QStr
 {
     auto* a = new QAction(text, parent);
     a->setProperty(kCommandId, id);
-    if (!prompt.isEmpty())
-        a->setStatusTip(prompt);
+    QString status = prompt.section(u'\n', 0, 0);
+    QString tip = prompt.section(u'\n', 1);
+    if (m_prompts) {
+        const auto it = m_prompts->find(id);
+        if (it != m_prompts->end()) {
+            status = it->second.statusText;
+            tip = it->second.toolTip;
+        }
+    }
+    if (!status.isEmpty())
+        a->setStatusTip(status);
+    if (!tip.isEmpty())
+        a->setToolTip(tip);
     connect(a, &QAction::triggered, this, [this, id] { DeliverAction(id); });
     return a;
 }

@@ -43,6 +43,11 @@ public:
     bool ToolbarsShown() const { return m_toolbarsShown; }
     bool StatusBarShown() const { return m_statusBarShown; }
 
+    // The program's prompts: every action the frame builds takes its status text and tool
+    // tip from here by command number. Set before the first tables are applied.
+    void SetPrompts(const CCommandPrompts* prompts) { m_prompts = prompts; }
+    const CCommandPrompts* Prompts() const { return m_prompts; }
+
     // The frame's own resource: menu, toolbar and accelerators while no child is open,
     // and its toolbar always.
     void SetOwnUi(int idResource, std::shared_ptr<const CUiTables> ui);
@@ -79,6 +84,9 @@ public:
     QAction* MenuAction(int id) const;
     QAction* ToolbarAction(int id) const;
     QAction* AcceleratorAction(int id) const;
+    const std::vector<QAction*>& AcceleratorActions() const { return m_accelerators; }
+    // The command an action of the frame sends; 0 for none.
+    static int CommandOfAction(const QAction* action);
     // The resource whose tables are applied now.
     int AppliedResourceId() const { return m_appliedResourceId; }
 
@@ -129,6 +137,7 @@ private:
     static void ApplyState(QAction* action, const CCmdRoute& route);
 
     QMdiArea* m_mdiArea = nullptr;
+    const CCommandPrompts* m_prompts = nullptr;
     int m_ownResourceId = 0;
     std::shared_ptr<const CUiTables> m_ownUi;
     std::shared_ptr<const CUiTables> m_appliedUi;

@@ -5,6 +5,7 @@
 
 #include <QKeySequence>
 #include <QString>
+#include <map>
 #include <vector>
 
 // One entry of a menu: a command, a popup (with items) or a separator.
@@ -12,7 +13,8 @@ struct CMenuEntry {
     QString text;                   // "&Plots\t(form)": after a tab, the shortcut column
     int command = 0;                // 0 for a popup or a separator
     std::vector<CMenuEntry> items;  // the popup's entries
-    QString prompt;                 // status-bar prompt; empty: none
+    QString prompt;                 // "status text\ntool tip" where the program's prompt table
+                                    // has no row for the command; empty: none
 
     CMenuEntry(QString text_, int command_, QString prompt_ = QString())
         : text(std::move(text_)), command(command_), prompt(std::move(prompt_)) {}
@@ -49,3 +51,13 @@ struct CUiTables {
     QString docString;                     // the document string ("Plot\nPlot\n...")
     bool replacesFrameToolbar = false;     // while applied, the frame's own toolbar is hidden
 };
+
+// The status text and tool tip of a command. They belong to its number for the whole
+// program: every menu entry, button and accelerator of that number shows them.
+struct CCommandPrompt {
+    QString statusText;
+    QString toolTip;   // empty: the entry's own text
+};
+
+// One program's prompts by command number.
+using CCommandPrompts = std::map<int, CCommandPrompt>;

@@ -2,8 +2,6 @@
 
 #include "ToolMainFrame.h"
 
-#include "framework/UiTables.h"
-
 #include <map>
 
 namespace {
@@ -35,15 +33,29 @@ std::vector<CMenuEntry> Menu(bool panel, const QString& programName)
 
 } // namespace
 
+std::vector<CAccelerator> StandardToolAccelerators()
+{
+    return {
+        {QKeySequence(Qt::CTRL | Qt::Key_C), 57634},      {QKeySequence(Qt::CTRL | Qt::Key_Insert), 57634},
+        {QKeySequence(Qt::CTRL | Qt::Key_X), 57635},      {QKeySequence(Qt::SHIFT | Qt::Key_Delete), 57635},
+        {QKeySequence(Qt::CTRL | Qt::Key_V), 57637},      {QKeySequence(Qt::SHIFT | Qt::Key_Insert), 57637},
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), 57643},      {QKeySequence(Qt::ALT | Qt::Key_Backspace), 57643},
+        {QKeySequence(Qt::CTRL | Qt::Key_N), F::ID_FILE_NEW},
+        {QKeySequence(Qt::CTRL | Qt::Key_O), F::ID_FILE_OPEN},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), 57607},      {QKeySequence(Qt::CTRL | Qt::Key_S), 57603},
+        {QKeySequence(Qt::Key_F6), 57680},                {QKeySequence(Qt::SHIFT | Qt::Key_F6), 57681},
+    };
+}
+
 std::shared_ptr<const CUiTables> MakeToolUiTables(bool panel, bool withToolbar,
-                                                  const QString& programName)
+                                                  const QString& programName,
+                                                  const std::vector<CAccelerator>& keys)
 {
     auto ui = std::make_shared<CUiTables>();
     ui->menu = Menu(panel, programName);
-    ui->accelerators = {{QKeySequence(Qt::CTRL | Qt::Key_N), F::ID_FILE_NEW},
-                        {QKeySequence(Qt::CTRL | Qt::Key_O), F::ID_FILE_OPEN},
-                        {QKeySequence(Qt::Key_F1), F::ID_HELP_CONTEXT},
-                        {QKeySequence(Qt::SHIFT | Qt::Key_F1), F::ID_HELP_USING}};
+    ui->accelerators = keys;
+    ui->accelerators.push_back({QKeySequence(Qt::Key_F1), F::ID_HELP_CONTEXT});
+    ui->accelerators.push_back({QKeySequence(Qt::SHIFT | Qt::Key_F1), F::ID_HELP_USING});
     if (withToolbar)
         ui->toolbar = {{F::ID_HELP_TOPIC, "Help", "help-contents"},
                        {F::ID_APP_ABOUT, "About", "help-about"}};
@@ -51,13 +63,14 @@ std::shared_ptr<const CUiTables> MakeToolUiTables(bool panel, bool withToolbar,
 }
 
 std::shared_ptr<const CUiTables> ToolUiTables(int idResource, int mainResource, int panelResource,
-                                              const QString& programName)
+                                              const QString& programName,
+                                              const std::vector<CAccelerator>& keys)
 {
     static std::map<int, std::shared_ptr<const CUiTables>> cache;
     auto it = cache.find(idResource);
     if (it == cache.end())
         it = cache.emplace(idResource, MakeToolUiTables(idResource == panelResource,
-                                                        idResource == mainResource, programName))
+                                                        idResource == mainResource, programName, keys))
                  .first;
     return it->second;
 }

@@ -1,6 +1,7 @@
 // The Window menu and keys of the views, the MDI area's window commands, and the show
 // state, placement and caption of the frames the program opens.
 #include "NavigationFixture.h"
+#include "KAVROBase/MenuPrompts.h"
 #include "ShellFixture.h"
 
 #include "analyse/view/AnalyseView.h"
@@ -100,7 +101,7 @@ TEST(ViewUiTest, SetConsecutiveNumbersCarriesItsStatusTextInEveryFormViewsMenu)
     std::function<int(const CMenuEntry&)> count = [&](const CMenuEntry& e) {
         int n = 0;
         for (const CMenuEntry& item : e.items)
-            n += item.IsPopup() ? count(item) : (item.command == 33594 && item.prompt == text ? 1 : 0);
+            n += item.IsPopup() ? count(item) : (item.command == 33594 && PromptOf(item) == text ? 1 : 0);
         return n;
     };
     for (int id : {133, 312, 143, 196, 315, 316, 151, 147, 308, 199, 161, 163, 148, 194}) {
@@ -119,7 +120,7 @@ TEST(ViewUiTest, CopyRecordCarriesItsStatusTextInTheFormViewsThatCopyRecords)
     std::function<int(const CMenuEntry&)> count = [&](const CMenuEntry& e) {
         int n = 0;
         for (const CMenuEntry& item : e.items)
-            n += item.IsPopup() ? count(item) : (item.command == 32808 && item.prompt == text ? 1 : 0);
+            n += item.IsPopup() ? count(item) : (item.command == 32808 && PromptOf(item) == text ? 1 : 0);
         return n;
     };
     // plots, relevés, species, individuals, habitats, land uses, specimens, taxa, synonyms,

@@ -10,6 +10,7 @@
 #include "framework/MDIChildWnd.h"
 #include "platform/DialogBase.h"
 #include "platform/Profile.h"
+#include "support/FramePrompts.h"
 #include "support/ScopedScriptedHost.h"
 #include "support/ScopedTestProfile.h"
 #include "support/TempDir.h"
@@ -418,4 +419,14 @@ TEST_F(CheckPanelTest, HelpAndAbout)
     EXPECT_EQ(version, "KAVROCheck Version: 27.03.2021 18:00|Version of the database: 20200811|"
                        "Information about KAVROCheck");
     EXPECT_EQ(host->OpenedUrls(), QStringList{QString::fromLatin1(CKAVROCheckApp::kWebAddress)});
+}
+
+TEST_F(CheckPanelTest, NewAndOpenHaveTheirKeysWithAndWithoutThePanel)
+{
+    const std::vector<std::pair<const char*, int>> keys = {{"Ctrl+N", 57600}, {"Ctrl+O", 57601}};
+    EXPECT_EQ(test::MissingAccelerators(*main, keys), QStringList());
+    main->MDIGetActive()->close();
+    Flush();
+    ASSERT_TRUE(main->ChildFrames().empty());
+    EXPECT_EQ(test::MissingAccelerators(*main, keys), QStringList());
 }

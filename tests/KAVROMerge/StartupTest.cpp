@@ -4,6 +4,7 @@
 #include "app/KAVROMergeApp.h"
 #include "app/MainFrame.h"
 #include "app/MergePanelFormView.h"
+#include "support/FramePrompts.h"
 #include "support/ScopedScriptedHost.h"
 #include "support/ScopedTestProfile.h"
 
@@ -97,3 +98,19 @@ TEST_F(StartupTest, NewOpensOneMorePanelAndTheMenuNamesTheVersions)
 }
 
 } // namespace
+
+// The panel's and the frame's menus show the program's prompts; both windows bind the
+// framework's standard keys.
+TEST_F(StartupTest, MenusShowTheProgramsPromptsAndTheWindowsTheStandardKeys)
+{
+    int checked = 0;
+    EXPECT_EQ(test::PromptDifferences(*main, CKAVROMergeApp::Prompts(), "panel", &checked), QStringList());
+    EXPECT_EQ(checked, 2);   // 33140 and 33203
+    EXPECT_EQ(main->MenuAction(33140)->statusTip(),
+              "Enable the menue item for the control merging function to control a previous merging batch again");
+    EXPECT_EQ(test::MissingAccelerators(*main, test::StandardFrameKeys()), QStringList());
+    main->MDIGetActive()->close();
+    Flush();
+    ASSERT_TRUE(main->ChildFrames().empty());
+    EXPECT_EQ(test::MissingAccelerators(*main, test::StandardFrameKeys()), QStringList());
+}

@@ -1,6 +1,7 @@
 // The update tool as its user runs it: the program started on a temporary profile and the
 // scripted host, its panel's commands on databases made by the system's own creation.
 #include "OldestLayout.h"
+#include "support/FramePrompts.h"
 #include "support/ScopedScriptedHost.h"
 #include "support/ScopedTestProfile.h"
 #include "support/TempDir.h"
@@ -358,4 +359,13 @@ TEST_F(PanelTest, TheAboutBoxShowsTheVersionsAndWritesMails)
     EXPECT_TRUE(QUrl::fromPercentEncoding(urls[0].toUtf8()).contains("KAVROUpdate support request"));
     EXPECT_EQ(urls[1], CKAVROUpdateApp::kWebAddress);
     EXPECT_TRUE(urls[2].startsWith(QStringLiteral("mailto:") + CKAVROUpdateApp::kDeveloperAddress));
+}
+
+TEST_F(PanelTest, TheWindowBindsTheFrameworksStandardKeysWithAndWithoutThePanel)
+{
+    EXPECT_EQ(test::MissingAccelerators(*main, test::StandardFrameKeys()), QStringList());
+    main->MDIGetActive()->close();
+    Flush();
+    ASSERT_TRUE(main->ChildFrames().empty());
+    EXPECT_EQ(test::MissingAccelerators(*main, test::StandardFrameKeys()), QStringList());
 }

@@ -539,3 +539,31 @@ TEST_F(FrameworkTest, DialogsAndBoxesOpenCentredOverTheWindowTheyBelongTo)
 }
 
 #include "FrameworkTest.moc"
+
+// The program's prompt of a number wins over an entry's own, on menus, buttons and keys
+// alike; an entry's own "status text\ntool tip" is split between the two.
+TEST(FramePromptsTest, StatusTextAndToolTipComeFromTheProgramsTableByNumber)
+{
+    CWinApp app;
+    auto* main = new CMDIFrameWnd;
+    app.SetMainWnd(main);
+    const CCommandPrompts prompts = {{33251, {"Create a cross table", "Cross table"}},
+                                     {33205, {}}};
+    main->SetPrompts(&prompts);
+    auto ui = std::make_shared<CUiTables>();
+    ui->menu = {{"&Tools", {{"Cross table", 33251, "Its own text\nOwn tip"},
+                            {"Replace", 33205, "A text the table refuses"},
+                            {"&Toolbar", 59392, "Show or hide the toolbar\nToggle toolbar"}}}};
+    ui->toolbar = {{33251, "Cross"}, {59392, "Bar"}};
+    ui->accelerators = {{QKeySequence(Qt::CTRL | Qt::Key_T), 33251}};
+    main->SetOwnUi(128, ui);
+    for (QAction* a : {main->MenuAction(33251), main->ToolbarAction(33251), main->AcceleratorAction(33251)}) {
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->statusTip(), "Create a cross table");
+        EXPECT_EQ(a->toolTip(), "Cross table");
+    }
+    EXPECT_EQ(main->MenuAction(33205)->statusTip(), "");
+    EXPECT_EQ(main->MenuAction(59392)->statusTip(), "Show or hide the toolbar");
+    EXPECT_EQ(main->MenuAction(59392)->toolTip(), "Toggle toolbar");
+    EXPECT_EQ(main->ToolbarAction(59392)->toolTip(), "Bar");   // no prompt: the button's text
+}

@@ -6,20 +6,17 @@
 void FillAnalyseUi(CUiTables& ui)
 {
     std::vector<CMenuEntry> file = {
-        {"&Print \tCtrl P", CAnalyseView::ID_PRINT_VIEW, "Print the active view\nPrint"},
-        {"&Close\tCtrl F4", CAnalyseView::ID_CLOSE_VIEW, "Close the active view\nClose active view"},
+        {"&Print \tCtrl P", CAnalyseView::ID_PRINT_VIEW},
+        {"&Close\tCtrl F4", CAnalyseView::ID_CLOSE_VIEW},
         {"E&xit\tAlt F4", 57665},
     };
     std::vector<CMenuEntry> exportMenu = {
-        {"&Export in file", CAnalyseView::ID_EXPORT_IN_FILE,
-         "The function exports the content of the view into a file."},
+        {"&Export in file", CAnalyseView::ID_EXPORT_IN_FILE},
     };
     std::vector<CMenuEntry> checks = {
-        {"Check &degree of cover: state of input", CAnalyseView::ID_CHECK_COVER_STATE,
-         "Check records in table [Species] with respect of existence of degree of cover entries"},
+        {"Check &degree of cover: state of input", CAnalyseView::ID_CHECK_COVER_STATE},
         {"Check &plausibility", CAnalyseView::ID_CHECK_PLAUSIBILITY},
-        {"Check &random generator", CAnalyseView::ID_CHECK_RANDOM_GENERATOR,
-         "The function provides random numbers which can be tested"},
+        {"Check &random generator", CAnalyseView::ID_CHECK_RANDOM_GENERATOR},
     };
     std::vector<CMenuEntry> window = {
         {"&New Window", 57648},

@@ -60,17 +60,12 @@ void AddReportMenus(CUiTables& ui)
         lists->push_back(E::Separator());
         lists->push_back({"List all releve records &with their links to other views", 33263});
         lists->push_back({"List Obs,Hec,Rank,Year,&Cover 10mx10m, 20mx50m", 33436});
-        lists->push_back({"List Obs,Hec,Rank, 10mx10m Cover(min,mean,ma&x), 20mx50m  Cover(min,mean,max)", 33437,
-                          "Function shows a list with columns: observatory/hectare/rank/cover of species at 10x10,20x50 "
-                          "(min, mean, max)"});
-        lists->push_back({"List species &richness", 33434,
-                          "Function shows a list with columns: observatory/hectare/rank/year/number of species at "
-                          "10x10,20x50,100x100 plots"});
-        lists->push_back({"List &total cover", 33586, "The function lists relevé and cover information\nList relevé and cover"});
+        lists->push_back({"List Obs,Hec,Rank, 10mx10m Cover(min,mean,ma&x), 20mx50m  Cover(min,mean,max)", 33437});
+        lists->push_back({"List species &richness", 33434});
+        lists->push_back({"List &total cover", 33586});
         lists->push_back(
-            {"List cover per relevé - &inventory values", 33641, "List cover values like the one of the relevé inventory"});
-        lists->push_back({"&Frequencies of life cycle duration (relevé)", 33504,
-                          "List frequencies of annual and perennial species per relevé"});
+            {"List cover per relevé - &inventory values", 33641});
+        lists->push_back({"&Frequencies of life cycle duration (relevé)", 33504});
     }
     // The new popups stand after Lists, before the views and help of the main frame.
     auto at = menu.begin();
@@ -79,16 +74,11 @@ void AddReportMenus(CUiTables& ui)
     if (at != menu.end())
         ++at;
     std::vector<E> added;
-    added.push_back(E("&Analyses", std::vector<E>{{"Calculate diversity indices\tCtrl I", 33443,
-                                                   "The function calculates the species richness, shannon, simpson and "
-                                                   "evenness  indices of this relevé"}}));
+    added.push_back(E("&Analyses", std::vector<E>{{"Calculate diversity indices\tCtrl I", 33443}}));
     added.push_back(E("&Cross tables",
-                      std::vector<E>{{"Create cross table", 33251,
-                                      "Create a cross table out of the data in the current filter\nCreate cross table"},
-                                     {"Releves of observatories", 33687,
-                                      "Number of available plot data of observatories - plot sizes versus years"}}));
-    const E print("&Print data sheets\tCtrl P", 33724,
-                  "The function shows a preview with data sheets of one releve or several relevés.");
+                      std::vector<E>{{"Create cross table", 33251},
+                                     {"Releves of observatories", 33687}}));
+    const E print("&Print data sheets\tCtrl P", 33724);
     if (std::vector<E>* specials = ItemsOf(menu, "&Specials"))
         specials->push_back(print);
     else

@@ -1,5 +1,6 @@
 // Where the plots form's data-exchange commands stand in its menu, with their texts.
 #include "../ShellFixture.h"
+#include "KAVROBase/MenuPrompts.h"
 
 #include "app/KAVROBaseApp.h"
 
@@ -51,7 +52,7 @@ TEST(PlotsExchangeMenu, EachCommandStandsInItsMenuWithItsTexts)
         ASSERT_NE(e, nullptr) << r.path << " " << r.command;
         EXPECT_EQ(e->text, QString::fromLatin1(r.text)) << r.command;
         if (r.prompt) {
-            EXPECT_EQ(e->prompt, QString::fromLatin1(r.prompt)) << r.command;
+            EXPECT_EQ(PromptOf(*e), QString::fromLatin1(r.prompt)) << r.command;
         }
     }
     // The SOTER commands are nowhere else in the menu.

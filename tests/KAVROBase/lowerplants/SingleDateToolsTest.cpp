@@ -1,6 +1,7 @@
 // The record tools of the lower-plants and animals forms: the doublet checks, the merge of
 // two doublets, and the collection-number shift and trim.
 #include "SingleDateFixture.h"
+#include "KAVROBase/MenuPrompts.h"
 
 #include "lowerplants/SingleDateTools.h"
 
@@ -39,19 +40,23 @@ TEST_F(SingleDateTest, TheToolsStandInTheirMenusWithTheirStatusTexts)
         for (const CMenuEntry& menu : ui->menu)
             for (const CMenuEntry& item : menu.items) {
                 menus[menu.text].push_back(item.command);
-                prompts[item.command] = item.prompt;
+                prompts[item.command] = PromptOf(item);
             }
         EXPECT_EQ(menus["&Specials"], (std::vector<int>{32901, 32920, 33021}));
         EXPECT_EQ(menus["&Im-&&Export"], (std::vector<int>{33135}));
         const std::pair<int, const char*> texts[] = {
             {32901, "Check and show duplicates of records"},
-            {32920, "List duplicates of records - same Plot number, Date, Species name"},
-            {33021, "Check whether there are more than one records with the same collection number"},
+            {32920, "List duplicates of records - same Plot number, Date, Species name\n"
+                    "List duplicates (Plot number,Date,Species name)"},
+            {33021, "Check whether there are more than one records with the same collection number\n"
+                    "Check doublets (Collection number)"},
             {33062, "Merge two records while respecting important fields"},
-            {32925, "Replace a species name by another species name in case of possible key violation"},
+            {32925, "Replace a species name by another species name in case of possible key violation\n"
+                    "Replace species name"},
             {33606, "Shift the collection numbers of all records in the current filter with a constant value"},
-            {33102, "Remove zeros at the begin and end of the content of field {Collection number}"},
-            {33017, "Delete all shown records in the current filter after confirmation"},
+            {33102, "Remove zeros at the begin and end of the content of field {Collection number}\n"
+                    "Trim zero (Collection number) "},
+            {33017, "Delete all shown records in the current filter after confirmation\nDelete all shown records"},
             {33135, "Insert data from a csv-file in a defined format\nImport csv file"},
             {32885, "Remove filter expression to see all records in the database"},
             {33238, "Set a filter criterion (standard version)"},

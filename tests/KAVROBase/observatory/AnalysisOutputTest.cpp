@@ -2,6 +2,7 @@
 // the analysis view, and the analysis commands of its menus.
 
 #include "ObservatoryFixture.h"
+#include "KAVROBase/MenuPrompts.h"
 
 #include "analyse/view/AnalyseView.h"
 #include "analyse/statistics/CellMap.h"
@@ -188,7 +189,7 @@ TEST_F(AnalysisOutputTest, MenusHoldTheAnalysisCommandsInOrderAndGreyThemWhileTh
         for (const CMenuEntry& e : ui->menu)
             for (const CMenuEntry& item : e.items)
                 if (item.command == 33656)
-                    return item.prompt;
+                    return PromptOf(item);
         return QString();
     }();
     EXPECT_EQ(prompt, "List of life forms (means of a whole observatory) ");

@@ -3,6 +3,7 @@
 // results read from the files written or from the analysis view.
 
 #include "../species/SpeciesFixture.h"
+#include "KAVROBase/MenuPrompts.h"
 
 #include "speciesanalyses/DialogCTSpeciesReleves.h"
 #include "speciesanalyses/DialogCoverPerObs.h"
@@ -135,7 +136,7 @@ void FlattenMenu(const std::vector<CMenuEntry>& items, const QString& path, QStr
             FlattenMenu(e.items, at, out);
         else
             out << at + " | " + QString::number(e.command)
-                       + (e.prompt.isEmpty() ? QString() : " | " + e.prompt.section(u'\n', 0, 0));
+                       + (PromptOf(e).isEmpty() ? QString() : " | " + PromptOf(e).section(u'\n', 0, 0));
     }
 }
 
@@ -229,8 +230,8 @@ TEST_F(SpeciesAnalysesTest, MenusHoldEveryCommandAndGreyThemWhileTheRecordHasCha
     std::function<void(const std::vector<CMenuEntry>&)> collect = [&](const std::vector<CMenuEntry>& items) {
         for (const CMenuEntry& e : items) {
             collect(e.items);
-            if (e.prompt.contains(u'\n'))
-                tips << QString::number(e.command) + " " + e.prompt.section(u'\n', 1);
+            if (PromptOf(e).contains(u'\n'))
+                tips << QString::number(e.command) + " " + PromptOf(e).section(u'\n', 1);
         }
     };
     collect(ui.menu);

@@ -1,6 +1,7 @@
 // The two Turboveg imports are reached from their menus: the XML import from the start
 // panel's Import menu, the report import from the plots form's Im-&Export menu.
 #include "../../ShellFixture.h"
+#include "KAVROBase/MenuPrompts.h"
 
 #include "exchange/turboveg/TurbovegReportImport.h"
 #include "exchange/turboveg/TurbovegXmlImport.h"
@@ -31,7 +32,7 @@ TEST_F(TurbovegCommands, TheMenusOfferBothImports)
     const CMenuEntry* xml = Entry(CKAVROBaseApp::UiTables(455)->menu, "&Import", exchange::ID_IMPORT_TURBOVEG_XML);
     ASSERT_NE(xml, nullptr);
     EXPECT_EQ(xml->text, "Import Turboveg &XML format ");
-    EXPECT_EQ(xml->prompt, "Import data from Turboveg to KAVROBase via Turboveg XLM format");
+    EXPECT_EQ(PromptOf(*xml), "Import data from Turboveg to KAVROBase via Turboveg XLM format");
     const CMenuEntry* report =
         Entry(CKAVROBaseApp::UiTables(133)->menu, "&Im-&&Export", exchange::ID_IMPORT_TURBOVEG_REPORT);
     ASSERT_NE(report, nullptr);
