@@ -1,6 +1,8 @@
 // The program on a database file that another program changes at the same time.
 #include "plots/PlotsFormFixture.h"
 #include "views/RecordNavigation.h"
+#include "dialogs/DialogSearch.h"
+#include "tableau/Tableau.h"
 
 
 #include <sqlite3.h>
@@ -86,4 +88,33 @@ TEST_F(PlotsFormTest, ARecordTheUserMovesBackToShowsAnotherProgramsChange)
         << host->LastText().toStdString();
     EXPECT_EQ(TextOf("SELECT [Locality] FROM [Plots] WHERE " + where), "theirs again");
     EXPECT_EQ(Shown(CPlotsFormView::IDC_LOCALITY), "mine again");
+}
+
+// A record the search moves to is shown as stored, as one the user steps to.
+TEST_F(PlotsFormTest, ARecordTheSearchMovesToShowsAnotherProgramsChange)
+{
+    const long first = view->PlotsSet()->m_ID;
+    // Every record once shown, so the set holds their values.
+    while (main->SendCommand(nav::ID_RECORD_NEXT) && view->PlotsSet()->m_PlotNumber != "P3")
+        main->UpdateToolbars();
+    ASSERT_EQ(view->PlotsSet()->m_PlotNumber, "P3");
+    const QString where = QStringLiteral("[ID]=%1").arg(view->PlotsSet()->m_ID);
+    ASSERT_TRUE(main->SendCommand(nav::ID_RECORD_FIRST));
+    ASSERT_EQ(view->PlotsSet()->m_ID, first);
+    OtherProgramRuns("UPDATE Plots SET Locality='theirs' WHERE " + where);
+    host->ExpectDialog("CDialogSearch", [](ui::DialogBase& base) {
+        auto& d = static_cast<CDialogSearch&>(base);
+        for (int r = 0; r < d.m_nChoices; ++r)
+            for (int c = 0; c < 3; ++c)
+                if (d.m_pChoices->GetCellText(r, c) == "PlotNumber" || d.m_pChoices->GetCellText(r, c) == "[PlotNumber]")
+                    d.m_nChoice = r;
+        d.m_strValue = "P3";
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(main->SendCommand(32962));
+    ASSERT_EQ(view->PlotsSet()->m_PlotNumber, "P3");
+    EXPECT_EQ(Shown(CPlotsFormView::IDC_LOCALITY), "theirs");
+    Type(CPlotsFormView::IDC_LOCALITY, "mine");
+    EXPECT_TRUE(view->OnSaveRecord()) << host->Texts().join("|").toStdString();
+    EXPECT_EQ(TextOf("SELECT [Locality] FROM [Plots] WHERE " + where), "mine");
 }
