@@ -339,7 +339,7 @@ bool ImportSoterUnitIds(const QString& path, QWidget* view)
         ui::Message(count);
         return true;
     }
-    ui::Message(count + "The deficient rows are listed in the text file: \n" + "'" + folder + "NotAcceptedLines.txt'");
+    ui::Message(count + "The deficient rows are listed in the text file: \n" + "'" + listPath + "'");
     return true;
 }
 

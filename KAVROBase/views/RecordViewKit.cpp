@@ -311,6 +311,13 @@ bool WriteCurrent(dao::Recordset& set, const char* cannotUpdate, const std::func
 namespace {
 
 const QString kTempMark = QStringLiteral("[SelectionTemp]=true");
+const QString kOrTempMark = QStringLiteral(") OR ") + kTempMark;
+
+// The filter that also takes the records carrying the temporary mark.
+void AddTempMark(dao::Recordset& set)
+{
+    set.m_strFilter = u'(' + set.m_strFilter + kOrTempMark;
+}
 
 bool Requeried(dao::Recordset& set)
 {
@@ -340,12 +347,10 @@ bool RequeryAndFind(dao::Recordset& set, const QString& criterion, const char* e
     return true;
 }
 
-bool WidenByMark(dao::Recordset& set)
+void WidenByMark(dao::Recordset& set)
 {
-    if (set.m_strFilter.isEmpty() || set.m_strFilter.contains(kTempMark))
-        return false;
-    set.m_strFilter = u'(' + set.m_strFilter + QStringLiteral(") OR ") + kTempMark;
-    return true;
+    if (!set.m_strFilter.isEmpty() && !set.m_strFilter.contains(kTempMark))
+        AddTempMark(set);
 }
 
 bool RequeryAndFindMarked(dao::Recordset& set, const QString& criterion, const char* empty, const char* missing)
@@ -355,9 +360,8 @@ bool RequeryAndFindMarked(dao::Recordset& set, const QString& criterion, const c
     const bool none = set.IsBOF() && set.IsEOF();
     if (!none && set.FindFirst(criterion))
         return true;
-    const QString widened = QStringLiteral(") OR ") + kTempMark;
-    if (!set.m_strFilter.isEmpty() && !set.m_strFilter.endsWith(widened)) {
-        set.m_strFilter = u'(' + set.m_strFilter + widened;
+    if (!set.m_strFilter.isEmpty() && !set.m_strFilter.endsWith(kOrTempMark)) {
+        AddTempMark(set);
         return RequeryAndFind(set, criterion, empty, missing);
     }
     ui::Message(QString::fromLatin1(none ? empty : missing));

@@ -330,9 +330,8 @@ bool WriteCurrent(dao::Recordset& set, const char* cannotUpdate, const std::func
 // three say false.
 bool RequeryAndFind(dao::Recordset& set, const QString& criterion, const char* empty, const char* missing);
 // A new record hidden by the set's filter: unless the filter holds the text
-// "[SelectionTemp]=true", it becomes "(" + filter + ") OR [SelectionTemp]=true". True when
-// the filter was widened.
-bool WidenByMark(dao::Recordset& set);
+// "[SelectionTemp]=true", it becomes "(" + filter + ") OR [SelectionTemp]=true".
+void WidenByMark(dao::Recordset& set);
 // RequeryAndFind for a record that carries the temporary mark. A filter that holds the mark
 // and still hides the record (the mark joined to another condition) is widened by the mark
 // before the messages are given.

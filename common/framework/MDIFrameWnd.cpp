@@ -702,19 +702,11 @@ QAction* CMDIFrameWnd::MakeCommandAction(const QString& text, int id, const QStr
 {
     auto* a = new QAction(text, parent);
     a->setProperty(kCommandId, id);
-    QString status = prompt.section(u'\n', 0, 0);
-    QString tip = prompt.section(u'\n', 1);
-    if (m_prompts) {
-        const auto it = m_prompts->find(id);
-        if (it != m_prompts->end()) {
-            status = it->second.statusText;
-            tip = it->second.toolTip;
-        }
-    }
-    if (!status.isEmpty())
-        a->setStatusTip(status);
-    if (!tip.isEmpty())
-        a->setToolTip(tip);
+    const CCommandPrompt shown = ShownPrompt(m_prompts, id, prompt);
+    if (!shown.statusText.isEmpty())
+        a->setStatusTip(shown.statusText);
+    if (!shown.toolTip.isEmpty())
+        a->setToolTip(shown.toolTip);
     connect(a, &QAction::triggered, this, [this, id] { DeliverAction(id); });
     return a;
 }

@@ -61,3 +61,15 @@ struct CCommandPrompt {
 
 // One program's prompts by command number.
 using CCommandPrompts = std::map<int, CCommandPrompt>;
+
+// What an entry of a command shows: the program's row for the number, else the entry's own
+// prompt ("status text\ntool tip") split in two.
+inline CCommandPrompt ShownPrompt(const CCommandPrompts* prompts, int command, const QString& own)
+{
+    if (prompts) {
+        const auto it = prompts->find(command);
+        if (it != prompts->end())
+            return it->second;
+    }
+    return {own.section(u'\n', 0, 0), own.section(u'\n', 1)};
+}

@@ -7,10 +7,6 @@
 
 inline QString PromptOf(const CMenuEntry& e)
 {
-    const CCommandPrompts& prompts = CKAVROBaseApp::Prompts();
-    const auto it = prompts.find(e.command);
-    if (it == prompts.end())
-        return e.prompt;
-    return it->second.toolTip.isEmpty() ? it->second.statusText
-                                        : it->second.statusText + u'\n' + it->second.toolTip;
+    const CCommandPrompt shown = ShownPrompt(&CKAVROBaseApp::Prompts(), e.command, e.prompt);
+    return shown.toolTip.isEmpty() ? shown.statusText : shown.statusText + u'\n' + shown.toolTip;
 }
