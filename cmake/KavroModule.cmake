@@ -43,8 +43,10 @@ function(kavro_test_folder dir)
     set(ARG_DEPENDS kavro_common)
   endif()
   target_link_libraries(${_name} PRIVATE kavro_testsupport ${ARG_DEPENDS})
+  # The sanitizers take their options from the test main (a list here would pass only its
+  # first variable).
   gtest_discover_tests(${_name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

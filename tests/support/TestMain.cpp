@@ -12,6 +12,17 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// The sanitizers' settings of every test run, also when ctest or a shell starts the binary
+// without test.sh's environment (an environment variable still overrides them).
+extern "C" __attribute__((used, visibility("default"))) const char* __asan_default_options()
+{
+    return "detect_leaks=0";
+}
+extern "C" __attribute__((used, visibility("default"))) const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1:halt_on_error=1";
+}
+
 int main(int argc, char** argv)
 {
     QTemporaryDir tempDir;
