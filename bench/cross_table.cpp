@@ -21,10 +21,12 @@
 #include "tableau/Zelle.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <optional>
 #include <regex>
+#include <tuple>
 
 namespace {
 
@@ -49,6 +51,22 @@ const char* const kPlainOwn =
 const char* const kPlainFile =
     "SELECT s.SpeciesName, p.KavObs, COUNT(*), MIN(s.Abundance) FROM Species s NOT INDEXED "
     "LEFT JOIN Plots p ON p.PlotNumber=s.PlotNumber GROUP BY s.SpeciesName, p.KavObs";
+
+// The write of a first run in one plain UPDATE: every species record takes the linked text of
+// its key (the first linked record's, '' for a null text), the text of a missing record where no
+// linked record has the key, and '' where a key value is null. Then the grouped count over the
+// scratch column, the species table alone, read as it lies.
+const char* const kSameWriteFile =
+    "UPDATE Species SET TextTemp_2=CASE WHEN PlotNumber IS NULL THEN '' ELSE COALESCE("
+    "(SELECT COALESCE(p.KavObs,'') FROM Plots p WHERE p.PlotNumber=Species.PlotNumber),'value not in [Plots]') END";
+const char* const kSameWriteLinked =
+    "UPDATE Species SET TextTemp_2=CASE WHEN PlotNumber IS NULL OR Date IS NULL THEN '' ELSE COALESCE("
+    "(SELECT COALESCE(r.ReleveNumber,'') FROM Releves r WHERE r.PlotNumber=Species.PlotNumber AND r.Date=Species.Date),"
+    "'value not in [Releves]') END";
+const char* const kSameWriteGrouped =
+    "SELECT SpeciesName, TextTemp_2, COUNT(*), MIN(Abundance) FROM Species NOT INDEXED GROUP BY SpeciesName, TextTemp_2";
+// The scratch column as a fresh file holds it, set back before every run that is to write.
+const char* const kScratchFresh = "UPDATE Species SET TextTemp_2=NULL";
 
 struct Fixture : bench::StructureDatabase {
     Fixture() : StructureDatabase([](const QString& what) { std::fprintf(stderr, "script: %s\n", qPrintable(what)); })
@@ -171,6 +189,39 @@ FileFixture& FileF()
     return *g_fileFixture;
 }
 
+// The digest of the scratch columns of every species record, by rowid.
+QByteArray ScratchDigest(sqlite3* plain)
+{
+    QCryptographicHash scratch(QCryptographicHash::Sha1);
+    dao::detail::Statement st(plain, "SELECT rowid, quote(TextTemp_1), quote(TextTemp_2) FROM Species ORDER BY rowid");
+    while (st.Step())
+        scratch.addData((QByteArray::number(st.Int64(0)) + '|' + st.Text(1).toUtf8() + '|' + st.Text(2).toUtf8() + ';'));
+    return scratch.result();
+}
+
+// The cells of a table that show a value, as "row head|column head|text", sorted.
+using CellList = std::vector<QString>;
+
+CellList CellsOf(const CTableau& table, const CZelle& hint)
+{
+    CellList cells;
+    for (int r = 1; r < hint.m_nRows; ++r)
+        for (int c = 1; c < hint.m_nColumns; ++c) {
+            const QString text = table.GetCellText(r, c);
+            if (!text.isEmpty())
+                cells.push_back(table.GetCellText(r, 0) + u'|' + table.GetCellText(0, c) + u'|' + text);
+        }
+    std::sort(cells.begin(), cells.end());
+    return cells;
+}
+
+// What the first, writing run of a same-write pair left: the plain side must end alike.
+struct WrittenResult {
+    QByteArray scratch;
+    CellList cells;
+};
+std::map<std::string, WrittenResult> g_written;
+
 // Appends the digest of the table and of the scratch columns of the species records.
 void KeepResult(const char* name, const CTableau& table, const CZelle& hint, sqlite3* plain)
 {
@@ -180,13 +231,9 @@ void KeepResult(const char* name, const CTableau& table, const CZelle& hint, sql
     for (int r = -1; r < hint.m_nRows; ++r)
         for (int c = 0; c < hint.m_nColumns; ++c)
             bench::AddCellToDigest(cells, table, r, c, false);
-    QCryptographicHash scratch(QCryptographicHash::Sha1);
-    dao::detail::Statement st(plain, "SELECT rowid, quote(TextTemp_1), quote(TextTemp_2) FROM Species ORDER BY rowid");
-    while (st.Step())
-        scratch.addData((QByteArray::number(st.Int64(0)) + '|' + st.Text(1).toUtf8() + '|' + st.Text(2).toUtf8() + ';'));
     bench::KeepResultLine(QByteArray(name) + " rows " + QByteArray::number(hint.m_nRows) + " columns " +
                           QByteArray::number(hint.m_nColumns) + " cells " + cells.result().toHex() + " scratch " +
-                          scratch.result().toHex());
+                          ScratchDigest(plain).toHex());
 }
 
 int FieldIndex(const QString& table, const QString& field)
@@ -199,8 +246,11 @@ int FieldIndex(const QString& table, const QString& field)
     return 0;
 }
 
+// With writeEach, the scratch column is set back as a fresh file holds it before every run
+// (outside the timing), so that every run is a first run that writes every record; what the
+// run left is kept for the plain side's check.
 void RunCrossTable(benchmark::State& state, bench::StructureDatabase& f, const char* name, const QString& columnTable,
-                   const QString& columnField)
+                   const QString& columnField, bool writeEach = false)
 {
     const int row = FieldIndex("Species", "[SpeciesName]");
     const int column = FieldIndex(columnTable, columnField);
@@ -210,6 +260,11 @@ void RunCrossTable(benchmark::State& state, bench::StructureDatabase& f, const c
     dao::SetCurrentDatabasePath(f.path);
     int iteration = 0;
     for (auto _ : state) {
+        if (writeEach) {
+            state.PauseTiming();
+            dao::detail::ExecRaw(f.plain, QString::fromLatin1(kScratchFresh));
+            state.ResumeTiming();
+        }
         QElapsedTimer clock;
         clock.start();
         f.host.ExpectDialog("CDialogCrossTableDef", [&](ui::DialogBase& base) {
@@ -226,10 +281,12 @@ void RunCrossTable(benchmark::State& state, bench::StructureDatabase& f, const c
         benchmark::DoNotOptimize(hint.m_nRows);
         state.PauseTiming();
         // The first run of a fresh file writes the scratch column of every record, the others none.
-        if (iteration == 0)
+        if (iteration == 0 && !writeEach)
             g_firstSeconds[name].push_back(double(clock.nsecsElapsed()) / 1e9);
         std::fprintf(stderr, "iteration %s %d %lld ms\n", name, ++iteration, (long long)clock.elapsed());
         KeepResult(name, table, hint, f.plain);
+        if (writeEach)
+            g_written[name] = {ScratchDigest(f.plain), CellsOf(table, hint)};
         state.ResumeTiming();
     }
 }
@@ -245,6 +302,46 @@ void RunPlain(benchmark::State& state, sqlite3* plain, const char* sql)
     }
 }
 
+// The plain side of a same-write pair: from the scratch column of a fresh file (set back
+// outside the timing), the UPDATE in one transaction with the tool's page cache, then the
+// grouped count; its scratch columns and cells must equal those of the tool's writing run.
+void RunPlainSameWrite(benchmark::State& state, sqlite3* plain, const char* name, const char* update)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        dao::detail::ExecRaw(plain, QString::fromLatin1(kScratchFresh));
+        const int64_t cacheBefore = bench::PlainKeys(plain, "PRAGMA cache_size").front();
+        dao::detail::ExecRaw(plain, QStringLiteral("PRAGMA cache_size=-524288"));
+        state.ResumeTiming();
+        dao::detail::ExecRaw(plain, QStringLiteral("BEGIN"));
+        dao::detail::ExecRaw(plain, QString::fromLatin1(update));
+        dao::detail::ExecRaw(plain, QStringLiteral("COMMIT"));
+        std::vector<std::tuple<QString, QString, long long, QString>> groups;
+        {
+            dao::detail::Statement st(plain, kSameWriteGrouped);
+            while (st.Step())
+                groups.emplace_back(st.Text(0), st.Text(1), st.Int64(2), st.Text(3));
+        }
+        state.PauseTiming();
+        dao::detail::ExecRaw(plain, QStringLiteral("PRAGMA cache_size=") + QString::number(cacheBefore));
+        // A cell of several records shows "!" and their number, a cell of one its value.
+        CellList cells;
+        for (const auto& [row, column, count, value] : groups)
+            cells.push_back(row + u'|' + column + u'|' + (count > 1 ? u'!' + QString::number(count) : value));
+        std::sort(cells.begin(), cells.end());
+        const auto it = g_written.find(name);
+        const bool scratch = it != g_written.end() && it->second.scratch == ScratchDigest(plain);
+        const bool same = it != g_written.end() && it->second.cells == cells;
+        std::fprintf(stderr, "check %s scratch %s cells %s (%zu cells)\n", name, scratch ? "equal" : "differ",
+                     same ? "equal" : "differ", cells.size());
+        state.ResumeTiming();
+        if (!scratch || !same) {
+            state.SkipWithError("plain SQLite wrote other scratch texts or counted other cells than the tool");
+            break;
+        }
+    }
+}
+
 void BM_CrossTableLinked_Tool(benchmark::State& state)
 {
     RunCrossTable(state, F(), "CrossTableLinked", "Releves", "[ReleveNumber]");
@@ -257,6 +354,22 @@ void BM_CrossTableFile_Tool(benchmark::State& state)
     RunCrossTable(state, FileF(), "CrossTableFile", "Plots", "[KavObs]");
 }
 void BM_CrossTableFile_Sqlite(benchmark::State& state) { RunPlain(state, FileF().plain, kPlainFile); }
+void BM_CrossTableLinkedFirstSameWrite_Tool(benchmark::State& state)
+{
+    RunCrossTable(state, F(), "CrossTableLinkedFirstSameWrite", "Releves", "[ReleveNumber]", true);
+}
+void BM_CrossTableLinkedFirstSameWrite_Sqlite(benchmark::State& state)
+{
+    RunPlainSameWrite(state, F().plain, "CrossTableLinkedFirstSameWrite", kSameWriteLinked);
+}
+void BM_CrossTableFileFirstSameWrite_Tool(benchmark::State& state)
+{
+    RunCrossTable(state, FileF(), "CrossTableFileFirstSameWrite", "Plots", "[KavObs]", true);
+}
+void BM_CrossTableFileFirstSameWrite_Sqlite(benchmark::State& state)
+{
+    RunPlainSameWrite(state, FileF().plain, "CrossTableFileFirstSameWrite", kSameWriteFile);
+}
 
 } // namespace
 
@@ -268,17 +381,31 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("CrossTable_Sqlite", BM_CrossTable_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("CrossTableFile_Tool", BM_CrossTableFile_Tool)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("CrossTableFile_Sqlite", BM_CrossTableFile_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+    // After the pairs above, which begin from the fresh file: each run here sets the scratch
+    // column back first and writes every record.
+    benchmark::RegisterBenchmark("CrossTableLinkedFirstSameWrite_Tool", BM_CrossTableLinkedFirstSameWrite_Tool)
+        ->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("CrossTableLinkedFirstSameWrite_Sqlite", BM_CrossTableLinkedFirstSameWrite_Sqlite)
+        ->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("CrossTableFileFirstSameWrite_Tool", BM_CrossTableFileFirstSameWrite_Tool)
+        ->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("CrossTableFileFirstSameWrite_Sqlite", BM_CrossTableFileFirstSameWrite_Sqlite)
+        ->Unit(benchmark::kMillisecond)->Iterations(1);
     return bench::RunBenchmarks(
         argc, argv, bench::App::Widgets,
         [] {   // the databases are built before any timing, each only where it is used
             if (Runs("CrossTableLinked_Tool") || Runs("CrossTableLinked_Sqlite") || Runs("CrossTable_Tool") ||
-                Runs("CrossTable_Sqlite"))
+                Runs("CrossTable_Sqlite") || Runs("CrossTableLinkedFirstSameWrite_Tool") ||
+                Runs("CrossTableLinkedFirstSameWrite_Sqlite"))
                 F();
-            if (Runs("CrossTableFile_Tool") || Runs("CrossTableFile_Sqlite"))
+            if (Runs("CrossTableFile_Tool") || Runs("CrossTableFile_Sqlite") || Runs("CrossTableFileFirstSameWrite_Tool") ||
+                Runs("CrossTableFileFirstSameWrite_Sqlite"))
                 FileF();
         },
         [](const bench::RatioReporter& r) {
-            r.PrintPairs({"CrossTableLinked", "CrossTable", "CrossTableFile"}, "Tool");
+            r.PrintPairs({"CrossTableLinked", "CrossTable", "CrossTableFile", "CrossTableLinkedFirstSameWrite",
+                          "CrossTableFileFirstSameWrite"},
+                         "Tool");
             PrintFirstPair(r, "CrossTableLinked");
             PrintFirstPair(r, "CrossTableFile");
         });
