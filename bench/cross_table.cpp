@@ -6,6 +6,9 @@
 // 2,000 observatories, a name for every 2,000 records), gives the table of species names
 // against the observatories of the records' plots (CrossTableFile; at 20,000,000 records
 // 10,000 x 2,000 cells). Each file is filled only when one of its benchmarks runs.
+// The first run of the linked and whole-file tables, the one that writes the scratch column,
+// is also measured against a plain side that makes the same write in one UPDATE and then the
+// grouped count, with the same scratch texts and cells checked (the *FirstSameWrite pairs).
 // Prints "ratio <name> <value>" per pair.
 //
 // With KAVRO_BENCH_KEEP_RESULT=<path> every run of the tool appends to the file a digest of

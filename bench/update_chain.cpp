@@ -4,7 +4,10 @@
 // work names, taxa) of a new database of the current structure through ATTACH; the row counts
 // of both are compared. Each run works on a fresh
 // copy. KAVRO_BENCH_UPDATE_PLOTS sets the number of plots (20 species records each).
-// Prints "ratio UpdateChain <ours/plain>" and the peak memory of the process.
+// A second plain side also makes, after that copy, each rewrite of a whole table that the
+// chain's steps make, every step's in a transaction of its own.
+// Prints "ratio UpdateChain <ours/plain>", "ratio UpdateChainSameRewrites <ours/plain>" and the
+// peak memory of the process.
 #include "BenchSupport.h"
 
 #include "OldestLayout.h"
