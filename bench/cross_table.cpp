@@ -24,12 +24,12 @@
 #include "tableau/Zelle.h"
 
 #include <QElapsedTimer>
-#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <optional>
 #include <regex>
-#include <tuple>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -202,26 +202,71 @@ QByteArray ScratchDigest(sqlite3* plain)
     return scratch.result();
 }
 
-// The cells of a table that show a value, as "row head|column head|text", sorted.
-using CellList = std::vector<QString>;
+// The cells of a table that show a value, without their order: their number and two sums of
+// a hash of each cell's "row head|column head|text" (a list of the cells would outweigh the
+// table at 20,000,000 records).
+struct CellDigest {
+    uint64_t count = 0;
+    uint64_t sum = 0;
+    uint64_t mixed = 0;
 
-CellList CellsOf(const CTableau& table, const CZelle& hint)
+    void Add(std::string_view row, std::string_view column, std::string_view text)
+    {
+        uint64_t h = 14695981039346656037ull;   // FNV-1a
+        for (const std::string_view part : {row, std::string_view("\x1f"), column, std::string_view("\x1f"), text})
+            for (const char c : part)
+                h = (h ^ uint8_t(c)) * 1099511628211ull;
+        uint64_t z = h + 0x9e3779b97f4a7c15ull;   // and a second mix of it
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+        ++count;
+        sum += h;
+        mixed += z ^ (z >> 31);
+    }
+    bool operator==(const CellDigest&) const = default;
+};
+
+CellDigest CellsOf(const CTableau& table, const CZelle& hint)
 {
-    CellList cells;
-    for (int r = 1; r < hint.m_nRows; ++r)
+    CellDigest cells;
+    std::vector<QByteArray> columns;
+    for (int c = 1; c < hint.m_nColumns; ++c)
+        columns.push_back(table.GetCellText(0, c).toUtf8());
+    const auto view = [](const QByteArray& bytes) { return std::string_view(bytes.constData(), size_t(bytes.size())); };
+    for (int r = 1; r < hint.m_nRows; ++r) {
+        const QByteArray row = table.GetCellText(r, 0).toUtf8();
         for (int c = 1; c < hint.m_nColumns; ++c) {
             const QString text = table.GetCellText(r, c);
             if (!text.isEmpty())
-                cells.push_back(table.GetCellText(r, 0) + u'|' + table.GetCellText(0, c) + u'|' + text);
+                cells.Add(view(row), view(columns[size_t(c - 1)]), view(text.toUtf8()));
         }
-    std::sort(cells.begin(), cells.end());
+    }
+    return cells;
+}
+
+// The same of the plain grouped count: a cell of several records shows "!" and their number,
+// a cell of one its value.
+CellDigest CellsOf(sqlite3* plain)
+{
+    CellDigest cells;
+    dao::detail::Statement st(plain, kSameWriteGrouped);
+    sqlite3_stmt* const h = st.Handle();
+    const auto text = [h](int i) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(h, i));
+        return p ? std::string_view(p, size_t(sqlite3_column_bytes(h, i))) : std::string_view();
+    };
+    while (st.Step()) {
+        const long long count = st.Int64(2);
+        const std::string many = '!' + std::to_string(count);
+        cells.Add(text(0), text(1), count > 1 ? std::string_view(many) : text(3));
+    }
     return cells;
 }
 
 // What the first, writing run of a same-write pair left: the plain side must end alike.
 struct WrittenResult {
     QByteArray scratch;
-    CellList cells;
+    CellDigest cells;
 };
 std::map<std::string, WrittenResult> g_written;
 
@@ -319,24 +364,22 @@ void RunPlainSameWrite(benchmark::State& state, sqlite3* plain, const char* name
         dao::detail::ExecRaw(plain, QStringLiteral("BEGIN"));
         dao::detail::ExecRaw(plain, QString::fromLatin1(update));
         dao::detail::ExecRaw(plain, QStringLiteral("COMMIT"));
-        std::vector<std::tuple<QString, QString, long long, QString>> groups;
         {
             dao::detail::Statement st(plain, kSameWriteGrouped);
+            long long records = 0;
             while (st.Step())
-                groups.emplace_back(st.Text(0), st.Text(1), st.Int64(2), st.Text(3));
+                records += st.Int64(2);
+            benchmark::DoNotOptimize(records);
         }
         state.PauseTiming();
         dao::detail::ExecRaw(plain, QStringLiteral("PRAGMA cache_size=") + QString::number(cacheBefore));
-        // A cell of several records shows "!" and their number, a cell of one its value.
-        CellList cells;
-        for (const auto& [row, column, count, value] : groups)
-            cells.push_back(row + u'|' + column + u'|' + (count > 1 ? u'!' + QString::number(count) : value));
-        std::sort(cells.begin(), cells.end());
+        // The grouped count again, for the check.
+        const CellDigest cells = CellsOf(plain);
         const auto it = g_written.find(name);
         const bool scratch = it != g_written.end() && it->second.scratch == ScratchDigest(plain);
         const bool same = it != g_written.end() && it->second.cells == cells;
-        std::fprintf(stderr, "check %s scratch %s cells %s (%zu cells)\n", name, scratch ? "equal" : "differ",
-                     same ? "equal" : "differ", cells.size());
+        std::fprintf(stderr, "check %s scratch %s cells %s (%llu cells)\n", name, scratch ? "equal" : "differ",
+                     same ? "equal" : "differ", (unsigned long long)cells.count);
         state.ResumeTiming();
         if (!scratch || !same) {
             state.SkipWithError("plain SQLite wrote other scratch texts or counted other cells than the tool");
