@@ -6,6 +6,9 @@
 // 2,000 observatories, a name for every 2,000 records), gives the table of species names
 // against the observatories of the records' plots (CrossTableFile; at 20,000,000 records
 // 10,000 x 2,000 cells). Each file is filled only when one of its benchmarks runs.
+// The first run of the linked and whole-file tables, the one that writes the scratch column,
+// is also measured against a plain side that makes the same write in one UPDATE and then the
+// grouped count, with the same scratch texts and cells checked (the *FirstSameWrite pairs).
 // Prints "ratio <name> <value>" per pair.
 //
 // With KAVRO_BENCH_KEEP_RESULT=<path> every run of the tool appends to the file a digest of
@@ -25,6 +28,8 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -49,6 +54,22 @@ const char* const kPlainOwn =
 const char* const kPlainFile =
     "SELECT s.SpeciesName, p.KavObs, COUNT(*), MIN(s.Abundance) FROM Species s NOT INDEXED "
     "LEFT JOIN Plots p ON p.PlotNumber=s.PlotNumber GROUP BY s.SpeciesName, p.KavObs";
+
+// The write of a first run in one plain UPDATE: every species record takes the linked text of
+// its key (the first linked record's, '' for a null text), the text of a missing record where no
+// linked record has the key, and '' where a key value is null. Then the grouped count over the
+// scratch column, the species table alone, read as it lies.
+const char* const kSameWriteFile =
+    "UPDATE Species SET TextTemp_2=CASE WHEN PlotNumber IS NULL THEN '' ELSE COALESCE("
+    "(SELECT COALESCE(p.KavObs,'') FROM Plots p WHERE p.PlotNumber=Species.PlotNumber),'value not in [Plots]') END";
+const char* const kSameWriteLinked =
+    "UPDATE Species SET TextTemp_2=CASE WHEN PlotNumber IS NULL OR Date IS NULL THEN '' ELSE COALESCE("
+    "(SELECT COALESCE(r.ReleveNumber,'') FROM Releves r WHERE r.PlotNumber=Species.PlotNumber AND r.Date=Species.Date),"
+    "'value not in [Releves]') END";
+const char* const kSameWriteGrouped =
+    "SELECT SpeciesName, TextTemp_2, COUNT(*), MIN(Abundance) FROM Species NOT INDEXED GROUP BY SpeciesName, TextTemp_2";
+// The scratch column as a fresh file holds it, set back before every run that is to write.
+const char* const kScratchFresh = "UPDATE Species SET TextTemp_2=NULL";
 
 struct Fixture : bench::StructureDatabase {
     Fixture() : StructureDatabase([](const QString& what) { std::fprintf(stderr, "script: %s\n", qPrintable(what)); })
@@ -171,6 +192,84 @@ FileFixture& FileF()
     return *g_fileFixture;
 }
 
+// The digest of the scratch columns of every species record, by rowid.
+QByteArray ScratchDigest(sqlite3* plain)
+{
+    QCryptographicHash scratch(QCryptographicHash::Sha1);
+    dao::detail::Statement st(plain, "SELECT rowid, quote(TextTemp_1), quote(TextTemp_2) FROM Species ORDER BY rowid");
+    while (st.Step())
+        scratch.addData((QByteArray::number(st.Int64(0)) + '|' + st.Text(1).toUtf8() + '|' + st.Text(2).toUtf8() + ';'));
+    return scratch.result();
+}
+
+// The cells of a table that show a value, without their order: their number and two sums of
+// a hash of each cell's "row head|column head|text" (a list of the cells would outweigh the
+// table at 20,000,000 records).
+struct CellDigest {
+    uint64_t count = 0;
+    uint64_t sum = 0;
+    uint64_t mixed = 0;
+
+    void Add(std::string_view row, std::string_view column, std::string_view text)
+    {
+        uint64_t h = 14695981039346656037ull;   // FNV-1a
+        for (const std::string_view part : {row, std::string_view("\x1f"), column, std::string_view("\x1f"), text})
+            for (const char c : part)
+                h = (h ^ uint8_t(c)) * 1099511628211ull;
+        uint64_t z = h + 0x9e3779b97f4a7c15ull;   // and a second mix of it
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+        ++count;
+        sum += h;
+        mixed += z ^ (z >> 31);
+    }
+    bool operator==(const CellDigest&) const = default;
+};
+
+CellDigest CellsOf(const CTableau& table, const CZelle& hint)
+{
+    CellDigest cells;
+    std::vector<QByteArray> columns;
+    for (int c = 1; c < hint.m_nColumns; ++c)
+        columns.push_back(table.GetCellText(0, c).toUtf8());
+    const auto view = [](const QByteArray& bytes) { return std::string_view(bytes.constData(), size_t(bytes.size())); };
+    for (int r = 1; r < hint.m_nRows; ++r) {
+        const QByteArray row = table.GetCellText(r, 0).toUtf8();
+        for (int c = 1; c < hint.m_nColumns; ++c) {
+            const QString text = table.GetCellText(r, c);
+            if (!text.isEmpty())
+                cells.Add(view(row), view(columns[size_t(c - 1)]), view(text.toUtf8()));
+        }
+    }
+    return cells;
+}
+
+// The same of the plain grouped count: a cell of several records shows "!" and their number,
+// a cell of one its value.
+CellDigest CellsOf(sqlite3* plain)
+{
+    CellDigest cells;
+    dao::detail::Statement st(plain, kSameWriteGrouped);
+    sqlite3_stmt* const h = st.Handle();
+    const auto text = [h](int i) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(h, i));
+        return p ? std::string_view(p, size_t(sqlite3_column_bytes(h, i))) : std::string_view();
+    };
+    while (st.Step()) {
+        const long long count = st.Int64(2);
+        const std::string many = '!' + std::to_string(count);
+        cells.Add(text(0), text(1), count > 1 ? std::string_view(many) : text(3));
+    }
+    return cells;
+}
+
+// What the first, writing run of a same-write pair left: the plain side must end alike.
+struct WrittenResult {
+    QByteArray scratch;
+    CellDigest cells;
+};
+std::map<std::string, WrittenResult> g_written;
+
 // Appends the digest of the table and of the scratch columns of the species records.
 void KeepResult(const char* name, const CTableau& table, const CZelle& hint, sqlite3* plain)
 {
@@ -180,13 +279,9 @@ void KeepResult(const char* name, const CTableau& table, const CZelle& hint, sql
     for (int r = -1; r < hint.m_nRows; ++r)
         for (int c = 0; c < hint.m_nColumns; ++c)
             bench::AddCellToDigest(cells, table, r, c, false);
-    QCryptographicHash scratch(QCryptographicHash::Sha1);
-    dao::detail::Statement st(plain, "SELECT rowid, quote(TextTemp_1), quote(TextTemp_2) FROM Species ORDER BY rowid");
-    while (st.Step())
-        scratch.addData((QByteArray::number(st.Int64(0)) + '|' + st.Text(1).toUtf8() + '|' + st.Text(2).toUtf8() + ';'));
     bench::KeepResultLine(QByteArray(name) + " rows " + QByteArray::number(hint.m_nRows) + " columns " +
                           QByteArray::number(hint.m_nColumns) + " cells " + cells.result().toHex() + " scratch " +
-                          scratch.result().toHex());
+                          ScratchDigest(plain).toHex());
 }
 
 int FieldIndex(const QString& table, const QString& field)
@@ -199,8 +294,11 @@ int FieldIndex(const QString& table, const QString& field)
     return 0;
 }
 
+// With writeEach, the scratch column is set back as a fresh file holds it before every run
+// (outside the timing), so that every run is a first run that writes every record; what the
+// run left is kept for the plain side's check.
 void RunCrossTable(benchmark::State& state, bench::StructureDatabase& f, const char* name, const QString& columnTable,
-                   const QString& columnField)
+                   const QString& columnField, bool writeEach = false)
 {
     const int row = FieldIndex("Species", "[SpeciesName]");
     const int column = FieldIndex(columnTable, columnField);
@@ -210,6 +308,11 @@ void RunCrossTable(benchmark::State& state, bench::StructureDatabase& f, const c
     dao::SetCurrentDatabasePath(f.path);
     int iteration = 0;
     for (auto _ : state) {
+        if (writeEach) {
+            state.PauseTiming();
+            dao::detail::ExecRaw(f.plain, QString::fromLatin1(kScratchFresh));
+            state.ResumeTiming();
+        }
         QElapsedTimer clock;
         clock.start();
         f.host.ExpectDialog("CDialogCrossTableDef", [&](ui::DialogBase& base) {
@@ -226,10 +329,12 @@ void RunCrossTable(benchmark::State& state, bench::StructureDatabase& f, const c
         benchmark::DoNotOptimize(hint.m_nRows);
         state.PauseTiming();
         // The first run of a fresh file writes the scratch column of every record, the others none.
-        if (iteration == 0)
+        if (iteration == 0 && !writeEach)
             g_firstSeconds[name].push_back(double(clock.nsecsElapsed()) / 1e9);
         std::fprintf(stderr, "iteration %s %d %lld ms\n", name, ++iteration, (long long)clock.elapsed());
         KeepResult(name, table, hint, f.plain);
+        if (writeEach)
+            g_written[name] = {ScratchDigest(f.plain), CellsOf(table, hint)};
         state.ResumeTiming();
     }
 }
@@ -245,6 +350,44 @@ void RunPlain(benchmark::State& state, sqlite3* plain, const char* sql)
     }
 }
 
+// The plain side of a same-write pair: from the scratch column of a fresh file (set back
+// outside the timing), the UPDATE in one transaction with the tool's page cache, then the
+// grouped count; its scratch columns and cells must equal those of the tool's writing run.
+void RunPlainSameWrite(benchmark::State& state, sqlite3* plain, const char* name, const char* update)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        dao::detail::ExecRaw(plain, QString::fromLatin1(kScratchFresh));
+        const int64_t cacheBefore = bench::PlainKeys(plain, "PRAGMA cache_size").front();
+        dao::detail::ExecRaw(plain, QStringLiteral("PRAGMA cache_size=-524288"));
+        state.ResumeTiming();
+        dao::detail::ExecRaw(plain, QStringLiteral("BEGIN"));
+        dao::detail::ExecRaw(plain, QString::fromLatin1(update));
+        dao::detail::ExecRaw(plain, QStringLiteral("COMMIT"));
+        {
+            dao::detail::Statement st(plain, kSameWriteGrouped);
+            long long records = 0;
+            while (st.Step())
+                records += st.Int64(2);
+            benchmark::DoNotOptimize(records);
+        }
+        state.PauseTiming();
+        dao::detail::ExecRaw(plain, QStringLiteral("PRAGMA cache_size=") + QString::number(cacheBefore));
+        // The grouped count again, for the check.
+        const CellDigest cells = CellsOf(plain);
+        const auto it = g_written.find(name);
+        const bool scratch = it != g_written.end() && it->second.scratch == ScratchDigest(plain);
+        const bool same = it != g_written.end() && it->second.cells == cells;
+        std::fprintf(stderr, "check %s scratch %s cells %s (%llu cells)\n", name, scratch ? "equal" : "differ",
+                     same ? "equal" : "differ", (unsigned long long)cells.count);
+        state.ResumeTiming();
+        if (!scratch || !same) {
+            state.SkipWithError("plain SQLite wrote other scratch texts or counted other cells than the tool");
+            break;
+        }
+    }
+}
+
 void BM_CrossTableLinked_Tool(benchmark::State& state)
 {
     RunCrossTable(state, F(), "CrossTableLinked", "Releves", "[ReleveNumber]");
@@ -257,6 +400,22 @@ void BM_CrossTableFile_Tool(benchmark::State& state)
     RunCrossTable(state, FileF(), "CrossTableFile", "Plots", "[KavObs]");
 }
 void BM_CrossTableFile_Sqlite(benchmark::State& state) { RunPlain(state, FileF().plain, kPlainFile); }
+void BM_CrossTableLinkedFirstSameWrite_Tool(benchmark::State& state)
+{
+    RunCrossTable(state, F(), "CrossTableLinkedFirstSameWrite", "Releves", "[ReleveNumber]", true);
+}
+void BM_CrossTableLinkedFirstSameWrite_Sqlite(benchmark::State& state)
+{
+    RunPlainSameWrite(state, F().plain, "CrossTableLinkedFirstSameWrite", kSameWriteLinked);
+}
+void BM_CrossTableFileFirstSameWrite_Tool(benchmark::State& state)
+{
+    RunCrossTable(state, FileF(), "CrossTableFileFirstSameWrite", "Plots", "[KavObs]", true);
+}
+void BM_CrossTableFileFirstSameWrite_Sqlite(benchmark::State& state)
+{
+    RunPlainSameWrite(state, FileF().plain, "CrossTableFileFirstSameWrite", kSameWriteFile);
+}
 
 } // namespace
 
@@ -268,17 +427,31 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("CrossTable_Sqlite", BM_CrossTable_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("CrossTableFile_Tool", BM_CrossTableFile_Tool)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("CrossTableFile_Sqlite", BM_CrossTableFile_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+    // After the pairs above, which begin from the fresh file: each run here sets the scratch
+    // column back first and writes every record.
+    benchmark::RegisterBenchmark("CrossTableLinkedFirstSameWrite_Tool", BM_CrossTableLinkedFirstSameWrite_Tool)
+        ->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("CrossTableLinkedFirstSameWrite_Sqlite", BM_CrossTableLinkedFirstSameWrite_Sqlite)
+        ->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("CrossTableFileFirstSameWrite_Tool", BM_CrossTableFileFirstSameWrite_Tool)
+        ->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("CrossTableFileFirstSameWrite_Sqlite", BM_CrossTableFileFirstSameWrite_Sqlite)
+        ->Unit(benchmark::kMillisecond)->Iterations(1);
     return bench::RunBenchmarks(
         argc, argv, bench::App::Widgets,
         [] {   // the databases are built before any timing, each only where it is used
             if (Runs("CrossTableLinked_Tool") || Runs("CrossTableLinked_Sqlite") || Runs("CrossTable_Tool") ||
-                Runs("CrossTable_Sqlite"))
+                Runs("CrossTable_Sqlite") || Runs("CrossTableLinkedFirstSameWrite_Tool") ||
+                Runs("CrossTableLinkedFirstSameWrite_Sqlite"))
                 F();
-            if (Runs("CrossTableFile_Tool") || Runs("CrossTableFile_Sqlite"))
+            if (Runs("CrossTableFile_Tool") || Runs("CrossTableFile_Sqlite") || Runs("CrossTableFileFirstSameWrite_Tool") ||
+                Runs("CrossTableFileFirstSameWrite_Sqlite"))
                 FileF();
         },
         [](const bench::RatioReporter& r) {
-            r.PrintPairs({"CrossTableLinked", "CrossTable", "CrossTableFile"}, "Tool");
+            r.PrintPairs({"CrossTableLinked", "CrossTable", "CrossTableFile", "CrossTableLinkedFirstSameWrite",
+                          "CrossTableFileFirstSameWrite"},
+                         "Tool");
             PrintFirstPair(r, "CrossTableLinked");
             PrintFirstPair(r, "CrossTableFile");
         });

@@ -26,6 +26,16 @@ flags="$*"
 run listview KAVRO_BENCH_PLOTS=2000000 KAVRO_BENCH_SPECIES=2000000
 run services_filter KAVRO_BENCH_SPECIES=5000000
 run cross_table KAVRO_BENCH_SPECIES=2000000
+# The whole-file cross table's pairs at 20,000,000 records, the file filled once and kept in
+# KAVRO_BENCH_FILLED (/tmp/filled unless set; about 15 GB of disk with the kept file).
+if [ $scale = 1 ]; then
+    filled=${KAVRO_BENCH_FILLED:-/tmp/filled}
+    mkdir -p "$filled"
+    all="$flags"
+    flags="--benchmark_filter=CrossTableFile $all"
+    run cross_table KAVRO_BENCH_SPECIES=20000000 KAVRO_BENCH_FILLED="$filled"
+    flags="$all"
+fi
 run list_selected_fields KAVRO_BENCH_SPECIES=2000000
 run species_analyses KAVRO_BENCH_RECORDS_PER_RELEVE=200
 run merge KAVRO_BENCH_MERGE_PLOTS=2000000 KAVRO_BENCH_MERGE_SOURCE_PLOTS=100000 KAVRO_BENCH_MERGE_RECORDS_PER_PLOT=10

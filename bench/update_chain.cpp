@@ -4,7 +4,10 @@
 // work names, taxa) of a new database of the current structure through ATTACH; the row counts
 // of both are compared. Each run works on a fresh
 // copy. KAVRO_BENCH_UPDATE_PLOTS sets the number of plots (20 species records each).
-// Prints "ratio UpdateChain <ours/plain>" and the peak memory of the process.
+// A second plain side also makes, after that copy, each rewrite of a whole table that the
+// chain's steps make, every step's in a transaction of its own.
+// Prints "ratio UpdateChain <ours/plain>", "ratio UpdateChainSameRewrites <ours/plain>" and the
+// peak memory of the process.
 #include "BenchSupport.h"
 
 #include "OldestLayout.h"
@@ -18,6 +21,7 @@
 #include <QElapsedTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -190,9 +194,127 @@ void BM_UpdateChain_Steps(benchmark::State& state)
     }
 }
 
+// The rewrites of whole tables that the chain's steps make, step by step, as plain SQL on the
+// tables of the current structure (P the plots, R the relevés, S the species records):
+// "R" rebuilds the table (copied into a new table of the same definition, the old one dropped,
+// the copy renamed, its indexes and triggers made again), "U" writes every row (an UPDATE of
+// the whole table), "D" drops a column (one added just before: SQLite writes every row again),
+// "I<field>" makes the species records' index of the field again. Each step is one transaction.
+struct StepRewrites {
+    const char* from;
+    const char* rewrites;
+};
+const StepRewrites kStepRewrites[] = {
+    {"20030617", "RP UP RP UP UP UP DP RP UP"},
+    {"20050126", "UP"},
+    {"20050315", "RP UP UP RP UP RP RS"},
+    {"20060523", "US"},
+    {"20060630", "US RP"},
+    {"20070106", "DP DP RS"},
+    {"20070107", "RS IS:CollectionNumber"},
+    {"20070108", "UP"},
+    {"20070809", "UP US UR"},
+    {"20070822", "RP"},
+    {"20071024", "RS"},
+    {"20071129", "RS"},
+    {"20071206", "US"},
+    {"20071221", "UP UP"},
+    {"20080428", "US"},
+    {"20080606", "RP UP RP UP UR UR RP UP DP DP"},
+    {"20080702", "RR"},
+    {"20080703", "RP UP RP RR UP RP UP"},
+    {"20090206", "RR"},
+    {"20100112", "IS:Date"},
+    {"20100819", "RR"},
+    {"20110124", "RP RR RS IS:PlotNumber"},
+    {"20110201", "UP UP"},
+    {"20111005", "RP"},
+    {"20121129", "UR UR DP"},
+    {"20130805", "RR RR"},
+    {"20151117", "RP"},
+    {"20160628", "UP UR"},
+    {"20180511", "RP"},
+    {"20200110", "RP RP UP US RP RR IS:SpeciesName RS"},
+};
+
+const char* TableOf(char letter)
+{
+    return letter == 'P' ? "Plots" : letter == 'R' ? "Releves" : "Species";
+}
+
+std::vector<std::string> SchemaSql(sqlite3* h, const char* table, const char* type)
+{
+    std::vector<std::string> sql;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, "SELECT sql FROM sqlite_master WHERE tbl_name=?1 AND type=?2 AND sql IS NOT NULL ORDER BY rowid",
+                       -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, table, -1, SQLITE_STATIC);
+    sqlite3_bind_text(st, 2, type, -1, SQLITE_STATIC);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        sql.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    return sql;
+}
+
+void Rebuild(sqlite3* h, const char* table)
+{
+    const std::string quoted = std::string("\"") + table + '"';
+    const std::string copy = std::string("\"kavro_copy_") + table + '"';
+    const std::vector<std::string> tables = SchemaSql(h, table, "table");
+    if (tables.empty() || tables.front().find(quoted) == std::string::npos) {
+        std::fprintf(stderr, "no table %s to rebuild\n", table);
+        return;
+    }
+    std::string create = tables.front();
+    create.replace(create.find(quoted), quoted.size(), copy);
+    const std::vector<std::string> indexes = SchemaSql(h, table, "index");
+    const std::vector<std::string> triggers = SchemaSql(h, table, "trigger");
+    Exec(h, create.c_str());
+    Exec(h, ("INSERT INTO " + copy + " SELECT * FROM " + quoted).c_str());
+    Exec(h, ("DROP TABLE " + quoted).c_str());
+    // The triggers of related tables name the table: the rename must not check them while it is away.
+    Exec(h, "PRAGMA legacy_alter_table=ON");
+    Exec(h, ("ALTER TABLE " + copy + " RENAME TO " + quoted).c_str());
+    Exec(h, "PRAGMA legacy_alter_table=OFF");
+    for (const std::string& sql : indexes)
+        Exec(h, sql.c_str());
+    for (const std::string& sql : triggers)
+        Exec(h, sql.c_str());
+}
+
+void Rewrite(sqlite3* h, const std::string& what)
+{
+    const std::string table = TableOf(what[1]);
+    switch (what[0]) {
+    case 'R': Rebuild(h, table.c_str()); break;
+    case 'U': Exec(h, ("UPDATE \"" + table + "\" SET \"Selection\"=\"Selection\"").c_str()); break;
+    case 'D':
+        Exec(h, ("ALTER TABLE \"" + table + "\" ADD COLUMN \"kavro_dropped\" TEXT").c_str());
+        Exec(h, ("ALTER TABLE \"" + table + "\" DROP COLUMN \"kavro_dropped\"").c_str());
+        break;
+    case 'I': {
+        // An index the current structure has is made again; one it has not (a later step of the
+        // chain drops it) is made and dropped.
+        const std::string name = "kavro_ix_" + table + '.' + what.substr(3);
+        const std::string index = '"' + name + '"';
+        const bool kept = !bench::PlainKeys(h, ("SELECT 1 FROM sqlite_master WHERE type='index' AND name='" + name + "'").c_str())
+                               .empty();
+        if (kept)
+            Exec(h, ("DROP INDEX " + index).c_str());
+        Exec(h, ("CREATE INDEX " + index + " ON \"" + table + "\"(\"" + what.substr(3) + "\")").c_str());
+        if (!kept)
+            Exec(h, ("DROP INDEX " + index).c_str());
+        break;
+    }
+    default: std::fprintf(stderr, "unknown rewrite %s\n", what.c_str());
+    }
+}
+
 // The same five tables as the chain writes them, after a backup copy of the old file: every
 // plot (its number trimmed) with one relevé, every species record, the work names and the taxa.
-void BM_UpdateChain_Sqlite(benchmark::State& state)
+// With rewrites, then each step's rewrites of whole tables in a transaction of its own, with
+// the page cache and the wipe of freed pages of the chain's connection.
+void RunPlain(benchmark::State& state, bool rewrites)
 {
     const QString backup = F().target.dir.filePath("plainBackup.sqlite");
     for (auto _ : state) {
@@ -201,6 +323,10 @@ void BM_UpdateChain_Sqlite(benchmark::State& state)
         QFile::remove(backup);
         QFile::copy(F().target.path, F().plainWork);
         sqlite3* h = bench::OpenPlain(F().plainWork, false);
+        if (rewrites) {
+            Exec(h, "PRAGMA cache_size=-131072");
+            Exec(h, "PRAGMA secure_delete=FAST");
+        }
         state.ResumeTiming();
         QFile::copy(F().oldest, backup);
         const std::string attach = "ATTACH DATABASE '" + F().oldest.toStdString() + "' AS src";
@@ -220,6 +346,12 @@ void BM_UpdateChain_Sqlite(benchmark::State& state)
                 "SELECT TRIM(PNR), Date, SpeciesName, Abundance FROM src.CollMain");
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_exec(h, "DETACH DATABASE src", nullptr, nullptr, nullptr);
+        for (const StepRewrites& step : rewrites ? std::span<const StepRewrites>(kStepRewrites) : std::span<const StepRewrites>()) {
+            Exec(h, "BEGIN");
+            for (const QString& what : QString::fromLatin1(step.rewrites).split(u' '))
+                Rewrite(h, what.toStdString());
+            Exec(h, "COMMIT");
+        }
         state.PauseTiming();
         const std::vector<int64_t> rows = RowsOf(h);
         sqlite3_close_v2(h);
@@ -237,16 +369,22 @@ void BM_UpdateChain_Sqlite(benchmark::State& state)
     }
 }
 
+void BM_UpdateChain_Sqlite(benchmark::State& state) { RunPlain(state, false); }
+void BM_UpdateChainSameRewrites_Sqlite(benchmark::State& state) { RunPlain(state, true); }
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::RegisterBenchmark("UpdateChain_Steps", BM_UpdateChain_Steps)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("UpdateChain_Sqlite", BM_UpdateChain_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("UpdateChainSameRewrites_Sqlite", BM_UpdateChainSameRewrites_Sqlite)
+        ->Unit(benchmark::kMillisecond)->Iterations(1);
     return bench::RunBenchmarks(
         argc, argv, bench::App::Widgets, [] { F(); },
         [](const bench::RatioReporter& r) {
             r.PrintPairs({"UpdateChain"}, "Steps");
+            r.PrintPair("UpdateChainSameRewrites", "steps", "UpdateChain_Steps", "UpdateChainSameRewrites_Sqlite");
             rusage usage{};
             getrusage(RUSAGE_SELF, &usage);
             std::printf("peak memory %.1f MiB\n", double(usage.ru_maxrss) / 1024.0);
