@@ -8,7 +8,9 @@
 // MergeItself is the engine's merge without its backups (the pair checked, the question
 // database, the tables) against the faster of the two plain sides without their copies.
 // Prints "ratio Merge <ours/plain>", "ratio Backup <ours/plain>", "ratio MergePlotIndex" and
-// "ratio MergeItself".
+// "ratio MergeItself". With KAVRO_BENCH_KEEP_RESULT=<path> every run of MergeItself appends to
+// the path a line for the merged target and one for its question database, with the SHA-1 of
+// each table's rows (every value's storage and bytes, in the order of the rowid).
 #include "BenchSupport.h"
 
 #include "dao/Backup.h"
@@ -18,6 +20,7 @@
 #include "merge/MergeJob.h"
 #include "services/StammDatenFunktionen.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <fcntl.h>
 #include <memory>
@@ -120,6 +123,57 @@ bool CopyFile(const QString& from, const QString& to)
     return ok;
 }
 
+// "<label> <table> <rows> <sha1> ..." for every table of the file.
+void KeepResult(const char* label, const QString& path)
+{
+    if (!bench::KeepResultWanted())
+        return;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        bench::KeepResultLine(QByteArray(label) + " not opened");
+        sqlite3_close(db);
+        return;
+    }
+    std::vector<std::string> tables;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    QByteArray line(label);
+    for (const std::string& table : tables) {
+        QCryptographicHash digest(QCryptographicHash::Sha1);
+        long long rows = 0;
+        std::string name = table;
+        for (size_t at = 0; (at = name.find('"', at)) != std::string::npos; at += 2)
+            name.insert(at, 1, '"');
+        const std::string sql = "SELECT * FROM \"" + name + "\" ORDER BY rowid";
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+            line += ' ' + QByteArray::fromStdString(table) + " unread";
+            continue;
+        }
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            ++rows;
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                const int type = sqlite3_column_type(st, c);
+                const char kind = char('0' + type);
+                digest.addData(QByteArrayView(&kind, 1));
+                if (type == SQLITE_NULL)
+                    continue;
+                const void* bytes = type == SQLITE_BLOB ? sqlite3_column_blob(st, c) : sqlite3_column_text(st, c);
+                const int n = sqlite3_column_bytes(st, c);
+                digest.addData(QByteArrayView(static_cast<const char*>(bytes), n));
+                digest.addData(QByteArrayView("\x1f", 1));
+            }
+            digest.addData(QByteArrayView("\x1e", 1));
+        }
+        sqlite3_finalize(st);
+        line += ' ' + QByteArray::fromStdString(table) + ' ' + QByteArray::number(rows) + ' ' + digest.result().toHex();
+    }
+    sqlite3_close(db);
+    bench::KeepResultLine(line);
+}
+
 Fixture& F()
 {
     static Fixture f;
@@ -174,6 +228,10 @@ void BM_MergeItself_Engine(benchmark::State& state)
             || merge::MergeJobTables(job, F().source, F().work, nullptr, counts, added) != merge::JobResult::Done)
             state.SkipWithError("the merge failed");
         CheckAppended(state, counts);
+        state.PauseTiming();
+        KeepResult("target", F().work);
+        KeepResult("question", F().target.dir.filePath("work_DBQuestion.sqlite"));
+        state.ResumeTiming();
     }
 }
 
