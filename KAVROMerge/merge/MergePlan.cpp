@@ -329,7 +329,7 @@ std::optional<TablePlan> PlanTable(dao::Database& goal, const dao::Database& sou
 
     // Each key field with its column in both files, typed and collated as there.
     QStringList keyColumns, goalKeys, sourceKeys, fieldsOfKeys, goalFields, exact, notNull, goalNotNull, nullKey,
-        matchGoal, matchTwins, matchSource;
+        matchGoal, matchTwins;
     std::vector<const FieldRule*> keyRules;
     bool firstKeyAlike = false;   // of the same type and collation in both files
     for (const QString& key : keys) {
@@ -365,7 +365,6 @@ std::optional<TablePlan> PlanTable(dao::Database& goal, const dao::Database& sou
         exact << storage;
         notNull << k + QStringLiteral(" IS NOT NULL");
         goalNotNull << Column("g", rule->name) + QStringLiteral(" IS NOT NULL");
-        matchSource << Column("f", rule->name) + QStringLiteral("=t.") + column;
         nullKey << Column("s", rule->name) + QStringLiteral(" IS NULL");
         matchGoal << QStringLiteral("k.") + column + u'=' + Column("s", rule->name);
         matchTwins << QStringLiteral("t.") + column + u'=' + Column("s", rule->name);
@@ -377,11 +376,12 @@ std::optional<TablePlan> PlanTable(dao::Database& goal, const dao::Database& sou
     // records with how many records hold each and the first of them: the key tables compare
     // as the columns do, so that a look-up finds what a search of the table by its key fields
     // finds. A record with a Null key is found by none and left out. Only goal records that
-    // some source key finds are looked for by the plan, so with an index of the goal that
-    // finds the first key field only those are taken, found from the source's keys (each key
-    // compared as the look-up of the plan compares it); every goal record with the key of one
-    // of them is found with it. Without such an index (or where the first key field differs in
-    // type or collation between the files) all goal records are taken.
+    // some source key finds are looked for by the plan: with an index of the goal that finds
+    // the first key field, the goal records taken are those whose first key field equals that
+    // of a source key (as the goal's column compares it), each value looked up once; they hold
+    // every goal record a source key finds and every other record of the same key. Without
+    // such an index, or where the first key field differs in type or collation between the
+    // files, all goal records are taken.
     const KeyTables keyTables(db);
     const QString where = notNull.join(QStringLiteral(" AND "));
     const QString primary = keyColumns.join(u',');
@@ -400,9 +400,9 @@ std::optional<TablePlan> PlanTable(dao::Database& goal, const dao::Database& sou
                 return std::nullopt;
     const QString found =
         index.isEmpty() ? QString()
-                        : QStringLiteral(" AND g.rowid IN (SELECT f.rowid FROM temp.%1 AS t CROSS JOIN %2 AS f INDEXED BY %3 "
-                                         "ON %4)")
-                              .arg(kSourceKeys, dst, Ident(index), matchSource.join(QStringLiteral(" AND ")));
+                        : QStringLiteral(" AND g.rowid IN (SELECT f.rowid FROM (SELECT DISTINCT k0 FROM temp.%1) AS t "
+                                         "CROSS JOIN %2 AS f INDEXED BY %3 ON %4=t.k0)")
+                              .arg(kSourceKeys, dst, Ident(index), Column("f", keyRules.front()->name));
     dao::detail::ExecRaw(db, QStringLiteral("INSERT INTO temp.%1 SELECT %2, 1, g.rowid FROM %3 AS g WHERE %4%5 ORDER BY "
                                             "g.rowid ON CONFLICT(%6) DO UPDATE SET n=n+1")
                                  .arg(kGoalKeys, goalFields.join(u','), dst, goalNotNull.join(QStringLiteral(" AND ")),

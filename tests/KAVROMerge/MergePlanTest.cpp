@@ -162,6 +162,8 @@ TEST_F(MergePlanTest, TheSetBasedMergeDoesWhatTheRecordMergeDoes)
              AddSpecies(g, "P1", "20200602", "ABC");
              AddSpecies(g, "P1", "20200603", "abc");
              AddSpecies(g, "P2", "20200601", "abc");
+             AddPlot(s, "p2");
+             AddSpecies(s, "p2", "20200601", "abc");
          }},
         {"a goal key stored as a blob, which no source key finds in SQL",
          [this](const QString& s, const QString& g) {
