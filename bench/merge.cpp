@@ -160,6 +160,16 @@ void KeepResult(const char* label, const QString& path)
                 digest.addData(QByteArrayView(&kind, 1));
                 if (type == SQLITE_NULL)
                     continue;
+                if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+                    // The exact value, not its text of 15 digits.
+                    const sqlite3_int64 i = sqlite3_column_int64(st, c);
+                    const double d = sqlite3_column_double(st, c);
+                    if (type == SQLITE_INTEGER)
+                        digest.addData(QByteArrayView(reinterpret_cast<const char*>(&i), sizeof i));
+                    else
+                        digest.addData(QByteArrayView(reinterpret_cast<const char*>(&d), sizeof d));
+                    continue;
+                }
                 const void* bytes = type == SQLITE_BLOB ? sqlite3_column_blob(st, c) : sqlite3_column_text(st, c);
                 const int n = sqlite3_column_bytes(st, c);
                 digest.addData(QByteArrayView(static_cast<const char*>(bytes), n));
