@@ -5,18 +5,26 @@
 // looked for, with an index on the species records' key built for it. Each run merges into
 // a fresh copy of the target. Beside it the backup of the target alone, against the
 // machine's copy of the file (read, written, synced).
-// Prints "ratio Merge <ours/plain>" and "ratio Backup <ours/plain>".
+// MergeItself is the engine's merge without its backups (the pair checked, the question
+// database, the tables) against the faster of the two plain sides without their copies.
+// Prints "ratio Merge <ours/plain>", "ratio Backup <ours/plain>", "ratio MergePlotIndex" and
+// "ratio MergeItself". With KAVRO_BENCH_KEEP_RESULT=<path> every run of MergeItself appends to
+// the path a line for the merged target and one for its question database, with the SHA-1 of
+// each table's rows (every value's storage and bytes, in the order of the rowid).
 #include "BenchSupport.h"
 
 #include "dao/Backup.h"
 #include "dao/Database.h"
 #include "dao/Error.h"
+#include "merge/CommandSupport.h"
 #include "merge/MergeJob.h"
 #include "services/StammDatenFunktionen.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 #include <string>
 #include <vector>
@@ -115,19 +123,95 @@ bool CopyFile(const QString& from, const QString& to)
     return ok;
 }
 
+// "<label> <table> <rows> <sha1> ..." for every table of the file.
+void KeepResult(const char* label, const QString& path)
+{
+    if (!bench::KeepResultWanted())
+        return;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        bench::KeepResultLine(QByteArray(label) + " not opened");
+        sqlite3_close(db);
+        return;
+    }
+    std::vector<std::string> tables;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    QByteArray line(label);
+    for (const std::string& table : tables) {
+        QCryptographicHash digest(QCryptographicHash::Sha1);
+        long long rows = 0;
+        std::string name = table;
+        for (size_t at = 0; (at = name.find('"', at)) != std::string::npos; at += 2)
+            name.insert(at, 1, '"');
+        const std::string sql = "SELECT * FROM \"" + name + "\" ORDER BY rowid";
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+            line += ' ' + QByteArray::fromStdString(table) + " unread";
+            continue;
+        }
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            ++rows;
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                const int type = sqlite3_column_type(st, c);
+                const char kind = char('0' + type);
+                digest.addData(QByteArrayView(&kind, 1));
+                if (type == SQLITE_NULL)
+                    continue;
+                if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+                    // The exact value, not its text of 15 digits.
+                    const sqlite3_int64 i = sqlite3_column_int64(st, c);
+                    const double d = sqlite3_column_double(st, c);
+                    if (type == SQLITE_INTEGER)
+                        digest.addData(QByteArrayView(reinterpret_cast<const char*>(&i), sizeof i));
+                    else
+                        digest.addData(QByteArrayView(reinterpret_cast<const char*>(&d), sizeof d));
+                    continue;
+                }
+                const void* bytes = type == SQLITE_BLOB ? sqlite3_column_blob(st, c) : sqlite3_column_text(st, c);
+                const int n = sqlite3_column_bytes(st, c);
+                digest.addData(QByteArrayView(static_cast<const char*>(bytes), n));
+                digest.addData(QByteArrayView("\x1f", 1));
+            }
+            digest.addData(QByteArrayView("\x1e", 1));
+        }
+        sqlite3_finalize(st);
+        line += ' ' + QByteArray::fromStdString(table) + ' ' + QByteArray::number(rows) + ' ' + digest.result().toHex();
+    }
+    sqlite3_close(db);
+    bench::KeepResultLine(line);
+}
+
 Fixture& F()
 {
     static Fixture f;
     return f;
 }
 
-void BM_Merge_Engine(benchmark::State& state)
+merge::MergeJob Job()
 {
     merge::MergeJob job;
     job.title = "Merge";
     job.text = "Merge?";
     job.tables = merge::TableDefs({"Plots", "Species"});
     job.backupSource = true;
+    return job;
+}
+
+void CheckAppended(benchmark::State& state, const merge::JobCounts& counts)
+{
+    long appended = 0;
+    for (const auto& [table, c] : counts)
+        appended += c.appended;
+    if (appended != F().Appended())
+        state.SkipWithError("the merge appended the wrong number of records");
+}
+
+void BM_Merge_Engine(benchmark::State& state)
+{
+    const merge::MergeJob job = Job();
     for (auto _ : state) {
         state.PauseTiming();
         F().FreshWork();
@@ -136,11 +220,28 @@ void BM_Merge_Engine(benchmark::State& state)
         merge::JobCounts counts;
         if (merge::RunMergeJob(job, F().source, F().work, nullptr, &counts) != merge::JobResult::Done)
             state.SkipWithError("the merge failed");
-        long appended = 0;
-        for (const auto& [table, c] : counts)
-            appended += c.appended;
-        if (appended != F().Appended())
-            state.SkipWithError("the merge appended the wrong number of records");
+        CheckAppended(state, counts);
+    }
+}
+
+// The same merge without the backups of both files.
+void BM_MergeItself_Engine(benchmark::State& state)
+{
+    const merge::MergeJob job = Job();
+    for (auto _ : state) {
+        state.PauseTiming();
+        F().FreshWork();
+        state.ResumeTiming();
+        merge::JobCounts counts;
+        merge::AddedCounts added;
+        if (!merge::AcceptablePair(F().source, F().work)
+            || merge::MergeJobTables(job, F().source, F().work, nullptr, counts, added) != merge::JobResult::Done)
+            state.SkipWithError("the merge failed");
+        CheckAppended(state, counts);
+        state.PauseTiming();
+        KeepResult("target", F().work);
+        KeepResult("question", F().target.dir.filePath("work_DBQuestion.sqlite"));
+        state.ResumeTiming();
     }
 }
 
@@ -149,7 +250,8 @@ void BM_Merge_Engine(benchmark::State& state)
 // read by one statement per table. With keyIndex a (PlotNumber, Date, SpeciesName) index is
 // built first and finds each key; without it each source record is looked up through the
 // target's own [PlotNumber] index (INDEXED BY), as plain SQLite needs no other index.
-void RunPlainMerge(benchmark::State& state, bool keyIndex)
+// Without copies the files are not copied first.
+void RunPlainMerge(benchmark::State& state, bool keyIndex, bool copies = true)
 {
     const std::string by = keyIndex ? std::string() : std::string(" INDEXED BY \"kavro_ix_Species.PlotNumber\"");
     for (auto _ : state) {
@@ -173,8 +275,9 @@ void RunPlainMerge(benchmark::State& state, bool keyIndex)
             }
         }
         state.ResumeTiming();
-        if (!CopyFile(F().work, F().target.dir.filePath("workCopy.sqlite"))
-            || !CopyFile(F().source, F().target.dir.filePath("sourceCopy.sqlite")))
+        if (copies
+            && (!CopyFile(F().work, F().target.dir.filePath("workCopy.sqlite"))
+                || !CopyFile(F().source, F().target.dir.filePath("sourceCopy.sqlite"))))
             state.SkipWithError("a copy failed");
         if (keyIndex)
             sqlite3_exec(h, "CREATE INDEX SpeciesKey ON Species (PlotNumber, Date, SpeciesName)", nullptr, nullptr,
@@ -206,6 +309,8 @@ void RunPlainMerge(benchmark::State& state, bool keyIndex)
 
 void BM_Merge_Sqlite(benchmark::State& state) { RunPlainMerge(state, true); }
 void BM_Merge_SqlitePlotIndex(benchmark::State& state) { RunPlainMerge(state, false); }
+void BM_MergeItself_SqliteKeyIndex(benchmark::State& state) { RunPlainMerge(state, true, false); }
+void BM_MergeItself_SqlitePlotIndex(benchmark::State& state) { RunPlainMerge(state, false, false); }
 
 void BM_Backup_Engine(benchmark::State& state)
 {
@@ -243,6 +348,13 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Merge_SqlitePlotIndex", BM_Merge_SqlitePlotIndex)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
+    benchmark::RegisterBenchmark("MergeItself_Engine", BM_MergeItself_Engine)->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("MergeItself_SqliteKeyIndex", BM_MergeItself_SqliteKeyIndex)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("MergeItself_SqlitePlotIndex", BM_MergeItself_SqlitePlotIndex)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
     benchmark::RegisterBenchmark("Backup_Engine", BM_Backup_Engine)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("Backup_Sqlite", BM_Backup_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
     return bench::RunBenchmarks(
@@ -250,5 +362,14 @@ int main(int argc, char** argv)
         [](const bench::RatioReporter& r) {
             r.PrintPairs({"Merge", "Backup"}, "Engine");
             r.PrintPair("MergePlotIndex", "engine", "Merge_Engine", "Merge_SqlitePlotIndex");
+            // Against the faster plain side without copies.
+            const std::optional<double> key = r.Seconds("MergeItself_SqliteKeyIndex");
+            const std::optional<double> plot = r.Seconds("MergeItself_SqlitePlotIndex");
+            if (key || plot) {
+                const bool byKey = key && (!plot || *key <= *plot);
+                std::printf("check MergeItself against the plain side by the %s index\n", byKey ? "key" : "plot number");
+                r.PrintPair("MergeItself", "engine", "MergeItself_Engine",
+                            byKey ? "MergeItself_SqliteKeyIndex" : "MergeItself_SqlitePlotIndex");
+            }
         });
 }

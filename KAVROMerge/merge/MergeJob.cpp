@@ -48,8 +48,10 @@ QString AddedReport(const AddedCounts& added)
     return lines.isEmpty() ? QString() : QStringLiteral("\n\nRecords of the source:") + lines;
 }
 
-JobResult Work(const MergeJob& job, const QString& sourcePath, const QString& targetPath,
-               Progress* progress, JobCounts& counts, AddedCounts& added)
+} // namespace
+
+JobResult MergeJobTables(const MergeJob& job, const QString& sourcePath, const QString& targetPath,
+                         Progress* progress, JobCounts& counts, AddedCounts& added)
 {
     // The source is only read: its marks are cleared in a working copy.
     QTemporaryDir workDir;
@@ -136,8 +138,6 @@ JobResult Work(const MergeJob& job, const QString& sourcePath, const QString& ta
     return JobResult::Done;
 }
 
-} // namespace
-
 JobResult RunMergeJob(const MergeJob& job, const QString& sourcePath, const QString& targetPath,
                       Progress* progress, JobCounts* counts, AddedCounts* added)
 {
@@ -159,7 +159,7 @@ JobResult RunMergeJob(const MergeJob& job, const QString& sourcePath, const QStr
             return JobResult::Refused;
         if (!BackupOrRefuse(targetPath) || (job.backupSource && !BackupOrRefuse(sourcePath)))
             return JobResult::NoBackup;
-        result = Work(job, sourcePath, targetPath, progress, done, appended);
+        result = MergeJobTables(job, sourcePath, targetPath, progress, done, appended);
     }
     if (result != JobResult::Done)
         return result;

@@ -59,6 +59,12 @@ using AddedCounts = std::vector<std::pair<QString, AddCounts>>;
 JobResult RunMergeJob(const MergeJob& job, const QString& sourcePath, const QString& targetPath,
                       Progress* progress, JobCounts* counts = nullptr, AddedCounts* added = nullptr);
 
+// The work of a job once it was confirmed, the pair accepted and the backups made: the
+// question database, then the tables in one transaction on each file. A failure shows its
+// message; the closing messages are RunMergeJob's.
+JobResult MergeJobTables(const MergeJob& job, const QString& sourcePath, const QString& targetPath,
+                         Progress* progress, JobCounts& counts, AddedCounts& added);
+
 // The two additions of the Add menu: all data tables (33201) or the plot tables (33202).
 MergeJob AddDatabasesJob();
 MergeJob AddPlotsJob();

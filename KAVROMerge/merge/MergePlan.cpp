@@ -216,6 +216,50 @@ bool Exists(sqlite3* db, const QString& sql)
     return st.Step() && st.Int64(0) != 0;
 }
 
+// An index of the goal table that finds a value of the column as the column compares it: its
+// first column, with the column's collation, and no partial index. Empty where there is none.
+QString FirstColumnIndex(sqlite3* db, const QString& table, const QString& column)
+{
+    const char* collation = nullptr;
+    const QByteArray t = table.toUtf8();
+    const QByteArray c = column.toUtf8();
+    if (sqlite3_table_column_metadata(db, "main", t.constData(), c.constData(), nullptr, &collation, nullptr, nullptr,
+                                      nullptr)
+            != SQLITE_OK
+        || !collation)
+        return QString();
+    dao::detail::Statement st(db, QStringLiteral("SELECT il.name FROM pragma_index_list(?1,'main') AS il "
+                                                 "JOIN pragma_index_xinfo(il.name,'main') AS x ON x.seqno=0 "
+                                                 "WHERE il.partial=0 AND x.name=?2 COLLATE NOCASE "
+                                                 "AND x.coll=?3 COLLATE NOCASE ORDER BY il.name"));
+    st.BindText(1, table);
+    st.BindText(2, column);
+    st.BindText(3, QString::fromUtf8(collation));
+    return st.Step() ? st.Text(0) : QString();
+}
+
+// Every value of the goal column that is not Null is held in the storage its type reads
+// back from. Texts and numbers with a fraction are told by the least and the greatest value
+// (Nulls sort first, numbers before texts, blobs last), which an index of the column gives at
+// once; whole numbers need every value.
+bool GoalColumnExact(sqlite3* db, const QString& table, const QString& column, short type)
+{
+    const QString from = QStringLiteral(" FROM ") + table;
+    const QString c = Ident(column);
+    if (IsInteger(type))
+        return !Exists(db, QStringLiteral("SELECT 1") + from + QStringLiteral(" WHERE %1 IS NOT NULL AND typeof(%1)<>'integer'").arg(c));
+    const auto kinds = [&](const char* end) {
+        dao::detail::Statement st(db, QStringLiteral("SELECT typeof(%1(%2))").arg(QLatin1String(end), c) + from);
+        const QString kind = st.Step() ? st.Text(0) : QString();
+        if (kind == QLatin1String("null"))
+            return true;
+        if (type == dao::dbText || type == dao::dbMemo)
+            return kind == QLatin1String("text");
+        return kind == QLatin1String("integer") || kind == QLatin1String("real");
+    };
+    return kinds("min") && kinds("max");
+}
+
 bool SourceAttached(dao::Database& goal, const dao::Database& source)
 {
     dao::detail::Statement st(goal.Handle(), QStringLiteral("SELECT file FROM pragma_database_list WHERE name=?"));
@@ -284,7 +328,10 @@ std::optional<TablePlan> PlanTable(dao::Database& goal, const dao::Database& sou
     const QString dst = Table("main", table);
 
     // Each key field with its column in both files, typed and collated as there.
-    QStringList keyColumns, goalKeys, sourceKeys, fieldsOfKeys, exact, notNull, nullKey, matchGoal, matchTwins;
+    QStringList keyColumns, goalKeys, sourceKeys, fieldsOfKeys, goalFields, exact, notNull, goalNotNull, nullKey,
+        matchGoal, matchTwins;
+    std::vector<const FieldRule*> keyRules;
+    bool firstKeyAlike = false;   // of the same type and collation in both files
     for (const QString& key : keys) {
         const QString bare = Bare(key);
         const FieldRule* rule = nullptr;
@@ -307,12 +354,17 @@ std::optional<TablePlan> PlanTable(dao::Database& goal, const dao::Database& sou
         const std::optional<QString> inSource = ColumnDeclaration(db, schema.constData(), table, rule->name);
         if (storage.isEmpty() || !inGoal || !inSource)
             return std::nullopt;
+        if (keyRules.empty())
+            firstKeyAlike = *inGoal == *inSource;
+        keyRules.push_back(rule);
         keyColumns << column;
         goalKeys << column + u' ' + *inGoal;
         sourceKeys << column + u' ' + *inSource;
         fieldsOfKeys << k;
+        goalFields << Column("g", rule->name);
         exact << storage;
         notNull << k + QStringLiteral(" IS NOT NULL");
+        goalNotNull << Column("g", rule->name) + QStringLiteral(" IS NOT NULL");
         nullKey << Column("s", rule->name) + QStringLiteral(" IS NULL");
         matchGoal << QStringLiteral("k.") + column + u'=' + Column("s", rule->name);
         matchTwins << QStringLiteral("t.") + column + u'=' + Column("s", rule->name);
@@ -320,24 +372,41 @@ std::optional<TablePlan> PlanTable(dao::Database& goal, const dao::Database& sou
     if (keys.isEmpty())
         return std::nullopt;
 
-    // The keys of the goal's records with how many records hold each and the first of them,
-    // and those of the source's records with how many hold each: the key tables compare as
-    // the columns do, so that a look-up finds what a search of the table by its key fields
-    // finds. A record with a Null key is found by none and left out.
+    // The keys of the source's records with how many hold each, and those of the goal's
+    // records with how many records hold each and the first of them: the key tables compare
+    // as the columns do, so that a look-up finds what a search of the table by its key fields
+    // finds. A record with a Null key is found by none and left out. Only goal records that
+    // some source key finds are looked for by the plan: with an index of the goal that finds
+    // the first key field, the goal records taken are those whose first key field equals that
+    // of a source key (as the goal's column compares it), each value looked up once; they hold
+    // every goal record a source key finds and every other record of the same key. Without
+    // such an index, or where the first key field differs in type or collation between the
+    // files, all goal records are taken.
     const KeyTables keyTables(db);
-    const QString keyList = fieldsOfKeys.join(u',');
     const QString where = notNull.join(QStringLiteral(" AND "));
     const QString primary = keyColumns.join(u',');
-    dao::detail::ExecRaw(db, QStringLiteral("CREATE TEMP TABLE %1(%2, n, id, PRIMARY KEY(%3)) WITHOUT ROWID")
-                                 .arg(kGoalKeys, goalKeys.join(u','), primary));
-    dao::detail::ExecRaw(db, QStringLiteral("INSERT INTO temp.%1 SELECT %2, 1, rowid FROM %3 WHERE %4 ORDER BY rowid "
-                                            "ON CONFLICT(%5) DO UPDATE SET n=n+1")
-                                 .arg(kGoalKeys, keyList, dst, where, primary));
     dao::detail::ExecRaw(db, QStringLiteral("CREATE TEMP TABLE %1(%2, n, PRIMARY KEY(%3)) WITHOUT ROWID")
                                  .arg(kSourceKeys, sourceKeys.join(u','), primary));
     dao::detail::ExecRaw(db, QStringLiteral("INSERT INTO temp.%1 SELECT %2, 1 FROM %3 WHERE %4 "
                                             "ON CONFLICT(%5) DO UPDATE SET n=n+1")
-                                 .arg(kSourceKeys, keyList, src, where, primary));
+                                 .arg(kSourceKeys, fieldsOfKeys.join(u','), src, where, primary));
+    dao::detail::ExecRaw(db, QStringLiteral("CREATE TEMP TABLE %1(%2, n, id, PRIMARY KEY(%3)) WITHOUT ROWID")
+                                 .arg(kGoalKeys, goalKeys.join(u','), primary));
+    const QString index = firstKeyAlike ? FirstColumnIndex(db, table, keyRules.front()->name) : QString();
+    // The goal records left out are not in the key table, whose storage is told below.
+    if (!index.isEmpty())
+        for (const FieldRule* rule : keyRules)
+            if (!GoalColumnExact(db, dst, rule->name, rule->type))
+                return std::nullopt;
+    const QString found =
+        index.isEmpty() ? QString()
+                        : QStringLiteral(" AND g.rowid IN (SELECT f.rowid FROM (SELECT DISTINCT k0 FROM temp.%1) AS t "
+                                         "CROSS JOIN %2 AS f INDEXED BY %3 ON %4=t.k0)")
+                              .arg(kSourceKeys, dst, Ident(index), Column("f", keyRules.front()->name));
+    dao::detail::ExecRaw(db, QStringLiteral("INSERT INTO temp.%1 SELECT %2, 1, g.rowid FROM %3 AS g WHERE %4%5 ORDER BY "
+                                            "g.rowid ON CONFLICT(%6) DO UPDATE SET n=n+1")
+                                 .arg(kGoalKeys, goalFields.join(u','), dst, goalNotNull.join(QStringLiteral(" AND ")),
+                                      found, primary));
     // The key tables keep the storage of the keys (their columns convert as the tables' do).
     for (const QString& t : {kGoalKeys, kSourceKeys})
         if (Exists(db, QStringLiteral("SELECT 1 FROM temp.%1 WHERE NOT (%2)").arg(t, exact.join(QStringLiteral(" AND ")))))

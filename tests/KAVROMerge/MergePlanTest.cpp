@@ -148,6 +148,30 @@ TEST_F(MergePlanTest, TheSetBasedMergeDoesWhatTheRecordMergeDoes)
              both("B12", ", [LatiDecimalDegreeCenterPoint]", ", 0.0", ", -0.0");
              AddPlot(s, "B13", ", [Altitude]", ", 'high'");
          }},
+        {"keys of several goal records alike but for letter case, beside goal records no source key finds",
+         [this](const QString& s, const QString& g) {
+             for (const QString& p : {s, g}) {
+                 AddPlot(p, "P1");
+                 AddWorkName(p, "abc");
+             }
+             AddPlot(g, "P2");
+             AddSpecies(s, "P1", "20200601", "abc", ", [Abundance]", ", '3'");
+             AddSpecies(g, "P1", "20200601", "Abc", ", [Abundance]", ", '3'");
+             AddSpecies(g, "P1", "20200601", "ABC", ", [Abundance]", ", '3'");
+             AddSpecies(s, "p1", "20200602", "abc");
+             AddSpecies(g, "P1", "20200602", "ABC");
+             AddSpecies(g, "P1", "20200603", "abc");
+             AddSpecies(g, "P2", "20200601", "abc");
+             AddPlot(s, "p2");
+             AddSpecies(s, "p2", "20200601", "abc");
+         }},
+        {"a goal key stored as a blob, which no source key finds in SQL",
+         [this](const QString& s, const QString& g) {
+             AddPlot(s, "P1", ", [Locality]", ", 'Ridge'");
+             AddPlot(s, "P2", ", [Locality]", ", 'Valley'");
+             AddPlot(g, "P1", ", [Locality]", ", 'Ridge'");
+             Exec(g, "INSERT INTO [Plots] ([PlotNumber], [Locality]) VALUES (X'5032', 'Hill')");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
