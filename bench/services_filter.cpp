@@ -1,6 +1,6 @@
 // The record-view services against plain SQLite doing the same work, on a database of the
-// current structure with 500,000 species records: a standard filter, a sort and selecting
-// every record. Prints "ratio <name> <value>" per pair.
+// current structure with 500,000 species records: a standard filter, a sort (the same one again,
+// and two alternating ones) and selecting every record. Prints "ratio <name> <value>" per pair.
 #include "BenchSupport.h"
 
 #include "schema/SpeciesSet.h"
@@ -16,9 +16,13 @@ constexpr int kPlots = 2000;
 constexpr int kNames = 5000;
 const char* const kFilter = "[SpeciesName] LIKE 'Acacia 1*'";
 const char* const kSort = "[SpeciesName] DESC";
+// A second sort of the same kind: alternated with the first, every call stores a new sort
+// text in the profile.
+const char* const kOtherSort = "[SpeciesName] DESC, [Date] DESC";
 // The same work in SQLite's own dialect.
 const char* const kPlainFilter = "SELECT rowid FROM Species WHERE SpeciesName LIKE 'Acacia 1%' ORDER BY rowid";
 const char* const kPlainSort = "SELECT rowid FROM Species ORDER BY SpeciesName DESC, rowid";
+const char* const kPlainOtherSort = "SELECT rowid FROM Species ORDER BY SpeciesName DESC, Date DESC, rowid";
 const char* const kPlainSelect = "UPDATE Species SET Selection=-1";
 const char* const kPlainRow = "SELECT * FROM Species WHERE rowid=?";
 
@@ -113,6 +117,29 @@ void BM_Sort_Sqlite(benchmark::State& state)
         PlainKeysAndRows(kPlainSort);
 }
 
+void BM_SortChanged_Services(benchmark::State& state)
+{
+    CSpeciesSet set;
+    set.Open();
+    QString count;
+    dao::Bookmark mark = 0;
+    bool other = false;
+    for (auto _ : state) {
+        other = !other;
+        if (!CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_SORT, other ? kOtherSort : kSort, &set, nullptr, &count, &mark))
+            state.SkipWithError("sort not applied");
+    }
+}
+
+void BM_SortChanged_Sqlite(benchmark::State& state)
+{
+    bool other = false;
+    for (auto _ : state) {
+        other = !other;
+        PlainKeysAndRows(other ? kPlainOtherSort : kPlainSort);
+    }
+}
+
 // Every record unselected, as "Select all" meets a file at first: each side's update then
 // writes every record. An update that writes a record's own bytes again leaves its page
 // untouched, so the side that came second would write nothing. Not timed.
@@ -165,6 +192,12 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("FilterRequery_Dynaset", BM_FilterRequery_Dynaset)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(10);
+    benchmark::RegisterBenchmark("SortChanged_Services", BM_SortChanged_Services)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10);
+    benchmark::RegisterBenchmark("SortChanged_Sqlite", BM_SortChanged_Sqlite)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10);
     return bench::RunBenchmarks(
         argc, argv, bench::App::Widgets, [] { F(); },   // the database is built before any timing
         [](const bench::RatioReporter& r) {
@@ -172,5 +205,7 @@ int main(int argc, char** argv)
             // What the service adds to the dynaset's own requery.
             if (const auto ratio = r.Ratio("Filter_Services", "FilterRequery_Dynaset"))
                 std::printf("ratio FilterOverDynaset %.2f\n", *ratio);
+            // For information: each sort stores a new text, so the settings file is written.
+            r.PrintPairs({"SortChanged"}, "Services");
         });
 }

@@ -102,10 +102,30 @@ QString Profile::GetString(const QString& section, const QString& key, const QSt
     return v.isValid() ? v.toString() : defaultValue;
 }
 
+// A write of what the key holds already changes nothing: it is left out, so that the file is not
+// written again (each write of it waits for the disk twice, for its lock file and for the file).
+bool Profile::Holds(const QString& path, const QVariant& value) const
+{
+    const QVariant held = m_settings->value(path);
+    if (!held.isValid())
+        return false;
+    if (value.typeId() == QMetaType::QByteArray)
+        return held.typeId() == QMetaType::QByteArray && held.toByteArray() == value.toByteArray();
+    // Texts and integers: the file holds an integer as its text, and gives it back as text.
+    return (held.typeId() == QMetaType::QString || held.typeId() == QMetaType::Int) && held.toString() == value.toString();
+}
+
+bool Profile::Write(const QString& section, const QString& key, const QVariant& value)
+{
+    const QString path = Path(section, key);
+    if (!Holds(path, value))
+        m_settings->setValue(path, value);
+    return m_settings->status() == QSettings::NoError;
+}
+
 bool Profile::WriteString(const QString& section, const QString& key, const QString& value)
 {
-    m_settings->setValue(Path(section, key), value);
-    return m_settings->status() == QSettings::NoError;
+    return Write(section, key, value);
 }
 
 int Profile::GetInt(const QString& section, const QString& key, int defaultValue) const
@@ -120,8 +140,7 @@ int Profile::GetInt(const QString& section, const QString& key, int defaultValue
 
 bool Profile::WriteInt(const QString& section, const QString& key, int value)
 {
-    m_settings->setValue(Path(section, key), value);
-    return m_settings->status() == QSettings::NoError;
+    return Write(section, key, value);
 }
 
 QByteArray Profile::GetBinary(const QString& section, const QString& key) const
@@ -132,8 +151,7 @@ QByteArray Profile::GetBinary(const QString& section, const QString& key) const
 
 bool Profile::WriteBinary(const QString& section, const QString& key, const QByteArray& value)
 {
-    m_settings->setValue(Path(section, key), value);
-    return m_settings->status() == QSettings::NoError;
+    return Write(section, key, value);
 }
 
 bool Profile::Contains(const QString& section, const QString& key) const

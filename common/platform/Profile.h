@@ -17,6 +17,7 @@
 #include <memory>
 
 class QSettings;
+class QVariant;
 
 class Profile {
 public:
@@ -46,9 +47,10 @@ public:
     QStringList Sections() const;
 
     // Writes reach the file when the Profile goes (or when Qt's event loop syncs it);
-    // other Profile objects of the process see them at once. Deletions are written at
-    // once. Deleting something that does not exist succeeds; false only when the file
-    // could not be written.
+    // other Profile objects of the process see them at once. A write of the value that the
+    // key holds already leaves the file as it is. Deletions are written at once. Deleting
+    // something that does not exist succeeds; false only when the file could not be
+    // written.
     bool DeleteKey(const QString& section, const QString& key);
     bool DeleteSection(const QString& section);
     // Removes the program's whole key: every section and the file.
@@ -62,6 +64,8 @@ public:
 
 private:
     QString Path(const QString& section, const QString& key) const;
+    bool Holds(const QString& path, const QVariant& value) const;
+    bool Write(const QString& section, const QString& key, const QVariant& value);
     bool Sync();
 
     QString m_program;

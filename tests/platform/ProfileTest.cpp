@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 TEST(Profile, LivesInTheTestFolderUnderTheMakerAndTheProgram)
 {
@@ -105,4 +107,70 @@ TEST(Profile, DeletesKeysSectionsAndTheWholeProgram)
     // Written again after a reset, the key comes back.
     EXPECT_TRUE(Profile("KAVROBase").WriteInt("Settings", "LastWindowState", 3));
     EXPECT_EQ(Profile("KAVROBase").GetInt("Settings", "LastWindowState", 0), 3);
+}
+
+namespace {
+
+// The file's inode: a rewrite of the file (a new file renamed over it) changes it.
+ino_t InodeOf(const QString& file)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+} // namespace
+
+TEST(Profile, AWriteOfTheHeldValueLeavesTheFileAsItIs)
+{
+    test::ScopedTestProfile scoped;
+    const QByteArray placement("\x2c\x00\xff", 3);
+    {
+        Profile profile;
+        profile.WriteString("SortCriterion", "SortCSpeciesSet", "[SpeciesName] DESC");
+        profile.WriteString("FilterCriterion", "FilterNoSpecies", "");
+        profile.WriteInt("CPlotsSet", "Jump", 3);
+        profile.WriteBinary("MainFrame", "FramePlacement", placement);
+    }
+    const QString file = Profile().FileName();
+    struct Case {
+        const char* what;
+        std::function<void(Profile&)> write;
+        bool rewrites;
+    };
+    const Case cases[] = {
+        {"same text", [](Profile& p) { p.WriteString("SortCriterion", "SortCSpeciesSet", "[SpeciesName] DESC"); }, false},
+        {"same empty text", [](Profile& p) { p.WriteString("FilterCriterion", "FilterNoSpecies", ""); }, false},
+        {"same integer", [](Profile& p) { p.WriteInt("CPlotsSet", "Jump", 3); }, false},
+        {"the integer as text", [](Profile& p) { p.WriteString("CPlotsSet", "Jump", "3"); }, false},
+        {"same bytes", [&](Profile& p) { p.WriteBinary("MainFrame", "FramePlacement", placement); }, false},
+        {"other text", [](Profile& p) { p.WriteString("SortCriterion", "SortCSpeciesSet", "[SpeciesName]"); }, true},
+        {"text of other case", [](Profile& p) { p.WriteString("SortCriterion", "SortCSpeciesSet", "[speciesname]"); }, true},
+        {"empty text for a missing key", [](Profile& p) { p.WriteString("FilterCriterion", "FilterNoPlots", ""); }, true},
+        {"other integer", [](Profile& p) { p.WriteInt("CPlotsSet", "Jump", 4); }, true},
+        {"the bytes as text", [&](Profile& p) { p.WriteString("MainFrame", "FramePlacement", QString::fromLatin1(placement)); }, true},
+    };
+    for (const Case& c : cases) {
+        const ino_t before = InodeOf(file);
+        ASSERT_NE(before, ino_t(0));
+        {
+            Profile profile;
+            c.write(profile);
+        }
+        EXPECT_EQ(InodeOf(file) != before, c.rewrites) << c.what;
+    }
+    EXPECT_EQ(Profile().GetString("SortCriterion", "SortCSpeciesSet"), "[speciesname]");
+    EXPECT_TRUE(Profile().Contains("FilterCriterion", "FilterNoPlots"));
+    EXPECT_EQ(Profile().GetInt("CPlotsSet", "Jump", 0), 4);
+    EXPECT_EQ(Profile().GetString("MainFrame", "FramePlacement"), QString::fromLatin1(placement));
+
+    // Another process changed the file: the value this one wrote before is written again.
+    {
+        QFile ini(file);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write("[SortCriterion]\nSortCSpeciesSet=[Date]\n");
+    }
+    Profile().WriteString("SortCriterion", "SortCSpeciesSet", "[speciesname]");
+    QFile ini(file);
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains("SortCSpeciesSet=[speciesname]"));
 }
