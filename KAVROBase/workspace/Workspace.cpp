@@ -152,7 +152,8 @@ void CWorkspace::CreateFontsAndPens()
                              {14, 400, true},  {20, 400, false}, {20, 700, false},
                              {42, 400, false}, {42, 700, false}};
     for (int i = 0; i < 8; ++i)
-        m_fonts[i] = CWinApp::SharedFont(rows[i].height, rows[i].weight == 700 ? QFont::Bold : QFont::Normal, rows[i].italic);
+        m_fonts[i] = CWinApp::SharedFont(rows[i].height, rows[i].weight == 700 ? QFont::Bold : QFont::Normal,
+                                         rows[i].italic);
     m_thinPen = QPen(Qt::black, 1, Qt::SolidLine);
     m_thickPen = QPen(Qt::black, 2, Qt::SolidLine);
 }

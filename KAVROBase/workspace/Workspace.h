@@ -84,6 +84,7 @@ public:
     static const CCommandPrompts& Prompts();
 
     // --- fonts, pens, help ---
+    // The eight fonts and the two pens (at start, once the QApplication exists).
     void CreateFontsAndPens();
     const QFont& Font(int number) const { return m_fonts.at(number - 1); }   // 1 to 8
     const QPen& ThinPen() const { return m_thinPen; }
