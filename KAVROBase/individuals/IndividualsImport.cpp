@@ -7,7 +7,7 @@
 #include "IndividualsFormView.h"
 #include "exchange/ImportKeywords.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
 #include "views/ImportRows.h"
 
@@ -129,7 +129,7 @@ void CIndividualsFormView::OnImportCsvFile()
 {
     if (!m_pSet || !m_pSet->IsOpen())
         return;
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     CDialogSelectFile dialog;
     dialog.m_strCaption = QStringLiteral("Import data from csv-file to view [Individuals]");
     dialog.m_strHelpStem = QStringLiteral("CSV_ImportIndividuals");

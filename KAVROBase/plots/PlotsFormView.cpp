@@ -4,9 +4,8 @@
 #include "exchange/PlotsExchange.h"
 
 #include "PlotPictures.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
-#include "frames/MainFrame.h"
 #include "views/RecordViewKit.h"
 
 #include "dao/Error.h"
@@ -52,7 +51,7 @@ constexpr const char* kTermSetClasses[11] = {
     "CSmallscaleElementsSet", "CSlopeElementsSet", "CRelevesSet"};
 
 const QString kCaption = QStringLiteral("Plots (permanent baseline data for observation sites) ");
-const QString kProgram = QString::fromLatin1(CKAVROBaseApp::kProgramName);
+const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 using PV = CPlotsFormView;
 

@@ -4,7 +4,7 @@
 #include "SpeciesFormView.h"
 #include "views/RecordViewKit.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctionsBB.h"
 #include "speciesanalyses/SpeciesAnalyses.h"
@@ -38,7 +38,7 @@
 
 namespace {
 
-const QString kProgram = QString::fromLatin1(CKAVROBaseApp::kProgramName);
+const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 QString Src(dao::Recordset* source, const char* column, const QString& otherwise)
 {
@@ -580,11 +580,11 @@ void CSpeciesFormView::RegisterCommands()
         for (const auto& [control, name] : topics)
             if (control == id)
                 topic = QString::fromLatin1(name);
-        if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+        if (CWorkspace* app = CWorkspace::Get())
             app->ShowHelpTopic(topic);
     });
     OnCommand(ID_HELP, [] {
-        if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+        if (CWorkspace* app = CWorkspace::Get())
             app->ShowHelpTopic(QStringLiteral("SpeciesFormView.htm"));
     });
 }

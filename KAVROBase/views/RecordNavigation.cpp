@@ -3,7 +3,7 @@
 #include "services/StammDatenFunktionen.h"
 
 #include "dialogs/DialogOneEditField.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 
 #include "dao/Error.h"
 #include "framework/Document.h"
@@ -131,7 +131,7 @@ bool JumpToDistantRecord(bool ask, CDocument& doc, CView* sender, dao::Recordset
 {
     const QString section = QString::fromLatin1(set.ClassName());
     const QString entry = QStringLiteral("Jump");
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     int32_t n = profile.GetInt(section, entry, 0);
     if (ask) {
         CDialogOneEditField dlg(sender);

@@ -2,7 +2,7 @@
 #include "ObservatoryLists.h"
 
 #include "analyse/statistics/CellMap.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "plots/PlotsFormView.h"
 #include "analyse/commands/AnalysisCommon.h"
 

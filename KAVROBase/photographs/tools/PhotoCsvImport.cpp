@@ -9,7 +9,7 @@
 #include "photographs/tools/PhotoToolsInt.h"
 #include "views/ImportRows.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -185,7 +185,7 @@ QString ChooseFile(Profile& profile, const QString& preset)
 
 void ImportCsvFile(ToolHost& host)
 {
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     QString path = ChooseFile(profile, profile.GetString(QStringLiteral("Photographs"), QStringLiteral("Import"),
                                                          DatabaseFolder() + QStringLiteral("Import.txt")));
     if (path.isEmpty())
