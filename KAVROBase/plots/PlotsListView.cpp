@@ -9,7 +9,7 @@
 #include "frames/MainFrame.h"
 #include "listview/ListViewFunctions.h"
 #include "listview/ListViewFunctionsBB.h"
-#include "observatory/lists/ObservatoryLists.h"
+#include "ObservatoryLists.h"
 #include "views/LinkedRecords.h"
 
 #include "dao/Error.h"
