@@ -22,6 +22,7 @@
 #include "releves/RelevesListView.h"
 #include "species/SpeciesFormView.h"
 #include "species/SpeciesListView.h"
+#include "speciesanalyses/SpeciesAnalyses.h"
 #include "photographs/PhotographsFormView.h"
 #include "photographs/PhotographsListView.h"
 #include "specimens/SpecimensFormView.h"
@@ -120,6 +121,8 @@ bool CKAVROBaseApp::InitInstance()
     CLandUsesFormView::RegisterRecordMakers();
     CIndividualsFormView::RegisterRecordMakers();
     CLowerPlantsFormView::RegisterRecordMakers();
+    // The species analyses' commands and menus of the species form.
+    speciesanalyses::RegisterWithSpeciesForm();
 
     m_workspace.CreateFontsAndPens();
 

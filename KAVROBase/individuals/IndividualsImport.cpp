@@ -5,7 +5,7 @@
 // it (a bad value, a refused line, Cancel, a failure of the database) leaves the database
 // as it was.
 #include "IndividualsFormView.h"
-#include "exchange/ImportKeywords.h"
+#include "views/ImportKeywords.h"
 
 #include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"

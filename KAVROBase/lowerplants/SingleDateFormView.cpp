@@ -8,7 +8,7 @@
 #include "listview/ListViewFunctions.h"
 #include "views/PlotRecord.h"
 #include "views/NewRecordPlot.h"
-#include "views/RecordNavigation.h"
+#include "functions/TextFunktionen.h"
 
 #include "dao/Error.h"
 #include "framework/DataExchange.h"

@@ -1,7 +1,7 @@
 // The plots form view: its table of controls, the initial update, the display of a record
 // with its value-band pictures, the caption and the activation.
 #include "PlotsFormView.h"
-#include "exchange/PlotsExchange.h"
+#include "PlotsExchange.h"
 
 #include "PlotPictures.h"
 #include "workspace/Workspace.h"

@@ -2,8 +2,8 @@
 // of the fields, the hints of the other views, the command states, the input mode, the
 // moves through the plots and the menu, toolbar and keys of the plots window.
 #include "PlotsFormView.h"
-#include "exchange/PlotsExchange.h"
-#include "observatory/lists/ObservatoryLists.h"
+#include "PlotsExchange.h"
+#include "ObservatoryLists.h"
 
 #include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"

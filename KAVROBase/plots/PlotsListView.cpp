@@ -9,7 +9,7 @@
 #include "workspace/FrameServices.h"
 #include "listview/ListViewFunctions.h"
 #include "listview/ListViewFunctionsBB.h"
-#include "observatory/lists/ObservatoryLists.h"
+#include "ObservatoryLists.h"
 #include "views/LinkedRecords.h"
 
 #include "dao/Error.h"

@@ -3,7 +3,7 @@
 // the move-and-refresh of the grids and the command tables.
 #include "RelevesFormView.h"
 
-#include "views/ReleveCounts.h"
+#include "analyse/listtools/ReleveCounts.h"
 #include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
 #include "views/PlotRecord.h"

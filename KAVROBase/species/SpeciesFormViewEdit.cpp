@@ -7,11 +7,10 @@
 #include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctionsBB.h"
-#include "speciesanalyses/SpeciesAnalyses.h"
 #include "views/KeyRecords.h"
 #include "views/LinkedRecords.h"
 #include "views/NumericOrder.h"
-#include "views/RecordNavigation.h"
+#include "functions/TextFunktionen.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -37,6 +36,12 @@
 #include <limits>
 
 namespace {
+
+CSpeciesFormView::AnalysisHooks& Analyses()
+{
+    static CSpeciesFormView::AnalysisHooks hooks;
+    return hooks;
+}
 
 const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
@@ -554,7 +559,8 @@ void CSpeciesFormView::RegisterCommands()
     guarded(ID_NEXT_VALUE, [this] { OnNextOrPreviousValue(true); });
     guarded(ID_PREVIOUS_VALUE, [this] { OnNextOrPreviousValue(false); });
     RegisterCheckCommands();
-    speciesanalyses::RegisterSpeciesCommands(*this);
+    if (Analyses().registerCommands)
+        Analyses().registerCommands(*this);
     for (int i = 0; i < 3; ++i)
         OnCommand(ID_VALUE_ONE + i, [this, i] {
             if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()); e && isAncestorOf(e)) {
@@ -590,6 +596,11 @@ void CSpeciesFormView::RegisterCommands()
 }
 
 // --- the menu, toolbar and keys of resource 143 ---
+
+void CSpeciesFormView::SetAnalysisHooks(const AnalysisHooks& hooks)
+{
+    Analyses() = hooks;
+}
 
 void CSpeciesFormView::FillUi(CUiTables& ui)
 {
@@ -662,7 +673,8 @@ void CSpeciesFormView::FillUi(CUiTables& ui)
     };
     ui.menu = {CMenuEntry("&File", file), CMenuEntry("&Browse", browse), CMenuEntry("&Record", record),
                CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists), CMenuEntry("&Specials", specials)};
-    speciesanalyses::AddSpeciesAnalysisMenus(ui.menu);
+    if (Analyses().addMenus)
+        Analyses().addMenus(ui.menu);
     recordui::AddMainMenus(ui, {"&Views"});
     ui.menu.push_back(recordui::HelpMenu({{"&Help \tF1", ID_HELP}, {"&Context help \tShift F1", ID_CONTEXT_HELP}}));
     recordui::AddMoveButtons(ui.toolbar);

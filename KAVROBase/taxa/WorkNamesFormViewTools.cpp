@@ -3,7 +3,7 @@
 // filter, the text import and simulated names. Each tool that changes many records runs
 // in one transaction: a failure leaves the database as it was.
 #include "WorkNamesFormView.h"
-#include "exchange/ImportKeywords.h"
+#include "views/ImportKeywords.h"
 
 #include "CsvImportLines.h"
 #include "NameForms.h"

@@ -1,7 +1,7 @@
 #include "LinkedRecords.h"
 
 #include "KeyRecords.h"
-#include "RecordNavigation.h"
+#include "functions/TextFunktionen.h"
 #include "FormViewHeaderBar.h"
 #include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"

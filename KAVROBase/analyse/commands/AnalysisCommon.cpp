@@ -2,7 +2,6 @@
 
 #include "analyse/view/SendResult.h"
 #include "analyse/statistics/Statistics.h"
-#include "species/SpeciesFormView.h"
 
 #include "dao/Database.h"
 #include "dao/Recordset.h"
@@ -156,7 +155,7 @@ ScratchColumnsScope::~ScratchColumnsScope()
     }
 }
 
-bool ShowOrWrite(CSpeciesFormView& view, CTableau& table, int rows, int columns, bool preview,
+bool ShowOrWrite(IResultView& view, CTableau& table, int rows, int columns, bool preview,
                  const QString& fileName)
 {
     if (preview) {

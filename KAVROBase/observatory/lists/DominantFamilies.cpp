@@ -2,7 +2,7 @@
 // observatory's plots, ranked by their number of species names or by their share of the
 // observatory's summed cover. The figures of each observatory pass through a work table.
 
-#include "ObservatoryLists.h"
+#include "plots/ObservatoryLists.h"
 #include "ListsInt.h"
 
 #include "plots/PlotsFormView.h"

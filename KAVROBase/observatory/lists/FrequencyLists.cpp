@@ -1,7 +1,7 @@
 // Frequencies of life-cycle durations and of life-form groups: the distinct species names
 // (with a [Taxa] record) of each observatory or plot, in total and per category.
 
-#include "ObservatoryLists.h"
+#include "plots/ObservatoryLists.h"
 #include "ListsInt.h"
 
 #include "workspace/Workspace.h"

@@ -3,7 +3,7 @@
 // the relevés whose total cover is above 0. The figures pass through four work tables:
 // the species records, the relevés, the groups of each relevé and the means.
 
-#include "ObservatoryLists.h"
+#include "plots/ObservatoryLists.h"
 #include "ListsInt.h"
 
 #include "workspace/Workspace.h"

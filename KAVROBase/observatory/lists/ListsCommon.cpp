@@ -1,5 +1,5 @@
 #include "ListsInt.h"
-#include "ObservatoryLists.h"
+#include "plots/ObservatoryLists.h"
 
 #include "analyse/statistics/CellMap.h"
 #include "workspace/Workspace.h"

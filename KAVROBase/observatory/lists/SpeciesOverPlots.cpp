@@ -1,7 +1,7 @@
 // The cross table of species over the plots of the plots view's filter: presence ("1" or
 // "0") or the cover of a species on each plot; and the generic cross table of the plots.
 
-#include "ObservatoryLists.h"
+#include "plots/ObservatoryLists.h"
 #include "ListsInt.h"
 
 #include "analyse/statistics/CellMap.h"

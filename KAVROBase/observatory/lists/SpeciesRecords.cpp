@@ -2,7 +2,7 @@
 // work-names filter, both under the species views' filter, with sum, mean, minimum and
 // maximum.
 
-#include "ObservatoryLists.h"
+#include "plots/ObservatoryLists.h"
 #include "ListsInt.h"
 
 #include "analyse/statistics/CellMap.h"

@@ -2,7 +2,7 @@
 // plots view's filter, and for the plots of the species records of chosen species names
 // (text fields coded by the order of their first appearance).
 
-#include "ObservatoryLists.h"
+#include "plots/ObservatoryLists.h"
 #include "ListsInt.h"
 
 #include "analyse/statistics/CellMap.h"

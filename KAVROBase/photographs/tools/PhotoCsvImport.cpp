@@ -5,7 +5,7 @@
 // row without a path of file is refused and counted. The whole file goes in one
 // transaction: a stop or a refused write leaves the database as it was.
 #include "photographs/PhotoPaths.h"
-#include "exchange/ImportKeywords.h"
+#include "views/ImportKeywords.h"
 #include "photographs/tools/PhotoToolsInt.h"
 #include "views/ImportRows.h"
 

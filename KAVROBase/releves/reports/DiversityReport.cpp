@@ -7,7 +7,7 @@
 
 #include "workspace/Workspace.h"
 #include "analyse/statistics/DiversityIndices.h"
-#include "views/ReleveCounts.h"
+#include "analyse/listtools/ReleveCounts.h"
 #include "releves/RelevesFormView.h"
 
 #include "functions/CommonFunctions.h"
