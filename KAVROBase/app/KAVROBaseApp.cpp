@@ -1,11 +1,11 @@
 #include "KAVROBaseApp.h"
 
-#include "AboutDlg.h"
 #include "analyse/view/AnalyseView.h"
 #include "defterms/DefTermsExtFormView.h"
 #include "defterms/DefTermsFormView.h"
 #include "defterms/DefTermsListView.h"
 #include "doc/KAVROBaseDoc.h"
+#include "frames/AboutDlg.h"
 #include "frames/ChildFrame.h"
 #include "frames/MainFrame.h"
 #include "frames/WindowPlacement.h"
@@ -22,6 +22,7 @@
 #include "releves/RelevesListView.h"
 #include "species/SpeciesFormView.h"
 #include "species/SpeciesListView.h"
+#include "speciesanalyses/SpeciesAnalyses.h"
 #include "photographs/PhotographsFormView.h"
 #include "photographs/PhotographsListView.h"
 #include "specimens/SpecimensFormView.h"
@@ -32,52 +33,12 @@
 #include "taxa/TaxonomicListViews.h"
 #include "startpanel/StartPanelFormView.h"
 
-#include "dao/Database.h"
-#include "dialogs/Help.h"
 #include "framework/DocTemplate.h"
 #include "framework/MDIChildWnd.h"
-#include "platform/Host.h"
 #include "platform/Profile.h"
-#include "schema/DBStructureFunctions.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-const std::array<TemplateRow, kTemplateCount> kTemplateRows = {{
-    {455, "CStartPanelFormView"},
-    {133, "CPlotsFormView"},
-    {133, "CPlotsListView"},
-    {312, "CRelevesFormView"},
-    {312, "CRelevesListView"},
-    {143, "CSpeciesFormView"},
-    {143, "CSpeciesListView"},
-    {196, "CIndividualsFormView"},
-    {196, "CIndividualsListView"},
-    {315, "CHabitatsFormView"},
-    {315, "CHabitatsListView"},
-    {316, "CLandUsesFormView"},
-    {316, "CLandUsesListView"},
-    {151, "CSpecimensFormView"},
-    {151, "CSpecimensListView"},
-    {147, "CTaxaFormView"},
-    {147, "CTaxaListView"},
-    {308, "CSynonymsFormView"},
-    {308, "CSynonymsListView"},
-    {199, "CPhotographsFormView"},
-    {199, "CPhotographsListView"},
-    {191, "CAnalyseView"},
-    {161, "CWorkNamesFormView"},
-    {161, "CWorkNamesListView"},
-    {163, "CLowerPlantsFormView"},
-    {163, "CLowerPlantsListView"},
-    {148, "CAnimalsFormView"},
-    {148, "CAnimalsListView"},
-    {194, "CDefTermsFormView"},
-    {194, "CDefTermsExtFormView"},
-    {194, "CDefTermsExtListView"},
-}};
 
 namespace {
 
@@ -91,7 +52,7 @@ std::unique_ptr<CDocTemplate> MakeTemplate(Tpl slot)
 
 } // namespace
 
-CKAVROBaseApp::CKAVROBaseApp() = default;
+CKAVROBaseApp::CKAVROBaseApp() : m_workspace(*this) {}
 
 CKAVROBaseApp::~CKAVROBaseApp() = default;
 
@@ -108,7 +69,7 @@ CMainFrame* CKAVROBaseApp::MainFrame() const
 bool CKAVROBaseApp::InitInstance()
 {
     // Settings live under "Zelmarin" and the program's name (Profile).
-    if (m_programFolder.isEmpty())
+    if (m_workspace.ProgramFolder().isEmpty())
         SetProgramFolder(QCoreApplication::applicationDirPath() + QDir::separator());
 
     auto* frame = new CMainFrame;
@@ -160,8 +121,10 @@ bool CKAVROBaseApp::InitInstance()
     CLandUsesFormView::RegisterRecordMakers();
     CIndividualsFormView::RegisterRecordMakers();
     CLowerPlantsFormView::RegisterRecordMakers();
+    // The species analyses' commands and menus of the species form.
+    speciesanalyses::RegisterWithSpeciesForm();
 
-    CreateFontsAndPens();
+    m_workspace.CreateFontsAndPens();
 
     Profile profile(kProgramName);
     SetDatabasePath(ValidatedDatabasePath(
@@ -181,99 +144,17 @@ bool CKAVROBaseApp::InitInstance()
     frame->update();
     TellWhenReadOnly(DatabasePath());
 
-    m_internalCheck = profile.GetString("MainFrame", "MakeInternalCheck", "false") == "true";
+    SetInternalCheck(profile.GetString("MainFrame", "MakeInternalCheck", "false") == "true");
     return true;
+}
+
+CDocTemplate* CKAVROBaseApp::RegisterTemplate(Tpl slot, std::unique_ptr<CDocTemplate> templ)
+{
+    return m_workspace.RegisterTemplate(slot, std::move(templ));
 }
 
 void CKAVROBaseApp::OnAppAbout()
 {
     CAboutDlg dlg(GetMainWnd());
     dlg.DoModal();
-}
-
-QString CKAVROBaseApp::DatabasePath() const
-{
-    return dao::CurrentDatabasePath();
-}
-
-void CKAVROBaseApp::SetDatabasePath(const QString& path)
-{
-    dao::SetCurrentDatabasePath(path.isEmpty() ? QString(kNoDatabase) : path);
-}
-
-QString CKAVROBaseApp::ValidatedDatabasePath(const QString& path, bool silent)
-{
-    if (path == kNoDatabase)
-        return path;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return kNoDatabase;
-    file.close();
-    if (CDBStructureFunctions::CheckDatabaseVersion(path, silent) != "current")
-        return kNoDatabase;
-    return path;
-}
-
-void CKAVROBaseApp::TellWhenReadOnly(const QString& path)
-{
-    if (path == kNoDatabase || !QFileInfo::exists(path) || dao::MayWrite(path))
-        return;
-    ui::Message(QStringLiteral("The database\n") + QDir::toNativeSeparators(path)
-                    + QStringLiteral("\nis read-only: you may not change this file.\n\nIts records are shown, "
-                                     "but nothing can be changed, added or deleted."),
-                ui::Buttons::Ok, ui::Icon::Information);
-}
-
-CDocTemplate* CKAVROBaseApp::RegisterTemplate(Tpl slot, std::unique_ptr<CDocTemplate> templ)
-{
-    CDocTemplate* t = AddDocTemplate(std::move(templ));
-    m_templates[static_cast<int>(slot)] = t;
-    return t;
-}
-
-Tpl CKAVROBaseApp::SlotOf(const CDocTemplate* templ) const
-{
-    for (int i = 0; i < kTemplateCount; ++i)
-        if (templ && m_templates[i] == templ)
-            return static_cast<Tpl>(i);
-    return Tpl::Count;
-}
-
-void CKAVROBaseApp::SetProgramFolder(const QString& folder)
-{
-    m_programFolder = folder;
-    m_helpFilePath = folder + "KAVROBase.chm";
-    m_shortManualPath = folder + "KAVROBaseShortManualA.chm";
-}
-
-QString CKAVROBaseApp::HelpFolder() const
-{
-    return m_programFolder + "help";
-}
-
-QString CKAVROBaseApp::ShortManualFolder() const
-{
-    return QDir(HelpFolder()).filePath("KAVROBaseShortManualA");
-}
-
-bool CKAVROBaseApp::ShowHelpTopic(const QString& topic, bool shortManual) const
-{
-    return dlg::ShowHelpPage(shortManual ? ShortManualFolder() : HelpFolder(), topic);
-}
-
-void CKAVROBaseApp::CreateFontsAndPens()
-{
-    struct FontRow {
-        int height;
-        int weight;
-        bool italic;
-    };
-    // Cell heights in pixels.
-    const FontRow rows[8] = {{14, 400, false}, {14, 700, false}, {12, 700, false},
-                             {14, 400, true},  {20, 400, false}, {20, 700, false},
-                             {42, 400, false}, {42, 700, false}};
-    for (int i = 0; i < 8; ++i)
-        m_fonts[i] = SharedFont(rows[i].height, rows[i].weight == 700 ? QFont::Bold : QFont::Normal, rows[i].italic);
-    m_thinPen = QPen(Qt::black, 1, Qt::SolidLine);
-    m_thickPen = QPen(Qt::black, 2, Qt::SolidLine);
 }

@@ -1,49 +1,25 @@
-// The application object of KAVROBase: the current database path, the 31 document
-// templates, the shared fonts and pens, the help paths, the split-frame flags, the
-// defined-terms kind and the internal-check flag, held for the whole run.
+// The application object of KAVROBase, the composition root: it makes the workspace,
+// registers the 31 document templates, the pane view and the record makers, and starts
+// the main frame. Its members below forward to the workspace.
 #pragma once
 
 #include "framework/WinApp.h"
 #include "framework/UiTables.h"
+#include "workspace/Workspace.h"
 
 #include <QFont>
 #include <QPen>
 #include <QString>
-#include <array>
 #include <memory>
 
 class CDocTemplate;
 class CMainFrame;
 
-// The template slots, in the order of registration.
-enum class Tpl : int {
-    StartPanel, PlotsForm, PlotsList, RelevesForm, RelevesList, SpeciesForm, SpeciesList,
-    IndividualsForm, IndividualsList, HabitatsForm, HabitatsList, LandUsesForm, LandUsesList,
-    SpecimensForm, SpecimensList, TaxaForm, TaxaList, SynonymsForm, SynonymsList,
-    PhotographsForm, PhotographsList, Analyse, WorkNamesForm, WorkNamesList, LowerPlantsForm,
-    LowerPlantsList, AnimalsForm, AnimalsList, DefTermsForm, DefTermsExtForm, DefTermsExtList,
-    Count
-};
-constexpr int kTemplateCount = static_cast<int>(Tpl::Count);
-
-struct TemplateRow {
-    int resourceId;
-    const char* viewClass;
-};
-// Resource number and view class of each slot.
-extern const std::array<TemplateRow, kTemplateCount> kTemplateRows;
-
-// The tables whose split form views open beside their list views.
-enum class SplitTable : int {
-    Plots, Releves, Species, Individuals, Habitats, LandUses, LowerPlants, Animals, Specimens,
-    Taxa, Synonyms, WorkNames, Photographs, Count
-};
-
 class CKAVROBaseApp : public CWinApp {
 public:
-    static constexpr const char* kProgramName = "KAVROBase";
-    static constexpr const char* kNoDatabase = "no database";
-    static constexpr const char* kProgramVersion = "27.03.2021 18:00";
+    static constexpr const char* kProgramName = CWorkspace::kProgramName;
+    static constexpr const char* kNoDatabase = CWorkspace::kNoDatabase;
+    static constexpr const char* kProgramVersion = CWorkspace::kProgramVersion;
 
     CKAVROBaseApp();
     ~CKAVROBaseApp() override;
@@ -57,64 +33,50 @@ public:
     void OnAppAbout();
 
     CMainFrame* MainFrame() const;
+    CWorkspace& Workspace() { return m_workspace; }
+    const CWorkspace& Workspace() const { return m_workspace; }
 
     // --- the current database ---
-    QString DatabasePath() const;
-    // Sets the path of every record set opened from now on ("no database": none).
-    void SetDatabasePath(const QString& path);
-    bool HasDatabase() const { return DatabasePath() != kNoDatabase; }
-    // The path when the file can be read and is of the current structure, else
-    // "no database". Silent: no message.
-    static QString ValidatedDatabasePath(const QString& path, bool silent);
-    // Tells the user that the database at the path is read-only, when it is: its views show
-    // the records, and nothing can be changed.
-    static void TellWhenReadOnly(const QString& path);
+    QString DatabasePath() const { return m_workspace.DatabasePath(); }
+    void SetDatabasePath(const QString& path) { m_workspace.SetDatabasePath(path); }
+    bool HasDatabase() const { return m_workspace.HasDatabase(); }
+    static QString ValidatedDatabasePath(const QString& path, bool silent)
+    {
+        return CWorkspace::ValidatedDatabasePath(path, silent);
+    }
+    static void TellWhenReadOnly(const QString& path) { CWorkspace::TellWhenReadOnly(path); }
 
     // --- templates ---
-    // The template of a slot; null while its view is not part of the program yet.
-    CDocTemplate* Template(Tpl slot) const { return m_templates[static_cast<int>(slot)]; }
-    // Registers a template in its slot (start-up; tests fill slots of their own).
+    CDocTemplate* Template(Tpl slot) const { return m_workspace.Template(slot); }
     CDocTemplate* RegisterTemplate(Tpl slot, std::unique_ptr<CDocTemplate> templ);
-    // The slot of a registered template; Tpl::Count when none.
-    Tpl SlotOf(const CDocTemplate* templ) const;
+    Tpl SlotOf(const CDocTemplate* templ) const { return m_workspace.SlotOf(templ); }
     // The menus and keys of a resource number (128 the main frame's, 455 the start panel's).
     static std::shared_ptr<const CUiTables> UiTables(int idResource);
-    // The status texts and tool tips of the program's commands.
-    static const CCommandPrompts& Prompts();
+    static const CCommandPrompts& Prompts() { return CWorkspace::Prompts(); }
 
     // --- fonts, pens, help ---
-    const QFont& Font(int number) const { return m_fonts.at(number - 1); }   // 1 to 8
-    const QPen& ThinPen() const { return m_thinPen; }
-    const QPen& ThickPen() const { return m_thickPen; }
-    const QString& ProgramFolder() const { return m_programFolder; }
-    void SetProgramFolder(const QString& folder);   // with its final separator
-    const QString& HelpFilePath() const { return m_helpFilePath; }
-    const QString& ShortManualPath() const { return m_shortManualPath; }
-    // The folders that hold the help pages of the main help and of the short manual.
-    QString HelpFolder() const;
-    QString ShortManualFolder() const;
-    // Opens a help page; a clear message when the help folder does not hold it.
-    bool ShowHelpTopic(const QString& topic, bool shortManual = false) const;
+    const QFont& Font(int number) const { return m_workspace.Font(number); }   // 1 to 8
+    const QPen& ThinPen() const { return m_workspace.ThinPen(); }
+    const QPen& ThickPen() const { return m_workspace.ThickPen(); }
+    const QString& ProgramFolder() const { return m_workspace.ProgramFolder(); }
+    void SetProgramFolder(const QString& folder) { m_workspace.SetProgramFolder(folder); }
+    const QString& HelpFilePath() const { return m_workspace.HelpFilePath(); }
+    const QString& ShortManualPath() const { return m_workspace.ShortManualPath(); }
+    QString HelpFolder() const { return m_workspace.HelpFolder(); }
+    QString ShortManualFolder() const { return m_workspace.ShortManualFolder(); }
+    bool ShowHelpTopic(const QString& topic, bool shortManual = false) const
+    {
+        return m_workspace.ShowHelpTopic(topic, shortManual);
+    }
 
     // --- flags ---
-    bool SplitFlag(SplitTable t) const { return m_splitFlags[static_cast<int>(t)] != 0; }
-    void SetSplitFlag(SplitTable t, bool on) { m_splitFlags[static_cast<int>(t)] = on ? 1 : 0; }
-    int DefTermsKind() const { return m_defTermsKind; }
-    void SetDefTermsKind(int kind) { m_defTermsKind = kind; }
-    bool InternalCheck() const { return m_internalCheck; }
-    void SetInternalCheck(bool on) { m_internalCheck = on; }
+    bool SplitFlag(SplitTable t) const { return m_workspace.SplitFlag(t); }
+    void SetSplitFlag(SplitTable t, bool on) { m_workspace.SetSplitFlag(t, on); }
+    int DefTermsKind() const { return m_workspace.DefTermsKind(); }
+    void SetDefTermsKind(int kind) { m_workspace.SetDefTermsKind(kind); }
+    bool InternalCheck() const { return m_workspace.InternalCheck(); }
+    void SetInternalCheck(bool on) { m_workspace.SetInternalCheck(on); }
 
 private:
-    void CreateFontsAndPens();
-
-    std::array<CDocTemplate*, kTemplateCount> m_templates{};
-    std::array<QFont, 8> m_fonts;
-    QPen m_thinPen;
-    QPen m_thickPen;
-    QString m_programFolder;
-    QString m_helpFilePath;
-    QString m_shortManualPath;
-    std::array<unsigned char, static_cast<int>(SplitTable::Count)> m_splitFlags{};
-    int m_defTermsKind = 0;
-    bool m_internalCheck = false;
+    CWorkspace m_workspace;
 };

@@ -5,9 +5,10 @@
 
 #include "analyse/listtools/ListSelectedFields.h"
 #include "analyse/listtools/ListTools.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
-#include "frames/MainFrame.h"
+#include "workspace/FrameServices.h"
+#include "workspace/RecordCodes.h"
 #include "views/RecordNavigation.h"
 
 #include "dao/Database.h"
@@ -51,7 +52,7 @@ Profile ProgramProfile()
 
 CDefTermsFormBase::CDefTermsFormBase()
 {
-    m_kind = FindKind(CKAVROBaseApp::Get() ? CKAVROBaseApp::Get()->DefTermsKind() : 0);
+    m_kind = FindKind(CWorkspace::Get() ? CWorkspace::Get()->DefTermsKind() : 0);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
@@ -226,7 +227,7 @@ void CDefTermsFormBase::OnActivateView(bool activate, CView* activated, CView* d
     if (activate && m_kind) {
         if (CMDIChildWnd* frame = GetParentFrame())
             frame->setWindowTitle(QString::fromLatin1(m_kind->caption));
-        if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+        if (CWorkspace* app = CWorkspace::Get())
             app->SetDefTermsKind(m_kind->kind);
     }
     CFormView::OnActivateView(activate, activated, deactivated);
@@ -569,7 +570,7 @@ void CDefTermsFormBase::OnReplaceTerm()
     bool done = false;
     try {
         QString newTerm = oldTerm;
-        if (!CMainFrame::ReplaceCodeInAllRecords(m_kind->replaceCode, oldTerm, newTerm, false)) {
+        if (!CRecordCodes::ReplaceCodeInAllRecords(m_kind->replaceCode, oldTerm, newTerm, false)) {
             db.Rollback();
             return;
         }
@@ -842,7 +843,7 @@ void CDefTermsFormBase::RegisterCommonCommands()
             SendHint(CH_MOVE, 0, hint);
         });
     OnCommand(ID_CLOSE, [this] {
-        if (CKAVROBaseApp* app = CKAVROBaseApp::Get(); app && app->MainFrame())
+        if (CWorkspace* app = CWorkspace::Get(); app && app->MainFrame())
             app->MainFrame()->CloseViewOfClass(QString::fromLatin1(ClassName()));
     });
     // Ctrl+Q of the plain view: the list beside it becomes the frame's view.

@@ -4,9 +4,9 @@
 #include "DefTermsFormView.h"
 
 #include "DefTermsColourDialog.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
-#include "frames/MainFrame.h"
+#include "workspace/RecordCodes.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -300,7 +300,7 @@ void CDefTermsFormView::OnReplaceSubstitute()
         names->SetFieldValue(QStringLiteral("SpeciesName"), right);
         names->Update();
     }
-    if (CMainFrame::ReplaceCodeInAllRecords(27, wrong, right, true)) {
+    if (CRecordCodes::ReplaceCodeInAllRecords(27, wrong, right, true)) {
         if (names->FindFirst(QStringLiteral("[SpeciesName]=") + dao::QuoteText(wrong)))
             names->Delete();
         ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information);
@@ -314,7 +314,7 @@ void CDefTermsFormView::OnReplaceSubstitute()
 
 void CDefTermsFormView::OnHelp(bool contextHelp)
 {
-    CKAVROBaseApp* app = CKAVROBaseApp::Get();
+    CWorkspace* app = CWorkspace::Get();
     QString page = Col(m_kind->helpPage);
     if (m_kind->kind == 19) {
         ui::Message(contextHelp ? QStringLiteral("Error 649853: Something to do!")

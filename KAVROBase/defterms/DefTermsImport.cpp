@@ -16,7 +16,7 @@
 #include "schema/Recordsets.h"
 #include "tableau/Zelle.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 
 #include <optional>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "DefTermsListView.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
-#include "frames/MainFrame.h"
+#include "workspace/FrameServices.h"
 #include "listview/ListViewFunctions.h"
 #include "listview/ListViewFunctionsBB.h"
 #include "views/RecordListKit.h"
@@ -19,7 +19,7 @@ using namespace defterms;
 
 CDefTermsListBase::CDefTermsListBase(bool extended)
 {
-    CKAVROBaseApp* app = CKAVROBaseApp::Get();
+    CWorkspace* app = CWorkspace::Get();
     m_kind = FindKind(app ? app->DefTermsKind() : 0);
     if (m_kind && m_kind->extended != extended)
         m_kind = nullptr;
@@ -52,7 +52,7 @@ CDefTermsListBase::CDefTermsListBase(bool extended)
     // Deleting from the list keeps the default record and the terms in use.
     OnCommand(listcmd::ID_DELETE_RECORD, [this] { DeleteRecord(); });
     OnCommand(33308, [this] {
-        if (CKAVROBaseApp* a = CKAVROBaseApp::Get(); a && a->MainFrame())
+        if (CWorkspace* a = CWorkspace::Get(); a && a->MainFrame())
             a->MainFrame()->CloseViewOfClass(QString::fromLatin1(ClassName()));
     });
     OnCommand(33051, [this] {
@@ -65,7 +65,7 @@ CDefTermsListBase::CDefTermsListBase(bool extended)
         OnCommand(33660, [this] {
             if (m_kind->kind == 19)
                 ui::Message(QStringLiteral("Error 649854: Something to do!"));
-            if (CKAVROBaseApp* a = CKAVROBaseApp::Get())
+            if (CWorkspace* a = CWorkspace::Get())
                 a->ShowHelpTopic(m_kind->kind == 19 ? QStringLiteral("Introduction.htm")
                                                     : QString::fromLatin1(m_kind->helpPage));
         });
@@ -102,7 +102,7 @@ void CDefTermsListBase::OnActivateView(bool activate, CView* activated, CView* d
     if (activate && m_kind) {
         if (CMDIChildWnd* frame = GetParentFrame())
             frame->setWindowTitle(QString::fromLatin1(m_kind->listCaption));
-        if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+        if (CWorkspace* app = CWorkspace::Get())
             app->SetDefTermsKind(m_kind->kind);
     }
     CRecordListView::OnActivateView(activate, activated, deactivated);
@@ -156,7 +156,7 @@ void CDefTermsListView::OnDoubleClick()
         ui::Message(QStringLiteral("Error 733713: Something to do!"));
         return;
     }
-    if (CKAVROBaseApp* a = CKAVROBaseApp::Get(); a && a->MainFrame())
+    if (CWorkspace* a = CWorkspace::Get(); a && a->MainFrame())
         a->MainFrame()->SendCommand(m_kind->viewCommand);
 }
 
@@ -168,6 +168,6 @@ void CDefTermsExtListView::OnDoubleClick()
         ui::Message(QStringLiteral("Error 733913: Something to do!"));
         return;
     }
-    if (CKAVROBaseApp* a = CKAVROBaseApp::Get(); a && a->MainFrame())
+    if (CWorkspace* a = CWorkspace::Get(); a && a->MainFrame())
         a->MainFrame()->SendCommand(33254);
 }

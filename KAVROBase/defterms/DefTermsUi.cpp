@@ -1,7 +1,7 @@
 // The menu, toolbar and keys of resource 194, shared by the defined-terms views.
 #include "DefTermsFormView.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "framework/UiTables.h"
 #include "views/RecordNavigation.h"
 
@@ -81,7 +81,7 @@ void CDefTermsFormView::FillUi(CUiTables& ui)
     ui.menu = {CMenuEntry("&File", file), CMenuEntry("&Records", records), CMenuEntry("Se&lection", selection),
                CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists), CMenuEntry("F&ilter", filter)};
     // The Views menu of the main frame; its defined terms include the colours here.
-    for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
+    for (const CMenuEntry& e : CWorkspace::UiTables(128)->menu)
         if (e.text == QLatin1String("&Views")) {
             CMenuEntry views = e;
             for (CMenuEntry& sub : views.items)

@@ -3,7 +3,7 @@
 // records; the view's filter is removed and an emptied table gets its default record.
 #include "DefTermsFormBase.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
 
 #include "dao/Database.h"

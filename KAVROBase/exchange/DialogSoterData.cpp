@@ -2,7 +2,7 @@
 
 #include "DialogSoterData.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -298,7 +298,7 @@ void CDialogSOTER_Data::OnInitDialog()
 
 QFont CDialogSOTER_Data::CreatedFont() const
 {
-    return CKAVROBaseApp::Get() ? CKAVROBaseApp::Get()->Font(1) : font();
+    return CWorkspace::Get() ? CWorkspace::Get()->Font(1) : font();
 }
 
 void CDialogSOTER_Data::AddColumn(const SoterComponent& c, int index, int labelRight, int valueLeft, int& nextId,

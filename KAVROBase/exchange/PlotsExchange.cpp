@@ -1,6 +1,6 @@
 // The plots form's data-exchange menu rows, command handlers and SOTER fields.
 
-#include "PlotsExchange.h"
+#include "plots/PlotsExchange.h"
 
 #include "CountryCodes.h"
 #include "DialogSoterData.h"

@@ -1,7 +1,7 @@
 // Plots text and Excel import.
 
 #include "PlotsImport.h"
-#include "exchange/ImportKeywords.h"
+#include "views/ImportKeywords.h"
 
 #include "PlotsViewAccess.h"
 

@@ -1,7 +1,7 @@
 #include "ChildFrame.h"
 
 #include "MainFrame.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
 #include "framework/DocTemplate.h"
 #include "framework/FormView.h"
@@ -133,7 +133,7 @@ int CChildFrame::SplitWidth(int slot)
 
 bool CChildFrame::OnCreateClient(CCreateContext& context)
 {
-    CKAVROBaseApp* app = CKAVROBaseApp::Get();
+    CWorkspace* app = CWorkspace::Get();
     const Tpl slot = app ? app->SlotOf(context.pTemplate) : Tpl::Count;
     const SplitRow* row = SplitRowOf(slot);
     if (!row || (row->splitTable >= 0 && !app->SplitFlag(static_cast<SplitTable>(row->splitTable))))
@@ -248,7 +248,7 @@ void CChildFrame::StorePlacements()
         for (CMDIChildWnd* f : main->ChildFrames())
             others = others || f != this;
     if (!others && section != "CStartPanelFormView")
-        Profile(CKAVROBaseApp::kProgramName).WriteInt("Settings", "LastWindowState", frame.showCmd);
+        Profile(CWorkspace::kProgramName).WriteInt("Settings", "LastWindowState", frame.showCmd);
     frame.Write(section, split ? "PlacementSplittedFrame" : "PlacementSingleFrame");
     QRect paneRect = view->geometry();
     if (auto* panes = dynamic_cast<PaneSplitter*>(m_splitter); panes && split)

@@ -1,9 +1,10 @@
 #include "MainFrame.h"
 
+#include "AboutDlg.h"
 #include "ChildFrame.h"
 #include "WindowPlacement.h"
-#include "app/KAVROBaseApp.h"
-#include "app/ViewCommands.h"
+#include "workspace/Workspace.h"
+#include "workspace/ViewCommands.h"
 #include "doc/KAVROBaseDoc.h"
 
 #include "framework/DocTemplate.h"
@@ -11,6 +12,7 @@
 #include "framework/MDIChildWnd.h"
 #include "framework/StatusPanes.h"
 #include "framework/View.h"
+#include "framework/WinApp.h"
 #include "platform/Host.h"
 #include "platform/Profile.h"
 #include "schema/Recordsets.h"
@@ -78,16 +80,16 @@ CMainFrame::~CMainFrame()
     GetWindowPlacement(*this).Write("MainFrame", "FramePlacement");
 }
 
-CKAVROBaseApp* CMainFrame::App()
+CWorkspace* CMainFrame::Workspace()
 {
-    return CKAVROBaseApp::Get();
+    return CWorkspace::Get();
 }
 
 bool CMainFrame::Create()
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    SetPrompts(&CKAVROBaseApp::Prompts());
-    SetOwnUi(128, CKAVROBaseApp::UiTables(128));
+    SetPrompts(&CWorkspace::Prompts());
+    SetOwnUi(128, CWorkspace::UiTables(128));
     if (!ToolbarAction(ID_HELP_TOPIC)) {
         qWarning("Symbolleiste konnte nicht erstellt werden\n");
         return false;
@@ -113,14 +115,16 @@ void CMainFrame::RegisterCommands()
     OnCommand(ID_INTERNAL_CHECK, [this] { OnInternalCheck(); });
     OnUpdateCommand(ID_INTERNAL_CHECK, [](CCmdUI& ui) {
         ui.Enable();
-        ui.SetCheck(App() && App()->InternalCheck() ? 1 : 0);
+        ui.SetCheck(Workspace() && Workspace()->InternalCheck() ? 1 : 0);
     });
     for (int id : {ID_HELP_TOPIC, ID_HELP_TOPIC_2, ID_HELP_TOPIC_3})
         OnCommand(id, [this] { OnHelpTopic(); });
     OnCommand(ID_SHORT_MANUAL, [this] { OnShortManual(); });
     OnCommand(ID_APP_ABOUT, [] {
-        if (App())
-            App()->OnAppAbout();
+        if (Workspace()) {
+            CAboutDlg dlg(CWinApp::Get()->GetMainWnd());
+            dlg.DoModal();
+        }
     });
     OnCommand(ID_APP_EXIT, [this] { close(); });
     OnCommand(ID_NEW_DATABASE, [this] { OnNewDatabase(); });
@@ -128,7 +132,7 @@ void CMainFrame::RegisterCommands()
     OnCommand(ID_SAVE_DATABASE_AS, [this] { OnSaveDatabaseAs(); });
     OnCommand(ID_RESET_SETTINGS, [this] { OnResetSettings(); });
     OnCommand(ID_CUT_SUBSET, [this] { OnCutSubset(); });
-    OnUpdateCommand(ID_CUT_SUBSET, [](CCmdUI& ui) { ui.Enable(App() && App()->HasDatabase()); });
+    OnUpdateCommand(ID_CUT_SUBSET, [](CCmdUI& ui) { ui.Enable(Workspace() && Workspace()->HasDatabase()); });
     OnCommand(ID_DELETE_UNUSED_RECORDS, [this] { OnDeleteUnusedRecords(); });
     OnCommand(exchange::ID_IMPORT_FROM_COLLECTIONS, [] { exchange::OnImportFromCollections(); });
     OnUpdateCommand(exchange::ID_IMPORT_FROM_COLLECTIONS, [](CCmdUI& ui) { ui.Enable(); });
@@ -142,16 +146,16 @@ void CMainFrame::RegisterViewCommands()
 {
     auto add = [this](const ViewCommand& c) {
         OnCommand(c.id, [this, &c] {
-            if (!App() || !CCommonFunctions::RequireCurrentDatabase())
+            if (!Workspace() || !CCommonFunctions::RequireCurrentDatabase())
                 return;
-            CDocTemplate* templ = App()->Template(c.slot);
+            CDocTemplate* templ = Workspace()->Template(c.slot);
             if (!templ)
                 return;
             if (c.splitTable >= 0)
-                App()->SetSplitFlag(static_cast<SplitTable>(c.splitTable), c.mode == ViewCommand::Split);
+                Workspace()->SetSplitFlag(static_cast<SplitTable>(c.splitTable), c.mode == ViewCommand::Split);
             SetSplitMark(c.mode == ViewCommand::Split || c.mode == ViewCommand::DefTerms);
             if (c.kind)
-                App()->SetDefTermsKind(c.kind);
+                Workspace()->SetDefTermsKind(c.kind);
             if (c.mode == ViewCommand::SingleRecords) {
                 bool empty = true;
                 try {
@@ -176,7 +180,7 @@ void CMainFrame::RegisterViewCommands()
                 ui::Message("Message 598763: Call of [Photographs] form view failed.");
         });
         // A view that is not part of the program yet leaves its command disabled.
-        OnUpdateCommand(c.id, [&c](CCmdUI& ui) { ui.Enable(App() && App()->Template(c.slot)); });
+        OnUpdateCommand(c.id, [&c](CCmdUI& ui) { ui.Enable(Workspace() && Workspace()->Template(c.slot)); });
     };
     for (const ViewCommand& c : kViewCommands)
         add(c);
@@ -207,13 +211,13 @@ bool CMainFrame::CloseAllAndShowStartPanel()
 
 CView* CMainFrame::OpenStartPanel()
 {
-    CDocTemplate* start = App() ? App()->Template(Tpl::StartPanel) : nullptr;
+    CDocTemplate* start = Workspace() ? Workspace()->Template(Tpl::StartPanel) : nullptr;
     return start ? OpenOrActivateView(*start) : nullptr;
 }
 
 bool CMainFrame::IsDefTermsMatch(const CView* view) const
 {
-    const int kind = App() ? App()->DefTermsKind() : 0;
+    const int kind = Workspace() ? Workspace()->DefTermsKind() : 0;
     const char* setClass = DefTermsSetClass(kind);
     if (!setClass || !view)
         return false;
@@ -223,7 +227,7 @@ bool CMainFrame::IsDefTermsMatch(const CView* view) const
 
 CView* CMainFrame::OpenOrActivateView(CDocTemplate& templ, bool useLastWindowState)
 {
-    CKAVROBaseApp* app = App();
+    CWorkspace* app = Workspace();
     CDocTemplate* startTempl = app ? app->Template(Tpl::StartPanel) : nullptr;
     CDocTemplate* target = &templ;
 
@@ -265,12 +269,12 @@ CView* CMainFrame::OpenOrActivateView(CDocTemplate& templ, bool useLastWindowSta
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             ui::Message(kInvalidDatabaseText);
-            app->SetDatabasePath(CKAVROBaseApp::kNoDatabase);
+            app->SetDatabasePath(CWorkspace::kNoDatabase);
             target = startTempl;
         } else {
             file.close();
-            if (CKAVROBaseApp::ValidatedDatabasePath(path, false) == CKAVROBaseApp::kNoDatabase) {
-                app->SetDatabasePath(CKAVROBaseApp::kNoDatabase);
+            if (CWorkspace::ValidatedDatabasePath(path, false) == CWorkspace::kNoDatabase) {
+                app->SetDatabasePath(CWorkspace::kNoDatabase);
                 target = startTempl;
             }
         }
@@ -309,7 +313,7 @@ void CMainFrame::PlaceNewFrame(CView* view, const CDocTemplate& templ, bool useL
         frame->showMaximized();
         return;
     }
-    const bool silent = !(App() && App()->InternalCheck());
+    const bool silent = !(Workspace() && Workspace()->InternalCheck());
     RestoreChildFramePlacement(*frame, m_splitMark, templ.ViewClassName(), silent, useLastWindowState);
 }
 
@@ -334,7 +338,7 @@ bool CMainFrame::CloseViewOfClass(const QString& className)
 
 void CMainFrame::OnOpenAll(int command)
 {
-    CKAVROBaseApp* app = App();
+    CWorkspace* app = Workspace();
     if (!app)
         return;
     QFile file(app->DatabasePath());
@@ -344,7 +348,7 @@ void CMainFrame::OnOpenAll(int command)
         return;
     }
     file.close();
-    if (CKAVROBaseApp::ValidatedDatabasePath(app->DatabasePath(), false) == CKAVROBaseApp::kNoDatabase)
+    if (CWorkspace::ValidatedDatabasePath(app->DatabasePath(), false) == CWorkspace::kNoDatabase)
         return;
     static const std::vector<int> all = {
         32780, 33153, 32790, 33100, 32874, 32878, 33691, 33695, 32814, 33027, 33141,
@@ -364,7 +368,7 @@ void CMainFrame::OnOpenAll(int command)
 
 QString CMainFrame::CaptionFor(const QString& databasePath)
 {
-    if (databasePath == CKAVROBaseApp::kNoDatabase)
+    if (databasePath == CWorkspace::kNoDatabase)
         return QStringLiteral("no data") + kCaptionTail;
     const QString name = QFileInfo(databasePath).fileName();
     const int dot = name.lastIndexOf('.');
@@ -373,8 +377,8 @@ QString CMainFrame::CaptionFor(const QString& databasePath)
 
 void CMainFrame::SetCaptionFromDatabase()
 {
-    if (App())
-        setWindowTitle(CaptionFor(App()->DatabasePath()));
+    if (Workspace())
+        setWindowTitle(CaptionFor(Workspace()->DatabasePath()));
     update();
 }
 
@@ -400,13 +404,13 @@ void CMainFrame::OnRefreshScreen()
 
 void CMainFrame::OnInternalCheck()
 {
-    CKAVROBaseApp* app = App();
+    CWorkspace* app = Workspace();
     if (!app)
         return;
     const bool on = !app->InternalCheck();
     app->SetInternalCheck(on);
-    Profile(CKAVROBaseApp::kProgramName).WriteString("MainFrame", "MakeInternalCheck",
-                                                    on ? "true" : "false");
+    Profile(CWorkspace::kProgramName).WriteString("MainFrame", "MakeInternalCheck",
+                                                  on ? "true" : "false");
 }
 
 QString CMainFrame::HelpTopicFor(const QWidget* focus)
@@ -449,12 +453,12 @@ QString CMainFrame::HelpTopicFor(const QWidget* focus)
 
 void CMainFrame::OnHelpTopic()
 {
-    if (App())
-        App()->ShowHelpTopic(HelpTopicFor(QApplication::focusWidget()));
+    if (Workspace())
+        Workspace()->ShowHelpTopic(HelpTopicFor(QApplication::focusWidget()));
 }
 
 void CMainFrame::OnShortManual()
 {
-    if (App())
-        App()->ShowHelpTopic("Introduction.htm", true);
+    if (Workspace())
+        Workspace()->ShowHelpTopic("Introduction.htm", true);
 }

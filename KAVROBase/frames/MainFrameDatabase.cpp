@@ -1,7 +1,7 @@
 // The database commands of the main frame: New, Open, Save as and Reset settings.
 #include "MainFrame.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "dao/Backup.h"
 #include "dao/Error.h"
 #include "functions/CommonFunctions.h"
@@ -26,7 +26,7 @@ const QString kPattern = QStringLiteral("*.sqlite");
 
 void RememberDatabase(const QString& path)
 {
-    Profile(CKAVROBaseApp::kProgramName).WriteString("Database", "DBFilename", path);
+    Profile(CWorkspace::kProgramName).WriteString("Database", "DBFilename", path);
 }
 
 // Copies the database source to target through one consistent read, checked before it
@@ -59,7 +59,7 @@ bool CopyDatabaseFile(const QString& source, const QString& target)
 
 void CMainFrame::OnNewDatabase()
 {
-    CKAVROBaseApp* app = App();
+    CWorkspace* app = Workspace();
     if (!app || !CloseAllAndShowStartPanel())
         return;
     QString path;
@@ -96,7 +96,7 @@ void CMainFrame::OnNewDatabase()
 
 void CMainFrame::OnOpenDatabase()
 {
-    CKAVROBaseApp* app = App();
+    CWorkspace* app = Workspace();
     if (!app || !CloseAllAndShowStartPanel())
         return;
     ui::FileRequest request;
@@ -113,14 +113,14 @@ void CMainFrame::OnOpenDatabase()
         app->SetDatabasePath(path);
         SetCaptionFromDatabase();
         RememberDatabase(path);
-        CKAVROBaseApp::TellWhenReadOnly(path);
+        CWorkspace::TellWhenReadOnly(path);
     }
     SendHintToViews(CH_OPEN_DB);
 }
 
 void CMainFrame::OnSaveDatabaseAs()
 {
-    CKAVROBaseApp* app = App();
+    CWorkspace* app = Workspace();
     if (!app || !CCommonFunctions::RequireCurrentDatabase() || !CloseAllAndShowStartPanel())
         return;
     const QString source = app->DatabasePath();
@@ -146,7 +146,7 @@ void CMainFrame::OnSaveDatabaseAs()
 
 void CMainFrame::OnResetSettings()
 {
-    CKAVROBaseApp* app = App();
+    CWorkspace* app = Workspace();
     if (!app)
         return;
     const ui::Answer a = ui::Message(
@@ -159,8 +159,8 @@ void CMainFrame::OnResetSettings()
     // No view may stay on the database that stops being current.
     if (!CloseAllAndShowStartPanel())
         return;
-    CCommonFunctions::ResetRegistrySettings(CKAVROBaseApp::kProgramName, false);
-    app->SetDatabasePath(Profile(CKAVROBaseApp::kProgramName)
-                             .GetString("Database", "DBFilename", CKAVROBaseApp::kNoDatabase));
+    CCommonFunctions::ResetRegistrySettings(CWorkspace::kProgramName, false);
+    app->SetDatabasePath(Profile(CWorkspace::kProgramName)
+                             .GetString("Database", "DBFilename", CWorkspace::kNoDatabase));
     SendHintToViews(CH_OPEN_DB);   // the caption stays as it is
 }

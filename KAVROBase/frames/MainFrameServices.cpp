@@ -4,7 +4,7 @@
 #include "MainFrame.h"
 
 #include "analyse/commands/AnalysisCommon.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "dao/Database.h"
 #include "dao/Recordset.h"
 #include "dialogs/DialogInfo.h"
@@ -156,7 +156,7 @@ void CMainFrame::OnCutSubset()
     if (!CCommonFunctions::RequireCurrentDatabase())
         return;
     const QString path = dao::CurrentDatabasePath();
-    Profile profile(CKAVROBaseApp::kProgramName);
+    Profile profile(CWorkspace::kProgramName);
     CDialogOneEditField ask;
     ask.m_strCaption = QStringLiteral("Cut a subset of the current database");
     ask.m_strInfo = QStringLiteral(

@@ -3,7 +3,7 @@
 #include "HabitatsTerms.h"
 #include "views/RecordViewKit.h"
 #include "HabitatsUi.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
 #include "listview/RecordListView.h"
 #include "views/LinkedRecords.h"

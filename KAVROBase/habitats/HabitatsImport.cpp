@@ -4,7 +4,7 @@
 // before anything looks it up, so every habitat and relevé written has its plot. The run
 // is one transaction: a row that stops it leaves the database as it was.
 #include "HabitatsFormView.h"
-#include "exchange/ImportKeywords.h"
+#include "views/ImportKeywords.h"
 #include "views/ImportRows.h"
 
 #include "dao/Database.h"

@@ -1,6 +1,6 @@
 #include "HabitatsUi.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 
 #include "framework/UiTables.h"
 #include "views/RecordFormUi.h"

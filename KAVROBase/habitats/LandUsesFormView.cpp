@@ -1,6 +1,6 @@
 #include "LandUsesFormView.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
 #include "views/LinkedRecords.h"
 #include "HabitatsUi.h"

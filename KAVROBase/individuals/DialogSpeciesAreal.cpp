@@ -1,6 +1,6 @@
 #include "DialogSpeciesAreal.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "dialogs/ControlsInt.h"
 #include "dialogs/Help.h"
 #include "platform/Host.h"
@@ -68,7 +68,7 @@ bool CDialogSpeciesAreal::OnOK()
 bool AskSpeciesAreaOptions(bool& preview, bool& diagram, bool& squares)
 {
     const QString section = QStringLiteral("CIndividualsSpeciesAreaRelationship");
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     const auto flag = [&](const char* key) {
         return profile.GetString(section, QString::fromLatin1(key), QStringLiteral("true")) == QLatin1String("true");
     };

@@ -1,6 +1,6 @@
 #include "IndividualsFormView.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctions.h"
 #include "views/KeyRecords.h"
@@ -13,7 +13,7 @@
 #include "framework/CmdTarget.h"
 #include "framework/DataExchange.h"
 #include "framework/DocTemplate.h"
-#include "frames/MainFrame.h"
+#include "workspace/FrameServices.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/RecordPositioning.h"
 #include "functions/CommonFunctions.h"
@@ -39,7 +39,7 @@
 
 namespace {
 
-const QString kProgram = QString::fromLatin1(CKAVROBaseApp::kProgramName);
+const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 const FieldFormRow kRow = {
     fieldrec::kIndividuals, CKAVROBaseDoc::kIndividuals, "CIndividualsFormView", "CIndividualsListView",
@@ -219,7 +219,7 @@ void CIndividualsFormView::RegisterOwnCommands()
     OnUpdateCommand(ID_REPLACE_NAME, [this](CCmdUI& ui) { ui.Enable(!IsFormModified()); });
     guarded(ID_CONTEXT_HELP, [this] { ShowContextHelp(); });
     guarded(ID_HELP_MENU, [] {
-        if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+        if (CWorkspace* app = CWorkspace::Get())
             app->ShowHelpTopic(QStringLiteral("IndividualsFormView.htm"));
     });
     OnUpdateCommand(ID_COPY_HEADER, [this](CCmdUI& ui) { ui.Enable(!IsFormModified()); });
@@ -329,7 +329,7 @@ void CIndividualsFormView::ShowExtras()
         found.Open(dao::dbOpenSnapshot, "SELECT 1 FROM [Photographs] WHERE [PlotNumber]=" + dao::QuoteText(m_strPlotNumber));
         photographs = !found.IsEOF();
     }
-    CKAVROBaseApp* app = CKAVROBaseApp::Get();
+    CWorkspace* app = CWorkspace::Get();
     if (QWidget* b = GetDlgItem(IDC_PHOTOGRAPHS))
         b->setEnabled(photographs && app && app->Template(Tpl::PhotographsForm));
 }
@@ -924,12 +924,12 @@ void CIndividualsFormView::OnPhotographs()
                     QStringLiteral("No record"));
         return;
     }
-    CKAVROBaseApp* app = CKAVROBaseApp::Get();
+    CWorkspace* app = CWorkspace::Get();
     CDocTemplate* templ = app ? app->Template(Tpl::PhotographsForm) : nullptr;
     if (!templ)
         return;
     app->SetSplitFlag(SplitTable::Photographs, true);
-    if (CMainFrame* main = app->MainFrame())
+    if (CFrameServices* main = app->MainFrame())
         main->OpenOrActivateView(*templ);
     CZelle hint;
     hint.m_strPlotNumber = plot;
@@ -959,6 +959,6 @@ void CIndividualsFormView::ShowContextHelp()
     for (const auto& [control, name] : topics)
         if (control == id)
             topic = QString::fromLatin1(name);
-    if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+    if (CWorkspace* app = CWorkspace::Get())
         app->ShowHelpTopic(topic);
 }

@@ -5,9 +5,9 @@
 // it (a bad value, a refused line, Cancel, a failure of the database) leaves the database
 // as it was.
 #include "IndividualsFormView.h"
-#include "exchange/ImportKeywords.h"
+#include "views/ImportKeywords.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
 #include "views/ImportRows.h"
 
@@ -129,7 +129,7 @@ void CIndividualsFormView::OnImportCsvFile()
 {
     if (!m_pSet || !m_pSet->IsOpen())
         return;
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     CDialogSelectFile dialog;
     dialog.m_strCaption = QStringLiteral("Import data from csv-file to view [Individuals]");
     dialog.m_strHelpStem = QStringLiteral("CSV_ImportIndividuals");

@@ -1,7 +1,7 @@
 // The menu, toolbar and keys of resource 196, which the individuals form and list share.
 #include "IndividualsFormView.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 
 #include "framework/UiTables.h"
 #include "views/RecordFormUi.h"

@@ -12,7 +12,7 @@
 #include "schema/Recordsets.h"
 #include "services/StammDatenFunktionen.h"
 #include "tableau/Zelle.h"
-#include "views/RecordNavigation.h"
+#include "functions/TextFunktionen.h"
 
 #include <QFileInfo>
 #include <algorithm>

@@ -3,9 +3,9 @@
 #include "ListViewFunctionsBB.h"
 #include "ListHints.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
-#include "frames/MainFrame.h"
+#include "workspace/FrameServices.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/RecordPositioning.h"
 #include "functions/CommonFunctions.h"
@@ -336,7 +336,7 @@ void CRecordListView::mousePressEvent(QMouseEvent* event)
 void CRecordListView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (m_doubleClickCommand != 0 && (!m_doubleClickLeftOnly || event->button() == Qt::LeftButton))
-        if (CKAVROBaseApp* app = CKAVROBaseApp::Get(); app && app->MainFrame())
+        if (CWorkspace* app = CWorkspace::Get(); app && app->MainFrame())
             app->MainFrame()->SendCommand(m_doubleClickCommand);
     CView::mouseDoubleClickEvent(event);
 }

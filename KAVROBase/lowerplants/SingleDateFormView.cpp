@@ -2,13 +2,13 @@
 // record and the transfer of the form into a record.
 #include "SingleDateFormView.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
-#include "frames/MainFrame.h"
+#include "workspace/FrameServices.h"
 #include "listview/ListViewFunctions.h"
 #include "views/PlotRecord.h"
 #include "views/NewRecordPlot.h"
-#include "views/RecordNavigation.h"
+#include "functions/TextFunktionen.h"
 
 #include "dao/Error.h"
 #include "framework/DataExchange.h"
@@ -36,7 +36,7 @@
 
 namespace {
 
-const QString kProgram = QString::fromLatin1(CKAVROBaseApp::kProgramName);
+const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 QString Text(dao::Recordset& set, const char* column)
 {
@@ -184,8 +184,8 @@ void CSingleDateFormView::OnInitialUpdate()
         }
     } catch (const dao::Error& e) {
         ui::Message(QString::fromLatin1(m_row.openError) + u'\n' + e.Description());
-        if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
-            if (CMainFrame* main = app->MainFrame())
+        if (CWorkspace* app = CWorkspace::Get())
+            if (CFrameServices* main = app->MainFrame())
                 main->CloseAllAndShowStartPanel();
         return;
     }

@@ -6,7 +6,7 @@
 
 #include "analyse/listtools/ListTools.h"
 #include "analyse/view/SendResult.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctions.h"
 
@@ -70,7 +70,7 @@ void CSingleDateFormView::RegisterCommands()
     OnCommand(ID_CONTEXT_HELP, [this] { ShowContextHelp(); });
     for (int id : {int(ID_HELP), int(ID_HELP_MENU)})
         OnCommand(id, [this] {
-            if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+            if (CWorkspace* app = CWorkspace::Get())
                 app->ShowHelpTopic(QString::fromLatin1(m_row.helpTopic));
         });
     for (int id : {int(ID_NEXT_VALUE), int(ID_PREVIOUS_VALUE), int(ID_CROSS_TABLE), int(ID_HELP_MENU)})
@@ -100,7 +100,7 @@ void CSingleDateFormView::ShowContextHelp()
                 s = QStringLiteral("SpeciesNames");
             topic = s + QString::fromLatin1(m_row.helpSuffix) + ".htm";
         }
-    if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+    if (CWorkspace* app = CWorkspace::Get())
         app->ShowHelpTopic(topic);
 }
 

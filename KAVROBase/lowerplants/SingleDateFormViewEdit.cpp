@@ -3,7 +3,7 @@
 // the quick entry and type-ahead over the pick list, and the change handlers.
 #include "SingleDateFormView.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
 #include "views/LinkedRecords.h"
 #include "views/RecordNavigation.h"

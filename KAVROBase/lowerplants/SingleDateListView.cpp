@@ -1,9 +1,8 @@
 #include "SingleDateListView.h"
 
 #include "SingleDateFormView.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
-#include "frames/MainFrame.h"
 #include "listview/ListViewFunctions.h"
 #include "views/LinkedRecords.h"
 #include "views/RecordListKit.h"
@@ -39,7 +38,7 @@ CSingleDateListView::CSingleDateListView(const singledate::TableRow& row) : m_ro
     const QString topic = QString::fromLatin1(row.stem) + "ListView.htm";
     for (int id : {33660, 33463}) {
         OnCommand(id, [topic] {
-            if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+            if (CWorkspace* app = CWorkspace::Get())
                 app->ShowHelpTopic(topic);
         });
         OnUpdateCommand(id, [](CCmdUI& ui) { ui.Enable(true); });

@@ -3,7 +3,7 @@
 // view its table, its pick-list flag, its profile entries and its message texts.
 #pragma once
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "views/LinkedRecords.h"
 #include "views/RecordViewKit.h"
 

@@ -13,7 +13,6 @@
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogOneEditField.h"
 #include "analyse/view/SendResult.h"
-#include "frames/MainFrame.h"
 #include "functions/CommonFunctions.h"
 #include "functions/RechenFunktionen.h"
 #include "platform/Host.h"

@@ -3,7 +3,7 @@
 
 #include "ObservatoryAnalyses.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "plots/PlotsFormView.h"
 #include "analyse/commands/BatchControlFile.h"
 #include "observatory/DialogCTHecYearSpecies.h"
@@ -44,7 +44,7 @@ struct IndexRequest {
 
 void CPlotsFormView::OnIndicesPerObservatoryDialog()
 {
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     CDialogCTHecYearSpecies dlg(this);
     dlg.m_strTitle = QStringLiteral("Cross table hectares/years/species");
     dlg.m_strHeading = QStringLiteral("Please, select an ID of an observatory.\n"

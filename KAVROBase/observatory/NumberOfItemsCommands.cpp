@@ -4,7 +4,7 @@
 #include "DialogNumberOfItems.h"
 #include "ObservatoryAnalyses.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "plots/PlotsFormView.h"
 #include "analyse/commands/BatchControlFile.h"
 
@@ -40,7 +40,7 @@ speciesanalyses::BatchSpec ItemsBatchSpec()
 
 void CPlotsFormView::OnNumberOfItemsDialog()
 {
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     CDialogNumberOfItems dlg(this);
     dlg.m_Title = QStringLiteral("Number of items per observatory and year");
     dlg.m_Heading = QString::fromUtf8(

@@ -4,7 +4,7 @@
 #include "DialogObservatoryGrid.h"
 #include "ObservatoryAnalyses.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "plots/PlotsFormView.h"
 
 #include "dao/Database.h"
@@ -41,7 +41,7 @@ void PutCell(CTableau& t, int r, int c, const QString& text, CTableau::Colour co
 
 void CPlotsFormView::OnObservatoryGrid()
 {
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     CDialogObservatoryGrid dlg(this);
     dlg.m_Title = QStringLiteral("Observatory grid");
     dlg.m_Heading = QStringLiteral(

@@ -3,9 +3,8 @@
 #include "PhotographsFormView.h"
 
 #include "PhotoPaths.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
-#include "frames/MainFrame.h"
 #include "views/RecordNavigation.h"
 
 #include "dao/Error.h"
@@ -78,7 +77,7 @@ private:
 
 namespace {
 
-const QString kProgram = QString::fromLatin1(CKAVROBaseApp::kProgramName);
+const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 using HF = kit::HintField;
 
@@ -156,7 +155,7 @@ CPhotographsFormView::CPhotographsFormView() : m_kit(*this, KitRow())
         m_pPersons = std::make_unique<CResponsiblePersonsSet>();
         m_pCountries = std::make_unique<CCountriesSet>();
         m_pAdminUnits = std::make_unique<CAdministrationUnitsSet>();
-        if (dao::CurrentDatabasePath() != QLatin1String(CKAVROBaseApp::kNoDatabase)) {
+        if (dao::CurrentDatabasePath() != QLatin1String(CWorkspace::kNoDatabase)) {
             m_pPersons->Open();
             m_pCountries->Open();
             m_pAdminUnits->Open();

@@ -3,8 +3,8 @@
 // builder, the numerical arrangement, value stepping, the selection toggle and help.
 #include "PhotographsFormView.h"
 
-#include "app/KAVROBaseApp.h"
-#include "app/ViewCommands.h"
+#include "workspace/Workspace.h"
+#include "workspace/ViewCommands.h"
 #include "doc/KAVROBaseDoc.h"
 #include "analyse/listtools/ListSelectedFields.h"
 #include "analyse/listtools/ListTools.h"
@@ -41,11 +41,11 @@ namespace {
 // The view's help pages, shown as the other views show theirs.
 void ShowHelp(const QString& topic)
 {
-    if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+    if (CWorkspace* app = CWorkspace::Get())
         app->ShowHelpTopic(topic);
 }
 
-const QString kProgram = QString::fromLatin1(CKAVROBaseApp::kProgramName);
+const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 const QString kError = QStringLiteral("ErrorCaseError");
 
 using kit::Rule;

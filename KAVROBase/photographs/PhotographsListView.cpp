@@ -1,8 +1,7 @@
 #include "PhotographsListView.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
-#include "frames/MainFrame.h"
 #include "listview/ListViewFunctions.h"
 #include "views/RecordListKit.h"
 
@@ -71,7 +70,7 @@ void CPhotographsListView::OnInitialUpdate()
     m_list.m_pSet = &doc->m_PhotographsSet;
     CPhotographsSet& set = doc->m_PhotographsSet;
     ui::WaitCursor wait;
-    const QString program = QString::fromLatin1(CKAVROBaseApp::kProgramName);
+    const QString program = QString::fromLatin1(CWorkspace::kProgramName);
     try {
         if (!set.IsOpen()) {
             set.m_strFilter.clear();

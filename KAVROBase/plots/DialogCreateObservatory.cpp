@@ -1,6 +1,6 @@
 #include "DialogCreateObservatory.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 
 #include "dao/Error.h"
 #include "functions/RechenFunktionen.h"
@@ -22,7 +22,7 @@
 namespace {
 
 const QString kSection = QStringLiteral("CreateObs");
-const QString kProgram = QString::fromLatin1(CKAVROBaseApp::kProgramName);
+const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 constexpr int kIdAddRow = 1000, kIdRemoveRow = 1001, kIdHelp = 57670, kIdObservatories = 1009,
               kIdAnchor = 1010, kIdWE = 1011, kIdNS = 1012, kIdLatitude = 1013, kIdLongitude = 1014,
               kIdFirstPlot = 1015;
@@ -118,7 +118,7 @@ void CDialogCreateObservatory::BuildFixedControls()
     connect(button(ui::kIdCancel, QStringLiteral("Cancel"), 35), &QPushButton::clicked, this,
             &CDialogCreateObservatory::reject);
     connect(button(kIdHelp, QStringLiteral("Help"), 60), &QPushButton::clicked, this, [] {
-        if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+        if (CWorkspace* app = CWorkspace::Get())
             app->ShowHelpTopic(QStringLiteral("Observatories.htm"));
     });
     Label(this, 1002, QStringLiteral("Observatory ID"), 10, 90, 90, 122);

@@ -1,12 +1,11 @@
 // The plots form view: its table of controls, the initial update, the display of a record
 // with its value-band pictures, the caption and the activation.
 #include "PlotsFormView.h"
-#include "exchange/PlotsExchange.h"
+#include "PlotsExchange.h"
 
 #include "PlotPictures.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
-#include "frames/MainFrame.h"
 #include "views/RecordViewKit.h"
 
 #include "dao/Error.h"
@@ -52,7 +51,7 @@ constexpr const char* kTermSetClasses[11] = {
     "CSmallscaleElementsSet", "CSlopeElementsSet", "CRelevesSet"};
 
 const QString kCaption = QStringLiteral("Plots (permanent baseline data for observation sites) ");
-const QString kProgram = QString::fromLatin1(CKAVROBaseApp::kProgramName);
+const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 using PV = CPlotsFormView;
 

@@ -10,9 +10,10 @@
 #include "analyse/listtools/ListSelectedFields.h"
 #include "analyse/listtools/ListTools.h"
 #include "analyse/view/SendResult.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
-#include "frames/MainFrame.h"
+#include "workspace/FrameServices.h"
+#include "workspace/RecordCodes.h"
 #include "views/LinkedRecords.h"
 #include "views/NumericOrder.h"
 #include "views/RecordNavigation.h"
@@ -45,7 +46,7 @@
 
 namespace {
 
-const QString kProgram = QString::fromLatin1(CKAVROBaseApp::kProgramName);
+const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 const QString kFilterSection = QStringLiteral("FilterCriterion");
 const QString kErrorCase = QStringLiteral("ErrorCaseError");
 
@@ -122,7 +123,7 @@ dao::Recordset* LinkSet(CKAVROBaseDoc& doc, int button)
 
 CDocTemplate* TemplateOf(Tpl slot)
 {
-    CKAVROBaseApp* app = CKAVROBaseApp::Get();
+    CWorkspace* app = CWorkspace::Get();
     return app ? app->Template(slot) : nullptr;
 }
 
@@ -359,7 +360,7 @@ void CPlotsFormView::OnLink(int buttonId)
         dao::Recordset* target = LinkSet(*m_pDoc, buttonId);
         if (!templ || !target)
             return;   // the view of that table is not part of the program yet
-        if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+        if (CWorkspace* app = CWorkspace::Get())
             app->SetSplitFlag(row.split, true);
         OpenLinkedRecordsView(this, m_strPlotNumber, m_strDate, QString(), *target, false, *templ,
                               QString::fromLatin1(row.viewClass), m_bInputMode);
@@ -420,7 +421,7 @@ void CPlotsFormView::ArrangeNumerically(bool withDialog)
 
 void CPlotsFormView::OnHelp()
 {
-    if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+    if (CWorkspace* app = CWorkspace::Get())
         app->ShowHelpTopic(QStringLiteral("PlotsFormView.htm"));
 }
 
@@ -433,7 +434,7 @@ void CPlotsFormView::OnContextHelp()
             if (control == id)
                 topic = QString::fromLatin1(name);
     }
-    if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+    if (CWorkspace* app = CWorkspace::Get())
         app->ShowHelpTopic(topic);
 }
 
@@ -631,7 +632,7 @@ void CPlotsFormView::OnReplacePlotNumber()
     ui::WaitCursor wait;
     QString oldNumber = m_pSet->m_PlotNumber;
     QString newNumber = oldNumber;
-    if (!CMainFrame::ReplaceCodeInAllRecords(59, oldNumber, newNumber, false))
+    if (!CRecordCodes::ReplaceCodeInAllRecords(59, oldNumber, newNumber, false))
         return;
     try {
         // The plot record of the old number goes only when nothing refers to it any more.
@@ -763,7 +764,7 @@ void CPlotsFormView::OnPhotographs()
         return;
     }
     CDocTemplate* templ = TemplateOf(Tpl::PhotographsForm);
-    CKAVROBaseApp* app = CKAVROBaseApp::Get();
+    CWorkspace* app = CWorkspace::Get();
     if (!templ || !app || !app->MainFrame())
         return;   // the photographs views are not part of the program yet
     app->SetSplitFlag(SplitTable::Photographs, true);

@@ -2,12 +2,11 @@
 // of the fields, the hints of the other views, the command states, the input mode, the
 // moves through the plots and the menu, toolbar and keys of the plots window.
 #include "PlotsFormView.h"
-#include "exchange/PlotsExchange.h"
-#include "observatory/lists/ObservatoryLists.h"
+#include "PlotsExchange.h"
+#include "ObservatoryLists.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
-#include "frames/MainFrame.h"
 #include "views/LinkedRecords.h"
 #include "views/RecordFormUi.h"
 #include "views/RecordNavigation.h"
@@ -303,7 +302,7 @@ void CPlotsFormView::OnInputMode()
 {
     m_bInputMode = !m_header.inputMode->isChecked();
     m_header.inputMode->setChecked(m_bInputMode);
-    Profile(QString::fromLatin1(CKAVROBaseApp::kProgramName))
+    Profile(QString::fromLatin1(CWorkspace::kProgramName))
         .WriteString("KAVROBaseInputMode", "InputMode", m_bInputMode ? "TRUE" : "FALSE");
     CZelle hint;
     hint.m_bInputMode = m_bInputMode;
@@ -588,7 +587,7 @@ void CPlotsFormView::FillUi(CUiTables& ui)
                E("&Selection", selection), E("&Lists", lists),         E("&Cross tables", crossTables),
                E("&Analyses", analyses),   E("S&pecials", specials),   E("&Im-&&Export", exchange)};
     // The Views menu of the main frame, and its help entries behind the plots' own.
-    for (const E& e : CKAVROBaseApp::UiTables(128)->menu) {
+    for (const E& e : CWorkspace::UiTables(128)->menu) {
         if (e.text == QLatin1String("&Views"))
             ui.menu.push_back(e);
         if (e.text == QLatin1String("&Help")) {

@@ -5,9 +5,9 @@
 #include "PlotAdditionalPointsDlg.h"
 #include "PlotDeletion.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
-#include "frames/MainFrame.h"
+#include "workspace/FrameServices.h"
 #include "listview/ListViewFunctionsBB.h"
 #include "views/LinkedRecords.h"
 #include "views/PlotRecord.h"
@@ -409,7 +409,7 @@ void CPlotsFormView::OnRemoveRecord()
 
 void CPlotsFormView::OnCloseView()
 {
-    if (auto* main = CKAVROBaseApp::Get() ? CKAVROBaseApp::Get()->MainFrame() : nullptr)
+    if (auto* main = CWorkspace::Get() ? CWorkspace::Get()->MainFrame() : nullptr)
         main->CloseViewOfClass(QStringLiteral("CPlotsFormView"));
 }
 
@@ -422,7 +422,7 @@ void CPlotsFormView::OnAdditionalPoints()
         ui::Message(QStringLiteral("Message 731127: Please save or undo the changes of this plot first."));
         return;
     }
-    CPlotAdditionalPointsDlg dlg(CKAVROBaseApp::Get() ? CKAVROBaseApp::Get()->MainFrame() : nullptr);
+    CPlotAdditionalPointsDlg dlg(CWorkspace::Get() ? CWorkspace::Get()->MainFrame() : nullptr);
     dlg.m_strPlotNumber = m_pSet->m_PlotNumber;
     dlg.m_pPlotsSet = m_pSet;
     dlg.m_pDocument = GetDocument();

@@ -4,12 +4,12 @@
 #include "PlotsFormView.h"
 #include "analyse/listtools/ListSelectedFields.h"
 #include "analyse/listtools/ListTools.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
-#include "frames/MainFrame.h"
+#include "workspace/FrameServices.h"
 #include "listview/ListViewFunctions.h"
 #include "listview/ListViewFunctionsBB.h"
-#include "observatory/lists/ObservatoryLists.h"
+#include "ObservatoryLists.h"
 #include "views/LinkedRecords.h"
 
 #include "dao/Error.h"
@@ -27,7 +27,7 @@
 
 namespace {
 
-const QString kProgram = QString::fromLatin1(CKAVROBaseApp::kProgramName);
+const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 // The views whose moves, filters and calls carry a plot number the list follows.
 constexpr const char* kPlotLinkedViews[] = {
@@ -231,11 +231,11 @@ void CPlotsListView::RegisterPlotsCommands()
     OnCommand(33636, [googleEarth] { googleEarth(true, true); });
     OnCommand(33637, [googleEarth] { googleEarth(true, false); });
     OnCommand(33660, [] {
-        if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+        if (CWorkspace* app = CWorkspace::Get())
             app->ShowHelpTopic(QStringLiteral("PlotsListView.htm"));
     });
     OnCommand(33308, [] {
-        if (CKAVROBaseApp* app = CKAVROBaseApp::Get(); app && app->MainFrame())
+        if (CWorkspace* app = CWorkspace::Get(); app && app->MainFrame())
             app->MainFrame()->CloseViewOfClass(QStringLiteral("CPlotsListView"));
     });
     OnCommand(33051, [this] { ActivatePlotsFormView(); });

@@ -3,8 +3,8 @@
 // the move-and-refresh of the grids and the command tables.
 #include "RelevesFormView.h"
 
-#include "views/ReleveCounts.h"
-#include "app/KAVROBaseApp.h"
+#include "analyse/listtools/ReleveCounts.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
 #include "views/PlotRecord.h"
 #include "releves/reports/ReleveReports.h"
@@ -44,7 +44,7 @@
 namespace {
 
 const QString kCaption = QStringLiteral("Releves (time-dependent summarising plot data) ");
-const QString kProgram = QString::fromLatin1(CKAVROBaseApp::kProgramName);
+const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 using RV = CRelevesFormView;
 
@@ -860,11 +860,11 @@ void CRelevesFormView::FillUi(CUiTables& ui)
     ui.menu = {E("&File", file), E("&Edit", edit), E("&Record", record), E("&Browse", browse),
                E("&Selection", selection), E("&Lists", lists), E("&Specials", specials),
                E("&Im-&&Export", exchange)};
-    for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
+    for (const CMenuEntry& e : CWorkspace::UiTables(128)->menu)
         if (e.text == QLatin1String("&Views"))
             ui.menu.push_back(e);
     std::vector<E> help;
-    for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
+    for (const CMenuEntry& e : CWorkspace::UiTables(128)->menu)
         if (e.text == QLatin1String("&Help"))
             help = e.items;
     help.insert(help.begin(), E("&Help F1", ID_CONTEXT_HELP));

@@ -5,7 +5,7 @@
 
 #include "analyse/listtools/ListSelectedFields.h"
 #include "analyse/listtools/ListTools.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctions.h"
 #include "views/LinkedRecords.h"
@@ -145,7 +145,7 @@ dao::Recordset* LinkSet(CKAVROBaseDoc& doc, int button)
 
 CDocTemplate* TemplateOf(Tpl slot)
 {
-    CKAVROBaseApp* app = CKAVROBaseApp::Get();
+    CWorkspace* app = CWorkspace::Get();
     return app ? app->Template(slot) : nullptr;
 }
 
@@ -224,7 +224,7 @@ void CRelevesFormView::OnLink(int button)
         dao::Recordset* target = LinkSet(*m_pDocument, button);
         if (!templ || !target)
             return;
-        if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+        if (CWorkspace* app = CWorkspace::Get())
             app->SetSplitFlag(row.split, true);
         OpenLinkedRecordsView(this, m_strPlotNumber, m_strDate, QString(), *target, false, *templ,
                               QString::fromLatin1(row.viewClass), m_bInputMode);
@@ -264,7 +264,7 @@ void CRelevesFormView::OnSort()
     ui::WaitCursor wait;
     if (!CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_SORT, text, m_pSet, this, &m_strRecordCount, &m_varBookmark))
         return;
-    Profile(QString::fromLatin1(CKAVROBaseApp::kProgramName)).WriteString("SortCriterion", "SortReleves", text);
+    Profile(QString::fromLatin1(CWorkspace::kProgramName)).WriteString("SortCriterion", "SortReleves", text);
     KitSetSortLine(CStammDatenFunktionen::SortDescription(m_pSet));
     RefreshView(0);
 }
@@ -325,7 +325,7 @@ void CRelevesFormView::RegisterViewCommands()
     on(ID_CLOSE, [this] { Kit().Close(); });
     on(ID_TO_LIST, [this] { ActivateListView(); });
     on(ID_CONTEXT_HELP, [this] {
-        if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+        if (CWorkspace* app = CWorkspace::Get())
             app->ShowHelpTopic(ContextHelpTopic());
     });
     on(ID_UNDO, [this] { OnUndo(); });
@@ -462,7 +462,7 @@ void CRelevesFormView::OnExtendedFilter()
     if (!CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_FILTER, text, m_pSet, this, &m_strRecordCount, &m_varBookmark))
         return;
     RefreshView(0);
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     profile.WriteString("FilterCriterion", "FilterRelevesKindOf", "FilterExtendedReleves");
     profile.WriteString("FilterCriterion", "FilterExtendedReleves", text);
     KitSetFilterLine(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
@@ -527,7 +527,7 @@ void CRelevesFormView::RefillAfterDeletion()
 
 void CRelevesFormView::RefillInventory()
 {
-    m_strInventorySort = Profile(QString::fromLatin1(CKAVROBaseApp::kProgramName))
+    m_strInventorySort = Profile(QString::fromLatin1(CWorkspace::kProgramName))
                              .GetString("Releves", "SortCriterionInventar", QString());
     ClearSpeciesGrid();
     OrderInventory(m_strInventorySort);
@@ -641,7 +641,7 @@ void CRelevesFormView::ReactToHint(CView* sender, int hint, CZelle& h)
             RefillInventory();
         } else if (hint == CH_COPY) {
             m_pSet->Requery();
-            m_strInventorySort = Profile(QString::fromLatin1(CKAVROBaseApp::kProgramName))
+            m_strInventorySort = Profile(QString::fromLatin1(CWorkspace::kProgramName))
                                      .GetString("Releves", "SortCriterionInventar", QString());
             GoToPlotNumberDate(h);
         }

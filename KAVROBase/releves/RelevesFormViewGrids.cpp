@@ -4,7 +4,7 @@
 // 0 or below (or a sum of magnitude 1e-7 or less) the empty text.
 #include "RelevesFormView.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
 
 #include "dao/Error.h"
@@ -742,7 +742,7 @@ void CRelevesFormView::OnShowButton(int id)
     default: return;
     }
     *flag = !*flag;
-    Profile(QString::fromLatin1(CKAVROBaseApp::kProgramName)).WriteString("Releves", key, *flag ? "true" : "false");
+    Profile(QString::fromLatin1(CWorkspace::kProgramName)).WriteString("Releves", key, *flag ? "true" : "false");
     if (auto* b = qobject_cast<QPushButton*>(GetDlgItem(id)))
         b->setText(*flag ? QStringLiteral("hide") : QStringLiteral("show"));
     Page()->update();
@@ -806,12 +806,12 @@ void FocusFrame(QPainter& p, const CTableau& grid)
 
 QPen ThinPen()
 {
-    return CKAVROBaseApp::Get() ? CKAVROBaseApp::Get()->ThinPen() : QPen(Qt::black, 1);
+    return CWorkspace::Get() ? CWorkspace::Get()->ThinPen() : QPen(Qt::black, 1);
 }
 
 QPen ThickPen()
 {
-    return CKAVROBaseApp::Get() ? CKAVROBaseApp::Get()->ThickPen() : QPen(Qt::black, 2);
+    return CWorkspace::Get() ? CWorkspace::Get()->ThickPen() : QPen(Qt::black, 2);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 // number and date, and the deletion of all shown relevés.
 #include "RelevesFormView.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctionsBB.h"
 #include "views/LinkedRecords.h"
@@ -33,7 +33,7 @@ namespace {
 
 Profile AppProfile()
 {
-    return Profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    return Profile(QString::fromLatin1(CWorkspace::kProgramName));
 }
 
 } // namespace

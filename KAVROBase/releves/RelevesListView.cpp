@@ -1,8 +1,7 @@
 #include "RelevesListView.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
-#include "frames/MainFrame.h"
 #include "listview/ListViewFunctions.h"
 #include "listview/ListViewFunctionsBB.h"
 #include "views/RecordListKit.h"
@@ -80,7 +79,7 @@ void CRelevesListView::OnInitialUpdate()
     CListViewFunctions::StartList(
         this, m_list, true,
         [&] {
-            set.m_strSort = Profile(QString::fromLatin1(CKAVROBaseApp::kProgramName))
+            set.m_strSort = Profile(QString::fromLatin1(CWorkspace::kProgramName))
                                 .GetString("SortCriterion", "SortReleves", "[PlotNumber],[Date]");
             set.Open();
             // Start near the plot and date another view shows.

@@ -1,6 +1,6 @@
 #include "DialogSimulateSpecies.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -75,7 +75,7 @@ double Leading(const QString& text)
 
 Profile TheProfile()
 {
-    return Profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    return Profile(QString::fromLatin1(CWorkspace::kProgramName));
 }
 
 } // namespace
@@ -127,7 +127,7 @@ void CDialogSimulateSpecies::BuildFixedControls()
     connect(button(ui::kIdCancel, QStringLiteral("Cancel"), 415, 87, 490, 110), &QPushButton::clicked, this,
             &CDialogSimulateSpecies::reject);
     connect(button(kIdHelp, QStringLiteral("Help"), 415, 112, 490, 134), &QPushButton::clicked, this, [] {
-        if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+        if (CWorkspace* app = CWorkspace::Get())
             app->ShowHelpTopic(QStringLiteral("SimulationOfSpeciesRecords.htm"));
     });
     connect(m_pObservatories, &QComboBox::activated, this,

@@ -4,7 +4,7 @@
 
 #include "SpeciesKitRow.h"
 #include "SpeciesTables.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctions.h"
 #include "views/KeyRecords.h"
@@ -45,7 +45,7 @@ using namespace speciestables;
 namespace {
 
 const QString kCaption = QStringLiteral("Species (single date species records) ");
-const QString kProgram = QString::fromLatin1(CKAVROBaseApp::kProgramName);
+const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 QString Cover(double v)
 {

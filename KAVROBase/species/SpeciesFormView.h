@@ -7,6 +7,7 @@
 // shares. Showing a record never writes to the database.
 #pragma once
 
+#include "analyse/commands/AnalysisCommon.h"
 #include "views/FormViewHeaderBar.h"
 #include "views/RecordViewKit.h"
 
@@ -16,6 +17,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <vector>
 
 class CDocTemplate;
 class CKAVROBaseDoc;
@@ -25,9 +27,12 @@ class CSpeciesSet;
 class CTableau;
 class CWorkNamesSet;
 class QComboBox;
+struct CMenuEntry;
 struct CUiTables;
 
-class CSpeciesFormView : public CFormView, public kit::CKitForm<CSpeciesFormView> {
+class CSpeciesFormView : public CFormView,
+                         public kit::CKitForm<CSpeciesFormView>,
+                         public speciesanalyses::IResultView {
     Q_OBJECT
 public:
     // Control numbers of the form (dialog 137).
@@ -162,7 +167,7 @@ public:
     void ShowRecordAtBookmark(dao::Bookmark bookmark);
     void OnLinkButton(int id);
     // Hands a result to the analysis view (found or opened), CH_CALL with the hint.
-    void ShowInAnalysesView(CZelle& hint);
+    void ShowInAnalysesView(CZelle& hint) override;
     // The same for any view class: found among the document's views or opened from the
     // template, activated, then the code with the hint.
     void OpenOrActivateView(CZelle& hint, CDocTemplate& templ, const char* viewClass, int code);
@@ -191,6 +196,13 @@ public:
 
     // The menu, toolbar and keys of resource 143.
     static void FillUi(CUiTables& ui);
+    // The species analyses give each form their commands and its menu their entries; they
+    // set the two calls once at start (a form without them offers neither).
+    struct AnalysisHooks {
+        void (*registerCommands)(CSpeciesFormView&) = nullptr;
+        void (*addMenus)(std::vector<CMenuEntry>&) = nullptr;
+    };
+    static void SetAnalysisHooks(const AnalysisHooks& hooks);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

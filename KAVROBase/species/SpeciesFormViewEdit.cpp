@@ -4,14 +4,13 @@
 #include "SpeciesFormView.h"
 #include "views/RecordViewKit.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctionsBB.h"
-#include "speciesanalyses/SpeciesAnalyses.h"
 #include "views/KeyRecords.h"
 #include "views/LinkedRecords.h"
 #include "views/NumericOrder.h"
-#include "views/RecordNavigation.h"
+#include "functions/TextFunktionen.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -38,7 +37,13 @@
 
 namespace {
 
-const QString kProgram = QString::fromLatin1(CKAVROBaseApp::kProgramName);
+CSpeciesFormView::AnalysisHooks& Analyses()
+{
+    static CSpeciesFormView::AnalysisHooks hooks;
+    return hooks;
+}
+
+const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 QString Src(dao::Recordset* source, const char* column, const QString& otherwise)
 {
@@ -554,7 +559,8 @@ void CSpeciesFormView::RegisterCommands()
     guarded(ID_NEXT_VALUE, [this] { OnNextOrPreviousValue(true); });
     guarded(ID_PREVIOUS_VALUE, [this] { OnNextOrPreviousValue(false); });
     RegisterCheckCommands();
-    speciesanalyses::RegisterSpeciesCommands(*this);
+    if (Analyses().registerCommands)
+        Analyses().registerCommands(*this);
     for (int i = 0; i < 3; ++i)
         OnCommand(ID_VALUE_ONE + i, [this, i] {
             if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()); e && isAncestorOf(e)) {
@@ -580,16 +586,21 @@ void CSpeciesFormView::RegisterCommands()
         for (const auto& [control, name] : topics)
             if (control == id)
                 topic = QString::fromLatin1(name);
-        if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+        if (CWorkspace* app = CWorkspace::Get())
             app->ShowHelpTopic(topic);
     });
     OnCommand(ID_HELP, [] {
-        if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+        if (CWorkspace* app = CWorkspace::Get())
             app->ShowHelpTopic(QStringLiteral("SpeciesFormView.htm"));
     });
 }
 
 // --- the menu, toolbar and keys of resource 143 ---
+
+void CSpeciesFormView::SetAnalysisHooks(const AnalysisHooks& hooks)
+{
+    Analyses() = hooks;
+}
 
 void CSpeciesFormView::FillUi(CUiTables& ui)
 {
@@ -662,7 +673,8 @@ void CSpeciesFormView::FillUi(CUiTables& ui)
     };
     ui.menu = {CMenuEntry("&File", file), CMenuEntry("&Browse", browse), CMenuEntry("&Record", record),
                CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists), CMenuEntry("&Specials", specials)};
-    speciesanalyses::AddSpeciesAnalysisMenus(ui.menu);
+    if (Analyses().addMenus)
+        Analyses().addMenus(ui.menu);
     recordui::AddMainMenus(ui, {"&Views"});
     ui.menu.push_back(recordui::HelpMenu({{"&Help \tF1", ID_HELP}, {"&Context help \tShift F1", ID_CONTEXT_HELP}}));
     recordui::AddMoveButtons(ui.toolbar);

@@ -4,8 +4,8 @@
 
 #include "analyse/view/AnalyseView.h"
 #include "analyse/view/SendResult.h"
-#include "app/KAVROBaseApp.h"
-#include "frames/MainFrame.h"
+#include "workspace/Workspace.h"
+#include "workspace/FrameServices.h"
 #include "framework/DocTemplate.h"
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctions.h"
@@ -116,7 +116,7 @@ void CSpeciesFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
             } else if (kit::IsCode(hint, {CH_EDIT_ONE, CH_EDIT_MANY})) {
                 byId(false);
             } else if (hint == CH_HOTKEYS) {
-                Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+                Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
                 m_hotKeys = {profile.GetString("HotKeyValues", "ValueOne", "0.01"),
                              profile.GetString("HotKeyValues", "ValueTwo", "0.05"),
                              profile.GetString("HotKeyValues", "ValueThree", "0.75")};
@@ -182,8 +182,8 @@ void CSpeciesFormView::ShowInAnalysesView(CZelle& hint)
 void CSpeciesFormView::OpenOrActivateView(CZelle& hint, CDocTemplate& templ, const char* viewClass, int code)
 {
     CDocument* doc = GetDocument();
-    CKAVROBaseApp* app = CKAVROBaseApp::Get();
-    CMainFrame* main = app ? app->MainFrame() : nullptr;
+    CWorkspace* app = CWorkspace::Get();
+    CFrameServices* main = app ? app->MainFrame() : nullptr;
     if (!doc || !main)
         return;
     CView* target = nullptr;
@@ -205,7 +205,7 @@ void CSpeciesFormView::OpenOrActivateView(CZelle& hint, CDocTemplate& templ, con
 
 void CSpeciesFormView::OnLinkButton(int id)
 {
-    CKAVROBaseApp* app = CKAVROBaseApp::Get();
+    CWorkspace* app = CWorkspace::Get();
     if (!app || !m_pDoc)
         return;
     if (OpenHeaderLink(this, *m_pDoc, id, FormViewHeaderBar::IDC_LINK_SPECIES, m_strPlotNumber, m_strDate,
@@ -241,7 +241,7 @@ void CSpeciesFormView::OnLinkButton(int id)
         }
         app->SetSplitFlag(SplitTable::Specimens, true);
         CDocTemplate* templ = app->Template(Tpl::SpecimensForm);
-        CMainFrame* main = app->MainFrame();
+        CFrameServices* main = app->MainFrame();
         if (!templ || !main || !main->OpenOrActivateView(*templ, false))
             return;
         m_pDoc->UpdateAllViews(this, CH_CALL_SM, &hint);

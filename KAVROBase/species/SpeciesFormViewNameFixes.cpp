@@ -5,7 +5,7 @@
 #include "SpeciesFormView.h"
 
 #include "doc/KAVROBaseDoc.h"
-#include "frames/MainFrame.h"
+#include "workspace/RecordCodes.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -60,11 +60,11 @@ void CSpeciesFormView::OnReplaceSpeciesName()
     int countOne = 0, countTwo = 0;
     {
         CSpeciesSet set;
-        countOne = CMainFrame::LoadDistinctValues(set, QStringLiteral("[SpeciesName]"), m_strSpeciesName, indexOne,
-                                                  inFilter, m_pSet->m_strFilter);
+        countOne = CRecordCodes::LoadDistinctValues(set, QStringLiteral("[SpeciesName]"), m_strSpeciesName, indexOne,
+                                                    inFilter, m_pSet->m_strFilter);
         CSpeciesSet other;
-        countTwo = CMainFrame::LoadDistinctValues(other, QStringLiteral("[SpeciesName]"), m_strSpeciesName, indexTwo,
-                                                  all, QString());
+        countTwo = CRecordCodes::LoadDistinctValues(other, QStringLiteral("[SpeciesName]"), m_strSpeciesName, indexTwo,
+                                                    all, QString());
     }
     CDialogTwoComboBoxes pick;
     pick.m_strCaption = QStringLiteral("Replace species names");
@@ -97,7 +97,7 @@ void CSpeciesFormView::OnReplaceSpeciesName()
             ui::Message(QStringLiteral("There is nothing to do!\nThe terms must be different."));
             continue;
         }
-        if (CMainFrame::ConfirmWithReplaceWord())
+        if (CRecordCodes::ConfirmWithReplaceWord())
             break;
     }
     ui::WaitCursor wait;

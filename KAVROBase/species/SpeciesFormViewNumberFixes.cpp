@@ -4,7 +4,7 @@
 // plots' co-ordinates. Each run is one transaction.
 #include "SpeciesFormView.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
 
 #include "dao/Database.h"
@@ -212,7 +212,7 @@ bool ApplyNumberChanges(std::vector<NumberChange>& changes)
 
 void CSpeciesFormView::OnShiftCollectionNumbers()
 {
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     CDialogOneEditField dlg;
     dlg.m_strCaption = QStringLiteral("Shift collection numbers");
     dlg.m_strInfo = QStringLiteral("\n\nThe collection numbers of all records in the current filter\n"

@@ -5,7 +5,7 @@
 #include "SpeciesFormView.h"
 #include "DialogSimulateSpecies.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
 
 #include "dao/Database.h"
@@ -102,7 +102,7 @@ void CSpeciesFormView::OnSimulateSpeciesRecords()
                                  "The assignment of species and releves will be organised with date and plot number "
                                  "whereas all plots belong to the specific observatory. "
                                  "Date and observatory ID can be set in edit fields below.");
-    dlg.m_Date = Profile(QString::fromLatin1(CKAVROBaseApp::kProgramName))
+    dlg.m_Date = Profile(QString::fromLatin1(CWorkspace::kProgramName))
                      .GetString("SimulateSpecies", "Date", QStringLiteral("20100101"));
     if (dlg.DoModal() != ui::Answer::Ok)
         return;
@@ -131,7 +131,7 @@ void CSpeciesFormView::OnSimulateSpeciesRecords()
 
 void CSpeciesFormView::OnInsertFromIndividuals()
 {
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     const QString kind = profile.GetString("FilterCriterion", "FilterIndividualsKindOf", "FilterNoIndividuals");
     const QString f = profile.GetString("FilterCriterion", kind, QString());
     CIndividualsSet described;

@@ -17,7 +17,7 @@
 #include "functions/CommonFunctions.h"
 #include "platform/Host.h"
 #include "platform/Num.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "platform/Profile.h"
 #include "schema/DBStructureFunctions.h"
 #include "schema/SpeciesSet.h"
@@ -132,7 +132,7 @@ void CrossTableHectaresVersusYears(CSpeciesFormView& view, const QString& filter
 void OnCrossTableHectaresYears(CSpeciesFormView& view)
 {
     const QString section = QStringLiteral("CrossTable");
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     CDialogInfo info(&view);
     info.m_strCaption = QStringLiteral("Cross table Hectare-Species versus Year");
     info.m_strHelpTopic = QStringLiteral("CTHecSpNYear.htm");

@@ -73,6 +73,11 @@ const CommandRow kCommands[] = {
 
 } // namespace
 
+void RegisterWithSpeciesForm()
+{
+    CSpeciesFormView::SetAnalysisHooks({&RegisterSpeciesCommands, &AddSpeciesAnalysisMenus});
+}
+
 void RegisterSpeciesCommands(CSpeciesFormView& view)
 {
     CSpeciesFormView* v = &view;

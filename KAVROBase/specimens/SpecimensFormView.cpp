@@ -4,9 +4,8 @@
 #include "SpecimensFormView.h"
 #include "SpecimenLabels.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
-#include "frames/MainFrame.h"
 #include "listview/ListViewFunctions.h"
 #include "views/RecordNavigation.h"
 
@@ -42,7 +41,7 @@
 
 namespace {
 
-const QString kProgram = QString::fromLatin1(CKAVROBaseApp::kProgramName);
+const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 using HF = kit::HintField;
 

@@ -3,12 +3,11 @@
 #include "SpecimensFormView.h"
 
 #include "SpecimenLabels.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
 #include "analyse/listtools/ListSelectedFields.h"
 #include "analyse/listtools/ListTools.h"
 #include "analyse/view/SendResult.h"
-#include "frames/MainFrame.h"
 #include "listview/ListViewFunctions.h"
 #include "views/RecordNavigation.h"
 
@@ -37,11 +36,11 @@ namespace {
 // The view's help pages, shown as the other views show theirs.
 void ShowHelp(const QString& topic)
 {
-    if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+    if (CWorkspace* app = CWorkspace::Get())
         app->ShowHelpTopic(topic);
 }
 
-const QString kProgram = QString::fromLatin1(CKAVROBaseApp::kProgramName);
+const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 using kit::Rule;
 

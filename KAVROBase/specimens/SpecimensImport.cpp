@@ -4,7 +4,7 @@
 // [Genera]. The whole file goes in one transaction: a stop leaves the database as it was.
 #include "SpecimensFormView.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "views/ImportRows.h"
 
 #include "dao/Database.h"
@@ -126,7 +126,7 @@ void CSpecimensFormView::ImportCsvFile()
 {
     if (!m_pSet)
         return;
-    const QString program = QString::fromLatin1(CKAVROBaseApp::kProgramName);
+    const QString program = QString::fromLatin1(CWorkspace::kProgramName);
     Profile profile(program);
     CDialogSelectFile dlg;
     dlg.m_strCaption = QStringLiteral("Import data from csv-file to view [Specimens]");

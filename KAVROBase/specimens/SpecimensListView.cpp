@@ -1,8 +1,7 @@
 #include "SpecimensListView.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
-#include "frames/MainFrame.h"
 #include "listview/ListViewFunctions.h"
 #include "views/RecordListKit.h"
 
@@ -84,7 +83,7 @@ void CSpecimensListView::OnInitialUpdate()
         }
         if (set.IsBOF() && set.IsEOF())
             ui::Message(QStringLiteral("Error 492760: no record"), ui::Buttons::Ok, ui::Icon::None,
-                        QString::fromLatin1(CKAVROBaseApp::kProgramName));
+                        QString::fromLatin1(CWorkspace::kProgramName));
         CListViewFunctions::StartOnCurrentRecord(m_list);
     } catch (const dao::Error& e) {
         ui::Message(e.Description());

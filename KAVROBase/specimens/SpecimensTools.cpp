@@ -6,7 +6,7 @@
 #include "SpecimensFormView.h"
 
 #include "SpecimensKeys.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
 
 #include "dao/Database.h"
@@ -16,7 +16,7 @@
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogOneSpinField.h"
 #include "dialogs/DialogSubstitution.h"
-#include "frames/MainFrame.h"
+#include "workspace/FrameServices.h"
 #include "framework/DocTemplate.h"
 #include "framework/MDIChildWnd.h"
 #include "schema/WorkNamesSet.h"
@@ -39,7 +39,7 @@
 
 namespace {
 
-const QString kProgram = QString::fromLatin1(CKAVROBaseApp::kProgramName);
+const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 const QString kBackupParagraph = QStringLiteral(
     "If the backup check box is marked then a backup file will be created. "
@@ -385,7 +385,7 @@ void CSpecimensFormView::OnShowPhotographs()
     }
     CZelle hint;
     hint.m_strCollectionNumber = m_strCollectionNumber;
-    CKAVROBaseApp* app = CKAVROBaseApp::Get();
+    CWorkspace* app = CWorkspace::Get();
     CDocTemplate* templ = app ? app->Template(Tpl::PhotographsForm) : nullptr;
     if (templ && app->MainFrame()) {
         app->SetSplitFlag(SplitTable::Photographs, true);
@@ -729,8 +729,8 @@ void CSpecimensFormView::OnSubstituteNames()
     hint.m_strSpeciesName = name;
     hint.m_strFurtherText = m_strFieldName;
     hint.m_strDate = m_strDate;
-    CKAVROBaseApp* app = CKAVROBaseApp::Get();
-    CMainFrame* main = app ? app->MainFrame() : nullptr;
+    CWorkspace* app = CWorkspace::Get();
+    CFrameServices* main = app ? app->MainFrame() : nullptr;
     CDocument* doc = GetDocument();
     if (!doc || !main)
         return;

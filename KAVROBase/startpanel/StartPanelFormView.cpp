@@ -1,7 +1,7 @@
 #include "StartPanelFormView.h"
 
-#include "app/KAVROBaseApp.h"
-#include "frames/MainFrame.h"
+#include "workspace/Workspace.h"
+#include "workspace/FrameServices.h"
 #include "framework/DataExchange.h"
 #include "tableau/Zelle.h"
 
@@ -20,9 +20,9 @@ namespace {
 
 const QColor kTextColour(128, 60, 0);
 
-CKAVROBaseApp* App()
+CWorkspace* App()
 {
-    return CKAVROBaseApp::Get();
+    return CWorkspace::Get();
 }
 
 QFont FontOf(int number)
@@ -109,8 +109,8 @@ void CStartPanelFormView::RegisterCommands()
         bool needsDatabase;
     };
     static const Forward forwards[] = {
-        {IDC_OPEN, CMainFrame::ID_OPEN_DATABASE, false},
-        {IDC_NEW, CMainFrame::ID_NEW_DATABASE, false},
+        {IDC_OPEN, CFrameServices::ID_OPEN_DATABASE, false},
+        {IDC_NEW, CFrameServices::ID_NEW_DATABASE, false},
         {IDC_PLOTS, 32780, false},
         {IDC_RELEVES, 33153, false},
         {IDC_SPECIES, 32790, false},
@@ -212,10 +212,10 @@ void CStartPanelFormView::UpdateDatabaseState()
 {
     const bool current = App() && App()->HasDatabase();
     m_currentDatabase->setText(
-        CurrentDatabaseLine(App() ? App()->DatabasePath() : CKAVROBaseApp::kNoDatabase));
+        CurrentDatabaseLine(App() ? App()->DatabasePath() : CWorkspace::kNoDatabase));
     // A view that is not part of the program yet keeps its button disabled.
     const int commands[4] = {32780, 33153, 32790, 33100};
-    CMainFrame* main = App() ? App()->MainFrame() : nullptr;
+    CFrameServices* main = App() ? App()->MainFrame() : nullptr;
     for (int i = 0; i < 4; ++i)
         m_viewButtons[i]->setEnabled(current && main && main->CommandState(commands[i]).m_bEnabled);
     ArrangeControls();

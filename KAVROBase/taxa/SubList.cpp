@@ -1,6 +1,6 @@
 #include "SubList.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 
 #include "dao/Error.h"
 #include "framework/FormView.h"

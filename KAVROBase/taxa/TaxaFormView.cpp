@@ -6,7 +6,7 @@
 #include "TaxaKitRows.h"
 #include "TaxaTables.h"
 #include "TaxaTraits.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
 
 #include "dao/Error.h"
@@ -297,7 +297,7 @@ void CTaxaFormView::OnInitialUpdate()
         CStammDatenFunktionen::EnsureDefaultRecords();
         FillLists();
         m_pSet = &m_pDoc->m_TaxaSet;
-        Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+        Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
         // A stored filter that finds no record is dropped at the open.
         bool dropped = false;
         if (!m_pSet->IsOpen()) {

@@ -8,7 +8,7 @@
 #include "views/RecordViewKit.h"
 
 #include "TaxaTables.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
 
 #include "dao/Error.h"
@@ -34,7 +34,7 @@ using namespace taxatables;
 
 namespace {
 
-const QString kProgram = QString::fromLatin1(CKAVROBaseApp::kProgramName);
+const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 void AddWorkNameIfMissing(dao::Database& db, const QString& name)
 {

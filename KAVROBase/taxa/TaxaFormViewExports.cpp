@@ -9,9 +9,9 @@
 #include "analyse/listtools/ListTools.h"
 #include "analyse/view/AnalyseView.h"
 #include "analyse/view/SendResult.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
-#include "frames/MainFrame.h"
+#include "workspace/FrameServices.h"
 
 #include "dao/Error.h"
 #include "dialogs/DialogInfo.h"
@@ -205,8 +205,8 @@ void CTaxaFormView::ShowInAnalysesView(CZelle& hint)
 bool CTaxaFormView::OpenOrActivateView(CZelle& hint, CDocTemplate& templ, const char* viewClass, int code)
 {
     CDocument* doc = GetDocument();
-    CKAVROBaseApp* app = CKAVROBaseApp::Get();
-    CMainFrame* main = app ? app->MainFrame() : nullptr;
+    CWorkspace* app = CWorkspace::Get();
+    CFrameServices* main = app ? app->MainFrame() : nullptr;
     if (!doc || !main)
         return false;
     CView* target = nullptr;
@@ -468,7 +468,7 @@ void CTaxaFormView::OnListCoreFields()
         hint.m_nColumns = 15;
         hint.m_nRows = rows;
         hint.m_nCode = 320;
-        if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
+        if (CWorkspace* app = CWorkspace::Get())
             if (CDocTemplate* templ = app->Template(Tpl::Analyse))
                 OpenOrActivateView(hint, *templ, "CAnalyseView", CH_CALL);
         return;
@@ -521,7 +521,7 @@ void CTaxaFormView::OnShowSynonyms()
             return;
         }
     }
-    CKAVROBaseApp* app = CKAVROBaseApp::Get();
+    CWorkspace* app = CWorkspace::Get();
     CDocTemplate* templ = app ? app->Template(Tpl::SynonymsForm) : nullptr;
     if (!templ)
         return;
@@ -550,7 +550,7 @@ void CTaxaFormView::OnShowPhotographs()
             return;
         }
     }
-    CKAVROBaseApp* app = CKAVROBaseApp::Get();
+    CWorkspace* app = CWorkspace::Get();
     CDocTemplate* templ = app ? app->Template(Tpl::PhotographsForm) : nullptr;
     if (!templ)
         return;

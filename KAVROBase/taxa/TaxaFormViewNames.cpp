@@ -6,9 +6,9 @@
 
 #include "NameForms.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
-#include "frames/MainFrame.h"
+#include "workspace/RecordCodes.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -576,7 +576,7 @@ void CTaxaFormView::OnReplaceSpeciesName()
     if (!m_pSet || m_pSet->IsBOF() || m_pSet->IsEOF())
         return;
     QString first = m_pSet->m_SpeciesName, second = first;
-    if (!CMainFrame::ReplaceCodeInAllRecords(10, first, second, false))
+    if (!CRecordCodes::ReplaceCodeInAllRecords(10, first, second, false))
         return;
     if (!m_pSet->FindFirst(QStringLiteral("[SpeciesName]=") + dao::QuoteText(first))) {
         ui::Message(QStringLiteral("Error 955840: Something wrong"));

@@ -5,7 +5,7 @@
 // must be entries of the form's lists. The run is one transaction: a row that stops it
 // (a wrong term, a line the reader refuses, a storing error) leaves the database as it was.
 #include "TaxaFormView.h"
-#include "exchange/ImportKeywords.h"
+#include "views/ImportKeywords.h"
 
 #include "CsvImportLines.h"
 #include "TaxaTables.h"

@@ -1,8 +1,7 @@
 #include "TaxonomicListViews.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
-#include "frames/MainFrame.h"
 #include "listview/ListViewFunctions.h"
 #include "views/RecordListKit.h"
 

@@ -3,14 +3,14 @@
 // filter, the text import and simulated names. Each tool that changes many records runs
 // in one transaction: a failure leaves the database as it was.
 #include "WorkNamesFormView.h"
-#include "exchange/ImportKeywords.h"
+#include "views/ImportKeywords.h"
 
 #include "CsvImportLines.h"
 #include "NameForms.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
-#include "frames/MainFrame.h"
+#include "workspace/RecordCodes.h"
 #include "views/DialogSimulateRecords.h"
 
 #include "dao/Database.h"
@@ -104,7 +104,7 @@ void CWorkNamesFormView::OnDeleteUnusedRecords()
         m_pSet->Requery();
         CStammDatenFunktionen::SetFlagInFilter(true, m_pSet, QStringLiteral("SelectionTemp"), true, this);
         CStammDatenFunktionen::SetFlagInFilter(true, m_pSet, QStringLiteral("SelectionTemp_2"), true, this);
-        Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+        Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
         profile.WriteString("FilterCriterion", "FilterWorkNamesKindOf", "FilterNoWorkNames");
         profile.WriteString("FilterCriterion", "FilterNoWorkNames", QString());
     }
@@ -131,7 +131,7 @@ void CWorkNamesFormView::OnReplaceSpeciesName()
     int count = 0;
     {
         CWorkNamesSet all;
-        count = CMainFrame::LoadDistinctValues(all, QStringLiteral("[SpeciesName]"), name, index, items, QString());
+        count = CRecordCodes::LoadDistinctValues(all, QStringLiteral("[SpeciesName]"), name, index, items, QString());
     }
     CDialogTwoComboBoxes pick;
     pick.m_strCaption = QStringLiteral("Replace work name");
@@ -165,7 +165,7 @@ void CWorkNamesFormView::OnReplaceSpeciesName()
         }
         if (first != name && !MayReplaceWorkName(first))
             return;
-        if (CMainFrame::ConfirmWithReplaceWord())
+        if (CRecordCodes::ConfirmWithReplaceWord())
             break;
     }
     {
@@ -173,7 +173,7 @@ void CWorkNamesFormView::OnReplaceSpeciesName()
         if (pick.m_bPreview == 1 && !CCommonFunctions::CreateBackupCopy(path))
             return;
     }
-    if (!CMainFrame::ReplaceCodeInAllRecords(13, first, second, true))
+    if (!CRecordCodes::ReplaceCodeInAllRecords(13, first, second, true))
         return;
     if (!m_pSet->FindFirst(QStringLiteral("[SpeciesName]=") + dao::QuoteText(first))) {
         ui::Message(QStringLiteral("Error 955838: Something wrong"));
@@ -257,8 +257,8 @@ void CWorkNamesFormView::OnReplaceBySubstitutes()
                     walk.Edit();
                     walk.SetFieldValue(QStringLiteral("[SpeciesName]"), dao::Value(correct));
                     walk.Update();
-                    ok = CMainFrame::ReplaceCodeInAllRecords(13, wrong, correct, true);
-                } else if ((ok = CMainFrame::ReplaceCodeInAllRecords(13, wrong, correct, true))) {
+                    ok = CRecordCodes::ReplaceCodeInAllRecords(13, wrong, correct, true);
+                } else if ((ok = CRecordCodes::ReplaceCodeInAllRecords(13, wrong, correct, true))) {
                     walk.Delete();
                 }
             }

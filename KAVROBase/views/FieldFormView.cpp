@@ -5,7 +5,7 @@
 #include "RecordViewKit.h"
 #include "analyse/listtools/ListTools.h"
 #include "analyse/view/SendResult.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
 #include "listview/ListViewFunctions.h"
 
@@ -39,7 +39,7 @@
 
 namespace {
 
-const QString kProgram = QString::fromLatin1(CKAVROBaseApp::kProgramName);
+const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 QString NumberText(double v)
 {

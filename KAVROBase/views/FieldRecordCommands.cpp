@@ -1,7 +1,7 @@
 #include "FieldRecordCommands.h"
 
 #include "RecordNavigation.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
 
 #include "dao/Database.h"
@@ -31,7 +31,7 @@ const QString kError = QStringLiteral("ErrorCaseError");
 
 Profile AppProfile()
 {
-    return Profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    return Profile(QString::fromLatin1(CWorkspace::kProgramName));
 }
 
 using HF = kit::HintField;

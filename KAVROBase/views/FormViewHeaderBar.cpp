@@ -1,6 +1,6 @@
 #include "FormViewHeaderBar.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 
 #include "framework/FormView.h"
 #include "functions/RechenFunktionen.h"
@@ -67,7 +67,7 @@ void CreateFormViewHeaderBar(QWidget& parent, FormViewHeaderBar& bar, bool withG
                              std::function<void(int)> onClick)
 {
     ui::WaitCursor wait;
-    const QFont font = CKAVROBaseApp::Get() ? CKAVROBaseApp::Get()->Font(1) : parent.font();
+    const QFont font = CWorkspace::Get() ? CWorkspace::Get()->Font(1) : parent.font();
     auto label = [&](const char* text, int id, const QRect& r) {
         return Place(parent, new QLabel(QString::fromLatin1(text), &parent), id, r, font);
     };

@@ -1,11 +1,11 @@
 #include "LinkedRecords.h"
 
 #include "KeyRecords.h"
-#include "RecordNavigation.h"
+#include "functions/TextFunktionen.h"
 #include "FormViewHeaderBar.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
-#include "frames/MainFrame.h"
+#include "workspace/FrameServices.h"
 
 #include "dao/Error.h"
 #include "framework/DocTemplate.h"
@@ -65,7 +65,7 @@ linked::ReleveNumberMaker& ReleveMaker()
 
 const QString kSection = QStringLiteral("FilterCriterion");
 const QString kMark = QStringLiteral("[SelectionTemp]=true");
-const QString kProgram = QString::fromLatin1(CKAVROBaseApp::kProgramName);
+const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 QString DefaultReleveNumber(dao::Recordset& releves, const QString& plot, const QString& date)
 {
@@ -326,8 +326,8 @@ void OpenLinkedRecordsView(CView* source, const QString& plotNumber, const QStri
         hint.m_varBookmark = target.GetBookmark();
     hint.m_bSecondMark = created;
 
-    CKAVROBaseApp* app = CKAVROBaseApp::Get();
-    CMainFrame* main = app ? app->MainFrame() : nullptr;
+    CWorkspace* app = CWorkspace::Get();
+    CFrameServices* main = app ? app->MainFrame() : nullptr;
     if (!main)
         return;
     main->SetSplitMark(true);
@@ -360,7 +360,7 @@ bool OpenHeaderLink(CView* source, CKAVROBaseDoc& doc, int id, int ownButton, co
          "CLowerPlantsFormView"},
         {H::IDC_LINK_ANIMALS, Tpl::AnimalsForm, SplitTable::Animals, &doc.m_AnimalsSet, "CAnimalsFormView"},
     };
-    CKAVROBaseApp* app = CKAVROBaseApp::Get();
+    CWorkspace* app = CWorkspace::Get();
     for (const Link& l : links) {
         if (l.button != id)
             continue;

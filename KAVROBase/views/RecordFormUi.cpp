@@ -1,7 +1,7 @@
 #include "RecordFormUi.h"
 
 #include "RecordViewKit.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 
 #include <algorithm>
 
@@ -216,7 +216,7 @@ CMenuEntry HelpMenu(std::vector<CMenuEntry> entries)
 
 void AddMainMenus(CUiTables& ui, std::initializer_list<const char*> names)
 {
-    for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
+    for (const CMenuEntry& e : CWorkspace::UiTables(128)->menu)
         if (std::any_of(names.begin(), names.end(), [&e](const char* n) { return e.text == QLatin1String(n); }))
             ui.menu.push_back(e);
 }

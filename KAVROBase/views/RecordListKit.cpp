@@ -2,8 +2,8 @@
 
 #include "analyse/listtools/ListSelectedFields.h"
 #include "analyse/listtools/ListTools.h"
-#include "app/KAVROBaseApp.h"
-#include "frames/MainFrame.h"
+#include "workspace/Workspace.h"
+#include "workspace/FrameServices.h"
 #include "listview/RecordListView.h"
 
 #include "framework/Document.h"
@@ -32,8 +32,8 @@ void RegisterListViewCommands(CRecordListView& view, const ListViewRow& row)
     RegisterListTools(view);
     const QString listClass = QString::fromLatin1(row.listClass);
     view.CCmdTarget::OnCommand(33308, [listClass] {
-        if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
-            if (CMainFrame* main = app->MainFrame())
+        if (CWorkspace* app = CWorkspace::Get())
+            if (CFrameServices* main = app->MainFrame())
                 main->CloseViewOfClass(listClass);
     });
     const char* formClass = row.formClass;

@@ -3,7 +3,7 @@
 #include "services/StammDatenFunktionen.h"
 
 #include "dialogs/DialogOneEditField.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 
 #include "dao/Error.h"
 #include "framework/Document.h"
@@ -131,7 +131,7 @@ bool JumpToDistantRecord(bool ask, CDocument& doc, CView* sender, dao::Recordset
 {
     const QString section = QString::fromLatin1(set.ClassName());
     const QString entry = QStringLiteral("Jump");
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     int32_t n = profile.GetInt(section, entry, 0);
     if (ask) {
         CDialogOneEditField dlg(sender);
@@ -166,33 +166,6 @@ bool JumpToDistantRecord(bool ask, CDocument& doc, CView* sender, dao::Recordset
     hint.m_nCount = n;
     doc.UpdateAllViews(sender, CH_MOVE, &hint);
     return true;
-}
-
-QString IncrementTrailingNumber(const QString& text, int width)
-{
-    const int length = static_cast<int>(text.size());
-    if (width < 1)
-        width = length;
-    int digits = 0;
-    while (digits < length && text.at(length - 1 - digits).isDigit())
-        ++digits;
-    // The tail holds digits only, so no letter before the number is lost.
-    int i = std::min(length - width + 1, digits);
-    long long limit = 9;
-    long long tail = 0;
-    for (;;) {
-        tail = i > 0 ? num::LeadingLong(QStringView(text).right(i)) : 0;
-        if (tail < limit || i >= digits || i >= 18)
-            break;
-        ++i;
-        limit = limit * 10 + 9;
-    }
-    const QString head = i > 0 ? text.left(length - i) : text;
-    QString number = QString::number(tail + 1);
-    // Zeros pad before the number, never after it.
-    while (head.size() + number.size() < width)
-        number.prepend(u'0');
-    return head + number;
 }
 
 int32_t RoundToIntegerWithWarning([[maybe_unused]] QWidget* parent, double value,

@@ -1,5 +1,5 @@
 // Record navigation of the form views: moving a record set by a number of records, the
-// jump to a distant record and its repetition, and two small helpers of the record
+// jump to a distant record and its repetition, and a small helper of the record
 // initialisers.
 #pragma once
 
@@ -56,10 +56,6 @@ bool JumpToDistantRecord(bool ask, CDocument& doc, CView* sender, dao::Recordset
 // The keys of the set's current record by its class, as a move tells them: bookmark,
 // [ID], plot number and date, relevé number, collection number, field name, species name.
 void FillMoveHint(CZelle& hint, dao::Recordset& set);
-
-// The text with the number at its end increased by one, padded with "0" to width
-// (width < 1: the text's length): "new" -> "new1", "0099" -> "0100".
-QString IncrementTrailingNumber(const QString& text, int width);
 
 // The value truncated toward zero; a value above the 32-bit minimum that differs from
 // the result by more than 0.001 is reported ("Abweichung bei Feld " + field).

@@ -6,9 +6,9 @@
 #include "RecordNavigation.h"
 #include "analyse/listtools/ListSelectedFields.h"
 #include "analyse/listtools/ListTools.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
-#include "frames/MainFrame.h"
+#include "workspace/FrameServices.h"
 #include "listview/ListViewFunctions.h"
 
 #include "dao/Error.h"
@@ -196,9 +196,9 @@ const std::vector<BulkHintRow>& BulkHintRows()
     return rows;
 }
 
-CMainFrame* Main()
+CFrameServices* Main()
 {
-    CKAVROBaseApp* app = CKAVROBaseApp::Get();
+    CWorkspace* app = CWorkspace::Get();
     return app ? app->MainFrame() : nullptr;
 }
 
@@ -504,7 +504,7 @@ void OpenWithProfileCriteria(dao::Recordset& set, const QString& stem, const QSt
 {
     if (set.IsOpen())
         return;
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     const QString kind = profile.GetString("FilterCriterion", "Filter" + stem + "KindOf", "FilterNo" + stem);
     set.m_strFilter = profile.GetString("FilterCriterion", kind, QString());
     set.m_strSort = profile.GetString("SortCriterion", sortSection, defaultSort);
@@ -967,7 +967,7 @@ void CRecordViewKit::SetConsecutiveNumbers()
 void CRecordViewKit::WriteNoFilterProfile()
 {
     const QString stem = QString::fromLatin1(m_row.stem);
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     profile.WriteString("FilterCriterion", "Filter" + stem + "KindOf", "FilterNo" + stem);
     profile.WriteString("FilterCriterion", "FilterNo" + stem, QString());
 }
@@ -1012,7 +1012,7 @@ void CRecordViewKit::TrimOrReplace(bool replace)
 
 void CRecordViewKit::Close()
 {
-    if (CMainFrame* main = Main())
+    if (CFrameServices* main = Main())
         main->CloseViewOfClass(QString::fromLatin1(m_row.formClass));
 }
 

@@ -3,7 +3,7 @@
 #include "RecordViewKit.h"
 
 #include "analyse/listtools/ListTools.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
 
 #include "dao/Database.h"
@@ -23,7 +23,7 @@ const QString kError = QStringLiteral("ErrorCaseError");
 
 Profile AppProfile()
 {
-    return Profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    return Profile(QString::fromLatin1(CWorkspace::kProgramName));
 }
 
 } // namespace

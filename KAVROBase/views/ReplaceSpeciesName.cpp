@@ -4,7 +4,7 @@
 #include "dao/Error.h"
 #include "dialogs/DialogOnePassWord.h"
 #include "dialogs/DialogTwoComboBoxes.h"
-#include "frames/MainFrame.h"
+#include "workspace/RecordCodes.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Host.h"
 #include "tableau/Tableau.h"
@@ -19,10 +19,10 @@ bool ReplaceSpeciesNameInFilter(const ReplaceNameRequest& r)
     CTableau one, two;
     int indexOne = -1, indexTwo = -1;
     dao::Recordset& lists = *r.lists;
-    const int nOne = CMainFrame::LoadDistinctValues(lists, QStringLiteral("[SpeciesName]"), r.currentName, indexOne,
-                                                    one, r.filter);
-    const int nTwo = CMainFrame::LoadDistinctValues(lists, QStringLiteral("[SpeciesName]"), r.currentName, indexTwo,
-                                                    two, QString());
+    const int nOne = CRecordCodes::LoadDistinctValues(lists, QStringLiteral("[SpeciesName]"), r.currentName, indexOne,
+                                                      one, r.filter);
+    const int nTwo = CRecordCodes::LoadDistinctValues(lists, QStringLiteral("[SpeciesName]"), r.currentName, indexTwo,
+                                                      two, QString());
     if (nOne < 0 || nTwo < 0)
         return false;
     QString first, second;

@@ -1,9 +1,12 @@
-// Mail links and label texts.
+// Mail links, label texts and trailing numbers.
 #include "functions/TextFunktionen.h"
 
 #include "platform/Host.h"
+#include "platform/Num.h"
 
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,4 +51,31 @@ QString CTextFunktionen::ShellErrorText(int code)
 QString CTextFunktionen::DoubleAmpersands(QString text)
 {
     return text.replace(QStringLiteral("&"), QStringLiteral("&&"));
+}
+
+QString IncrementTrailingNumber(const QString& text, int width)
+{
+    const int length = static_cast<int>(text.size());
+    if (width < 1)
+        width = length;
+    int digits = 0;
+    while (digits < length && text.at(length - 1 - digits).isDigit())
+        ++digits;
+    // The tail holds digits only, so no letter before the number is lost.
+    int i = std::min(length - width + 1, digits);
+    long long limit = 9;
+    long long tail = 0;
+    for (;;) {
+        tail = i > 0 ? num::LeadingLong(QStringView(text).right(i)) : 0;
+        if (tail < limit || i >= digits || i >= 18)
+            break;
+        ++i;
+        limit = limit * 10 + 9;
+    }
+    const QString head = i > 0 ? text.left(length - i) : text;
+    QString number = QString::number(tail + 1);
+    // Zeros pad before the number, never after it.
+    while (head.size() + number.size() < width)
+        number.prepend(u'0');
+    return head + number;
 }

@@ -1,4 +1,5 @@
-// Text services: a mail message in the system's mail program, ampersands for labels.
+// Text services: a mail message in the system's mail program, ampersands for labels, the
+// trailing number of a key text.
 // A class of static functions; no object is made.
 #pragma once
 
@@ -17,3 +18,7 @@ public:
     static QString ShellErrorText(int code);
     static QString DoubleAmpersands(QString text);
 };
+
+// The text with the number at its end increased by one, padded with "0" to width
+// (width < 1: the text's length): "new" -> "new1", "0099" -> "0100".
+QString IncrementTrailingNumber(const QString& text, int width);

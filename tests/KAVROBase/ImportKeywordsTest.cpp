@@ -1,6 +1,6 @@
 // The page of import keywords beside the README is written from the imports' own keyword
 // tables: it fails here when one of them changed and the page was not written again.
-#include "exchange/ImportKeywords.h"
+#include "views/ImportKeywords.h"
 
 #include "support/TestData.h"
 

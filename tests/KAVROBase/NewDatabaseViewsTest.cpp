@@ -3,7 +3,7 @@
 // relations accept.
 #include "ShellFixture.h"
 
-#include "app/ViewCommands.h"
+#include "workspace/ViewCommands.h"
 #include "testdb/TestDatabase.h"
 
 using NewDatabaseViewsTest = shelltest::ShellTest;

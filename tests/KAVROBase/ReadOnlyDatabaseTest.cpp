@@ -4,7 +4,7 @@
 #include "ShellFixture.h"
 #include "testdb/TestDatabase.h"
 
-#include "app/ViewCommands.h"
+#include "workspace/ViewCommands.h"
 #include "exchange/CollectionsImport.h"
 #include "exchange/turboveg/TurbovegCommon.h"
 #include "exchange/turboveg/TurbovegXmlImport.h"

@@ -6,6 +6,7 @@
 #include "views/FormViewHeaderBar.h"
 #include "dialogs/DialogOneEditField.h"
 #include "views/RecordNavigation.h"
+#include "functions/TextFunktionen.h"
 
 #include "schema/DBStructureFunctions.h"
 #include "testdb/TestDatabase.h"

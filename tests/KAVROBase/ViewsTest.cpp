@@ -2,7 +2,7 @@
 // placements, the start panel, help and the about box.
 #include "ShellFixture.h"
 
-#include "app/AboutDlg.h"
+#include "frames/AboutDlg.h"
 #include "dao/Database.h"
 #include "frames/WindowPlacement.h"
 #include "framework/DataExchange.h"

@@ -2,13 +2,12 @@
 
 #include "analyse/view/SendResult.h"
 #include "analyse/statistics/Statistics.h"
-#include "species/SpeciesFormView.h"
 
 #include "dao/Database.h"
 #include "dao/Recordset.h"
 #include "dialogs/DialogSelectFile.h"
 #include "functions/CommonFunctions.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "platform/Profile.h"
 #include "tableau/TableauSort.h"
 #include "tableau/Zelle.h"
@@ -37,7 +36,7 @@ const char* const kLevelTexts[8] = {
 
 QString AskOutputFile(const QString& section, const QString& key, const QString& defaultName)
 {
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     CDialogSelectFile dlg;
     dlg.m_strCaption = QStringLiteral("Select or create a file for output");
     dlg.m_strInfo = QStringLiteral("Please type in or select a file name into which the data can be stored. "
@@ -156,7 +155,7 @@ ScratchColumnsScope::~ScratchColumnsScope()
     }
 }
 
-bool ShowOrWrite(CSpeciesFormView& view, CTableau& table, int rows, int columns, bool preview,
+bool ShowOrWrite(IResultView& view, CTableau& table, int rows, int columns, bool preview,
                  const QString& fileName)
 {
     if (preview) {

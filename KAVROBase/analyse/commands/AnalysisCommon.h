@@ -7,14 +7,21 @@
 #include <QString>
 #include <QStringList>
 
-class CSpeciesFormView;
 class CTableau;
+class CZelle;
 
 namespace dao {
 class Database;
 }
 
 namespace speciesanalyses {
+
+// A view that hands a result to the analysis view (the species form does).
+class IResultView {
+public:
+    virtual ~IResultView() = default;
+    virtual void ShowInAnalysesView(CZelle& hint) = 0;
+};
 
 // The output file of a dialog version without preview, asked with the file dialog; the
 // proposal is kept under the section's key (default: defaultName in the database folder).
@@ -58,7 +65,7 @@ private:
 // Hands the table (rows -1 .. rows-1, columns 0 .. columns-1, layout 321) to the analysis
 // view, or writes it to the file without questions, title row included. False when the
 // file could not be written (the writer has said so): the caller reports no success then.
-bool ShowOrWrite(CSpeciesFormView& view, CTableau& table, int rows, int columns, bool preview,
+bool ShowOrWrite(IResultView& view, CTableau& table, int rows, int columns, bool preview,
                  const QString& fileName);
 
 // The texts of the option codes in titles.

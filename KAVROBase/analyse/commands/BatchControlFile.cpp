@@ -8,7 +8,7 @@
 #include "functions/CommonFunctions.h"
 #include "platform/Ansi.h"
 #include "platform/Host.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "platform/Profile.h"
 
 #include <QFile>
@@ -174,7 +174,7 @@ QString BatchOutputPath(const QString& fileName)
 QString AskControlFile(const QString& section, const QString& key, const QString& caption,
                        const QString& info, const QString& helpTopic, int infoHeight)
 {
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     CDialogSelectFile dlg;
     dlg.m_strFileName = profile.GetString(
         section, key, CCommonFunctions::FolderOfPath(dao::CurrentDatabasePath()) + QStringLiteral("ControlBatch.txt"));

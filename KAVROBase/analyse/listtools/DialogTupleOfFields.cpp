@@ -3,11 +3,12 @@
 
 #include "analyse/listtools/DialogTupleOfFieldsInt.h"
 #include "analyse/listtools/FieldValues.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "dao/Recordset.h"
 #include "dialogs/ControlsInt.h"
 #include "dialogs/Help.h"
 #include "framework/DataExchange.h"
+#include "framework/WinApp.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Host.h"
 #include "platform/Num.h"
@@ -75,7 +76,7 @@ void Place(QWidget* w, int left, int top, int right, int bottom)
 
 QFont SharedFont()
 {
-    if (const CKAVROBaseApp* app = CKAVROBaseApp::Get())
+    if (const CWorkspace* app = CWorkspace::Get())
         return app->Font(1);
     return CWinApp::SharedFont(14);
 }
@@ -674,7 +675,7 @@ QString CDialogTupleOfFields::HelpTopic() const
 
 void CDialogTupleOfFields::OnHelp()
 {
-    if (const CKAVROBaseApp* app = CKAVROBaseApp::Get())
+    if (const CWorkspace* app = CWorkspace::Get())
         app->ShowHelpTopic(HelpTopic());
     else
         dlg::ShowHelpTopic(HelpTopic());

@@ -6,7 +6,7 @@
 #include "platform/Host.h"
 #include "platform/Num.h"
 #include "analyse/statistics/DiversityIndices.h"
-#include "views/ReleveCounts.h"
+#include "analyse/listtools/ReleveCounts.h"
 #include "schema/ReleveStructureSet.h"
 #include "schema/RelevesSet.h"
 #include "schema/SpeciesSet.h"

@@ -2,8 +2,8 @@
 // check of the random generator.
 #include "analyse/view/AnalyseView.h"
 
-#include "app/KAVROBaseApp.h"
-#include "frames/MainFrame.h"
+#include "workspace/Workspace.h"
+#include "workspace/FrameServices.h"
 #include "tableau/Tableau.h"
 
 #include "dao/Database.h"
@@ -33,8 +33,8 @@ double CoverEntryPercentage(QString filter, CSpeciesSet& set)
 
 void CAnalyseView::OnCloseView()
 {
-    if (CKAVROBaseApp* app = CKAVROBaseApp::Get())
-        if (CMainFrame* main = app->MainFrame())
+    if (CWorkspace* app = CWorkspace::Get())
+        if (CFrameServices* main = app->MainFrame())
             main->CloseViewOfClass("CAnalyseView");
 }
 

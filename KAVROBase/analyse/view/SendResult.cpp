@@ -2,8 +2,8 @@
 
 #include "analyse/view/AnalyseView.h"
 
-#include "app/KAVROBaseApp.h"
-#include "frames/MainFrame.h"
+#include "workspace/Workspace.h"
+#include "workspace/FrameServices.h"
 #include "tableau/Zelle.h"
 
 #include "framework/DocTemplate.h"
@@ -30,9 +30,9 @@ void SendResultToAnalyseView(CZelle* hint, CDocument* document, CView* sender)
         return;
     CView* view = FirstAnalyseView(document);
     if (!view) {
-        CKAVROBaseApp* app = CKAVROBaseApp::Get();
+        CWorkspace* app = CWorkspace::Get();
         CDocTemplate* templ = app ? app->Template(Tpl::Analyse) : nullptr;
-        CMainFrame* main = app ? app->MainFrame() : nullptr;
+        CFrameServices* main = app ? app->MainFrame() : nullptr;
         if (!templ || !main)
             return;
         CMDIChildWnd* frame = templ->CreateNewFrame(*main, *document);

@@ -1,7 +1,7 @@
 // The check of cover entries: for every plot of the plots view's filter, the share of its
 // species records (all dates) whose total cover [Birdview] is above 0.
 
-#include "ObservatoryLists.h"
+#include "plots/ObservatoryLists.h"
 #include "ListsInt.h"
 
 #include "analyse/view/AnalyseView.h"

@@ -2,12 +2,12 @@
 // observatory's plots, ranked by their number of species names or by their share of the
 // observatory's summed cover. The figures of each observatory pass through a work table.
 
-#include "ObservatoryLists.h"
+#include "plots/ObservatoryLists.h"
 #include "ListsInt.h"
 
 #include "plots/PlotsFormView.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "dao/Recordset.h"
 #include "dao/StructureInfo.h"
 #include "dialogs/DialogOneEditField.h"
@@ -64,7 +64,7 @@ void OnDominantFamilies(CPlotsFormView& view, bool cover)
 {
     const Variant& v = cover ? kCover : kRichness;
     const QString section = QString::fromLatin1(v.section);
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     CDialogOneEditField dlg;
     dlg.m_strCaption = QString::fromLatin1(v.caption);
     dlg.m_strInfo = QStringLiteral("\nThe function lists the famiies found on observatories.\n") + QString::fromLatin1(v.ranking)

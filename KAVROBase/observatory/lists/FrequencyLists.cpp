@@ -1,10 +1,10 @@
 // Frequencies of life-cycle durations and of life-form groups: the distinct species names
 // (with a [Taxa] record) of each observatory or plot, in total and per category.
 
-#include "ObservatoryLists.h"
+#include "plots/ObservatoryLists.h"
 #include "ListsInt.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "dao/Recordset.h"
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogOneEditField.h"
@@ -150,7 +150,7 @@ struct ObservatoryOptions {
 bool AskObservatories(const QString& section, const QString& caption, const QString& helpTopic, const QString& what,
                       const QString& defaultFile, ObservatoryOptions& options)
 {
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     CDialogOneEditField dlg;
     dlg.m_strCaption = caption;
     dlg.m_strHelpTopic = helpTopic;
@@ -248,7 +248,7 @@ void ListLifeFormsPerObservatory(CPlotsSet&, CView* sender, CDocument* document)
 void ListAnnualsPerennialsPerPlot(CPlotsSet& set, CView* sender, CDocument* document)
 {
     const QString section = QStringLiteral("ListAnnsPerennsPerPlot");
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     CDialogInfo dlg;
     dlg.m_strCaption = QStringLiteral("Frequencies of annual/perennial species per plot");
     dlg.m_strInfo = QStringLiteral("\n\nThe function provides a list of frequencies of annual and perennial species found on one or more plots "

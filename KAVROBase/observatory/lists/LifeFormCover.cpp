@@ -3,10 +3,10 @@
 // the relevés whose total cover is above 0. The figures pass through four work tables:
 // the species records, the relevés, the groups of each relevé and the means.
 
-#include "ObservatoryLists.h"
+#include "plots/ObservatoryLists.h"
 #include "ListsInt.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "dao/Recordset.h"
 #include "dialogs/DialogForLists.h"
 #include "platform/Host.h"
@@ -137,7 +137,7 @@ bool CoverPlotSizes(bool hundred, bool thousand, bool other, const QString& othe
 
 void ListLifeFormCoverPerObservatory(CPlotsSet&, CView* sender, CDocument* document)
 {
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     CDialogForLists dlg;
     dlg.m_strCaption = QStringLiteral("Covers of life forms per observatory");
     dlg.m_strInfo = QStringLiteral("\n\nThe function provides a list of cover values of species grouped by life forms found on "

@@ -1,8 +1,8 @@
 #include "ListsInt.h"
-#include "ObservatoryLists.h"
+#include "plots/ObservatoryLists.h"
 
 #include "analyse/statistics/CellMap.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "plots/PlotsFormView.h"
 #include "analyse/commands/AnalysisCommon.h"
 

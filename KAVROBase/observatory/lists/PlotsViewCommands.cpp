@@ -1,5 +1,5 @@
 // The plots form view's commands of these lists, by command number.
-#include "ObservatoryLists.h"
+#include "plots/ObservatoryLists.h"
 
 #include "plots/PlotsFormView.h"
 

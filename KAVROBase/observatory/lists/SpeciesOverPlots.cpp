@@ -1,14 +1,14 @@
 // The cross table of species over the plots of the plots view's filter: presence ("1" or
 // "0") or the cover of a species on each plot; and the generic cross table of the plots.
 
-#include "ObservatoryLists.h"
+#include "plots/ObservatoryLists.h"
 #include "ListsInt.h"
 
 #include "analyse/statistics/CellMap.h"
 #include "analyse/listtools/ListTools.h"
 #include "plots/PlotsFormView.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "dao/Recordset.h"
 #include "dialogs/DialogSelect.h"
 #include "functions/CommonFunctions.h"
@@ -116,7 +116,7 @@ void OnCrossTableSpeciesPlots(CPlotsFormView& view)
     int nameCount = 0;
     if (!WorkNamesPickList(names, nameCount))
         return;
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     CDialogSelect dlg;
     dlg.m_strCaption = QStringLiteral("Cross table");
     dlg.m_nHelpContext = -1;

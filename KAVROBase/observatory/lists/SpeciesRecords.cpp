@@ -2,14 +2,14 @@
 // work-names filter, both under the species views' filter, with sum, mean, minimum and
 // maximum.
 
-#include "ObservatoryLists.h"
+#include "plots/ObservatoryLists.h"
 #include "ListsInt.h"
 
 #include "analyse/statistics/CellMap.h"
 #include "doc/KAVROBaseDoc.h"
 #include "plots/PlotsFormView.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "dialogs/DialogInfo.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Host.h"
@@ -109,7 +109,7 @@ void CountRecords(CPlotsFormView& view, const Variant& v)
         species.Close();
     }
     const QString section = QString::fromLatin1(v.section);
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     CDialogInfo dlg;
     dlg.m_strCaption = QString::fromLatin1(v.title);
     dlg.m_bShowPreview = true;

@@ -7,7 +7,7 @@
 #include "photographs/tools/PhotoToolsInt.h"
 #include "views/RecordViewKit.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -185,7 +185,7 @@ void RemoveUnusedFiles(ToolHost&)
                                 "danger. This function is good to hold the folders clean."),
                  QStringLiteral("RemoveFilesFromFolder.htm")))
         return;
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     QString start = profile.GetString(QStringLiteral("Photographs"), QStringLiteral("RemoveFiles"), DatabaseFolder());
     if (!QFileInfo(start).isDir())
         start = DatabaseFolder();

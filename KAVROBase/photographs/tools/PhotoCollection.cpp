@@ -6,7 +6,7 @@
 #include "photographs/PhotoPaths.h"
 #include "photographs/tools/PhotoToolsInt.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -195,7 +195,7 @@ QString NextNumberedName(const QString& name)
 
 void CopyPhotographsCollection(ToolHost& host)
 {
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     CDialogInfo dlg;
     dlg.m_strCaption = QStringLiteral("Copy photographs collection");
     dlg.m_strInfo = QStringLiteral(
@@ -286,7 +286,7 @@ void CopyPhotographsCollection(ToolHost& host)
 
 void CopyFolderTree(ToolHost&)
 {
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     CDialogSelectFolder dlg;
     dlg.m_strCaption = QStringLiteral("Copy folder tree");
     dlg.m_strHelpStem = QStringLiteral("CopyFolderTree");

@@ -5,11 +5,11 @@
 // row without a path of file is refused and counted. The whole file goes in one
 // transaction: a stop or a refused write leaves the database as it was.
 #include "photographs/PhotoPaths.h"
-#include "exchange/ImportKeywords.h"
+#include "views/ImportKeywords.h"
 #include "photographs/tools/PhotoToolsInt.h"
 #include "views/ImportRows.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -185,7 +185,7 @@ QString ChooseFile(Profile& profile, const QString& preset)
 
 void ImportCsvFile(ToolHost& host)
 {
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     QString path = ChooseFile(profile, profile.GetString(QStringLiteral("Photographs"), QStringLiteral("Import"),
                                                          DatabaseFolder() + QStringLiteral("Import.txt")));
     if (path.isEmpty())

@@ -4,7 +4,7 @@
 // registered more than once marked. Each runs in one transaction.
 #include "photographs/tools/PhotoToolsInt.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -329,7 +329,7 @@ void CheckDuplicates(ToolHost& host)
         return;
     }
     host.set->m_strFilter = QStringLiteral("[SelectionTemp]=true");
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     profile.WriteString(QStringLiteral("FilterCriterion"), QStringLiteral("FilterPhotographsKindOf"),
                         QStringLiteral("FilterStandardPhotographs"));
     profile.WriteString(QStringLiteral("FilterCriterion"), QStringLiteral("FilterStandardPhotographs"),

@@ -4,7 +4,7 @@
 #include "photographs/PhotoPaths.h"
 #include "photographs/tools/PhotoToolsInt.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -104,7 +104,7 @@ void InsertPhotographsOfFolder(ImportRun& run, const QString& folder)
 
 void InsertPhotographs(ToolHost& host)
 {
-    const QString program = QString::fromLatin1(CKAVROBaseApp::kProgramName);
+    const QString program = QString::fromLatin1(CWorkspace::kProgramName);
     Profile profile(program);
     CDialogInfo dlg;
     dlg.m_strCaption = QStringLiteral("Insert all photographs");

@@ -2,7 +2,7 @@
 #include "photographs/tools/PhotoToolsInt.h"
 #include "views/RecordViewKit.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -98,7 +98,7 @@ bool EnsureWorkName(const QString& name)
 
 void ResetStoredFilter()
 {
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     profile.WriteString(QStringLiteral("FilterCriterion"), QStringLiteral("FilterPhotographsKindOf"),
                         QStringLiteral("FilterNoPhotographs"));
     profile.WriteString(QStringLiteral("FilterCriterion"), QStringLiteral("FilterNoPhotographs"), QString());

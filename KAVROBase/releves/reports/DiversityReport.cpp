@@ -5,9 +5,9 @@
 #include "releves/reports/ReleveReports.h"
 #include "releves/reports/ReportsInt.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "analyse/statistics/DiversityIndices.h"
-#include "views/ReleveCounts.h"
+#include "analyse/listtools/ReleveCounts.h"
 #include "releves/RelevesFormView.h"
 
 #include "functions/CommonFunctions.h"
@@ -223,7 +223,7 @@ void OnCalculateDiversityIndices(CRelevesFormView& view)
         report = DiversityReport(set->m_PlotNumber, set->m_Date, view.SpeciesTotal(), view.SpeciesIdentified());
     });
     if (!report.isEmpty())
-        ui::Message(report, ui::Buttons::Ok, ui::Icon::None, QString::fromLatin1(CKAVROBaseApp::kProgramName));
+        ui::Message(report, ui::Buttons::Ok, ui::Icon::None, QString::fromLatin1(CWorkspace::kProgramName));
 }
 
 } // namespace releve_reports

@@ -2,7 +2,7 @@
 #include "releves/reports/ReleveReports.h"
 
 #include "analyse/listtools/ProgressStep.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "releves/RelevesFormView.h"
 
 #include "dialogs/DialogInfo.h"
@@ -334,7 +334,7 @@ void PrintDataSheetsReleves(CRelevesFormView& view, bool showDialog)
     const CRelevesSet* set = view.RelevesSet();
     if (!set)
         return;
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     const QString section = QStringLiteral("PrintDataSheetsReleves");
     int onlyCurrent = profile.GetInt(section, QStringLiteral("OnlyCurrentRecord"), 1);
     if (showDialog) {

@@ -5,7 +5,7 @@
 
 #include "analyse/statistics/CellMap.h"
 #include "analyse/statistics/Statistics.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "releves/RelevesFormView.h"
 #include "analyse/commands/AnalysisCommon.h"
 
@@ -39,7 +39,7 @@ QStringList YearsOfObservatories(dao::Database& db, const QStringList& observato
 void RelevesOfObservatories(CRelevesFormView& view)
 {
     const QString section = QStringLiteral("ObsReleves");
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     QString entry;
     bool preview = true;
     for (;;) {

@@ -2,7 +2,7 @@
 #include "releves/reports/ReportsInt.h"
 
 #include "analyse/view/SendResult.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
 #include "releves/RelevesFormView.h"
 
@@ -25,7 +25,7 @@ namespace {
 
 Profile ReportProfile()
 {
-    return Profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    return Profile(QString::fromLatin1(CWorkspace::kProgramName));
 }
 
 QString TrueFalse(int state)
@@ -42,7 +42,7 @@ void ShowInAnalysesView(CRelevesFormView& view, CZelle& hint)
 
 bool AskWithPreview(CDialogInfo& dlg, const QString& section, bool previewDefault, bool& preview)
 {
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     dlg.m_bShowPreview = true;
     dlg.m_bPreview =
         profile.GetString(section, QStringLiteral("Preview"), TrueFalse(previewDefault)) == QLatin1String("true");

@@ -6,7 +6,7 @@
 #include "releves/tools/RelevesToolsInt.h"
 
 #include "analyse/listtools/FieldValues.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -48,7 +48,7 @@ void CRelevesFormView::FillStructureTotalCover()
 {
     if (!m_pSet)
         return;
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     CDialogInfo dlg;
     dlg.m_strCaption = QStringLiteral("Copy sum of total cover per species to total cover per releve");
     dlg.m_strInfo = QStringLiteral("The function copies the content of the calculation field 'Cover total-Addition of items "

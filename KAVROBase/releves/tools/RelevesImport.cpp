@@ -4,7 +4,7 @@
 // A run is one transaction: each row costs a few indexed look-ups and one write, and a
 // refused row leaves the database as it was.
 #include "RelevesImport.h"
-#include "exchange/ImportKeywords.h"
+#include "views/ImportKeywords.h"
 
 #include "releves/RelevesFormView.h"
 #include "releves/tools/RelevesToolsInt.h"

@@ -8,7 +8,7 @@
 #include "releves/tools/RelevesToolsInt.h"
 
 #include "analyse/listtools/ProgressStep.h"
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -137,7 +137,7 @@ void CRelevesFormView::OnReplaceCharacters()
             m_pSet->Requery();
             if (!m_pSet->FindFirst(QStringLiteral("[ID]=") + QString::number(id)))
                 ui::Message(QStringLiteral("Error 687350: Something wrong."), ui::Buttons::Ok, ui::Icon::Error);
-            Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+            Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
             profile.WriteString("FilterCriterion", "FilterRelevesKindOf", "FilterNoReleves");
             profile.WriteString("FilterCriterion", "FilterNoReleves", QString());
             KitSetFilterLine(CStammDatenFunktionen::FilterDescription(m_pSet, 1));

@@ -8,7 +8,7 @@
 #include "releves/tools/RelevesToolsInt.h"
 #include "views/BackupQuestion.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 
 #include "dao/Database.h"
 #include "dao/Error.h"
@@ -277,7 +277,7 @@ void CRelevesFormView::OnShiftReleveDate()
 {
     if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
         return;
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     const QString section = QStringLiteral("ReleveShiftDate");
     CDialogOneEditField dlg(this);
     dlg.m_strCaption = QStringLiteral("Shift date of relev\u00e9");

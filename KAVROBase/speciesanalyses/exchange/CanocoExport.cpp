@@ -12,7 +12,7 @@
 #include "DialogColumnDef.h"
 #include "species/SpeciesFormView.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "dao/Database.h"
 #include "dao/Recordset.h"
 #include "functions/CommonFunctions.h"
@@ -187,7 +187,7 @@ bool WriteCanocoEnvironmentalData(const QString& filter, const CanocoOptions& o,
 
 void OnExportCanocoEnvironmentalData(CSpeciesFormView& view)
 {
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     CanocoOptions options;
     options.plotDigits = profile.GetInt(kSection, QStringLiteral("CornellFieldOne"), 4);
     options.labelDigits = profile.GetInt(kSection, QStringLiteral("CornellFieldTwo"), 8);

@@ -3,7 +3,7 @@
 #include "ExportColumnCatalogs.h"
 #include "ExportDialogLayout.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "platform/Profile.h"
 #include "tableau/Tableau.h"
 
@@ -21,7 +21,7 @@ const QString kIrrelevant = QStringLiteral("irrelevant");
 
 int RowY(int row) { return row == 15 ? 222 : 41 + 13 * (row - 1); }
 
-Profile AppProfile() { return Profile(QString::fromLatin1(CKAVROBaseApp::kProgramName)); }
+Profile AppProfile() { return Profile(QString::fromLatin1(CWorkspace::kProgramName)); }
 
 // Selects the first entry that begins with the text (entry 0 when none does).
 void SelectStartingWith(QComboBox* list, const QString& text)

@@ -2,7 +2,7 @@
 
 #include "ExportDialogLayout.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "dialogs/Help.h"
 #include "platform/Profile.h"
 
@@ -20,7 +20,7 @@ namespace {
 
 const QString kSection = QStringLiteral("DialogCornell");
 
-Profile AppProfile() { return Profile(QString::fromLatin1(CKAVROBaseApp::kProgramName)); }
+Profile AppProfile() { return Profile(QString::fromLatin1(CWorkspace::kProgramName)); }
 
 // An edit with its spin buttons; a single step of an arrow goes to the dialog's rule
 // instead of the box's, larger steps (page keys, fast wheels) do nothing.

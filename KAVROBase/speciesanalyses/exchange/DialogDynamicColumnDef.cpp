@@ -3,7 +3,7 @@
 #include "ExportColumnCatalogs.h"
 #include "ExportDialogLayout.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "platform/Profile.h"
 #include "tableau/Tableau.h"
 
@@ -20,7 +20,7 @@ namespace {
 
 const QString kIrrelevant = QStringLiteral("irrelevant");
 
-Profile AppProfile() { return Profile(QString::fromLatin1(CKAVROBaseApp::kProgramName)); }
+Profile AppProfile() { return Profile(QString::fromLatin1(CWorkspace::kProgramName)); }
 
 } // namespace
 

@@ -2,7 +2,7 @@
 
 #include "ExportDialogLayout.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "dao/Database.h"
 #include "functions/CommonFunctions.h"
 #include "platform/Host.h"
@@ -51,7 +51,7 @@ void CDialogTVExport::Build()
 void CDialogTVExport::OnInitDialog()
 {
     BuildOnce();
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     const QString folder = CCommonFunctions::FolderOfPath(dao::CurrentDatabasePath());
     m_strSpeciesFile = profile.GetString(QStringLiteral("Species"), QStringLiteral("TVSpeciesExportFileName"));
     if (m_strSpeciesFile.isEmpty())

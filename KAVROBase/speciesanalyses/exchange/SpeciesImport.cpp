@@ -10,7 +10,7 @@
 // The known plots, relevés and work names are read once and kept in memory, so a row
 // costs one look-up of its species record and one write.
 #include "SpeciesExchange.h"
-#include "exchange/ImportKeywords.h"
+#include "views/ImportKeywords.h"
 
 #include "ExchangeFiles.h"
 

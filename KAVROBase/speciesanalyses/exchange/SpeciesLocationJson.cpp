@@ -12,7 +12,7 @@
 
 #include "species/SpeciesFormView.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "dao/Database.h"
 #include "dao/Recordset.h"
 #include "dialogs/DialogInfo.h"
@@ -136,7 +136,7 @@ QStringList SpeciesLocationPieces(const QString& filter)
 
 void OnExportSpeciesLocationJson(CSpeciesFormView& view)
 {
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     CDialogInfo info;
     info.m_strCaption = QStringLiteral("Export of species locations in json format");
     info.m_strInfo = QStringLiteral(

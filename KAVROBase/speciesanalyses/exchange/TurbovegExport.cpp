@@ -10,7 +10,7 @@
 #include "DialogTVExport.h"
 #include "species/SpeciesFormView.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "dao/Database.h"
 #include "dao/Recordset.h"
 #include "functions/CommonFunctions.h"
@@ -208,7 +208,7 @@ void OnExportTurboveg(CSpeciesFormView& view)
     CDialogTVExport dlg;
     if (dlg.DoModal() != ui::Answer::Ok)
         return;
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     profile.WriteString(QStringLiteral("Species"), QStringLiteral("TVSpeciesExportFileName"), dlg.m_strSpeciesFile);
     profile.WriteString(QStringLiteral("Species"), QStringLiteral("TVRelevesExportFileName"), dlg.m_strRelevesFile);
     CSpeciesSet* set = view.SpeciesSet();

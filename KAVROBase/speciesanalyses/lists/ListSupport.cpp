@@ -4,7 +4,7 @@
 #include "analyse/commands/AnalysisCommon.h"
 #include "species/SpeciesFormView.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "dao/Database.h"
 #include "dialogs/DialogInfo.h"
 #include "functions/CommonFunctions.h"
@@ -59,7 +59,7 @@ bool AskPreviewOrExport(bool& preview, QString& fileName, const QString& section
 bool ConfirmWithPreview(const QString& section, const QString& title, const QString& text, bool& preview,
                         QString& fileName)
 {
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     CDialogInfo dlg;
     dlg.m_strCaption = title;
     dlg.m_strInfo = text;

@@ -7,7 +7,7 @@
 #include "analyse/commands/AnalysisCommon.h"
 #include "species/SpeciesFormView.h"
 
-#include "app/KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "dao/Database.h"
 #include "dialogs/DialogInfo.h"
 #include "functions/CommonFunctions.h"
@@ -394,7 +394,7 @@ int SucculenceOfReleve(dao::Database& db, const QString& criterion, Lookup& taxa
 
 void OnListSucculenceFeature(CSpeciesFormView& view)
 {
-    Profile profile(QString::fromLatin1(CKAVROBaseApp::kProgramName));
+    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
     const QString section = QStringLiteral("ListSucculence");
     CDialogInfo dlg;
     dlg.m_strCaption = QStringLiteral("Richness and cover of succulent species");

@@ -2,7 +2,7 @@
 #include "ExchangeFixture.h"
 
 #include "exchange/ObservatoryPlotNumbers.h"
-#include "exchange/PlotsExchange.h"
+#include "plots/PlotsExchange.h"
 
 #include "dialogs/DialogSelectFile.h"
 

@@ -1,7 +1,7 @@
 // Import of plots from ';' text files and from workbooks that LibreOffice wrote.
 #include "ExchangeFixture.h"
 
-#include "exchange/PlotsExchange.h"
+#include "plots/PlotsExchange.h"
 
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogSelectFile.h"

@@ -4,7 +4,7 @@
 
 #include "exchange/CountryCodes.h"
 #include "exchange/DialogSoterData.h"
-#include "exchange/PlotsExchange.h"
+#include "plots/PlotsExchange.h"
 #include "exchange/SoterLink.h"
 
 #include "dialogs/DialogSelectFile.h"

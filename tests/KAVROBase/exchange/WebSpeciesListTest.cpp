@@ -1,7 +1,7 @@
 // The web species list of the plots, written to a file and shown in the preview.
 #include "ExchangeFixture.h"
 
-#include "exchange/PlotsExchange.h"
+#include "plots/PlotsExchange.h"
 #include "exchange/WebSpeciesList.h"
 
 #include "dialogs/DialogInfo.h"

@@ -3,7 +3,7 @@
 #include "PlotsFormFixture.h"
 
 #include "plots/PlotsListView.h"
-#include "app/ViewCommands.h"
+#include "workspace/ViewCommands.h"
 
 #include "dialogs/DialogOnePassWord.h"
 #include "framework/UiTables.h"

@@ -1,6 +1,6 @@
 // Computed relevé fields and the index-group test on a small database.
 #include "analyse/listtools/FieldValues.h"
-#include "views/ReleveCounts.h"
+#include "analyse/listtools/ReleveCounts.h"
 
 #include "dao/Database.h"
 #include "support/ScopedScriptedHost.h"

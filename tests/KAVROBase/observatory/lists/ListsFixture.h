@@ -4,7 +4,7 @@
 #include "../ObservatoryFixture.h"
 
 #include "observatory/lists/ListsInt.h"
-#include "observatory/lists/ObservatoryLists.h"
+#include "plots/ObservatoryLists.h"
 
 #include "dialogs/DialogForLists.h"
 #include "dialogs/DialogInfo.h"

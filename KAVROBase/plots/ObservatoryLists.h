@@ -4,7 +4,8 @@
 // species records per plot and per name, species over plots. Each asks its options,
 // builds its result in the view's result table and hands it to the analysis view or
 // writes it to a ';'-separated file. The commands only read the database, but for the
-// temporary marks [SelectionTemp].
+// temporary marks [SelectionTemp]. The plots views call them; they live in
+// observatory/lists/.
 #pragma once
 
 #include <QString>

@@ -1,6 +1,6 @@
 // The data-exchange commands of the plots form: its import and export menu, the SOTER
 // link and the SOTER fields of the form. The plots form calls these hooks; the logic of
-// each command lives in its own file of this folder.
+// each command lives in its own file of exchange/.
 #pragma once
 
 #include <QString>

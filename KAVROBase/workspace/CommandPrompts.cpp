@@ -1,11 +1,11 @@
 // The status text and tool tip of each command of KAVROBase that has them, by command number.
 // Every menu entry, toolbar button and accelerator of a number shows its row; a row
 // without texts shows none, whatever the entry gives.
-#include "KAVROBaseApp.h"
+#include "Workspace.h"
 
 #include "framework/UiTables.h"
 
-const CCommandPrompts& CKAVROBaseApp::Prompts()
+const CCommandPrompts& CWorkspace::Prompts()
 {
     static const CCommandPrompts prompts = {
         {32807, {QStringLiteral("Save the active record"), QStringLiteral("Save record")}},

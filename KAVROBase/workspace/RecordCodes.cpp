@@ -1,5 +1,5 @@
 // Replacing a code in all records that carry it, and the distinct-value pick lists.
-#include "MainFrame.h"
+#include "RecordCodes.h"
 
 #include "dao/Database.h"
 #include "dao/Recordset.h"
@@ -176,8 +176,8 @@ void ReplaceInTables(const ReplaceKind& k, const QString& oldCode, const QString
 
 } // namespace
 
-int CMainFrame::LoadDistinctValues(dao::Recordset& set, const QString& field, const QString& current,
-                                   int& index, CTableau& list, const QString& condition)
+int CRecordCodes::LoadDistinctValues(dao::Recordset& set, const QString& field, const QString& current,
+                                     int& index, CTableau& list, const QString& condition)
 {
     QString table = set.GetDefaultSQL();
     if (!table.startsWith(u'['))
@@ -208,7 +208,7 @@ int CMainFrame::LoadDistinctValues(dao::Recordset& set, const QString& field, co
     return n;
 }
 
-bool CMainFrame::ConfirmWithReplaceWord()
+bool CRecordCodes::ConfirmWithReplaceWord()
 {
     CDialogOnePassWord word;
     word.m_strCaption = QStringLiteral("Replace the code");
@@ -223,7 +223,7 @@ bool CMainFrame::ConfirmWithReplaceWord()
     }
 }
 
-bool CMainFrame::ReplaceCodeInAllRecords(int kind, QString& first, QString& second, bool noDialog)
+bool CRecordCodes::ReplaceCodeInAllRecords(int kind, QString& first, QString& second, bool noDialog)
 {
     std::optional<ui::WaitCursor> wait(std::in_place);
     const QString path = dao::CurrentDatabasePath();

@@ -1,7 +1,7 @@
 // The Views commands: command number, menu text, template slot and how the frame opens.
 #pragma once
 
-#include "KAVROBaseApp.h"
+#include "Workspace.h"
 
 #include <array>
 #include <initializer_list>

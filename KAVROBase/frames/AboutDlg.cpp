@@ -1,6 +1,6 @@
 #include "AboutDlg.h"
 
-#include "KAVROBaseApp.h"
+#include "workspace/Workspace.h"
 #include "framework/DataExchange.h"
 
 #include <QDialogButtonBox>
@@ -45,7 +45,7 @@ void CAboutDlg::OnButton(int id)
 
 void CAboutDlg::OnInitDialog()
 {
-    const QString version = CKAVROBaseApp::kProgramVersion;
+    const QString version = CWorkspace::kProgramVersion;
     m_strProgramVersion = "KAVROBase Version: " + version;
     m_strDatabaseVersion = "Version of the database: 20200811";
     m_strCitation = "Please cite as follows:\nZelmarin project team: KAVROBase, software for "
