@@ -91,6 +91,7 @@ struct NumberRow {
     const char* label;
     ColKind kind;
     bool percent;   // 0-100
+    bool wholePart = false;   // the range tested on the whole-number part ("100.5" passes)
 };
 const NumberRow kNumbers[] = {
     {"[SoilDepth]", 1099, "Soil depth [cm]", ColKind::Double, false},
@@ -114,7 +115,7 @@ const NumberRow kNumbers[] = {
     {"[MossesHeight]", 1347, "Mosses height [mm]", ColKind::Short, true},
     {"[GramineaeCover]", 1343, "SL: Gramineae cover [%]", ColKind::Double, true},
     {"[GramineaeHeight]", 1353, "SL: Gramineae height [mm]", ColKind::Short, true},
-    {"[MammalActivity]", 1338, "Mammal activity [%]", ColKind::Double, true},
+    {"[MammalActivity]", 1338, "Mammal activity [%]", ColKind::Double, true, true},
     {"[ColorMunsellDryValue]", 2077, "value", ColKind::Double, false},
     {"[ColorMunsellDryChroma]", 2080, "chroma", ColKind::Double, false},
     {"[ColorMunsellWetValue]", 2078, "value", ColKind::Double, false},
@@ -146,7 +147,7 @@ std::vector<FieldColumn> TableColumns()
     for (const ListRow& l : kLists)
         c.push_back({l.column, l.control, ColKind::Text});
     for (const NumberRow& n : kNumbers)
-        c.push_back({n.column, n.control, n.kind, n.percent, 0, 100});
+        c.push_back({n.column, n.control, n.kind, n.percent, 0, 100, false, false, n.wholePart});
     static std::vector<QByteArray> names;
     if (names.empty())
         for (int f = 0; f < 13; ++f)

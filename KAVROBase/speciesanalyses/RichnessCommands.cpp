@@ -232,7 +232,7 @@ void OnRichnessObservatoriesDialog(CSpeciesFormView& view)
     }
     CPlotsSet plots;
     CellMap cells;
-    if (!RichnessObservatoriesVersusYears(observatories, entry, years, dlg.m_nStatus, dlg.m_nPlotSize,
+    if (!RichnessObservatoriesVersusYears(observatories, QString(), years, dlg.m_nStatus, dlg.m_nPlotSize,
                                           dlg.m_nPresentation, dlg.m_nAttribute, dlg.m_nLevel, plots, cells, &view))
         return;
     const std::vector<int> b = Boundaries(85, int(years.size()), dlg.m_nPresentation == kPresentationTrue);
@@ -304,7 +304,7 @@ void OnRichnessObservatoriesBatch(CSpeciesFormView& view)
         }
         CPlotsSet plots;
         CellMap cells;
-        if (!RichnessObservatoriesVersusYears(observatories, r.observatories, years, r.status, r.size, r.presentation,
+        if (!RichnessObservatoriesVersusYears(observatories, QString(), years, r.status, r.size, r.presentation,
                                               r.attribute, r.level, plots, cells, &view)) {
             ui::Message(QStringLiteral("Canceled"), ui::Buttons::Ok, ui::Icon::Information, caption);
             return;

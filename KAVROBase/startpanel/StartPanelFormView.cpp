@@ -270,8 +270,8 @@ void CStartPanelFormView::ArrangeControls()
     const int c = a + 175;
     const int d = b + 125;
     m_inner->setGeometry(c, d, 550, innerHeight);
-    m_picturePos[0] = QPoint(c + 350, d - m_pictures[0].height());
-    m_picturePos[1] = QPoint(c, d - m_pictures[1].height());
+    m_picturePos[0] = QPoint(c + 350, d - 100);
+    m_picturePos[1] = QPoint(c, d - 100);
     m_picturePos[2] = QPoint(a, d + innerHeight);
 
     const int x = c + 20;

@@ -36,6 +36,7 @@
 #include <QPushButton>
 
 #include <limits>
+#include <cmath>
 
 namespace {
 
@@ -339,7 +340,7 @@ void CFieldFormView::DoDataExchange(CDataExchange* pDX)
             double v = 0;
             DDX_Text(pDX, c.control, v);
             if (c.ranged)
-                DDV_MinMaxDouble(pDX, v, c.lo, c.hi);
+                DDV_MinMaxDouble(pDX, c.rangeOnWholePart ? std::trunc(v) : v, c.lo, c.hi);
             m_typed[i] = v;
         }
     }

@@ -32,6 +32,7 @@ struct FieldColumn {
     double lo = 0, hi = 0;
     bool round2 = false;    // shown rounded to two decimals
     bool keepBlanks = false;   // a text saved with its leading and trailing blanks
+    bool rangeOnWholePart = false;   // the range is tested on the whole-number part
 };
 
 // What differs between the two views.

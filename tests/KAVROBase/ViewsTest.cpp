@@ -512,6 +512,10 @@ TEST_F(ShellTest, StartPanelShowsWholeAtTheDefaultSizeAndScrollsWhenSmaller)
     EXPECT_TRUE(inView(panel->Control(1000)));
     for (const QRect& r : placed)
         EXPECT_TRUE(box.contains(r));
+    // The two upper pictures stand 100 pixels above the text box, whatever their height.
+    EXPECT_EQ(panel->PictureRect(0).topLeft(), box.topLeft() + QPoint(350, -100));
+    EXPECT_EQ(panel->PictureRect(1).topLeft(), box.topLeft() + QPoint(0, -100));
+    EXPECT_EQ(panel->PictureRect(1).size(), QSize(183, 90));
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(panel->PictureRect(i).intersects(box)) << i;
         EXPECT_TRUE(panel->Control(1000)->geometry().contains(panel->PictureRect(i))) << i;

@@ -218,7 +218,7 @@ void OnCalculateDiversityIndices(CRelevesFormView& view)
     if (!set || !set->IsOpen() || set->IsBOF() || set->IsEOF())
         return;
     QString report;
-    GuardedReport(QStringLiteral("Calculate diversity indices"), [&] {
+    RunReport([&] {
         ui::WaitCursor wait;
         report = DiversityReport(set->m_PlotNumber, set->m_Date, view.SpeciesTotal(), view.SpeciesIdentified());
     });

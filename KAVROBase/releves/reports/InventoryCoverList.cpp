@@ -83,7 +83,7 @@ void ListCoverPerReleveInventory(CRelevesFormView& view)
     CTableau& t = view.KitTableau();
     int rows = -1;
     const int columns = layers ? 18 : 9;
-    GuardedReport(QStringLiteral("List cover per relevé - inventory values"), [&] {
+    RunReport([&] {
         ui::WaitCursor wait;
         WorkDatabase work(QStringLiteral("TempList892797281"), 634318, 645892);
         std::vector<WorkColumn> cols = {{"ReleveNumber", dao::dbText, "0"}, {"Date", dao::dbText, ""},

@@ -52,7 +52,7 @@ void ListAnnualsPerennialsPerReleve(CRelevesFormView& view)
     }
     CTableau t;
     int rows = -1;
-    GuardedReport(QStringLiteral("Frequencies of annual/perennial species per relevé"), [&] {
+    RunReport([&] {
         ui::WaitCursor wait;
         t.SetCellText(-1, 0, QStringLiteral("Frequencies of annual and perennial species per relevé"));
         t.SetCellRect(-1, 0, CRectL{0, 0, 500, 20});

@@ -75,7 +75,7 @@ void ListLinks(CRelevesFormView& view)
     }
     CTableau& t = view.KitTableau();
     int rows = 0;
-    GuardedReport(QStringLiteral("List links of releves to other views"), [&] {
+    RunReport([&] {
         ui::WaitCursor wait;
         t.RemoveAllCells();
         QString path = dao::CurrentDatabasePath();

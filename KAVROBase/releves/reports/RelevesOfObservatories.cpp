@@ -77,7 +77,7 @@ void RelevesOfObservatories(CRelevesFormView& view)
     CTableau& t = view.KitTableau();
     int rows = 0, columns = 0;
     bool done = false;
-    GuardedReport(kTitle, [&] {
+    RunReport([&] {
         ui::WaitCursor wait;
         QStringList observatories, years;
         {

@@ -75,7 +75,8 @@ QString AskExportFile(const QString& section, const QString& defaultName)
     return name;
 }
 
-void Output(CRelevesFormView& view, CTableau& table, int rows, int columns, bool preview, const QString& fileName)
+void Output(CRelevesFormView& view, CTableau& table, int rows, int columns, bool preview, const QString& fileName,
+            bool headerWithoutRows)
 {
     if (preview) {
         CZelle hint;
@@ -84,6 +85,14 @@ void Output(CRelevesFormView& view, CTableau& table, int rows, int columns, bool
         hint.m_nColumns = columns;
         hint.m_nCode = kTableLayout;
         ShowInAnalysesView(view, hint);
+        return;
+    }
+    if (rows == 0 && headerWithoutRows) {
+        // The writer writes nothing of a table without rows: the header goes as its one row.
+        CTableau header;
+        for (int c = 0; c < columns; ++c)
+            header.SetCellText(0, c, table.GetCellText(-1, c));
+        CCommonFunctions::WriteTableauToFile(header, 1, columns, fileName, QStringLiteral(";"), false, false);
         return;
     }
     CCommonFunctions::WriteTableauToFile(table, rows, columns, fileName, QStringLiteral(";"), false, true);
@@ -184,12 +193,6 @@ bool WorkDatabase::Start(const std::vector<WorkColumn>& columns)
         fields.push_back({c.name, c.type, 255, false, c.type == dao::dbText, c.defaultValue});
     CreateTable(QStringLiteral("List"), fields);
     return true;
-}
-
-void ShowReportFailure(const QString& title, const dao::Error& e)
-{
-    ui::Message(title + QStringLiteral(":\nThe list could not be compiled. The database says:\n") + e.Description(),
-                ui::Buttons::Ok, ui::Icon::Warning);
 }
 
 } // namespace releve_reports

@@ -40,7 +40,9 @@ void StoreBoxes(const QString& section, std::initializer_list<ProfileBox> boxes)
 QString AskExportFile(const QString& section, const QString& defaultName);
 
 // The table to the analysis view (preview) or to the file, ';'-separated, header row first.
-void Output(CRelevesFormView& view, CTableau& table, int rows, int columns, bool preview, const QString& fileName);
+// A table without rows writes an empty file, or its header row with headerWithoutRows.
+void Output(CRelevesFormView& view, CTableau& table, int rows, int columns, bool preview, const QString& fileName,
+            bool headerWithoutRows = false);
 
 // Writes the cells of one row side by side from x 0: text, rectangle and alignment.
 class RowWriter {
@@ -120,17 +122,13 @@ public:
     bool Start(const std::vector<WorkColumn>& columns);
 };
 
-void ShowReportFailure(const QString& title, const dao::Error& e);
-// Runs a report body; a database failure ends the run with the engine's text in a message
-// that names the report, and nothing is written.
+// Runs a report body. A database failure is left to the command's caller, whose report
+// shows the engine's message alone; the work database and the record sets close as it
+// unwinds, and nothing is written or shown.
 template <class Fn>
-void GuardedReport(const QString& title, Fn&& fn)
+void RunReport(Fn&& fn)
 {
-    try {
-        fn();
-    } catch (const dao::Error& e) {
-        ShowReportFailure(title, e);
-    }
+    fn();
 }
 
 } // namespace releve_reports

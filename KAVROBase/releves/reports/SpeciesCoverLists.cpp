@@ -170,7 +170,7 @@ void ListCover(CRelevesFormView& view, bool statistics)
     CTableau& t = view.KitTableau();
     int rows = -1;
     const int columns = statistics ? 10 : 7;
-    GuardedReport(kTitle, [&] {
+    RunReport([&] {
         ui::WaitCursor wait;
         WorkDatabase work(QStringLiteral("TempList892797281"), 838799, 838800);
         std::vector<WorkColumn> cols = {{"Observatory", dao::dbText, "0"}, {"Hectare", dao::dbText, "-1"},
@@ -255,7 +255,8 @@ void ListCover(CRelevesFormView& view, bool statistics)
     });
     if (rows < 0)
         return;
-    Output(view, t, rows, columns, preview, fileName);
+    // An empty list still writes its header row.
+    Output(view, t, rows, columns, preview, fileName, true);
 }
 
 } // namespace

@@ -104,7 +104,7 @@ void ListSpeciesRichness(CRelevesFormView& view)
     }
     CTableau& t = view.KitTableau();
     int rows = -1;
-    GuardedReport(kTitle, [&] {
+    RunReport([&] {
         ui::WaitCursor wait;
         WorkDatabase work(QStringLiteral("TempList189279728"), 838799, 838800);
         if (!work.Start({{"Observatory", dao::dbText, "0"},

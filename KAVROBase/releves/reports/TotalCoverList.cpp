@@ -89,7 +89,7 @@ void ListTotalCover(CRelevesFormView& view)
     CTableau& t = view.KitTableau();
     int rows = -1;
     const int columns = 7 + (layers ? 10 : 0) + (other ? 3 : 0);
-    GuardedReport(title, [&] {
+    RunReport([&] {
         ui::WaitCursor wait;
         WorkDatabase work(QStringLiteral("TempList892797281"), 838900, 838800);
         std::vector<WorkColumn> cols = {{"ReleveNumber", dao::dbText, "0"}, {"PlotNumber", dao::dbText, "0"},

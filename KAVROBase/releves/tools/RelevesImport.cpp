@@ -254,12 +254,13 @@ Result ImportRows(int kind, int columnCount, CCommonFunctions::ImportSource& sou
                     return false;
                 }
                 record.SetFieldValue(QStringLiteral("[ReleveNumber]"), number);
+                // The engine's refusal of a relevé ends the command with the engine's
+                // message (the caller's report) and no summary; the transaction goes back.
                 try {
                     record.Update();
-                } catch (const dao::Error& e) {
+                } catch (const dao::Error&) {
                     record.CancelUpdate();
-                    ui::Message(e.Description());
-                    return false;
+                    throw;
                 }
                 stored.Written(plot, date, ownValue, number);
                 ++(found ? result.updated : result.inserted);

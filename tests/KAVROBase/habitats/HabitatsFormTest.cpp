@@ -55,6 +55,18 @@ TEST_F(HabitatsFormTest, ShowsRoundedValuesAndTermsButSavesTheStoredOnes)
     Type(1113, "55.5");
     ASSERT_TRUE(view->OnSave());
     EXPECT_EQ(Stored("[Gravel]").toDouble(), 55.5);
+    Type(1113, "100.5");
+    EXPECT_FALSE(view->OnSave());
+    // The mammal activity's range is tested on the whole-number part.
+    Type(1113, "55.5");
+    Type(1338, "100.5");
+    host->ClearMessages();
+    ASSERT_TRUE(view->OnSave());
+    EXPECT_EQ(Stored("[MammalActivity]").toDouble(), 100.5);
+    Type(1338, "101");
+    EXPECT_FALSE(view->OnSave());
+    EXPECT_EQ(host->LastText(), "Please enter a number between 0 and 100.");
+    EXPECT_EQ(Stored("[MammalActivity]").toDouble(), 100.5);
 }
 
 TEST_F(HabitatsFormTest, SaveRefusesAPlotNumberThatPlotsLacksAndKeepsTheTypedValues)

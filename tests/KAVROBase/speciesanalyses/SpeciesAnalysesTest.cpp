@@ -16,6 +16,7 @@
 #include "analyse/view/AnalyseView.h"
 #include "analyse/statistics/Statistics.h"
 #include "dialogs/DialogInfo.h"
+#include "dialogs/DialogWorkInProcess.h"
 #include "dao/Recordset.h"
 #include "dialogs/DialogSelectFile.h"
 #include "functions/CommonFunctions.h"
@@ -26,6 +27,8 @@
 #include "support/TestData.h"
 #include "tableau/Tableau.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFile>
 
 #include <algorithm>
@@ -35,6 +38,23 @@
 namespace {
 
 using namespace speciesanalyses;
+
+// The first line of every progress dialog as it is shown.
+class ProgressLines : public QObject {
+public:
+    ProgressLines() { qApp->installEventFilter(this); }
+    ~ProgressLines() override { qApp->removeEventFilter(this); }
+    QStringList lines;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            if (auto* dlg = dynamic_cast<CDialogWorkInProcess*>(o))
+                lines << dlg->m_strLineOne;
+        return false;
+    }
+};
 using speciestest::Exec;
 
 void Plot(const char* plot, const char* obs, int hectare, double size)
@@ -358,8 +378,13 @@ TEST_F(SpeciesAnalysesTest, RichnessOfObservatoriesDialogShowsTheTable)
         dlg.m_bPreview = 1;
         return ui::Answer::Ok;
     });
+    ProgressLines progress;
     ASSERT_TRUE(main->SendCommand(ID_RICHNESS_OBSERVATORIES_DIALOG));
     shelltest::Flush();
+    // The progress dialog opens with "X " and no extra text.
+    ASSERT_FALSE(progress.lines.isEmpty());
+    for (const QString& line : progress.lines)
+        EXPECT_EQ(line, "X ");
     auto* analyse = dynamic_cast<CAnalyseView*>(ActiveView());
     ASSERT_NE(analyse, nullptr);
     const CTableau& t = view->KitTableau();

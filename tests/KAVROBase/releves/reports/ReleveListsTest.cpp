@@ -241,6 +241,10 @@ TEST_F(ReportsTest, NestedPlotListsOrderHectaresAndKeepEmptyOrUndatedReleves)
     EXPECT_EQ(previewShape(33641), 9);
     EXPECT_EQ(previewShape(33586), 7);
     EXPECT_EQ(previewShape(33504), 112);
+    // Without preview the species cover lists write their header row all the same.
+    EXPECT_EQ(RunToFile(33436), "Observatory ID;Observatory name;Hectare;Rank;Year;Cover_10x10;Cover_20x50\r\n");
+    EXPECT_EQ(RunToFile(33437), "Observatory ID;Observatory name;Hectare;Rank;Cover_10x10 (min);Cover_10x10 (mean);"
+                                "Cover_10x10 (max);Cover_20x50 (min);Cover_20x50 (mean);Cover_20x50 (max)\r\n");
     // No date: the year is empty.
     Releve("D9", "", "R22");
     Species("D9", "", "Carex nigra", 3);
@@ -278,4 +282,41 @@ TEST_F(ReportsTest, InventoryCoversAndTotalCoverTakeTheirRelevesOwnValues)
     const QList<QByteArray> lc = RunToFile(33504).split('\n');
     EXPECT_EQ(lc[3], "10;E1;20100601;S9;Nine;12.5;0.00000;0.00000;3;1;1;1\r");
     EXPECT_EQ(lc[2], "9;ZZ;20100601;S9;Nine;50;0.00000;0.00000;0;0;0;0\r");
+}
+
+TEST_F(ReportsTest, ADatabaseErrorEndsAReportWithTheEnginesMessageAlone)
+{
+    Filter(QString());
+    // A layer column and a taxon table renamed behind the data layer's back: the inventory
+    // cover list and the diversity report fail on what they read.
+    {
+        dao::Database raw;
+        raw.Open(dao::CurrentDatabasePath());
+        for (const char* sql : {"ALTER TABLE [Species] RENAME COLUMN [20009999] TO [Layer20]",
+                                "ALTER TABLE [Orders] RENAME TO [OrdersAway]"})
+            ASSERT_EQ(sqlite3_exec(raw.Handle(), sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+    struct Case {
+        int command;
+        const char* named;   // what the engine's text names
+    };
+    for (const Case c : {Case{33641, "20009999"}, Case{33443, "Orders"}}) {
+        host->ClearMessages();
+        const QString out = dir.File(QString::number(c.command) + "-failed.txt");
+        if (c.command == 33641) {
+            AnswerInfo(false, 1, 1);
+            host->QueueFile(out);
+        }
+        ASSERT_TRUE(main->SendCommand(c.command));
+        shelltest::Flush();
+        // The framework's report: the engine's text alone, no report, no file.
+        const QStringList texts = host->Texts();
+        ASSERT_EQ(texts.size(), 1) << c.command << ": " << texts.join('|').toStdString();
+        EXPECT_TRUE(texts[0].contains(c.named)) << c.command << ": " << texts[0].toStdString();
+        EXPECT_FALSE(texts[0].contains("could not be compiled")) << texts[0].toStdString();
+        EXPECT_FALSE(texts[0].contains("inventory values") || texts[0].contains("diversity")) << texts[0].toStdString();
+        EXPECT_FALSE(QFile::exists(out)) << c.command;
+    }
+    EXPECT_FALSE(QFile::exists(WorkFile("TempList892797281")));
+    EXPECT_FALSE(QFile::exists(WorkFile("TempList289879728")));
 }

@@ -173,6 +173,20 @@ TEST_F(RelevesImportTest, RefusedKeywordsAndValuesLeaveNothingWrittenAndSaySo)
     EXPECT_TRUE(host->Texts().isEmpty());
 }
 
+TEST_F(RelevesImportTest, AReleveTheEngineRefusesEndsTheImportWithTheEnginesMessageAlone)
+{
+    const QString before = Dump("Releves") + Dump("Plots");
+    AddRefusingTrigger("CREATE TRIGGER [RefuseReleve] BEFORE INSERT ON [Releves] WHEN NEW.[Notes]='refuse' "
+                       "BEGIN SELECT RAISE(ABORT, 'no such relevé here'); END");
+    RunText("Plot number;Date;Notes\r\nP9;20240101;x\r\nP9;20240102;refuse\r\nP9;20240103;y\r\n");
+    // The framework's report of the engine's text, and no summary after it.
+    const QStringList texts = host->Texts();
+    ASSERT_EQ(texts.size(), 1) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts[0].contains(QString::fromUtf8("no such relevé here"))) << texts[0].toStdString();
+    EXPECT_FALSE(texts[0].contains("Done")) << texts[0].toStdString();
+    EXPECT_EQ(Dump("Releves") + Dump("Plots"), before);
+}
+
 TEST_F(RelevesImportTest, TheOfferedBackupHoldsTheDatabaseAsItWasBeforeTheImport)
 {
     QString caption, preview;
