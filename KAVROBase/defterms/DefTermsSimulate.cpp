@@ -150,8 +150,8 @@ void CDefTermsFormView::OnInsertRecordsFromOtherView()
         genera->Requery();
         for (; !taxa->IsEOF(); taxa->MoveNext()) {
             const QString genus = taxa->GetFieldValue(QStringLiteral("Genus")).ToText();
-            if (genus.isEmpty()
-                || (genera->GetRecordCount() > 0 && genera->FindFirst(QStringLiteral("[Genus]=") + dao::QuoteText(genus))))
+            // An empty genus is searched and added too: [Genera] refuses it with the message below.
+            if (genera->GetRecordCount() > 0 && genera->FindFirst(QStringLiteral("[Genus]=") + dao::QuoteText(genus)))
                 continue;
             try {
                 genera->AddNew();

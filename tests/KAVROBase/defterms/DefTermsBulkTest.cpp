@@ -360,6 +360,23 @@ TEST_F(DefTermsTest, SimulatedPersonsAndFieldBooksAndGeneraFromTaxa)
                                           "There is one new genus."}));
     EXPECT_EQ(Count("Genera", "[Genus] IN ('Abc', 'Bad')"), 0);
     EXPECT_EQ(Count("Genera", "[Genus]='Stipa' AND [Selection]=True"), 1);
+
+    // A taxon without a genus is searched and added like any other: [Genera] refuses the
+    // empty genus, which is named, and the run goes on.
+    Exec("INSERT INTO [Taxa] ([SpeciesName], [Genus]) VALUES ('Nomen nudum', '')");
+    doc->m_TaxaSet.m_strFilter = "[SpeciesName]='Nomen nudum'";
+    doc->m_TaxaSet.Requery();
+    const long generaBefore = Count("Genera");
+    host->ClearMessages();
+    host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
+    genera->OnInsertRecordsFromOtherView();
+    const QStringList texts = host->Texts();
+    ASSERT_EQ(texts.size(), 2) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts[0].startsWith("Error 287498: Update in [Genera]-><Take record from [Taxa]> failt.\n"));
+    EXPECT_TRUE(texts[0].endsWith("\nGenus: ")) << texts[0].toStdString();
+    EXPECT_GT(texts[0].size(), QString("Error 287498: Update in [Genera]-><Take record from [Taxa]> failt.\n\nGenus: ").size());
+    EXPECT_EQ(texts[1], "There are no new genera.");
+    EXPECT_EQ(Count("Genera"), generaBefore);
 }
 
 TEST_F(DefTermsTest, ExtendedFilterThroughParentTablesAndRefusedFiltersNeverStored)
