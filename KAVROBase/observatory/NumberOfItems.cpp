@@ -232,7 +232,9 @@ bool CPlotsFormView::NumberOfItemsPerObservatory(const QString& identifiers, con
         cells.Add(0, k + 1, years[k]);
     cells.Add(0, int(years.size()) + 1, QStringLiteral("all years"));
     int row = 1;
-    try {
+    // A count that cannot be made is not caught: it ends the command with the engine's
+    // message, and no cell stands for it.
+    {
         for (const QString& obs : observatories) {
             const QString plots = PlotsCondition(kindOfData, {obs});
             if (releves) {
@@ -253,10 +255,6 @@ bool CPlotsFormView::NumberOfItemsPerObservatory(const QString& identifiers, con
         cells.Add(row, 0, QStringLiteral("all Obs."));
         CountRow(db, kindOfData, allPlots, years, row, cells);
         LeaveMarks(db, kindOfData, allPlots, years);
-    } catch (const dao::Error& e) {
-        // A count that cannot be made ends the run: no cell stands for it.
-        ui::Message(QStringLiteral("The count failed:\n") + e.Description(), ui::Buttons::Ok, ui::Icon::Warning);
-        return false;
     }
     std::vector<int> edges = {85};
     for (int c = 1; c <= int(years.size()) + 1; ++c)

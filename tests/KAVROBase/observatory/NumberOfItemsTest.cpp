@@ -8,6 +8,7 @@
 #include "observatory/DialogNumberOfItems.h"
 
 #include "analyse/statistics/Statistics.h"
+#include "analyse/view/AnalyseView.h"
 #include "dao/Database.h"
 #include "dao/Recordset.h"
 #include "dialogs/DialogSelectFile.h"
@@ -170,14 +171,24 @@ TEST_F(NumberOfItemsTest, ObservatoryListsAndRefusedRuns)
     EXPECT_EQ(host->Texts(), QStringList{refusals[1].message});
 }
 
-TEST_F(NumberOfItemsTest, AFailingCountIsReportedOnceAndEndsTheRun)
+TEST_F(NumberOfItemsTest, AFailingCountEndsTheCommandWithTheEnginesMessageAlone)
 {
     Exec("ALTER TABLE [Genera] RENAME TO [GeneraAway]");
+    host->ExpectDialog("CDialogNumberOfItems", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogNumberOfItems&>(d);
+        dlg.m_ObsIDs = "7;12";
+        dlg.m_KindOfData = "Families (richness)";
+        dlg.m_Preview = 1;
+        return ui::Answer::Ok;
+    });
     host->ClearMessages();
-    EXPECT_TRUE(Count("7;12", "Families (richness)").empty());
-    ASSERT_EQ(host->Texts().size(), 1);
-    EXPECT_TRUE(host->LastText().startsWith("The count failed:\n")) << host->LastText().toStdString();
-    EXPECT_TRUE(host->LastText().contains("Genera")) << host->LastText().toStdString();
+    ASSERT_TRUE(main->SendCommand(33490));
+    shelltest::Flush();
+    const QStringList texts = host->Texts();
+    ASSERT_EQ(texts.size(), 1) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts[0].contains("Genera")) << texts[0].toStdString();
+    EXPECT_FALSE(texts[0].contains("count failed") || texts[0].contains("something wrong")) << texts[0].toStdString();
+    EXPECT_EQ(dynamic_cast<CAnalyseView*>(main->GetActiveView()), nullptr);
 }
 
 TEST_F(NumberOfItemsTest, DialogShowsTheTableOrWritesTheFile)
