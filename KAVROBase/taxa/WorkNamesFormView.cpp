@@ -245,11 +245,12 @@ bool CWorkNamesFormView::StoreNewName(int32_t id, const QString& oldName, const 
                        dao::dbFailOnError);
         db.CommitTrans();
     } catch (const dao::Error& e) {
+        // The engine's text, then the error goes on to the caller and the command's report.
         all.CancelUpdate();
         db.Rollback();
         all.Close();
-        ui::Message(QStringLiteral("The work name could not be saved:\n") + e.Description());
-        return false;
+        ui::Message(e.Description());
+        throw;
     }
     all.Close();
     return true;
@@ -294,10 +295,11 @@ bool CWorkNamesFormView::OnSave()
             m_pSet->Update();
             code = CH_KEY;
         }
-    } catch (const dao::Error& e) {
-        m_pSet->CancelUpdate();
-        ui::Message(QStringLiteral("The work name could not be saved:\n") + e.Description());
-        return false;
+    } catch (const dao::Error&) {
+        // The typed edits stay; the command's report shows the engine's text.
+        if (m_pSet->GetEditMode() != dao::dbEditNone)
+            m_pSet->CancelUpdate();
+        throw;
     }
     m_varBookmark = m_pSet->GetBookmark();
     m_strShownName = m_pSet->m_SpeciesName;

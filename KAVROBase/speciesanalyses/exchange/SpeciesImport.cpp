@@ -190,11 +190,9 @@ ImportCounts ImportSpeciesRows(int kind, int columnCount, CCommonFunctions::Impo
                     }
                     try {
                         species.Update();
-                    } catch (const dao::Error& e) {
+                    } catch (const dao::Error&) {
                         species.CancelUpdate();
-                        ui::Message(QStringLiteral("Message 357885: The row ") + QString::number(state.rowIndex)
-                                    + QStringLiteral(" cannot be stored.\nPlease, check your import file.\n") + e.Description());
-                        throw Stop{};
+                        throw;
                     }
                     if (!found)
                         records.insert(recordKey);
@@ -208,11 +206,12 @@ ImportCounts ImportSpeciesRows(int kind, int columnCount, CCommonFunctions::Impo
         if (db.IsOpen())
             db.Rollback();
         counts = ImportCounts{0, 0, true, counts.keywordsRead};
-    } catch (const dao::Error& e) {
+    } catch (const dao::Error&) {
+        // The engine's refusal ends the command with the engine's message (the caller's
+        // report): no summary and no protocol; the run goes back.
         if (db.IsOpen())
             db.Rollback();
-        ui::Message(QStringLiteral("Error 357886: The import has been stopped; nothing was changed.\n") + e.Description());
-        counts = ImportCounts{0, 0, true, counts.keywordsRead};
+        throw;
     }
     if (counts.stopped)
         protocol.truncate(protocolStart);

@@ -398,6 +398,24 @@ TEST_F(WorkNamesTest, ANameOfAnotherRecordIsRefusedAndACaseOnlyClashSaysSo)
               "POA annua");
 }
 
+TEST_F(WorkNamesTest, AStoringErrorShowsTheEnginesTextAndKeepsTheTypedName)
+{
+    GoTo("Poa annua");
+    Exec("CREATE TRIGGER [NoRename] BEFORE UPDATE ON [WorkNames] WHEN NEW.[SpeciesName]='Poa nova' "
+         "BEGIN SELECT RAISE(ABORT, 'names are locked'); END");
+    Type(view, CWorkNamesFormView::IDC_NAME, "Poa nova");
+    host->ClearMessages();
+    // The rename shows the engine's text and passes the error on to the command's report.
+    EXPECT_TRUE(main->SendCommand(32807));
+    const QStringList texts = host->Texts();
+    ASSERT_EQ(texts.size(), 2) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts[0].contains("names are locked")) << texts[0].toStdString();
+    EXPECT_EQ(texts[1], texts[0]);
+    EXPECT_EQ(At(CWorkNamesFormView::IDC_NAME), "Poa nova");
+    EXPECT_TRUE(view->IsFormModified());
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Poa annua'"), 1);
+}
+
 TEST_F(WorkNamesTest, DeleteRefusesANameInUseAndNewCountsUp)
 {
     GoTo("Acacia erioloba");

@@ -141,6 +141,28 @@ TEST_F(SpeciesImportTest, AStopLeavesTheDatabaseAsItWas)
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='A b'"), 0);
 }
 
+TEST_F(SpeciesImportTest, ARecordTheEngineRefusesEndsTheImportWithTheEnginesMessageAlone)
+{
+    using speciestest::Count;
+    const long records = Count("Species", "1=1");
+    const QByteArray earlier = "Plot number; Date; Species name\r\nP1;20240601;Poa annua\r\n";
+    {
+        QFile file(Protocol());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    }
+    Exec("CREATE TRIGGER [RefuseSpecies] BEFORE INSERT ON [Species] WHEN NEW.[SpeciesName]='C d' "
+         "BEGIN SELECT RAISE(ABORT, 'species refused here'); END");
+    Run(ID_IMPORT_CSV, Text("Plot number;Date;Species name\nX1;2024;A b\nX2;2024;C d\nX3;2024;E f\n"));
+    const QStringList texts = host->Texts();
+    ASSERT_EQ(texts.size(), 1) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts[0].contains("species refused here")) << texts[0].toStdString();
+    EXPECT_FALSE(texts[0].contains("Done")) << texts[0].toStdString();
+    EXPECT_EQ(Count("Species", "1=1"), records);
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='A b'"), 0);
+    EXPECT_EQ(Bytes(Protocol()), earlier);
+}
+
 TEST_F(SpeciesImportTest, TheBackupIsMadeWhenTickedAndAnEmptyViewIsNoImpossibleCase)
 {
     using speciestest::Count;
