@@ -66,11 +66,13 @@ void InTransaction(int& inserted, int& updated, const std::function<bool(dao::Da
         }
         db.Rollback();
         inserted = updated = 0;
-    } catch (const dao::Error& e) {
+    } catch (const dao::Error&) {
+        // The engine's refusal ends the command with the engine's message (the caller's
+        // report) and no summary; the run goes back.
         if (db.IsOpen())
             db.Rollback();
         inserted = updated = 0;
-        ui::Message(e.Description());
+        throw;
     }
 }
 

@@ -30,8 +30,8 @@ int KeywordColumn(const CTableau& catalog, int lastRow, const CCommonFunctions::
 bool KeywordFound(int column, const char* message);
 
 // Runs an import in one transaction of a database of its own: body opens its sets and reads the
-// rows. When body returns false, or on a database failure (shown), all is rolled back and both
-// counts are zero.
+// rows. When body returns false all is rolled back and both counts are zero; a database failure
+// is rolled back too and passed on to the command's report.
 void InTransaction(int& inserted, int& updated, const std::function<bool(dao::Database&)>& body);
 
 // The next line of an ANSI text file without its line end, read with at most 1000 bytes and

@@ -399,6 +399,20 @@ TEST_F(HabitatsImportTest, TwoRowsOfOneKeyInsertThenUpdateAndAnEmptyDateFindsThe
     EXPECT_EQ(Stored("[SoilType]", "ND"), "Rock");
 }
 
+TEST_F(HabitatsImportTest, ARecordTheEngineRefusesEndsTheImportWithTheEnginesMessageAlone)
+{
+    const long before = Count("Habitats");
+    Exec("CREATE TRIGGER [RefuseHabitat] BEFORE INSERT ON [Habitats] WHEN NEW.[SoilType]='Refused' "
+         "BEGIN SELECT RAISE(ABORT, 'habitat refused here'); END");
+    Import("Plot number;Date;Soil type\r\nNEWP;20240701;Rock\r\nNEWQ;20240701;Refused\r\n");
+    const QStringList texts = host->Texts();
+    ASSERT_EQ(texts.size(), 1) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts[0].contains("habitat refused here")) << texts[0].toStdString();
+    EXPECT_FALSE(texts[0].contains("Done")) << texts[0].toStdString();
+    EXPECT_EQ(Count("Habitats"), before);
+    EXPECT_EQ(Count("Plots", "[PlotNumber] IN ('NEWP','NEWQ')"), 0);
+}
+
 class HabitatsNoPlotsTest : public FieldViewTest {
 protected:
     HabitatsNoPlotsTest() : FieldViewTest(false) {}
