@@ -353,6 +353,20 @@ TEST_F(SingleDateImportTest, RowsInsertOrUpdateByTripleAndMakeTheirReleveOnce)
     EXPECT_EQ(Count("Releves", "[PlotNumber]='P1' AND ([Date] IS NULL OR [Date]='')"), 0);
 }
 
+TEST_F(SingleDateImportTest, ARecordTheEngineRefusesEndsTheImportWithTheEnginesMessageAlone)
+{
+    Open(33691);
+    const long before = Count("LowerPlants");
+    Exec("CREATE TRIGGER [RefuseLowerPlant] BEFORE INSERT ON [LowerPlants] WHEN NEW.[SpeciesName]='Refused moss' "
+         "BEGIN SELECT RAISE(ABORT, 'moss refused here'); END");
+    Import("Plot number;Date;Species name\r\nP1;20240601;Bryum capillare\r\nP1;20240601;Refused moss\r\n");
+    const QStringList texts = host->Texts();
+    ASSERT_EQ(texts.size(), 1) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts[0].contains("moss refused here")) << texts[0].toStdString();
+    EXPECT_FALSE(texts[0].contains("Done")) << texts[0].toStdString();
+    EXPECT_EQ(Count("LowerPlants"), before);
+}
+
 TEST_F(SingleDateTest, CtrlQHasNoCommandAndAnUnlinkableConditionTableIsRefusedInEitherView)
 {
     for (int command : {33691, 33695}) {
