@@ -263,11 +263,11 @@ TEST_F(WorkNamesToolsTest, SimulatedNamesFollowTheTemplateAndSkipKnownNames)
     host->ExpectDialog("CDialogSimulateRecords", [&runs](ui::DialogBase& d) {
         auto& dlg = static_cast<CDialogSimulateRecords&>(d);
         EXPECT_EQ(dlg.m_Title, "Simulation of species names");
-        dlg.m_NameCount = ++runs == 1 ? QStringLiteral("abc") : QStringLiteral(" 3 ");
+        dlg.m_NameCount = ++runs == 1 ? QStringLiteral("abc") : QStringLiteral("3 ");
         return ui::Answer::Ok;
     });
     host->ExpectDialog("CDialogSimulateRecords", [&runs](ui::DialogBase& d) {
-        static_cast<CDialogSimulateRecords&>(d).m_NameCount = QStringLiteral(" 3 ");
+        static_cast<CDialogSimulateRecords&>(d).m_NameCount = QStringLiteral("3 ");   // its leading digits
         ++runs;
         return ui::Answer::Ok;
     });
