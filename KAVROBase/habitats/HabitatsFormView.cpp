@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
+#include <string_view>
 
 using namespace habitats;
 
@@ -142,8 +143,10 @@ const IonRow kIons[] = {
 std::vector<FieldColumn> TableColumns()
 {
     std::vector<FieldColumn> c;
+    // The depository is the one text a save does not trim.
     for (const TextRow& t : kTexts)
-        c.push_back({t.column, t.control, ColKind::Text});
+        c.push_back({.column = t.column, .control = t.control, .kind = ColKind::Text,
+                     .keepBlanks = std::string_view(t.column) == "[SampleDepository]"});
     for (const ListRow& l : kLists)
         c.push_back({l.column, l.control, ColKind::Text});
     for (const NumberRow& n : kNumbers)

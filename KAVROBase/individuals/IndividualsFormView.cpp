@@ -505,10 +505,11 @@ bool CIndividualsFormView::OnSave()
     const QString oldDate = m_pSet->GetFieldValue(QStringLiteral("[Date]")).ToText();
     const QString oldName = m_pSet->GetFieldValue(QStringLiteral("[SpeciesName]")).ToText();
     const int32_t id = m_pSet->GetFieldValue(QStringLiteral("[ID]")).ToLong();
-    m_strPlotNumber = m_strPlotNumber.trimmed();
-    m_strDate = m_strDate.trimmed();
+    // The plot is checked as typed; the doublet test takes the key as the fill will store it.
     if (!CStammDatenFunktionen::CheckPlotNumber(oldPlot, m_strPlotNumber, GetDlgItem(IDC_PLOT_NUMBER), true))
         return false;
+    m_strPlotNumber = m_strPlotNumber.trimmed();
+    m_strDate = m_strDate.trimmed();
     {
         CIndividualsSet same;
         same.m_strFilter = SaveKeyCriterion(m_strPlotNumber, m_strDate, name, ShortOf("[Abscissa]"),

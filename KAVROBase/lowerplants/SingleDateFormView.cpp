@@ -350,10 +350,10 @@ void CSingleDateFormView::FillRecord(dao::Recordset& set, int mode)
     if (m_row.hasCover)
         put("[CoverTotal]", fromForm ? CRechenFunktionen::TextToDouble(m_strCover) : 0.0);
     put("[Abundance]", fromForm ? m_strAbundance : QString());
-    put("[FieldName]", mode == 1 ? m_strFieldName.trimmed()
+    put("[FieldName]", mode == 1 ? m_strFieldName
                        : mode == 3 && m_strSpeciesName == QLatin1String("unspecified") ? QStringLiteral("unspecified")
                                                                                          : QString());
-    put("[CollectionNumber]", mode == 1 ? m_strCollectionNumber.trimmed() : QString());
+    put("[CollectionNumber]", mode == 1 ? m_strCollectionNumber : QString());
     put("[Notes]", fromForm ? m_strNotes : QString());
     put("[Selection]", fromForm && m_bSelection);
     put("[NumericOrder]", fromForm ? m_dNumericOrder : 0.0);
@@ -485,11 +485,11 @@ void CSingleDateFormView::OnKillFocus(int id)
         return;
     if (id == IDC_PLOT_NUMBER) {
         const QString stored = m_pSet && !m_pSet->IsEOF() ? Text(*m_pSet, "[PlotNumber]") : QString();
-        if (!CStammDatenFunktionen::CheckPlotNumber(stored, e->text().trimmed(), e, true))
+        if (!CStammDatenFunktionen::CheckPlotNumber(stored, e->text(), e, true))
             return;
-        m_strPlotNumber = e->text().trimmed();
+        m_strPlotNumber = e->text();
     } else {
-        m_strDate = e->text().trimmed();
+        m_strDate = e->text();
     }
     e->setEnabled(false);
     if (m_row.quickEntryByLevels) {

@@ -175,8 +175,9 @@ bool CSingleDateFormView::OnSave()
     const QString oldPlot = Text(*m_pSet, "[PlotNumber]"), oldDate = Text(*m_pSet, "[Date]"),
                   oldName = Text(*m_pSet, "[SpeciesName]");
     const int32_t id = m_pSet->GetFieldValue(QStringLiteral("[ID]")).ToLong();
+    // The plot is checked as typed; the doublet test takes the key as the fill will store it.
     const QString plot = m_strPlotNumber.trimmed(), date = m_strDate.trimmed();
-    if (!CStammDatenFunktionen::CheckPlotNumber(oldPlot, plot, GetDlgItem(IDC_PLOT_NUMBER), false)) {
+    if (!CStammDatenFunktionen::CheckPlotNumber(oldPlot, m_strPlotNumber, GetDlgItem(IDC_PLOT_NUMBER), false)) {
         if (QWidget* p = GetDlgItem(IDC_PLOT_NUMBER)) {
             p->setEnabled(true);
             p->setFocus(Qt::OtherFocusReason);

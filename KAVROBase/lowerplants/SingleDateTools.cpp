@@ -474,7 +474,7 @@ struct Tools {
             if (dlg.DoModal() != ui::Answer::Ok)
                 return;
             profile.WriteString(section, "Value", dlg.m_strValue);
-            if (dlg.m_strValue.trimmed().isEmpty()) {
+            if (dlg.m_strValue.isEmpty()) {
                 ui::Message(QStringLiteral("An empty value is not a valid entry!\nPlease try again."));
                 continue;
             }

@@ -241,7 +241,7 @@ bool CPlotsFormView::IndicesPerObservatory(const QString& observatory, bool hect
                                            const QString& fileName)
 {
     ui::WaitCursor wait;
-    const QString size = plotSize.trimmed();
+    const QString size = plotSize;
     std::optional<double> sizeValue;
     if (!size.isEmpty()) {
         sizeValue = num::ToDouble(size);

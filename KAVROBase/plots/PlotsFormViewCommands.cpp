@@ -671,7 +671,7 @@ void CPlotsFormView::OnReplaceDate()
     for (;;) {
         if (dlg.DoModal() != ui::Answer::Ok)
             return;
-        const QString date = dlg.m_strValue.trimmed();
+        const QString& date = dlg.m_strValue;
         if (date.isEmpty()) {
             ui::Message(QStringLiteral("An empty date is not a valid entry!"));
             return;
@@ -681,7 +681,7 @@ void CPlotsFormView::OnReplaceDate()
         ui::Message(QStringLiteral("The date must have the form yyyymmdd, for example 20240601.\n"
                                    "Please try again."));
     }
-    const QString newDate = dlg.m_strValue.trimmed();
+    const QString newDate = dlg.m_strValue;
     const int32_t id = m_pSet->m_ID;
     QString error;
     if (!plotedits::ReplaceDate(plot, oldDate, newDate, &error)) {

@@ -319,13 +319,14 @@ bool CSpeciesFormView::OnSave()
     }
     const QString oldPlot = m_pSet->m_PlotNumber, oldDate = m_pSet->m_Date, oldName = m_pSet->m_SpeciesName;
     const int32_t id = m_pSet->m_ID;
-    if (!CStammDatenFunktionen::CheckPlotNumber(oldPlot, m_strPlotNumber.trimmed(), GetDlgItem(IDC_PLOT_NUMBER), false)) {
+    if (!CStammDatenFunktionen::CheckPlotNumber(oldPlot, m_strPlotNumber, GetDlgItem(IDC_PLOT_NUMBER), false)) {
         if (QWidget* plot = GetDlgItem(IDC_PLOT_NUMBER))
             plot->setFocus(Qt::OtherFocusReason);
         return false;
     }
     {
         CSpeciesSet same;
+        // The key as it will be stored (the fill trims it), so that blanks pass no doublet.
         same.m_strFilter = CStammDatenFunktionen::PlotDateCriterion(m_strPlotNumber.trimmed(), m_strDate.trimmed(),
                                                                      m_strSpeciesName, QStringLiteral("[SpeciesName]"));
         same.Open();

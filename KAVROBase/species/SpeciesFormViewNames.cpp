@@ -248,14 +248,14 @@ bool CSpeciesFormView::OnKillFocus(int id)
     if (id == IDC_PLOT_NUMBER && w && w->isEnabled()) {
         UpdateData(true);
         const QString stored = m_pSet && !m_pSet->IsEOF() && !m_pSet->IsBOF() ? m_pSet->m_PlotNumber : QString();
-        if (!CStammDatenFunktionen::CheckPlotNumber(stored, m_strPlotNumber.trimmed(), w, true))
+        if (!CStammDatenFunktionen::CheckPlotNumber(stored, m_strPlotNumber, w, true))
             return false;
         w->setEnabled(false);
     } else if (id == IDC_DATE && w) {
         w->setEnabled(false);
     } else if (id == IDC_SPECIES_NAME) {
         UpdateData(true);
-        if (m_strFieldName.trimmed().isEmpty() && m_strSpeciesName != QLatin1String("unknown")
+        if (m_strFieldName.isEmpty() && m_strSpeciesName != QLatin1String("unknown")
             && m_strSpeciesName != QLatin1String("new")) {
             m_strFieldName = m_strSpeciesName;
             m_bTyping = true;

@@ -229,7 +229,7 @@ void CSpeciesFormView::OnShiftCollectionNumbers()
         if (dlg.DoModal() != ui::Answer::Ok)
             return;
         profile.WriteString("SpeciesShiftCollectionNumber", "Value", dlg.m_strValue);
-        if (dlg.m_strValue.trimmed().isEmpty()) {
+        if (dlg.m_strValue.isEmpty()) {
             ui::Message(QStringLiteral("An empty value is not a valid entry!\nPlease try again."));
             continue;
         }

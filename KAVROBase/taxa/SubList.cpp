@@ -214,6 +214,9 @@ void CSubList::OnPagesEdited()
 
 void CSubList::Step(int direction)
 {
+    // The main key is the one its edit shows now, which may be a name not yet saved.
+    if (auto* key = qobject_cast<QLineEdit*>(m_view.GetDlgItem(m_spec.mainKeyEdit)))
+        m_mainKey = key->text();
     if (m_pending) {
         ui::Message(QStringLiteral("The save button is enabled. In this case the citation may not be changed."));
         return;
@@ -221,6 +224,12 @@ void CSubList::Step(int direction)
     if (direction != 1 && direction != -1)
         return;
     Redisplay(direction, true);
+}
+
+QString CSubList::PagesTyped() const
+{
+    auto* edit = qobject_cast<QLineEdit*>(m_view.GetDlgItem(m_spec.pages));
+    return edit ? edit->text() : m_pages;
 }
 
 bool CSubList::Save()
@@ -239,11 +248,11 @@ bool CSubList::Save()
             sub->SetFieldValue(QString::fromLatin1(m_spec.keyColumn), dao::Value(m_mainKey));
             sub->SetFieldValue(QString::fromLatin1(m_spec.codeColumn), dao::Value(m_code));
             if (HasPages())
-                sub->SetFieldValue(QStringLiteral("[Pages]"), dao::Value(m_pages.trimmed()));
+                sub->SetFieldValue(QStringLiteral("[Pages]"), dao::Value(PagesTyped()));
             sub->Update();
         } else if (HasPages()) {
             sub->Edit();
-            sub->SetFieldValue(QStringLiteral("[Pages]"), dao::Value(m_pages.trimmed()));
+            sub->SetFieldValue(QStringLiteral("[Pages]"), dao::Value(m_pages));
             sub->Update();
         }
         sub->Close();

@@ -19,6 +19,7 @@ namespace taxa {
 
 struct SubListSpec {
     int codeList, text, previous, next, pages, spinNext, spinBack, save, del;
+    int mainKeyEdit;           // the edit whose text a step takes as the main key
     const char* subTable;      // "[TaxaLiterature]"
     const char* keyColumn;     // "[SpeciesName]"
     const char* codeColumn;    // "[LiteratureCode]"
@@ -65,6 +66,8 @@ public:
 
 private:
     bool HasPages() const { return m_spec.pages != 0; }
+    // A new citation takes the pages edit's text as it stands.
+    QString PagesTyped() const;
     QComboBox* CodeList() const;
     QString Criterion(const QString& code) const;
     void Redisplay(int direction, bool withList);

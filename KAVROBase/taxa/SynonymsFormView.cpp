@@ -39,7 +39,8 @@ const taxa::SubListSpec kLiteratureSpec = {
     CSynonymsFormView::IDC_LIT_CODE, CSynonymsFormView::IDC_LIT_TEXT, CSynonymsFormView::IDC_LIT_PREV,
     CSynonymsFormView::IDC_LIT_NEXT, CSynonymsFormView::IDC_LIT_PAGES, CSynonymsFormView::IDC_LIT_SPIN,
     CSynonymsFormView::IDC_LIT_SPIN_BACK, CSynonymsFormView::IDC_LIT_SAVE, CSynonymsFormView::IDC_LIT_DEL,
-    "[SynonymsLiterature]", "[SpeciesSynonym]", "[LiteratureCode]", "[Literature]", "Delete literature record.",
+    CSynonymsFormView::IDC_SYNONYM, "[SynonymsLiterature]", "[SpeciesSynonym]", "[LiteratureCode]",
+    "[Literature]", "Delete literature record.",
     [] { return std::unique_ptr<dao::Recordset>(new CSynonymsLiteratureSet); },
     [] { return std::unique_ptr<dao::Recordset>(new CLiteratureSet); },
 };
@@ -435,7 +436,7 @@ bool CSynonymsFormView::OnSave()
     db.Execute("INSERT INTO [WorkNames] ([SpeciesName]) SELECT " + dao::QuoteText(name)
                    + " WHERE NOT EXISTS (SELECT 1 FROM [WorkNames] WHERE [SpeciesName]=" + dao::QuoteText(name) + ")",
                dao::dbFailOnError);
-    const QString accepted = m_strAccepted.trimmed();
+    const QString accepted = m_strAccepted;
     {
         CTaxaSet taxa;
         taxa.m_strFilter = QStringLiteral("[SpeciesName]=") + dao::QuoteText(accepted);

@@ -50,15 +50,16 @@ const QString kUnknown = QStringLiteral("unknown");
 const taxa::SubListSpec kDistributionSpec = {
     CTaxaFormView::IDC_DIST_CODE, CTaxaFormView::IDC_DIST_TEXT, CTaxaFormView::IDC_DIST_PREV,
     CTaxaFormView::IDC_DIST_NEXT, 0, CTaxaFormView::IDC_DIST_SPIN, CTaxaFormView::IDC_DIST_SPIN_BACK,
-    CTaxaFormView::IDC_DIST_SAVE, CTaxaFormView::IDC_DIST_DEL, "[TaxaDistributions]", "[SpeciesName]",
-    "[DistributionCode]", "[Distributions]", "Delete taxa distribution record.",
+    CTaxaFormView::IDC_DIST_SAVE, CTaxaFormView::IDC_DIST_DEL, CTaxaFormView::IDC_SPECIES_NAME,
+    "[TaxaDistributions]", "[SpeciesName]", "[DistributionCode]", "[Distributions]", "Delete taxa distribution record.",
     [] { return std::unique_ptr<dao::Recordset>(new CTaxaDistributionsSet); },
     [] { return std::unique_ptr<dao::Recordset>(new CDistributionsSet); },
 };
 const taxa::SubListSpec kLiteratureSpec = {
     CTaxaFormView::IDC_LIT_CODE, CTaxaFormView::IDC_LIT_TEXT, CTaxaFormView::IDC_LIT_PREV,
     CTaxaFormView::IDC_LIT_NEXT, CTaxaFormView::IDC_LIT_PAGES, CTaxaFormView::IDC_LIT_SPIN,
-    CTaxaFormView::IDC_LIT_SPIN_BACK, CTaxaFormView::IDC_LIT_SAVE, CTaxaFormView::IDC_LIT_DEL, "[TaxaLiterature]",
+    CTaxaFormView::IDC_LIT_SPIN_BACK, CTaxaFormView::IDC_LIT_SAVE, CTaxaFormView::IDC_LIT_DEL,
+    CTaxaFormView::IDC_SPECIES_NAME, "[TaxaLiterature]",
     "[SpeciesName]", "[LiteratureCode]", "[Literature]", "Delete taxa literature record.",
     [] { return std::unique_ptr<dao::Recordset>(new CTaxaLiteratureSet); },
     [] { return std::unique_ptr<dao::Recordset>(new CLiteratureSet); },

@@ -535,7 +535,7 @@ void CWorkNamesFormView::OnSimulateSpeciesNames()
             {"SspPerSpecies", dlg.m_SspPerSpecies}, {"VarPerSpecies", dlg.m_VarPerSpecies}};
         for (const auto& [key, value] : ints)
             profile.WriteString(section, key, QString::number(value));
-        const QString entry = dlg.m_NameCount.trimmed();
+        const QString entry = dlg.m_NameCount;
         if (entry.isEmpty()) {
             ui::Message(QStringLiteral("Nothing is not a valid entry!"));
             ui::Message(QStringLiteral("Please, type in a meaningful integer!"));

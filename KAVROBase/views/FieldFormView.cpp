@@ -447,8 +447,7 @@ bool CFieldFormView::OnSave()
     if (!kit::ReadyToSave(*this))
         return false;
     const QString stored = m_pSet->GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
-    if (!CStammDatenFunktionen::CheckPlotNumber(stored, m_strPlotNumber.trimmed(), GetDlgItem(IDC_PLOT_NUMBER),
-                                                false)) {
+    if (!CStammDatenFunktionen::CheckPlotNumber(stored, m_strPlotNumber, GetDlgItem(IDC_PLOT_NUMBER), false)) {
         if (m_row.index == fieldrec::kHabitats)
             ui::Message(QStringLiteral("There is no valid plotnumber.\nEdit first [Plots]"));
         return false;
@@ -835,7 +834,7 @@ void CFieldFormView::OnKillFocus(int id)
         return;
     UpdateData(true);
     const QString stored = m_pSet->GetFieldValue(QStringLiteral("[PlotNumber]")).ToText();
-    if (CStammDatenFunktionen::CheckPlotNumber(stored, m_strPlotNumber.trimmed(), c, true))
+    if (CStammDatenFunktionen::CheckPlotNumber(stored, m_strPlotNumber, c, true))
         c->setEnabled(false);
 }
 

@@ -305,7 +305,7 @@ void CopyFolderTree(ToolHost&)
     profile.WriteString(QStringLiteral("CopyFolderTree"), QStringLiteral("FolderOld"), dlg.m_strFolder);
     profile.WriteString(QStringLiteral("CopyFolderTree"), QStringLiteral("FolderNew"), dlg.m_strName);
     const QString oldRoot = QDir::cleanPath(QFileInfo(dlg.m_strFolder).absoluteFilePath());
-    const QString name = dlg.m_strName.trimmed();
+    const QString name = dlg.m_strName;
     // The parallel folder is one plain name beside the chosen folder.
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(u'/')
         || name.contains(u'\\')) {

@@ -82,6 +82,42 @@ TEST_F(HabitatsFormTest, SaveRefusesAPlotNumberThatPlotsLacksAndKeepsTheTypedVal
     EXPECT_EQ(Shown(1042), "kept");
 }
 
+TEST_F(HabitatsFormTest, TheDepositoryIsSavedAsTypedAndAPlotNumberWithABlankIsRefused)
+{
+    GoTo("A12345.1");
+    Type(1627, "  ab  ");
+    Type(1042, " flat ");
+    ASSERT_TRUE(view->OnSave());
+    EXPECT_EQ(Stored("[SampleDepository]"), "  ab  ");
+    EXPECT_EQ(Stored("[MicroTopography]"), "flat");
+
+    Type(CFieldFormView::IDC_PLOT_NUMBER, " P2");
+    host->ClearMessages();
+    EXPECT_FALSE(view->OnSave());
+    EXPECT_EQ(host->LastText(), "There is no valid plotnumber.\nEdit first [Plots]");
+    EXPECT_EQ(Count("Habitats", "[PlotNumber]='A12345.1'"), 1);
+    EXPECT_TRUE(view->IsFormModified());
+}
+
+TEST_F(HabitatsFormTest, LeavingThePlotNumberChecksItAsTyped)
+{
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    GoTo("A12345.1");
+    auto* plot = qobject_cast<QLineEdit*>(view->GetDlgItem(CFieldFormView::IDC_PLOT_NUMBER));
+    ASSERT_NE(plot, nullptr);
+    plot->setEnabled(true);
+    plot->setFocus(Qt::MouseFocusReason);
+    Type(CFieldFormView::IDC_PLOT_NUMBER, " P2");
+    host->ClearMessages();
+    view->GetDlgItem(1042)->setFocus(Qt::TabFocusReason);
+    ASSERT_FALSE(host->Texts().isEmpty());
+    EXPECT_TRUE(host->Texts().first().startsWith("The input is not a valid plot number.\n"));
+    EXPECT_TRUE(plot->isEnabled());
+}
+
 TEST_F(HabitatsFormTest, TypingInTheKeyEditsModifiesTheFormAndUndoHandsTheFocusToTheNumericalOrder)
 {
     main->show();

@@ -207,6 +207,18 @@ TEST_F(IndividualsTest, ValuesBeyondTheFormShowAsZeroAndUnknownAndAreSavedAsShow
     EXPECT_EQ(TextOf("SELECT [Notes]" + where), "edited");
 }
 
+TEST_F(IndividualsTest, SaveChecksThePlotNumberAsTyped)
+{
+    Open();
+    GoToId(IdOf("[ConsecutiveNumber]=2 AND [PlotNumber]='P1'"));
+    Type(CIndividualsFormView::IDC_PLOT_NUMBER, " P2");
+    host->ClearMessages();
+    EXPECT_FALSE(view->OnSave());
+    ASSERT_FALSE(host->Texts().isEmpty());
+    EXPECT_TRUE(host->Texts().first().startsWith("The input is not a valid plot number.\n"));
+    EXPECT_EQ(Count("Individuals", "[PlotNumber]='P2'"), 1);
+}
+
 TEST_F(IndividualsTest, SaveKeepsTheSixFieldKeyUnique)
 {
     Open();

@@ -145,6 +145,37 @@ TEST_F(SingleDateTest, SaveStoresTheTypedNumericOrderCoverAndANewNameWithItsPick
               1);
 }
 
+TEST_F(SingleDateTest, ThePlotNumberIsCheckedAndTheCollectionNumberSavedAsTyped)
+{
+    Open(33691);
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    GoTo("Cladonia arbuscula");
+    QWidget* plot = view->GetDlgItem(CSingleDateFormView::IDC_PLOT_NUMBER);
+    QWidget* notes = view->GetDlgItem(CSingleDateFormView::IDC_NOTES);
+    auto leave = [&](const QString& typed) {
+        plot->setEnabled(true);
+        plot->setFocus(Qt::MouseFocusReason);
+        Type(CSingleDateFormView::IDC_PLOT_NUMBER, typed);
+        notes->setFocus(Qt::TabFocusReason);
+    };
+    host->ClearMessages();
+    leave(" P2");
+    ASSERT_FALSE(host->Texts().isEmpty());
+    EXPECT_TRUE(host->Texts().first().startsWith("The input is not a valid plot number.\n"));
+    EXPECT_TRUE(plot->isEnabled());
+    EXPECT_FALSE(view->OnSave());
+
+    leave("P2");
+    EXPECT_FALSE(plot->isEnabled());
+    Type(CSingleDateFormView::IDC_COLLECTION_NUMBER, " 12 ");
+    ASSERT_TRUE(view->OnSave()) << host->Texts().join("|").toStdString();
+    EXPECT_EQ(TextOf("SELECT [CollectionNumber] FROM [LowerPlants] WHERE [SpeciesName]='Cladonia arbuscula'"), " 12 ");
+    EXPECT_EQ(TextOf("SELECT [PlotNumber] FROM [LowerPlants] WHERE [SpeciesName]='Cladonia arbuscula'"), "P2");
+}
+
 TEST_F(SingleDateTest, NewRecordsTakeAPlaceholderFreeAmongTheTablesRecordsOfTheReleve)
 {
     Open(33691);

@@ -484,7 +484,7 @@ TEST_F(SingleDateTest, AShiftValueIsAskedAgainUntilItIsANumberAndShiftedNotesKee
     Exec("UPDATE [LowerPlants] SET [CollectionNumber]='10000',[Notes]='  seen  ' WHERE [SpeciesName]='Bryum argenteum'");
     Exec("UPDATE [LowerPlants] SET [CollectionNumber]='0' WHERE [SpeciesName]='Cladonia arbuscula'");
     Open(33691);
-    for (const char* value : {"", "0.0005", "-7900"})
+    for (const char* value : {"", "  ", "0.0005", "-7900"})
         host->ExpectDialog("CDialogOneEditField", [value](ui::DialogBase& d) {
             auto& dlg = static_cast<CDialogOneEditField&>(d);
             dlg.m_strValue = QString::fromLatin1(value);
@@ -493,6 +493,7 @@ TEST_F(SingleDateTest, AShiftValueIsAskedAgainUntilItIsANumberAndShiftedNotesKee
         });
     ASSERT_TRUE(main->SendCommand(singledate::ID_SHIFT_NUMBERS));
     EXPECT_EQ(host->Texts(), (QStringList{"An empty value is not a valid entry!\nPlease try again.",
+                                          "The entry isn't a numeric value!\nPlease try again.",
                                           "The entry isn't a numeric value!\nPlease try again.", "Done"}));
     EXPECT_EQ(TextOf("SELECT [CollectionNumber] & '|' & [Notes] FROM [LowerPlants] WHERE [SpeciesName]='Bryum argenteum'"),
               "2100|seen; Erroneous collection number: 10000");

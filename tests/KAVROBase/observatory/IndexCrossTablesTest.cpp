@@ -169,6 +169,11 @@ TEST_F(IndexCrossTablesTest, IdentificationRateAndZValueCombineTwoCounts)
     // A size without a ten times larger one gives -1 in every value cell.
     rows = Run({.hectares = "0", .years = "2021;2022", .size = "10", .kind = "Z-value index"});
     EXPECT_EQ(rows[2].mid(4), QStringList(6, "-1.0000"));
+    // The size is compared as typed: " 100" is none of the sizes with a larger one.
+    rows = Run({.hectares = "0;1", .years = "2021", .size = " 100", .kind = "Z-value index"});
+    EXPECT_EQ(rows[2][3], " 100");
+    EXPECT_EQ(rows[2].mid(4, 2), (QStringList{"-1.0000", "-1.0000"}));
+    EXPECT_EQ(rows[3].mid(4, 2), (QStringList{"-1.0000", "-1.0000"}));
 
     host->ClearMessages();
     Ask({.hectares = "0", .years = "2021", .size = "10000", .kind = "Z-value index"});

@@ -179,10 +179,12 @@ TEST_F(PlotsCommandsTest, ReplacingADateChecksItAndChangesEveryTableOfThePair)
         });
     };
     type("2024-07-15");
+    type(" 20240715");   // taken as typed: the blank is no date
     type("20240715");
     Run(32949);
-    ASSERT_EQ(host->Texts().size(), 1);
+    ASSERT_EQ(host->Texts().size(), 2);
     EXPECT_TRUE(host->Texts()[0].startsWith("The date must have the form yyyymmdd"));
+    EXPECT_TRUE(host->Texts()[1].startsWith("The date must have the form yyyymmdd"));
     EXPECT_EQ(TextOf("SELECT [Date] FROM [Plots] WHERE [PlotNumber]='P1'"), "20240715");
     for (const char* table : {"Releves", "Species", "LowerPlants", "Animals"})
         EXPECT_EQ(Count(table, "[PlotNumber]='P1' AND [Date]='20240715'"), 1) << table;

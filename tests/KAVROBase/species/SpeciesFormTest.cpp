@@ -94,6 +94,30 @@ TEST_F(SpeciesTest, LeavingALayerCoverShowsTheSumAndTheKeyAndHeaderFieldsHaveThe
     EXPECT_EQ(view->HeaderBar().sortInfo->palette().color(QPalette::WindowText), QColor(Qt::white));
 }
 
+TEST_F(SpeciesTest, LeavingThePlotNumberAndTheNameTakesTheFieldsAsTyped)
+{
+    GoTo("Poa annua");
+    QWidget* plot = view->GetDlgItem(CSpeciesFormView::IDC_PLOT_NUMBER);
+    plot->setEnabled(true);
+    Type(CSpeciesFormView::IDC_PLOT_NUMBER, " P2");
+    host->ClearMessages();
+    EXPECT_FALSE(view->OnKillFocus(CSpeciesFormView::IDC_PLOT_NUMBER));
+    ASSERT_EQ(host->Texts().size(), 1);
+    EXPECT_TRUE(host->LastText().startsWith("The input is not a valid plot number.\n"));
+    EXPECT_TRUE(plot->isEnabled());
+    Type(CSpeciesFormView::IDC_PLOT_NUMBER, "P2");
+    EXPECT_TRUE(view->OnKillFocus(CSpeciesFormView::IDC_PLOT_NUMBER));
+    EXPECT_FALSE(plot->isEnabled());
+
+    // Only an empty field name takes the species name; blanks are a field name.
+    Type(CSpeciesFormView::IDC_FIELD_NAME, "   ");
+    view->OnKillFocus(CSpeciesFormView::IDC_SPECIES_NAME);
+    EXPECT_EQ(Shown(CSpeciesFormView::IDC_FIELD_NAME), "   ");
+    Type(CSpeciesFormView::IDC_FIELD_NAME, "");
+    view->OnKillFocus(CSpeciesFormView::IDC_SPECIES_NAME);
+    EXPECT_EQ(Shown(CSpeciesFormView::IDC_FIELD_NAME), "Poa annua");
+}
+
 TEST_F(SpeciesTest, SaveRefusesAnEmptyNameAndABrokenKeyAndTakesTheWorkNamesSpelling)
 {
     GoTo("Poa annua");

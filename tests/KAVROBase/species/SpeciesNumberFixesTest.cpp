@@ -57,13 +57,15 @@ TEST_F(SpeciesTest, ShiftedCollectionNumbersMoveTheirSpecimensAndACollisionChang
     Number("Zygophyllum simplex", "");
     host->ClearMessages();
     Shift(*host, "");
+    Shift(*host, "  ");   // blanks are no empty entry, but no number either
     Shift(*host, "100");
     ASSERT_TRUE(main->SendCommand(CSpeciesFormView::ID_SHIFT_COLLECTION_NUMBERS));
     const QStringList texts = host->Texts();
-    ASSERT_EQ(texts.size(), 3) << texts.join("|").toStdString();
+    ASSERT_EQ(texts.size(), 4) << texts.join("|").toStdString();
     EXPECT_EQ(texts[0], "An empty value is not a valid entry!\nPlease try again.");
-    EXPECT_TRUE(texts[1].startsWith("Message 629543: "));
-    EXPECT_EQ(texts[2], "Done");
+    EXPECT_EQ(texts[1], "The entry isn't a numeric value!\nPlease try again.");
+    EXPECT_TRUE(texts[2].startsWith("Message 629543: "));
+    EXPECT_EQ(texts[3], "Done");
     EXPECT_EQ(NumberOf("Acacia erioloba"), "1334");
     EXPECT_EQ(NumberOf("Poa annua"), "112");
     EXPECT_EQ(NumberOf("Poa bulbosa"), "112.5");

@@ -250,10 +250,31 @@ TEST_F(SynonymsTest, SaveChecksTheNameAndTheAcceptedName)
     EXPECT_EQ(Count("Synonyms", "[SpeciesSynonym]='Acacia horrida'"), 0);
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Acacia horrida'"), 1);
     EXPECT_TRUE(view->AnyModified());
+    // The accepted name is looked for as typed.
+    Type(view, CSynonymsFormView::IDC_ACCEPTED, " Acacia erioloba");
+    EXPECT_FALSE(view->OnSave());
+    EXPECT_EQ(host->LastText(), "The entry > Acacia erioloba<\nin field [Accepted name] could not be found in\n"
+                                "table [Taxa]. Maybe you have not finished you choice.");
     Type(view, CSynonymsFormView::IDC_GENUS, "");
     Type(view, CSynonymsFormView::IDC_EPITHET, "");
     EXPECT_FALSE(view->OnSave());
     EXPECT_TRUE(host->LastText().startsWith("The name must not be empty.\n"));
+}
+
+TEST_F(SynonymsTest, SteppingTheCitationsReadsTheSynonymTheEditShows)
+{
+    Exec("INSERT INTO [SynonymsLiterature] ([SpeciesSynonym],[LiteratureCode],[Pages]) VALUES ('Acacia giraffae','L1','3')");
+    Exec("INSERT INTO [SynonymsLiterature] ([SpeciesSynonym],[LiteratureCode],[Pages]) VALUES ('Acacia giraffae','L2','4')");
+    Exec("INSERT INTO [Synonyms] ([SpeciesSynonym],[Genus],[Epithet],[SpeciesValidName]) VALUES "
+         "('Acacia other','Acacia','other','Poa annua')");
+    Exec("INSERT INTO [SynonymsLiterature] ([SpeciesSynonym],[LiteratureCode],[Pages]) VALUES ('Acacia other','L3','5')");
+    view->ShowRecord();
+    ASSERT_EQ(At(CSynonymsFormView::IDC_LIT_CODE), "L1");
+    qobject_cast<QLineEdit*>(view->GetDlgItem(CSynonymsFormView::IDC_SYNONYM))->setText("Acacia other");
+    qobject_cast<QAbstractButton*>(view->GetDlgItem(CSynonymsFormView::IDC_LIT_SPIN))->click();
+    EXPECT_EQ(host->LastText(), "Error 345490: something wrong!");
+    EXPECT_EQ(At(CSynonymsFormView::IDC_LIT_TEXT), "Flora one");
+    EXPECT_EQ(At(CSynonymsFormView::IDC_LIT_PAGES), "3");
 }
 
 TEST_F(SynonymsTest, ARenamedSynonymTakesItsCitationsAlongAndATakenNameIsRefused)

@@ -415,6 +415,38 @@ TEST_F(TaxaTest, LiteratureSubListWritesPagesAndKeepsQuotes)
     EXPECT_EQ(Count("TaxaLiterature", "[LiteratureCode]='L3'"), 0);
 }
 
+TEST_F(TaxaTest, ACitationKeepsItsPagesAsTyped)
+{
+    GoTo("Acacia erioloba");
+    Type(view, CTaxaFormView::IDC_LIT_PAGES, " 12 a ");
+    Click(CTaxaFormView::IDC_LIT_SAVE);
+    EXPECT_EQ(TextOf("SELECT [Pages] FROM [TaxaLiterature] WHERE [LiteratureCode]='L1'"), " 12 a ");
+    Select(view, CTaxaFormView::IDC_LIT_CODE, "L2");
+    Type(view, CTaxaFormView::IDC_LIT_PAGES, "  3");
+    Click(CTaxaFormView::IDC_LIT_SAVE);
+    EXPECT_EQ(TextOf("SELECT [Pages] FROM [TaxaLiterature] WHERE [LiteratureCode]='L2'"), "  3");
+}
+
+// A step takes the main key from the species-name edit: a name it shows that is not the
+// stored one lacks the shown code, and the step is refused.
+TEST_F(TaxaTest, SteppingASubListReadsTheNameTheEditShows)
+{
+    Exec("INSERT INTO [TaxaDistributions] ([SpeciesName],[DistributionCode]) VALUES ('Poa annua','B')");
+    GoTo("Acacia erioloba");
+    ASSERT_EQ(At(CTaxaFormView::IDC_DIST_TEXT), "Area A");
+    qobject_cast<QLineEdit*>(view->GetDlgItem(CTaxaFormView::IDC_SPECIES_NAME))->setText("Poa annua");
+    Click(CTaxaFormView::IDC_DIST_SPIN);
+    EXPECT_EQ(host->LastText(), "Error 345490: something wrong!");
+    EXPECT_EQ(At(CTaxaFormView::IDC_DIST_TEXT), "Area A");
+    EXPECT_EQ(At(CTaxaFormView::IDC_DIST_NEXT), "Area C");
+    // With the stored name shown again the step goes on to C.
+    qobject_cast<QLineEdit*>(view->GetDlgItem(CTaxaFormView::IDC_SPECIES_NAME))->setText("Acacia erioloba");
+    host->ClearMessages();
+    Click(CTaxaFormView::IDC_DIST_SPIN);
+    EXPECT_TRUE(host->Messages().empty());
+    EXPECT_EQ(At(CTaxaFormView::IDC_DIST_TEXT), "Area C");
+}
+
 TEST_F(TaxaTest, UndoShowsTheStoredRecordAgain)
 {
     GoTo("Acacia erioloba");

@@ -263,11 +263,11 @@ TEST_F(WorkNamesToolsTest, SimulatedNamesFollowTheTemplateAndSkipKnownNames)
     host->ExpectDialog("CDialogSimulateRecords", [&runs](ui::DialogBase& d) {
         auto& dlg = static_cast<CDialogSimulateRecords&>(d);
         EXPECT_EQ(dlg.m_Title, "Simulation of species names");
-        dlg.m_NameCount = ++runs == 1 ? QStringLiteral("abc") : QStringLiteral(" 3 ");
+        dlg.m_NameCount = ++runs == 1 ? QStringLiteral("abc") : QStringLiteral("3 ");
         return ui::Answer::Ok;
     });
     host->ExpectDialog("CDialogSimulateRecords", [&runs](ui::DialogBase& d) {
-        static_cast<CDialogSimulateRecords&>(d).m_NameCount = QStringLiteral(" 3 ");
+        static_cast<CDialogSimulateRecords&>(d).m_NameCount = QStringLiteral("3 ");   // its leading digits
         ++runs;
         return ui::Answer::Ok;
     });
@@ -321,8 +321,9 @@ TEST_F(WorkNamesToolsTest, SimulatedWordsAlternateVowelsAndConsonantsAcrossWords
     }
 }
 
-// The dialog's texts and the profile's defaults; an empty entry and one of letters each ask
-// again, the letters already stored as typed; the run ends with the edit hint.
+// The dialog's texts and the profile's defaults; an empty entry, one with a blank before its
+// digits and one of letters each ask again, the letters already stored as typed; the run ends
+// with the edit hint.
 TEST_F(WorkNamesToolsTest, SimulationAsksWithItsTextsAndDefaultsAndAgainForAnEmptyOrNonNumericEntry)
 {
     QString heading, info, entry;
@@ -335,7 +336,12 @@ TEST_F(WorkNamesToolsTest, SimulationAsksWithItsTextsAndDefaultsAndAgainForAnEmp
         int v[8] = {dlg.m_GenusSpProportion, dlg.m_GenusCfProportion, dlg.m_EpithetCfProportion, dlg.m_SspProportion,
                     dlg.m_VarProportion, dlg.m_EpiPerGenus, dlg.m_SspPerSpecies, dlg.m_VarPerSpecies};
         std::copy(v, v + 8, ints);
-        dlg.m_NameCount = QStringLiteral("  ");
+        dlg.m_NameCount = QString();
+        return ui::Answer::Ok;
+    });
+    // The entry is read as typed: a blank before the digits leaves no number.
+    host->ExpectDialog("CDialogSimulateRecords", [&](ui::DialogBase& d) {
+        static_cast<CDialogSimulateRecords&>(d).m_NameCount = QStringLiteral(" 5");
         return ui::Answer::Ok;
     });
     host->ExpectDialog("CDialogSimulateRecords", [&](ui::DialogBase& d) {
@@ -361,7 +367,8 @@ TEST_F(WorkNamesToolsTest, SimulationAsksWithItsTextsAndDefaultsAndAgainForAnEmp
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(ints[i], want[i]) << i;
     EXPECT_EQ(stored, "xy");
-    EXPECT_EQ(host->Texts().mid(0, 3), (QStringList{"Nothing is not a valid entry!", "Please, type in a meaningful integer!",
+    EXPECT_EQ(host->Texts().mid(0, 4), (QStringList{"Nothing is not a valid entry!", "Please, type in a meaningful integer!",
+                                                    "Please, type in a meaningful integer!",
                                                     "Please, type in a meaningful integer!"}));
     ASSERT_FALSE(probe.codes.empty());
     EXPECT_EQ(probe.codes.back(), CH_EDIT_MANY);

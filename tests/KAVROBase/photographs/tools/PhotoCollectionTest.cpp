@@ -167,4 +167,11 @@ TEST_F(PhotoToolsTest, AFolderTreeIsCopiedBesideItselfAndNeverIntoItsOwnTree)
     Profile p("KAVROBase");
     EXPECT_EQ(p.GetString("CopyFolderTree", "FolderOld"), root);
     EXPECT_EQ(p.GetString("CopyFolderTree", "FolderNew"), "Fotos2");
+
+    // The name is used as typed, its blank included.
+    answer(root, " Fotos3");
+    photos::CopyFolderTree(tools);
+    EXPECT_EQ(ui->LastText(), "Done");
+    EXPECT_TRUE(QFileInfo(folder + " Fotos3/Erica__1_.JPG").isFile());
+    EXPECT_FALSE(QFileInfo::exists(folder + "Fotos3"));
 }
