@@ -454,26 +454,17 @@ void CPlotsFormView::OnNoFilter()
 
 void CPlotsFormView::OnStandardFilter()
 {
-    QString table = m_pSet->GetDefaultSQL();
-    table.remove(u'[').remove(u']');
-    const QString section = QStringLiteral("FilterStandard") + table;
-    const CCommonFunctions::ExtendedFilterSettings saved = CCommonFunctions::LoadExtendedFilterSettings(section);
-    QString filter;
-    if (!CStammDatenFunktionen::AskStandardFilter(m_pSet, &filter))
-        return;
-    ui::WaitCursor wait;
-    if (filter == kErrorCase)
-        return;
-    if (CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_FILTER, filter, m_pSet, this, &m_strRecordCount,
-                                                     &m_varBookmark)) {
+    CStammDatenFunktionen::StandardFilterCommand(m_pSet, [this](const QString& filter) {
+        if (!CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_FILTER, filter, m_pSet, this, &m_strRecordCount,
+                                                          &m_varBookmark))
+            return false;
         Profile profile;
-        profile.WriteString(kFilterSection, "FilterPlotsKindOf", section);
-        profile.WriteString(kFilterSection, section, filter);
+        profile.WriteString(kFilterSection, "FilterPlotsKindOf", "FilterStandardPlots");
+        profile.WriteString(kFilterSection, "FilterStandardPlots", filter);
         SetFilterInfo(CStammDatenFunktionen::FilterDescription(m_pSet, 2));
         ShowRecord(m_pSet);
-    } else {
-        CCommonFunctions::SaveExtendedFilterSettings(section, saved);
-    }
+        return true;
+    });
 }
 
 void CPlotsFormView::OnExtendedFilter()

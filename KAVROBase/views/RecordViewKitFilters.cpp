@@ -175,24 +175,17 @@ void CRecordViewKit::StandardFilter()
     if (!set || !set->IsOpen())
         return;
     const QString stem = QString(set->GetDefaultSQL()).remove(u'[').remove(u']');
-    const QString section = "FilterStandard" + stem;
-    const auto snapshot = CCommonFunctions::LoadExtendedFilterSettings(section);
-    QString expression;
-    if (!CStammDatenFunktionen::AskStandardFilter(set, &expression))
-        return;
-    ui::WaitCursor wait;
-    if (expression == kError)
-        return;
-    if (CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_FILTER, expression, set, m_form.KitView(),
-                                                     &m_form.KitRecordCount(), &m_form.KitBookmark())) {
+    CStammDatenFunktionen::StandardFilterCommand(set, [&](const QString& expression) {
+        if (!CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_FILTER, expression, set, m_form.KitView(),
+                                                          &m_form.KitRecordCount(), &m_form.KitBookmark()))
+            return false;
         Profile profile;
-        profile.WriteString("FilterCriterion", "Filter" + stem + "KindOf", section);
-        profile.WriteString("FilterCriterion", section, expression);
+        profile.WriteString("FilterCriterion", "Filter" + stem + "KindOf", "FilterStandard" + stem);
+        profile.WriteString("FilterCriterion", "FilterStandard" + stem, expression);
         m_form.KitSetFilterLine(CStammDatenFunktionen::FilterDescription(set, 1));
         m_form.KitShowRecord();
-    } else {
-        CCommonFunctions::SaveExtendedFilterSettings(section, snapshot);
-    }
+        return true;
+    });
 }
 
 void CRecordViewKit::RecoverExtendedFilter()
