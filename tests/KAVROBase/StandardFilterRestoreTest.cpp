@@ -36,6 +36,15 @@ int OfferedIndex(const QString& table, const QString& field)
     return -1;
 }
 
+QString FirstId(const QString& table)
+{
+    dao::Database db;
+    db.Open(dao::CurrentDatabasePath());
+    dao::Recordset rs(&db);
+    rs.Open(dao::dbOpenSnapshot, "SELECT MIN([ID]) FROM [" + table + "]");
+    return rs.IsEOF() ? QString() : rs.GetFieldValue(0).ToText();
+}
+
 // The document's record set of the table, which every view of the table shows.
 dao::Recordset* SetOf(CView* view, const QString& table)
 {
@@ -122,13 +131,7 @@ TEST_F(StandardFilterRestoreTest, AFilterThatFindsNothingKeepsTheDialogStateOfTh
         SCOPED_TRACE(c.command);
         const QString table = QString::fromLatin1(c.table);
         const QString section = "FilterStandard" + table;
-        const QString id = navtest::Count(table) ? [&] {
-            dao::Database d;
-            d.Open(dao::CurrentDatabasePath());
-            dao::Recordset rs(&d);
-            rs.Open(dao::dbOpenSnapshot, "SELECT MIN([ID]) FROM [" + table + "]");
-            return rs.GetFieldValue(0).ToText();
-        }() : QString();
+        const QString id = FirstId(table);
         ASSERT_FALSE(id.isEmpty()) << c.table;
 
         CView* view = Open(c.command);
@@ -137,6 +140,11 @@ TEST_F(StandardFilterRestoreTest, AFilterThatFindsNothingKeepsTheDialogStateOfTh
         const QString filter = Profile().GetString("FilterCriterion", section);
         ASSERT_FALSE(filter.isEmpty());
         ASSERT_EQ(Profile().GetString(section, "EditFilterOne"), id);
+        // What the command wrote is what the filter line reads: one profile.
+        const QString before = "Standard: " + table + ".ID=" + id;
+        if (c.form) {
+            EXPECT_EQ(FilterLine(view).toStdString(), before.toStdString());
+        }
 
         host->ClearMessages();
         PressF10(table, "999999");
@@ -147,7 +155,9 @@ TEST_F(StandardFilterRestoreTest, AFilterThatFindsNothingKeepsTheDialogStateOfTh
         EXPECT_EQ(Profile().GetString(section, "EditFilterOne").toStdString(), id.toStdString());
         // The rows of the dialog keep what was typed, for its next run.
         EXPECT_EQ(Profile().GetString(section, "Criterion01"), "999999");
-        const QString before = "Standard: " + table + ".ID=" + id;
+        if (c.form) {
+            EXPECT_EQ(FilterLine(view).toStdString(), before.toStdString());
+        }
         dao::Recordset* set = SetOf(view, table);
         ASSERT_NE(set, nullptr);
         EXPECT_EQ(CStammDatenFunktionen::FilterDescription(set, 2).toStdString(), before.toStdString());
