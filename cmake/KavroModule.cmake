@@ -28,8 +28,10 @@ function(kavro_module name)
 endfunction()
 
 # One test executable per folder of tests/; every TEST in it is registered with CTest.
+# PROGRAM: the program whose code the folder tests (default KAVROBase, whose texts the
+# shared code names); the test main runs under its name, so its profile is the program's.
 function(kavro_test_folder dir)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PROGRAM" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
   if(NOT _src)
@@ -37,7 +39,13 @@ function(kavro_test_folder dir)
   endif()
   set(_name test_${dir})
   string(REPLACE "/" "_" _name ${_name})
-  add_executable(${_name} ${_src})
+  if(NOT ARG_PROGRAM)
+    set(ARG_PROGRAM KAVROBase)
+  endif()
+  set(_program_src ${CMAKE_CURRENT_BINARY_DIR}/${_name}_program.cpp)
+  file(CONFIGURE OUTPUT ${_program_src}
+       CONTENT "extern const char* const kTestProgramName;\nconst char* const kTestProgramName = \"${ARG_PROGRAM}\";\n")
+  add_executable(${_name} ${_src} ${_program_src})
   # DEPENDS names the libraries a folder's tests need; without it they get all of common.
   if(NOT ARG_DEPENDS)
     set(ARG_DEPENDS kavro_common)

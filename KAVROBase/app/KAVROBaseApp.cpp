@@ -126,7 +126,7 @@ bool CKAVROBaseApp::InitInstance()
 
     m_workspace.CreateFontsAndPens();
 
-    Profile profile(kProgramName);
+    Profile profile;
     SetDatabasePath(ValidatedDatabasePath(
         profile.GetString("Database", "DBFilename", kNoDatabase), true));
 

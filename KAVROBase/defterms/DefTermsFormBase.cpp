@@ -818,17 +818,17 @@ void CDefTermsFormBase::RegisterCommonCommands()
     });
     cmd(ID_NO_FILTER, [this] { OnNoFilter(); });
     cmd(ID_STANDARD_FILTER, [this] {
-        QString expression;
-        if (!CStammDatenFunktionen::AskStandardFilter(m_pSet, &expression) || expression == kError)
-            return;
-        ui::WaitCursor wait;
-        if (CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_FILTER, expression, m_pSet, this, &m_strCount, &m_bookmark)
-            && m_pSet->m_strFilter == expression) {
+        CStammDatenFunktionen::StandardFilterCommand(m_pSet, [this](const QString& expression) {
+            if (!CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_FILTER, expression, m_pSet, this, &m_strCount,
+                                                              &m_bookmark)
+                || m_pSet->m_strFilter != expression)
+                return false;
             StoreFilterState(FilterStandardEntry(*m_kind), expression);
             RefreshFilterLines();
             m_strFilterText = CStammDatenFunktionen::FilterDescription(m_pSet, 2);
             ShowRecord();
-        }
+            return true;
+        });
     });
     cmd(ID_EXTENDED_FILTER, [this] { OnExtendedFilter(); });
     for (int mode : {0, 1, 2})

@@ -248,7 +248,7 @@ void CChildFrame::StorePlacements()
         for (CMDIChildWnd* f : main->ChildFrames())
             others = others || f != this;
     if (!others && section != "CStartPanelFormView")
-        Profile(CWorkspace::kProgramName).WriteInt("Settings", "LastWindowState", frame.showCmd);
+        Profile().WriteInt("Settings", "LastWindowState", frame.showCmd);
     frame.Write(section, split ? "PlacementSplittedFrame" : "PlacementSingleFrame");
     QRect paneRect = view->geometry();
     if (auto* panes = dynamic_cast<PaneSplitter*>(m_splitter); panes && split)

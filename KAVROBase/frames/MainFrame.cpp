@@ -409,7 +409,7 @@ void CMainFrame::OnInternalCheck()
         return;
     const bool on = !app->InternalCheck();
     app->SetInternalCheck(on);
-    Profile(CWorkspace::kProgramName).WriteString("MainFrame", "MakeInternalCheck",
+    Profile().WriteString("MainFrame", "MakeInternalCheck",
                                                   on ? "true" : "false");
 }
 

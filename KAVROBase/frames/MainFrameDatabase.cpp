@@ -26,7 +26,7 @@ const QString kPattern = QStringLiteral("*.sqlite");
 
 void RememberDatabase(const QString& path)
 {
-    Profile(CWorkspace::kProgramName).WriteString("Database", "DBFilename", path);
+    Profile().WriteString("Database", "DBFilename", path);
 }
 
 // Copies the database source to target through one consistent read, checked before it
@@ -159,8 +159,7 @@ void CMainFrame::OnResetSettings()
     // No view may stay on the database that stops being current.
     if (!CloseAllAndShowStartPanel())
         return;
-    CCommonFunctions::ResetRegistrySettings(CWorkspace::kProgramName, false);
-    app->SetDatabasePath(Profile(CWorkspace::kProgramName)
-                             .GetString("Database", "DBFilename", CWorkspace::kNoDatabase));
+    CCommonFunctions::ResetRegistrySettings(QString(), false);
+    app->SetDatabasePath(Profile().GetString("Database", "DBFilename", CWorkspace::kNoDatabase));
     SendHintToViews(CH_OPEN_DB);   // the caption stays as it is
 }

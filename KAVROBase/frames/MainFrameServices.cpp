@@ -156,7 +156,7 @@ void CMainFrame::OnCutSubset()
     if (!CCommonFunctions::RequireCurrentDatabase())
         return;
     const QString path = dao::CurrentDatabasePath();
-    Profile profile(CWorkspace::kProgramName);
+    Profile profile;
     CDialogOneEditField ask;
     ask.m_strCaption = QStringLiteral("Cut a subset of the current database");
     ask.m_strInfo = QStringLiteral(

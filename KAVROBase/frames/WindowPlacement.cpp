@@ -54,12 +54,12 @@ std::optional<WindowPlacement> WindowPlacement::FromBytes(const QByteArray& byte
 
 std::optional<WindowPlacement> WindowPlacement::Read(const QString& section, const QString& key)
 {
-    return FromBytes(Profile(CWorkspace::kProgramName).GetBinary(section, key));
+    return FromBytes(Profile().GetBinary(section, key));
 }
 
 bool WindowPlacement::Write(const QString& section, const QString& key) const
 {
-    return Profile(CWorkspace::kProgramName).WriteBinary(section, key, ToBytes());
+    return Profile().WriteBinary(section, key, ToBytes());
 }
 
 WindowPlacement MainFramePlacementAtStart(const std::optional<WindowPlacement>& stored)
@@ -194,7 +194,7 @@ bool SetChildPlacement(CChildFrame& frame, const WindowPlacement& placement)
 bool RestoreChildFramePlacement(CChildFrame& frame, bool split, const QString& viewClassName,
                                 bool silent, bool useLastWindowState)
 {
-    const int lastState = Profile(CWorkspace::kProgramName).GetInt("Settings", "LastWindowState",
+    const int lastState = Profile().GetInt("Settings", "LastWindowState",
                                                                    WindowPlacement::kMaximized);
     if (auto stored = WindowPlacement::Read(
             viewClassName, split ? "PlacementSplittedFrame" : "PlacementSingleFrame")) {

@@ -68,7 +68,7 @@ bool CDialogSpeciesAreal::OnOK()
 bool AskSpeciesAreaOptions(bool& preview, bool& diagram, bool& squares)
 {
     const QString section = QStringLiteral("CIndividualsSpeciesAreaRelationship");
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     const auto flag = [&](const char* key) {
         return profile.GetString(section, QString::fromLatin1(key), QStringLiteral("true")) == QLatin1String("true");
     };

@@ -39,7 +39,6 @@
 
 namespace {
 
-const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 const FieldFormRow kRow = {
     fieldrec::kIndividuals, CKAVROBaseDoc::kIndividuals, "CIndividualsFormView", "CIndividualsListView",
@@ -129,7 +128,7 @@ CIndividualsFormView::CIndividualsFormView() : CFieldFormView(kRow, TableColumns
     } catch (const dao::Error& e) {
         ui::Message(e.Description());
     }
-    m_bCaseSensitive = Profile(kProgram).GetInt("Individuals", "NameCaseSensitive", 0) != 0;
+    m_bCaseSensitive = Profile().GetInt("Individuals", "NameCaseSensitive", 0) != 0;
     CreateFormFromTable();
     RegisterOwnCommands();
     RegisterGridCommands();
@@ -235,7 +234,7 @@ void CIndividualsFormView::RegisterOwnCommands()
     if (auto* box = qobject_cast<QCheckBox*>(GetDlgItem(IDC_CASE_SENSITIVE)))
         connect(box, &QCheckBox::toggled, this, [this](bool on) {
             m_bCaseSensitive = on;
-            Profile(kProgram).WriteInt("Individuals", "NameCaseSensitive", on ? 1 : 0);
+            Profile().WriteInt("Individuals", "NameCaseSensitive", on ? 1 : 0);
         });
 }
 

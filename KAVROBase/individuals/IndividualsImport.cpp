@@ -129,7 +129,7 @@ void CIndividualsFormView::OnImportCsvFile()
 {
     if (!m_pSet || !m_pSet->IsOpen())
         return;
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     CDialogSelectFile dialog;
     dialog.m_strCaption = QStringLiteral("Import data from csv-file to view [Individuals]");
     dialog.m_strHelpStem = QStringLiteral("CSV_ImportIndividuals");

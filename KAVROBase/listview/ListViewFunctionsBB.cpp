@@ -338,31 +338,25 @@ void CListViewFunctionsBB::ApplyStandardFilter(CRecordListView* view, ListState&
     dao::Recordset& set = *s.m_pSet;
     QString table = set.GetDefaultSQL();
     table.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-    const QString section = QStringLiteral("FilterStandard") + table;
-    const CCommonFunctions::ExtendedFilterSettings saved = CCommonFunctions::LoadExtendedFilterSettings(section);
-    QString expression;
-    if (!CStammDatenFunktionen::AskStandardFilter(&set, &expression))
-        return;
-    ui::WaitCursor wait;
-    if (expression == kErrorCase)
-        return;
-    const QString previous = set.m_strFilter;
-    const QString idText = HasRecords(s) && !set.IsBOF() && !set.IsEOF() ? IdText(set) : QString();
-    set.m_strFilter = expression;
-    {
-        Profile profile;
-        profile.WriteString(kFilterSection, QStringLiteral("Filter") + table + QStringLiteral("KindOf"),
-                            QStringLiteral("FilterStandard") + table);
-        profile.WriteString(kFilterSection, QStringLiteral("FilterStandard") + table, expression);
-    }
-    if (CListViewFunctions::ApplyFilterOrRestoreLast(CH_FILTER, previous, idText, view, s)) {
+    CStammDatenFunktionen::StandardFilterCommand(&set, [&](const QString& expression) {
+        const QString previous = set.m_strFilter;
+        const QString idText = HasRecords(s) && !set.IsBOF() && !set.IsEOF() ? IdText(set) : QString();
+        set.m_strFilter = expression;
+        {
+            Profile profile;
+            profile.WriteString(kFilterSection, QStringLiteral("Filter") + table + QStringLiteral("KindOf"),
+                                QStringLiteral("FilterStandard") + table);
+            profile.WriteString(kFilterSection, QStringLiteral("FilterStandard") + table, expression);
+        }
+        if (!CListViewFunctions::ApplyFilterOrRestoreLast(CH_FILTER, previous, idText, view, s)) {
+            ReturnTo(view, s, idText);
+            return false;
+        }
         s.m_lRecordCount = set.GetRecordCount();
         CListViewFunctions::ApplyScrollInfo(view, s);
         CListViewFunctions::RefreshAfterMove(false, false, view, s);
-    } else {
-        CCommonFunctions::SaveExtendedFilterSettings(section, saved);
-        ReturnTo(view, s, idText);
-    }
+        return true;
+    });
 }
 
 void CListViewFunctionsBB::ApplyExtendedFilter(CRecordListView* view, ListState& s)

@@ -36,7 +36,6 @@
 
 namespace {
 
-const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 QString Text(dao::Recordset& set, const char* column)
 {
@@ -127,11 +126,6 @@ void CSingleDateFormView::BuildHeader()
             w->setStyleSheet(QStringLiteral("background-color: rgb(240,255,240)"));
 }
 
-QString CSingleDateFormView::ProfileName() const
-{
-    return kProgram;
-}
-
 void CSingleDateFormView::DoDataExchange(CDataExchange* pDX)
 {
     if (!pDX->m_bSaveAndValidate) {
@@ -173,7 +167,7 @@ void CSingleDateFormView::OnInitialUpdate()
         ui::Message(e.Description());
         return;
     }
-    Profile profile(ProfileName());
+    Profile profile;
     try {
         if (!m_pSet->IsOpen()) {
             const QString kind = profile.GetString("FilterCriterion", "Filter" + stem + "KindOf", "FilterNo" + stem);

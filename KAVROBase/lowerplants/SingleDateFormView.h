@@ -119,7 +119,6 @@ private:
     bool EnsurePlaceholderWorkName();
     void RegisterName(const QString& name);
     void ShowContextHelp();
-    QString ProfileName() const;
 
     const singledate::TableRow& m_row;
     dao::Recordset* m_pSet = nullptr;

@@ -267,7 +267,7 @@ void CSingleDateFormView::OnDeleteAll()
         m_strRecordCount = result;
     }
     ShowRecord();
-    Profile profile(ProfileName());
+    Profile profile;
     profile.WriteString("FilterCriterion", "Filter" + stem + "KindOf", "FilterNo" + stem);
     profile.WriteString("FilterCriterion", "FilterNo" + stem, QString());
     KitSetFilterLine(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
@@ -333,7 +333,7 @@ void CSingleDateFormView::ArrangeNumerically()
             return;
         }
     }
-    Profile profile(ProfileName());
+    Profile profile;
     kit::StoreNumericSort(profile, "Sort" + QString::fromLatin1(m_row.setClass), QString::fromLatin1(m_row.table));
     m_kit.ApplySort(QStringLiteral("[NumericOrder]"));
     ui::Message(QStringLiteral("Done"), ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Numerical order"));
@@ -495,7 +495,7 @@ void CSingleDateFormView::OnControlEdited(int id)
 void CSingleDateFormView::OnHeaderClicked(int id)
 {
     if (!OnModeOrSelectionClick(
-            m_header, id, m_bInputMode, m_bSelection, ProfileName(), [this](CZelle& hint) { SendHint(CH_INPUTMODE, hint); },
+            m_header, id, m_bInputMode, m_bSelection, [this](CZelle& hint) { SendHint(CH_INPUTMODE, hint); },
             [this] { SetModified(true); }))
         OnLinkButton(id);
 }

@@ -456,7 +456,7 @@ struct Tools {
         if (!HasRecord(v))
             return;
         const QString section = QString::fromLatin1(v.m_row.stem) + "ShiftCollectionNumber";
-        Profile profile(v.ProfileName());
+        Profile profile;
         double shift = 0.0;
         bool backup = true;
         for (;;) {

@@ -44,7 +44,7 @@ struct IndexRequest {
 
 void CPlotsFormView::OnIndicesPerObservatoryDialog()
 {
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     CDialogCTHecYearSpecies dlg(this);
     dlg.m_strTitle = QStringLiteral("Cross table hectares/years/species");
     dlg.m_strHeading = QStringLiteral("Please, select an ID of an observatory.\n"

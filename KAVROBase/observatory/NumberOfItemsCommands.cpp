@@ -40,7 +40,7 @@ speciesanalyses::BatchSpec ItemsBatchSpec()
 
 void CPlotsFormView::OnNumberOfItemsDialog()
 {
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     CDialogNumberOfItems dlg(this);
     dlg.m_Title = QStringLiteral("Number of items per observatory and year");
     dlg.m_Heading = QString::fromUtf8(

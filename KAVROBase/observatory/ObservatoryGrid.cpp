@@ -41,7 +41,7 @@ void PutCell(CTableau& t, int r, int c, const QString& text, CTableau::Colour co
 
 void CPlotsFormView::OnObservatoryGrid()
 {
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     CDialogObservatoryGrid dlg(this);
     dlg.m_Title = QStringLiteral("Observatory grid");
     dlg.m_Heading = QStringLiteral(

@@ -77,7 +77,6 @@ private:
 
 namespace {
 
-const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 using HF = kit::HintField;
 
@@ -277,7 +276,7 @@ void CPhotographsFormView::FillTermLists(bool persons, bool countries, bool unit
 
 void CPhotographsFormView::WriteNoFilterProfile()
 {
-    Profile profile(kProgram);
+    Profile profile;
     profile.WriteString("FilterCriterion", "FilterPhotographsKindOf", "FilterNoPhotographs");
     profile.WriteString("FilterCriterion", "FilterNoPhotographs", QString());
 }

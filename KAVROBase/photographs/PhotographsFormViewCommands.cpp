@@ -45,7 +45,6 @@ void ShowHelp(const QString& topic)
         app->ShowHelpTopic(topic);
 }
 
-const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 const QString kError = QStringLiteral("ErrorCaseError");
 
 using kit::Rule;
@@ -232,7 +231,7 @@ void CPhotographsFormView::OnExtendedFilter()
     if (!CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_FILTER, expression, m_pSet, this, &m_strRecordCount,
                                                       &m_varBookmark))
         return;
-    Profile profile(kProgram);
+    Profile profile;
     profile.WriteString("FilterCriterion", "FilterPhotographsKindOf", "FilterExtendedPhotographs");
     profile.WriteString("FilterCriterion", "FilterExtendedPhotographs", m_pSet->m_strFilter);
     m_strFilterInfo = CStammDatenFunktionen::FilterDescription(m_pSet, 1);
@@ -259,7 +258,7 @@ void CPhotographsFormView::ArrangeNumericalOrder(bool withDialog)
         dlg.m_strSample = m_pSet->IsEOF() || m_pSet->IsBOF() ? QString() : m_pSet->m_PlotNumber;
         dlg.m_strHelpStem = QStringLiteral("ArrangeNumOrderPlotNumber");
         dlg.m_strSection = QStringLiteral("ArrangeNumOrderPhotographs");
-        Profile profile(kProgram);
+        Profile profile;
         if (!kit::ArrangeSettings(dlg, withDialog, profile, cut, add))
             return;
     }
@@ -274,7 +273,7 @@ void CPhotographsFormView::ArrangeNumericalOrder(bool withDialog)
         }
         kit::ArrangeNumericOrder(work, &CPhotographsSet::m_PlotNumber, cut, add);
     }
-    Profile profile(kProgram);
+    Profile profile;
     kit::StoreNumericSort(profile, QStringLiteral("SortCPhotographsSet"), QStringLiteral("[Photographs]"));
     m_kit.ApplySort(QStringLiteral("[NumericOrder]"));
     if (withDialog)
@@ -383,7 +382,7 @@ void CPhotographsFormView::OnPrintCollection()
 
 void CPhotographsFormView::OnPrintNextRecords()
 {
-    Profile profile(kProgram);
+    Profile profile;
     CDialogOneSpinField dlg;
     dlg.m_strCaption = QStringLiteral("Print next n photographs");
     dlg.m_strInfo = QStringLiteral("You can set the number of photographs\nto print in the next process.");

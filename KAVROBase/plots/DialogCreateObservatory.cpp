@@ -22,7 +22,6 @@
 namespace {
 
 const QString kSection = QStringLiteral("CreateObs");
-const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 constexpr int kIdAddRow = 1000, kIdRemoveRow = 1001, kIdHelp = 57670, kIdObservatories = 1009,
               kIdAnchor = 1010, kIdWE = 1011, kIdNS = 1012, kIdLatitude = 1013, kIdLongitude = 1014,
               kIdFirstPlot = 1015;
@@ -159,7 +158,7 @@ void CDialogCreateObservatory::OnInitDialog()
         return;   // a second run of the same object keeps its controls
     m_built = true;
     BuildFixedControls();
-    Profile profile(kProgram);
+    Profile profile;
     m_ObsID = profile.GetString(kSection, "ObsNumber", "unknown");
     try {
         CObservatoriesSet set;
@@ -444,7 +443,7 @@ bool CDialogCreateObservatory::OnOK()
             return false;
     m_ObsID = m_pObservatories->currentText();
     m_FirstPlotNumber = m_pFirstPlot->text();
-    Profile profile(kProgram);
+    Profile profile;
     profile.WriteString(kSection, "ObsNumber", m_ObsID);
     profile.WriteString(kSection, "WELength", m_pWE->text());
     profile.WriteString(kSection, "NSLength", m_pNS->text());

@@ -51,7 +51,6 @@ constexpr const char* kTermSetClasses[11] = {
     "CSmallscaleElementsSet", "CSlopeElementsSet", "CRelevesSet"};
 
 const QString kCaption = QStringLiteral("Plots (permanent baseline data for observation sites) ");
-const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 using PV = CPlotsFormView;
 
@@ -340,7 +339,7 @@ void CPlotsFormView::OnInitialUpdate()
         kit::EnsureUnspecifiedPlot();
 
         m_pSet = &m_pDoc->m_PlotsSet;
-        Profile profile(kProgram);
+        Profile profile;
         kit::OpenWithProfileCriteria(*m_pSet, QStringLiteral("Plots"), QStringLiteral("SortCPlotsSet"),
                                      QStringLiteral("PlotNumber"), QStringLiteral("PlotNumber"));
         if (m_pSet->IsBOF() || m_pSet->IsEOF()) {

@@ -46,7 +46,6 @@
 
 namespace {
 
-const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 const QString kFilterSection = QStringLiteral("FilterCriterion");
 const QString kErrorCase = QStringLiteral("ErrorCaseError");
 
@@ -203,7 +202,7 @@ void CPlotsFormView::RegisterPlotsCommands()
                                                      &m_strRecordCount, &m_varBookmark, &description, &filter);
         ShowRecord(m_pSet);
         SetFilterInfo(description);
-        Profile profile(kProgram);
+        Profile profile;
         profile.WriteString(kFilterSection, "FilterPlotsKindOf", "FilterExtendedPlots");
         profile.WriteString(kFilterSection, "FilterExtendedPlots", filter);
     });
@@ -258,7 +257,7 @@ void CPlotsFormView::ShowAndBroadcast(int hint, bool withId, bool withFilter)
 
 void CPlotsFormView::WriteNoFilterProfile()
 {
-    Profile profile(kProgram);
+    Profile profile;
     profile.WriteString(kFilterSection, "FilterPlotsKindOf", "FilterNoPlots");
     profile.WriteString(kFilterSection, "FilterNoPlots", QString());
     SetFilterInfo(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
@@ -387,7 +386,7 @@ void CPlotsFormView::ArrangeNumerically(bool withDialog)
         dlg.m_strSample = m_strPlotNumber;
         dlg.m_strHelpStem = QStringLiteral("ArrangeNumOrderPlotNumber");
         dlg.m_strSection = QStringLiteral("ArrangeNumOrderPlots");
-        Profile profile(kProgram);
+        Profile profile;
         int offset = 0;   // the plots take no offset
         if (!kit::ArrangeSettings(dlg, withDialog, profile, cut, offset))
             return;
@@ -410,7 +409,7 @@ void CPlotsFormView::ArrangeNumerically(bool withDialog)
             ui::Message(e.Description());
             return;
         }
-        Profile profile(kProgram);
+        Profile profile;
         kit::StoreNumericSort(profile, QStringLiteral("SortCPlotsSet"), QStringLiteral("[Plots]"));
     }
     ApplySort(QStringLiteral("[NumericOrder]"));
@@ -444,7 +443,7 @@ void CPlotsFormView::OnNoFilter()
 {
     CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp"), true);
     CCommonFunctions::SetBoolFieldInFilteredRecords(true, *m_pSet, QStringLiteral("SelectionTemp_2"), true);
-    Profile profile(kProgram);
+    Profile profile;
     profile.WriteString(kFilterSection, "FilterPlotsKindOf", "FilterNoPlots");
     profile.WriteString(kFilterSection, "FilterNoPlots", QString());
     SetFilterInfo(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
@@ -455,26 +454,17 @@ void CPlotsFormView::OnNoFilter()
 
 void CPlotsFormView::OnStandardFilter()
 {
-    QString table = m_pSet->GetDefaultSQL();
-    table.remove(u'[').remove(u']');
-    const QString section = QStringLiteral("FilterStandard") + table;
-    const CCommonFunctions::ExtendedFilterSettings saved = CCommonFunctions::LoadExtendedFilterSettings(section);
-    QString filter;
-    if (!CStammDatenFunktionen::AskStandardFilter(m_pSet, &filter))
-        return;
-    ui::WaitCursor wait;
-    if (filter == kErrorCase)
-        return;
-    if (CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_FILTER, filter, m_pSet, this, &m_strRecordCount,
-                                                     &m_varBookmark)) {
-        Profile profile(kProgram);
-        profile.WriteString(kFilterSection, "FilterPlotsKindOf", section);
-        profile.WriteString(kFilterSection, section, filter);
+    CStammDatenFunktionen::StandardFilterCommand(m_pSet, [this](const QString& filter) {
+        if (!CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_FILTER, filter, m_pSet, this, &m_strRecordCount,
+                                                          &m_varBookmark))
+            return false;
+        Profile profile;
+        profile.WriteString(kFilterSection, "FilterPlotsKindOf", "FilterStandardPlots");
+        profile.WriteString(kFilterSection, "FilterStandardPlots", filter);
         SetFilterInfo(CStammDatenFunktionen::FilterDescription(m_pSet, 2));
         ShowRecord(m_pSet);
-    } else {
-        CCommonFunctions::SaveExtendedFilterSettings(section, saved);
-    }
+        return true;
+    });
 }
 
 void CPlotsFormView::OnExtendedFilter()
@@ -490,7 +480,7 @@ void CPlotsFormView::OnExtendedFilter()
         return;
     if (CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_FILTER, filter, m_pSet, this, &m_strRecordCount,
                                                      &m_varBookmark)) {
-        Profile profile(kProgram);
+        Profile profile;
         profile.WriteString(kFilterSection, "FilterPlotsKindOf", "FilterExtendedPlots");
         profile.WriteString(kFilterSection, "FilterExtendedPlots", filter);
         SetFilterInfo(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
@@ -699,7 +689,7 @@ void CPlotsFormView::OnReplaceDate()
 
 void CPlotsFormView::OnShiftPlotNumbers()
 {
-    Profile profile(kProgram);
+    Profile profile;
     double shift = 0.0;
     for (;;) {
         CDialogOneEditField dlg(this);

@@ -302,8 +302,7 @@ void CPlotsFormView::OnInputMode()
 {
     m_bInputMode = !m_header.inputMode->isChecked();
     m_header.inputMode->setChecked(m_bInputMode);
-    Profile(QString::fromLatin1(CWorkspace::kProgramName))
-        .WriteString("KAVROBaseInputMode", "InputMode", m_bInputMode ? "TRUE" : "FALSE");
+    Profile().WriteString("KAVROBaseInputMode", "InputMode", m_bInputMode ? "TRUE" : "FALSE");
     CZelle hint;
     hint.m_bInputMode = m_bInputMode;
     if (GetDocument())

@@ -27,7 +27,6 @@
 
 namespace {
 
-const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 // The views whose moves, filters and calls carry a plot number the list follows.
 constexpr const char* kPlotLinkedViews[] = {

@@ -44,7 +44,6 @@
 namespace {
 
 const QString kCaption = QStringLiteral("Releves (time-dependent summarising plot data) ");
-const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 using RV = CRelevesFormView;
 
@@ -267,7 +266,7 @@ void CRelevesFormView::OnHeaderClicked(int id)
         OnLink(id);
     } else if (id == FormViewHeaderBar::IDC_INPUT_MODE) {
         CZelle hint;
-        ToggleInputMode(m_header, m_bInputMode, kProgram, hint);
+        ToggleInputMode(m_header, m_bInputMode, hint);
         if (GetDocument())
             GetDocument()->UpdateAllViews(this, CH_INPUTMODE, &hint);
     }
@@ -376,7 +375,7 @@ void CRelevesFormView::OnInitialUpdate()
             target.SetBookmark(target.GetLastModifiedBookmark());
         }
 
-        Profile profile(kProgram);
+        Profile profile;
         m_strInventorySort = profile.GetString("Releves", "SortCriterionInventar", QString());
         kit::OpenWithProfileCriteria(*m_pSet, QStringLiteral("Releves"), QStringLiteral("SortCRelevesSet"),
                                      QStringLiteral("ID"), QStringLiteral("ID"));

@@ -264,7 +264,7 @@ void CRelevesFormView::OnSort()
     ui::WaitCursor wait;
     if (!CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_SORT, text, m_pSet, this, &m_strRecordCount, &m_varBookmark))
         return;
-    Profile(QString::fromLatin1(CWorkspace::kProgramName)).WriteString("SortCriterion", "SortReleves", text);
+    Profile().WriteString("SortCriterion", "SortReleves", text);
     KitSetSortLine(CStammDatenFunktionen::SortDescription(m_pSet));
     RefreshView(0);
 }
@@ -462,7 +462,7 @@ void CRelevesFormView::OnExtendedFilter()
     if (!CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_FILTER, text, m_pSet, this, &m_strRecordCount, &m_varBookmark))
         return;
     RefreshView(0);
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     profile.WriteString("FilterCriterion", "FilterRelevesKindOf", "FilterExtendedReleves");
     profile.WriteString("FilterCriterion", "FilterExtendedReleves", text);
     KitSetFilterLine(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
@@ -527,8 +527,7 @@ void CRelevesFormView::RefillAfterDeletion()
 
 void CRelevesFormView::RefillInventory()
 {
-    m_strInventorySort = Profile(QString::fromLatin1(CWorkspace::kProgramName))
-                             .GetString("Releves", "SortCriterionInventar", QString());
+    m_strInventorySort = Profile().GetString("Releves", "SortCriterionInventar", QString());
     ClearSpeciesGrid();
     OrderInventory(m_strInventorySort);
     FillSpeciesGrid();
@@ -641,8 +640,7 @@ void CRelevesFormView::ReactToHint(CView* sender, int hint, CZelle& h)
             RefillInventory();
         } else if (hint == CH_COPY) {
             m_pSet->Requery();
-            m_strInventorySort = Profile(QString::fromLatin1(CWorkspace::kProgramName))
-                                     .GetString("Releves", "SortCriterionInventar", QString());
+            m_strInventorySort = Profile().GetString("Releves", "SortCriterionInventar", QString());
             GoToPlotNumberDate(h);
         }
         return;

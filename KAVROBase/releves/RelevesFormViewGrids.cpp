@@ -742,7 +742,7 @@ void CRelevesFormView::OnShowButton(int id)
     default: return;
     }
     *flag = !*flag;
-    Profile(QString::fromLatin1(CWorkspace::kProgramName)).WriteString("Releves", key, *flag ? "true" : "false");
+    Profile().WriteString("Releves", key, *flag ? "true" : "false");
     if (auto* b = qobject_cast<QPushButton*>(GetDlgItem(id)))
         b->setText(*flag ? QStringLiteral("hide") : QStringLiteral("show"));
     Page()->update();

@@ -31,11 +31,6 @@
 
 namespace {
 
-Profile AppProfile()
-{
-    return Profile(QString::fromLatin1(CWorkspace::kProgramName));
-}
-
 } // namespace
 
 // --- inventory sorts ---
@@ -48,7 +43,7 @@ void CRelevesFormView::SetInventorySort(const QString& sort)
     FillSpeciesGrid();
     SetScrollSizeForGrids(m_bShowReleveStructure, m_bShowReleveStrucLayers, m_bShowReleveInventar,
                           m_bShowReleveInventarLayers, m_bShowReleveLowerPlants, m_bShowReleveAnimals);
-    AppProfile().WriteString("Releves", "SortCriterionInventar", sort);
+    Profile().WriteString("Releves", "SortCriterionInventar", sort);
     Page()->update();
 }
 
@@ -77,7 +72,7 @@ bool CRelevesFormView::IsCellNumber(const QString& text)
 
 void CRelevesFormView::OnSetHotKeyValues()
 {
-    Profile profile = AppProfile();
+    Profile profile;
     CDialogThreeEditFields dlg(this);
     dlg.m_strFieldOne = profile.GetString("HotKeyValues", "ValueOne", "0.01");
     dlg.m_strFieldThree = profile.GetString("HotKeyValues", "ValueTwo", "0.05");
@@ -331,7 +326,7 @@ void CRelevesFormView::OnDeleteAllShown()
     } catch (const dao::Error&) {
         m_pSet->MoveFirst();
     }
-    Profile profile = AppProfile();
+    Profile profile;
     profile.WriteString("FilterCriterion", "FilterRelevesKindOf", "FilterNoReleves");
     profile.WriteString("FilterCriterion", "FilterNoReleves", QString());
     KitSetFilterLine(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
@@ -427,7 +422,7 @@ void CRelevesFormView::ArrangeNumericalOrder(int mode)
         }
         kit::ArrangeNumericOrder(set, &CRelevesSet::m_ReleveNumber, cut, add);
         set.Close();
-        Profile profile = AppProfile();
+        Profile profile;
         kit::StoreNumericSort(profile, QStringLiteral("SortCRelevesSet"), QStringLiteral("[Releves]"));
     }
     if (CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_SORT, QStringLiteral("[NumericOrder]"), m_pSet, this,

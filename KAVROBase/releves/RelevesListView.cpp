@@ -79,8 +79,7 @@ void CRelevesListView::OnInitialUpdate()
     CListViewFunctions::StartList(
         this, m_list, true,
         [&] {
-            set.m_strSort = Profile(QString::fromLatin1(CWorkspace::kProgramName))
-                                .GetString("SortCriterion", "SortReleves", "[PlotNumber],[Date]");
+            set.m_strSort = Profile().GetString("SortCriterion", "SortReleves", "[PlotNumber],[Date]");
             set.Open();
             // Start near the plot and date another view shows.
             CListViewFunctions::StartNearOpenSet(set, {&doc->m_PlotsSet, &doc->m_SpeciesSet, &doc->m_IndividualsSet,

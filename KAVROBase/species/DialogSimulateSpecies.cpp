@@ -73,11 +73,6 @@ double Leading(const QString& text)
     return CRechenFunktionen::TextToDouble(text.trimmed().section(u',', 0, 0));
 }
 
-Profile TheProfile()
-{
-    return Profile(QString::fromLatin1(CWorkspace::kProgramName));
-}
-
 } // namespace
 
 CDialogSimulateSpecies::CDialogSimulateSpecies(QWidget* parent) : ui::DialogBase(parent)
@@ -180,7 +175,7 @@ void CDialogSimulateSpecies::OnInitDialog()
         return;
     }
     m_hasObservatories = true;
-    Profile profile = TheProfile();
+    Profile profile;
     m_ObsID = profile.GetString(kSection, "ObsID", QStringLiteral("unknown"));
     m_PlotSize = CRechenFunktionen::TextToDouble(profile.GetString(kSection, "PlotSize", QStringLiteral("0")));
     m_Date = profile.GetString(kSection, "Date", m_Date);
@@ -346,7 +341,7 @@ bool CDialogSimulateSpecies::WriteFile(const QString& path)
 
 void CDialogSimulateSpecies::OnSave()
 {
-    Profile profile = TheProfile();
+    Profile profile;
     CDialogSelectFile choose;
     choose.m_strCaption = QStringLiteral("Select or create a file for output");
     choose.m_strInfo = QStringLiteral("Please type in or select a file name into which the data can be stored. "
@@ -380,7 +375,7 @@ void CDialogSimulateSpecies::OnSave()
 
 void CDialogSimulateSpecies::OnLoad()
 {
-    Profile profile = TheProfile();
+    Profile profile;
     CDialogSelectFile choose;
     choose.m_strCaption = QStringLiteral("Select a file for input");
     choose.m_strInfo = QStringLiteral("Please type in or select a csv-file name in which the data is stored. "
@@ -524,7 +519,7 @@ bool CDialogSimulateSpecies::OnOK()
         m_ObsID = m_pObservatories->currentText();
     if (m_pPlotSizes && m_pPlotSizes->currentIndex() >= 0)
         m_PlotSize = CRechenFunktionen::TextToDouble(m_pPlotSizes->currentText());
-    Profile profile = TheProfile();
+    Profile profile;
     profile.WriteString(kSection, "ObsID", m_ObsID);
     profile.WriteString(kSection, "PlotSize", num::Format("%g", m_PlotSize));
     profile.WriteString(kSection, "Date", m_Date);

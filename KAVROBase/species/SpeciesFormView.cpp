@@ -45,7 +45,6 @@ using namespace speciestables;
 namespace {
 
 const QString kCaption = QStringLiteral("Species (single date species records) ");
-const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 QString Cover(double v)
 {
@@ -242,7 +241,7 @@ void CSpeciesFormView::OnInitialUpdate()
 
         kit::OpenWithProfileCriteria(*m_pSet, QStringLiteral("Species"), QStringLiteral("SortCSpeciesSet"), QString(),
                                      QString());
-        Profile profile(kProgram);
+        Profile profile;
         if (m_pSet->IsBOF() || m_pSet->IsEOF()) {
             CSpeciesSet all;
             all.Open();

@@ -43,7 +43,6 @@ CSpeciesFormView::AnalysisHooks& Analyses()
     return hooks;
 }
 
-const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 QString Src(dao::Recordset* source, const char* column, const QString& otherwise)
 {
@@ -421,7 +420,7 @@ void CSpeciesFormView::OnDeleteAll()
         m_strRecordCount = result;
     }
     ShowRecord();
-    Profile profile(kProgram);
+    Profile profile;
     profile.WriteString("FilterCriterion", "FilterSpeciesKindOf", "FilterNoSpecies");
     profile.WriteString("FilterCriterion", "FilterNoSpecies", QString());
     KitSetFilterLine(CStammDatenFunktionen::FilterDescription(m_pSet, 1));
@@ -447,7 +446,7 @@ void CSpeciesFormView::ArrangeNumerically(bool withDialog)
         dialog.m_strSample = m_pSet->IsEOF() || m_pSet->IsBOF() ? QString() : m_pSet->m_PlotNumber;
         dialog.m_strHelpStem = QStringLiteral("ArrangeNumOrderPlotNumber");
         dialog.m_strSection = QStringLiteral("ArrangeNumOrderSpecies");
-        Profile profile(kProgram);
+        Profile profile;
         if (!kit::ArrangeSettings(dialog, withDialog, profile, cut, offset))
             return;
     }
@@ -479,7 +478,7 @@ void CSpeciesFormView::ArrangeNumerically(bool withDialog)
             return;
         }
     }
-    Profile profile(kProgram);
+    Profile profile;
     kit::StoreNumericSort(profile, QStringLiteral("SortCSpeciesSet"), QStringLiteral("[Species]"), true);
     m_kit.ApplySort(QStringLiteral("[NumericOrder],[Date]"));
     if (withDialog)
@@ -516,7 +515,7 @@ void CSpeciesFormView::OnControlEdited(int id)
         break;
     case IDC_CASE_SENSITIVE:
         UpdateData(true);
-        Profile(kProgram).WriteInt("Species", "NameCaseSensitive", m_bCaseSensitive ? 1 : 0);
+        Profile().WriteInt("Species", "NameCaseSensitive", m_bCaseSensitive ? 1 : 0);
         return;
     case FormViewHeaderBar::IDC_NUMERICAL_ORDER: {
         SetModified(true);
@@ -532,7 +531,7 @@ void CSpeciesFormView::OnControlEdited(int id)
 void CSpeciesFormView::OnHeaderClicked(int id)
 {
     if (!OnModeOrSelectionClick(
-            m_header, id, m_bInputMode, m_bSelection, kProgram, [this](CZelle& hint) { SendHint(CH_INPUTMODE, hint); },
+            m_header, id, m_bInputMode, m_bSelection, [this](CZelle& hint) { SendHint(CH_INPUTMODE, hint); },
             [this] { SetModified(true); }))
         OnLinkButton(id);
 }

@@ -116,7 +116,7 @@ void CSpeciesFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
             } else if (kit::IsCode(hint, {CH_EDIT_ONE, CH_EDIT_MANY})) {
                 byId(false);
             } else if (hint == CH_HOTKEYS) {
-                Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+                Profile profile;
                 m_hotKeys = {profile.GetString("HotKeyValues", "ValueOne", "0.01"),
                              profile.GetString("HotKeyValues", "ValueTwo", "0.05"),
                              profile.GetString("HotKeyValues", "ValueThree", "0.75")};

@@ -212,7 +212,7 @@ bool ApplyNumberChanges(std::vector<NumberChange>& changes)
 
 void CSpeciesFormView::OnShiftCollectionNumbers()
 {
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     CDialogOneEditField dlg;
     dlg.m_strCaption = QStringLiteral("Shift collection numbers");
     dlg.m_strInfo = QStringLiteral("\n\nThe collection numbers of all records in the current filter\n"

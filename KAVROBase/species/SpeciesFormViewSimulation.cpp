@@ -102,8 +102,7 @@ void CSpeciesFormView::OnSimulateSpeciesRecords()
                                  "The assignment of species and releves will be organised with date and plot number "
                                  "whereas all plots belong to the specific observatory. "
                                  "Date and observatory ID can be set in edit fields below.");
-    dlg.m_Date = Profile(QString::fromLatin1(CWorkspace::kProgramName))
-                     .GetString("SimulateSpecies", "Date", QStringLiteral("20100101"));
+    dlg.m_Date = Profile().GetString("SimulateSpecies", "Date", QStringLiteral("20100101"));
     if (dlg.DoModal() != ui::Answer::Ok)
         return;
     std::vector<SimulationRow> rows;
@@ -131,7 +130,7 @@ void CSpeciesFormView::OnSimulateSpeciesRecords()
 
 void CSpeciesFormView::OnInsertFromIndividuals()
 {
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     const QString kind = profile.GetString("FilterCriterion", "FilterIndividualsKindOf", "FilterNoIndividuals");
     const QString f = profile.GetString("FilterCriterion", kind, QString());
     CIndividualsSet described;

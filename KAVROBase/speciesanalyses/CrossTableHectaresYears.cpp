@@ -132,7 +132,7 @@ void CrossTableHectaresVersusYears(CSpeciesFormView& view, const QString& filter
 void OnCrossTableHectaresYears(CSpeciesFormView& view)
 {
     const QString section = QStringLiteral("CrossTable");
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     CDialogInfo info(&view);
     info.m_strCaption = QStringLiteral("Cross table Hectare-Species versus Year");
     info.m_strHelpTopic = QStringLiteral("CTHecSpNYear.htm");

@@ -705,7 +705,7 @@ void OnCrossTableSpeciesRelevesDialog(CSpeciesFormView& view)
         contents.SetCellText(i, 0, QString::fromLatin1(kContentListTexts[i]));
         contents.SetCellLong(i, 0, 1 + i);
     }
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     auto flag = [&](const char* key) { return profile.GetString(section, QString::fromLatin1(key), QStringLiteral("true")) == QLatin1String("true") ? 1 : 0; };
     CDialogCTSpeciesReleves dlg(&view);
     dlg.m_strTitle = QStringLiteral("Cross table species versus releves");

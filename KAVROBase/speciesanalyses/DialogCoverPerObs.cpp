@@ -75,7 +75,7 @@ void CDialogCoverPerObs::OnInitDialog()
 {
     if (!m_bBuilt)
         BuildControls();
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     InitObservatoryControls(profile);
     if (m_bShowPreview && m_strPreviewCaption == QLatin1String("Backup")) {
         m_bPreview = 1;
@@ -113,7 +113,7 @@ void CDialogCoverPerObs::Click(int id)
 
 bool CDialogCoverPerObs::OnOK()
 {
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     SaveObservatoryControls(profile);
     for (int n = 0; n < 15; ++n)
         profile.WriteInt(m_strSection, QStringLiteral("CheckBoxStateIndicator%1").arg(n), m_bAttributes[size_t(n)] ? 1 : 0);

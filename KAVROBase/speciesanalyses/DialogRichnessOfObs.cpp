@@ -131,7 +131,7 @@ void CDialogRichnessOfObs::OnInitDialog()
         label->setObjectName(QStringLiteral("1098"));
         label->setWordWrap(true);
     }
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     m_strEntry = profile.GetString(m_strSection, QStringLiteral("Entry"));
     m_bPreview = profile.GetInt(m_strSection, QStringLiteral("Preview"), 1);
     auto read = [&](const ChoiceRow* rows, size_t n) {
@@ -190,7 +190,7 @@ void CDialogRichnessOfObs::Choose(int id)
 
 bool CDialogRichnessOfObs::OnOK()
 {
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     auto write = [&](const ChoiceRow* rows, size_t n) {
         for (size_t i = 0; i < n; ++i)
             profile.WriteInt(m_strSection, QString::fromLatin1(rows[i].key), Checked(rows[i].id) ? 1 : 0);

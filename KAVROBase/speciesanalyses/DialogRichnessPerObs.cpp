@@ -111,7 +111,7 @@ void CDialogRichnessPerObs::OnInitDialog()
 {
     if (!m_bBuilt)
         BuildControls();
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     InitObservatoryControls(profile);
     for (int i = 0; i < 3; ++i)
         m_choices[kStatusIds[i]]->setChecked(profile.GetInt(m_strSection, QString::fromLatin1(kStatusKeys[i]), i == 0) != 0);
@@ -179,7 +179,7 @@ void CDialogRichnessPerObs::Click(int id)
 
 bool CDialogRichnessPerObs::OnOK()
 {
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     SaveObservatoryControls(profile);
     for (int p = 0; p < 15; ++p)
         profile.WriteInt(m_strSection, QStringLiteral("CheckBoxStateIndicator%1").arg(p), m_bAttributes[size_t(p)]);

@@ -91,7 +91,7 @@ std::vector<LabelTexts> GatherLabels(const QString& filter, const QString& sort)
 {
     std::vector<LabelTexts> labels;
     ui::WaitCursor wait;
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     const QString titles[3] = {profile.GetString("PrintLabel", "Titel1", DefaultTitle(0)),
                                profile.GetString("PrintLabel", "Titel2", DefaultTitle(1)),
                                profile.GetString("PrintLabel", "Titel3", DefaultTitle(2))};

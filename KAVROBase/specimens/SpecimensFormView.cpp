@@ -41,7 +41,6 @@
 
 namespace {
 
-const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 using HF = kit::HintField;
 
@@ -140,7 +139,7 @@ CSpecimensFormView::CSpecimensFormView() : m_kit(*this, KitRow())
     setFont(font);
     m_pTableau = std::make_unique<CTableau>();
     // The stored left border holds from the start; the dialog keeps it up to date.
-    m_nLeftBorder = Profile(kProgram).GetInt("Specimens", "LeftBorderLabelPrint", 350);
+    m_nLeftBorder = Profile().GetInt("Specimens", "LeftBorderLabelPrint", 350);
     CreateForm(ControlTable());
     for (int id : std::initializer_list<int>{IDC_PROPOSAL_A, IDC_PROPOSAL_B, IDC_PROPOSAL_C, IDC_PROPOSAL_C + 1,
                                             IDC_PROPOSAL_C + 2, IDC_PROPOSAL_C + 3, IDC_GENUS, IDC_SCIENTIFIC_NAME})
@@ -313,7 +312,7 @@ void CSpecimensFormView::OnInitialUpdate()
         m_pTaxa->m_strSort = QStringLiteral("[SpeciesName]");
         m_pTaxa->Open();
         FillLiteratureCodes();
-        Profile profile(kProgram);
+        Profile profile;
         m_nCuttingMarks = profile.GetInt("Specimen", "CuttingMarks", 1);
         m_pSet = &m_pDoc->m_SpecimensSet;
         kit::OpenWithProfileCriteria(*m_pSet, QStringLiteral("Specimens"), QStringLiteral("SortCSpecimensSet"),
@@ -365,7 +364,7 @@ bool CSpecimensFormView::EnsureRecord()
 
 void CSpecimensFormView::WriteNoFilterProfile()
 {
-    Profile profile(kProgram);
+    Profile profile;
     profile.WriteString("FilterCriterion", "FilterSpecimensKindOf", "FilterNoSpecimens");
     profile.WriteString("FilterCriterion", "FilterNoSpecimens", QString());
 }

@@ -40,7 +40,6 @@ void ShowHelp(const QString& topic)
         app->ShowHelpTopic(topic);
 }
 
-const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 using kit::Rule;
 
@@ -231,7 +230,7 @@ void CSpecimensFormView::OnPrintLabels(bool preview)
 
 void CSpecimensFormView::OnSetHerbariumName()
 {
-    Profile profile(kProgram);
+    Profile profile;
     CDialogThreeEditFields dlg;
     dlg.m_strFieldOne = profile.GetString("PrintLabel", "Titel1", specimens::DefaultTitle(0));
     dlg.m_strFieldThree = profile.GetString("PrintLabel", "Titel2", specimens::DefaultTitle(1));
@@ -269,7 +268,7 @@ void CSpecimensFormView::OnSetTicks()
                        &dlg.m_bShowTick09, &dlg.m_bShowTick10, &dlg.m_bShowTick11, &dlg.m_bShowTick12,
                        &dlg.m_bShowTick13, &dlg.m_bShowTick14, &dlg.m_bShowTick15, &dlg.m_bShowTick16,
                        &dlg.m_bShowTick17};
-    Profile profile(kProgram);
+    Profile profile;
     auto key = [](int i) { return QString::asprintf("InableCheckBox%02d", i + 1); };
     dlg.m_strInfo = QStringLiteral("The function inables the check boxes of the herbar labels for all records in the "
                                    "current filter.");
@@ -314,12 +313,12 @@ void CSpecimensFormView::OnSetTicks()
 void CSpecimensFormView::OnCuttingMarks()
 {
     m_nCuttingMarks = m_nCuttingMarks == 1 ? 0 : 1;
-    Profile(kProgram).WriteInt("Specimen", "CuttingMarks", m_nCuttingMarks);
+    Profile().WriteInt("Specimen", "CuttingMarks", m_nCuttingMarks);
 }
 
 void CSpecimensFormView::OnSetLeftBorder()
 {
-    Profile profile(kProgram);
+    Profile profile;
     CDialogOneEditField dlg;
     dlg.m_strCaption = QStringLiteral("Set left border");
     dlg.m_strInfo = QStringLiteral("You may adjust the offset of the left edge of the label's print. "

@@ -126,8 +126,7 @@ void CSpecimensFormView::ImportCsvFile()
 {
     if (!m_pSet)
         return;
-    const QString program = QString::fromLatin1(CWorkspace::kProgramName);
-    Profile profile(program);
+    Profile profile;
     CDialogSelectFile dlg;
     dlg.m_strCaption = QStringLiteral("Import data from csv-file to view [Specimens]");
     dlg.m_strHelpStem = QStringLiteral("CSV_ImportSpecimens");

@@ -39,7 +39,6 @@
 
 namespace {
 
-const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 const QString kBackupParagraph = QStringLiteral(
     "If the backup check box is marked then a backup file will be created. "
@@ -278,7 +277,7 @@ void CSpecimensFormView::OnTakeRecordsFromSpecies()
 {
     if (!m_pSet)
         return;
-    Profile profile(kProgram);
+    Profile profile;
     CDialogInfo dlg;
     dlg.m_strInfo = QStringLiteral(
         "The function takes each record in view [Species], determines whether the field 'Collection number' is not "
@@ -452,7 +451,7 @@ void CSpecimensFormView::OnCheckDoublets()
     }
     m_strRecordCount = QString::number(m_pSet->GetRecordCount());
     if (ok) {
-        Profile profile(kProgram);
+        Profile profile;
         profile.WriteString("FilterCriterion", "FilterSpecimensKindOf", "FilterStandardSpecimens");
         profile.WriteString("FilterCriterion", "FilterStandardSpecimens", filter);
         QString values = filter;
@@ -646,7 +645,7 @@ void CSpecimensFormView::OnArrangeNumerically()
             all.Update();
         }
     });
-    Profile profile(kProgram);
+    Profile profile;
     kit::StoreNumericSort(profile, QStringLiteral("SortCSpecimensSet"), QStringLiteral("[Specimens]"), true);
     m_kit.ApplySort(QStringLiteral("[NumericOrder],[ChangeDate]"));
     Done(QStringLiteral("Arrange numerical order"));

@@ -298,7 +298,7 @@ void CTaxaFormView::OnInitialUpdate()
         CStammDatenFunktionen::EnsureDefaultRecords();
         FillLists();
         m_pSet = &m_pDoc->m_TaxaSet;
-        Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+        Profile profile;
         // A stored filter that finds no record is dropped at the open.
         bool dropped = false;
         if (!m_pSet->IsOpen()) {

@@ -34,7 +34,6 @@ using namespace taxatables;
 
 namespace {
 
-const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 void AddWorkNameIfMissing(dao::Database& db, const QString& name)
 {
@@ -286,7 +285,7 @@ void CTaxaFormView::OnDeleteAll()
         count = QString::number(m_pSet->GetRecordCount());
     }
     m_strRecordCount = count;
-    Profile profile(kProgram);
+    Profile profile;
     profile.WriteString("FilterCriterion", "FilterTaxaKindOf", "FilterNoTaxa");
     profile.WriteString("FilterCriterion", "FilterNoTaxa", QString());
     KitSetFilterLine(CStammDatenFunktionen::FilterDescription(m_pSet, 1));

@@ -104,7 +104,7 @@ void CWorkNamesFormView::OnDeleteUnusedRecords()
         m_pSet->Requery();
         CStammDatenFunktionen::SetFlagInFilter(true, m_pSet, QStringLiteral("SelectionTemp"), true, this);
         CStammDatenFunktionen::SetFlagInFilter(true, m_pSet, QStringLiteral("SelectionTemp_2"), true, this);
-        Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+        Profile profile;
         profile.WriteString("FilterCriterion", "FilterWorkNamesKindOf", "FilterNoWorkNames");
         profile.WriteString("FilterCriterion", "FilterNoWorkNames", QString());
     }

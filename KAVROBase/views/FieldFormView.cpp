@@ -40,7 +40,6 @@
 
 namespace {
 
-const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 QString NumberText(double v)
 {
@@ -189,7 +188,7 @@ void CFieldFormView::OnInitialUpdate()
         const QString stem = QString::fromLatin1(m_commands.Row().kit.stem);
         kit::OpenWithProfileCriteria(*m_pSet, stem, QString::fromLatin1(m_commands.Row().sortSection),
                                      QStringLiteral("[ID]"), QString());
-        Profile profile(kProgram);
+        Profile profile;
         if (m_pSet->IsBOF() && m_pSet->IsEOF()) {
             std::unique_ptr<dao::Recordset> all = schema::CreateRecordset(m_pSet->ClassName());
             all->Open();
@@ -771,7 +770,7 @@ void CFieldFormView::OnHeaderClicked(int id)
     switch (id) {
     case FormViewHeaderBar::IDC_INPUT_MODE: {
         CZelle hint;
-        ToggleInputMode(m_header, m_bInputMode, kProgram, hint);
+        ToggleInputMode(m_header, m_bInputMode, hint);
         SendHint(CH_INPUTMODE, hint);
         return;
     }

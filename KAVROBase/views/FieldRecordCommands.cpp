@@ -29,11 +29,6 @@ constexpr R A = R::A, B = R::B, F = R::Forward, K = R::Backward, W = R::Always, 
 
 const QString kError = QStringLiteral("ErrorCaseError");
 
-Profile AppProfile()
-{
-    return Profile(QString::fromLatin1(CWorkspace::kProgramName));
-}
-
 using HF = kit::HintField;
 
 // The kit's command columns are not used by these rows (the table below registers), so
@@ -227,7 +222,7 @@ void CFieldRecordCommands::Run(Op op)
 void CFieldRecordCommands::WriteNoFilterProfile()
 {
     const QString stem = QString::fromLatin1(m_row.kit.stem);
-    Profile profile = AppProfile();
+    Profile profile;
     profile.WriteString("FilterCriterion", "Filter" + stem + "KindOf", "FilterNo" + stem);
     profile.WriteString("FilterCriterion", "FilterNo" + stem, QString());
 }
@@ -274,7 +269,7 @@ void CFieldRecordCommands::ArrangeNumerically()
 void CFieldRecordCommands::ArrangeWithStoredValues()
 {
     const QString section = QString::fromLatin1(m_row.arrangeSection);
-    Profile profile = AppProfile();
+    Profile profile;
     if (ArrangeWith(profile.GetInt(section, "FieldOne", 0), profile.GetInt(section, "FieldTwo", 0)))
         if (m_form.KitView())
             m_form.KitView()->update();
@@ -313,7 +308,7 @@ bool CFieldRecordCommands::ArrangeWith(int cut, int offset)
             return false;
         }
     }
-    Profile profile = AppProfile();
+    Profile profile;
     kit::StoreNumericSort(profile, QString::fromLatin1(m_row.sortSection), QString::fromLatin1(m_row.kit.table));
     m_kit.ApplySort(m_row.index == kIndividuals ? QStringLiteral("[NumericOrder],[Date]") : QStringLiteral("[NumericOrder]"));
     return true;
@@ -398,7 +393,7 @@ void CFieldRecordCommands::ApplyExtendedFilter(dao::Recordset* set, const QStrin
                                                       &m_form.KitRecordCount(), &m_form.KitBookmark()))
         return;
     const QString stem = QString::fromLatin1(m_row.kit.stem);
-    Profile profile = AppProfile();
+    Profile profile;
     profile.WriteString("FilterCriterion", "Filter" + stem + "KindOf", "FilterExtended" + stem);
     profile.WriteString("FilterCriterion", "FilterExtended" + stem, expression);
     m_form.KitSetFilterLine(CStammDatenFunktionen::FilterDescription(set, 1));

@@ -159,21 +159,21 @@ QWidget* InstallFormViewHeaderBar(CFormView& form, FormViewHeaderBar& bar, bool 
     return area;
 }
 
-void ToggleInputMode(FormViewHeaderBar& bar, bool& inputMode, const QString& profileName, CZelle& hint)
+void ToggleInputMode(FormViewHeaderBar& bar, bool& inputMode, CZelle& hint)
 {
     inputMode = !inputMode;
     bar.inputMode->setChecked(inputMode);
-    Profile(profileName).WriteString("KAVROBaseInputMode", "InputMode", inputMode ? "TRUE" : "FALSE");
+    Profile().WriteString("KAVROBaseInputMode", "InputMode", inputMode ? "TRUE" : "FALSE");
     hint.m_bInputMode = inputMode;
 }
 
 bool OnModeOrSelectionClick(FormViewHeaderBar& bar, int id, bool& inputMode, bool& selection,
-                            const QString& profileName, const std::function<void(CZelle&)>& sendInputMode,
+                            const std::function<void(CZelle&)>& sendInputMode,
                             const std::function<void()>& selectionToggled)
 {
     if (id == FormViewHeaderBar::IDC_INPUT_MODE) {
         CZelle hint;
-        ToggleInputMode(bar, inputMode, profileName, hint);
+        ToggleInputMode(bar, inputMode, hint);
         sendInputMode(hint);
         return true;
     }

@@ -71,13 +71,13 @@ QWidget* InstallFormViewHeaderBar(CFormView& form, FormViewHeaderBar& bar, bool 
                                   std::function<void(int)> onClick, std::function<void()> orderTyped);
 
 // The input mode check box clicked: turns the mode over, shows it and stores it in the
-// profile named; hint then carries the mode for CH_INPUTMODE to the other views.
-void ToggleInputMode(FormViewHeaderBar& bar, bool& inputMode, const QString& profileName, CZelle& hint);
+// profile; hint then carries the mode for CH_INPUTMODE to the other views.
+void ToggleInputMode(FormViewHeaderBar& bar, bool& inputMode, CZelle& hint);
 // A click of the input mode or the selection check box: the input mode turned over (as
 // ToggleInputMode) and told the other views by sendInputMode, or the selection mark turned
 // over, then selectionToggled. False for any other control.
 bool OnModeOrSelectionClick(FormViewHeaderBar& bar, int id, bool& inputMode, bool& selection,
-                            const QString& profileName, const std::function<void(CZelle&)>& sendInputMode,
+                            const std::function<void(CZelle&)>& sendInputMode,
                             const std::function<void()>& selectionToggled);
 // Another view's hint: on CH_INPUTMODE its mode is taken into inputMode and shown, and the
 // view has nothing else to do with it (true).

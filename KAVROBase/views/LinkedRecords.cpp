@@ -65,7 +65,6 @@ linked::ReleveNumberMaker& ReleveMaker()
 
 const QString kSection = QStringLiteral("FilterCriterion");
 const QString kMark = QStringLiteral("[SelectionTemp]=true");
-const QString kProgram = QString::fromLatin1(CWorkspace::kProgramName);
 
 QString DefaultReleveNumber(dao::Recordset& releves, const QString& plot, const QString& date)
 {
@@ -166,7 +165,7 @@ bool MarkTargetRecordsForLink(dao::Recordset& set, int code, const QString& crit
         if (set.FindFirst(criterion))
             return true;
         if (set.IsBOF() && set.IsEOF()) {
-            Profile profile(kProgram);
+            Profile profile;
             profile.WriteString(kSection, kindEntry, noFilterEntry);
             profile.WriteString(kSection, noFilterEntry, QString());
             set.m_strFilter.clear();
@@ -274,7 +273,7 @@ void OpenLinkedRecordsView(CView* source, const QString& plotNumber, const QStri
 
     try {
         if (!target.IsOpen()) {
-            Profile profile(kProgram);
+            Profile profile;
             const QString entry = profile.GetString(kSection, kindEntry, noFilterEntry);
             target.m_strFilter = profile.GetString(kSection, entry, QString());
             target.m_strSort = profile.GetString(QStringLiteral("SortCriterion"),

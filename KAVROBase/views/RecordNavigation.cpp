@@ -131,7 +131,7 @@ bool JumpToDistantRecord(bool ask, CDocument& doc, CView* sender, dao::Recordset
 {
     const QString section = QString::fromLatin1(set.ClassName());
     const QString entry = QStringLiteral("Jump");
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     int32_t n = profile.GetInt(section, entry, 0);
     if (ask) {
         CDialogOneEditField dlg(sender);

@@ -504,7 +504,7 @@ void OpenWithProfileCriteria(dao::Recordset& set, const QString& stem, const QSt
 {
     if (set.IsOpen())
         return;
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     const QString kind = profile.GetString("FilterCriterion", "Filter" + stem + "KindOf", "FilterNo" + stem);
     set.m_strFilter = profile.GetString("FilterCriterion", kind, QString());
     set.m_strSort = profile.GetString("SortCriterion", sortSection, defaultSort);
@@ -967,7 +967,7 @@ void CRecordViewKit::SetConsecutiveNumbers()
 void CRecordViewKit::WriteNoFilterProfile()
 {
     const QString stem = QString::fromLatin1(m_row.stem);
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     profile.WriteString("FilterCriterion", "Filter" + stem + "KindOf", "FilterNo" + stem);
     profile.WriteString("FilterCriterion", "FilterNo" + stem, QString());
 }

@@ -21,11 +21,6 @@ namespace {
 
 const QString kError = QStringLiteral("ErrorCaseError");
 
-Profile AppProfile()
-{
-    return Profile(QString::fromLatin1(CWorkspace::kProgramName));
-}
-
 } // namespace
 
 QString CRecordViewKit::MarkCondition(const QString& table, const QString& criterion, const QString& flag)
@@ -138,7 +133,7 @@ void CRecordViewKit::ApplyExtendedFilter(dao::Recordset* set, const QString& exp
     const QString kind = "Filter" + stem + "KindOf";
     const bool found = CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_FILTER, expression, set, m_form.KitView(),
                                                                     &m_form.KitRecordCount(), &m_form.KitBookmark());
-    Profile profile = AppProfile();
+    Profile profile;
     if (found) {
         profile.WriteString("FilterCriterion", kind, "FilterExtended" + stem);
         profile.WriteString("FilterCriterion", "FilterExtended" + stem, set->m_strFilter);
@@ -180,24 +175,17 @@ void CRecordViewKit::StandardFilter()
     if (!set || !set->IsOpen())
         return;
     const QString stem = QString(set->GetDefaultSQL()).remove(u'[').remove(u']');
-    const QString section = "FilterStandard" + stem;
-    const auto snapshot = CCommonFunctions::LoadExtendedFilterSettings(section);
-    QString expression;
-    if (!CStammDatenFunktionen::AskStandardFilter(set, &expression))
-        return;
-    ui::WaitCursor wait;
-    if (expression == kError)
-        return;
-    if (CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_FILTER, expression, set, m_form.KitView(),
-                                                     &m_form.KitRecordCount(), &m_form.KitBookmark())) {
-        Profile profile = AppProfile();
-        profile.WriteString("FilterCriterion", "Filter" + stem + "KindOf", section);
-        profile.WriteString("FilterCriterion", section, expression);
+    CStammDatenFunktionen::StandardFilterCommand(set, [&](const QString& expression) {
+        if (!CStammDatenFunktionen::BereiteDasErgebnisAuf(CH_FILTER, expression, set, m_form.KitView(),
+                                                          &m_form.KitRecordCount(), &m_form.KitBookmark()))
+            return false;
+        Profile profile;
+        profile.WriteString("FilterCriterion", "Filter" + stem + "KindOf", "FilterStandard" + stem);
+        profile.WriteString("FilterCriterion", "FilterStandard" + stem, expression);
         m_form.KitSetFilterLine(CStammDatenFunktionen::FilterDescription(set, 1));
         m_form.KitShowRecord();
-    } else {
-        CCommonFunctions::SaveExtendedFilterSettings(section, snapshot);
-    }
+        return true;
+    });
 }
 
 void CRecordViewKit::RecoverExtendedFilter()
@@ -212,7 +200,7 @@ void CRecordViewKit::RecoverExtendedFilter()
                                                  &expression);
     m_form.KitShowRecord();
     m_form.KitSetFilterLine(description);
-    Profile profile = AppProfile();
+    Profile profile;
     profile.WriteString("FilterCriterion", "Filter" + stem + "KindOf", "FilterExtended" + stem);
     profile.WriteString("FilterCriterion", "FilterExtended" + stem, expression);
 }

@@ -221,6 +221,8 @@ public:
                                             const QString& informationText, dao::Bookmark* bookmark);
     // The same with the record views' standard title and explanation.
     static QString DeleteAllShownRecords(dao::Recordset& set, dao::Bookmark* bookmark);
+    // Removes a program's whole profile: the running program's with an empty name, another's
+    // (the update tool resets the main program's) by its name.
     static void ResetRegistrySettings(const QString& programName, bool silent);
 
     // --- grid references ---

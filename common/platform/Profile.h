@@ -1,7 +1,10 @@
 // The program's settings (the old registry profile): sections and keys over QSettings in
-// INI format, organisation "Zelmarin", one file per program. A Profile names its program
-// (default: QCoreApplication::applicationName(), set once at start), so one program can
-// reach another's settings (the update tool deletes keys of the main program).
+// INI format, organisation "Zelmarin", one file per program.
+//
+// One route: a program and the shared code in it read and write its own settings through
+// Profile() without a name, which follows QCoreApplication::applicationName() (set by each
+// program's main.cpp, and by the test main to the program under test). A name is given only
+// to reach another program's settings (the update tool resets keys of the main program).
 //
 // Section and key names may hold '/' and '\': they are escaped before they reach
 // QSettings ('%' -> "%25", '/' -> "%2F", '\' -> "%5C") and unescaped when listed.

@@ -17,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class CCmdTarget;
 class CTableau;
 class CView;
@@ -63,6 +65,15 @@ public:
 
     // Runs the standard filter dialog for the set's table; OK copies its expression.
     static bool AskStandardFilter(dao::Recordset* set, QString* expression);
+    // The standard filter command of every view that runs the dialog: the extended-filter
+    // keys of section "FilterStandard" + table are kept, the dialog asks, and apply puts
+    // the expression into force under the wait cursor (true when it is in force; the
+    // caller stores the filter state and its filter line). When it is not, the kept keys
+    // go back into the section, so that the description of the standard filter still tells
+    // the filter of before; the dialog's row keys keep the rejected rows for the next run.
+    // True when the new filter is in force; false when cancelled, when the dialog gave
+    // "ErrorCaseError" (nothing applied) or when it found nothing.
+    static bool StandardFilterCommand(dao::Recordset* set, const std::function<bool(const QString& expression)>& apply);
     // The filter line of a view: mode 1 the active filter, 2 the last standard filter, 3
     // the last extended filter ("no filter", "Standard: ...", "Extended: ...").
     static QString FilterDescription(const dao::Recordset* set, int mode);

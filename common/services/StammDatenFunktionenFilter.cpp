@@ -111,6 +111,23 @@ bool CStammDatenFunktionen::AskStandardFilter(dao::Recordset* set, QString* expr
     return true;
 }
 
+bool CStammDatenFunktionen::StandardFilterCommand(dao::Recordset* set,
+                                                  const std::function<bool(const QString& expression)>& apply)
+{
+    const QString section = QStringLiteral("FilterStandard") + QString(set->GetDefaultSQL()).remove(u'[').remove(u']');
+    const CCommonFunctions::ExtendedFilterSettings kept = CCommonFunctions::LoadExtendedFilterSettings(section);
+    QString expression;
+    if (!AskStandardFilter(set, &expression))
+        return false;
+    ui::WaitCursor wait;
+    if (expression == kErrorCase)
+        return false;
+    if (apply(expression))
+        return true;
+    CCommonFunctions::SaveExtendedFilterSettings(section, kept);
+    return false;
+}
+
 QString CStammDatenFunktionen::FilterDescription(const dao::Recordset* set, int mode)
 {
     const QString className = QString::fromLatin1(set->ClassName());

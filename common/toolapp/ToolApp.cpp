@@ -51,7 +51,7 @@ void CToolApp::SetDatabasePath(const QString& path)
 {
     m_databasePath = path;
     dao::SetCurrentDatabasePath(path);
-    Profile(m_programName).WriteString(QStringLiteral("Database"), QStringLiteral("DBFilename"), path);
+    Profile().WriteString(QStringLiteral("Database"), QStringLiteral("DBFilename"), path);
 }
 
 void CToolApp::SetProgramFolder(const QString& folder)

@@ -12,10 +12,10 @@
 TEST(Profile, LivesInTheTestFolderUnderTheMakerAndTheProgram)
 {
     test::ScopedTestProfile scoped;
-    const QString file = QDir(scoped.Folder()).filePath("Zelmarin/KAVROBaseTest.ini");
+    const QString file = QDir(scoped.Folder()).filePath("Zelmarin/KAVROBase.ini");
     {
         Profile profile;
-        EXPECT_EQ(profile.Program(), "KAVROBaseTest");
+        EXPECT_EQ(profile.Program(), "KAVROBase");
         EXPECT_EQ(QFileInfo(profile.FileName()).absoluteFilePath(), QFileInfo(file).absoluteFilePath());
         ASSERT_TRUE(profile.WriteString("Database", "DBFilename", "/data/a.sqlite"));
     }
@@ -95,18 +95,19 @@ TEST(Profile, DeletesKeysSectionsAndTheWholeProgram)
     EXPECT_FALSE(Profile().Contains("SortCriterion", "SortCPlotsSet"));
     EXPECT_TRUE(Profile().Contains("SortCPlotsSet", "x"));
 
-    // Another program's settings, as the update tool reaches the main program's.
-    Profile main("KAVROBase");
-    main.WriteString("Database", "DBFilename", "/b.sqlite");
-    ASSERT_TRUE(main.DeleteAll());
-    EXPECT_FALSE(QFileInfo::exists(main.FileName()));
-    EXPECT_EQ(Profile("KAVROBase").GetString("Database", "DBFilename", "no database"), "no database");
+    // Another program's settings (the tests here run as KAVROBase), as the update tool
+    // reaches the main program's.
+    Profile other("KAVROUpdate");
+    other.WriteString("Database", "DBFilename", "/b.sqlite");
+    ASSERT_TRUE(other.DeleteAll());
+    EXPECT_FALSE(QFileInfo::exists(other.FileName()));
+    EXPECT_EQ(Profile("KAVROUpdate").GetString("Database", "DBFilename", "no database"), "no database");
     EXPECT_EQ(Profile().GetString("Database", "DBFilename"), "/a.sqlite");   // own key untouched
-    EXPECT_TRUE(Profile("KAVROBase").DeleteAll());                            // missing: fine
+    EXPECT_TRUE(Profile("KAVROUpdate").DeleteAll());                          // missing: fine
 
     // Written again after a reset, the key comes back.
-    EXPECT_TRUE(Profile("KAVROBase").WriteInt("Settings", "LastWindowState", 3));
-    EXPECT_EQ(Profile("KAVROBase").GetInt("Settings", "LastWindowState", 0), 3);
+    EXPECT_TRUE(Profile("KAVROUpdate").WriteInt("Settings", "LastWindowState", 3));
+    EXPECT_EQ(Profile("KAVROUpdate").GetInt("Settings", "LastWindowState", 0), 3);
 }
 
 namespace {

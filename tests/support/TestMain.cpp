@@ -23,6 +23,9 @@ extern "C" __attribute__((used, visibility("default"))) const char* __ubsan_defa
     return "print_stacktrace=1:halt_on_error=1";
 }
 
+// The program under test, named by each test executable (kavro_test_folder's PROGRAM).
+extern const char* const kTestProgramName;
+
 int main(int argc, char** argv)
 {
     QTemporaryDir tempDir;
@@ -32,7 +35,7 @@ int main(int argc, char** argv)
                                                                      : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName("Zelmarin");
-    QCoreApplication::setApplicationName("KAVROBaseTest");
+    QCoreApplication::setApplicationName(QString::fromLatin1(kTestProgramName));
 
     ui::ScriptedHost fallback;
     fallback.SetFailureHandler(&test::FailTest);

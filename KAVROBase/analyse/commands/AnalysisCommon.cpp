@@ -36,7 +36,7 @@ const char* const kLevelTexts[8] = {
 
 QString AskOutputFile(const QString& section, const QString& key, const QString& defaultName)
 {
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     CDialogSelectFile dlg;
     dlg.m_strCaption = QStringLiteral("Select or create a file for output");
     dlg.m_strInfo = QStringLiteral("Please type in or select a file name into which the data can be stored. "

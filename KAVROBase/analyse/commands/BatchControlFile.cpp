@@ -174,7 +174,7 @@ QString BatchOutputPath(const QString& fileName)
 QString AskControlFile(const QString& section, const QString& key, const QString& caption,
                        const QString& info, const QString& helpTopic, int infoHeight)
 {
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     CDialogSelectFile dlg;
     dlg.m_strFileName = profile.GetString(
         section, key, CCommonFunctions::FolderOfPath(dao::CurrentDatabasePath()) + QStringLiteral("ControlBatch.txt"));

@@ -48,7 +48,7 @@ void ShowInfo(const QString& title, const QString& text, const QString& helpTopi
 
 bool ChooseOutputFile(const QString& section, QString& fileName, QWidget* parent)
 {
-    Profile profile("KAVROBase");
+    Profile profile;
     const QString folder = CCommonFunctions::FolderOfPath(dao::CurrentDatabasePath());
     CDialogSelectFile dlg(parent);
     dlg.m_strCaption = "Select or create a file for output";

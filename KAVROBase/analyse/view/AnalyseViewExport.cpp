@@ -15,7 +15,7 @@
 void CAnalyseView::ExportToFile()
 {
     const QString dbFolder = CCommonFunctions::FolderOfPath(dao::CurrentDatabasePath());
-    Profile profile("KAVROBase");
+    Profile profile;
     QString fileName = profile.GetString("Analyse", "ExportFileName", dbFolder + "Transfer.txt");
 
     for (;;) {

@@ -64,7 +64,7 @@ void OnDominantFamilies(CPlotsFormView& view, bool cover)
 {
     const Variant& v = cover ? kCover : kRichness;
     const QString section = QString::fromLatin1(v.section);
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     CDialogOneEditField dlg;
     dlg.m_strCaption = QString::fromLatin1(v.caption);
     dlg.m_strInfo = QStringLiteral("\nThe function lists the famiies found on observatories.\n") + QString::fromLatin1(v.ranking)

@@ -150,7 +150,7 @@ struct ObservatoryOptions {
 bool AskObservatories(const QString& section, const QString& caption, const QString& helpTopic, const QString& what,
                       const QString& defaultFile, ObservatoryOptions& options)
 {
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     CDialogOneEditField dlg;
     dlg.m_strCaption = caption;
     dlg.m_strHelpTopic = helpTopic;
@@ -248,7 +248,7 @@ void ListLifeFormsPerObservatory(CPlotsSet&, CView* sender, CDocument* document)
 void ListAnnualsPerennialsPerPlot(CPlotsSet& set, CView* sender, CDocument* document)
 {
     const QString section = QStringLiteral("ListAnnsPerennsPerPlot");
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     CDialogInfo dlg;
     dlg.m_strCaption = QStringLiteral("Frequencies of annual/perennial species per plot");
     dlg.m_strInfo = QStringLiteral("\n\nThe function provides a list of frequencies of annual and perennial species found on one or more plots "

@@ -137,7 +137,7 @@ bool CoverPlotSizes(bool hundred, bool thousand, bool other, const QString& othe
 
 void ListLifeFormCoverPerObservatory(CPlotsSet&, CView* sender, CDocument* document)
 {
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     CDialogForLists dlg;
     dlg.m_strCaption = QStringLiteral("Covers of life forms per observatory");
     dlg.m_strInfo = QStringLiteral("\n\nThe function provides a list of cover values of species grouped by life forms found on "

@@ -116,7 +116,7 @@ void OnCrossTableSpeciesPlots(CPlotsFormView& view)
     int nameCount = 0;
     if (!WorkNamesPickList(names, nameCount))
         return;
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     CDialogSelect dlg;
     dlg.m_strCaption = QStringLiteral("Cross table");
     dlg.m_nHelpContext = -1;

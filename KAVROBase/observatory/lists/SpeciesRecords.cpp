@@ -109,7 +109,7 @@ void CountRecords(CPlotsFormView& view, const Variant& v)
         species.Close();
     }
     const QString section = QString::fromLatin1(v.section);
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     CDialogInfo dlg;
     dlg.m_strCaption = QString::fromLatin1(v.title);
     dlg.m_bShowPreview = true;

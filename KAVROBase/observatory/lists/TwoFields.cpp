@@ -77,7 +77,7 @@ void OnPlotsVersusTwoFields(CPlotsFormView& view)
     const QString section = QStringLiteral("PlotVersusTwoFields");
     CTableau catalog;
     const int rows = CDBStructureFunctions::FieldCatalogPlots(catalog, 4) + 1;
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     CDialogTwoComboBoxes dlg;
     dlg.m_strCaption = QStringLiteral("Plots versus two fields");
     dlg.m_strInfo = QStringLiteral("The function shows a diagram with a field of view [Plots] as abscissa and another field of "
@@ -139,7 +139,7 @@ void SpeciesNameVersusTwoFields(CPlotsFormView& view)
         return;
     CTableau catalog;
     const int fieldCount = CDBStructureFunctions::FieldCatalogPlots(catalog, 1) + 1;
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     CCrossQueryDialog dlg;
     dlg.m_pSpecies = &names;
     dlg.m_nSpecies = nameCount;

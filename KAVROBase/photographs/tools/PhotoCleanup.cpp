@@ -185,7 +185,7 @@ void RemoveUnusedFiles(ToolHost&)
                                 "danger. This function is good to hold the folders clean."),
                  QStringLiteral("RemoveFilesFromFolder.htm")))
         return;
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     QString start = profile.GetString(QStringLiteral("Photographs"), QStringLiteral("RemoveFiles"), DatabaseFolder());
     if (!QFileInfo(start).isDir())
         start = DatabaseFolder();

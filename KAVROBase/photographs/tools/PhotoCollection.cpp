@@ -195,7 +195,7 @@ QString NextNumberedName(const QString& name)
 
 void CopyPhotographsCollection(ToolHost& host)
 {
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     CDialogInfo dlg;
     dlg.m_strCaption = QStringLiteral("Copy photographs collection");
     dlg.m_strInfo = QStringLiteral(
@@ -286,7 +286,7 @@ void CopyPhotographsCollection(ToolHost& host)
 
 void CopyFolderTree(ToolHost&)
 {
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     CDialogSelectFolder dlg;
     dlg.m_strCaption = QStringLiteral("Copy folder tree");
     dlg.m_strHelpStem = QStringLiteral("CopyFolderTree");

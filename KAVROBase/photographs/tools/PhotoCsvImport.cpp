@@ -185,7 +185,7 @@ QString ChooseFile(Profile& profile, const QString& preset)
 
 void ImportCsvFile(ToolHost& host)
 {
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     QString path = ChooseFile(profile, profile.GetString(QStringLiteral("Photographs"), QStringLiteral("Import"),
                                                          DatabaseFolder() + QStringLiteral("Import.txt")));
     if (path.isEmpty())

@@ -329,7 +329,7 @@ void CheckDuplicates(ToolHost& host)
         return;
     }
     host.set->m_strFilter = QStringLiteral("[SelectionTemp]=true");
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     profile.WriteString(QStringLiteral("FilterCriterion"), QStringLiteral("FilterPhotographsKindOf"),
                         QStringLiteral("FilterStandardPhotographs"));
     profile.WriteString(QStringLiteral("FilterCriterion"), QStringLiteral("FilterStandardPhotographs"),

@@ -104,8 +104,7 @@ void InsertPhotographsOfFolder(ImportRun& run, const QString& folder)
 
 void InsertPhotographs(ToolHost& host)
 {
-    const QString program = QString::fromLatin1(CWorkspace::kProgramName);
-    Profile profile(program);
+    Profile profile;
     CDialogInfo dlg;
     dlg.m_strCaption = QStringLiteral("Insert all photographs");
     dlg.m_strHelpTopic = QStringLiteral("InsertPhotographs.htm");

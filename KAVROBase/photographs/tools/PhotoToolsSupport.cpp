@@ -98,7 +98,7 @@ bool EnsureWorkName(const QString& name)
 
 void ResetStoredFilter()
 {
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     profile.WriteString(QStringLiteral("FilterCriterion"), QStringLiteral("FilterPhotographsKindOf"),
                         QStringLiteral("FilterNoPhotographs"));
     profile.WriteString(QStringLiteral("FilterCriterion"), QStringLiteral("FilterNoPhotographs"), QString());

@@ -334,7 +334,7 @@ void PrintDataSheetsReleves(CRelevesFormView& view, bool showDialog)
     const CRelevesSet* set = view.RelevesSet();
     if (!set)
         return;
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     const QString section = QStringLiteral("PrintDataSheetsReleves");
     int onlyCurrent = profile.GetInt(section, QStringLiteral("OnlyCurrentRecord"), 1);
     if (showDialog) {

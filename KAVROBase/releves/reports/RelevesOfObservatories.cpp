@@ -39,7 +39,7 @@ QStringList YearsOfObservatories(dao::Database& db, const QStringList& observato
 void RelevesOfObservatories(CRelevesFormView& view)
 {
     const QString section = QStringLiteral("ObsReleves");
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     QString entry;
     bool preview = true;
     for (;;) {

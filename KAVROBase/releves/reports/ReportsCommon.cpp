@@ -23,11 +23,6 @@ namespace releve_reports {
 
 namespace {
 
-Profile ReportProfile()
-{
-    return Profile(QString::fromLatin1(CWorkspace::kProgramName));
-}
-
 QString TrueFalse(int state)
 {
     return state ? QStringLiteral("true") : QStringLiteral("false");
@@ -42,7 +37,7 @@ void ShowInAnalysesView(CRelevesFormView& view, CZelle& hint)
 
 bool AskWithPreview(CDialogInfo& dlg, const QString& section, bool previewDefault, bool& preview)
 {
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     dlg.m_bShowPreview = true;
     dlg.m_bPreview =
         profile.GetString(section, QStringLiteral("Preview"), TrueFalse(previewDefault)) == QLatin1String("true");
@@ -56,13 +51,13 @@ bool AskWithPreview(CDialogInfo& dlg, const QString& section, bool previewDefaul
 void PresetBoxes(const QString& section, std::initializer_list<ProfileBox> boxes)
 {
     for (const ProfileBox& b : boxes)
-        *b.state = ReportProfile().GetString(section, b.key, QStringLiteral("false")) == QLatin1String("true");
+        *b.state = Profile().GetString(section, b.key, QStringLiteral("false")) == QLatin1String("true");
 }
 
 void StoreBoxes(const QString& section, std::initializer_list<ProfileBox> boxes)
 {
     for (const ProfileBox& b : boxes)
-        ReportProfile().WriteString(section, b.key, TrueFalse(*b.state));
+        Profile().WriteString(section, b.key, TrueFalse(*b.state));
 }
 
 QString AskExportFile(const QString& section, const QString& defaultName)

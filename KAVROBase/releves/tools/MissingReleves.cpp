@@ -126,7 +126,7 @@ int InsertMissingRelevesInTransaction(const QString& table)
 // A one-line standard filter in the profile section.
 void WriteStandardFilterSettings(const QString& section, const QString& negation, int field, const QString& criterion)
 {
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     if (!profile.DeleteSection(section))
         ui::Message(QStringLiteral("Error 864295: Operation failed!"), ui::Buttons::Ok, ui::Icon::Warning);
     profile.WriteString(section, "CheckNotOne", negation);
@@ -151,7 +151,7 @@ int JokerAIndex()
 // The profile of the filter on the new relevés' marks.
 void WriteNewRelevesFilter(const QString& criterion, const QString& marks)
 {
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     profile.WriteString("FilterCriterion", "FilterRelevesKindOf", "FilterStandardReleves");
     profile.WriteString("FilterCriterion", "FilterStandardReleves", criterion);
     WriteStandardFilterSettings(QStringLiteral("FilterStandardReleves"), QStringLiteral("false"), JokerAIndex(), marks);

@@ -48,7 +48,7 @@ void CRelevesFormView::FillStructureTotalCover()
 {
     if (!m_pSet)
         return;
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     CDialogInfo dlg;
     dlg.m_strCaption = QStringLiteral("Copy sum of total cover per species to total cover per releve");
     dlg.m_strInfo = QStringLiteral("The function copies the content of the calculation field 'Cover total-Addition of items "

@@ -137,7 +137,7 @@ void CRelevesFormView::OnReplaceCharacters()
             m_pSet->Requery();
             if (!m_pSet->FindFirst(QStringLiteral("[ID]=") + QString::number(id)))
                 ui::Message(QStringLiteral("Error 687350: Something wrong."), ui::Buttons::Ok, ui::Icon::Error);
-            Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+            Profile profile;
             profile.WriteString("FilterCriterion", "FilterRelevesKindOf", "FilterNoReleves");
             profile.WriteString("FilterCriterion", "FilterNoReleves", QString());
             KitSetFilterLine(CStammDatenFunktionen::FilterDescription(m_pSet, 1));

@@ -277,7 +277,7 @@ void CRelevesFormView::OnShiftReleveDate()
 {
     if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
         return;
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     const QString section = QStringLiteral("ReleveShiftDate");
     CDialogOneEditField dlg(this);
     dlg.m_strCaption = QStringLiteral("Shift date of relev\u00e9");

@@ -187,7 +187,7 @@ bool WriteCanocoEnvironmentalData(const QString& filter, const CanocoOptions& o,
 
 void OnExportCanocoEnvironmentalData(CSpeciesFormView& view)
 {
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     CanocoOptions options;
     options.plotDigits = profile.GetInt(kSection, QStringLiteral("CornellFieldOne"), 4);
     options.labelDigits = profile.GetInt(kSection, QStringLiteral("CornellFieldTwo"), 8);

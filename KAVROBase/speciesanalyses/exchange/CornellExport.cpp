@@ -242,7 +242,7 @@ bool WriteCornellCondensed(const QString& filter, const CornellOptions& o, const
 
 void OnExportCornellCondensed(CSpeciesFormView& view)
 {
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     CDialogCornell dlg;
     dlg.m_strInfo = QStringLiteral("The function will write the data\nyou see in the current filter\n"
                                    "in an export file in the cornell condensed format.\n\nDo you want this now?\n");

@@ -21,8 +21,6 @@ const QString kIrrelevant = QStringLiteral("irrelevant");
 
 int RowY(int row) { return row == 15 ? 222 : 41 + 13 * (row - 1); }
 
-Profile AppProfile() { return Profile(QString::fromLatin1(CWorkspace::kProgramName)); }
-
 // Selects the first entry that begins with the text (entry 0 when none does).
 void SelectStartingWith(QComboBox* list, const QString& text)
 {
@@ -141,7 +139,7 @@ QString CDialogColumnDef::LookUpFieldWidth(int row)
 void CDialogColumnDef::OnInitDialog()
 {
     BuildOnce();
-    Profile profile = AppProfile();
+    Profile profile;
     m_strHeader = profile.GetString(m_strSection, QStringLiteral("Header"), QStringLiteral("File description"));
     for (int r = 1; r <= kRows; ++r) {
         const size_t i = size_t(r - 1);
@@ -195,14 +193,14 @@ void CDialogColumnDef::OnTableChange(int row)
 {
     FromControls();
     FillFieldList(row);
-    AppProfile().WriteString(m_strSection, Key("DB", row), m_strTable[size_t(row - 1)]);
+    Profile().WriteString(m_strSection, Key("DB", row), m_strTable[size_t(row - 1)]);
 }
 
 void CDialogColumnDef::OnFieldChange(int row)
 {
     FromControls();
     m_strWidth[size_t(row - 1)] = LookUpFieldWidth(row);
-    AppProfile().WriteString(m_strSection, Key("Width", row), m_strWidth[size_t(row - 1)]);
+    Profile().WriteString(m_strSection, Key("Width", row), m_strWidth[size_t(row - 1)]);
     ToControls();
 }
 
@@ -231,13 +229,13 @@ void CDialogColumnDef::TypeHeader(const QString& text)
     if (m_pHeader->text() != text)
         m_pHeader->setText(text);
     FromControls();
-    AppProfile().WriteString(m_strSection, QStringLiteral("Header"), m_strHeader);
+    Profile().WriteString(m_strSection, QStringLiteral("Header"), m_strHeader);
 }
 
 bool CDialogColumnDef::OnOK()
 {
     FromControls();
-    Profile profile = AppProfile();
+    Profile profile;
     for (int r = 1; r <= kRows; ++r) {
         profile.WriteString(m_strSection, Key("Fields", r), m_strField[size_t(r - 1)]);
         profile.WriteString(m_strSection, Key("Width", r), m_strWidth[size_t(r - 1)]);

@@ -20,8 +20,6 @@ namespace {
 
 const QString kSection = QStringLiteral("DialogCornell");
 
-Profile AppProfile() { return Profile(QString::fromLatin1(CWorkspace::kProgramName)); }
-
 // An edit with its spin buttons; a single step of an arrow goes to the dialog's rule
 // instead of the box's, larger steps (page keys, fast wheels) do nothing.
 class StepSpin : public QSpinBox {
@@ -109,7 +107,7 @@ void CDialogCornell::OnInitDialog()
     m_pPreview->setEnabled(m_bPreviewAllowed != 0);
     m_pFieldOne->setEnabled(m_bFieldOneEnabled != 0);
     m_pFieldTwo->setEnabled(m_bFieldTwoEnabled != 0);
-    Profile profile = AppProfile();
+    Profile profile;
     m_nRadio = profile.GetInt(kSection, QStringLiteral("Radio"), 1);
     m_bTranslateCover = profile.GetString(kSection, QStringLiteral("TranslateCover"), QStringLiteral("false"))
                         == QLatin1String("true");
@@ -203,7 +201,7 @@ void CDialogCornell::Click(int id)
             continue;
         FromControls();
         m_nRadio = i + 1;
-        AppProfile().WriteInt(kSection, QStringLiteral("Radio"), m_nRadio);
+        Profile().WriteInt(kSection, QStringLiteral("Radio"), m_nRadio);
         m_strFormat = QString::fromLatin1(kPreparedFormats[i]);
         ToControls();
     }
@@ -212,7 +210,7 @@ void CDialogCornell::Click(int id)
 void CDialogCornell::OnTranslateCover()
 {
     FromControls();
-    AppProfile().WriteString(kSection, QStringLiteral("TranslateCover"),
+    Profile().WriteString(kSection, QStringLiteral("TranslateCover"),
                              m_bTranslateCover ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
@@ -220,6 +218,6 @@ bool CDialogCornell::OnOK()
 {
     FromControls();
     FollowPreparedFormat();
-    AppProfile().WriteInt(kSection, QStringLiteral("Radio"), m_nRadio);
+    Profile().WriteInt(kSection, QStringLiteral("Radio"), m_nRadio);
     return true;
 }

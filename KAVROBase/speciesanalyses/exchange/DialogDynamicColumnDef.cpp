@@ -20,8 +20,6 @@ namespace {
 
 const QString kIrrelevant = QStringLiteral("irrelevant");
 
-Profile AppProfile() { return Profile(QString::fromLatin1(CWorkspace::kProgramName)); }
-
 } // namespace
 
 CDialogDynamicColumnDef::CDialogDynamicColumnDef(QWidget* parent)
@@ -149,7 +147,7 @@ void CDialogDynamicColumnDef::OnInitDialog()
 {
     BuildOnce();
     setWindowTitle(QStringLiteral("List selected fields"));
-    Profile profile = AppProfile();
+    Profile profile;
     m_strHeader = profile.GetString(m_strSection, QStringLiteral("Header"), QStringLiteral("File description"));
     m_pHeader->setText(m_strHeader);
     m_nRows = std::max(1, profile.GetInt(m_strSection, QStringLiteral("FieldsCount"), 1));
@@ -226,7 +224,7 @@ void CDialogDynamicColumnDef::TypeHeader(const QString& text)
     if (m_pHeader->text() != text)
         m_pHeader->setText(text);
     m_strHeader = text;
-    AppProfile().WriteString(m_strSection, QStringLiteral("Header"), m_strHeader);
+    Profile().WriteString(m_strSection, QStringLiteral("Header"), m_strHeader);
 }
 
 void CDialogDynamicColumnDef::OnAddField()
@@ -259,7 +257,7 @@ bool CDialogDynamicColumnDef::OnOK()
     m_bPreview = m_pPreview->isChecked() ? 1 : 0;
     for (int r = 1; r <= m_nRows; ++r)
         m_arrWidth[size_t(r - 1)] = WidthEdit(r)->text();
-    Profile profile = AppProfile();
+    Profile profile;
     profile.WriteInt(m_strSection, QStringLiteral("FieldsCount"), m_nRows);
     for (int r = 1; r <= m_nRows; ++r) {
         const size_t i = size_t(r - 1);

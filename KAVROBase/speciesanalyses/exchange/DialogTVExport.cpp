@@ -51,7 +51,7 @@ void CDialogTVExport::Build()
 void CDialogTVExport::OnInitDialog()
 {
     BuildOnce();
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     const QString folder = CCommonFunctions::FolderOfPath(dao::CurrentDatabasePath());
     m_strSpeciesFile = profile.GetString(QStringLiteral("Species"), QStringLiteral("TVSpeciesExportFileName"));
     if (m_strSpeciesFile.isEmpty())

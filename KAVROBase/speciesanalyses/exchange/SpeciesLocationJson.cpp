@@ -136,7 +136,7 @@ QStringList SpeciesLocationPieces(const QString& filter)
 
 void OnExportSpeciesLocationJson(CSpeciesFormView& view)
 {
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     CDialogInfo info;
     info.m_strCaption = QStringLiteral("Export of species locations in json format");
     info.m_strInfo = QStringLiteral(

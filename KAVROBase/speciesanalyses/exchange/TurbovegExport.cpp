@@ -208,7 +208,7 @@ void OnExportTurboveg(CSpeciesFormView& view)
     CDialogTVExport dlg;
     if (dlg.DoModal() != ui::Answer::Ok)
         return;
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     profile.WriteString(QStringLiteral("Species"), QStringLiteral("TVSpeciesExportFileName"), dlg.m_strSpeciesFile);
     profile.WriteString(QStringLiteral("Species"), QStringLiteral("TVRelevesExportFileName"), dlg.m_strRelevesFile);
     CSpeciesSet* set = view.SpeciesSet();

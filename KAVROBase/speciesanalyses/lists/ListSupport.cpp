@@ -59,7 +59,7 @@ bool AskPreviewOrExport(bool& preview, QString& fileName, const QString& section
 bool ConfirmWithPreview(const QString& section, const QString& title, const QString& text, bool& preview,
                         QString& fileName)
 {
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     CDialogInfo dlg;
     dlg.m_strCaption = title;
     dlg.m_strInfo = text;

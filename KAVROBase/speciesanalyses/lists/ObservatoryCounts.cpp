@@ -48,7 +48,7 @@ QStringList ObservatoriesOfEntry(const QString& entry)
 void OnListIncreaseRanked(CSpeciesFormView& view, bool tenByTen)
 {
     const QString section = tenByTen ? QStringLiteral("SpeciesIncreases10x10") : QStringLiteral("SpeciesIncreases20x50");
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     CDialogOneEditField dlg;
     dlg.m_strCaption = tenByTen ? QStringLiteral("Increase of species number / cover on 10m x 10m plots")
                                 : QStringLiteral("Increase of species number / cover on 20m x 50m plots");
@@ -107,7 +107,7 @@ namespace {
 // The observatory entry of the count lists, kept under "SpeciesCountObs"/"Entry".
 bool AskCountEntry(QStringList& observatories)
 {
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     CDialogOneEditField dlg;
     dlg.m_strCaption = QStringLiteral("Observatories");
     dlg.m_strValue = profile.GetString(QStringLiteral("SpeciesCountObs"), QStringLiteral("Entry"), QString());

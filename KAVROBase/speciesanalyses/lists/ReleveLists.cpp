@@ -394,7 +394,7 @@ int SucculenceOfReleve(dao::Database& db, const QString& criterion, Lookup& taxa
 
 void OnListSucculenceFeature(CSpeciesFormView& view)
 {
-    Profile profile(QString::fromLatin1(CWorkspace::kProgramName));
+    Profile profile;
     const QString section = QStringLiteral("ListSucculence");
     CDialogInfo dlg;
     dlg.m_strCaption = QStringLiteral("Richness and cover of succulent species");

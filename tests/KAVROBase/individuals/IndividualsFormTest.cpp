@@ -772,10 +772,12 @@ TEST_F(IndividualsTest, ReplacingASpeciesNameAsksTheWordAgainAndAsksBeforeMoreTh
     const QString wrong = "The password is wrong. Please try again. Type in 'Swivorn'.";
     EXPECT_EQ(host->Texts(), (QStringList{"There is nothing to do!\nThe terms must be different.", wrong, wrong, "Done"}));
     ASSERT_EQ(pick.size(), 8);
+    // The backup's name as the box shows it: a long path is cut to its last 52 characters.
+    const QString backup = CCommonFunctions::MakeNumberedBackupName(dao::CurrentDatabasePath());
     EXPECT_EQ(pick[1], "In all records of the current filter the first species name will be replaced by the second "
                        "species name. If the backup check box is marked then a backup file will be created. You find "
                        "the backup file as\n"
-                           + CCommonFunctions::MakeNumberedBackupName(dao::CurrentDatabasePath()).right(52).prepend("...")
+                           + (backup.size() > 55 ? "..." + backup.right(52) : backup)
                            + "\nDo you really want this now? To ensure your wish, you will get a password box. Use the "
                              "password 'Swivorn'.");
     pick.removeAt(1);
