@@ -134,8 +134,8 @@ void CSpeciesFormView::OnMergeRecords()
             if (m_pSet->GetEditMode() != dao::dbEditNone)
                 m_pSet->CancelUpdate();
             db.Rollback();
-            ui::Message(QStringLiteral("Error 063104: It is not possible to save the record in this moment.\n")
-                        + e.Description());
+            // A refusal of the database shows the engine's description alone.
+            ui::Message(e.Description());
             // The record as it is stored again, without the merged values.
             m_pSet->Requery();
             if (m_pSet->FindFirst(byId))

@@ -149,6 +149,11 @@ Answer ScriptedHost::Message(const QString& text, Buttons buttons, Icon icon, co
         answer = *m_unqueued;
     }
     m_messages.push_back(MessageRecord{text, buttons, icon, caption, answer});
+    if (m_textCheck) {
+        const QString why = m_textCheck(text);
+        if (!why.isEmpty())
+            Fail(why);
+    }
     return answer;
 }
 

@@ -89,6 +89,9 @@ public:
     // The page setup's answer: the layout the user chooses (the next jobs print with it).
     void QueuePageLayout(const QPageLayout& layout) { m_pageLayouts.push_back(layout); }
     void SetFailureHandler(FailureHandler handler) { m_onFailure = std::move(handler); }
+    // Looks at every message text shown; a non-empty result is a script failure.
+    using TextCheck = std::function<QString(const QString&)>;
+    void SetTextCheck(TextCheck check) { m_textCheck = std::move(check); }
 
     // --- what happened ---
     const std::vector<MessageRecord>& Messages() const { return m_messages; }
@@ -146,6 +149,7 @@ private:
     QStringList m_printed;
     QStringList m_failures;
     FailureHandler m_onFailure;
+    TextCheck m_textCheck;
     std::unique_ptr<QTemporaryDir> m_printDir;
     std::unique_ptr<QPrinter> m_printer;
     int m_waitDepth = 0;

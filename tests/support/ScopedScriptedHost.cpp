@@ -1,6 +1,8 @@
 // Scripted host of one test.
 #include "support/ScopedScriptedHost.h"
 
+#include "support/MessageTable.h"
+
 #include <gtest/gtest.h>
 
 namespace test {
@@ -13,6 +15,7 @@ void FailTest(const QString& what)
 ScopedScriptedHost::ScopedScriptedHost()
 {
     m_host.SetFailureHandler(&FailTest);
+    m_host.SetTextCheck(&CheckMessageText);
     m_previous = ui::Install(&m_host);
 }
 

@@ -2,6 +2,7 @@
 
 #include "dao/Database.h"
 #include "dao/Recordset.h"
+#include "functions/CommonFunctions.h"
 #include "platform/Ansi.h"
 #include "platform/Host.h"
 
@@ -48,16 +49,12 @@ QString ChooseSaveFile(const QString& caption, const QString& proposed, const QS
 bool WriteExportFile(const QString& path, const QString& text)
 {
     AnsiWriter writer(path);
-    QString reason;
     if (writer.Open()) {
         const bool written = writer.Write(text);
         if (writer.Close() && written)
             return true;
     }
-    reason = writer.ErrorString();
-    ui::Message(QStringLiteral("Error 104996: The file cannot be written:\n") + path
-                    + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason),
-                ui::Buttons::Ok, ui::Icon::Error);
+    CCommonFunctions::FileNotWrittenMessage(path, writer.ErrorString());
     return false;
 }
 

@@ -269,7 +269,7 @@ TEST_F(SpeciesTest, MergingAddsTheDoubletIntoTheShownRecordAndDeletesItInOneTran
     Exec("CREATE TRIGGER [refuse] BEFORE DELETE ON [Species] BEGIN SELECT RAISE(ABORT, 'refused'); END");
     host->ExpectDialog("CDialogOneComboBox", [](ui::DialogBase&) { return ui::Answer::Ok; });
     ASSERT_TRUE(main->SendCommand(CSpeciesFormView::ID_MERGE_RECORDS));
-    EXPECT_TRUE(host->Texts().last().startsWith("Error 063104: It is not possible to save the record in this moment."));
+    EXPECT_EQ(host->Texts().last(), "refused");
     EXPECT_EQ(Count("Species", "[SpeciesName]='Poa infirma'"), 2);
     EXPECT_EQ(TextOf("SELECT [Remarks] FROM [Species] WHERE [ID]=" + keep), "a");
     EXPECT_FALSE(view->IsFormModified());

@@ -204,7 +204,7 @@ TEST_F(CornellExportTest, DigitsOutOfOrderAndAnUnwritableFileSayNoDone)
     host->QueueFile(dir.File("missing/Transfer.cnd"));
     ASSERT_TRUE(main->SendCommand(ID_EXPORT_CORNELL));
     ASSERT_EQ(host->Texts().size(), 1);
-    EXPECT_TRUE(host->LastText().startsWith("Error 104996: The file cannot be written:\n"));
+    EXPECT_TRUE(host->LastText().startsWith("Error 104995: The file cannot be written:\n"));
 }
 
 TEST_F(CornellExportTest, TheDialogKeepsVariantAndFormatTogether)

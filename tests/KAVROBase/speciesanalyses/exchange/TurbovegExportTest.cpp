@@ -101,7 +101,7 @@ TEST_F(TurbovegExportTest, ARefusedRunOrAnUnwritableFileLeavesNoFileAndNoDone)
     Answer(dir.File("no/such/folder/s.csv"), releves);
     ASSERT_TRUE(main->SendCommand(ID_EXPORT_TURBOVEG));
     ASSERT_EQ(host->Texts().size(), 1);
-    EXPECT_TRUE(host->LastText().startsWith("Error 104996: The file cannot be written:\n")) << host->LastText().toStdString();
+    EXPECT_TRUE(host->LastText().startsWith("Error 104995: The file cannot be written:\n")) << host->LastText().toStdString();
 }
 
 TEST_F(TurbovegExportTest, TheDialogProposesTheLastNamesOrTheDatabaseFolder)
