@@ -20,6 +20,39 @@ TEST_F(StepTest, Step20100112EnsuresTheIndexesByTheirFirstField)
     }
 }
 
+// A table that lacks a field the step indexes is the engine's failure: the step and the
+// chain stop with its message, and the file keeps its version without the index.
+TEST_F(StepTest, Step20100112EndsOnAFieldItsTableLacks)
+{
+    At("20100112");
+    {
+        dao::Database db;
+        db.Open(Path());
+        dao::TableDef td(db);
+        td.Open("LandUses");
+        for (int i = td.GetIndexCount() - 1; i >= 0; --i)
+            if (const dao::IndexInfo ix = td.GetIndexInfo(i); ix.fields.front().name == "Date")
+                td.DeleteIndex(ix.name);
+        td.DeleteField("Date");
+    }
+    const QStringList species = Indexes("Species");
+    EXPECT_FALSE(Run("20100112"));
+    EXPECT_EQ(reason, "'Date' is not a field of the table 'LandUses'.");
+    EXPECT_EQ(Mark(), "20100112");
+    EXPECT_EQ(Indexes("Species"), species);
+
+    update::Progress chainProgress;
+    const update::ChainResult r = update::runUpdateChain(Path(), chainProgress, update::Chain(),
+                                                         update::MakeBackupCopy);
+    EXPECT_EQ(r.outcome, update::ChainResult::Outcome::StepFailed);
+    EXPECT_EQ(r.stepsRun, 0);
+    EXPECT_TRUE(host->LastText().startsWith("The update from 20100112 to 20100118 failed:\n"
+                                            "'Date' is not a field of the table 'LandUses'.\n"))
+        << host->LastText().toStdString();
+    EXPECT_FALSE(host->Texts().contains("Done"));
+    EXPECT_EQ(Mark(), "20100112");
+}
+
 TEST_F(StepTest, Step20100309NumbersEqualSynonymsAndMakesAnObservatoryOfEachIdentifier)
 {
     At("20100309");
