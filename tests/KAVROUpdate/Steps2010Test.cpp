@@ -168,6 +168,20 @@ TEST_F(StepTest, Step20100806TellsOfAnAuthorsTableThatExistsAndAddsUnknownOnce)
     EXPECT_TRUE(Tables().contains("Genera"));
 }
 
+// The misspelt field takes its right name with its values: a Null stays Null, as the field
+// is not required.
+TEST_F(StepTest, Step20100819RenamesThePlantCommunityAndKeepsItsNulls)
+{
+    At("20100819");
+    Exec({"DELETE FROM Releves", "INSERT INTO Releves (ReleveNumber, PlantComunity) VALUES ('R1', NULL)",
+          "INSERT INTO Releves (ReleveNumber, PlantComunity) VALUES ('R2', '')",
+          "INSERT INTO Releves (ReleveNumber, PlantComunity) VALUES ('R3', 'Acacia savanna')"});
+    ASSERT_TRUE(Run("20100819")) << reason.toStdString();
+    EXPECT_LINES(Rows("SELECT ReleveNumber, PlantCommunity FROM Releves ORDER BY ReleveNumber"),
+                 {"R1|<null>", "R2|", "R3|Acacia savanna"});
+    EXPECT_FALSE(Fields("Releves").join(',').contains("PlantComunity "));
+}
+
 TEST_F(StepTest, Step20101210ResetsTheTaxaOrderAndRemovesTheMainProgramsSortKeys)
 {
     test::ScopedTestProfile profile;
