@@ -4,6 +4,8 @@
 #include "functions/TextFunktionen.h"
 #include "platform/Ansi.h"
 
+#include <QFile>
+
 namespace check {
 
 namespace {
@@ -44,11 +46,18 @@ QString LogText(const QString& head, const QString& entries, int errorCount)
 bool WriteLogFile(const QString& logPath, const QString& logText, QString* reason)
 {
     AnsiWriter writer(logPath);
-    bool ok = writer.Open() && writer.Write(logText);
+    const bool opened = writer.Open();
+    bool ok = opened && writer.Write(logText);
     ok = writer.Close() && ok;
-    if (!ok && reason)
+    if (ok)
+        return true;
+    if (reason)
         *reason = writer.ErrorString();
-    return ok;
+    // A log cut short (a full disk) is not left beside the database; a file that could not
+    // be opened is not this run's and stays.
+    if (opened)
+        QFile::remove(logPath);
+    return false;
 }
 
 QString fieldTypeName(long typeCode)

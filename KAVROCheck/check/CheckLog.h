@@ -20,7 +20,8 @@ inline constexpr const char* kNoErrorsLine = "No errors found.";
 QString LogText(const QString& head, const QString& entries, int errorCount);
 
 // Writes the log as ANSI text with CR LF line ends, replacing the file. False with the
-// system's reason when the file cannot be written.
+// system's reason when the file cannot be written; a log that was begun and could not be
+// finished is removed.
 bool WriteLogFile(const QString& logPath, const QString& logText, QString* reason = nullptr);
 
 // Names of field type codes and of field attribute bits (matched as a whole number).

@@ -9,6 +9,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -315,6 +316,23 @@ void CDialogMergeControl::OnVScroll(Scroll code, int position)
     top = std::clamp(top, 0, bottom);
     ShowRows(top, top + m_nVisibleRows);
     m_scroll->setSliderPosition(top);
+}
+
+// Enter as the platform's dialogs take it: a push button with the focus is pressed; from
+// anywhere else it ends the dialog with the OK code, which no button gives.
+void CDialogMergeControl::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+        event->accept();
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled())
+            button->click();
+        else
+            EndWithDecision(ui::kIdOk);
+        return;
+    }
+    ui::DialogBase::keyPressEvent(event);
 }
 
 void CDialogMergeControl::wheelEvent(QWheelEvent* event)

@@ -83,6 +83,7 @@ public:
 
 protected:
     void OnInitDialog() override;
+    void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:

@@ -75,6 +75,12 @@ JobResult MergeJobTables(const MergeJob& job, const QString& sourcePath, const Q
             return JobResult::Failed;
         }
     }
+    // From here on the run works on the target's tables: whatever way it ends, the target
+    // is the current database after it, as after a table merge.
+    struct CurrentTarget {
+        const QString& path;
+        ~CurrentTarget() { dao::SetCurrentDatabasePath(path); }
+    } current{targetPath};
     // A question database that cannot be made ends the run before any change; an engine
     // error here reaches the command route's own report.
     QString questionPath;
@@ -134,7 +140,6 @@ JobResult MergeJobTables(const MergeJob& job, const QString& sourcePath, const Q
                     ui::Buttons::Ok, ui::Icon::Error);
         return JobResult::Failed;
     }
-    dao::SetCurrentDatabasePath(targetPath);
     return JobResult::Done;
 }
 

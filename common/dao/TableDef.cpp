@@ -719,9 +719,10 @@ bool IsNumeric(short type)
 
 } // namespace
 
-bool TableDef::ReplaceField(const QString& name, const FieldInfo& newDefinition, const Value& fill)
+bool TableDef::ReplaceField(const QString& name, const FieldInfo& newDefinition, const Value& fill,
+                            const Value& nullFill)
 {
-    return ReplaceFields({{name, newDefinition, fill}});
+    return ReplaceFields({{name, newDefinition, fill, nullFill}});
 }
 
 bool TableDef::ReplaceFields(const std::vector<Replacement>& replacements)
@@ -760,8 +761,8 @@ bool TableDef::ReplaceFields(const std::vector<Replacement>& replacements)
             return false;
         t.columns.push_back(to);
         t.SortColumns();
-        made.emplace_back(to, QStringLiteral("CASE WHEN %1 IS NULL OR %1 = '' THEN %2 ELSE %1 END")
-                                  .arg(Ident(from.name), ValueLiteral(r.fill)));
+        made.emplace_back(to, QStringLiteral("CASE WHEN %1 IS NULL THEN %2 WHEN %1 = '' THEN %3 ELSE %1 END")
+                                  .arg(Ident(from.name), ValueLiteral(r.nullFill), ValueLiteral(r.fill)));
     }
     if (made.empty())
         return true;

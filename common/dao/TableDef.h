@@ -63,16 +63,18 @@ public:
 
     // Replaces a field by a new definition made after the other fields, as DeleteField and
     // then CreateField would, in one table rebuild: each row keeps its value, stored under the
-    // new type, and a Null or empty one takes `fill`. False, with nothing changed, where the
-    // field is indexed or related, or a value does not convert to the new type or breaks the
-    // new field's rules.
-    bool ReplaceField(const QString& name, const FieldInfo& newDefinition, const Value& fill);
+    // new type, an empty one takes `fill` and a Null one `nullFill`. False, with nothing
+    // changed, where the field is indexed or related, or a value does not convert to the new
+    // type or breaks the new field's rules.
+    bool ReplaceField(const QString& name, const FieldInfo& newDefinition, const Value& fill,
+                      const Value& nullFill);
     // ReplaceField for each in turn, in one table rebuild: false, with nothing changed, where
     // any of them returns false or replaces a field that an earlier one made.
     struct Replacement {
         QString name;
         FieldInfo definition;
-        Value fill;
+        Value fill;       // what an empty value becomes
+        Value nullFill;   // what a Null becomes
     };
     bool ReplaceFields(const std::vector<Replacement>& replacements);
 

@@ -253,9 +253,10 @@ public:
                                         const QString& defaultValue, bool required,
                                         short ordinalPosition);
     // Exchanges a field for one of the new name and definition through a work field of a
-    // name the table does not hold, carrying its values over: Null values and empty texts
-    // take the new default (an empty default gives the empty text where the new field
-    // allows it, else Null); every other value is kept. A default or a value that
+    // name the table does not hold, carrying its values over: empty texts take the new
+    // default (an empty default gives the empty text where the new field allows it, else
+    // Null), and so do Null values where the new field is required, else they stay Null;
+    // every other value is kept. A default or a value that
     // does not fit the new definition is refused (dao::Error) before the old field is
     // deleted; the whole change is one transaction (nested in the caller's), so a failure
     // leaves the table as it was.

@@ -34,10 +34,10 @@ QString Unbracketed(const QString& name)
     return name.startsWith(u'[') && name.endsWith(u']') ? name.mid(1, name.size() - 2) : name;
 }
 
-// The new definition of a field, with the value that Null values and empty texts take: the
-// data of the new default (a quoted text default without its quotes), or the empty text
-// where that default is empty and the field allows it. No value where the default does not
-// fit the new definition.
+// The new definition of a field, with the value that empty texts take: the data of the new
+// default (a quoted text default without its quotes), or the empty text where that default
+// is empty and the field allows it; Null values take it only where the field is required,
+// else they stay Null. No value where the default does not fit the new definition.
 struct NewDefinition {
     dao::FieldInfo field;
     dao::FieldInfo probe;             // the same definition under the work field's name
@@ -55,6 +55,7 @@ struct NewDefinition {
         emptyText = data && data->IsNull() && textual && r.allowZeroLength;
     }
     dao::Value Fill() const { return emptyText ? dao::Value(QString()) : *data; }
+    dao::Value NullFill() const { return field.required ? Fill() : dao::Value(); }
 };
 
 } // namespace
@@ -191,16 +192,17 @@ void CDBStructureFunctions::ChangeFieldDefinition(dao::Database& db, const QStri
         if (!leftover)
             for (int n = 1; FieldExists(td, temp); ++n)
                 temp = QStringLiteral("Temp%1").arg(n);
-        // Null and empty values take the default (an empty text default gives the empty
-        // text where the field allows it).
+        // Empty values take the default (an empty text default gives the empty text where
+        // the field allows it); Null ones where the field is required.
         const QString fillEmpty = schema::SqlLiteral(made.Fill());
+        const QString fillNull = schema::SqlLiteral(made.NullFill());
         // In one rebuild where every value fits; otherwise through a work field, which
         // names the value that does not.
         if (!leftover && newFieldName.compare(temp, Qt::CaseInsensitive) != 0) {
             db.BeginTrans();
             bool replaced = false;
             try {
-                replaced = td.ReplaceField(fieldName, made.field, made.Fill());
+                replaced = td.ReplaceField(fieldName, made.field, made.Fill(), made.NullFill());
             } catch (const dao::Error&) {
             }
             if (replaced) {
@@ -219,9 +221,9 @@ void CDBStructureFunctions::ChangeFieldDefinition(dao::Database& db, const QStri
 
         // The work field has the new definition, so every value is checked against it here,
         // while the old field is still there.
-        db.Execute(QStringLiteral("UPDATE %1 SET %2 = CASE WHEN %3 IS NULL OR %3 = '' THEN %4 "
+        db.Execute(QStringLiteral("UPDATE %1 SET %2 = CASE WHEN %3 IS NULL THEN %4 WHEN %3 = '' THEN %5 "
                                   "ELSE %3 END")
-                       .arg(table, Bracketed(temp), old, fillEmpty));
+                       .arg(table, Bracketed(temp), old, fillNull, fillEmpty));
         // SQLite keeps a text that is no number as text: a number type refuses it. The work
         // field of this run has the new definition, so its values are checked while the old
         // field is still there; a left-over one keeps its own, so the new field is checked.
@@ -272,7 +274,7 @@ bool CDBStructureFunctions::ChangeFieldDefinitions(dao::Database& db, const QStr
         // A new name of a work field's, or a default that does not fit, goes its own way.
         if (!made.data || f.newFieldName.startsWith(QLatin1String("Temp"), Qt::CaseInsensitive))
             return false;
-        replacements.push_back({f.fieldName, made.field, made.Fill()});
+        replacements.push_back({f.fieldName, made.field, made.Fill(), made.NullFill()});
     }
     db.BeginTrans();
     bool replaced = false;

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -325,6 +326,26 @@ TEST_F(CheckPanelTest, ALogThatCannotBeWrittenIsReportedAndNotOffered)
     EXPECT_FALSE(Offered(CCheckPanelFormView::IDC_SHOW_LOG));
     EXPECT_TRUE(Offered(CCheckPanelFormView::IDC_MAIL_LOG));
     EXPECT_TRUE(panel->InfoStatic()->text().startsWith("Check completed. \n\nRESULT: 1 error found."));
+    EXPECT_FALSE(panel->InfoStatic()->text().contains("[See the log file...]"));
+}
+
+// A disk with no room: the log is begun and cannot be written. The failure is told, and no
+// log is left beside the database.
+TEST_F(CheckPanelTest, ALogThatFillsTheDiskIsToldAndLeavesNoFile)
+{
+    if (!QFileInfo::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    test::TestDatabase db(false);
+    const QString log = db.Path() + "_diag.txt";
+    ASSERT_TRUE(QFile::link("/dev/full", log));
+    Open(db.Path());
+    Click(CCheckPanelFormView::IDC_CHECK_DATABASE);
+
+    ASSERT_EQ(host->Messages().size(), 1u);
+    EXPECT_EQ(host->LastText(), "Error 150002: The log file\n'" + log + "'\ncannot be written:\n"
+                                    "No space left on device");
+    EXPECT_FALSE(QFileInfo(log).exists() || QFileInfo(log).isSymLink());
+    EXPECT_FALSE(Offered(CCheckPanelFormView::IDC_SHOW_LOG));
     EXPECT_FALSE(panel->InfoStatic()->text().contains("[See the log file...]"));
 }
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -224,6 +225,47 @@ TEST(DialogLiveTest, ButtonsEndTheRunningDialogWithTheirCodes)
         EXPECT_TRUE(focused);
         EXPECT_EQ(dlg.m_aChoice[5], 1);
         EXPECT_EQ(dlg.TopRow(), 7);
+    }
+}
+
+// Enter presses the push button that has the focus; from a row's choice, the scroll bar or
+// the dialog itself it ends the dialog with the OK code 1, which no button gives.
+TEST(DialogLiveTest, EnterEndsWithTheFocusedButtonsCodeOrWithOne)
+{
+    struct Case {
+        int focus;   // a control, 0: the focus the dialog sets itself
+        Qt::Key key;
+        int code;
+    };
+    const Case cases[] = {{0, Qt::Key_Return, 998},
+                          {Dlg::IDC_TAKE_SOURCE, Qt::Key_Return, 997},
+                          {Dlg::IDC_ALWAYS_TARGET, Qt::Key_Enter, 995},
+                          {Dlg::IDC_SOURCE_CHOICE + 5, Qt::Key_Return, 1},
+                          {Dlg::IDC_TARGET_CHOICE + 2, Qt::Key_Enter, 1},
+                          {-1, Qt::Key_Return, 1}};
+    CTableau rows;
+    Fill(rows, 60);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focus);
+        Dlg dlg;
+        dlg.m_nRows = 60;
+        dlg.m_pTableau = &rows;
+        dlg.m_nScreenHeight = 1000;
+        QTimer::singleShot(0, &dlg, [&] {
+            dynamic_cast<QAbstractButton*>(FindControl(&dlg, Dlg::IDC_BOTH_CHOICE + 5))->click();
+            QWidget* target = c.focus > 0 ? FindControl(&dlg, c.focus)
+                              : c.focus < 0 ? static_cast<QWidget*>(dlg.RowScrollBar())
+                                            : dlg.focusWidget();
+            ASSERT_NE(target, nullptr);
+            target->setFocus();
+            QTest::keyClick(target, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            if (dlg.isVisible())
+                dlg.reject();   // Enter did nothing: the case fails on its code
+        });
+        ui::QtHost host;
+        host.RunDialog(dlg);
+        EXPECT_EQ(dlg.ResultCode(), c.code);
+        EXPECT_EQ(dlg.m_aChoice[5], 3);
     }
 }
 

@@ -264,6 +264,39 @@ TEST_F(MergeRunTest, AGoalRecordThatCannotBeUpdatedIsNamedByItsKeyAndTheRuleThat
     }
 }
 
+// Whatever way a run that reached the tables ends, the target is the current database
+// after it; a run that ended before them leaves the current database as it was.
+TEST_F(MergeRunTest, TheTargetIsTheCurrentDatabaseAfterARunThatReachedTheTables)
+{
+    struct Case {
+        const char* what;
+        const char* targetTrigger;   // refuses the plots' merge
+        bool confirmed;
+        JobResult result;
+        bool current;
+    };
+    const Case cases[] = {
+        {"a record refused", "CREATE TRIGGER [Refuse] BEFORE UPDATE ON [Plots] BEGIN SELECT RAISE(ABORT, 'no'); END",
+         true, JobResult::Failed, true},
+        {"done", nullptr, true, JobResult::Done, true},
+        {"cancelled", nullptr, false, JobResult::Cancelled, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.targetTrigger)
+            Exec(T, c.targetTrigger);
+        dao::SetCurrentDatabasePath(QString());
+        if (c.confirmed)
+            Confirm();
+        else
+            m_host->ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Cancel; });
+        EXPECT_EQ(merge::RunMergeJob(merge::MergeRunJob(), S, T, nullptr), c.result);
+        EXPECT_EQ(dao::CurrentDatabasePath(), c.current ? T : QString());
+        if (c.targetTrigger)
+            Exec(T, "DROP TRIGGER [Refuse]");
+    }
+}
+
 // The disk of the target fills while the species records are appended: the engine ends the
 // whole transaction, and the message names the full disk as its cause, not the work name
 // that the merge added before and the engine has undone. The target is as it was, with no

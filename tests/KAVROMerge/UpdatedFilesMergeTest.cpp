@@ -4,14 +4,41 @@
 
 #include "OldestLayout.h"
 
+#include "UpdateChain.h"
 #include "merge/MergeJob.h"
 #include "schema/StructureVersion.h"
 
+#include <QDate>
 #include <QFile>
+#include <cstdlib>
+#include <ctime>
 
 namespace {
 
 class UpdatedFilesMergeTest : public mt::MergeTest {};
+
+// The local time of a time zone while it lives: 14 hours ahead of UTC and 12 hours behind it
+// are always two different days.
+class TimeZone {
+public:
+    explicit TimeZone(const char* posix) : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ"))
+    {
+        qputenv("TZ", posix);
+        tzset();
+    }
+    ~TimeZone()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool m_had;
+    QByteArray m_old;
+};
 
 TEST_F(UpdatedFilesMergeTest, CarriedReleveStructureAndSpecimensReachTheTarget)
 {
@@ -59,6 +86,46 @@ TEST_F(UpdatedFilesMergeTest, CarriedReleveStructureAndSpecimensReachTheTarget)
         EXPECT_EQ(carried, 2);
         EXPECT_EQ(Rows(T, structure), sourceStructure);
         EXPECT_EQ(Rows(T, specimens), sourceSpecimens);
+    }
+}
+
+// Two copies of one old file, updated on two different days, hold each specimen under one
+// key: merging them adds no specimen and no citation, also the second time.
+TEST_F(UpdatedFilesMergeTest, CopiesUpdatedOnTwoDaysMergeTheirSpecimensOnce)
+{
+    const QString old = m_source.File("old.sqlite");
+    test::CopyFixtureAt(QStringLiteral("20060523"), old);
+    const QString specimens = "SELECT [CollectionNumber], [ChangeDate] FROM [Specimens] ORDER BY [ID]";
+    const QString citations = "SELECT [CollectionNumber], [ChangeDate], [LiteratureCode] FROM [SpecimensLiterature] "
+                              "ORDER BY [ID]";
+    QList<QDate> days;
+    for (const auto& [path, zone] : {std::pair{S, "UTC-14"}, std::pair{T, "UTC+12"}}) {
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QFile::copy(old, path));
+        const TimeZone tz(zone);
+        days << QDate::currentDate();
+        update::Progress progress;
+        ASSERT_EQ(update::runUpdateChain(path, progress).outcome, update::ChainResult::Outcome::Done)
+            << m_host->LastText().toStdString();
+    }
+    ASSERT_NE(days[0], days[1]);
+    const QStringList targetSpecimens = Rows(T, specimens);
+    const QStringList targetCitations = Rows(T, citations);
+    ASSERT_FALSE(targetSpecimens.isEmpty());
+    ASSERT_FALSE(targetCitations.isEmpty());
+    EXPECT_EQ(Rows(S, specimens), targetSpecimens);
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        merge::JobCounts counts;
+        Confirm();
+        ASSERT_EQ(merge::RunMergeJob(merge::MergeRunJob(), S, T, nullptr, &counts), merge::JobResult::Done);
+        for (const auto& [table, c] : counts)
+            if (table == "Specimens" || table == "SpecimensLiterature") {
+                EXPECT_EQ(c.appended, 0) << table.toStdString();
+            }
+        EXPECT_EQ(Rows(T, specimens), targetSpecimens);
+        EXPECT_EQ(Rows(T, citations), targetCitations);
     }
 }
 

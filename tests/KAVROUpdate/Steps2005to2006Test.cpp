@@ -5,8 +5,6 @@
 #include "dao/TableDef.h"
 #include "schema/DBStructureFunctions.h"
 
-#include <QDate>
-
 using test::StepTest;
 
 namespace {
@@ -104,15 +102,14 @@ TEST_F(StepTest, Step20060523CitesTheSpecimensLiteratureByTheirCollectionNumbers
     // Cleaned in both tables, so the specimen finds its literature again.
     EXPECT_LINES(Rows("SELECT LiteratureCode, LiteratureText FROM Literature ORDER BY ID"),
                  {"L000|Flora of Namibia", "L001|Smith and Jones\u00b4s flora", "L002|", "L003|New flora"});
-    // A specimen without a date takes its species record's, else the day's, and a second
-    // specimen of the number the next free date; its citations name it by that key.
-    const QString today = QDate::currentDate().toString("yyyyMMdd");
-    const QString next = QString::number(today.toLongLong() + 1);
+    // A specimen without a date takes its species record's, else the version the step starts
+    // from, and a second specimen of the number the next free date; its citations name it by
+    // that key.
     EXPECT_LINES(Rows("SELECT FNR, ChangeDate FROM Specimen ORDER BY ID"),
-                 {"F1|" + today, "F1|" + next, "F2|" + today, "F3|" + today, "F4|19990101", "C1|20030101",
-                  "C2|" + today});
+                 {"F1|20060523", "F1|20060524", "F2|20060523", "F3|20060523", "F4|19990101", "C1|20030101",
+                  "C2|20060523"});
     EXPECT_LINES(Rows("SELECT CollectionNumber, ChangeDate, LiteratureCode FROM SpecimenLiterature ORDER BY ID"),
-                 {"F1|" + today + "|L001", "F2|" + today + "|L000", "F3|" + today + "|L003", "F4|19990101|L000",
+                 {"F1|20060523|L001", "F2|20060523|L000", "F3|20060523|L003", "F4|19990101|L000",
                   "C1|20030101|L000"});
     EXPECT_FALSE(Fields("Specimen").join(',').contains("IDLiterature"));
     EXPECT_LINES(host->Texts(), {"There is a missing species in the table [Species]:\nBoscia albitrunca\n"

@@ -91,8 +91,9 @@ TEST_F(StepTest, Step20070107TurnsFieldNumbersIntoCollectionNumbers)
     At("20070107");
     ASSERT_TRUE(Run("20070107")) << reason.toStdString();
     EXPECT_TRUE(host->Texts().isEmpty()) << host->Texts().join('\n').toStdString();
+    // The numbers are not required: a Null stays Null.
     EXPECT_LINES(Rows("SELECT CollectionNumber, CollNumberExtern FROM Species ORDER BY ID"),
-                 {"C1|X1", "C1|", "C2|", "|"});
+                 {"C1|X1", "C1|<null>", "C2|<null>", "<null>|<null>"});
     EXPECT_LINES(Rows("SELECT CollectionNumber FROM Specimen ORDER BY ID"), {"F1", "F1", "F2"});
     for (const char* table : {"Species", "Specimen", "Photographs"})
         EXPECT_TRUE(Fields(table).contains("CollectionNumber 10 12")) << table;
@@ -114,9 +115,9 @@ TEST_F(StepTest, Step20070108CutsTheTermsApartAndTiesEveryPlot)
     }
     ASSERT_TRUE(Run("20070108")) << reason.toStdString();
     // The added "unknown" has no number and comes first. Two terms alike in their first 25
-    // characters: the second takes a running number.
+    // characters: the second takes a running number. A description never given stays Null.
     EXPECT_LINES(Rows("SELECT Geomorphology, EnglishTerm, ShortDescription FROM Geomorphology ORDER BY ID"),
-                 {"unknown|unknown|", "unknown|Geomorph_0000|",
+                 {"unknown|unknown|", "unknown|Geomorph_0000|<null>",
                   "dune|Interdune corridor with p|old;Interdune corridor with pans A",
                   "pan|Interdune corridor with_1|;Interdune corridor with pans B"});
     // Empty and Null terms of the plots both take "unknown".

@@ -20,6 +20,39 @@ TEST_F(StepTest, Step20100112EnsuresTheIndexesByTheirFirstField)
     }
 }
 
+// A table that lacks a field the step indexes is the engine's failure: the step and the
+// chain stop with its message, and the file keeps its version without the index.
+TEST_F(StepTest, Step20100112EndsOnAFieldItsTableLacks)
+{
+    At("20100112");
+    {
+        dao::Database db;
+        db.Open(Path());
+        dao::TableDef td(db);
+        td.Open("LandUses");
+        for (int i = td.GetIndexCount() - 1; i >= 0; --i)
+            if (const dao::IndexInfo ix = td.GetIndexInfo(i); ix.fields.front().name == "Date")
+                td.DeleteIndex(ix.name);
+        td.DeleteField("Date");
+    }
+    const QStringList species = Indexes("Species");
+    EXPECT_FALSE(Run("20100112"));
+    EXPECT_EQ(reason, "'Date' is not a field of the table 'LandUses'.");
+    EXPECT_EQ(Mark(), "20100112");
+    EXPECT_EQ(Indexes("Species"), species);
+
+    update::Progress chainProgress;
+    const update::ChainResult r = update::runUpdateChain(Path(), chainProgress, update::Chain(),
+                                                         update::MakeBackupCopy);
+    EXPECT_EQ(r.outcome, update::ChainResult::Outcome::StepFailed);
+    EXPECT_EQ(r.stepsRun, 0);
+    EXPECT_TRUE(host->LastText().startsWith("The update from 20100112 to 20100118 failed:\n"
+                                            "'Date' is not a field of the table 'LandUses'.\n"))
+        << host->LastText().toStdString();
+    EXPECT_FALSE(host->Texts().contains("Done"));
+    EXPECT_EQ(Mark(), "20100112");
+}
+
 TEST_F(StepTest, Step20100309NumbersEqualSynonymsAndMakesAnObservatoryOfEachIdentifier)
 {
     At("20100309");
@@ -133,6 +166,20 @@ TEST_F(StepTest, Step20100806TellsOfAnAuthorsTableThatExistsAndAddsUnknownOnce)
     }
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM Authors WHERE Author='unknown'").value(0), "1");
     EXPECT_TRUE(Tables().contains("Genera"));
+}
+
+// The misspelt field takes its right name with its values: a Null stays Null, as the field
+// is not required.
+TEST_F(StepTest, Step20100819RenamesThePlantCommunityAndKeepsItsNulls)
+{
+    At("20100819");
+    Exec({"DELETE FROM Releves", "INSERT INTO Releves (ReleveNumber, PlantComunity) VALUES ('R1', NULL)",
+          "INSERT INTO Releves (ReleveNumber, PlantComunity) VALUES ('R2', '')",
+          "INSERT INTO Releves (ReleveNumber, PlantComunity) VALUES ('R3', 'Acacia savanna')"});
+    ASSERT_TRUE(Run("20100819")) << reason.toStdString();
+    EXPECT_LINES(Rows("SELECT ReleveNumber, PlantCommunity FROM Releves ORDER BY ReleveNumber"),
+                 {"R1|<null>", "R2|", "R3|Acacia savanna"});
+    EXPECT_FALSE(Fields("Releves").join(',').contains("PlantComunity "));
 }
 
 TEST_F(StepTest, Step20101210ResetsTheTaxaOrderAndRemovesTheMainProgramsSortKeys)

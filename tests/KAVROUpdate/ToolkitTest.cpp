@@ -414,9 +414,10 @@ protected:
     }
 };
 
-// Null and empty values take the new default, required or not; an empty default gives
-// the empty text where zero length is allowed, and a number without default keeps Null.
-TEST_F(ChangeFieldDefinitionTest, NullAndEmptyTakeTheNewDefault)
+// Empty values take the new default, and Nulls do where the field is required; elsewhere a
+// Null stays Null. An empty default gives the empty text where zero length is allowed, and a
+// number without default keeps Null.
+TEST_F(ChangeFieldDefinitionTest, EmptyTakesTheNewDefaultAndNullOnlyWhereRequired)
 {
     struct Case {
         short type;
@@ -424,10 +425,11 @@ TEST_F(ChangeFieldDefinitionTest, NullAndEmptyTakeTheNewDefault)
         bool required;
         QStringList values;
     } cases[] = {
-        {dao::dbText, "\"--\"", false, {"12", "--", "--"}},
+        {dao::dbText, "\"--\"", false, {"12", "--", "<null>"}},
         {dao::dbText, "\"--\"", true, {"12", "--", "--"}},
-        {dao::dbText, "", false, {"12", "", ""}},
-        {dao::dbDouble, "-1", false, {"12.0", "-1.0", "-1.0"}},
+        {dao::dbText, "", false, {"12", "", "<null>"}},
+        {dao::dbDouble, "-1", false, {"12.0", "-1.0", "<null>"}},
+        {dao::dbDouble, "-1", true, {"12.0", "-1.0", "-1.0"}},
         {dao::dbDouble, "", false, {"12.0", "<null>", "<null>"}},
     };
     for (const Case& c : cases) {
@@ -458,7 +460,7 @@ TEST_F(ChangeFieldDefinitionTest, AFieldTempLeftOverIsTheWorkFieldAndGoes)
                                                  false, 9);
     db.Execute("UPDATE Literature SET Temp = 'mine'");
     Change(dao::dbLong, 4, "0", false);
-    EXPECT_EQ(Values("LiteratureText"), (QStringList{"12", "0", "0"}));
+    EXPECT_EQ(Values("LiteratureText"), (QStringList{"12", "0", "<null>"}));
     EXPECT_FALSE(Fields("Literature").contains("Temp"));
     EXPECT_FALSE(Fields("Literature").contains("Temp1"));
 }

@@ -184,18 +184,19 @@ TEST(TableDefBatch, FieldsReplacedTogetherEndAsOneByOne)
 {
     const FieldInfo number = MakeField("Number", dbText, 12, dbVariableField, true, QString(), false, 2);
     const FieldInfo extern_ = MakeField("Extern", dbText, 12, dbVariableField, true, QString(), false, 3);
+    const Value e{QString()};   // what empty values and Nulls become
     for (const int rows : {5, 20010}) {
         SCOPED_TRACE(rows);
         Fixture one(rows, false);
         TableDef a(one.t.Db());
         a.Open("Records");
-        ASSERT_TRUE(a.ReplaceField("Note", number, Value(QString())));
-        ASSERT_TRUE(a.ReplaceField("Early", extern_, Value(QString())));
+        ASSERT_TRUE(a.ReplaceField("Note", number, e, e));
+        ASSERT_TRUE(a.ReplaceField("Early", extern_, e, e));
 
         Fixture together(rows, false);
         TableDef b(together.t.Db());
         b.Open("Records");
-        ASSERT_TRUE(b.ReplaceFields({{"Note", number, Value(QString())}, {"Early", extern_, Value(QString())}}));
+        ASSERT_TRUE(b.ReplaceFields({{"Note", number, e, e}, {"Early", extern_, e, e}}));
         EXPECT_EQ(Dump(together.t), Dump(one.t));
     }
 
@@ -205,11 +206,11 @@ TEST(TableDefBatch, FieldsReplacedTogetherEndAsOneByOne)
     td.Open("Records");
     // "note 1" and the others are longer than 4; a field made by an earlier replacement; an
     // indexed field.
-    EXPECT_FALSE(td.ReplaceFields({{"Early", extern_, Value(QString())},
-                                   {"Note", MakeField("Short", dbText, 4, dbVariableField, true), Value(QString())}}));
-    EXPECT_FALSE(td.ReplaceFields({{"Note", number, Value(QString())}, {"Number", extern_, Value(QString())}}));
-    EXPECT_FALSE(td.ReplaceFields({{"Note", number, Value(QString())}, {"Plot", extern_, Value(QString())}}));
-    EXPECT_EQ(ErrorOf([&] { td.ReplaceFields({{"Note", number, Value(QString())}, {"Nope", extern_, Value(QString())}}); }),
+    EXPECT_FALSE(td.ReplaceFields({{"Early", extern_, e, e},
+                                   {"Note", MakeField("Short", dbText, 4, dbVariableField, true), e, e}}));
+    EXPECT_FALSE(td.ReplaceFields({{"Note", number, e, e}, {"Number", extern_, e, e}}));
+    EXPECT_FALSE(td.ReplaceFields({{"Note", number, e, e}, {"Plot", extern_, e, e}}));
+    EXPECT_EQ(ErrorOf([&] { td.ReplaceFields({{"Note", number, e, e}, {"Nope", extern_, e, e}}); }),
               kErrItemNotFound);
     EXPECT_EQ(Dump(f.t), before);
 }

@@ -273,14 +273,17 @@ void RedefineThroughWorkField(dao::Database& db, const QString& table, const QSt
     const bool textual = type == dao::dbText || type == dao::dbMemo;
     const QString fill = !data->IsNull() ? schema::SqlLiteral(*data)
                          : (textual && allowZeroLength) ? QStringLiteral("''") : QStringLiteral("NULL");
+    // A Null takes the default only where the field is required.
+    const QString nullFill = required ? fill : QStringLiteral("NULL");
     db.BeginTrans();
     try {
         dao::TableDef td(db);
         td.Open(table);
         td.GetFieldInfo(field);
         td.CreateField(probe);
-        db.Execute(QStringLiteral("UPDATE [%1] SET [Temp] = CASE WHEN [%2] IS NULL OR [%2] = '' THEN %3 ELSE [%2] END")
-                       .arg(table, field, fill));
+        db.Execute(QStringLiteral("UPDATE [%1] SET [Temp] = CASE WHEN [%2] IS NULL THEN %3 WHEN [%2] = '' THEN %4 "
+                                  "ELSE [%2] END")
+                       .arg(table, field, nullFill, fill));
         if (type == dao::dbBoolean || type == dao::dbByte || type == dao::dbInteger || type == dao::dbLong
             || type == dao::dbCurrency || type == dao::dbSingle || type == dao::dbDouble) {
             dao::Recordset bad(&db);
@@ -343,6 +346,7 @@ TEST(ChangeFieldDefinitionInOneRebuild, GivesWhatTheWorkFieldGives)
     } cases[] = {
         {"Full one||~|x", "LiteratureName", dao::dbText, 120, false, "\"--\"", true, 3},
         {"Full one||~|x", "LiteratureText", dao::dbText, 200, true, "", false, 4},
+        {"Full one||~|x", "LiteratureText", dao::dbText, 200, true, "\"--\"", false, 4},   // Null not required
         {"Full one||~|x", "LiteratureText", dao::dbMemo, 0, true, "", false, 0},
         {"Full one||~|x", "LiteratureText", dao::dbText, 4, true, "", false, 4},        // too long
         {"Full one||~|x", "LiteratureText", dao::dbText, 50, false, "", true, 4},       // Null where required

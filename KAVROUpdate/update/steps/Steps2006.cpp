@@ -14,7 +14,6 @@
 #include "schema/DBStructureFunctions.h"
 #include "schema/TabDef.h"
 
-#include <QDate>
 
 namespace update::steps {
 
@@ -61,12 +60,17 @@ QString Equals(const char* field, const dao::Value& v)
     return v.GetKind() == dao::Value::Kind::Text ? name + u'=' + Quoted(v.ToText()) : name + QStringLiteral(" IS NULL");
 }
 
-// A specimen without a change date, the second half of its key, gets one as the specimens
-// form gives it: the date of the first species record of its collection number, as a
-// specimen taken from the species records has it, else the day of the update, as a new one
-// has it; a date that another specimen of the number holds gives way to the next free one,
-// as for a copy. False when [Specimen] has no change date.
-bool DateUndatedSpecimens(const char* step, dao::Database& db, const QString& today)
+// The change date of a specimen that no species record dates, and of the citations of the
+// specimens when [Specimen] has no change date: the version this step starts from, so that
+// every update of one old file gives its specimens the same keys, whatever the day it runs.
+constexpr const char* kUndatedSpecimenDate = "20060523";
+
+// A specimen without a change date, the second half of its key, gets one: the date of the
+// first species record of its collection number, as a specimen taken from the species
+// records has it, else the fixed date above; a date that another specimen of the number
+// holds gives way to the next free one, as for a copy. False when [Specimen] has no change
+// date.
+bool DateUndatedSpecimens(const char* step, dao::Database& db)
 {
     if (!TableHasField(db, QStringLiteral("Specimen"), QStringLiteral("ChangeDate"))
         || !TableHasField(db, QStringLiteral("Specimen"), QStringLiteral("FNR")))
@@ -77,7 +81,7 @@ bool DateUndatedSpecimens(const char* step, dao::Database& db, const QString& to
         if (!AsText(rs.GetFieldValue(QStringLiteral("[ChangeDate]"))).isEmpty())
             return;
         const dao::Value number = rs.GetFieldValue(QStringLiteral("[FNR]"));
-        QString date = today;
+        QString date = QString::fromLatin1(kUndatedSpecimenDate);
         if (species && number.GetKind() == dao::Value::Kind::Text) {
             dao::Recordset dated(&db);
             dated.Open(dao::dbOpenDynaset,
@@ -164,8 +168,7 @@ bool UpdateStep20060523(StepContext& c)
     {
         // Each specimen's literature becomes a citation by the specimen's key: the collection
         // number that its [FNR] becomes and its change date.
-        const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-        const bool dated = DateUndatedSpecimens(step, db, today);
+        const bool dated = DateUndatedSpecimens(step, db);
         dao::Recordset citations(&db);
         citations.Open(dao::dbOpenDynaset, QStringLiteral("SELECT * FROM [SpecimenLiterature]"));
         dao::Recordset literature(&db);
@@ -195,7 +198,8 @@ bool UpdateStep20060523(StepContext& c)
             citations.SetFieldValue(QStringLiteral("[CollectionNumber]"),
                                     AsText(rs.GetFieldValue(QStringLiteral("[FNR]"))));
             citations.SetFieldValue(QStringLiteral("[ChangeDate]"),
-                                    dated ? rs.GetFieldValue(QStringLiteral("[ChangeDate]")) : dao::Value(today));
+                                    dated ? rs.GetFieldValue(QStringLiteral("[ChangeDate]"))
+                                          : dao::Value(QString::fromLatin1(kUndatedSpecimenDate)));
             citations.SetFieldValue(QStringLiteral("[LiteratureCode]"), code);
             citations.Update();
         });

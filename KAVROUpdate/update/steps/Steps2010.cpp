@@ -24,15 +24,22 @@ QString L(const char* text)
     return QString::fromLatin1(text);
 }
 
-// Indexes named after their fields unless an index starts with the field already; a field
-// the table lacks is passed over.
+// Indexes named after their fields unless an index starts with the field already, the
+// indexes all read before any is made; a field the table lacks is the engine's failure.
+// The species records of the oldest layout name their species in [SpeciesName] already,
+// the name that step 20110124 gives [Name]: they have no [Name] to index.
 void EnsureIndexes(dao::Database& db, const char* table, std::initializer_list<const char*> fields)
 {
     CTabDef td(db);
     td.Open(L(table));
+    const bool namedLater = !CDBStructureFunctions::FieldExists(td, QStringLiteral("Name"))
+                            && CDBStructureFunctions::FieldExists(td, QStringLiteral("SpeciesName"));
+    std::vector<const char*> missing;
     for (const char* f : fields)
-        if (CDBStructureFunctions::FieldExists(td, L(f)) && !HasIndexOn(td, L(f)))
-            td.CreateIndex(Index(L(f), L(f), false, false, false));
+        if (!HasIndexOn(td, L(f)) && !(namedLater && QLatin1StringView(f) == QLatin1StringView("Name")))
+            missing.push_back(f);
+    for (const char* f : missing)
+        td.CreateIndex(Index(L(f), L(f), false, false, false));
     td.Close();
 }
 
