@@ -69,7 +69,13 @@ void CSpeciesFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
             m_pSet->Requery();
             m_strRecordCount = QString::number(m_pSet->GetRecordCount());
         }
-        ShowNearestRecord(*pHint);
+        // A plot without species records: the link left the set on its first record.
+        if (pHint->m_varBookmark && !pHint->m_strPlotNumber.isEmpty()
+            && !m_pSet->FindFirst(QStringLiteral("[PlotNumber]=") + dao::QuoteText(pHint->m_strPlotNumber))) {
+            ShowRecordAtBookmark(*pHint->m_varBookmark);
+        } else {
+            ShowNearestRecord(*pHint);
+        }
         if (m_strSpeciesName == QLatin1String("new"))
             if (auto* e = qobject_cast<QLineEdit*>(GetDlgItem(IDC_SPECIES_NAME))) {
                 e->setFocus(Qt::OtherFocusReason);

@@ -463,3 +463,22 @@ TEST_F(PlotsFormTest, ARefusedCoordinateKeepsTheFocusWithItsWholeTextSelected)
     }
     ui::Install(scripted);
 }
+
+// The header button Species on a plot without species records, outside input mode, opens
+// the species form on the first record of its set, where the link put it.
+TEST_F(PlotsFormTest, TheSpeciesButtonOnAPlotWithoutSpeciesRecordsShowsTheFirstRecord)
+{
+    for (const char* plot : {"P3", "P1", "P4", "P3"})
+        Exec(QStringLiteral("INSERT INTO [Species] ([PlotNumber], [Date], [SpeciesName]) VALUES ('%1', '20240601', "
+                            "'Poa')").arg(QLatin1String(plot)));
+    GoTo("P2");
+    ASSERT_EQ(view->PlotsSet()->m_PlotNumber, "P2");
+    ASSERT_FALSE(view->HeaderBar().inputMode->isChecked());
+    view->OnLink(FormViewHeaderBar::IDC_LINK_SPECIES);
+    shelltest::Flush();
+    auto* species = dynamic_cast<::CSpeciesFormView*>(main->GetActiveView());
+    ASSERT_NE(species, nullptr);
+    EXPECT_EQ(Count("Species", "[PlotNumber]='P2'"), 0);
+    EXPECT_EQ(species->SpeciesSet()->GetAbsolutePosition(), 0);
+    EXPECT_EQ(species->SpeciesSet()->m_PlotNumber, "P3");
+}
