@@ -482,3 +482,15 @@ TEST_F(PlotsFormTest, TheSpeciesButtonOnAPlotWithoutSpeciesRecordsShowsTheFirstR
     EXPECT_EQ(species->SpeciesSet()->GetAbsolutePosition(), 0);
     EXPECT_EQ(species->SpeciesSet()->m_PlotNumber, "P3");
 }
+
+// A form that was never sorted names the order it shows: the plots' plot number.
+TEST_F(PlotsFormTest, TheSortLineOfANeverSortedFormNamesTheOrderItShows)
+{
+    EXPECT_EQ(view->HeaderBar().sortInfo->text(), "Standard: Plots.PlotNumber ascend");
+    QStringList shown;
+    for (int i = 0; i < 4; ++i) {
+        shown << view->PlotsSet()->m_PlotNumber;
+        main->SendCommand(nav::ID_RECORD_NEXT);
+    }
+    EXPECT_EQ(shown, (QStringList{"P1", "P2", "P3", "P4"}));
+}
