@@ -69,10 +69,13 @@ void CSpeciesFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
             m_pSet->Requery();
             m_strRecordCount = QString::number(m_pSet->GetRecordCount());
         }
-        // A plot without species records: the link left the set on its first record.
-        if (pHint->m_varBookmark && !pHint->m_strPlotNumber.isEmpty()
+        // A plot without species records shows the first record of the set, where the link
+        // put it.
+        if (!pHint->m_strPlotNumber.isEmpty() && m_pSet->GetRecordCount() > 0
             && !m_pSet->FindFirst(QStringLiteral("[PlotNumber]=") + dao::QuoteText(pHint->m_strPlotNumber))) {
-            ShowRecordAtBookmark(*pHint->m_varBookmark);
+            m_pSet->MoveFirst();
+            KitBookmark() = m_pSet->GetBookmark();
+            ShowRecord();
         } else {
             ShowNearestRecord(*pHint);
         }

@@ -468,9 +468,10 @@ TEST_F(PlotsFormTest, ARefusedCoordinateKeepsTheFocusWithItsWholeTextSelected)
 // the species form on the first record of its set, where the link put it.
 TEST_F(PlotsFormTest, TheSpeciesButtonOnAPlotWithoutSpeciesRecordsShowsTheFirstRecord)
 {
-    for (const char* plot : {"P3", "P1", "P4", "P3"})
-        Exec(QStringLiteral("INSERT INTO [Species] ([PlotNumber], [Date], [SpeciesName]) VALUES ('%1', '20240601', "
-                            "'Poa')").arg(QLatin1String(plot)));
+    // Every species record lies before P2: the nearest record would be the set's last.
+    for (const char* abundance : {"1", "2", "3"})
+        Exec(QStringLiteral("INSERT INTO [Species] ([PlotNumber], [Date], [SpeciesName], [Abundance]) VALUES ('P1', "
+                            "'20240601', 'Poa', '%1')").arg(QLatin1String(abundance)));
     GoTo("P2");
     ASSERT_EQ(view->PlotsSet()->m_PlotNumber, "P2");
     ASSERT_FALSE(view->HeaderBar().inputMode->isChecked());
@@ -480,7 +481,7 @@ TEST_F(PlotsFormTest, TheSpeciesButtonOnAPlotWithoutSpeciesRecordsShowsTheFirstR
     ASSERT_NE(species, nullptr);
     EXPECT_EQ(Count("Species", "[PlotNumber]='P2'"), 0);
     EXPECT_EQ(species->SpeciesSet()->GetAbsolutePosition(), 0);
-    EXPECT_EQ(species->SpeciesSet()->m_PlotNumber, "P3");
+    EXPECT_EQ(species->SpeciesSet()->m_Abundance, "1");
 }
 
 // A form that was never sorted names the order it shows: the plots' plot number.
