@@ -245,7 +245,7 @@ void CDefTermsFormBase::RefreshFilterLines()
 
 void CDefTermsFormBase::ShowRecord()
 {
-    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF() || !ReadAsStored(*m_pSet))
         return;
     Guarded([&] {
         m_strShortInfo = m_strCount + u'|' + QString::number(m_pSet->GetAbsolutePosition() + 1);

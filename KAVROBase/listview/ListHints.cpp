@@ -210,10 +210,21 @@ bool ReactToHint(const std::vector<Rule>& rules, CRecordListView* view, ListStat
         break;
     case Reaction::CallFollowKey:
     case Reaction::CallFollowPlotDate:
-    case Reaction::CallFollowPlotDateSpecies:
-        follow(rule->reaction == Reaction::CallFollowPlotDate, rule->reaction == Reaction::CallFollowPlotDateSpecies);
+    case Reaction::CallFollowPlotDateSpecies: {
+        // A link to a plot that has no records here leaves the set on its first record.
+        const bool byKey = rule->reaction == Reaction::CallFollowKey;
+        const QString field = byKey ? QString::fromLatin1(rule->field) : QStringLiteral("[PlotNumber]");
+        const QString key = byKey ? ValueOf(rule->value, *pHint) : pHint->m_strPlotNumber;
+        if (!key.isEmpty() && set.GetRecordCount() > 0 && !set.FindFirst(field + u'=' + dao::QuoteText(key))) {
+            set.MoveFirst();
+            TakeCurrent(s);
+        } else {
+            follow(rule->reaction == Reaction::CallFollowPlotDate,
+                   rule->reaction == Reaction::CallFollowPlotDateSpecies);
+        }
         CListViewFunctions::RefreshAfterMove(false, pHint->m_bSecondMark, view, s);
         break;
+    }
     case Reaction::CallAddedFollowPlotDate:
         if (pHint->m_bSecondMark) {
             follow(true);

@@ -1,6 +1,7 @@
 // The single-date form view: its table of controls, the initial update, the display of a
 // record and the transfer of the form into a record.
 #include "SingleDateFormView.h"
+#include "views/RecordNavigation.h"
 
 #include "workspace/Workspace.h"
 #include "doc/KAVROBaseDoc.h"
@@ -257,7 +258,7 @@ void CSingleDateFormView::RefreshReleveInfo()
 
 void CSingleDateFormView::ShowRecord()
 {
-    if (!kit::AtRecord(*this))
+    if (!kit::AtRecord(*this) || !ReadAsStored(*m_pSet))
         return;
     ui::WaitCursor wait;
     try {

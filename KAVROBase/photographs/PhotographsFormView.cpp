@@ -408,7 +408,7 @@ void CPhotographsFormView::ShowFixedValue(int id, const QString& field, const QS
 
 void CPhotographsFormView::ShowRecord()
 {
-    if (!kit::AtRecord(*this))
+    if (!kit::AtRecord(*this) || !ReadAsStored(*m_pSet))
         return;
     CPhotographsSet& s = *m_pSet;
     m_strShortInfo = m_strRecordCount + "|" + QString::number(s.GetAbsolutePosition() + 1);

@@ -1,6 +1,7 @@
 // The plots form view: its table of controls, the initial update, the display of a record
 // with its value-band pictures, the caption and the activation.
 #include "PlotsFormView.h"
+#include "views/RecordNavigation.h"
 #include "PlotsExchange.h"
 
 #include "PlotPictures.h"
@@ -419,7 +420,7 @@ void CPlotsFormView::FillCombos()
 void CPlotsFormView::ShowRecord(dao::Recordset* pSet)
 {
     auto* set = dynamic_cast<CPlotsSet*>(pSet);
-    if (!set || !set->IsOpen() || set->IsBOF() || set->IsEOF())
+    if (!set || !set->IsOpen() || set->IsBOF() || set->IsEOF() || !ReadAsStored(*set))
         return;
     ui::WaitCursor wait;
     try {

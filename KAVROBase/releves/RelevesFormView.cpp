@@ -540,7 +540,7 @@ void CRelevesFormView::KeepComboValue(int id, const QString& value)
 
 void CRelevesFormView::ShowRecord()
 {
-    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF())
+    if (!m_pSet || !m_pSet->IsOpen() || m_pSet->IsBOF() || m_pSet->IsEOF() || !ReadAsStored(*m_pSet))
         return;
     ui::WaitCursor wait;
     m_strPlotNumber = m_pSet->m_PlotNumber;

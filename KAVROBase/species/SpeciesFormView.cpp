@@ -1,6 +1,7 @@
 // The species form view: its table of controls, the initial update, the display of a
 // record and the transfer of the form into a record.
 #include "SpeciesFormView.h"
+#include "views/RecordNavigation.h"
 
 #include "SpeciesKitRow.h"
 #include "SpeciesTables.h"
@@ -326,7 +327,7 @@ QString CSpeciesFormView::TermOrUnknown(const QString& value, const QString& cap
 
 void CSpeciesFormView::ShowRecord()
 {
-    if (!kit::AtRecord(*this))
+    if (!kit::AtRecord(*this) || !ReadAsStored(*m_pSet))
         return;
     ui::WaitCursor wait;
     try {

@@ -44,6 +44,23 @@ CSpeciesFormView::AnalysisHooks& Analyses()
 }
 
 
+// True when [Releves] holds the plot's relevé without a date (the key of a dateless species
+// record).
+bool HasUndatedReleve(const QString& plotNumber)
+{
+    try {
+        dao::Database db;
+        db.Open(dao::CurrentDatabasePath());
+        dao::Recordset releves(&db);
+        releves.Open(dao::dbOpenDynaset, QStringLiteral("SELECT [ID] FROM [Releves] WHERE [PlotNumber]=")
+                                             + dao::QuoteText(plotNumber)
+                                             + QStringLiteral(" AND ([Date] IS NULL OR [Date]='')"));
+        return !releves.IsEOF();
+    } catch (const dao::Error&) {
+        return false;
+    }
+}
+
 QString Src(dao::Recordset* source, const char* column, const QString& otherwise)
 {
     if (!source)
@@ -199,14 +216,22 @@ bool CSpeciesFormView::RecordNewOrCopy(int mode, bool broadcast)
     if (!kit::AtRecord(*this))
         return false;
     // A new record takes no date, a copy the date of the record shown: a record without one
-    // is given its relevé's date before it is copied.
+    // is given its relevé's date before it is copied. Where the relevé has no date either,
+    // a date typed here would leave the record outside every relevé: the relevé's own date
+    // comes first, and its save moves its species records along.
     if (kit::RefuseUndated(mode == 3 ? QString() : m_pSet->m_Date,
                            mode == 3 ? QStringLiteral("Please use Copy record (header only) (Ctrl B) on a species "
                                                       "record of the relev\u00e9: the copy keeps its plot number and "
                                                       "date.")
-                                     : QStringLiteral("The record shown has no date. Please give it the date of its "
-                                                      "relev\u00e9 first (double-click the field Date, type the date "
-                                                      "and save the record), then copy it.")))
+                           : HasUndatedReleve(m_pSet->m_PlotNumber)
+                               ? QStringLiteral("The record shown has no date, and its relev\u00e9 has none "
+                                                "either. Please give the relev\u00e9 its date first (in the "
+                                                "relev\u00e9 form: type the date into the field Date and save the "
+                                                "relev\u00e9; its species records take the date), then copy the "
+                                                "record.")
+                               : QStringLiteral("The record shown has no date. Please give it the date of its "
+                                                "relev\u00e9 first (double-click the field Date, type the date "
+                                                "and save the record), then copy it.")))
         return false;
     if (!EnsureNewWorkName())
         return false;

@@ -69,7 +69,16 @@ void CSpeciesFormView::OnUpdate(CView* sender, int hint, CZelle* pHint)
             m_pSet->Requery();
             m_strRecordCount = QString::number(m_pSet->GetRecordCount());
         }
-        ShowNearestRecord(*pHint);
+        // A plot without species records shows the first record of the set, where the link
+        // put it.
+        if (!pHint->m_strPlotNumber.isEmpty() && m_pSet->GetRecordCount() > 0
+            && !m_pSet->FindFirst(QStringLiteral("[PlotNumber]=") + dao::QuoteText(pHint->m_strPlotNumber))) {
+            m_pSet->MoveFirst();
+            KitBookmark() = m_pSet->GetBookmark();
+            ShowRecord();
+        } else {
+            ShowNearestRecord(*pHint);
+        }
         if (m_strSpeciesName == QLatin1String("new"))
             if (auto* e = qobject_cast<QLineEdit*>(GetDlgItem(IDC_SPECIES_NAME))) {
                 e->setFocus(Qt::OtherFocusReason);

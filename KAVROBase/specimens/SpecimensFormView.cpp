@@ -439,7 +439,7 @@ void CSpecimensFormView::ClearValues()
 
 void CSpecimensFormView::ShowSpecimenRecord()
 {
-    if (!kit::AtRecord(*this))
+    if (!kit::AtRecord(*this) || !ReadAsStored(*m_pSet))
         return;
     ui::WaitCursor wait;
     CSpecimensSet& s = *m_pSet;

@@ -1,6 +1,7 @@
 // The synonyms form view: controls, display, the accepted-name assistance, record
 // editing, hints and the menu of resource 308.
 #include "SynonymsFormView.h"
+#include "views/RecordNavigation.h"
 #include "TaxaKitRows.h"
 #include "views/RecordFormUi.h"
 #include "views/RecordViewKit.h"
@@ -197,7 +198,7 @@ void CSynonymsFormView::OnInitialUpdate()
 
 void CSynonymsFormView::ShowRecord()
 {
-    if (!kit::AtRecord(*this))
+    if (!kit::AtRecord(*this) || !ReadAsStored(*m_pSet))
         return;
     try {
         CSynonymsSet& s = *m_pSet;

@@ -2,6 +2,7 @@
 // the trait texts, the range groups and the update hints. Record editing is in
 // TaxaFormViewEdit.cpp.
 #include "TaxaFormView.h"
+#include "views/RecordNavigation.h"
 
 #include "TaxaKitRows.h"
 #include "TaxaTables.h"
@@ -383,7 +384,7 @@ void CTaxaFormView::DeriveHigherTaxa()
 
 void CTaxaFormView::ShowRecord()
 {
-    if (!kit::AtRecord(*this))
+    if (!kit::AtRecord(*this) || !ReadAsStored(*m_pSet))
         return;
     ui::WaitCursor wait;
     try {

@@ -1,6 +1,7 @@
 // The work-names form view: controls, display, record editing with the rename carried to
 // the records that use a name, hints and the menu of resource 161.
 #include "WorkNamesFormView.h"
+#include "views/RecordNavigation.h"
 
 #include "NameForms.h"
 #include "TaxaKitRows.h"
@@ -124,7 +125,7 @@ void CWorkNamesFormView::OnInitialUpdate()
 
 void CWorkNamesFormView::ShowRecord()
 {
-    if (!kit::AtRecord(*this))
+    if (!kit::AtRecord(*this) || !ReadAsStored(*m_pSet))
         return;
     CWorkNamesSet& s = *m_pSet;
     m_strShortInfo = m_strRecordCount + u'|' + QString::number(s.GetAbsolutePosition() + 1);

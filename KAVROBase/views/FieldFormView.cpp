@@ -1,4 +1,5 @@
 #include "FieldFormView.h"
+#include "views/RecordNavigation.h"
 
 #include "KeyRecords.h"
 #include "LinkedRecords.h"
@@ -264,7 +265,7 @@ QString CFieldFormView::ShownText(const FieldColumn& c, const dao::Value& stored
 
 void CFieldFormView::ShowRecord()
 {
-    if (!kit::AtRecord(*this))
+    if (!kit::AtRecord(*this) || !ReadAsStored(*m_pSet))
         return;
     ui::WaitCursor wait;
     m_bShowing = true;

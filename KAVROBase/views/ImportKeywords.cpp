@@ -45,6 +45,11 @@ QString Page()
         "reads the sheet in the same layout, but it takes text cells only: format every column as\n"
         "text, numbers and dates included, before you enter or paste the values.\n"
         "\n"
+        "A `Date` column holds each date as eight digits, year, month and day (yyyymmdd):\n"
+        "20250301 for 1 March 2025, as the forms' Date fields take it. A date written another way\n"
+        "(\"01.03.2025\", \"2025-03-01\") is not one the program reads as a date, and it is longer than\n"
+        "the field's eight characters.\n"
+        "\n"
         "This page is written from the imports' own keyword tables; a test fails when it differs\n"
         "from them.\n");
     for (const Section& s : sections) {

@@ -49,6 +49,22 @@ void RequeryOnId(dao::Recordset& set, int32_t id, QString& recordCount, dao::Boo
     filterInfo = CStammDatenFunktionen::FilterDescription(&set, 1);
 }
 
+bool ReadAsStored(dao::Recordset& set)
+{
+    try {
+        if (!set.IsOpen() || set.IsBOF() || set.IsEOF())
+            return false;
+        set.ReadAgainIfChanged(+1);
+        if (set.IsEOF()) {
+            set.MoveLast();
+            set.ReadAgainIfChanged(-1);
+        }
+        return !set.IsBOF() && !set.IsEOF();
+    } catch (const dao::Error&) {
+        return false;
+    }
+}
+
 bool MoveRecordsetBy(int32_t n, CDocument& doc, dao::Recordset& set, dao::Bookmark& bookmark)
 {
     if (doc.HasUnsavedChanges(false))

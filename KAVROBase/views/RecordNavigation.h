@@ -40,6 +40,12 @@ enum : int {
 // unsaved changes (after its message) or the set has no record.
 bool MoveRecordsetBy(int32_t n, CDocument& doc, dao::Recordset& set, dao::Bookmark& bookmark);
 
+// For a record about to be shown however it came onto the screen (a move, a search, a
+// list's click, another view's hint): when another program changed the file since its
+// values were read, it is read again as stored, and a save compares with those values; one
+// that program deleted is passed over. False when the set then stands on no record.
+bool ReadAsStored(dao::Recordset& set);
+
 // After a tool changed the table: requeries the set and stands on the record of id (the
 // first record when id < 0 or gone); the count text, the bookmark and the filter text
 // follow the set.

@@ -62,8 +62,12 @@ struct CCommandPrompt {
 // One program's prompts by command number.
 using CCommandPrompts = std::map<int, CCommandPrompt>;
 
+// The framework's own commands carry their standard prompt in every program.
+inline constexpr int kFrameworkExitCommand = 57665;
+inline const char* const kFrameworkExitPrompt = "Quit the application";
+
 // What an entry of a command shows: the program's row for the number, else the entry's own
-// prompt ("status text\ntool tip") split in two.
+// prompt ("status text\ntool tip") split in two, else the framework's standard prompt.
 inline CCommandPrompt ShownPrompt(const CCommandPrompts* prompts, int command, const QString& own)
 {
     if (prompts) {
@@ -71,5 +75,7 @@ inline CCommandPrompt ShownPrompt(const CCommandPrompts* prompts, int command, c
         if (it != prompts->end())
             return it->second;
     }
+    if (own.isEmpty() && command == kFrameworkExitCommand)
+        return {QString::fromLatin1(kFrameworkExitPrompt), QString()};
     return {own.section(u'\n', 0, 0), own.section(u'\n', 1)};
 }

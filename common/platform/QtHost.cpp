@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QUrl>
 
 namespace ui {
@@ -294,7 +295,33 @@ bool QtHost::OpenUrl(const QString& url)
 
 bool QtHost::OpenFile(const QString& path)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // The opener's own end tells whether a program took the file: xdg-open ends with an
+    // error when none is installed for it.
+    auto* opener = new QProcess;
+    opener->setProgram(m_opener);
+    opener->setArguments({QFileInfo(path).absoluteFilePath()});
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    opener->start();
+    if (!opener->waitForStarted()) {
+        delete opener;
+        return false;
+    }
+    if (opener->waitForFinished(m_openerWaitMs)) {
+        const bool shown = opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0;
+        delete opener;
+        return shown;
+    }
+    // Still at work: the program it started shows the file; the opener goes when it ends.
+    QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
+    return true;
+}
+
+void QtHost::SetFileOpener(const QString& program, int waitMs)
+{
+    m_opener = program;
+    m_openerWaitMs = waitMs;
 }
 
 QPrinter& QtHost::Printer()

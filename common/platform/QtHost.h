@@ -5,6 +5,7 @@
 #include "platform/Host.h"
 
 #include <QObject>
+#include <QString>
 #include <memory>
 
 namespace ui {
@@ -30,11 +31,18 @@ public:
     QPrinter* ChoosePrinter(const QString& jobName) override;
     bool PageSetup() override;
 
+    // The desktop's file opener (xdg-open) and how long OpenFile waits for its end (-1:
+    // until it ends). An opener that ends with an error found no program for the file; one
+    // still running after the wait shows it.
+    void SetFileOpener(const QString& program, int waitMs);
+
 private:
     class PumpFilter;
     QPrinter& Printer();   // the one printer of every job, made on first use
     std::unique_ptr<PumpFilter> m_filter;
     std::unique_ptr<QPrinter> m_printer;
+    QString m_opener = QStringLiteral("xdg-open");
+    int m_openerWaitMs = 3000;
     int m_waitDepth = 0;
     bool m_cancel = false;
 };

@@ -110,11 +110,49 @@ QWidget* OwnerWindow(const QWidget& dialog)
     return nullptr;
 }
 
+namespace {
+
+// Once a window manager has framed the window (its first exposure), the frame it really
+// drew is known: a window whose frame reaches past the screen's free area moves back inside
+// it, and shrinks where it must.
+class FrameInside : public QObject {
+public:
+    explicit FrameInside(QWidget& window) : QObject(window.windowHandle()), m_window(&window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* handle = qobject_cast<QWindow*>(watched);
+        if (event->type() != QEvent::Expose || !handle || !handle->isExposed())
+            return false;
+        handle->removeEventFilter(this);
+        deleteLater();
+        const QMargins frame = handle->frameMargins();
+        if (!m_window || frame.isNull() || !m_window->screen() || m_window->isMaximized())
+            return false;
+        const QRect available = m_window->screen()->availableGeometry();
+        if (available.contains(m_window->frameGeometry()))
+            return false;
+        const QRect fit = FitInto(m_window->geometry(), available.marginsRemoved(frame));
+        if (fit.size() != m_window->size())
+            m_window->resize(fit.size().expandedTo(m_window->minimumSize()));
+        m_window->move(fit.topLeft() - QPoint(frame.left(), frame.top()));
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+};
+
+} // namespace
+
 void PlaceOverOwner(QWidget& dialog, bool movedOnPurpose)
 {
     const QRect room = RoomOf(dialog);
     if (!room.isValid())
         return;
+    // The room leaves space for the frame; the frame's top-left is what a move places.
+    const QMargins frame = FrameOf(dialog);
     QRect r = dialog.geometry();
     if (r.width() > room.width() || r.height() > room.height()) {
         dialog.resize(r.size().boundedTo(room.size()).expandedTo(dialog.minimumSize()));
@@ -126,9 +164,9 @@ void PlaceOverOwner(QWidget& dialog, bool movedOnPurpose)
         r.moveCenter(over.center());
     }
     const QRect fit = FitInto(r, room);
-    // The frame's offset, where the window knows it already.
-    const QPoint frame = dialog.geometry().topLeft() - dialog.pos();
-    dialog.move(fit.topLeft() - frame);
+    dialog.move(fit.topLeft() - QPoint(frame.left(), frame.top()));
+    if (QWindow* handle = dialog.windowHandle(); handle && !handle->isExposed())
+        handle->installEventFilter(new FrameInside(dialog));
 }
 
 } // namespace ui

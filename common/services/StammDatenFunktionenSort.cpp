@@ -11,6 +11,8 @@
 #include "schema/DBStructureFunctions.h"
 #include "tableau/Tableau.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <vector>
 
@@ -169,13 +171,37 @@ QString CStammDatenFunktionen::SortTextOfRows(dao::Recordset* set, const CTablea
     return ExtendedSort(*set, own, entries);
 }
 
+// The description of a plain sort text of the set's own fields ("PlotNumber",
+// "[PlotNumber],[Date] DESC"); empty for any other text.
+static QString OwnSortDescription(const QString& sort, const QString& caption)
+{
+    static const QRegularExpression term(QStringLiteral("^\\[?([A-Za-z0-9_]+)\\]?(?:\\s+(ASC|DESC))?$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QStringList parts;
+    for (const QString& t : sort.split(u',')) {
+        const QRegularExpressionMatch m = term.match(t.trimmed());
+        if (!m.hasMatch())
+            return QString();
+        const bool descend = m.captured(2).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+        parts << caption + u'.' + m.captured(1) + (descend ? QStringLiteral(" descend") : QStringLiteral(" ascend"));
+    }
+    return parts.join(QStringLiteral(" | "));
+}
+
 QString CStammDatenFunktionen::SortDescription(const dao::Recordset* set)
 {
     const QString className = QString::fromLatin1(set->ClassName());
     const QString section = QStringLiteral("Sort") + className;
     Profile profile;
-    const int n = std::min(profile.GetInt(section, QStringLiteral("FieldsCount"), 1), 50);
     const QString own = CDBStructureFunctions::TranslateTableTerm(className, 3);
+    // A view that was never sorted through the dialog names the order its set was opened
+    // with (a view's own default such as the plots' plot number).
+    if (!profile.Contains(section, QStringLiteral("FieldsCount")) && !set->m_strSort.trimmed().isEmpty()) {
+        const QString text = OwnSortDescription(set->m_strSort, CDBStructureFunctions::TranslateTableTerm(own, 0));
+        if (!text.isEmpty())
+            return QStringLiteral("Standard: ") + text;
+    }
+    const int n = std::min(profile.GetInt(section, QStringLiteral("FieldsCount"), 1), 50);
     bool allOwn = true;
     QString text;
     for (int i = 0; i < n; ++i) {

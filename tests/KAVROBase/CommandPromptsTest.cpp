@@ -97,3 +97,24 @@ TEST_F(CommandPromptsTest, EveryViewShowsTheProgramsPromptOfEachCommand)
     EXPECT_TRUE(unseen.isEmpty()) << unseen.join(u' ').toStdString();
     EXPECT_GT(checked, 0);
 }
+
+// File > Exit is the framework's command: its status text is the one the tools show, in the
+// start panel's menus and in a view's.
+TEST_F(CommandPromptsTest, ExitShowsTheFrameworksStandardPromptAsTheToolsDo)
+{
+    CStammDatenFunktionen::EnsureDefaultRecords();
+    Start(false);
+    for (int command : {0, 32980}) {
+        if (command) {
+            ASSERT_TRUE(main->SendCommand(command));
+            shelltest::Flush();
+        }
+        int exits = 0;
+        for (QAction* a : test::CommandActions(*main))
+            if (CMDIFrameWnd::CommandOfAction(a) == 57665) {
+                ++exits;
+                EXPECT_EQ(a->statusTip(), "Quit the application") << command;
+            }
+        EXPECT_GT(exits, 0) << command;
+    }
+}

@@ -118,3 +118,69 @@ TEST_F(PlotsFormTest, ARecordTheSearchMovesToShowsAnotherProgramsChange)
     EXPECT_TRUE(view->OnSaveRecord()) << host->Texts().join("|").toStdString();
     EXPECT_EQ(TextOf("SELECT [Locality] FROM [Plots] WHERE " + where), "mine");
 }
+
+// A record another view's hint brings back (the species form's Plots button) is shown as
+// stored: the save that follows keeps what the other program wrote into fields the user left
+// alone.
+TEST_F(PlotsFormTest, ARecordAnotherViewsHintBringsBackShowsAnotherProgramsChange)
+{
+    ASSERT_EQ(view->PlotsSet()->m_PlotNumber, "P1");
+    const QString where = QStringLiteral("[ID]=%1").arg(view->PlotsSet()->m_ID);
+    OtherProgramRuns("UPDATE Plots SET Locality='theirs', BioGeo='their region' WHERE " + where);
+    CSpeciesFormView species;
+    CZelle hint;
+    hint.m_strPlotNumber = "P1";
+    view->OnUpdate(&species, CH_CALL, &hint);
+    ASSERT_EQ(view->PlotsSet()->m_PlotNumber, "P1");
+    EXPECT_EQ(Shown(CPlotsFormView::IDC_LOCALITY), "theirs");
+    EXPECT_EQ(Shown(CPlotsFormView::IDC_BIOGEO), "their region");
+    Type(CPlotsFormView::IDC_LOCALITY, "mine");
+    EXPECT_TRUE(view->OnSaveRecord()) << host->Texts().join("|").toStdString();
+    EXPECT_EQ(TextOf("SELECT [Locality] FROM [Plots] WHERE " + where), "mine");
+    EXPECT_EQ(TextOf("SELECT [BioGeo] FROM [Plots] WHERE " + where), "their region");
+}
+
+// The search on a larger set whose values the set has read in blocks: the record found, and
+// the records Next and Previous step to after it, show what the other program stored.
+TEST_F(PlotsFormTest, ARecordTheSearchFindsInAReadBlockShowsAnotherProgramsChange)
+{
+    for (int i = 1; i <= 100; ++i)
+        Exec(QStringLiteral("INSERT INTO [Plots] ([PlotNumber], [Locality]) VALUES ('D%1', 'Locality %2')")
+                 .arg(i, 6, 10, QChar(u'0'))
+                 .arg(i));
+    view->PlotsSet()->Requery();
+    auto goTo = [&](const char* plot) {
+        GoTo(QString::fromLatin1(plot));
+        ASSERT_EQ(view->PlotsSet()->m_PlotNumber, QString::fromLatin1(plot));
+    };
+    goTo("D000060");
+    const QString id60 = QString::number(view->PlotsSet()->m_ID);
+    OtherProgramRuns("UPDATE Plots SET Locality='Other V55' WHERE PlotNumber='D000055'");
+    goTo("D000052");
+    host->ExpectDialog("CDialogSearch", [&](ui::DialogBase& base) {
+        auto& d = static_cast<CDialogSearch&>(base);
+        for (int r = 0; r < d.m_nChoices; ++r)
+            for (int c = 0; c < 3; ++c)
+                if (d.m_pChoices->GetCellText(r, c) == "ID" || d.m_pChoices->GetCellText(r, c) == "[ID]")
+                    d.m_nChoice = r;
+        d.m_strValue = id60;
+        OtherProgramRuns("UPDATE Plots SET Locality='Other V60' WHERE PlotNumber='D000060'");
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(main->SendCommand(32962));
+    ASSERT_EQ(view->PlotsSet()->m_PlotNumber, "D000060");
+    EXPECT_EQ(Shown(CPlotsFormView::IDC_LOCALITY), "Other V60");
+    for (int round = 0; round < 2; ++round) {
+        main->UpdateToolbars();
+        ASSERT_TRUE(main->SendCommand(nav::ID_RECORD_NEXT));
+        EXPECT_EQ(Shown(CPlotsFormView::IDC_LOCALITY), "Locality 61");
+        main->UpdateToolbars();
+        ASSERT_TRUE(main->SendCommand(nav::ID_RECORD_PREV));
+        EXPECT_EQ(Shown(CPlotsFormView::IDC_LOCALITY), "Other V60") << round;
+    }
+    goTo("D000055");
+    EXPECT_EQ(Shown(CPlotsFormView::IDC_LOCALITY), "Other V55");
+    Type(CPlotsFormView::IDC_LOCALITY, "mine");
+    EXPECT_TRUE(view->OnSaveRecord()) << host->Texts().join("|").toStdString();
+    EXPECT_EQ(TextOf("SELECT [Locality] FROM [Plots] WHERE PlotNumber='D000055'"), "mine");
+}

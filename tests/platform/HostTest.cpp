@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -440,4 +441,38 @@ TEST(QtHost, AFileNameWithAWildcardIsTheDialogsFilterAndLeavesTheNameEmpty)
             EXPECT_EQ(folder, QDir(dir.Path()).absolutePath()) << c.fileName.toStdString();
         }
     }
+}
+
+// The desktop's opener decides by its end: one that ends with an error (xdg-open without a
+// viewer for the file) found no program, as does one that cannot start.
+TEST(QtHost, AFileOpenerThatEndsWithAnErrorCountsAsNoProgram)
+{
+    ui::QtHost host;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString log = dir.filePath("base_diag.txt");
+    const QString seen = dir.filePath("seen.txt");
+    auto opener = [&](int exitCode) {
+        const QString script = dir.filePath(QStringLiteral("opener%1").arg(exitCode));
+        QFile f(script);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n").arg(seen).arg(exitCode).toUtf8());
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return script;
+    };
+    const struct {
+        int exitCode;
+        bool shown;
+    } cases[] = {{4, false}, {3, false}, {0, true}};
+    for (const auto& c : cases) {
+        QFile::remove(seen);
+        host.SetFileOpener(opener(c.exitCode), -1);
+        EXPECT_EQ(host.OpenFile(log), c.shown) << c.exitCode;
+        QFile got(seen);
+        ASSERT_TRUE(got.open(QIODevice::ReadOnly)) << c.exitCode;
+        EXPECT_EQ(QString::fromUtf8(got.readAll()), log);
+    }
+    host.SetFileOpener(dir.filePath("no-such-opener"), -1);
+    EXPECT_FALSE(host.OpenFile(log));
 }

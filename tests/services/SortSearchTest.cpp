@@ -145,6 +145,31 @@ TEST_F(SortTest, SortDialogCancelledAndTheSortDescription)
     EXPECT_EQ(SDF::SortDescription(&set), "Extended: Plots.Observer descend | Releves.Date ascend");
 }
 
+// A view that was never sorted through the dialog names the order its set was opened with.
+TEST_F(SortTest, TheSortLineOfANeverSortedViewNamesTheSetsOwnOrder)
+{
+    const struct {
+        const char* sort;
+        const char* line;
+    } cases[] = {
+        {"PlotNumber", "Standard: Plots.PlotNumber ascend"},
+        {"[PlotNumber],[Date] DESC", "Standard: Plots.PlotNumber ascend | Plots.Date descend"},
+        {"", "Standard: Plots.ID ascend"},
+    };
+    for (const auto& c : cases) {
+        CPlotsSet set;
+        set.m_strSort = QString::fromLatin1(c.sort);
+        EXPECT_EQ(SDF::SortDescription(&set), QString::fromLatin1(c.line)) << c.sort;
+    }
+    // Once the dialog kept its rows, they are the line.
+    Profile p;
+    p.WriteInt("SortCPlotsSet", "FieldsCount", 1);
+    p.WriteString("SortCPlotsSet", "EntryField0", "Altitude");
+    CPlotsSet set;
+    set.m_strSort = QStringLiteral("PlotNumber");
+    EXPECT_EQ(SDF::SortDescription(&set), "Standard: Plots.Altitude ascend");
+}
+
 class SearchTest : public svc::ServicesTest {
 protected:
     SearchTest()

@@ -463,3 +463,35 @@ TEST_F(PlotsFormTest, ARefusedCoordinateKeepsTheFocusWithItsWholeTextSelected)
     }
     ui::Install(scripted);
 }
+
+// The header button Species on a plot without species records, outside input mode, opens
+// the species form on the first record of its set, where the link put it.
+TEST_F(PlotsFormTest, TheSpeciesButtonOnAPlotWithoutSpeciesRecordsShowsTheFirstRecord)
+{
+    // Every species record lies before P2: the nearest record would be the set's last.
+    for (const char* abundance : {"1", "2", "3"})
+        Exec(QStringLiteral("INSERT INTO [Species] ([PlotNumber], [Date], [SpeciesName], [Abundance]) VALUES ('P1', "
+                            "'20240601', 'Poa', '%1')").arg(QLatin1String(abundance)));
+    GoTo("P2");
+    ASSERT_EQ(view->PlotsSet()->m_PlotNumber, "P2");
+    ASSERT_FALSE(view->HeaderBar().inputMode->isChecked());
+    view->OnLink(FormViewHeaderBar::IDC_LINK_SPECIES);
+    shelltest::Flush();
+    auto* species = dynamic_cast<::CSpeciesFormView*>(main->GetActiveView());
+    ASSERT_NE(species, nullptr);
+    EXPECT_EQ(Count("Species", "[PlotNumber]='P2'"), 0);
+    EXPECT_EQ(species->SpeciesSet()->GetAbsolutePosition(), 0);
+    EXPECT_EQ(species->SpeciesSet()->m_Abundance, "1");
+}
+
+// A form that was never sorted names the order it shows: the plots' plot number.
+TEST_F(PlotsFormTest, TheSortLineOfANeverSortedFormNamesTheOrderItShows)
+{
+    EXPECT_EQ(view->HeaderBar().sortInfo->text(), "Standard: Plots.PlotNumber ascend");
+    QStringList shown;
+    for (int i = 0; i < 4; ++i) {
+        shown << view->PlotsSet()->m_PlotNumber;
+        main->SendCommand(nav::ID_RECORD_NEXT);
+    }
+    EXPECT_EQ(shown, (QStringList{"P1", "P2", "P3", "P4"}));
+}

@@ -199,6 +199,21 @@ TEST_F(SpeciesTest, NewRecordsTakeTheFirstFreePlaceholderOfTheirReleve)
                                      "of its relevé first (double-click the field Date, type the date and save the "
                                      "record), then copy it.")});
     }
+    // Where the relevé itself has no date (as a carried old file's may), a date typed into
+    // the record would leave it outside every relevé: the message sends the user to the
+    // relevé's own date.
+    Exec("INSERT INTO [Releves] ([PlotNumber], [Date], [ReleveNumber]) VALUES ('P2', '', 'P2.')");
+    for (int copy : {2, 4}) {
+        host->ClearMessages();
+        EXPECT_FALSE(view->RecordNewOrCopy(copy, true));
+        EXPECT_EQ(Count("Species"), before + 1);
+        EXPECT_EQ(host->Texts(), QStringList{QString::fromUtf8(
+                                     "A relevé needs a date.\nThe record shown has no date, and its relevé has none "
+                                     "either. Please give the relevé its date first (in the relevé form: type the "
+                                     "date into the field Date and save the relevé; its species records take the "
+                                     "date), then copy the record.")});
+    }
+    Exec("DELETE FROM [Releves] WHERE [ReleveNumber]='P2.'");
     QWidget* date = view->GetDlgItem(CSpeciesFormView::IDC_DATE);
     ASSERT_FALSE(date->isEnabled());
     view->OnDoubleClick(date->mapTo(view->Page(), date->rect().center()));
