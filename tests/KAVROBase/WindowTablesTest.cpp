@@ -1,6 +1,6 @@
 // Every window of the program as its user opens it (the program started as main.cpp starts
 // it, each view through its main frame's Views command) against the window tables: its
-// commands, toolbar, keys and popups.
+// commands, toolbar, keys and popups. One case a window.
 #include "ShellFixture.h"
 #include "support/WindowChecks.h"
 #include "testdb/TestDatabase.h"
@@ -12,61 +12,55 @@
 
 namespace {
 
-void ViewCommands(const std::vector<CMenuEntry>& entries, std::vector<int>& out)
-{
-    for (const CMenuEntry& e : entries) {
-        if (e.IsPopup())
-            ViewCommands(e.items, out);
-        else if (e.command)
-            out.push_back(e.command);
-    }
-}
+struct WindowCase {
+    int resource;
+    int viewCommand;   // the Views command that opens it; 0: the start panel
+};
 
-class WindowTablesTest : public shelltest::ShellTest {
+const WindowCase kWindows[] = {
+    {455, 0},     {133, 32780}, {312, 33153}, {143, 32790}, {196, 33100}, {315, 32874},
+    {316, 32878}, {151, 32814}, {147, 33027}, {308, 33141}, {161, 34000}, {199, 33101},
+    {191, 33073}, {163, 33691}, {148, 33695}, {194, 33168},
+};
+
+class WindowTablesTest : public shelltest::ShellTest, public ::testing::WithParamInterface<WindowCase> {
 protected:
     test::TestDatabase db;
 };
 
 } // namespace
 
-TEST_F(WindowTablesTest, EveryWindowShowsTheCommandsToolbarAndKeysOfItsTable)
+TEST_P(WindowTablesTest, TheWindowShowsTheCommandsToolbarAndKeysOfItsTable)
 {
+    const WindowCase c = GetParam();
+    const test::WindowTable* row = test::FindWindowTable("KAVROBase", c.resource);
+    ASSERT_NE(row, nullptr);
     CStammDatenFunktionen::EnsureDefaultRecords();
     Start(false);
-    std::vector<int> commands;
-    for (const CMenuEntry& e : CKAVROBaseApp::UiTables(128)->menu)
-        if (e.text == QLatin1String("&Views"))
-            ViewCommands(e.items, commands);
-    ASSERT_FALSE(commands.empty());
-
-    std::set<int> checked;
-    QStringList differences;
-    auto check = [&] {
-        const int resource = main->AppliedResourceId();
-        if (checked.count(resource))
-            return;
-        if (const test::WindowTable* row = test::FindWindowTable("KAVROBase", resource)) {
-            checked.insert(resource);
-            // The start panel's Ctrl+P goes to a main-frame handler that no description gives.
-            differences += test::WindowDifferences(*main, *row, resource == 455 ? std::set<int>{57607} : std::set<int>{});
-        }
-    };
-    check();   // the start panel
-    for (int command : commands) {
-        host->ClearMessages();
-        main->SendCommand(command);
-        shelltest::Flush();
-        CMDIChildWnd* frame = main->MDIGetActive();
-        if (!frame)
-            continue;
-        check();
-        frame->close();
+    if (c.viewCommand) {
+        ASSERT_TRUE(main->SendCommand(c.viewCommand));
         shelltest::Flush();
     }
-    EXPECT_TRUE(differences.isEmpty()) << differences.join(u'\n').toStdString();
+    ASSERT_EQ(main->AppliedResourceId(), c.resource);
+    // The start panel's Ctrl+P goes to a main-frame handler that no description gives.
+    const std::set<int> unserved = c.resource == 455 ? std::set<int>{57607} : std::set<int>{};
+    EXPECT_EQ(test::Joined(test::WindowDifferences(*main, *row, unserved)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowTablesTest, ::testing::ValuesIn(kWindows),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) {
+                             return "Resource" + std::to_string(info.param.resource);
+                         });
+
+// Every window of the tables has its case.
+TEST(WindowTables, EveryWindowOfTheProgramHasACase)
+{
+    std::set<int> cases;
+    for (const WindowCase& c : kWindows)
+        cases.insert(c.resource);
     std::set<int> tables;
     for (const test::WindowTable& t : test::WindowTables())
         if (QLatin1String(t.program) == QLatin1String("KAVROBase") && t.resource != 128)
             tables.insert(t.resource);
-    EXPECT_EQ(checked, tables);
+    EXPECT_EQ(cases, tables);
 }
