@@ -42,7 +42,8 @@
 
 namespace {
 
-// A template of the one document class and the one child frame for a view class.
+// A template of the one document class and the one child frame for a view class. Its
+// tables are those of its resource number, with what the studies add to them.
 template <class TView>
 std::unique_ptr<CDocTemplate> MakeTemplate(Tpl slot)
 {
@@ -50,9 +51,31 @@ std::unique_ptr<CDocTemplate> MakeTemplate(Tpl slot)
     return CDocTemplate::Make<CKAVROBaseDoc, CChildFrame, TView>(id, CKAVROBaseApp::UiTables(id));
 }
 
+// The species form's template: its tables (UiTables(143)) and each form it makes take the
+// species analyses' calls from the one place that knows them, so no form and no table of
+// the program can be without them, whatever the order of the registrations.
+std::unique_ptr<CDocTemplate> MakeSpeciesFormTemplate()
+{
+    const int id = kTemplateRows[static_cast<int>(Tpl::SpeciesForm)].resourceId;
+    return CDocTemplate::Make<CKAVROBaseDoc, CChildFrame, CSpeciesFormView>(
+        id, CKAVROBaseApp::UiTables(id), [] { return new CSpeciesFormView(speciesanalyses::SpeciesFormHooks()); });
+}
+
 } // namespace
 
-CKAVROBaseApp::CKAVROBaseApp() : m_workspace(*this) {}
+CKAVROBaseApp::CKAVROBaseApp() : m_workspace(*this)
+{
+    // The record makers of the views that make records for others: they are registered
+    // with the application object, before any member of it can make a template, a table
+    // or a view that reads them.
+    CPlotsFormView::RegisterRecordMakers();
+    CRelevesFormView::RegisterRecordMakers();
+    CSpeciesFormView::RegisterRecordMakers();
+    CHabitatsFormView::RegisterRecordMakers();
+    CLandUsesFormView::RegisterRecordMakers();
+    CIndividualsFormView::RegisterRecordMakers();
+    CLowerPlantsFormView::RegisterRecordMakers();
+}
 
 CKAVROBaseApp::~CKAVROBaseApp() = default;
 
@@ -86,7 +109,7 @@ bool CKAVROBaseApp::InitInstance()
     RegisterTemplate(Tpl::PlotsList, MakeTemplate<CPlotsListView>(Tpl::PlotsList));
     RegisterTemplate(Tpl::RelevesForm, MakeTemplate<CRelevesFormView>(Tpl::RelevesForm));
     RegisterTemplate(Tpl::RelevesList, MakeTemplate<CRelevesListView>(Tpl::RelevesList));
-    RegisterTemplate(Tpl::SpeciesForm, MakeTemplate<CSpeciesFormView>(Tpl::SpeciesForm));
+    RegisterTemplate(Tpl::SpeciesForm, MakeSpeciesFormTemplate());
     RegisterTemplate(Tpl::SpeciesList, MakeTemplate<CSpeciesListView>(Tpl::SpeciesList));
     RegisterTemplate(Tpl::IndividualsForm, MakeTemplate<CIndividualsFormView>(Tpl::IndividualsForm));
     RegisterTemplate(Tpl::IndividualsList, MakeTemplate<CIndividualsListView>(Tpl::IndividualsList));
@@ -112,17 +135,6 @@ bool CKAVROBaseApp::InitInstance()
     RegisterTemplate(Tpl::DefTermsForm, MakeTemplate<CDefTermsFormView>(Tpl::DefTermsForm));
     RegisterTemplate(Tpl::DefTermsExtForm, MakeTemplate<CDefTermsExtFormView>(Tpl::DefTermsExtForm));
     RegisterTemplate(Tpl::DefTermsExtList, MakeTemplate<CDefTermsExtListView>(Tpl::DefTermsExtList));
-    CChildFrame::RegisterPaneView("CDefTermsListView", [] { return new CDefTermsListView; });
-    // The record makers of the views that make records for others.
-    CPlotsFormView::RegisterRecordMakers();
-    CRelevesFormView::RegisterRecordMakers();
-    CSpeciesFormView::RegisterRecordMakers();
-    CHabitatsFormView::RegisterRecordMakers();
-    CLandUsesFormView::RegisterRecordMakers();
-    CIndividualsFormView::RegisterRecordMakers();
-    CLowerPlantsFormView::RegisterRecordMakers();
-    // The species analyses' commands and menus of the species form.
-    speciesanalyses::RegisterWithSpeciesForm();
 
     m_workspace.CreateFontsAndPens();
 

@@ -1,6 +1,7 @@
-// The application object of KAVROBase, the composition root: it makes the workspace,
-// registers the 31 document templates, the pane view and the record makers, and starts
-// the main frame. Its members below forward to the workspace.
+// The application object of KAVROBase, the composition root: it makes the workspace and
+// registers the record makers when it is made, then, in InitInstance, the 31 document
+// templates, whose tables and views take what the studies add from where they are made,
+// and starts the main frame. Its members below forward to the workspace.
 #pragma once
 
 #include "framework/WinApp.h"

@@ -13,6 +13,7 @@
 #include "species/SpeciesFormView.h"
 #include "photographs/PhotographsFormView.h"
 #include "specimens/SpecimensFormView.h"
+#include "speciesanalyses/SpeciesAnalyses.h"
 #include "taxa/SynonymsFormView.h"
 #include "taxa/TaxaFormView.h"
 #include "taxa/WorkNamesFormView.h"
@@ -68,7 +69,7 @@ std::shared_ptr<const CUiTables> Make(int id)
     } else if (id == 312) {
         CRelevesFormView::FillUi(*ui);
     } else if (id == 143) {
-        CSpeciesFormView::FillUi(*ui);
+        CSpeciesFormView::FillUi(*ui, speciesanalyses::SpeciesFormHooks());
     } else if (id == 315) {
         habitatsui::FillFieldRecordUi(*ui, habitatsui::kHabitatsMenu);
     } else if (id == 316) {
@@ -90,6 +91,9 @@ std::shared_ptr<const CUiTables> Make(int id)
     }
     if (id != 191 && !ui->menu.empty())
         AddWindowCommands(*ui);
+    // A view's toolbar is loaded into the frame's one toolbar.
+    if (!ui->toolbar.empty())
+        ui->replacesFrameToolbar = true;
     return ui;
 }
 

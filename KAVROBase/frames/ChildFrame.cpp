@@ -2,6 +2,7 @@
 
 #include "MainFrame.h"
 #include "workspace/Workspace.h"
+#include "defterms/DefTermsListView.h"
 #include "doc/KAVROBaseDoc.h"
 #include "framework/DocTemplate.h"
 #include "framework/FormView.h"
@@ -13,7 +14,6 @@
 #include <QSplitter>
 #include <QStyle>
 #include <algorithm>
-#include <map>
 
 namespace {
 
@@ -23,24 +23,25 @@ struct SplitRow {
     int splitTable;      // -1: always split
     int width;
     const char* listClass;
+    CView* (*makePane)();   // the right pane of a form without a list template; else null
 };
 
 const SplitRow kSplitRows[] = {
-    {Tpl::PlotsForm, Tpl::PlotsList, int(SplitTable::Plots), 760, "CPlotsListView"},
-    {Tpl::RelevesForm, Tpl::RelevesList, int(SplitTable::Releves), 900, "CRelevesListView"},
-    {Tpl::SpeciesForm, Tpl::SpeciesList, int(SplitTable::Species), 760, "CSpeciesListView"},
-    {Tpl::IndividualsForm, Tpl::IndividualsList, int(SplitTable::Individuals), 760, "CIndividualsListView"},
-    {Tpl::HabitatsForm, Tpl::HabitatsList, int(SplitTable::Habitats), 760, "CHabitatsListView"},
-    {Tpl::LandUsesForm, Tpl::LandUsesList, int(SplitTable::LandUses), 760, "CLandUsesListView"},
-    {Tpl::TaxaForm, Tpl::TaxaList, int(SplitTable::Taxa), 760, "CTaxaListView"},
-    {Tpl::SpecimensForm, Tpl::SpecimensList, int(SplitTable::Specimens), 760, "CSpecimensListView"},
-    {Tpl::SynonymsForm, Tpl::SynonymsList, int(SplitTable::Synonyms), 760, "CSynonymsListView"},
-    {Tpl::PhotographsForm, Tpl::PhotographsList, int(SplitTable::Photographs), 760, "CPhotographsListView"},
-    {Tpl::WorkNamesForm, Tpl::WorkNamesList, int(SplitTable::WorkNames), 760, "CWorkNamesListView"},
-    {Tpl::LowerPlantsForm, Tpl::LowerPlantsList, int(SplitTable::LowerPlants), 760, "CLowerPlantsListView"},
-    {Tpl::AnimalsForm, Tpl::AnimalsList, int(SplitTable::Animals), 760, "CAnimalsListView"},
-    {Tpl::DefTermsForm, Tpl::Count, -1, 550, "CDefTermsListView"},
-    {Tpl::DefTermsExtForm, Tpl::DefTermsExtList, -1, 550, "CDefTermsExtListView"},
+    {Tpl::PlotsForm, Tpl::PlotsList, int(SplitTable::Plots), 760, "CPlotsListView", nullptr},
+    {Tpl::RelevesForm, Tpl::RelevesList, int(SplitTable::Releves), 900, "CRelevesListView", nullptr},
+    {Tpl::SpeciesForm, Tpl::SpeciesList, int(SplitTable::Species), 760, "CSpeciesListView", nullptr},
+    {Tpl::IndividualsForm, Tpl::IndividualsList, int(SplitTable::Individuals), 760, "CIndividualsListView", nullptr},
+    {Tpl::HabitatsForm, Tpl::HabitatsList, int(SplitTable::Habitats), 760, "CHabitatsListView", nullptr},
+    {Tpl::LandUsesForm, Tpl::LandUsesList, int(SplitTable::LandUses), 760, "CLandUsesListView", nullptr},
+    {Tpl::TaxaForm, Tpl::TaxaList, int(SplitTable::Taxa), 760, "CTaxaListView", nullptr},
+    {Tpl::SpecimensForm, Tpl::SpecimensList, int(SplitTable::Specimens), 760, "CSpecimensListView", nullptr},
+    {Tpl::SynonymsForm, Tpl::SynonymsList, int(SplitTable::Synonyms), 760, "CSynonymsListView", nullptr},
+    {Tpl::PhotographsForm, Tpl::PhotographsList, int(SplitTable::Photographs), 760, "CPhotographsListView", nullptr},
+    {Tpl::WorkNamesForm, Tpl::WorkNamesList, int(SplitTable::WorkNames), 760, "CWorkNamesListView", nullptr},
+    {Tpl::LowerPlantsForm, Tpl::LowerPlantsList, int(SplitTable::LowerPlants), 760, "CLowerPlantsListView", nullptr},
+    {Tpl::AnimalsForm, Tpl::AnimalsList, int(SplitTable::Animals), 760, "CAnimalsListView", nullptr},
+    {Tpl::DefTermsForm, Tpl::Count, -1, 550, "CDefTermsListView", []() -> CView* { return new CDefTermsListView; }},
+    {Tpl::DefTermsExtForm, Tpl::DefTermsExtList, -1, 550, "CDefTermsExtListView", nullptr},
 };
 
 // The width a form view needs to show its page without scrolling sideways; 0 for other views.
@@ -105,12 +106,6 @@ const SplitRow* SplitRowOf(Tpl slot)
     return nullptr;
 }
 
-std::map<QString, std::function<CView*()>>& PaneFactories()
-{
-    static std::map<QString, std::function<CView*()>> factories;
-    return factories;
-}
-
 } // namespace
 
 CChildFrame::CChildFrame() = default;
@@ -118,11 +113,6 @@ CChildFrame::CChildFrame() = default;
 CChildFrame::~CChildFrame()
 {
     StorePlacements();
-}
-
-void CChildFrame::RegisterPaneView(const QString& className, std::function<CView*()> factory)
-{
-    PaneFactories()[className] = std::move(factory);
 }
 
 int CChildFrame::SplitWidth(int slot)
@@ -139,12 +129,12 @@ bool CChildFrame::OnCreateClient(CCreateContext& context)
     if (!row || (row->splitTable >= 0 && !app->SplitFlag(static_cast<SplitTable>(row->splitTable))))
         return CMDIChildWnd::OnCreateClient(context);
 
-    // The right pane: the list view's template, or a pane view registered by its class.
+    // The right pane: the list view's template, or the pane view of its row.
     std::function<CView*()> listFactory;
     if (CDocTemplate* list = row->list != Tpl::Count ? app->Template(row->list) : nullptr)
         listFactory = [list] { return list->CreateView(); };
-    else if (auto it = PaneFactories().find(row->listClass); it != PaneFactories().end())
-        listFactory = it->second;
+    else if (row->makePane)
+        listFactory = row->makePane;
     if (!listFactory)   // the list view is not part of the program yet: the form alone
         return CMDIChildWnd::OnCreateClient(context);
 

@@ -31,9 +31,6 @@ public:
 
     // The default width of the left pane for a split form view slot; 0: never split.
     static int SplitWidth(int slot);
-    // The right pane of a split frame whose list view has no template of its own
-    // ("CDefTermsListView").
-    static void RegisterPaneView(const QString& className, std::function<CView*()> factory);
 
 protected:
     void moveEvent(QMoveEvent* event) override;

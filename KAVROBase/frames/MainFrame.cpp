@@ -18,6 +18,7 @@
 #include "schema/Recordsets.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -117,8 +118,16 @@ void CMainFrame::RegisterCommands()
         ui.Enable();
         ui.SetCheck(Workspace() && Workspace()->InternalCheck() ? 1 : 0);
     });
-    for (int id : {ID_HELP_TOPIC, ID_HELP_TOPIC_2, ID_HELP_TOPIC_3})
+    for (int id : {ID_HELP_TOPIC, ID_HELP_TOPIC_2, ID_HELP_TOPIC_3, ID_HELP_TOPIC_4})
         OnCommand(id, [this] { OnHelpTopic(); });
+    // The next and previous pane of a split frame (F6, Shift+F6).
+    for (int id : {ID_NEXT_PANE, ID_PREVIOUS_PANE}) {
+        OnCommand(id, [this, id] { ActivateNextPane(id == ID_NEXT_PANE); });
+        OnUpdateCommand(id, [this](CCmdUI& ui) {
+            CMDIChildWnd* child = MDIGetActive();
+            ui.Enable(child && child->Views().size() > 1);
+        });
+    }
     OnCommand(ID_SHORT_MANUAL, [this] { OnShortManual(); });
     OnCommand(ID_APP_ABOUT, [] {
         if (Workspace()) {
@@ -455,6 +464,22 @@ void CMainFrame::OnHelpTopic()
 {
     if (Workspace())
         Workspace()->ShowHelpTopic(HelpTopicFor(QApplication::focusWidget()));
+}
+
+void CMainFrame::ActivateNextPane(bool forward)
+{
+    CMDIChildWnd* child = MDIGetActive();
+    if (!child)
+        return;
+    const std::vector<CView*> views = child->Views();
+    if (views.size() < 2)
+        return;
+    const auto it = std::find(views.begin(), views.end(), child->GetActiveView());
+    const size_t at = it == views.end() ? 0 : static_cast<size_t>(it - views.begin());
+    const size_t n = views.size();
+    CView* next = views[forward ? (at + 1) % n : (at + n - 1) % n];
+    child->SetActiveView(next);
+    next->setFocus(Qt::OtherFocusReason);
 }
 
 void CMainFrame::OnShortManual()

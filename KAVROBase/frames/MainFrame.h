@@ -94,6 +94,8 @@ protected:
 
 private:
     void RegisterCommands();
+    // Makes the next (or previous) view of the active child frame its active view.
+    void ActivateNextPane(bool forward);
     void RegisterViewCommands();
     // A Views command: nothing without a database; the split flag and mark, then open.
     void OpenViewCommand(int slot, int splitTable, bool split, bool needsRecords,

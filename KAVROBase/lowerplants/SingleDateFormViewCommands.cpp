@@ -358,6 +358,9 @@ void CSingleDateFormView::FillUi(const singledate::TableRow& row, CUiTables& ui)
         {QKeySequence(Qt::SHIFT | Qt::Key_F1), ID_CONTEXT_HELP},
         {QKeySequence(Qt::CTRL | Qt::Key_Down), ID_NEXT_VALUE},
         {QKeySequence(Qt::CTRL | Qt::Key_Up), ID_PREVIOUS_VALUE},
+        // The form serves none of these; Ctrl+Q is the lists' switch to the form.
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051}, {QKeySequence(Qt::CTRL | Qt::Key_1), 33070},
+        {QKeySequence(Qt::CTRL | Qt::Key_2), 33071}, {QKeySequence(Qt::CTRL | Qt::Key_3), 33072},
     });
     const QString stem = QString::fromLatin1(row.stem);
     ui.docString = stem + u'\n' + stem + u'\n' + stem;

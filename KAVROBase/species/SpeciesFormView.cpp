@@ -54,7 +54,8 @@ QString Cover(double v)
 
 } // namespace
 
-CSpeciesFormView::CSpeciesFormView() : m_kit(*this, kit::SpeciesRow())
+CSpeciesFormView::CSpeciesFormView(const AnalysisHooks& analyses)
+    : m_kit(*this, kit::SpeciesRow()), m_analyses(analyses)
 {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
@@ -73,6 +74,8 @@ CSpeciesFormView::CSpeciesFormView() : m_kit(*this, kit::SpeciesRow())
             w->installEventFilter(this);
     m_pTableau = std::make_unique<CTableau>();
 }
+
+CSpeciesFormView::CSpeciesFormView() : CSpeciesFormView(AnalysisHooks{}) {}
 
 CSpeciesFormView::~CSpeciesFormView()
 {

@@ -66,6 +66,15 @@ public:
     // The layer covers: control and column.
     static constexpr int kLayerCount = 9;
 
+    // The species analyses give the form its commands and its menu their entries: the
+    // program hands the same two calls to the form's tables and to each form it makes (a
+    // form or a table without them offers neither).
+    struct AnalysisHooks {
+        void (*registerCommands)(CSpeciesFormView&) = nullptr;
+        void (*addMenus)(std::vector<CMenuEntry>&) = nullptr;
+    };
+    // A form with the analyses' commands; without them it offers none of them.
+    explicit CSpeciesFormView(const AnalysisHooks& analyses);
     CSpeciesFormView();
     ~CSpeciesFormView() override;
 
@@ -194,15 +203,8 @@ public:
     QString Proposal(int index) const { return m_proposals.at(index); }
     bool InputMode() const { return m_bInputMode; }
 
-    // The menu, toolbar and keys of resource 143.
-    static void FillUi(CUiTables& ui);
-    // The species analyses give each form their commands and its menu their entries; they
-    // set the two calls once at start (a form without them offers neither).
-    struct AnalysisHooks {
-        void (*registerCommands)(CSpeciesFormView&) = nullptr;
-        void (*addMenus)(std::vector<CMenuEntry>&) = nullptr;
-    };
-    static void SetAnalysisHooks(const AnalysisHooks& hooks);
+    // The menu, toolbar and keys of resource 143, with the analyses' menus.
+    static void FillUi(CUiTables& ui, const AnalysisHooks& analyses);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -233,6 +235,7 @@ private:
     CSpeciesSet* m_pSet = nullptr;
     std::unique_ptr<CWorkNamesSet> m_pPickList;
     kit::CRecordViewKit m_kit;
+    AnalysisHooks m_analyses;
     FormViewHeaderBar m_header;
     QWidget* m_pHeaderArea = nullptr;
     bool m_bInitialised = false;

@@ -37,13 +37,6 @@
 
 namespace {
 
-CSpeciesFormView::AnalysisHooks& Analyses()
-{
-    static CSpeciesFormView::AnalysisHooks hooks;
-    return hooks;
-}
-
-
 // True when [Releves] holds the plot's relevé without a date (the key of a dateless species
 // record).
 bool HasUndatedReleve(const QString& plotNumber)
@@ -584,8 +577,8 @@ void CSpeciesFormView::RegisterCommands()
     guarded(ID_NEXT_VALUE, [this] { OnNextOrPreviousValue(true); });
     guarded(ID_PREVIOUS_VALUE, [this] { OnNextOrPreviousValue(false); });
     RegisterCheckCommands();
-    if (Analyses().registerCommands)
-        Analyses().registerCommands(*this);
+    if (m_analyses.registerCommands)
+        m_analyses.registerCommands(*this);
     for (int i = 0; i < 3; ++i)
         OnCommand(ID_VALUE_ONE + i, [this, i] {
             if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()); e && isAncestorOf(e)) {
@@ -622,12 +615,7 @@ void CSpeciesFormView::RegisterCommands()
 
 // --- the menu, toolbar and keys of resource 143 ---
 
-void CSpeciesFormView::SetAnalysisHooks(const AnalysisHooks& hooks)
-{
-    Analyses() = hooks;
-}
-
-void CSpeciesFormView::FillUi(CUiTables& ui)
+void CSpeciesFormView::FillUi(CUiTables& ui, const AnalysisHooks& analyses)
 {
     const std::vector<CMenuEntry> file = recordui::FileMenu("E&xit");
     std::vector<CMenuEntry> browse = {
@@ -698,8 +686,8 @@ void CSpeciesFormView::FillUi(CUiTables& ui)
     };
     ui.menu = {CMenuEntry("&File", file), CMenuEntry("&Browse", browse), CMenuEntry("&Record", record),
                CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists), CMenuEntry("&Specials", specials)};
-    if (Analyses().addMenus)
-        Analyses().addMenus(ui.menu);
+    if (analyses.addMenus)
+        analyses.addMenus(ui.menu);
     recordui::AddMainMenus(ui, {"&Views"});
     ui.menu.push_back(recordui::HelpMenu({{"&Help \tF1", ID_HELP}, {"&Context help \tShift F1", ID_CONTEXT_HELP}}));
     recordui::AddMoveButtons(ui.toolbar);

@@ -73,9 +73,9 @@ const CommandRow kCommands[] = {
 
 } // namespace
 
-void RegisterWithSpeciesForm()
+CSpeciesFormView::AnalysisHooks SpeciesFormHooks()
 {
-    CSpeciesFormView::SetAnalysisHooks({&RegisterSpeciesCommands, &AddSpeciesAnalysisMenus});
+    return {&RegisterSpeciesCommands, &AddSpeciesAnalysisMenus};
 }
 
 void RegisterSpeciesCommands(CSpeciesFormView& view)

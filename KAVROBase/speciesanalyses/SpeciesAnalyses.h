@@ -1,13 +1,14 @@
 // The analysis menus of the species form: Lists, Cross tables, Analyses and Im-Export.
 // The species form registers the handlers through one call and its menu resource takes
-// the menus through another (both given to the form by RegisterWithSpeciesForm); the
+// the menus through another (both handed to the form's template by SpeciesFormHooks); the
 // workers live in the files of this folder.
 #pragma once
+
+#include "species/SpeciesFormView.h"
 
 #include <QString>
 #include <vector>
 
-class CSpeciesFormView;
 class CTableau;
 struct CMenuEntry;
 
@@ -55,8 +56,8 @@ enum : int {
     ID_COVER_TRANSLATION_PATTERN = 33329,
 };
 
-// Gives the species form the two calls below; once at start, before a form is made.
-void RegisterWithSpeciesForm();
+// The two calls below, for the species form's tables and for each form the program makes.
+CSpeciesFormView::AnalysisHooks SpeciesFormHooks();
 // Registers the handlers and command states of the four menus on the view.
 void RegisterSpeciesCommands(CSpeciesFormView& view);
 // Appends the analysis entries to the view's "&Lists" menu and inserts the menus

@@ -708,6 +708,7 @@ void CSynonymsFormView::FillUi(CUiTables& ui)
         {QKeySequence(Qt::CTRL | Qt::Key_F4), 33308},
         {QKeySequence(Qt::CTRL | Qt::Key_Down), ID_NEXT_NAME}, {QKeySequence(Qt::CTRL | Qt::Key_Up), ID_PREVIOUS_NAME},
         {QKeySequence(Qt::CTRL | Qt::Key_B), 34001}, {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051},
+        {QKeySequence(Qt::Key_F6), 57680}, {QKeySequence(Qt::SHIFT | Qt::Key_F6), 57681},
     });
     ui.docString = QStringLiteral("Synonyms\nSynonyms\nSynonyms");
 }

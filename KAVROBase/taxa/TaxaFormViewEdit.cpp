@@ -463,6 +463,9 @@ void CTaxaFormView::FillUi(CUiTables& ui)
         {QKeySequence(Qt::CTRL | Qt::Key_U), ID_UNDO}, {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051},
         {QKeySequence(Qt::CTRL | Qt::Key_R), ID_REPLACE_NAME},
         {QKeySequence(Qt::CTRL | Qt::Key_F4), 33308},
+        {QKeySequence(Qt::Key_F6), 57680}, {QKeySequence(Qt::SHIFT | Qt::Key_F6), 57681},
+        // Bound, and served by nothing in these views.
+        {QKeySequence(Qt::CTRL | Qt::Key_Down), 32816}, {QKeySequence(Qt::CTRL | Qt::Key_Up), 32823},
     });
     ui.docString = QStringLiteral("Taxa\nTaxa\nTaxa");
 }

@@ -9,6 +9,7 @@
 #include "views/RecordViewKit.h"
 
 #include "doc/KAVROBaseDoc.h"
+#include "workspace/Workspace.h"
 
 #include "dao/Error.h"
 #include "framework/MDIChildWnd.h"
@@ -385,6 +386,11 @@ void CWorkNamesFormView::RegisterCommands()
     guarded(ID_REMOVE_ANIMALS, [this] { SetPicklistAnimals(false); });
     guarded(ID_IMPORT_CSV, [this] { OnImportCsv(); });
     guarded(ID_SIMULATE, [this] { OnSimulateSpeciesNames(); });
+    for (int id : {33463, 33660})
+        OnCommand(id, [] {
+            if (CWorkspace* app = CWorkspace::Get())
+                app->ShowHelpTopic(QStringLiteral("WorkNamesFormView.htm"));
+        });
 }
 
 // --- activation and hints ---
@@ -493,12 +499,18 @@ void CWorkNamesFormView::FillUi(CUiTables& ui)
                CMenuEntry("&Im-&&Export", exchange)};
     recordui::AddMainMenus(ui, {"&Views", "&Window", "&Help"});
     recordui::AddStandardToolbar(ui.toolbar, recordui::CopyOrder::NewThenCopy);
+    ui.toolbar.push_back({33463, "Help", "help-contents"});
+    for (int id = 32995; id <= 32999; ++id)   // served by nothing: shown disabled
+        ui.toolbar.push_back(CToolbarButton(id));
     recordui::AddSharedKeys(ui);
     recordui::AddKeys(ui, {
         {QKeySequence(Qt::CTRL | Qt::Key_U), ID_UNDO}, {QKeySequence(Qt::CTRL | Qt::Key_Q), 33051},
         {QKeySequence(Qt::CTRL | Qt::Key_R), ID_REPLACE_NAME},
         {QKeySequence(Qt::CTRL | Qt::Key_F4), 33308},
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), ID_DELETE_UNUSED},
+        {QKeySequence(Qt::Key_F6), 57680}, {QKeySequence(Qt::SHIFT | Qt::Key_F6), 57681},
+        // Bound, and served by nothing in these views.
+        {QKeySequence(Qt::CTRL | Qt::Key_Down), 32816}, {QKeySequence(Qt::CTRL | Qt::Key_Up), 32823},
     });
     ui.docString = QStringLiteral("WorkNames\nWorkNames\nWorkNames");
 }

@@ -20,6 +20,9 @@ public:
         ID_HELP_TOPIC = 57667,
         ID_HELP_TOPIC_2 = 57670,
         ID_HELP_TOPIC_3 = 57671,
+        ID_HELP_TOPIC_4 = 57669,   // the start panel's Shift+F1
+        ID_NEXT_PANE = 57680,
+        ID_PREVIOUS_PANE = 57681,
         ID_SHORT_MANUAL = 33715,
         ID_APP_ABOUT = 57664,
         ID_APP_EXIT = 57665,

@@ -41,6 +41,19 @@ public:
             QString::fromLatin1(TView::staticMetaObject.className()));
     }
 
+    // The same with a view factory of its own, for a view made with arguments.
+    template <class TDoc, class TFrame, class TView, class MakeView>
+    static std::unique_ptr<CDocTemplate> Make(int idResource, std::shared_ptr<const CUiTables> ui,
+                                              MakeView makeView)
+    {
+        return std::make_unique<CDocTemplate>(
+            idResource, std::move(ui), [] { return static_cast<CDocument*>(new TDoc); },
+            [] { return static_cast<CMDIChildWnd*>(new TFrame); },
+            [makeView] { return static_cast<CView*>(static_cast<TView*>(makeView())); },
+            [](const CView* v) { return dynamic_cast<const TView*>(v) != nullptr; },
+            QString::fromLatin1(TView::staticMetaObject.className()));
+    }
+
     int GetResourceId() const { return m_idResource; }
     const std::shared_ptr<const CUiTables>& Ui() const { return m_ui; }
     const QString& ViewClassName() const { return m_viewClassName; }

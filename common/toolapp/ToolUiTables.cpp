@@ -54,8 +54,8 @@ std::shared_ptr<const CUiTables> MakeToolUiTables(bool panel, bool withToolbar,
     auto ui = std::make_shared<CUiTables>();
     ui->menu = Menu(panel, programName);
     ui->accelerators = keys;
+    // F1: the platform's key of the help that "&Help F1" names.
     ui->accelerators.push_back({QKeySequence(Qt::Key_F1), F::ID_HELP_CONTEXT});
-    ui->accelerators.push_back({QKeySequence(Qt::SHIFT | Qt::Key_F1), F::ID_HELP_USING});
     if (withToolbar)
         ui->toolbar = {{F::ID_HELP_TOPIC, "Help", "help-contents"},
                        {F::ID_APP_ABOUT, "About", "help-about"}};

@@ -13,7 +13,7 @@
 std::vector<CAccelerator> StandardToolAccelerators();
 
 // programName names the about command ("&About <programName>"); keys are the accelerators
-// of both sets, beside the help keys F1 and Shift F1.
+// of both sets, beside the help key F1.
 std::shared_ptr<const CUiTables> MakeToolUiTables(bool panel, bool withToolbar,
                                                   const QString& programName,
                                                   const std::vector<CAccelerator>& keys);

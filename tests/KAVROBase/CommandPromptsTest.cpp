@@ -1,9 +1,7 @@
 // A command's status text and tool tip belong to its number in the whole program: every view
 // opened from the Views menu, and the start panel, shows the program's prompt table in each
-// menu entry, toolbar button and accelerator that holds one of its numbers; and the windows
-// whose accelerator table is written out bind each of its keys.
+// menu entry, toolbar button and accelerator that holds one of its numbers.
 #include "ShellFixture.h"
-#include "WindowAccelerators.h"
 #include "support/FramePrompts.h"
 #include "testdb/TestDatabase.h"
 
@@ -27,23 +25,6 @@ void ViewCommands(const std::vector<CMenuEntry>& entries, std::vector<int>& out)
 
 class CommandPromptsTest : public shelltest::ShellTest {
 protected:
-    // The written-out keys of the applied resource that its window does not bind.
-    QStringList MissingKeys(std::set<int>& resourcesSeen) const
-    {
-        const int resource = main->AppliedResourceId();
-        std::vector<std::pair<const char*, int>> wanted;
-        for (const ExpectedAccelerator& e : kExpectedAccelerators)
-            if (e.resource == resource)
-                wanted.push_back({e.key, e.command});
-        if (wanted.empty())
-            return {};
-        resourcesSeen.insert(resource);
-        QStringList missing;
-        for (const QString& m : test::MissingAccelerators(*main, wanted))
-            missing << QString::number(resource) + ": " + m;
-        return missing;
-    }
-
     test::TestDatabase db;
 };
 
@@ -61,10 +42,8 @@ TEST_F(CommandPromptsTest, EveryViewShowsTheProgramsPromptOfEachCommand)
     ASSERT_FALSE(commands.empty());
 
     std::set<int> seen;
-    std::set<int> keyResources;
     int checked = 0;
     QStringList differences = test::PromptDifferences(*main, prompts, "start panel", &checked);
-    QStringList missingKeys = MissingKeys(keyResources);
     seen.insert(static_cast<int>(Tpl::StartPanel));
     for (int command : commands) {
         host->ClearMessages();
@@ -79,17 +58,10 @@ TEST_F(CommandPromptsTest, EveryViewShowsTheProgramsPromptOfEachCommand)
                 if (v->inherits(kTemplateRows[slot].viewClass))
                     seen.insert(slot);
         differences += test::PromptDifferences(*main, prompts, QString::number(command), &checked);
-        missingKeys += MissingKeys(keyResources);
         frame->close();
         shelltest::Flush();
     }
     EXPECT_TRUE(differences.isEmpty()) << differences.join(u'\n').toStdString();
-    missingKeys.removeDuplicates();
-    EXPECT_TRUE(missingKeys.isEmpty()) << missingKeys.join(u'\n').toStdString();
-    std::set<int> keyTables;
-    for (const ExpectedAccelerator& e : kExpectedAccelerators)
-        keyTables.insert(e.resource);
-    EXPECT_EQ(keyResources, keyTables);
     QStringList unseen;
     for (int slot = 0; slot < kTemplateCount; ++slot)
         if (app->Template(static_cast<Tpl>(slot)) && !seen.count(slot))

@@ -11,6 +11,7 @@
 #include "platform/DialogBase.h"
 #include "platform/Profile.h"
 #include "support/FramePrompts.h"
+#include "support/WindowChecks.h"
 #include "support/ScopedScriptedHost.h"
 #include "support/ScopedTestProfile.h"
 #include "support/TempDir.h"
@@ -450,4 +451,18 @@ TEST_F(CheckPanelTest, NewAndOpenHaveTheirKeysWithAndWithoutThePanel)
     Flush();
     ASSERT_TRUE(main->ChildFrames().empty());
     EXPECT_EQ(test::MissingAccelerators(*main, keys), QStringList());
+}
+
+// The panel's window and, with the panel closed, the main frame's against their tables.
+TEST_F(CheckPanelTest, TheWindowsShowTheCommandsToolbarAndKeysOfTheirTables)
+{
+    const std::vector<const char*> none;
+    const test::WindowTable* panelRow = test::FindWindowTable("KAVROCheck", 314);
+    const test::WindowTable* frameRow = test::FindWindowTable("KAVROCheck", 128);
+    ASSERT_TRUE(panelRow && frameRow);
+    EXPECT_EQ(test::Joined(test::WindowDifferences(*main, *panelRow, {}, &none)), "");
+    main->MDIGetActive()->close();
+    Flush();
+    ASSERT_TRUE(main->ChildFrames().empty());
+    EXPECT_EQ(test::Joined(test::WindowDifferences(*main, *frameRow, {}, &none)), "");
 }

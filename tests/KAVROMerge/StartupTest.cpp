@@ -5,6 +5,7 @@
 #include "app/MainFrame.h"
 #include "app/MergePanelFormView.h"
 #include "support/FramePrompts.h"
+#include "support/WindowChecks.h"
 #include "support/ScopedScriptedHost.h"
 #include "support/ScopedTestProfile.h"
 
@@ -113,4 +114,21 @@ TEST_F(StartupTest, MenusShowTheProgramsPromptsAndTheWindowsTheStandardKeys)
     Flush();
     ASSERT_TRUE(main->ChildFrames().empty());
     EXPECT_EQ(test::MissingAccelerators(*main, test::StandardFrameKeys()), QStringList());
+}
+
+// The panel's window and, with the panel closed, the main frame's against their tables: of the
+// standard keys only New, Open and Save reach handlers; F1 is the key of the help that
+// "&Help F1" names.
+TEST_F(StartupTest, TheWindowsShowTheCommandsToolbarAndKeysOfTheirTables)
+{
+    const std::set<int> keysWithoutHandler = {57634, 57635, 57637, 57643, 57607, 57680, 57681};
+    const std::vector<const char*> f1 = {"F1"};
+    const test::WindowTable* panelRow = test::FindWindowTable("KAVROMerge", 305);
+    const test::WindowTable* frameRow = test::FindWindowTable("KAVROMerge", 128);
+    ASSERT_TRUE(panelRow && frameRow);
+    EXPECT_EQ(test::Joined(test::WindowDifferences(*main, *panelRow, keysWithoutHandler, &f1)), "");
+    main->MDIGetActive()->close();
+    Flush();
+    ASSERT_TRUE(main->ChildFrames().empty());
+    EXPECT_EQ(test::Joined(test::WindowDifferences(*main, *frameRow, keysWithoutHandler, &f1)), "");
 }

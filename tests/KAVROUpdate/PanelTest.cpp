@@ -2,6 +2,7 @@
 // scripted host, its panel's commands on databases made by the system's own creation.
 #include "OldestLayout.h"
 #include "support/FramePrompts.h"
+#include "support/WindowChecks.h"
 #include "support/ScopedScriptedHost.h"
 #include "support/ScopedTestProfile.h"
 #include "support/TempDir.h"
@@ -368,4 +369,21 @@ TEST_F(PanelTest, TheWindowBindsTheFrameworksStandardKeysWithAndWithoutThePanel)
     Flush();
     ASSERT_TRUE(main->ChildFrames().empty());
     EXPECT_EQ(test::MissingAccelerators(*main, test::StandardFrameKeys()), QStringList());
+}
+
+// The panel's window and, with the panel closed, the main frame's against their tables: the
+// framework's standard keys stand without handlers, only New and Open are routed, and F1 is
+// the key of the help that "&Help F1" names.
+TEST_F(PanelTest, TheWindowsShowTheCommandsToolbarAndKeysOfTheirTables)
+{
+    const std::set<int> keysWithoutHandler = {57634, 57635, 57637, 57643, 57607, 57603, 57680, 57681, 32864};
+    const std::vector<const char*> f1 = {"F1"};
+    const test::WindowTable* panelRow = test::FindWindowTable("KAVROUpdate", 314);
+    const test::WindowTable* frameRow = test::FindWindowTable("KAVROUpdate", 128);
+    ASSERT_TRUE(panelRow && frameRow);
+    EXPECT_EQ(test::Joined(test::WindowDifferences(*main, *panelRow, keysWithoutHandler, &f1)), "");
+    main->MDIGetActive()->close();
+    Flush();
+    ASSERT_TRUE(main->ChildFrames().empty());
+    EXPECT_EQ(test::Joined(test::WindowDifferences(*main, *frameRow, keysWithoutHandler, &f1)), "");
 }

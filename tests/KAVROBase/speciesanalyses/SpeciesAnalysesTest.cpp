@@ -234,7 +234,7 @@ TEST_F(SpeciesAnalysesTest, MenusHoldEveryCommandAndGreyThemWhileTheRecordHasCha
         "&Im-&&Export > Set pattern for cover  translation | 33329",
     };
     CUiTables ui;
-    CSpeciesFormView::FillUi(ui);
+    CSpeciesFormView::FillUi(ui, speciesanalyses::SpeciesFormHooks());
     QStringList tops;
     QStringList entries;
     for (const CMenuEntry& e : ui.menu) {
