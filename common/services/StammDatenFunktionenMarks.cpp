@@ -57,15 +57,6 @@ bool ReadFilterFile(const QString& fileName, int& row, CTableau& items)
         ui::Message(QStringLiteral("Error: ") + fileName + QStringLiteral("-File does not exist!"));
         return false;
     }
-    // The text imports' rule: UTF-8 with the byte-order mark or when valid, else ANSI.
-    bool utf8 = false;
-    QString refusal;
-    if (!AnsiReader::ProbeEncoding(fileName, utf8, refusal)) {
-        ui::Message(refusal);
-        return false;
-    }
-    if (utf8 && file.peek(3) == QByteArrayLiteral("\xEF\xBB\xBF"))
-        (void)file.read(3);
     while (!file.atEnd()) {
         QByteArray line = file.readLine();
         bool ended = false;
@@ -89,7 +80,7 @@ bool ReadFilterFile(const QString& fileName, int& row, CTableau& items)
                         + QStringLiteral("the printer dialog."));
             return false;
         }
-        QString rest = utf8 ? QString::fromUtf8(line) : Ansi::Decode(line);
+        QString rest = Ansi::Decode(line);
         while (!rest.isEmpty())
             CCommonFunctions::ParseNextRange(rest, row, items);
     }

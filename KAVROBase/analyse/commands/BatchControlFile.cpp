@@ -88,21 +88,11 @@ bool ReadBatchControlFile(const QString& path, const BatchSpec& spec, BatchFile&
         ui::Message(QStringLiteral("Error %1: File ").arg(spec.notFound) + path + QStringLiteral(" does not exist!"));
         return false;
     }
-    QByteArray bytes = f.readAll();
+    const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
         ui::Message(QStringLiteral("Error %1: Something wrong with file ").arg(spec.badStream) + path);
         return false;
     }
-    // The text imports' rule: UTF-8 with the byte-order mark or when valid, else ANSI.
-    bool utf8 = false;
-    QString refusal;
-    if (!AnsiReader::ProbeEncoding(path, utf8, refusal)) {
-        ui::Message(refusal);
-        return false;
-    }
-    if (utf8 && bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    const auto decode = [utf8](const QByteArray& raw) { return utf8 ? QString::fromUtf8(raw) : Ansi::Decode(raw); };
     const QList<QByteArray> lines = SplitLines(bytes);
 
     // Keyword row.
@@ -117,7 +107,7 @@ bool ReadBatchControlFile(const QString& path, const BatchSpec& spec, BatchFile&
                                                    "KAVROBase cannot interpret such long lines."));
             return false;
         }
-        QStringList cells = decode(raw).split(u';');
+        QStringList cells = Ansi::Decode(raw).split(u';');
         // A ';' after the last keyword is allowed; blanks after it form a cell that is no
         // keyword.
         if (cells.size() > 1 && cells.last().isEmpty())
@@ -149,7 +139,7 @@ bool ReadBatchControlFile(const QString& path, const BatchSpec& spec, BatchFile&
             ui::Message(QStringLiteral("Canceled"));
             return false;
         }
-        const QString line = decode(raw).trimmed();
+        const QString line = Ansi::Decode(raw).trimmed();
         if (line.isEmpty())
             continue;
         if (line.size() >= kLineLimit) {
