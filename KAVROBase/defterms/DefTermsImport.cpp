@@ -114,7 +114,7 @@ void CDefTermsFormBase::OnImportCsvFile()
         ui::Message(QStringLiteral("Error 239208: ") + tooLong);
         return;
     }
-    if (first == AnsiReader::Status::Failed) {
+    if (first == AnsiReader::Status::Failed || first == AnsiReader::Status::Encoding) {
         ui::Message(reader->ErrorString());
         return;
     }
@@ -165,8 +165,7 @@ void CDefTermsFormBase::OnImportCsvFile()
             const AnsiReader::Status status = reader->ReadLine(line);
             if (status == AnsiReader::Status::End)
                 break;
-            if (status == AnsiReader::Status::Unicode || status == AnsiReader::Status::TooLong
-                || status == AnsiReader::Status::Failed) {
+            if (status != AnsiReader::Status::Line) {
                 db.Rollback();
                 if (status == AnsiReader::Status::Unicode)
                     ui::Message((ext ? QStringLiteral("Error 239783: ") : QStringLiteral("Error 239283: "))

@@ -45,6 +45,10 @@ bool ImportObservatoryPlotNumbersFile(const QString& path)
     }
     QString line;
     AnsiReader::Status status = reader.ReadLine(line);
+    if (status == AnsiReader::Status::Encoding) {
+        ui::Message(reader.ErrorString());
+        return false;
+    }
     if (status == AnsiReader::Status::Unicode) {
         ui::Message("Error 239151: KAVROBase expects the filter file in ANSI-Format.\n"
                     "The current filter file probably contains UNICODE characters.\n" + kAnsiLines);
@@ -95,8 +99,7 @@ bool ImportObservatoryPlotNumbersFile(const QString& path)
             status = reader.ReadLine(line);
             if (status == AnsiReader::Status::End)
                 break;
-            if (status == AnsiReader::Status::Unicode || status == AnsiReader::Status::TooLong ||
-                status == AnsiReader::Status::Failed) {
+            if (status != AnsiReader::Status::Line) {
                 db.Rollback();
                 if (status == AnsiReader::Status::Unicode)
                     ui::Message("Error 291384: KAVROBase expects the filter file in ANSI-Format.\n"

@@ -281,6 +281,8 @@ bool ImportSoterUnitIds(const QString& path, QWidget* view)
                 else if (status == AnsiReader::Status::TooLong)
                     ui::Message(QStringLiteral("Error 226388: The text file contains lines with more than 1000 "
                                                "characters.\nKAVROBase cannot interpret such long lines."));
+                else if (status == AnsiReader::Status::Encoding)
+                    ui::Message(reader.ErrorString());
                 else
                     ui::Message(missing);
                 complete = false;

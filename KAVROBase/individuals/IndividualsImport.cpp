@@ -159,6 +159,10 @@ void CIndividualsFormView::OnImportCsvFile()
         int column[kKeywordCount] = {};
         QString line;
         const AnsiReader::Status head = reader.ReadLine(line);
+        if (head == AnsiReader::Status::Encoding) {
+            ui::Message(reader.ErrorString());
+            return;
+        }
         if (head == AnsiReader::Status::Unicode) {
             ui::Message("Error 198593: KAVROBase expects the filter file in ANSI-Format.\n"
                         "The current filter file probably contains UNICODE characters.\n" + kAnsiTail);
@@ -215,7 +219,7 @@ void CIndividualsFormView::OnImportCsvFile()
                 const AnsiReader::Status status = reader.ReadLine(line);
                 if (status == AnsiReader::Status::End)
                     break;
-                if (status == AnsiReader::Status::Failed) {
+                if (status == AnsiReader::Status::Failed || status == AnsiReader::Status::Encoding) {
                     ui::Message(reader.ErrorString());
                     complete = false;
                     break;

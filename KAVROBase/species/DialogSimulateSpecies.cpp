@@ -408,6 +408,10 @@ bool CDialogSimulateSpecies::LoadFile(const QString& path)
             ui::Message(QStringLiteral("Error 247750: Something wrong with file ") + path);
             return false;
         }
+        if (status == AnsiReader::Status::Encoding) {
+            ui::Message(in.ErrorString());
+            return false;
+        }
         const bool species = number > 4;
         if (status == AnsiReader::Status::Unicode) {
             ui::Message((number == 1   ? QStringLiteral("Error 247751: KAVROBase expects the filter file in ANSI-Format.\n")

@@ -147,6 +147,8 @@ void CSpecimensFormView::ImportCsvFile()
         return;
     }
     QStringDecoder ansi("windows-1252");
+    if (!importrows::ChooseDecoder(file, ansi))
+        return;
     auto readLine = [&](bool& tooLong, bool& unicode) { return importrows::ReadAnsiLine(file, ansi, tooLong, unicode); };
     bool tooLong = false, unicode = false;
     const std::optional<QString> header = readLine(tooLong, unicode);

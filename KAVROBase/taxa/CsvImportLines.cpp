@@ -43,6 +43,9 @@ Line ReadHeader(AnsiReader& reader, QString& line)
         ui::Message(QStringLiteral("Error 239281: The file contains lines with more than 1000 characters.\n"
                                    "KAVROBase cannot interpret such long lines."));
         return Line::Refused;
+    case AnsiReader::Status::Encoding:
+        ui::Message(reader.ErrorString());
+        return Line::Refused;
     case AnsiReader::Status::Line:
         return Line::Read;
     default:
@@ -61,6 +64,9 @@ Line ReadRow(AnsiReader& reader, QString& line)
         ui::Message(QStringLiteral("Error 239284: The filter file contains lines with more than 1000 characters.\n"
                                    "KAVROBase cannot interpret such long lines."));
         break;
+    case AnsiReader::Status::Encoding:
+        ui::Message(reader.ErrorString());
+        return Line::Refused;
     case AnsiReader::Status::Line:
         return Line::Read;
     default:

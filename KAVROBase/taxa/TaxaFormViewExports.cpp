@@ -345,6 +345,10 @@ void CTaxaFormView::OnExportPhylotree()
         const AnsiReader::Status st = reader.ReadLine(line);
         if (st == AnsiReader::Status::End || st == AnsiReader::Status::Failed)
             break;
+        if (st == AnsiReader::Status::Encoding) {
+            ui::Message(reader.ErrorString());
+            return;
+        }
         if (st == AnsiReader::Status::Unicode) {
             ui::Message(QStringLiteral("Error 765593: KAVROBase expects files in ANSI-Format.\n"
                                        "The current file probably contains UNICODE characters.\n"

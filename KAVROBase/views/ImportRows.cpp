@@ -2,6 +2,7 @@
 
 #include "dao/Database.h"
 #include "dao/Error.h"
+#include "platform/Ansi.h"
 #include "platform/Host.h"
 
 #include <QFile>
@@ -74,6 +75,22 @@ void InTransaction(int& inserted, int& updated, const std::function<bool(dao::Da
         inserted = updated = 0;
         throw;
     }
+}
+
+bool ChooseDecoder(QFile& file, QStringDecoder& ansi)
+{
+    bool utf8 = false;
+    QString refusal;
+    if (!AnsiReader::ProbeEncoding(file.fileName(), utf8, refusal)) {
+        ui::Message(refusal);
+        return false;
+    }
+    if (utf8) {
+        ansi = QStringDecoder(QStringConverter::Utf8);
+        if (file.peek(3) == QByteArrayLiteral("\xEF\xBB\xBF"))
+            (void)file.read(3);
+    }
+    return true;
 }
 
 std::optional<QString> ReadAnsiLine(QFile& file, QStringDecoder& ansi, bool& tooLong, bool& unicode)

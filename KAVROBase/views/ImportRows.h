@@ -38,6 +38,10 @@ void InTransaction(int& inserted, int& updated, const std::function<bool(dao::Da
 // decoded by ansi; none at the file's end. tooLong: the line reached 1000 bytes; unicode: it
 // begins with the byte 0xFF.
 std::optional<QString> ReadAnsiLine(QFile& file, QStringDecoder& ansi, bool& tooLong, bool& unicode);
+// Makes ansi the decoder of the open file's text, as the text imports read it: UTF-8 for a
+// file with the byte-order mark (skipped here) or valid UTF-8, else Windows-1252. False,
+// after its message, for a marked file whose bytes are not UTF-8: nothing of it is read.
+bool ChooseDecoder(QFile& file, QStringDecoder& ansi);
 
 // Stores the matched columns of the current import row into the record in edit or add state and
 // counts it as changed or inserted; false, with the update cancelled, when the import must stop.

@@ -252,6 +252,10 @@ bool ReadCriterionHeader(AnsiReader& reader, const QString& expected, const QStr
         ui::Message(unicode);
         return false;
     }
+    if (status == AnsiReader::Status::Encoding) {
+        ui::Message(reader.ErrorString());
+        return false;
+    }
     if (status == AnsiReader::Status::TooLong) {
         ui::Message(tooLong);
         return false;

@@ -142,6 +142,9 @@ bool CCommonFunctions::ImportCsvOrExcel(const QString& table, int sourceKind, in
             ui::Message(QStringLiteral("Error 239382: The file contains lines with more than 1000 characters.\n"
                                        "KAVROBase cannot interpret such long lines."));
             return false;
+        case AnsiReader::Status::Encoding:
+            ui::Message(reader.ErrorString());
+            return false;
         case AnsiReader::Status::Line:
             columnCount = CountItems(line.trimmed());
             break;
@@ -302,6 +305,9 @@ bool CCommonFunctions::ReadNextImportRow(int sourceKind, int columnCount, Import
         case AnsiReader::Status::TooLong:
             ui::Message(QStringLiteral("Error 689745: The file contains lines with more than 1000 characters.\n"
                                        "KAVROBase cannot interpret such long lines."));
+            return false;
+        case AnsiReader::Status::Encoding:
+            ui::Message(source.text->ErrorString());
             return false;
         case AnsiReader::Status::End:
         case AnsiReader::Status::Failed:

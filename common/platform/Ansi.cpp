@@ -1,6 +1,7 @@
 // Windows-1252 text and its files.
 #include "platform/Ansi.h"
 
+#include <QDir>
 #include <QStringEncoder>
 
 #include <algorithm>
@@ -142,6 +143,29 @@ bool AnsiReader::IsUtf8Text(QByteArrayView bytes)
     return check.IsUtf8();
 }
 
+bool AnsiReader::ProbeEncoding(const QString& path, bool& utf8, QString& refusal)
+{
+    AnsiReader probe(path);
+    utf8 = false;
+    refusal.clear();
+    if (!probe.Open())
+        return true;
+    QString line;
+    if (probe.ReadLine(line) == Status::Encoding) {
+        refusal = probe.ErrorString();
+        return false;
+    }
+    utf8 = probe.IsUtf8();
+    return true;
+}
+
+bool AnsiReader::IsValidUtf8(QByteArrayView bytes)
+{
+    Utf8Check check;
+    check.Feed(bytes);
+    return check.valid && check.need == 0;
+}
+
 AnsiReader::AnsiReader(const QString& path, int limit)
     : m_file(path)
     , m_limit(limit)
@@ -175,6 +199,36 @@ bool AnsiReader::DetectEncoding()
     const QByteArray head = m_file.peek(kUtf8Mark.size());
     if (head == kUtf8Mark) {
         m_utf8 = true;
+        // The mark names UTF-8: the line of the first byte that is not.
+        if (!m_file.seek(kUtf8Mark.size()))
+            return false;
+        Utf8Check check;
+        int line = 1;
+        bool cr = false;   // the last byte was a CR (a LF after it ends no further line)
+        QByteArray piece(kChunk, Qt::Uninitialized);
+        while (check.valid && m_badLine == 0) {
+            const qint64 got = m_file.read(piece.data(), kChunk);
+            if (got < 0)
+                return false;
+            if (got == 0) {
+                if (check.need > 0)
+                    m_badLine = line;   // a character cut short by the file's end
+                break;
+            }
+            for (qint64 i = 0; i < got; ++i) {
+                const char c = piece[i];
+                check.Feed(QByteArrayView(&c, 1));
+                if (!check.valid) {
+                    m_badLine = line;
+                    break;
+                }
+                if (c == '\n' && !cr)
+                    ++line;
+                cr = c == '\r';
+                if (cr)
+                    ++line;
+            }
+        }
         return m_file.seek(kUtf8Mark.size());
     }
     // One pass; it stops at the first byte that UTF-8 cannot hold.
@@ -220,6 +274,15 @@ AnsiReader::Status AnsiReader::ReadLine(QString& line)
         if (m_error.isEmpty())
             m_error = QStringLiteral("The file is not open.");
         return Status::Failed;
+    }
+    if (m_badLine > 0) {
+        m_lineNumber = m_badLine;
+        m_error = QStringLiteral("Error 239390: The file %1 begins with the UTF-8 byte-order mark, but its line %2 "
+                                 "holds bytes that are not UTF-8.\nKAVROBase reads nothing of it: please save it "
+                                 "again as UTF-8 or in ANSI-Format.")
+                      .arg(QDir::toNativeSeparators(m_file.fileName()))
+                      .arg(m_badLine);
+        return Status::Encoding;
     }
     if (!Fill())
         return m_readFailed ? Status::Failed : Status::End;

@@ -30,8 +30,10 @@ public:
 //
 // Encoding: a file that starts with the UTF-8 byte-order mark (which is skipped), or whose
 // bytes are valid UTF-8 with at least one non-ASCII character, is read as UTF-8 (the limit
-// then counts characters, not bytes); any other file as Windows-1252. Open() decides it by
-// one pass over the file.
+// then counts characters, not bytes); any other file as Windows-1252, which maps every
+// byte (the five it leaves undefined to the control characters of their number, as Windows
+// does). Open() decides it by one pass over the file; a marked file whose bytes are not
+// UTF-8 is refused whole (Status::Encoding).
 class AnsiReader {
 public:
     enum class Status {
@@ -39,6 +41,10 @@ public:
         End,        // no more lines
         TooLong,    // the line (with its line end) reaches the limit
         Unicode,    // the line's first byte is 0xFF, or the line holds a NUL byte
+        // The file begins with the UTF-8 byte-order mark but holds bytes that are not UTF-8
+        // (decoded, they would be stored corrupted): the first ReadLine gives it, before any
+        // line, with ErrorString() the message naming the line of the first such byte.
+        Encoding,
         Failed,     // not open or a read error; ErrorString() tells why
     };
     // Which lines are tested for the 0xFF mark (NUL bytes are refused on every line).
@@ -67,6 +73,14 @@ public:
 
     // True when the bytes are valid UTF-8 holding at least one non-ASCII character.
     static bool IsUtf8Text(QByteArrayView bytes);
+    // For readers of their own: whether the file reads as UTF-8 by the rule above (then a
+    // leading byte-order mark is to be skipped). False, with the message in `refusal`, for a
+    // marked file whose bytes are not UTF-8. A file that cannot be opened reads as
+    // Windows-1252; its reader tells why it cannot.
+    static bool ProbeEncoding(const QString& path, bool& utf8, QString& refusal);
+    // True when the bytes are valid UTF-8 (ASCII alone included): no overlong form, no
+    // surrogate, nothing above U+10FFFF, no sequence cut short.
+    static bool IsValidUtf8(QByteArrayView bytes);
 
 private:
     bool DetectEncoding();
@@ -84,6 +98,7 @@ private:
     int m_limit;
     int m_lineNumber = 0;
     bool m_utf8 = false;
+    int m_badLine = 0;          // a marked file's line that holds bytes that are not UTF-8
 };
 
 // Writes 8-bit text. Lines end with CR LF, or with LF where asked. Write() turns each

@@ -20,6 +20,9 @@ bool ReadAnsiLines(AnsiReader& reader, const AnsiRefusals& refusals, const std::
             if (refusals.canceled)
                 ui::Message(QStringLiteral("Canceled"));
             return false;
+        case AnsiReader::Status::Encoding:
+            ui::Message(reader.ErrorString());
+            return false;
         case AnsiReader::Status::Failed:
             break;
         }

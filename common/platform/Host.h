@@ -88,6 +88,10 @@ public:
     // button of a work-in-progress dialog calls this.
     virtual void RequestCancel() = 0;
 
+    // A text in the program's status bar while a long wait runs (what the program waits
+    // for); an empty text ends it and the bar shows what it showed before.
+    virtual void ShowStatusText(const QString& text) = 0;
+
     // Shell requests: a web address, a "mailto:" link, a file in the program it belongs
     // to. False when the platform could not hand it on.
     virtual bool OpenUrl(const QString& url) = 0;
@@ -121,6 +125,15 @@ public:
     ~WaitCursor() { host().EndWaitCursor(); }
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Scoped status-bar text of a long wait.
+class StatusText {
+public:
+    explicit StatusText(const QString& text) { host().ShowStatusText(text); }
+    ~StatusText() { host().ShowStatusText(QString()); }
+    StatusText(const StatusText&) = delete;
+    StatusText& operator=(const StatusText&) = delete;
 };
 
 } // namespace ui

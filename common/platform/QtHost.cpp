@@ -16,11 +16,15 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QStatusBar>
 #include <QUrl>
 
 namespace ui {
 
-// While the pump runs: takes a left-button press or a shortcut as the user's stop.
+// While the pump runs: takes a left-button press or a shortcut as the user's stop, and lets
+// no other key or click through to the windows, so that nothing the user presses starts a
+// second command while one runs (typed keys, Space or Return on a button, the menu bar's
+// keys, other buttons, double clicks, context menus). Releases, the wheel and painting pass.
 class QtHost::PumpFilter : public QObject {
 public:
     explicit PumpFilter(bool& cancel) : m_cancel(cancel) {}
@@ -28,16 +32,24 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (!watched->isWidgetType())
+                return false;
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
                 m_cancel = true;
-                return true;
-            }
-        } else if (event->type() == QEvent::Shortcut) {
+            return true;
+        case QEvent::Shortcut:
             m_cancel = true;
             return true;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ContextMenu:
+            return watched->isWidgetType() || watched->isWindowType();
+        default:
+            return false;
         }
-        return false;
     }
 
 private:
@@ -286,6 +298,23 @@ bool QtHost::PumpAndCheckCancel()
 void QtHost::RequestCancel()
 {
     m_cancel = true;
+}
+
+void QtHost::ShowStatusText(const QString& text)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    QMainWindow* window = nullptr;
+    for (QWidget* w = QApplication::activeWindow(); w && !window; w = w->parentWidget())
+        window = qobject_cast<QMainWindow*>(w);
+    if (!window)
+        window = qobject_cast<QMainWindow*>(ProgramWindow());
+    if (!window || !window->statusBar())
+        return;
+    if (text.isEmpty())
+        window->statusBar()->clearMessage();
+    else
+        window->statusBar()->showMessage(text);
 }
 
 bool QtHost::OpenUrl(const QString& url)

@@ -26,6 +26,8 @@ public:
     // shortcut taken from the queue stops the run and is consumed, as is RequestCancel.
     bool PumpAndCheckCancel() override;
     void RequestCancel() override;
+    // Shown as the status bar's message of the program's main window.
+    void ShowStatusText(const QString& text) override;
     bool OpenUrl(const QString& url) override;
     bool OpenFile(const QString& path) override;
     QPrinter* ChoosePrinter(const QString& jobName) override;

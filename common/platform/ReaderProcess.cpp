@@ -82,11 +82,16 @@ void Process::Paint()
 {
     if (!m_pump || !m_sincePaint.isValid() || m_sincePaint.elapsed() < kPaintIntervalMs || !OnMainThread())
         return;
-    if (!m_wait)
-        m_wait.emplace();
+    BeginWait();
     // The reading has no stop: a click that the pump takes for one is dropped.
     ui::host().PumpAndCheckCancel();
     m_sincePaint.restart();
+}
+
+void Process::BeginWait()
+{
+    if (m_pump && !m_wait && OnMainThread())
+        m_wait.emplace(QStringLiteral("Reading the file %1 ...").arg(QDir::toNativeSeparators(m_path)));
 }
 
 QString Process::Failure(const QString& what) const
@@ -99,6 +104,7 @@ bool Process::Start(QByteArray& answer, QString& error)
     Stop();
     m_process.start(QIODevice::ReadWrite);
     m_sincePaint.start();
+    BeginWait();
     if (!m_process.waitForStarted(g_timeLimitMs)) {
         error = Failure(QStringLiteral("the reader program %1 cannot be started.").arg(Program()));
         Stop();
@@ -121,6 +127,7 @@ bool Process::Send(Frame& request, QString& error)
         return false;
     }
     m_sincePaint.start();
+    BeginWait();
     const QByteArray& bytes = request.Bytes();
     if (m_process.write(bytes) != bytes.size()) {
         error = Failure(QStringLiteral("the reader takes no request."));

@@ -31,7 +31,8 @@ public:
     void Stop();
 
     // While a request runs, the caller's windows are painted now and then through the
-    // host's work-in-progress pump, under the wait cursor (on the program's main thread).
+    // host's work-in-progress pump, under the wait cursor, the status bar saying which file
+    // is being read (on the program's main thread).
     void SetPumpWhileWaiting(bool pump) { m_pump = pump; }
 
     // Sends a request, then takes its frames with Receive until Done or Failed.
@@ -53,6 +54,8 @@ private:
     QString Failure(const QString& what) const;
     // The pump's turn, when it is due.
     void Paint();
+    // The wait cursor and the status text, from a request's start to its end.
+    void BeginWait();
 
     QString m_kind;
     QString m_path;
@@ -61,7 +64,14 @@ private:
     qsizetype m_offset = 0;
     bool m_pump = false;
     QElapsedTimer m_sincePaint;                 // runs while a request does
-    std::optional<ui::WaitCursor> m_wait;       // from the first painting to the request's end
+    // From a request's start to its end: the wait cursor, and the status bar saying which
+    // file is being read (both seen once the windows are painted).
+    struct Busy {
+        explicit Busy(const QString& text) : status(text) {}
+        ui::WaitCursor cursor;
+        ui::StatusText status;
+    };
+    std::optional<Busy> m_wait;
 };
 
 // The reason of a Failed frame's fields.

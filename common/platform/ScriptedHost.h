@@ -111,6 +111,8 @@ public:
     int PageSetupCount() const { return m_pageSetups; }
     QString LastPdfPath() const { return m_printed.isEmpty() ? QString() : m_printed.last(); }
     const QStringList& Failures() const { return m_failures; }
+    // The status-bar texts shown, in their order (an empty one ends the one before).
+    const QStringList& StatusTexts() const { return m_statusTexts; }
 
     // Reports (through the failure handler) queued answers, dialogs, files and folders
     // that were never asked for, and a wait cursor left on. True when all is clean.
@@ -126,6 +128,8 @@ public:
     void EndWaitCursor() override;
     bool PumpAndCheckCancel() override;
     void RequestCancel() override { m_cancel = true; }
+    // Records each text; the empty text that ends one too.
+    void ShowStatusText(const QString& text) override { m_statusTexts << text; }
     bool OpenUrl(const QString& url) override;
     bool OpenFile(const QString& path) override;
     QPrinter* ChoosePrinter(const QString& jobName) override;
@@ -157,6 +161,7 @@ private:
     int m_pumpCount = 0;
     int m_cancelAt = -1;        // pump call number that stops, -1: none
     bool m_cancel = false;
+    QStringList m_statusTexts;
     bool m_shellResult = true;
     bool m_modalLoops = false;
     std::deque<QPageLayout> m_pageLayouts;

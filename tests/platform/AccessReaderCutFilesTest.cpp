@@ -2,6 +2,7 @@
 // left of it: its length against the pages its catalog and table definitions name, and
 // each table's stored row count against the rows read. Every sound file still reads.
 #include "platform/AccessReader.h"
+#include "support/ScopedScriptedHost.h"
 #include "support/TempDir.h"
 #include "support/TestData.h"
 
@@ -129,9 +130,52 @@ TEST(AccessReaderCutFiles, EveryCutIsRefusedOrGivesEverything)
 TEST(AccessReaderCutFiles, TheCommittedCutsAreRefusedWithWhatIsMissing)
 {
     ExpectRefusedAsDamaged(test::DataPath(QStringLiteral("jet/oldestLayoutCut.mdb")),
-                           QStringLiteral("it ends before page 142, which its table MSysRelationships needs."));
+                           QStringLiteral("it ends before page 103, which its table MSysObjects needs."));
     ExpectRefusedAsDamaged(test::DataPath(QStringLiteral("exchange/collectionsCut.mdb")),
                            QStringLiteral("it ends before page 59, which its table Collections needs."));
+}
+
+// Cuts that leave the catalog's rows whole but not the pages of the column properties kept
+// in them are refused by the file's structure before libmdb parses those properties (which
+// it would do round in circles until the reader's time limit): the refusal names the page.
+TEST(AccessReaderCutFiles, ACatalogWhosePropertiesArePartlyMissingIsRefusedByItsStructure)
+{
+    const QString sound = test::DataPath(QStringLiteral("jet/test2V2003.mdb"));
+    // Each cut lacks its first missing page, which a property value of the catalog names.
+    for (const int pages : {31, 32, 33}) {
+        SCOPED_TRACE(pages);
+        test::TempDir dir;
+        const QString path = Cut(dir, sound, qint64(pages) * 4096);
+        AccessDatabase db;
+        EXPECT_FALSE(db.Open(path));
+        EXPECT_EQ(db.ErrorText().toStdString(),
+                  QStringLiteral("The MS Access database %1 is damaged: it ends before page %2, which its table "
+                                 "MSysObjects needs.")
+                      .arg(path)
+                      .arg(pages)
+                      .toStdString());
+    }
+}
+
+// While the reader works the status bar says which file is being read, and says it no more
+// once the answer is in, whether the file is read or refused.
+TEST(AccessReaderCutFiles, TheStatusBarSaysThatTheFileIsBeingRead)
+{
+    const QString sound = test::DataPath(QStringLiteral("jet/test2V2003.mdb"));
+    test::TempDir dir;
+    const QString cut = Cut(dir, sound, 31 * 4096);
+    for (const QString& path : {sound, cut}) {
+        SCOPED_TRACE(path.toStdString());
+        test::ScopedScriptedHost host;
+        AccessDatabase db;
+        const bool read = db.Open(path);
+        EXPECT_EQ(read, path == sound);
+        const QString reading = QStringLiteral("Reading the file %1 ...").arg(QDir::toNativeSeparators(path));
+        ASSERT_FALSE(host->StatusTexts().isEmpty());
+        EXPECT_EQ(host->StatusTexts().first(), reading);
+        EXPECT_EQ(host->StatusTexts().last(), QString());
+        EXPECT_EQ(host->WaitCursorDepth(), 0);
+    }
 }
 
 // A sound file without its last 100 bytes is refused at its opening by its length, before

@@ -2,6 +2,7 @@
 #include "platform/Ansi.h"
 #include "support/TempDir.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 TEST(Ansi, EncodesAndDecodesWindows1252)
@@ -171,7 +172,6 @@ TEST(AnsiReader, TakesUtf8FilesAsUtf8AndOthersAsWindows1252)
     const Case cases[] = {
         {"valid UTF-8", "Gr\xc3\xb6\xc3\x9f" "e;\xe2\x82\xac\nx\n", true, QString::fromUtf8("Größe;€")},
         {"mark, then ASCII", "\xef\xbb\xbf" "Plot number\n", true, "Plot number"},
-        {"mark, then a bad byte", "\xef\xbb\xbf\xe4\n", true, QString(QChar(0xFFFD))},
         {"ASCII only", "Plot number\n", false, "Plot number"},
         {"Windows-1252", "Gr\xf6\xdf" "e\n", false, QString::fromUtf8("Größe")},
         // Valid at the start, not later on: the whole file is Windows-1252.
@@ -204,14 +204,55 @@ TEST(AnsiReader, TakesUtf8FilesAsUtf8AndOthersAsWindows1252)
     EXPECT_EQ(r[0].line, QString(998, QChar(0xE4)));
     EXPECT_EQ(r[1].status, AnsiReader::Status::TooLong);
 
-    // Stray continuation bytes after the mark decode to one replacement character each.
-    const std::vector<Read> stray =
-        ReadAll(dir.Write("s.txt", "\xef\xbb\xbf" + QByteArray(998, '\x89') + "\n" + QByteArray(999, '\x89') + "\n"));
-    ASSERT_EQ(stray.size(), 2u);
-    EXPECT_EQ(stray[0].status, AnsiReader::Status::Line);
-    EXPECT_EQ(stray[0].line, QString(998, QChar(0xFFFD)));
-    EXPECT_EQ(stray[1].status, AnsiReader::Status::TooLong);
-    EXPECT_TRUE(stray[1].line.isEmpty());
+}
+
+// The byte-order mark names UTF-8: a marked file whose bytes are not UTF-8 is refused whole
+// at the first line read, naming the file's line of the first such byte; decoded, its
+// bytes would be stored as replacement characters.
+TEST(AnsiReader, AMarkedFileThatIsNotUtf8IsRefusedWhole)
+{
+    test::TempDir dir;
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        int line;
+    } cases[] = {
+        {"a bad byte", "\xef\xbb\xbf\xe4\n", 1},
+        {"stray continuation bytes", "\xef\xbb\xbf" "a;b\n" + QByteArray(998, '\x89') + "\n", 2},
+        {"after CR LF, CR and LF line ends", "\xef\xbb\xbf" "a\r\nb\rc\nL\xfc" "deritz\n", 4},
+        {"cut inside a character at the end", "\xef\xbb\xbf" "a\n\xc3\xa4\n\xe2\x82", 3},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.Write("m.txt", c.bytes);
+        const std::vector<Read> r = ReadAll(path);
+        ASSERT_FALSE(r.empty()) << c.what;
+        EXPECT_EQ(r[0].status, AnsiReader::Status::Encoding) << c.what;
+        EXPECT_TRUE(r[0].line.isEmpty()) << c.what;
+        AnsiReader reader(path);
+        ASSERT_TRUE(reader.Open());
+        QString line;
+        EXPECT_EQ(reader.ReadLine(line), AnsiReader::Status::Encoding) << c.what;
+        EXPECT_EQ(reader.ErrorString().toStdString(),
+                  QStringLiteral("Error 239390: The file %1 begins with the UTF-8 byte-order mark, but its line %2 holds "
+                                 "bytes that are not UTF-8.\nKAVROBase reads nothing of it: please save it again as "
+                                 "UTF-8 or in ANSI-Format.")
+                      .arg(QDir::toNativeSeparators(path))
+                      .arg(c.line)
+                      .toStdString())
+            << c.what;
+        // Nothing of it is read, however often asked.
+        EXPECT_EQ(reader.ReadLine(line), AnsiReader::Status::Encoding) << c.what;
+        bool utf8 = false;
+        QString refusal;
+        EXPECT_FALSE(AnsiReader::ProbeEncoding(path, utf8, refusal)) << c.what;
+        EXPECT_EQ(refusal, reader.ErrorString()) << c.what;
+    }
+    // Windows-1252 maps every byte, the five it leaves undefined to the control characters of
+    // their number, so such a file is read as it is.
+    const std::vector<Read> ansi = ReadAll(dir.Write("a.txt", "L\xfc\x81\x8d\x8f\x90\x9d\n"));
+    ASSERT_EQ(ansi.size(), 1u);
+    EXPECT_EQ(ansi[0].status, AnsiReader::Status::Line);
+    EXPECT_EQ(ansi[0].line, QString::fromUtf16(u"L\u00fc\u0081\u008d\u008f\u0090\u009d"));
 }
 
 TEST(AnsiWriter, WritesCrLfOrLfAndAppends)

@@ -5,6 +5,12 @@
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <functional>
+#include <QContextMenuEvent>
+#include <QVBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMainWindow>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -332,6 +338,83 @@ TEST(QtHost, PumpStopsOnAClickOrARequestAndConsumesTheClick)
                       Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&button, &press);
     EXPECT_EQ(clicks, 1);
+}
+
+// While a command pumps, the keys and clicks that would start a command again (Space on
+// the focused button, Return in a field, a right click's context menu, the menu's key) start
+// nothing and are not kept for later: the command's one row is written once. A menu key
+// stops the run, as a left click does; typed text reaches no field.
+TEST(QtHost, KeysAndClicksDuringThePumpStartNoSecondCommand)
+{
+    ui::QtHost host;
+    QMainWindow window;
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    auto* button = new QPushButton("Write");
+    auto* field = new QLineEdit;
+    auto* list = new QWidget;
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    list->setMinimumSize(50, 50);
+    layout->addWidget(button);
+    layout->addWidget(field);
+    layout->addWidget(list);
+    window.setCentralWidget(central);
+    QMenu* menu = window.menuBar()->addMenu("&File");
+    QAction* action = menu->addAction("&Write");
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    int written = 0;
+    bool running = false;
+    int reentered = 0;
+    bool stopped = false;
+    // The command: writes its row, then waits with the pump while the user presses keys.
+    std::function<void()> command = [&] {
+        if (running) {
+            ++reentered;
+            ++written;
+            return;
+        }
+        running = true;
+        ++written;
+        const auto key = [](QWidget* to, int k, const QString& text = QString(), Qt::KeyboardModifiers m = Qt::NoModifier) {
+            QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyPress, k, m, text));
+            QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyRelease, k, m, text));
+        };
+        button->setFocus();
+        key(button, Qt::Key_Space, " ");
+        stopped = host.PumpAndCheckCancel() || stopped;
+        field->setFocus();
+        key(field, Qt::Key_A, "a");
+        key(field, Qt::Key_Return, "\r");
+        stopped = host.PumpAndCheckCancel() || stopped;
+        const QPoint at(5, 5);
+        QCoreApplication::postEvent(list, new QMouseEvent(QEvent::MouseButtonPress, at, list->mapToGlobal(at),
+                                                          Qt::RightButton, Qt::RightButton, Qt::NoModifier));
+        QCoreApplication::postEvent(list, new QContextMenuEvent(QContextMenuEvent::Mouse, at, list->mapToGlobal(at)));
+        EXPECT_FALSE(host.PumpAndCheckCancel());
+        key(field, Qt::Key_W, "w", Qt::ControlModifier);
+        stopped = host.PumpAndCheckCancel() || stopped;
+        running = false;
+    };
+    QObject::connect(button, &QPushButton::clicked, command);
+    QObject::connect(field, &QLineEdit::returnPressed, command);
+    QObject::connect(list, &QWidget::customContextMenuRequested, command);
+    QObject::connect(action, &QAction::triggered, command);
+
+    command();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(written, 1);
+    EXPECT_EQ(reentered, 0);
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_TRUE(stopped);   // the menu key stopped the run
+
+    // Once the command has ended, the same keys work as ever.
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(written, 2);
+    EXPECT_EQ(reentered, 0);
 }
 
 TEST(QtHost, WaitCursorNests)

@@ -235,6 +235,7 @@ void ReportImport::ReadLines()
             ui::Message(QStringLiteral("Error 202950: KAVROBase expects the report file in ANSI-Format.\n")
                         + UnicodeLines());
             throw EndOfImport();
+        case AnsiReader::Status::Encoding:
         case AnsiReader::Status::Failed:
             ui::Message(m_reader.ErrorString());
             throw EndOfImport();

@@ -244,6 +244,13 @@ const char* const kMasterColumns[kMasterCount] = {"[Country]", "[AdministrationU
 const char* const kMasterTables[kMasterCount] = {"Countries", "AdministrationUnits", "ResponsiblePersons",
                                                   "Landscapes", "LndscpElements"};
 
+// A file whose bytes are not the text its declaration or byte-order mark names is refused
+// whole: decoded, its names would be stored corrupted.
+QString EncodingMessage(const XmlLineReader& reader)
+{
+    return QStringLiteral("Error 329763: ") + reader.EncodingRefusal() + QStringLiteral("\nNothing has been imported.");
+}
+
 bool XmlImport::CheckFile()
 {
     XmlLineReader reader(m_path);
@@ -299,6 +306,9 @@ bool XmlImport::CheckFile()
         case XmlLineReader::Status::TooLong:
             ui::Message(QStringLiteral("Error 329755: The file contains lines with more than 2000 characters.\n"
                                        "KAVROBase cannot interpret such long lines."));
+            return false;
+        case XmlLineReader::Status::Encoding:
+            ui::Message(EncodingMessage(reader));
             return false;
         case XmlLineReader::Status::Failed:
             ui::Message(QStringLiteral("File ") + m_path + QStringLiteral(" can not be opened. Reason:\n")
@@ -485,6 +495,8 @@ void XmlImport::Pass(int pass, const std::function<bool(QByteArrayView)>& wanted
                 ui::Message(QStringLiteral("Error %1: The file contains lines with more than 2000 characters.\n"
                                            "KAVROBase cannot interpret such long lines.")
                                 .arg(QLatin1String(pass == 1 ? "329755" : "329758")));
+            else if (status == XmlLineReader::Status::Encoding)
+                ui::Message(EncodingMessage(reader));
             else
                 ui::Message(reader.ErrorString());
             throw EndOfImport();
@@ -535,10 +547,14 @@ void XmlImport::SpeciesListLine(const QString& line)
             else if (id < it->id)
                 *it = Named{id, set.GetFieldValue(QStringLiteral("[SpeciesName]")).ToText()};
         }
-    } catch (const dao::Error&) {
-        // A work name that cannot be written is passed over; its species entries add nothing.
+    } catch (const dao::Error& e) {
+        // Passed over, the name's species entries would add nothing: the import ends, as
+        // when a relevé's records cannot be written.
         if (set.GetEditMode() != dao::dbEditNone)
             set.CancelUpdate();
+        ui::Message(QStringLiteral("Error 533842: The species name '") + name
+                    + QStringLiteral("' cannot be written to [WorkNames]:\n") + e.Description());
+        throw EndOfImport();
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace exchange::turboveg {
 
 namespace {
@@ -25,8 +27,8 @@ bool XmlLineReader::Open()
         return false;
     }
     QByteArray head = m_file.peek(kMaxLineBytes);
-    const bool marked = head.startsWith(kUtf8Mark);
-    if (marked)
+    m_marked = head.startsWith(kUtf8Mark);
+    if (m_marked)
         head.remove(0, kUtf8Mark.size());
     // The declaration ends at "?>", whatever follows it on its line.
     qsizetype end = head.indexOf("?>");
@@ -43,11 +45,13 @@ bool XmlLineReader::Open()
         if (m.hasMatch())
             declared = m.captured(1).trimmed();
     }
+    m_declared = declared;
     QString lower = declared.toLower();
-    // A file that names no encoding is read as the other imports read text files: valid
-    // UTF-8 (or the UTF-8 byte-order mark) as UTF-8, anything else as Windows-1252.
-    bool utf8 = lower == QLatin1String("utf-8") || lower == QLatin1String("utf8");
-    if (declared.isEmpty()) {
+    // The byte-order mark names UTF-8 whatever the declaration says. A file that names no
+    // encoding is read as the other imports read text files: valid UTF-8 as UTF-8,
+    // anything else as Windows-1252.
+    bool utf8 = m_marked || lower == QLatin1String("utf-8") || lower == QLatin1String("utf8");
+    if (declared.isEmpty() && !m_marked) {
         AnsiReader probe(m_file.fileName());
         if (!probe.Open()) {
             m_error = probe.ErrorString();
@@ -61,16 +65,22 @@ bool XmlLineReader::Open()
     if (utf8) {
         m_encodingName = QStringLiteral("UTF-8");
         m_decoder = QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        m_check = Check::Utf8;
     } else if (lower == QLatin1String("windows-1252") || lower == QLatin1String("cp1252")
                || lower == QLatin1String("iso-8859-1") || lower == QLatin1String("latin1")
                || lower == QLatin1String("us-ascii")) {
         // Files declaring ISO-8859-1 are written from Windows-1252 text, which differs only
-        // in the printable characters that ISO-8859-1 lacks.
+        // in the printable characters that ISO-8859-1 lacks. Windows-1252 takes every byte
+        // (the five it leaves undefined as the control characters of their number, as
+        // Windows reads them); US-ASCII only the bytes below 0x80.
         m_encodingName = QStringLiteral("Windows-1252");
         m_decoder = QStringDecoder("windows-1252", QStringConverter::Flag::Stateless);
+        m_check = lower == QLatin1String("us-ascii") ? Check::Ascii : Check::None;
     } else {
         m_encodingName = declared;
         m_decoder = QStringDecoder(declared.toLatin1().constData(), QStringConverter::Flag::Stateless);
+        m_checker = QStringDecoder(declared.toLatin1().constData(), QStringConverter::Flag::Stateless);
+        m_check = Check::Decoder;
     }
     if (!m_decoder.isValid()) {
         m_error = QStringLiteral("The file declares the encoding '") + declared
@@ -177,14 +187,49 @@ XmlLineReader::Status XmlLineReader::ReadRaw(QByteArrayView& raw)
         endCharacters = 0;
     }
     const QByteArrayView bytes(data + m_pos, (end < 0 ? limit : end) - m_pos);
+    m_rawLine = m_fileLine;
     if ((!bytes.isEmpty() && uchar(bytes[0]) == 0xFF) || bytes.contains('\0'))
         return Status::Unicode;
     if (end < 0)
         return Status::TooLong;
+    if (!IsText(bytes))
+        return Status::Encoding;
+    // A line that ends between two elements goes on on the same line of the file.
+    if (end < size && (data[end] == '\n' || data[end] == '\r'))
+        ++m_fileLine;
     m_pos = next;
     m_endCharacters = endCharacters;
     raw = bytes;
     return Status::Line;
+}
+
+bool XmlLineReader::IsText(QByteArrayView bytes)
+{
+    switch (m_check) {
+    case Check::None:
+        return true;
+    case Check::Utf8:
+        return AnsiReader::IsValidUtf8(bytes);
+    case Check::Ascii:
+        return std::none_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) >= 0x80; });
+    case Check::Decoder:
+        (void)m_checker.decode(bytes);
+        return !m_checker.hasError();
+    }
+    return true;
+}
+
+QString XmlLineReader::EncodingRefusal() const
+{
+    if (m_marked)
+        return QStringLiteral("The file begins with the UTF-8 byte-order mark, but its line %1 holds bytes that "
+                              "are not UTF-8.")
+            .arg(m_rawLine);
+    if (m_declared.isEmpty())
+        return QStringLiteral("Line %1 of the file holds bytes that are not %2.").arg(m_rawLine).arg(m_encodingName);
+    return QStringLiteral("The file declares the encoding %1, but its line %2 holds bytes that are not %1.")
+        .arg(m_declared)
+        .arg(m_rawLine);
 }
 
 QString GetXmlAttributeValue(const QString& nameWithEquals, const QString& line)

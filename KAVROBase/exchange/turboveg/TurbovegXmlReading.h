@@ -17,9 +17,11 @@ namespace exchange::turboveg {
 constexpr int kXmlLineLimit = 2000;
 
 // One line at a time, decoded in the encoding that the file declares: "Windows-1252" (and
-// "ISO-8859-1", which such files mean) as Windows-1252, "UTF-8" as UTF-8; a file without a
-// declared encoding as the other text imports read it: with the UTF-8 byte-order mark (which
-// is skipped) or valid UTF-8 as UTF-8, any other as Windows-1252.
+// "ISO-8859-1", which such files mean) as Windows-1252, "UTF-8" as UTF-8; a file with the
+// UTF-8 byte-order mark (which is skipped) as UTF-8, whatever it declares; a file without a
+// declared encoding as the other text imports read it: valid UTF-8 as UTF-8, any other as
+// Windows-1252. A line whose bytes are not text of that encoding (not UTF-8, or not ASCII
+// in a file declaring US-ASCII) is refused: decoded, it would be stored corrupted.
 // A line ends at LF, CR LF or a lone CR, and also between two elements: where a ">" is
 // followed, after blanks or tabs only, by a "<", so files written without line breaks
 // read as one element a line.
@@ -30,6 +32,7 @@ public:
         End,        // no more lines
         TooLong,    // the line reaches kXmlLineLimit
         Unicode,    // the line's first byte is 0xFF or the line holds a NUL byte (16-bit text)
+        Encoding,   // the line holds bytes that are not text of the file's encoding
         Failed,     // not open or a read error; ErrorString() tells why
     };
 
@@ -48,10 +51,18 @@ public:
     QString ErrorString() const { return m_error; }
     // The encoding the lines are read in ("UTF-8", "Windows-1252", ...).
     QString EncodingName() const { return m_encodingName; }
+    // Number (1-based) of the file's line, counted by its line ends, on which the last line
+    // read (or refused) starts.
+    int FileLine() const { return m_rawLine; }
+    // Why the file's encoding refuses a line, naming its line: the message's text without
+    // its number.
+    QString EncodingRefusal() const;
 
 private:
     // Reads more of the file behind the bytes not yet delivered; false at its end.
     bool Fill();
+    // Whether the line's bytes are text of the file's encoding.
+    bool IsText(QByteArrayView bytes);
 
     QFile m_file;
     QByteArray m_buffer;   // bytes read, from m_pos on not yet delivered
@@ -60,6 +71,14 @@ private:
     int m_endCharacters = 1;   // what the end of the last line counts towards the limit
     QStringDecoder m_decoder;
     QString m_encodingName;
+    QString m_declared;        // the declared encoding as the file writes it
+    bool m_marked = false;     // the file starts with the UTF-8 byte-order mark
+    // What a line's bytes must be: anything (Windows-1252 maps every byte), UTF-8, ASCII,
+    // or what the declared encoding's decoder takes without error.
+    enum class Check { None, Utf8, Ascii, Decoder } m_check = Check::None;
+    QStringDecoder m_checker;  // Check::Decoder: decodes every line once
+    int m_fileLine = 1;        // the file's line on which the next line starts
+    int m_rawLine = 0;
     QString m_error;
     bool m_first = true;
 };

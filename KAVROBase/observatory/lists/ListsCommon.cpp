@@ -143,6 +143,10 @@ ListFileResult ReadListFile(const QString& path, int maxLength, const std::funct
                         ui::Buttons::Ok, ui::Icon::Warning);
             return ListFileResult::LineTooLong;
         }
+        if (status == AnsiReader::Status::Encoding) {
+            ui::Message(reader.ErrorString());
+            return ListFileResult::LineTooLong;
+        }
         if (status != AnsiReader::Status::Line)
             return ListFileResult::Missing;
         line(text);

@@ -202,6 +202,8 @@ void ImportCsvFile(ToolHost& host)
     }
     std::optional<ui::WaitCursor> wait(std::in_place);
     QStringDecoder ansi("windows-1252");
+    if (!importrows::ChooseDecoder(file, ansi))
+        return;
     bool tooLong = false, unicode = false;
     auto readLine = [&] { return importrows::ReadAnsiLine(file, ansi, tooLong, unicode); };
     const std::optional<QString> header = readLine();

@@ -292,7 +292,7 @@ bool MdbFile::Open(const QString& path)
     m_pages = m_file.size() / pageSize;
     // libmdb reads the catalog's rows and the properties in them as soon as it reads the
     // catalog, and searches the whole address space for pages its usage map has lost.
-    if (!CheckCatalogMap())
+    if (!CheckCatalogMap() || !CheckCatalogRows())
         return fail();
     if (!mdb_read_catalog(mdb, MDB_ANY)) {
         m_error = QStringLiteral("The MS Access database %1 is damaged: its catalog cannot be read.")
@@ -381,8 +381,18 @@ bool MdbFile::CheckDeclaredPages()
         if (entry->object_type == MDB_TABLE && !CheckTablePages(entry))
             return false;
     }
-    // The catalog's own table, whose definition is always on page 2: its rows, and the
-    // properties of the columns in them.
+    return true;
+}
+
+// The catalog's own table, whose definition is always on page 2: its pages, its rows and
+// the pages of the column properties kept in them, before libmdb reads them: a property
+// value whose pages the file lacks sends libmdb's property parser round in circles until
+// the reader's time limit.
+bool MdbFile::CheckCatalogRows()
+{
+    MdbHandle* mdb = Handle(m_mdb);
+    if (m_pages <= 2)
+        return true;   // too short for a catalog: libmdb says so
     MdbCatalogEntry catalog{};
     catalog.mdb = mdb;
     catalog.object_type = MDB_TABLE;

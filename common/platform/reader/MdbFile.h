@@ -54,6 +54,7 @@ private:
     // whole, however cleanly libmdb reads what is left.
     bool CheckDeclaredPages();
     bool CheckCatalogMap();
+    bool CheckCatalogRows();
     bool CheckTablePages(void* entry);
     bool CheckUsageMap(const unsigned char* map, size_t size, const QString& table);
     bool CheckLongValue(const unsigned char* header, const QString& table);

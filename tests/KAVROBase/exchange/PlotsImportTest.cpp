@@ -6,6 +6,8 @@
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogSelectFile.h"
 
+#include <QDir>
+
 using namespace plotstest;
 using namespace exchangetest;
 
@@ -67,6 +69,26 @@ TEST_F(PlotsImportTest, ATextFileAddsAndChangesPlots)
     EXPECT_EQ(TextOf("SELECT [Locality] || '|' || [Country] FROM [Plots] WHERE [PlotNumber]='O''P1'"),
               "Farmer's field|Cote d'Ivoire");
     EXPECT_EQ(Count("Countries", "[Country]='Cote d''Ivoire'"), 1);
+}
+
+// A file with the UTF-8 byte-order mark whose bytes are not UTF-8 is refused whole, naming
+// the line of the first such byte: decoded, it would store replacement characters.
+TEST_F(PlotsImportTest, AMarkedFileThatIsNotUtf8IsRefusedWhole)
+{
+    const long plots = Count("Plots");
+    const QString path = WriteFile(db, "plots.txt", "\xEF\xBB\xBFPlot number;Locality\r\nU1;Okahandja\r\nU2;L\xFC" "deritz\r\n");
+    Choose(path);
+    ASSERT_TRUE(main->SendCommand(exchange::ID_IMPORT_CSV_FILE));
+    EXPECT_EQ(host->LastText().toStdString(),
+              ("Error 239390: The file " + QDir::toNativeSeparators(path)
+               + " begins with the UTF-8 byte-order mark, but its line 3 holds bytes that are not UTF-8.\n"
+                 "KAVROBase reads nothing of it: please save it again as UTF-8 or in ANSI-Format.")
+                  .toStdString());
+    EXPECT_EQ(Count("Plots"), plots);
+    // The same file in UTF-8 imports its names as they are.
+    host->ClearMessages();
+    RunText("\xEF\xBB\xBFPlot number;Locality\r\nU2;L\xC3\xBC" "deritz\r\n");
+    EXPECT_EQ(TextOf("SELECT [Locality] FROM [Plots] WHERE [PlotNumber]='U2'"), "L\u00fcderitz");
 }
 
 TEST_F(PlotsImportTest, AStoppedImportLeavesNothingAndSaysSo)

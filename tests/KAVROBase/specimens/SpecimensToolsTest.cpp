@@ -6,6 +6,7 @@
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogSelectFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTextStream>
 
@@ -183,6 +184,49 @@ TEST_F(SpecimensTest, TheCsvImportInsertsUpdatesAndRefusesRowsWithoutCollectionN
     EXPECT_EQ(host->Texts().last(),
               "The keyword\ncollection number\ncan't be interpreted. Please, check your import file.\n");
     EXPECT_EQ(Count("Specimens", "[CollectionNumber]='Z1'"), 0);
+}
+
+// The csv import reads a file as the other text imports do: with the UTF-8 byte-order mark or
+// as valid UTF-8 in UTF-8 (never its bytes as Windows-1252 characters), else in ANSI; a marked
+// file whose bytes are not UTF-8 is refused whole.
+TEST_F(SpecimensTest, TheCsvImportReadsUtf8FilesAsUtf8)
+{
+    const QString path = db.Folder() + "/specimens.txt";
+    const auto run = [&](const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        host->ExpectDialog("CDialogSelectFile", [path](ui::DialogBase& d) {
+            static_cast<CDialogSelectFile&>(d).m_strFileName = path;
+            return ui::Answer::Ok;
+        });
+        view->ImportCsvFile();
+    };
+    const QByteArray keywords = "Collection number;Date;Genus;Epithet;Species name;Family;Location\r\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* number;
+    } read[] = {
+        {"marked", "\xEF\xBB\xBF" + keywords + "U1;20240601;Poa;annua;Poa annua;Poaceae;F\xC3\xB6hrenwald\r\n", "U1"},
+        {"UTF-8", keywords + "U2;20240601;Poa;annua;Poa annua;Poaceae;F\xC3\xB6hrenwald\r\n", "U2"},
+        {"ANSI", keywords + "U3;20240601;Poa;annua;Poa annua;Poaceae;F\xF6hrenwald\r\n", "U3"},
+    };
+    for (const auto& c : read) {
+        run(c.bytes);
+        EXPECT_TRUE(host->Texts().last().startsWith("Done.")) << c.what << ": " << host->Texts().last().toStdString();
+        EXPECT_EQ(TextOf(QString("SELECT [Location] FROM [Specimens] WHERE [CollectionNumber]='%1'").arg(c.number)),
+                  "F\u00f6hrenwald")
+            << c.what;
+    }
+    run("\xEF\xBB\xBF" + keywords + "U4;20240601;Poa;annua;Poa annua;Poaceae;F\xF6hrenwald\r\n");
+    EXPECT_EQ(host->Texts().last().toStdString(),
+              ("Error 239390: The file " + QDir::toNativeSeparators(path)
+               + " begins with the UTF-8 byte-order mark, but its line 2 holds bytes that are not UTF-8.\n"
+                 "KAVROBase reads nothing of it: please save it again as UTF-8 or in ANSI-Format.")
+                  .toStdString());
+    EXPECT_EQ(Count("Specimens", "[CollectionNumber]='U4'"), 0);
 }
 
 TEST_F(SpecimensTest, AuthorsFromTaxaKeepAPseudoSpeciesEpithetAuthorAndTheViewStartsAtItsFirstRecord)

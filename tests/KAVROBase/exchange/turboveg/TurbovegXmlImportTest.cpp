@@ -341,6 +341,76 @@ TEST_F(TurbovegXmlTest, RefusedFilesLeaveNothing)
     EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Grewia'"), 0);
 }
 
+// A byte-order mark decides over the declaration; a file whose bytes are not the text its
+// declaration or mark names is refused whole, naming the file's line of the first such byte
+// (lines split between elements count as the one line of the file they stand on).
+TEST_F(TurbovegXmlTest, AFileThatLiesAboutItsEncodingIsRefusedWhole)
+{
+    const auto file = [](const QByteArray& name, const char* declaration) {
+        return SpeciesListFile(SpeciesRecord(1, "Acacia") + SpeciesRecord(2, "NAME"), declaration)
+            .replace("NAME", name);
+    };
+    const char* const utf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    const char* const ansi = "<?xml version=\"1.0\" encoding=\"Windows-1252\"?>";
+    const QByteArray mark("\xEF\xBB\xBF");
+    // The names stand on line 13 of these files.
+    const QString declared = "Error 329763: The file declares the encoding %1, but its line %2 holds bytes that are not "
+                             "%1.\nNothing has been imported.";
+    const QString marked = "Error 329763: The file begins with the UTF-8 byte-order mark, but its line %1 holds bytes "
+                           "that are not UTF-8.\nNothing has been imported.";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString message;
+    } refused[] = {
+        {"UTF-8 declared, Windows-1252 bytes", file("L\xFC" "deritzia", utf8), declared.arg("UTF-8").arg(13)},
+        {"UTF-8 cut inside a character", file("L\xC3", utf8), declared.arg("UTF-8").arg(13)},
+        {"mark, Windows-1252 declared, Windows-1252 bytes", mark + file("F\xF6hrenwaldia", ansi), marked.arg(13)},
+        {"US-ASCII declared", file("L\xFC" "deritzia", "<?xml version=\"1.0\" encoding=\"US-ASCII\"?>"),
+         declared.arg("US-ASCII").arg(13)},
+        {"CR LF, elements on one line", file("L\xFC" "deritzia", utf8).replace("\n", "\r\n").replace("<Plots>\r\n", "<Plots> "),
+         declared.arg("UTF-8").arg(12)},
+    };
+    const long names = Count("WorkNames");
+    for (const auto& c : refused) {
+        host->ClearMessages();
+        RunBytes(c.bytes);
+        EXPECT_EQ(host->Texts(), QStringList{c.message}) << c.what;
+        EXPECT_EQ(Count("WorkNames"), names) << c.what;
+        EXPECT_EQ(Count("Plots", "[PlotNumber]='L1'"), 0) << c.what;
+    }
+    EXPECT_FALSE(QFileInfo::exists(db.File("testBackup1.sqlite")));
+    // The mark names UTF-8 over a declaration of Windows-1252.
+    host->ClearMessages();
+    RunBytes(mark + file("F\xC3\xB6hrenwaldia", ansi));
+    EXPECT_EQ(Shown(), QStringList{"Done"});
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='F\u00f6hrenwaldia'"), 1);
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName] LIKE '*\u00c3*' OR [SpeciesName] LIKE '*\uFFFD*'"), 0);
+}
+
+// A species name that cannot be written ends the import with its message; nothing is
+// imported, where its species entries would silently have added nothing.
+TEST_F(TurbovegXmlTest, AWorkNameThatCannotBeWrittenIsTold)
+{
+    const QString tooLong(111, u'a');   // [WorkNames].[SpeciesName] holds 110 characters
+    const QByteArray bytes =
+        ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Plot_package>\n<Plots>\n<Plot>\n<header_data>\n"
+         "<standard_record releve_nr=\"W1\" date=\"20240101\"/>\n</header_data>\n<species_data>\n"
+         "<standard_record nr=\"1\" cover=\"x\" layer=\"6\"/>\n<standard_record nr=\"2\" cover=\"x\" layer=\"6\"/>\n"
+         "</species_data>\n</Plot>\n</Plots>\n<Lookup_tables>\n<Species_list>\n"
+         + SpeciesRecord(1, "Acacia") + SpeciesRecord(2, tooLong) + "</Species_list>\n</Lookup_tables>\n</Plot_package>\n")
+            .toUtf8();
+    RunBytes(bytes);
+    const QStringList shown = Shown();
+    ASSERT_EQ(shown.size(), 1) << shown.join("|").toStdString();
+    EXPECT_TRUE(shown[0].startsWith("Error 533842: The species name '" + tooLong + "' cannot be written to [WorkNames]:\n"))
+        << shown[0].toStdString();
+    EXPECT_GT(shown[0].size(), QString("Error 533842: The species name '" + tooLong + "' cannot be written to [WorkNames]:\n").size());
+    EXPECT_EQ(Count("WorkNames", "[SpeciesName]='Acacia'"), 0);
+    EXPECT_EQ(Count("Plots", "[PlotNumber]='W1'"), 0);
+    EXPECT_EQ(Count("Species", "[PlotNumber]='W1'"), 0);
+}
+
 TEST_F(TurbovegXmlTest, AnExportCutShortIsRefusedWhole)
 {
     QFile fixture(TurbovegFixture("export.xml"));
