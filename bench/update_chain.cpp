@@ -14,15 +14,18 @@
 #include "UpdateChain.h"
 
 #include "dao/Database.h"
+#include "schema/StructureVersion.h"
 #include "services/StammDatenFunktionen.h"
 
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <span>
 #include <string>
+#include <string_view>
 #include <sys/resource.h>
 #include <vector>
 
@@ -198,8 +201,9 @@ void BM_UpdateChain_Steps(benchmark::State& state)
 // tables of the current structure (P the plots, R the relevés, S the species records):
 // "R" rebuilds the table (copied into a new table of the same definition, the old one dropped,
 // the copy renamed, its indexes and triggers made again), "U" writes every row (an UPDATE of
-// the whole table), "D" drops a column (one added just before: SQLite writes every row again),
-// "I<field>" makes the species records' index of the field again. Each step is one transaction.
+// the whole table that changes a value in each row), "D" drops a column (one added just
+// before: SQLite writes every row again), "I<field>" makes the species records' index of the
+// field again. Each step is one transaction.
 struct StepRewrites {
     const char* from;
     const char* rewrites;
@@ -287,7 +291,9 @@ void Rewrite(sqlite3* h, const std::string& what)
     const std::string table = TableOf(what[1]);
     switch (what[0]) {
     case 'R': Rebuild(h, table.c_str()); break;
-    case 'U': Exec(h, ("UPDATE \"" + table + "\" SET \"Selection\"=\"Selection\"").c_str()); break;
+    // Every row written with a value that changes: a cell whose bytes stay as they were
+    // leaves its page untouched, where the chain's step writes the row.
+    case 'U': Exec(h, ("UPDATE \"" + table + "\" SET \"Selection\"=CASE WHEN \"Selection\" THEN 0 ELSE -1 END").c_str()); break;
     case 'D':
         Exec(h, ("ALTER TABLE \"" + table + "\" ADD COLUMN \"kavro_dropped\" TEXT").c_str());
         Exec(h, ("ALTER TABLE \"" + table + "\" DROP COLUMN \"kavro_dropped\"").c_str());
@@ -310,12 +316,36 @@ void Rewrite(sqlite3* h, const std::string& what)
     }
 }
 
+// One step of the chain as plain SQL, in a transaction of its own as the chain's: the version
+// mark made "invalid", the step's rewrites of whole tables, the step's version mark. The chain
+// commits each of its steps; so does this side, and both wait for the disk as often.
+void PlainStep(sqlite3* h, const update::ChainStep& step)
+{
+    const auto mark = [h](const char* version) {
+        Exec(h, (std::string("UPDATE \"Settings\" SET \"Content\"='") + version + "' WHERE \"Kind\"='DBSTRUCTURE'").c_str());
+    };
+    Exec(h, "BEGIN");
+    mark(schema::kInvalidStructure);
+    for (const StepRewrites& r : kStepRewrites)
+        if (std::string_view(r.from) == step.from)
+            for (const QString& what : QString::fromLatin1(r.rewrites).split(u' '))
+                Rewrite(h, what.toStdString());
+    mark(step.to);
+    Exec(h, "COMMIT");
+}
+
 // The same five tables as the chain writes them, after a backup copy of the old file: every
 // plot (its number trimmed) with one relevé, every species record, the work names and the taxa.
-// With rewrites, then each step's rewrites of whole tables in a transaction of its own, with
+// With rewrites, then every step of the chain in a transaction of its own (PlainStep), with
 // the page cache and the wipe of freed pages of the chain's connection.
 void RunPlain(benchmark::State& state, bool rewrites)
 {
+    for (const StepRewrites& r : kStepRewrites)
+        if (std::none_of(update::Chain().begin(), update::Chain().end(),
+                         [&r](const update::ChainStep& step) { return std::string_view(r.from) == step.from; })) {
+            state.SkipWithError((std::string("no step of the chain from ") + r.from).c_str());
+            return;
+        }
     const QString backup = F().target.dir.filePath("plainBackup.sqlite");
     for (auto _ : state) {
         state.PauseTiming();
@@ -346,12 +376,9 @@ void RunPlain(benchmark::State& state, bool rewrites)
                 "SELECT TRIM(PNR), Date, SpeciesName, Abundance FROM src.CollMain");
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_exec(h, "DETACH DATABASE src", nullptr, nullptr, nullptr);
-        for (const StepRewrites& step : rewrites ? std::span<const StepRewrites>(kStepRewrites) : std::span<const StepRewrites>()) {
-            Exec(h, "BEGIN");
-            for (const QString& what : QString::fromLatin1(step.rewrites).split(u' '))
-                Rewrite(h, what.toStdString());
-            Exec(h, "COMMIT");
-        }
+        if (rewrites)
+            for (const update::ChainStep& step : update::Chain())
+                PlainStep(h, step);
         state.PauseTiming();
         const std::vector<int64_t> rows = RowsOf(h);
         sqlite3_close_v2(h);

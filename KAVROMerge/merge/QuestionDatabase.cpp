@@ -40,19 +40,23 @@ bool EnsureQuestionDatabase(const QString& targetPath, QString& questionPath)
                     + QDir::toNativeSeparators(backup) + QStringLiteral("\n") + QStringLiteral("A new '")
                     + name + QStringLiteral("' in the correct format will be created."));
     }
-    if (!CStammDatenFunktionen::CreateNewDatabase(questionPath, false))
-        return false;
-    // A new database comes with the default terms; the question database holds questions only.
-    try {
-        dao::Database db;
-        db.Open(questionPath);
-        db.BeginTrans();
+    // A new database comes with the default terms; the question database holds questions
+    // only. They go in the transaction that makes the file. An engine error of the making
+    // itself reaches the command route's own report.
+    bool preparing = false;
+    const auto withoutTerms = [&preparing](dao::Database& db) {
+        preparing = true;
         for (const auto* tables : {&MasterDataTables(), &DataTables()})
             for (const TableDef* def : *tables)
                 db.Execute(QStringLiteral("DELETE FROM [") + def->Name() + QLatin1Char(']'));
-        db.CommitTrans();
+        preparing = false;
+    };
+    try {
+        if (!CStammDatenFunktionen::CreateNewDatabase(questionPath, false, withoutTerms))
+            return false;
     } catch (const dao::Error& e) {
-        QFile::remove(questionPath);
+        if (!preparing)
+            throw;
         ui::Message(QStringLiteral("Error 728041: The database '") + name
                     + QStringLiteral("' could not be prepared.\nMessage: ") + e.Description());
         return false;

@@ -27,6 +27,7 @@ struct Connection {
     bool readOnly = false;
     int transDepth = 0;       // nesting of BeginTrans
     int lockFd = -1;          // the lock beside the file
+    bool syncAtClose = false; // the engine does not sync; the file is synced once at close
     std::shared_ptr<Schema> schema;
     StatementCache statements;   // finalised before the handle closes
     // Counts the rollbacks of changes (transactions and savepoints); with the engine's

@@ -11,7 +11,11 @@
 #include "StatementInt.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <mutex>
 #include <sqlite3.h>
@@ -116,7 +120,20 @@ void Configure(detail::Connection& c)
         &c);
 }
 
-detail::Connection* NewConnection(const QString& abs, bool create, bool exclusive)
+// Writes a closed file's data to the disk.
+void SyncFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const bool ok = fd >= 0 && ::fdatasync(fd) == 0;
+    const int err = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (!ok)
+        throw Error(kErrGeneric, QStringLiteral("The file '%1' could not be written to the disk: %2")
+                                     .arg(path, QString::fromLocal8Bit(std::strerror(err))));
+}
+
+detail::Connection* NewConnection(const QString& abs, bool create, bool exclusive, bool syncAtClose = false)
 {
     static uint64_t serials = 0;
     auto c = std::make_unique<detail::Connection>();
@@ -145,6 +162,10 @@ detail::Connection* NewConnection(const QString& abs, bool create, bool exclusiv
         if (sqlite3_db_readonly(c->db, "main") == 1)
             c->readOnly = true;
         Configure(*c);
+        if (syncAtClose) {
+            detail::ExecRaw(c->db, QStringLiteral("PRAGMA synchronous=OFF"));
+            c->syncAtClose = true;
+        }
         if (create) {
             detail::CreateMetadata(*c);
         }
@@ -352,7 +373,7 @@ void Database::Open(const QString& path, bool exclusive, bool readOnly)
     m_ownTrans = 0;
 }
 
-void Database::Create(const QString& path)
+void Database::Create(const QString& path, bool syncAtClose)
 {
     Close();
     if (path.isEmpty() || path == QLatin1String(kNoDatabase))
@@ -364,7 +385,7 @@ void Database::Create(const QString& path)
         throw Error(kErrCannotOpen, QStringLiteral("The folder of '%1' does not exist.").arg(path));
     detail::Connection* c = nullptr;
     try {
-        c = NewConnection(abs, true, false);
+        c = NewConnection(abs, true, false, syncAtClose);
     } catch (...) {
         QFile::remove(abs);
         throw;
@@ -403,7 +424,11 @@ void Database::Close()
     detail::OptimizeIfChanged(*c);
     Registry().erase(c->path);
     CloseHandle(*c);
+    const bool sync = c->syncAtClose;
+    const QString path = c->path;
     delete c;
+    if (sync)
+        SyncFile(path);
 }
 
 bool Database::IsOpen() const { return m_conn != nullptr; }

@@ -44,8 +44,11 @@ public:
     // (exclusive wanted while another connection holds the file, or held exclusively). A file
     // the user may not change (MayWrite) opens read-only and is never written.
     void Open(const QString& path, bool exclusive = false, bool readOnly = false);
-    // Creates a new, empty database file; fails when the file exists.
-    void Create(const QString& path);
+    // Creates a new, empty database file; fails when the file exists. With syncAtClose the
+    // engine does not wait for the disk after each transaction: the file is written to the
+    // disk once, when the last Database object on it closes (Close throws when it cannot be).
+    // For a file that no one else uses until it is whole, such as one renamed into place.
+    void Create(const QString& path, bool syncAtClose = false);
     void Close();
     bool IsOpen() const;
     QString GetName() const;                      // the path as opened

@@ -32,6 +32,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class CTableau;
@@ -318,5 +319,9 @@ public:
     // table with its fields and indexes, the relations when asked for, the structure and
     // product marks in [Settings] and the default records (WriteDefaultRecords). Built under a temporary name beside the path and
     // given its name only when complete; false after a message, and then no file is left.
-    static bool CreateNewDatabase(const QString& path, bool createRelations = true);
+    // The file is written to the disk once, before it takes its name. finish, when given,
+    // runs last in the same transaction; an engine error there reaches the caller, with no
+    // file left.
+    static bool CreateNewDatabase(const QString& path, bool createRelations = true,
+                                  const std::function<void(dao::Database&)>& finish = {});
 };

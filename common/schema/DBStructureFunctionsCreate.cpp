@@ -91,7 +91,8 @@ void ShowError(const QString& text)
 
 } // namespace
 
-bool CDBStructureFunctions::CreateNewDatabase(const QString& path, bool createRelations)
+bool CDBStructureFunctions::CreateNewDatabase(const QString& path, bool createRelations,
+                                              const std::function<void(dao::Database&)>& finish)
 {
     if (QFileInfo::exists(path)) {
         ShowError(QStringLiteral("Error 478521:\nThe database '%1' already exists.").arg(path));
@@ -100,7 +101,8 @@ bool CDBStructureFunctions::CreateNewDatabase(const QString& path, bool createRe
     const QString temp = TemporaryPath(path);
     dao::Database db;
     try {
-        db.Create(temp);
+        // No one sees the file under its temporary name: it is synced once, at its close.
+        db.Create(temp, true);
     } catch (const dao::Error& e) {
         RemoveFile(temp);
         ShowError(QStringLiteral("Error 478521:\n") + e.Description());
@@ -108,7 +110,10 @@ bool CDBStructureFunctions::CreateNewDatabase(const QString& path, bool createRe
     }
 
     auto fail = [&](const QString& text) {
-        db.Close();
+        try {
+            db.Close();
+        } catch (const dao::Error&) {
+        }
         RemoveFile(temp);
         ShowError(text);
         return false;
@@ -160,10 +165,15 @@ bool CDBStructureFunctions::CreateNewDatabase(const QString& path, bool createRe
                             + e.Description());
             }
         }
+        if (finish)
+            finish(db);
         db.CommitTrans();
         db.Close();
     } catch (...) {
-        db.Close();
+        try {
+            db.Close();
+        } catch (const dao::Error&) {
+        }
         RemoveFile(temp);
         throw;
     }

@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include <functional>
 
@@ -317,8 +318,11 @@ public:
 
     // Creates an empty database of the current structure at the path, which must not
     // exist: built under a temporary name and given the path only when complete. False
-    // after its message ("Error 478521:\n" ...); then no file is left at the path.
-    static bool CreateNewDatabase(const QString& path, bool createRelations = true);
+    // after its message ("Error 478521:\n" ...); then no file is left at the path. finish,
+    // when given, runs last in the transaction that makes the file; an engine error there
+    // reaches the caller, and no file is left.
+    static bool CreateNewDatabase(const QString& path, bool createRelations = true,
+                                  const std::function<void(dao::Database&)>& finish = {});
 
     // The record sets the usage test searches. A set may be open or closed (an open one
     // stays open); one that is not given is made for the call when the term's row needs it.

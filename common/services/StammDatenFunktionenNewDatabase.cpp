@@ -3,7 +3,8 @@
 
 #include "schema/DBStructureFunctions.h"
 
-bool CStammDatenFunktionen::CreateNewDatabase(const QString& path, bool createRelations)
+bool CStammDatenFunktionen::CreateNewDatabase(const QString& path, bool createRelations,
+                                              const std::function<void(dao::Database&)>& finish)
 {
-    return CDBStructureFunctions::CreateNewDatabase(path, createRelations);
+    return CDBStructureFunctions::CreateNewDatabase(path, createRelations, finish);
 }

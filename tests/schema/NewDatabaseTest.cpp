@@ -5,6 +5,7 @@
 #include "testdb/TestDatabase.h"
 
 #include "dao/Database.h"
+#include "dao/Error.h"
 #include "dao/TableDef.h"
 #include "schema/Catalog.h"
 #include "schema/DBStructureFunctions.h"
@@ -157,4 +158,29 @@ TEST(NewDatabase, WithoutRelations)
     db.Open(t.Path());
     EXPECT_EQ(db.GetRelationCount(), 0);
     EXPECT_EQ(db.TableNames().size(), 42);
+}
+
+TEST(NewDatabase, TheFinishingStepIsPartOfTheMaking)
+{
+    ::test::ScopedScriptedHost host;
+    ::test::TempDir dir;
+    // It runs before the file takes its name: what it leaves out is not in the file, and the
+    // counters keep the numbers the default records took.
+    const QString made = dir.File("emptied.sqlite");
+    ASSERT_TRUE(CDBStructureFunctions::CreateNewDatabase(
+        made, false, [](dao::Database& db) { db.Execute("DELETE FROM [Countries]"); }));
+    {
+        dao::Database db;
+        db.Open(made);
+        EXPECT_EQ(Rows(db, "SELECT count(*) FROM Countries"), QStringList{"0"});
+        db.Execute("INSERT INTO [Countries] ([Country]) VALUES ('Namibia')");
+        EXPECT_EQ(Rows(db, "SELECT ID FROM Countries"), QStringList{"2"});
+    }
+    // An engine error there reaches the caller, and no file is left, under any name.
+    EXPECT_THROW(CDBStructureFunctions::CreateNewDatabase(
+                     dir.File("failed.sqlite"), false,
+                     [](dao::Database& db) { db.Execute("DELETE FROM [NoSuchTable]"); }),
+                 dao::Error);
+    EXPECT_EQ(FilesIn(dir.Path()), QStringList{"emptied.sqlite"});
+    EXPECT_TRUE(host->Messages().empty());
 }
