@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace ui {
 
@@ -61,10 +63,14 @@ void FitToScreen(QWidget& window)
 
 namespace {
 
-// Waits for the window's first exposure; by then a window manager has framed it.
-class FrameCheck : public QObject {
+// Calls then once the window is first exposed, with the frame its window manager drew
+// around it by then (none without a window manager).
+class FirstExposure : public QObject {
 public:
-    FrameCheck(QWidget& window, const QRect& intended) : QObject(window.windowHandle()), m_window(&window), m_intended(intended) {}
+    FirstExposure(QWidget& window, std::function<void(QWidget&, const QMargins&)> then)
+        : QObject(window.windowHandle()), m_window(&window), m_then(std::move(then))
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -73,17 +79,15 @@ protected:
         if (event->type() != QEvent::Expose || !handle || !handle->isExposed())
             return false;
         handle->removeEventFilter(this);
-        if (m_window && handle->frameMargins().isNull() && m_window->screen()) {
-            const QRect room = m_window->screen()->availableGeometry();
-            m_window->setGeometry(m_window->isMaximized() ? room : FitInto(m_intended, room));
-        }
         deleteLater();
+        if (m_window)
+            m_then(*m_window, handle->frameMargins());
         return false;
     }
 
 private:
     QPointer<QWidget> m_window;
-    QRect m_intended;
+    std::function<void(QWidget&, const QMargins&)> m_then;
 };
 
 } // namespace
@@ -92,7 +96,12 @@ void RefitWhenShownWithoutFrame(QWidget& window, const QRect& intended)
 {
     window.winId();   // the native window, whose exposure is watched
     if (QWindow* handle = window.windowHandle())
-        handle->installEventFilter(new FrameCheck(window, intended));
+        handle->installEventFilter(new FirstExposure(window, [intended](QWidget& w, const QMargins& frame) {
+            if (!frame.isNull() || !w.screen())
+                return;
+            const QRect room = w.screen()->availableGeometry();
+            w.setGeometry(w.isMaximized() ? room : FitInto(intended, room));
+        }));
 }
 
 QWidget* OwnerWindow(const QWidget& dialog)
@@ -109,42 +118,6 @@ QWidget* OwnerWindow(const QWidget& dialog)
             return w;
     return nullptr;
 }
-
-namespace {
-
-// Once a window manager has framed the window (its first exposure), the frame it really
-// drew is known: a window whose frame reaches past the screen's free area moves back inside
-// it, and shrinks where it must.
-class FrameInside : public QObject {
-public:
-    explicit FrameInside(QWidget& window) : QObject(window.windowHandle()), m_window(&window) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* handle = qobject_cast<QWindow*>(watched);
-        if (event->type() != QEvent::Expose || !handle || !handle->isExposed())
-            return false;
-        handle->removeEventFilter(this);
-        deleteLater();
-        const QMargins frame = handle->frameMargins();
-        if (!m_window || frame.isNull() || !m_window->screen() || m_window->isMaximized())
-            return false;
-        const QRect available = m_window->screen()->availableGeometry();
-        if (available.contains(m_window->frameGeometry()))
-            return false;
-        const QRect fit = FitInto(m_window->geometry(), available.marginsRemoved(frame));
-        if (fit.size() != m_window->size())
-            m_window->resize(fit.size().expandedTo(m_window->minimumSize()));
-        m_window->move(fit.topLeft() - QPoint(frame.left(), frame.top()));
-        return false;
-    }
-
-private:
-    QPointer<QWidget> m_window;
-};
-
-} // namespace
 
 void PlaceOverOwner(QWidget& dialog, bool movedOnPurpose)
 {
@@ -165,8 +138,14 @@ void PlaceOverOwner(QWidget& dialog, bool movedOnPurpose)
     }
     const QRect fit = FitInto(r, room);
     dialog.move(fit.topLeft() - QPoint(frame.left(), frame.top()));
-    if (QWindow* handle = dialog.windowHandle(); handle && !handle->isExposed())
-        handle->installEventFilter(new FrameInside(dialog));
+    // Once the frame the window manager really drew is known, a window whose frame reaches
+    // past the screen's free area moves back inside it, and shrinks where it must.
+    if (QWindow* handle = dialog.windowHandle(); handle && !handle->isExposed()) {
+        handle->installEventFilter(new FirstExposure(dialog, [](QWidget& w, const QMargins& frame) {
+            if (!frame.isNull() && !w.isMaximized())
+                FitToScreen(w);
+        }));
+    }
 }
 
 } // namespace ui
