@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -16,8 +18,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QScreen>
+#include <QSpacerItem>
 #include <QStatusBar>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -142,6 +148,25 @@ QMessageBox::Icon IconOf(Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// A message box is as wide as its text and buttons, so a short text ("Done") left the
+// window manager too narrow a title bar for its caption. Its grid gets a row as wide as the
+// caption in the title bar's bold face, with room for the icon and the title bar's buttons,
+// but never wider than the screen.
+void FitCaption(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    QFont bold = box.font();
+    bold.setBold(true);
+    constexpr int kTitleBarRoom = 160;
+    int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+    if (const QScreen* screen = box.screen())
+        width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 // While a modal window runs: afterwards the keyboard focus goes back to the widget that
 // had it, and its window is active again. Without a window manager nothing else does
 // that, and the menu keys would reach no window until a click.
@@ -210,6 +235,7 @@ Answer QtHost::Message(const QString& text, Buttons buttons, Icon icon, const QS
     FocusReturn focus;
     QMessageBox box(IconOf(icon), title, text, StandardButtonsOf(buttons), Parent());
     box.setTextFormat(Qt::PlainText);     // the text as it is, never as rich text
+    FitCaption(box);
     switch (box.exec()) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Cancel: return Answer::Cancel;

@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -277,6 +278,22 @@ TEST(QtHost, MessageBoxButtonsMapToAnswers)
         EXPECT_EQ(seenText, "Text & more");
         EXPECT_EQ(seenTitle, "Caption");
     }
+}
+
+TEST(QtHost, AShortMessageLeavesItsCaptionRoomInTheTitleBar)
+{
+    ui::QtHost host;
+    int width = 0;
+    QFont bold;
+    PressLater([&](QWidget* box) {
+        width = box->width();
+        bold = box->font();
+        ButtonOf(box, QMessageBox::Ok)->click();
+    });
+    host.Message("Done", Buttons::Ok, Icon::Information, "Save sort criterion");
+    bold.setBold(true);
+    // The caption, the window icon and the title bar's three buttons.
+    EXPECT_GT(width, QFontMetrics(bold).horizontalAdvance("Save sort criterion") + 100);
 }
 
 TEST(QtHost, DialogOkPathCanRefuseAndKeepsTheDialogOpen)
