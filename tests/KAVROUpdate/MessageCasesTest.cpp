@@ -78,6 +78,17 @@ Setup RecordsTable(const char* table, const char* plot, const char* species)
     };
 }
 
+// A table of the name that the step gives another one.
+Setup Table(const char* name)
+{
+    return [=](dao::Database& db) {
+        dao::TableDef td(db);
+        td.Create(QString::fromLatin1(name));
+        td.CreateField(CDBStructureFunctions::MakeFieldInfo("x", dao::dbLong, 4, 1, false, "", false, 0));
+        td.Append();
+    };
+}
+
 struct Case {
     const char* number;    // "Error 353800" or "Message 302990": the message the row must show
     const char* version;   // the step's version: the database's before the update
@@ -186,6 +197,8 @@ TEST_F(UpdateMessageCases, FieldsAndTablesThatAreThereOrMissing)
          }},
         {"Message 302990", "20100616", AddField("GeneraAndFamilies", "Description", dao::dbMemo, 0)},
         {"Message 302991", "20100616", AddField("Families", "Description", dao::dbMemo, 0)},
+        {"Error 466721", "20060828", Table("PlotData")},
+        {"Error 466723!", "20060828", Table("ReleveHeader")},
         {"Message 606302", "20170112", AddField("Photographs", "Sex", dao::dbText, 12)},
         {"Message 606301", "20170112",
          [](dao::Database& db) {
