@@ -137,12 +137,13 @@ protected:
         host->QueueAnswer(ui::Answer::Yes);
         Click(CUpdatePanelFormView::IDC_UPDATE_DATABASE);
     }
-    bool Shown(const char* number)
+    // The text of the message with the number, "" when none was shown.
+    QString Shown(const char* number)
     {
         for (const QString& text : host->Texts())
             if (text.startsWith(QString::fromLatin1(number) + u':'))
-                return true;
-        return false;
+                return text;
+        return QString();
     }
 
     test::ScopedTestProfile profile;
@@ -177,7 +178,9 @@ TEST_F(UpdateMessageCases, RowsThatARelationOfTheStepCannotHold)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
         Run(c);
-        EXPECT_TRUE(Shown(c.number)) << host->Texts().join('|').toStdString();
+        // The step's number, a line break and the engine's refusal.
+        EXPECT_TRUE(Shown(c.number).startsWith(QString::fromLatin1(c.number) + ":\nCannot create this relationship"))
+            << host->Texts().join('|').toStdString();
         EXPECT_EQ(panel->InfoText(), "Sorry. The update procedure failed. \n");
     }
 }
@@ -213,6 +216,6 @@ TEST_F(UpdateMessageCases, FieldsAndTablesThatAreThereOrMissing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
         Run(c);
-        EXPECT_TRUE(Shown(c.number)) << host->Texts().join('|').toStdString();
+        EXPECT_FALSE(Shown(c.number).isEmpty()) << host->Texts().join('|').toStdString();
     }
 }
