@@ -546,7 +546,10 @@ bool GuardedSql(int number, dao::Database& db, const QString& sql)
 
 bool GuardedRelation(const char* step, const QString& prefix, dao::Database& db, const dao::RelationInfo& r)
 {
-    return Guarded(prefix, [&] { CreateRelationChecked(step, db, r); });
+    // Rows the relation cannot hold are the guarded case itself: the engine's refusal is
+    // shown after the step's own number.
+    EnsureUniqueKey(step, db, r.table, r.fields.front().name);
+    return Guarded(prefix, [&] { db.CreateRelation(r); });
 }
 
 void CompleteTable(const char* step, dao::Database& db, const QString& table, const std::vector<FieldSpec>& fields,

@@ -180,8 +180,8 @@ void TellTableMissing(int number, const QString& table);
 // The statement with fail-on-error; a database failure shows "Error <number>: SQL-Execute
 // has caused an error:\n" and the engine's description; false then.
 bool GuardedSql(int number, dao::Database& db, const QString& sql);
-// The relation after CreateRelationChecked's checks; a database failure shows the prefix
-// and the engine's description; false then.
+// The relation, its parent key made unique first; a database failure (rows the relation
+// cannot hold included) shows the prefix and the engine's description; false then.
 bool GuardedRelation(const char* step, const QString& prefix, dao::Database& db, const dao::RelationInfo& r);
 
 // One index of a table that a step makes.
