@@ -29,6 +29,7 @@ struct ShownWindow {
     size_t menuBarPopups = 0;
     std::set<int> menuCommands;
     std::vector<int> toolbar;
+    std::vector<int> blankButtons;   // buttons with neither text nor picture
     std::set<std::pair<QString, int>> keys;
 };
 
@@ -61,8 +62,11 @@ inline ShownWindow Shown(const CMDIFrameWnd& frame)
     for (QToolBar* bar : frame.findChildren<QToolBar*>())
         if (!bar->isHidden())
             for (QAction* a : bar->actions())
-                if (const int id = CMDIFrameWnd::CommandOfAction(a))
+                if (const int id = CMDIFrameWnd::CommandOfAction(a)) {
                     w.toolbar.push_back(id);
+                    if (a->text().isEmpty() && a->icon().isNull())
+                        w.blankButtons.push_back(id);
+                }
     w.keys = AcceleratorKeys(frame);
     return w;
 }
@@ -99,6 +103,8 @@ inline QStringList WindowDifferences(const CMDIFrameWnd& frame, const WindowTabl
         else if (!unserved.count(id) && !unservedByDecision.count(id) && !Served(frame, id))
             out << where + QString::number(id) + " has no handler";
     }
+    for (int id : w.blankButtons)
+        out << where + "button " + QString::number(id) + " shows neither text nor picture";
     if (!row.toolbar.empty() && w.toolbar != row.toolbar) {
         QStringList got, wanted;
         for (int id : w.toolbar)
