@@ -3,6 +3,7 @@
 
 #include "workspace/Workspace.h"
 #include "framework/UiTables.h"
+#include "views/RecordFormUi.h"
 #include "views/RecordNavigation.h"
 
 void CDefTermsFormView::FillUi(CUiTables& ui)
@@ -90,18 +91,7 @@ void CDefTermsFormView::FillUi(CUiTables& ui)
             ui.menu.push_back(views);
         }
     ui.menu.push_back(CMenuEntry("&Help", help));
-    ui.toolbar = {
-        {nav::ID_RECORD_FIRST, "First record", "go-first"},
-        {nav::ID_RECORD_PREV, "Previous record", "go-previous"},
-        {nav::ID_RECORD_NEXT, "Next record", "go-next"},
-        {nav::ID_RECORD_LAST, "Last record", "go-last"},
-        CToolbarButton::Separator(),
-        {V::ID_SAVE, "Save", "document-save"},
-        {V::ID_UNDO, "Undo", "edit-undo"},
-        {V::ID_COPY, "Copy record", "edit-copy"},
-        {V::ID_NEW, "New record", "document-new"},
-        {V::ID_DELETE, "Delete record", "edit-delete"},
-    };
+    recordui::AddPlotsToolbar(ui.toolbar);
     const std::pair<QKeySequence, int> keys[] = {
         {QKeySequence(Qt::Key_Home), nav::ID_RECORD_FIRST},
         {QKeySequence(Qt::Key_End), nav::ID_RECORD_LAST},

@@ -54,8 +54,7 @@ void FillFieldRecordUi(CUiTables& ui, Menu menu)
                CMenuEntry("&Edit", edit), CMenuEntry("&Lists", lists)};
     recordui::AddMainMenus(ui, {"&Views"});
     ui.menu.push_back(recordui::HelpMenu({{"&Help F1", 57667}, {"Short manual A", 33715}}));
-    recordui::AddStandardToolbar(ui.toolbar, recordui::CopyOrder::CopyThenNew);
-    ui.toolbar.push_back({57667, "Help", "help-contents"});
+    recordui::AddPlotsToolbar(ui.toolbar);
     recordui::AddSharedKeys(ui);
     recordui::AddKeys(ui, {
         {QKeySequence(Qt::CTRL | Qt::Key_Down), 32816}, {QKeySequence(Qt::CTRL | Qt::Key_Up), 32823},

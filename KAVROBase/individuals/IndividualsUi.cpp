@@ -59,7 +59,7 @@ void CIndividualsFormView::FillUi(CUiTables& ui)
     ui.menu = {CMenuEntry("&File", file),        CMenuEntry("&Browse", browse),
                CMenuEntry("&Record", record),    CMenuEntry("&Edit", edit),
                CMenuEntry("&Lists", lists),      CMenuEntry("&Cross tables", crossTables),
-               CMenuEntry("&Analyses", analyses), CMenuEntry("Im-&Export", exchange)};
+               CMenuEntry("&Analyses", analyses), CMenuEntry("&Im-&&Export", exchange)};
     recordui::AddMainMenus(ui, {"&Views"});
     ui.menu.push_back(recordui::HelpMenu({
         {"&Help\tF1", 33463},

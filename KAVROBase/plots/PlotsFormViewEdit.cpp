@@ -595,25 +595,7 @@ void CPlotsFormView::FillUi(CUiTables& ui)
         }
     }
     ui.menu.push_back(E("&Help", help));
-    ui.toolbar = {
-        {nav::ID_RECORD_FIRST, "First record", "go-first"},
-        {nav::ID_RECORD_PREV, "Previous record", "go-previous"},
-        {nav::ID_RECORD_NEXT, "Next record", "go-next"},
-        {nav::ID_RECORD_LAST, "Last record", "go-last"},
-        CToolbarButton::Separator(),
-        {ID_SAVE_RECORD, "Save", "document-save"},
-        {ID_UNDO_RECORD, "Undo", "edit-undo"},
-        {ID_COPY_RECORD, "Copy record", "edit-copy"},
-        {ID_NEW_RECORD, "New record", "document-new"},
-        {ID_REMOVE_RECORD, "Delete record", "edit-delete"},
-        CToolbarButton::Separator(),
-        {32962, "Search", "edit-find"},
-        {32910, "Sort", "view-sort-ascending"},
-        {32885, "No filter", "edit-clear"},
-        {33238, "Standard filter", "view-filter"},
-        {32912, "Extended filter", "view-filter"},
-        {33660, "Help", "help-contents"},
-    };
+    recordui::AddPlotsToolbar(ui.toolbar);
     const std::pair<QKeySequence, int> keys[] = {
         {QKeySequence(Qt::Key_Home), nav::ID_RECORD_FIRST},
         {QKeySequence(Qt::Key_End), nav::ID_RECORD_LAST},

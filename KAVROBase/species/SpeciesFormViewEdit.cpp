@@ -657,6 +657,7 @@ void CSpeciesFormView::FillUi(CUiTables& ui, const AnalysisHooks& analyses)
         {"Fill all empt&y field names", ID_FILL_EMPTY_FIELD_NAMES},
         CMenuEntry::Separator(),
         {"&Shift collection numbers", ID_SHIFT_COLLECTION_NUMBERS},
+        {"&Merge two records (doublets only)\tCtrl M", 33062},
         {"Trim &zero in [Collection number]", ID_TRIM_COLLECTION_NUMBERS},
         {"Set &lifeform", ID_SET_LIFE_FORM},
         {"Take &attributes from [Taxa] (all records)", ID_ATTRIBUTES_FROM_TAXA_ALL},

@@ -50,6 +50,14 @@ void AddFilterButtons(std::vector<CToolbarButton>& toolbar)
                                    {32912, "Extended filter", "view-filter"}});
 }
 
+void AddPlotsToolbar(std::vector<CToolbarButton>& toolbar)
+{
+    AddStandardToolbar(toolbar, CopyOrder::CopyThenNew);
+    toolbar.push_back({33660, "Help", "help-contents"});
+    for (int id : {32935, 32936, 32937})
+        toolbar.push_back(CToolbarButton(id));
+}
+
 void AddKeys(CUiTables& ui, std::initializer_list<KeyRow> keys)
 {
     for (const auto& [k, cmd] : keys)

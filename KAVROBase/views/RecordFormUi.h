@@ -31,6 +31,9 @@ void AddRecordButtons(std::vector<CToolbarButton>& toolbar, std::vector<CToolbar
 void AddStandardToolbar(std::vector<CToolbarButton>& toolbar, CopyOrder order);
 // A separator, then Search, Sort, No filter, Standard filter and Extended filter.
 void AddFilterButtons(std::vector<CToolbarButton>& toolbar);
+// Toolbar 133, which the plots, habitats, land-use and defined-terms views load: the moves, Save,
+// Undo, Copy, New, Delete, the filters, Help (33660) and three buttons that no handler serves.
+void AddPlotsToolbar(std::vector<CToolbarButton>& toolbar);
 
 // The keys of every record form: moves, jumps, new, copy, delete, save, the selection,
 // set field entries, sort, the filters, search and list selected fields.

@@ -17,6 +17,8 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -26,6 +28,18 @@
 #include <cmath>
 
 namespace {
+
+// A button that comes with neither text nor picture still shows: a framed blank square of the
+// toolbar's 16 x 16 button size.
+QIcon BlankButtonIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(1, 1, 13, 13);
+    return QIcon(pixmap);
+}
 
 const char* const kCommandId = "kavroCommandId";
 const char* const kWindowListEntry = "kavroWindowListEntry";
@@ -233,10 +247,7 @@ void CMDIFrameWnd::SetOwnUi(int idResource, std::shared_ptr<const CUiTables> ui)
                 m_ownToolbar->addSeparator();
                 continue;
             }
-            QAction* a = MakeCommandAction(b.text, b.command, QString(), m_ownToolbar);
-            if (!b.iconName.isEmpty())
-                a->setIcon(QIcon::fromTheme(b.iconName));
-            m_ownToolbar->addAction(a);
+            m_ownToolbar->addAction(MakeToolbarAction(b, m_ownToolbar));
         }
     }
     m_appliedUi.reset();
@@ -650,10 +661,7 @@ void CMDIFrameWnd::BuildUi(int idResource, const std::shared_ptr<const CUiTables
                 m_viewToolbar->addSeparator();
                 continue;
             }
-            QAction* a = MakeCommandAction(b.text, b.command, QString(), m_viewToolbar);
-            if (!b.iconName.isEmpty())
-                a->setIcon(QIcon::fromTheme(b.iconName));
-            m_viewToolbar->addAction(a);
+            m_viewToolbar->addAction(MakeToolbarAction(b, m_viewToolbar));
         }
     }
     ShowToolbars();
@@ -695,6 +703,16 @@ QMenu* CMDIFrameWnd::BuildMenu(const CMenuEntry& entry, QWidget* parent)
     if (QString(entry.text).remove(u'&').compare(QLatin1String("Window"), Qt::CaseInsensitive) == 0)
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillWindowList(menu); });
     return menu;
+}
+
+QAction* CMDIFrameWnd::MakeToolbarAction(const CToolbarButton& button, QObject* parent)
+{
+    QAction* a = MakeCommandAction(button.text, button.command, QString(), parent);
+    if (!button.iconName.isEmpty())
+        a->setIcon(QIcon::fromTheme(button.iconName));
+    if (button.text.isEmpty() && a->icon().isNull())
+        a->setIcon(BlankButtonIcon());
+    return a;
 }
 
 QAction* CMDIFrameWnd::MakeCommandAction(const QString& text, int id, const QString& prompt,

@@ -134,6 +134,7 @@ private:
     QMenu* BuildMenu(const CMenuEntry& entry, QWidget* parent);
     QAction* MakeCommandAction(const QString& text, int id, const QString& prompt,
                                QObject* parent);
+    QAction* MakeToolbarAction(const CToolbarButton& button, QObject* parent);
     static void ApplyState(QAction* action, const CCmdRoute& route);
 
     QMdiArea* m_mdiArea = nullptr;

@@ -14,11 +14,11 @@ namespace {
 
 struct WindowCase {
     int resource;
-    int viewCommand;   // the Views command that opens it; 0: the start panel
+    int viewCommand;   // the Views command that opens it; 0: the start panel; -1: no view open
 };
 
 const WindowCase kWindows[] = {
-    {455, 0},     {133, 32780}, {312, 33153}, {143, 32790}, {196, 33100}, {315, 32874},
+    {128, -1},    {455, 0},     {133, 32780}, {312, 33153}, {143, 32790}, {196, 33100}, {315, 32874},
     {316, 32878}, {151, 32814}, {147, 33027}, {308, 33141}, {161, 34000}, {199, 33101},
     {191, 33073}, {163, 33691}, {148, 33695}, {194, 33168},
 };
@@ -37,9 +37,16 @@ TEST_P(WindowTablesTest, TheWindowShowsTheCommandsToolbarAndKeysOfItsTable)
     ASSERT_NE(row, nullptr);
     CStammDatenFunktionen::EnsureDefaultRecords();
     Start(false);
-    if (c.viewCommand) {
+    if (c.viewCommand > 0) {
         ASSERT_TRUE(main->SendCommand(c.viewCommand));
         shelltest::Flush();
+    } else if (c.viewCommand < 0) {
+        // The start panel refuses to close; the frame is destroyed as the program destroys a
+        // frame without a document.
+        for (CMDIChildWnd* f : main->ChildFrames())
+            f->MDIDestroy();
+        shelltest::Flush();
+        ASSERT_TRUE(main->ChildFrames().empty());
     }
     ASSERT_EQ(main->AppliedResourceId(), c.resource);
     // The start panel's Ctrl+P goes to a main-frame handler that no description gives.
@@ -60,7 +67,7 @@ TEST(WindowTables, EveryWindowOfTheProgramHasACase)
         cases.insert(c.resource);
     std::set<int> tables;
     for (const test::WindowTable& t : test::WindowTables())
-        if (QLatin1String(t.program) == QLatin1String("KAVROBase") && t.resource != 128)
+        if (QLatin1String(t.program) == QLatin1String("KAVROBase"))
             tables.insert(t.resource);
     EXPECT_EQ(cases, tables);
 }

@@ -22,21 +22,28 @@
 namespace test {
 
 // What the frame shows now: its popups (texts and commands in order), its toolbar buttons in
-// order (the toolbars shown), its keys.
+// order (the toolbars shown), its keys. A popup's commands include those of its submenus, which
+// stand after the menu bar's popups under their own texts too.
 struct ShownWindow {
     std::vector<std::pair<QString, std::vector<int>>> popups;
+    size_t menuBarPopups = 0;
     std::set<int> menuCommands;
     std::vector<int> toolbar;
+    std::vector<int> blankButtons;   // buttons with neither text nor picture
     std::set<std::pair<QString, int>> keys;
 };
 
 inline ShownWindow Shown(const CMDIFrameWnd& frame)
 {
     ShownWindow w;
+    std::vector<std::pair<QString, std::vector<int>>> submenus;
     std::function<void(QMenu*, std::vector<int>&)> walk = [&](QMenu* menu, std::vector<int>& out) {
         for (QAction* a : menu->actions()) {
             if (a->menu()) {
-                walk(a->menu(), out);
+                std::vector<int> own;
+                walk(a->menu(), own);
+                out.insert(out.end(), own.begin(), own.end());
+                submenus.push_back({a->text(), own});
             } else if (const int id = CMDIFrameWnd::CommandOfAction(a)) {
                 out.push_back(id);
                 w.menuCommands.insert(id);
@@ -50,11 +57,16 @@ inline ShownWindow Shown(const CMDIFrameWnd& frame)
                 walk(a->menu(), ids);
                 w.popups.push_back({a->text(), ids});
             }
+    w.menuBarPopups = w.popups.size();
+    w.popups.insert(w.popups.end(), submenus.begin(), submenus.end());
     for (QToolBar* bar : frame.findChildren<QToolBar*>())
         if (!bar->isHidden())
             for (QAction* a : bar->actions())
-                if (const int id = CMDIFrameWnd::CommandOfAction(a))
+                if (const int id = CMDIFrameWnd::CommandOfAction(a)) {
                     w.toolbar.push_back(id);
+                    if (a->text().isEmpty() && a->icon().isNull())
+                        w.blankButtons.push_back(id);
+                }
     w.keys = AcceleratorKeys(frame);
     return w;
 }
@@ -91,6 +103,8 @@ inline QStringList WindowDifferences(const CMDIFrameWnd& frame, const WindowTabl
         else if (!unserved.count(id) && !unservedByDecision.count(id) && !Served(frame, id))
             out << where + QString::number(id) + " has no handler";
     }
+    for (int id : w.blankButtons)
+        out << where + "button " + QString::number(id) + " shows neither text nor picture";
     if (!row.toolbar.empty() && w.toolbar != row.toolbar) {
         QStringList got, wanted;
         for (int id : w.toolbar)
@@ -111,6 +125,12 @@ inline QStringList WindowDifferences(const CMDIFrameWnd& frame, const WindowTabl
                 && std::none_of(extraKeys->begin(), extraKeys->end(),
                                 [&key](const char* k) { return PortableKey(k) == key; }))
                 out << where + "key " + key + " " + QString::number(id) + " is not listed";
+    const auto ids = [](const std::vector<int>& v) {
+        QStringList l;
+        for (int id : v)
+            l << QString::number(id);
+        return l.join(u' ');
+    };
     for (const WindowPopup& p : row.popups) {
         // A name given without its access key matches the shown name without it.
         const QString name = QString::fromUtf8(p.text);
@@ -118,18 +138,45 @@ inline QStringList WindowDifferences(const CMDIFrameWnd& frame, const WindowTabl
             return s.first == name || (!name.contains(u'&') && QString(s.first).remove(u'&') == name);
         });
         if (it == w.popups.end()) {
-            out << where + "popup " + QString::fromUtf8(p.text) + " is missing";
+            out << where + "popup " + name + " is missing";
             continue;
         }
-        if (it->second != p.commands) {
-            QStringList got, wanted;
-            for (int id : it->second)
-                got << QString::number(id);
-            for (int id : p.commands)
-                wanted << QString::number(id);
-            out << where + "popup " + it->first + ": " + got.join(u' ') + ", wanted " + wanted.join(u' ');
+        const std::vector<int>& got = it->second;
+        bool same = true;
+        if (p.given == PopupGiven::All) {
+            same = got == p.commands;
+        } else if (p.given == PopupGiven::InOrder) {
+            auto at = got.begin();
+            for (int id : p.commands) {
+                at = std::find(at, got.end(), id);
+                if (at == got.end()) {
+                    same = false;
+                    break;
+                }
+            }
+        } else {
+            same = std::all_of(p.commands.begin(), p.commands.end(),
+                               [&got](int id) { return std::find(got.begin(), got.end(), id) != got.end(); });
         }
+        if (!same)
+            out << where + "popup " + it->first + ": " + ids(got) + ", wanted " + ids(p.commands)
+                       + (p.given == PopupGiven::All ? "" : p.given == PopupGiven::InOrder ? " in order" : " among them");
     }
+    if (!row.menuOrder.empty())
+        for (size_t i = 0; i < w.menuBarPopups; ++i) {
+            std::vector<int> kept;
+            for (int id : w.popups[i].second)
+                if (std::find(row.menuOrder.begin(), row.menuOrder.end(), id) != row.menuOrder.end())
+                    kept.push_back(id);
+            std::vector<int> wanted = kept;
+            std::stable_sort(wanted.begin(), wanted.end(), [&row](int a, int b) {
+                return std::find(row.menuOrder.begin(), row.menuOrder.end(), a)
+                       < std::find(row.menuOrder.begin(), row.menuOrder.end(), b);
+            });
+            if (kept != wanted)
+                out << where + "popup " + w.popups[i].first + ": " + ids(kept) + ", wanted the order "
+                           + ids(wanted);
+        }
     return out;
 }
 
