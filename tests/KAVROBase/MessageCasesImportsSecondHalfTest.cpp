@@ -5,9 +5,12 @@
 #include "ShellFixture.h"
 #include "testdb/TestDatabase.h"
 
+#include "exchange/DialogImportFromCollections.h"
+
 #include "dialogs/DialogSelectFile.h"
 #include "services/StammDatenFunktionen.h"
 #include "support/MessageTable.h"
+#include "support/TestData.h"
 
 #include <QFile>
 
@@ -17,15 +20,16 @@ namespace {
 constexpr int kPlots = 32980, kIndividuals = 33100, kSpecimens = 32814, kPhotographs = 33101;
 // The import commands.
 constexpr int kCsvImport = 33135, kObservatoryNumbers = 33362, kReport = 33358, kSoterUnits = 33249,
-              kTurbovegXml = 33733;
+              kTurbovegXml = 33733, kCollections = 33459;
 
 struct ImportCase {
     const char* number;
     const char* name;    // what the user does
     int view;
     int command;
-    const char* file;    // the chosen file ("{ff}" a byte 0xFF, "{long}" 1200 letters, "{e}" é in
-                         // Windows-1252); nullptr: a file that does not exist
+    const char* file;    // the chosen file ("{ff}" a byte 0xFF, "{long}" 1200 letters, "{wide}" 300, "{e}" é in
+                         // Windows-1252; for the collections import a fixture's name); nullptr: a
+                         // file that does not exist
     const char* setup;   // SQL run on the database before the start
 };
 
@@ -50,6 +54,21 @@ const ImportCase kCases[] = {
     // Turboveg report.
     {"202895", "ReportReleveNumberOfAnotherPlotsReleve", kPlots, kReport, "=> Relev{e} number: R20240601\r\n", kNoSetup},
     {"230289", "ReportFreeLineWithoutColon", kPlots, kReport, "=> Relev{e} number: T1\r\njust a note\r\n", kNoSetup},
+    {"202907", "ReportCoverTooLongForItsColumn", kPlots, kReport,
+     "=> Relev{e} number: T1\r\nDate (year/month/day) : 2024/06/01\r\nCover total (%) : 1234567890123456789012\r\n",
+     kNoSetup},
+    {"202931", "ReportDistrictTooLongForItsColumn", kPlots, kReport, "=> Relev{e} number: T1\r\nDistrict : {wide}\r\n",
+     kNoSetup},
+    {"202933", "ReportGpsAccuracyTooLongForItsColumn", kPlots, kReport,
+     "=> Relev{e} number: T1\r\nGps_acc : 1234567890123456789012\r\n", kNoSetup},
+    {"202935", "ReportGpsSettingTooLongForItsColumn", kPlots, kReport,
+     "=> Relev{e} number: T1\r\nGps_set : 1234567890123456789012\r\n", kNoSetup},
+    // Collections databases whose settings refuse them.
+    {"175240", "CollectionsFileWithoutProduct", 0, kCollections, "settingsNoProduct.mdb", kNoSetup},
+    {"175242", "CollectionsFileWithAnEmptyProduct", 0, kCollections, "settingsProductNull.mdb", kNoSetup},
+    {"175243", "CollectionsFileOfAnotherProduct", 0, kCollections, "settingsOtherProduct.mdb", kNoSetup},
+    {"175244", "CollectionsFileWithoutStructure", 0, kCollections, "settingsNoStructure.mdb", kNoSetup},
+    {"175245", "CollectionsFileWithAnEmptyStructure", 0, kCollections, "settingsStructureNull.mdb", kNoSetup},
     // Turboveg XML.
     {"533843", "XmlPlotValueTooLongForItsColumn", 0, kTurbovegXml, nullptr, kNoSetup},
     {"533844", "XmlReleveNumberOfAnotherPlotsReleve", 0, kTurbovegXml, nullptr,
@@ -86,6 +105,7 @@ QByteArray Content(const char* file)
     QByteArray bytes(file);
     bytes.replace("{ff}", "\xff");
     bytes.replace("{long}", QByteArray(1200, 'x'));
+    bytes.replace("{wide}", QByteArray(300, 'x'));
     bytes.replace("{e}", "\xe9");
     return bytes;
 }
@@ -166,13 +186,21 @@ TEST_P(MessageCasesImports, TheCommandShowsTheMessage)
     }
     host->ClearMessages();
     const QByteArray xml = XmlFile(QString::fromLatin1(c.number));
-    const QString path = !xml.isEmpty() ? Write(xml)
-                         : c.file        ? Write(Content(c.file))
-                                         : db.File("missing.txt");
-    if (c.command == kSoterUnits)
+    const QString path = !xml.isEmpty()          ? Write(xml)
+                         : c.command == kCollections ? QString()
+                         : c.file                   ? Write(Content(c.file))
+                                                    : db.File("missing.txt");
+    if (c.command == kSoterUnits) {
         host->QueueFile(path);
-    else
+    } else if (c.command == kCollections) {
+        const QString fixture = test::DataPath(QStringLiteral("exchange/")) + QLatin1String(c.file);
+        host->ExpectDialog("CDialogImportFromCollections", [fixture](ui::DialogBase& d) {
+            static_cast<CDialogImportFromCollections&>(d).m_strPathAndName = fixture;
+            return ui::Answer::Ok;
+        });
+    } else {
         ChooseInDialog(path);
+    }
     main->SendCommand(c.command);
     shelltest::Flush();
     EXPECT_TRUE(Shown(QString::fromLatin1(c.number))) << host->Texts().join("\n|").toStdString();
