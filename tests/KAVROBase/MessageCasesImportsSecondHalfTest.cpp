@@ -27,9 +27,10 @@ struct ImportCase {
     const char* name;    // what the user does
     int view;
     int command;
-    const char* file;    // the chosen file ("{ff}" a byte 0xFF, "{long}" 1200 letters, "{wide}" 300, "{e}" é in
-                         // Windows-1252; for the collections import a fixture's name); nullptr: a
-                         // file that does not exist
+    // The chosen file: "{ff}" stands for a byte 0xFF, "{long}" for 1200 letters, "{wide}" for 300,
+    // "{e}" for é in Windows-1252, "{species}" for a species line of a report; for the
+    // collections import the name of a fixture; nullptr: a file that does not exist.
+    const char* file;
     const char* setup;   // SQL run on the database before the start
 };
 
@@ -63,6 +64,10 @@ const ImportCase kCases[] = {
      "=> Relev{e} number: T1\r\nGps_acc : 1234567890123456789012\r\n", kNoSetup},
     {"202935", "ReportGpsSettingTooLongForItsColumn", kPlots, kReport,
      "=> Relev{e} number: T1\r\nGps_set : 1234567890123456789012\r\n", kNoSetup},
+    {"202947", "ReportSpeciesRepeatedUntilItsFieldNameOverflows", kPlots, kReport,
+     "=> Relev{e} number: T1\r\nDate (year/month/day) : 2024/06/01\r\nDistrict : Erongo\r\n\r\n\r\n"
+     "{species}\r\n{species}\r\n{species}\r\n",
+     kNoSetup},
     // Collections databases whose settings refuse them.
     {"175240", "CollectionsFileWithoutProduct", 0, kCollections, "settingsNoProduct.mdb", kNoSetup},
     {"175242", "CollectionsFileWithAnEmptyProduct", 0, kCollections, "settingsProductNull.mdb", kNoSetup},
@@ -107,6 +112,9 @@ QByteArray Content(const char* file)
     bytes.replace("{long}", QByteArray(1200, 'x'));
     bytes.replace("{wide}", QByteArray(300, 'x'));
     bytes.replace("{e}", "\xe9");
+    // A species line of the report: two entries of one species, with and without a layer.
+    bytes.replace("{species}", QByteArray("Poa annua-h").leftJustified(40) + "     2" +
+                                   QByteArray("Poa annua").leftJustified(40) + "     1");
     return bytes;
 }
 
