@@ -32,6 +32,7 @@ struct ImportCase {
     // collections import the name of a fixture; nullptr: a file that does not exist.
     const char* file;
     const char* setup;   // SQL run on the database before the start
+    const char* firstPlot = "P001"; // the collections import's first plot number
 };
 
 const char* const kNoSetup = "";
@@ -74,6 +75,15 @@ const ImportCase kCases[] = {
     {"175243", "CollectionsFileOfAnotherProduct", 0, kCollections, "settingsOtherProduct.mdb", kNoSetup},
     {"175244", "CollectionsFileWithoutStructure", 0, kCollections, "settingsNoStructure.mdb", kNoSetup},
     {"175245", "CollectionsFileWithAnEmptyStructure", 0, kCollections, "settingsStructureNull.mdb", kNoSetup},
+    // Collections rows of one place and date whose collectors differ by a trailing blank only:
+    // the second relevé is the first one's.
+    {"637276", "CollectionsCollectorsDifferingByABlankMakeTheSameReleve", 0, kCollections,
+     "collectionsCollectorBlank.mdb", kNoSetup},
+    {"175252", "CollectionsSecondReleveOfAPlaceRefused", 0, kCollections, "collectionsCollectorBlank.mdb", kNoSetup},
+    // The collections import without a first plot number.
+    {"714661", "CollectionsWithoutAFirstPlotNumberCannotWriteThePlot", 0, kCollections, "collectionsCollectorBlank.mdb",
+     kNoSetup, ""},
+    {"175249", "CollectionsWithoutAFirstPlotNumberStops", 0, kCollections, "collectionsCollectorBlank.mdb", kNoSetup, ""},
     // Turboveg XML.
     {"533843", "XmlPlotValueTooLongForItsColumn", 0, kTurbovegXml, nullptr, kNoSetup},
     {"533844", "XmlReleveNumberOfAnotherPlotsReleve", 0, kTurbovegXml, nullptr,
@@ -202,8 +212,9 @@ TEST_P(MessageCasesImports, TheCommandShowsTheMessage)
         host->QueueFile(path);
     } else if (c.command == kCollections) {
         const QString fixture = test::DataPath(QStringLiteral("exchange/")) + QLatin1String(c.file);
-        host->ExpectDialog("CDialogImportFromCollections", [fixture](ui::DialogBase& d) {
+        host->ExpectDialog("CDialogImportFromCollections", [fixture, first = c.firstPlot](ui::DialogBase& d) {
             static_cast<CDialogImportFromCollections&>(d).m_strPathAndName = fixture;
+            static_cast<CDialogImportFromCollections&>(d).m_strFirstPlotNumber = QString::fromLatin1(first);
             return ui::Answer::Ok;
         });
     } else {
