@@ -1,0 +1,180 @@
+// The numbered messages of the plots, relevés, species and taxa views, each reached as the
+// user reaches it: the program started on a fixture database, the view opened by its Views
+// command, then what the user does there (a command, a typed value, a click, a dialog's
+// answer). The scripted host checks each shown text against the message table; a case
+// asserts that its number is shown.
+#include "plots/PlotsFormFixture.h"
+#include "releves/RelevesFormFixture.h"
+#include "taxa/TaxaFixture.h"
+
+#include "plots/DialogCreateObservatory.h"
+#include "taxa/TaxaFormView.h"
+
+#include "dialogs/DialogRelevesMerge.h"
+#include "support/MessageTable.h"
+
+#include <QPushButton>
+
+namespace {
+
+using navtest::Exec;
+
+// What a case may touch: the scripted host, the main frame and the view the command opened.
+struct Session {
+    ui::ScriptedHost& host;
+    CMainFrame& main;
+    CView* view;
+};
+
+struct ViewCase {
+    const char* number;
+    const char* does;      // what the user does
+    void (*fill)();        // the database
+    int viewCommand;       // the Views command that opens the view
+    void (*act)(Session&);
+};
+
+constexpr int kPlotsForm = 32980, kRelevesForm = 33157, kTaxaForm = 33026, kSynonymsForm = 33304;
+constexpr int kSave = 32807;
+
+void TypeInto(CView* view, int id, const QString& text)
+{
+    auto* form = dynamic_cast<CFormView*>(view);
+    ASSERT_NE(form, nullptr);
+    auto* e = qobject_cast<QLineEdit*>(form->GetDlgItem(id));
+    ASSERT_NE(e, nullptr) << id;
+    e->setText(text);
+    emit e->textEdited(text);
+}
+
+void Click(CView* view, int id)
+{
+    auto* form = dynamic_cast<CFormView*>(view);
+    ASSERT_NE(form, nullptr);
+    auto* b = qobject_cast<QAbstractButton*>(form->GetDlgItem(id));
+    ASSERT_NE(b, nullptr) << id;
+    b->click();
+}
+
+// The observatory design with the typed sizes and one row of sub-units as the lists offer
+// them; the dialog comes back after the refusal and is cancelled.
+void DesignObservatory(Session& s, const char* ns, const char* we)
+{
+    s.host.ExpectDialog("CDialogCreateObservatory", [=](ui::DialogBase& base) {
+        auto& d = static_cast<CDialogCreateObservatory&>(base);
+        d.SelectObservatory("S45");
+        d.Edit(1012)->setText(QLatin1String(ns));
+        d.LeaveEdit(1012);
+        d.Edit(1011)->setText(QLatin1String(we));
+        d.LeaveEdit(1011);
+        d.Edit(1013)->setText("-22.5");
+        d.LeaveEdit(1013);
+        d.Edit(1015)->setText("H1");
+        d.AddRow();
+        return ui::Answer::Ok;
+    });
+    s.host.ExpectDialogCancel("CDialogCreateObservatory");
+    ASSERT_TRUE(s.main.SendCommand(33341));
+}
+
+// Relevé P1.20250601 replaced by the chosen second one while the view's filter shows only the first.
+void MergeOutsideFilter(Session& s, const char* survivor)
+{
+    auto* view = dynamic_cast<CRelevesFormView*>(s.view);
+    ASSERT_NE(view, nullptr);
+    view->RelevesSet()->m_strFilter = "[ReleveNumber]='P1.20250601'";
+    view->RelevesSet()->Requery();
+    view->RefreshView(0);
+    s.host.ExpectDialog("CDialogRelevesMerge", [=](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogRelevesMerge&>(d);
+        dlg.m_strReleveNumberTwo = "P1.20240601";
+        dlg.m_strReleveNumberResult = QLatin1String(survivor);
+        return ui::Answer::Ok;
+    });
+    s.host.ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
+    ASSERT_TRUE(s.main.SendCommand(33205));
+}
+
+const ViewCase kCases[] = {
+    // --- taxa ---
+    {"393929", "taxa form: the species name cleared, then the Photographs button",
+     [] {
+         taxatest::FillFixture();
+         Exec("INSERT INTO [Photographs] ([PlotNumber], [Date], [SpeciesName]) VALUES ('P1', '20240601', 'Acacia erioloba')");
+     },
+     kTaxaForm,
+     [](Session& s) {
+         TypeInto(s.view, CTaxaFormView::IDC_SPECIES_NAME, "");
+         Click(s.view, CTaxaFormView::IDC_PHOTOGRAPHS_BUTTON);
+     }},
+    {"392929", "taxa form: the species name cleared, then the Synonyms button", taxatest::FillFixture, kTaxaForm,
+     [](Session& s) {
+         TypeInto(s.view, CTaxaFormView::IDC_SPECIES_NAME, "");
+         Click(s.view, CTaxaFormView::IDC_SYNONYMS_BUTTON);
+     }},
+    // --- plots ---
+    {"291893", "plots form: Create observatory of west-east length 0", plotstest::FillFixture, kPlotsForm,
+     [](Session& s) { DesignObservatory(s, "1000", "0"); }},
+    {"291894", "plots form: Create observatory of north-south length 0", plotstest::FillFixture, kPlotsForm,
+     [](Session& s) { DesignObservatory(s, "0", "1000"); }},
+    // --- relevés ---
+    {"378290", "relevés form: Replace releve number by one outside the filter, the first surviving",
+     relevestest::FillFixture, kRelevesForm, [](Session& s) { MergeOutsideFilter(s, "P1.20250601"); }},
+    {"378289", "relevés form: Replace releve number by one outside the filter, the second surviving",
+     relevestest::FillFixture, kRelevesForm, [](Session& s) { MergeOutsideFilter(s, "P1.20240601"); }},
+    {"619501", "relevés form: a species record without a name in the grid, saved",
+     [] {
+         relevestest::FillFixture();
+         Exec("INSERT INTO [WorkNames] ([SpeciesName]) VALUES ('')");
+         Exec("INSERT INTO [Species] ([PlotNumber], [Date], [SpeciesName], [Birdview]) VALUES ('P1', '20240601', '', 3)");
+     },
+     kRelevesForm,
+     [](Session& s) {
+         auto* view = dynamic_cast<CRelevesFormView*>(s.view);
+         ASSERT_NE(view, nullptr);
+         int row = -1;
+         for (int r = 1; r < view->SpeciesRows() - 1; ++r)
+             if (view->SpeciesNameOfRow(r).isEmpty())
+                 row = r;
+         ASSERT_GE(row, 1);
+         view->SpeciesGrid().SetCellText(row, 1, "5");
+         view->SpeciesGrid().SetCellFlag(row, 0, true);
+         view->SetModifiedFlags(view->IsHeaderModified(), view->IsStructureModified(), true, view->IsKeyModified());
+         ASSERT_TRUE(s.main.SendCommand(kSave));
+     }},
+};
+
+void PrintTo(const ViewCase& c, std::ostream* os)
+{
+    *os << c.number << ": " << c.does;
+}
+
+class MessageCasesRecordViewsTest : public shelltest::ShellTest, public ::testing::WithParamInterface<ViewCase> {
+protected:
+    test::TestDatabase db{true, true};
+};
+
+} // namespace
+
+TEST_P(MessageCasesRecordViewsTest, WhatTheUserDoesShowsTheMessageOfItsNumber)
+{
+    const ViewCase& c = GetParam();
+    c.fill();
+    Start(false);
+    ASSERT_TRUE(main->SendCommand(c.viewCommand));
+    shelltest::Flush();
+    host->ClearMessages();
+    Session session{*host, *main, main->GetActiveView()};
+    ASSERT_NE(session.view, nullptr);
+    c.act(session);
+    shelltest::Flush();
+    bool shown = false;
+    for (const QString& t : host->Texts())
+        shown = shown || test::MessageNumber(t) == QLatin1String(c.number);
+    EXPECT_TRUE(shown) << c.does << "\n  shown: " << host->Texts().join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(RecordViews, MessageCasesRecordViewsTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<ViewCase>& info) {
+                             return std::string(info.param.number) + "_" + std::to_string(info.index);
+                         });
