@@ -10,10 +10,14 @@
 #include "plots/DialogCreateObservatory.h"
 #include "taxa/TaxaFormView.h"
 
+#include "dialogs/DialogInfo.h"
 #include "dialogs/DialogRelevesMerge.h"
 #include "support/MessageTable.h"
 
-#include <QPushButton>
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -34,7 +38,7 @@ struct ViewCase {
     void (*act)(Session&);
 };
 
-constexpr int kPlotsForm = 32980, kRelevesForm = 33157, kTaxaForm = 33026, kSynonymsForm = 33304;
+constexpr int kPlotsForm = 32980, kRelevesForm = 33157, kTaxaForm = 33026, kSpeciesForm = 32981;
 constexpr int kSave = 32807;
 
 void TypeInto(CView* view, int id, const QString& text)
@@ -95,6 +99,31 @@ void MergeOutsideFilter(Session& s, const char* survivor)
     ASSERT_TRUE(s.main.SendCommand(33205));
 }
 
+// A folder of the work file's name in the temporary folder, which the run cannot remove;
+// the run's dialogs answered OK (without preview), a list file chosen where it asks one.
+void WorkFileInTheWay(Session& s, const char* workFile, int command, bool asksFile)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    ASSERT_TRUE(QDir().mkpath(temp.filePath(QLatin1String(workFile)) + "/x"));
+    s.host.ExpectDialog("CDialogInfo", [](ui::DialogBase& d) {
+        static_cast<CDialogInfo&>(d).m_bPreview = 0;
+        return ui::Answer::Ok;
+    });
+    if (asksFile)
+        s.host.QueueFile(temp.filePath("list.txt"));
+    const bool sent = s.main.SendCommand(command);
+    shelltest::Flush();
+    if (tmpdir.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmpdir);
+    EXPECT_TRUE(sent);
+    EXPECT_FALSE(QFile::exists(temp.filePath("list.txt")));
+}
+
 const ViewCase kCases[] = {
     // --- taxa ---
     {"393929", "taxa form: the species name cleared, then the Photographs button",
@@ -112,6 +141,10 @@ const ViewCase kCases[] = {
          TypeInto(s.view, CTaxaFormView::IDC_SPECIES_NAME, "");
          Click(s.view, CTaxaFormView::IDC_SYNONYMS_BUTTON);
      }},
+    // --- species ---
+    {"561234", "species form: Check doublets in collection number with its work file in the way",
+     relevestest::FillFixture, kSpeciesForm,
+     [](Session& s) { WorkFileInTheWay(s, "TempListTemp82028099.sqlite", 33021, false); }},
     // --- plots ---
     {"291893", "plots form: Create observatory of west-east length 0", plotstest::FillFixture, kPlotsForm,
      [](Session& s) { DesignObservatory(s, "1000", "0"); }},
@@ -122,6 +155,11 @@ const ViewCase kCases[] = {
      relevestest::FillFixture, kRelevesForm, [](Session& s) { MergeOutsideFilter(s, "P1.20250601"); }},
     {"378289", "relevés form: Replace releve number by one outside the filter, the second surviving",
      relevestest::FillFixture, kRelevesForm, [](Session& s) { MergeOutsideFilter(s, "P1.20240601"); }},
+    {"634318", "relevés form: List cover per relevé (inventory values) with its work file in the way",
+     relevestest::FillFixture, kRelevesForm,
+     [](Session& s) { WorkFileInTheWay(s, "TempList892797281.sqlite", 33641, true); }},
+    {"838900", "relevés form: List total cover with its work file in the way", relevestest::FillFixture, kRelevesForm,
+     [](Session& s) { WorkFileInTheWay(s, "TempList892797281.sqlite", 33586, true); }},
     {"619501", "relevés form: a species record without a name in the grid, saved",
      [] {
          relevestest::FillFixture();
