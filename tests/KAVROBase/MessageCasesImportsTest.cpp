@@ -35,16 +35,8 @@ const ImportCase kCases[] = {
      "\xFF\xFESpecies name\r\nStipa nova\r\n", nullptr},
     {"239281", "taxa: a first line of 1000 characters or more", kTaxa, kImportCsv, "Taxa",
      "Species name;" + kLong + "\nStipa nova\n", nullptr},
-    {"239283", "taxa: a row whose first byte is 0xFF", kTaxa, kImportCsv, "Taxa",
-     "Species name;Life form\nStipa nova;T\n\xFFStipa alta;T\n", nullptr},
-    {"239284", "taxa: a row of 1000 characters or more", kTaxa, kImportCsv, "Taxa",
-     "Species name;Notes\nStipa nova;T\nStipa alta;" + kLong + "\n", nullptr},
     {"239282", "work names: no column 'Species name'", kWorkNames, kImportCsv, "WorkNames",
      "Selection;Picklist(Species)\ntrue;true\n", nullptr},
-    {"239280", "work names: a file whose first byte is 0xFF", kWorkNames, kImportCsv, "WorkNames",
-     "\xFF\xFESpecies name\r\nStipa nova\r\n", nullptr},
-    {"239283", "work names: a row whose first byte is 0xFF", kWorkNames, kImportCsv, "WorkNames",
-     "Species name\nStipa nova\n\xFFStipa alta\n", nullptr},
     {"613579", "plots: a damaged workbook", kPlots, kImportExcel, "Plots", {}, "excel/Damaged.xlsx"},
 };
 

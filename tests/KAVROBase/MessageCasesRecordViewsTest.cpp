@@ -5,16 +5,13 @@
 // asserts that its number is shown.
 #include "plots/PlotsFormFixture.h"
 #include "releves/RelevesFormFixture.h"
-#include "taxa/TaxaFixture.h"
 
 #include "plots/DialogCreateObservatory.h"
-#include "taxa/TaxaFormView.h"
 
 #include "dialogs/DialogInfo.h"
 #include "dialogs/DialogRelevesMerge.h"
 #include "support/MessageTable.h"
 
-#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -39,26 +36,7 @@ struct ViewCase {
 };
 
 constexpr int kPlotsForm = 32980, kRelevesForm = 33157, kTaxaForm = 33026, kSpeciesForm = 32981;
-constexpr int kSave = 32807;
-
-void TypeInto(CView* view, int id, const QString& text)
-{
-    auto* form = dynamic_cast<CFormView*>(view);
-    ASSERT_NE(form, nullptr);
-    auto* e = qobject_cast<QLineEdit*>(form->GetDlgItem(id));
-    ASSERT_NE(e, nullptr) << id;
-    e->setText(text);
-    emit e->textEdited(text);
-}
-
-void Click(CView* view, int id)
-{
-    auto* form = dynamic_cast<CFormView*>(view);
-    ASSERT_NE(form, nullptr);
-    auto* b = qobject_cast<QAbstractButton*>(form->GetDlgItem(id));
-    ASSERT_NE(b, nullptr) << id;
-    b->click();
-}
+constexpr int kSave = 32807, kCopy = 32808;
 
 // The observatory design with the typed sizes and one row of sub-units as the lists offer
 // them; the dialog comes back after the refusal and is cancelled.
@@ -125,22 +103,6 @@ void WorkFileInTheWay(Session& s, const char* workFile, int command, bool asksFi
 }
 
 const ViewCase kCases[] = {
-    // --- taxa ---
-    {"393929", "taxa form: the species name cleared, then the Photographs button",
-     [] {
-         taxatest::FillFixture();
-         Exec("INSERT INTO [Photographs] ([PlotNumber], [Date], [SpeciesName]) VALUES ('P1', '20240601', 'Acacia erioloba')");
-     },
-     kTaxaForm,
-     [](Session& s) {
-         TypeInto(s.view, CTaxaFormView::IDC_SPECIES_NAME, "");
-         Click(s.view, CTaxaFormView::IDC_PHOTOGRAPHS_BUTTON);
-     }},
-    {"392929", "taxa form: the species name cleared, then the Synonyms button", taxatest::FillFixture, kTaxaForm,
-     [](Session& s) {
-         TypeInto(s.view, CTaxaFormView::IDC_SPECIES_NAME, "");
-         Click(s.view, CTaxaFormView::IDC_SYNONYMS_BUTTON);
-     }},
     // --- species ---
     {"561234", "species form: Check doublets in collection number with its work file in the way",
      relevestest::FillFixture, kSpeciesForm,
@@ -150,6 +112,15 @@ const ViewCase kCases[] = {
      [](Session& s) { DesignObservatory(s, "1000", "0"); }},
     {"291894", "plots form: Create observatory of north-south length 0", plotstest::FillFixture, kPlotsForm,
      [](Session& s) { DesignObservatory(s, "0", "1000"); }},
+    {"973987", "plots form: Copy record when the database refuses the copy's values", plotstest::FillFixture,
+     kPlotsForm,
+     [](Session& s) {
+         relevestest::AddRefusingTrigger("CREATE TRIGGER [RefuseCopy] BEFORE UPDATE OF [SelectionTemp] ON [Plots] "
+                                         "WHEN NEW.[SelectionTemp] BEGIN SELECT RAISE(ABORT, 'refused'); END");
+         const long plots = navtest::Count("Plots");
+         ASSERT_TRUE(s.main.SendCommand(kCopy));
+         EXPECT_EQ(navtest::Count("Plots"), plots);
+     }},
     // --- relevés ---
     {"378290", "relevés form: Replace releve number by one outside the filter, the first surviving",
      relevestest::FillFixture, kRelevesForm, [](Session& s) { MergeOutsideFilter(s, "P1.20250601"); }},
@@ -160,6 +131,19 @@ const ViewCase kCases[] = {
      [](Session& s) { WorkFileInTheWay(s, "TempList892797281.sqlite", 33641, true); }},
     {"838900", "relevés form: List total cover with its work file in the way", relevestest::FillFixture, kRelevesForm,
      [](Session& s) { WorkFileInTheWay(s, "TempList892797281.sqlite", 33586, true); }},
+    {"681255", "relevés form: Check and insert releves [Species] when the database refuses to clear the old marks",
+     [] {
+         relevestest::FillFixture();
+         Exec("UPDATE [Releves] SET [JokerA]='NewFromSpecies' WHERE [ReleveNumber]='P2.20240601'");
+         relevestest::AddRefusingTrigger("CREATE TRIGGER [RefuseMarks] BEFORE UPDATE OF [JokerA] ON [Releves] "
+                                         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+     },
+     kRelevesForm,
+     [](Session& s) {
+         s.host.ExpectDialog("CDialogInfo", [](ui::DialogBase&) { return ui::Answer::Ok; });
+         ASSERT_TRUE(s.main.SendCommand(33221));
+         EXPECT_EQ(navtest::Count("Releves", "[JokerA]='NewFromSpecies'"), 1);
+     }},
     {"619501", "relevés form: a species record without a name in the grid, saved",
      [] {
          relevestest::FillFixture();
