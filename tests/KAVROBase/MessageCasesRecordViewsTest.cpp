@@ -5,11 +5,16 @@
 // asserts that its number is shown.
 #include "plots/PlotsFormFixture.h"
 #include "releves/RelevesFormFixture.h"
+#include "taxa/TaxaFixture.h"
 
 #include "plots/DialogCreateObservatory.h"
+#include "taxa/TaxaFormView.h"
+#include "taxa/WorkNamesFormView.h"
 
 #include "dialogs/DialogInfo.h"
+#include "dialogs/DialogOnePassWord.h"
 #include "dialogs/DialogRelevesMerge.h"
+#include "dialogs/DialogTwoComboBoxes.h"
 #include "support/MessageTable.h"
 
 #include <QDir>
@@ -35,7 +40,8 @@ struct ViewCase {
     void (*act)(Session&);
 };
 
-constexpr int kPlotsForm = 32980, kRelevesForm = 33157, kTaxaForm = 33026, kSpeciesForm = 32981;
+constexpr int kPlotsForm = 32980, kRelevesForm = 33157, kSpeciesForm = 32981, kTaxaForm = 33026,
+              kWorkNamesForm = 33299;
 constexpr int kSave = 32807, kCopy = 32808;
 
 // The observatory design with the typed sizes and one row of sub-units as the lists offer
@@ -102,7 +108,59 @@ void WorkFileInTheWay(Session& s, const char* workFile, int command, bool asksFi
     EXPECT_FALSE(QFile::exists(temp.filePath("list.txt")));
 }
 
+// The view's filter keeps only the second name; the user replaces the first, a name outside
+// it, by the second (the password given).
+void ReplaceNameOutsideFilter(Session& s, dao::Recordset* set, int command, const char* first, const char* second)
+{
+    ASSERT_NE(set, nullptr);
+    set->m_strFilter = "[SpeciesName]=" + dao::QuoteText(QLatin1String(second));
+    set->Requery();
+    s.host.ExpectDialog("CDialogTwoComboBoxes", [=](ui::DialogBase& d) {
+        auto& pick = static_cast<CDialogTwoComboBoxes&>(d);
+        auto index = [](const CTableau* items, int n, const char* name) {
+            for (int i = 0; i < n; ++i)
+                if (items->GetCellText(i, 0) == QLatin1String(name))
+                    return i;
+            return -1;
+        };
+        pick.m_nSelectionOne = index(pick.m_pItemsOne, pick.m_nItemsOne, first);
+        pick.m_nSelectionTwo = index(pick.m_pItemsTwo, pick.m_nItemsTwo, second);
+        pick.m_bPreview = 0;
+        return ui::Answer::Ok;
+    });
+    s.host.ExpectDialog("CDialogOnePassWord", [](ui::DialogBase& d) {
+        static_cast<CDialogOnePassWord&>(d).m_strWord = QStringLiteral("Swivorn");
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(s.main.SendCommand(command));
+}
+
+template <class Form>
+Form* FormOf(Session& s)
+{
+    return dynamic_cast<Form*>(s.view);
+}
+
 const ViewCase kCases[] = {
+    // --- taxa and work names ---
+    {"955840", "taxa form: Replace species name of a name outside the filter", taxatest::FillFixture, kTaxaForm,
+     [](Session& s) {
+         auto* form = FormOf<CTaxaFormView>(s);
+         ASSERT_NE(form, nullptr);
+         ReplaceNameOutsideFilter(s, form->TaxaSet(), CTaxaFormView::ID_REPLACE_NAME, "Acacia erioloba", "Poa annua");
+     }},
+    {"955838", "work names form: Replace species name of a name outside the filter",
+     [] {
+         taxatest::FillFixture();
+         Exec("INSERT INTO [WorkNames] ([SpeciesName]) VALUES ('Stipa one'), ('Stipa two')");
+     },
+     kWorkNamesForm,
+     [](Session& s) {
+         auto* form = FormOf<CWorkNamesFormView>(s);
+         ASSERT_NE(form, nullptr);
+         ReplaceNameOutsideFilter(s, form->WorkNamesSet(), CWorkNamesFormView::ID_REPLACE_NAME, "Stipa one",
+                                  "Stipa two");
+     }},
     // --- species ---
     {"561234", "species form: Check doublets in collection number with its work file in the way",
      relevestest::FillFixture, kSpeciesForm,
