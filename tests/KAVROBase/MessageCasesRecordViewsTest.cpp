@@ -5,6 +5,7 @@
 // asserts that its number is shown.
 #include "plots/PlotsFormFixture.h"
 #include "releves/RelevesFormFixture.h"
+#include "species/SpeciesFixture.h"
 #include "taxa/TaxaFixture.h"
 
 #include "plots/DialogCreateObservatory.h"
@@ -12,6 +13,7 @@
 #include "taxa/WorkNamesFormView.h"
 
 #include "dialogs/DialogInfo.h"
+#include "dialogs/DialogOneEditField.h"
 #include "dialogs/DialogOnePassWord.h"
 #include "dialogs/DialogRelevesMerge.h"
 #include "dialogs/DialogTwoComboBoxes.h"
@@ -141,6 +143,33 @@ Form* FormOf(Session& s)
     return dynamic_cast<Form*>(s.view);
 }
 
+// Species collection number 1234 (Acacia erioloba) with its specimen; the database refuses
+// changes of the table named.
+void FillRefusedNumber(const char* table)
+{
+    speciestest::FillFixture();
+    Exec("UPDATE [Species] SET [CollectionNumber]='1234' WHERE [SpeciesName]='Acacia erioloba'");
+    Exec("INSERT INTO [Specimens] ([CollectionNumber],[ChangeDate],[SpeciesName]) "
+         "VALUES ('1234','20240601','Acacia erioloba')");
+    relevestest::AddRefusingTrigger(QStringLiteral("CREATE TRIGGER [RefuseNumbers] BEFORE UPDATE OF [CollectionNumber] "
+                                                   "ON [%1] BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                        .arg(QLatin1String(table)));
+}
+
+// Shift collection numbers by 100; nothing changes.
+void ShiftNumbers(Session& s)
+{
+    s.host.ExpectDialog("CDialogOneEditField", [](ui::DialogBase& d) {
+        auto& dlg = static_cast<CDialogOneEditField&>(d);
+        dlg.m_strValue = "100";
+        dlg.m_bPreview = 0;
+        return ui::Answer::Ok;
+    });
+    ASSERT_TRUE(s.main.SendCommand(CSpeciesFormView::ID_SHIFT_COLLECTION_NUMBERS));
+    EXPECT_EQ(navtest::Count("Species", "[CollectionNumber]='1234'"), 1);
+    EXPECT_EQ(navtest::Count("Specimens", "[CollectionNumber]='1234'"), 1);
+}
+
 const ViewCase kCases[] = {
     // --- taxa and work names ---
     {"955840", "taxa form: Replace species name of a name outside the filter", taxatest::FillFixture, kTaxaForm,
@@ -165,6 +194,10 @@ const ViewCase kCases[] = {
     {"561234", "species form: Check doublets in collection number with its work file in the way",
      relevestest::FillFixture, kSpeciesForm,
      [](Session& s) { WorkFileInTheWay(s, "TempListTemp82028099.sqlite", 33021, false); }},
+    {"386376", "species form: Shift collection numbers refused for the species record",
+     [] { FillRefusedNumber("Species"); }, kSpeciesForm, ShiftNumbers},
+    {"386388", "species form: Shift collection numbers refused for the specimen", [] { FillRefusedNumber("Specimens"); },
+     kSpeciesForm, ShiftNumbers},
     // --- plots ---
     {"291893", "plots form: Create observatory of west-east length 0", plotstest::FillFixture, kPlotsForm,
      [](Session& s) { DesignObservatory(s, "1000", "0"); }},
