@@ -19,6 +19,7 @@
 #include "dialogs/DialogTwoComboBoxes.h"
 #include "support/MessageTable.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -177,6 +178,22 @@ const ViewCase kCases[] = {
          auto* form = FormOf<CTaxaFormView>(s);
          ASSERT_NE(form, nullptr);
          ReplaceNameOutsideFilter(s, form->TaxaSet(), CTaxaFormView::ID_REPLACE_NAME, "Acacia erioloba", "Poa annua");
+     }},
+    {"422937", "taxa form: Delete of a distribution that the database refuses",
+     [] {
+         taxatest::FillFixture();
+         relevestest::AddRefusingTrigger("CREATE TRIGGER [RefuseDelete] BEFORE DELETE ON [TaxaDistributions] "
+                                         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+     },
+     kTaxaForm,
+     [](Session& s) {
+         auto* form = FormOf<CTaxaFormView>(s);
+         ASSERT_NE(form, nullptr);
+         ASSERT_EQ(form->TaxaSet()->m_SpeciesName, "Acacia erioloba");
+         auto* remove = qobject_cast<QAbstractButton*>(form->GetDlgItem(CTaxaFormView::IDC_DIST_DEL));
+         ASSERT_NE(remove, nullptr);
+         remove->click();
+         EXPECT_EQ(navtest::Count("TaxaDistributions", "[SpeciesName]='Acacia erioloba'"), 2);
      }},
     {"955838", "work names form: Replace species name of a name outside the filter",
      [] {
