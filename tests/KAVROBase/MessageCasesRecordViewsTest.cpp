@@ -13,6 +13,7 @@
 #include "taxa/WorkNamesFormView.h"
 
 #include "dialogs/DialogInfo.h"
+#include "dialogs/DialogOneComboBox.h"
 #include "dialogs/DialogOneEditField.h"
 #include "dialogs/DialogOnePassWord.h"
 #include "dialogs/DialogRelevesMerge.h"
@@ -194,6 +195,25 @@ const ViewCase kCases[] = {
          ASSERT_NE(remove, nullptr);
          remove->click();
          EXPECT_EQ(navtest::Count("TaxaDistributions", "[SpeciesName]='Acacia erioloba'"), 2);
+     }},
+    {"202998", "taxa form: Insert records from other views, [Species], when the database refuses the new taxon",
+     [] {
+         taxatest::FillFixture();
+         Exec("INSERT INTO [WorkNames] ([SpeciesName]) VALUES ('Poa bulbosa')");
+         Exec("INSERT INTO [Species] ([PlotNumber],[Date],[SpeciesName]) VALUES ('P1','20240601','Poa bulbosa')");
+         relevestest::AddRefusingTrigger("CREATE TRIGGER [RefuseTaxa] BEFORE INSERT ON [Taxa] "
+                                         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+     },
+     kTaxaForm,
+     [](Session& s) {
+         s.host.ExpectDialog("CDialogOneComboBox", [](ui::DialogBase& d) {
+             auto& dlg = static_cast<CDialogOneComboBox&>(d);
+             dlg.m_nSelection = 0;   // Species
+             dlg.m_bCheckOne = 0;
+             return ui::Answer::Ok;
+         });
+         ASSERT_TRUE(s.main.SendCommand(CTaxaFormView::ID_INSERT_FROM_OTHER));
+         EXPECT_EQ(s.host.LastText(), "No record has been inserted.");
      }},
     {"955838", "work names form: Replace species name of a name outside the filter",
      [] {
