@@ -172,6 +172,14 @@ void ShiftNumbers(Session& s)
     EXPECT_EQ(navtest::Count("Specimens", "[CollectionNumber]='1234'"), 1);
 }
 
+// Copy record on the species form; no record is added.
+void CopySpeciesRecord(Session& s)
+{
+    const long records = navtest::Count("Species");
+    ASSERT_TRUE(s.main.SendCommand(kCopy));
+    EXPECT_EQ(navtest::Count("Species"), records);
+}
+
 const ViewCase kCases[] = {
     // --- taxa and work names ---
     {"955840", "taxa form: Replace species name of a name outside the filter", taxatest::FillFixture, kTaxaForm,
@@ -231,6 +239,21 @@ const ViewCase kCases[] = {
     {"561234", "species form: Check doublets in collection number with its work file in the way",
      relevestest::FillFixture, kSpeciesForm,
      [](Session& s) { WorkFileInTheWay(s, "TempListTemp82028099.sqlite", 33021, false); }},
+    {"789497", "species form: Copy record when the database refuses the work name 'new'",
+     [] {
+         speciestest::FillFixture();
+         relevestest::AddRefusingTrigger("CREATE TRIGGER [RefuseNames] BEFORE INSERT ON [WorkNames] "
+                                         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+     },
+     kSpeciesForm, CopySpeciesRecord},
+    {"789498", "species form: Copy record when the database refuses to put 'new' into the pick list",
+     [] {
+         speciestest::FillFixture();
+         Exec("INSERT INTO [WorkNames] ([SpeciesName],[PicklistSpecies]) VALUES ('new',False)");
+         relevestest::AddRefusingTrigger("CREATE TRIGGER [RefuseNames] BEFORE UPDATE ON [WorkNames] "
+                                         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+     },
+     kSpeciesForm, CopySpeciesRecord},
     {"386376", "species form: Shift collection numbers refused for the species record",
      [] { FillRefusedNumber("Species"); }, kSpeciesForm, ShiftNumbers},
     {"386388", "species form: Shift collection numbers refused for the specimen", [] { FillRefusedNumber("Specimens"); },
