@@ -11,6 +11,9 @@
 #include "support/TestData.h"
 
 #include <QFile>
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipnewinfo.h>
 
 namespace {
 
@@ -22,7 +25,34 @@ struct ImportCase {
     const char* table;     // the table the import writes
     QByteArray file;       // the chosen file's bytes
     const char* chosen;    // a file of the test data instead
+    void (*write)(const QString& path) = nullptr;   // or a workbook the case writes
 };
+
+// A workbook whose only sheet is a chart sheet: no sheet of rows to import.
+void WriteChartOnlyWorkbook(const QString& path)
+{
+    QuaZip zip(path);
+    ASSERT_TRUE(zip.open(QuaZip::mdCreate));
+    const std::pair<const char*, const char*> parts[] = {
+        {"xl/workbook.xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+         "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+         "<sheets><sheet name=\"Chart1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+         "chartsheet\" Target=\"chartsheets/sheet1.xml\"/></Relationships>"},
+    };
+    for (const auto& [name, text] : parts) {
+        QuaZipFile part(&zip);
+        ASSERT_TRUE(part.open(QIODevice::WriteOnly, QuaZipNewInfo(QLatin1String(name))));
+        part.write(text);
+        part.close();
+    }
+    zip.close();
+}
 
 const QByteArray kLong(1200, 'x');
 
@@ -38,6 +68,8 @@ const ImportCase kCases[] = {
     {"239282", "work names: no column 'Species name'", kWorkNames, kImportCsv, "WorkNames",
      "Selection;Picklist(Species)\ntrue;true\n", nullptr},
     {"613579", "plots: a damaged workbook", kPlots, kImportExcel, "Plots", {}, "excel/Damaged.xlsx"},
+    {"613580", "plots: a workbook of a chart sheet only", kPlots, kImportExcel, "Plots", {}, nullptr,
+     WriteChartOnlyWorkbook},
 };
 
 void PrintTo(const ImportCase& c, std::ostream* os)
@@ -73,6 +105,9 @@ TEST_P(MessageCasesImportsTest, TheImportShowsTheMessageOfItsNumberAndChangesNot
     QString path;
     if (c.chosen) {
         path = test::DataPath(QString::fromLatin1(c.chosen));
+    } else if (c.write) {
+        path = db.File(QStringLiteral("import.xlsx"));
+        c.write(path);
     } else {
         path = db.File(QStringLiteral("import.txt"));
         QFile f(path);
@@ -85,7 +120,7 @@ TEST_P(MessageCasesImportsTest, TheImportShowsTheMessageOfItsNumberAndChangesNot
     });
     // A workbook that cannot be opened is told in an information dialog.
     QStringList shown;
-    if (c.importCommand == kImportExcel)
+    if (c.chosen && c.importCommand == kImportExcel)
         host->ExpectDialog("CDialogInfo", [&shown](ui::DialogBase& d) {
             shown << static_cast<CDialogInfo&>(d).m_strInfo;
             return ui::Answer::Ok;
