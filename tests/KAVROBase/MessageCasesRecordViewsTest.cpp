@@ -8,6 +8,7 @@
 #include "species/SpeciesFixture.h"
 #include "taxa/TaxaFixture.h"
 
+#include "frames/WindowPlacement.h"
 #include "plots/DialogCreateObservatory.h"
 #include "taxa/TaxaFormView.h"
 #include "taxa/WorkNamesFormView.h"
@@ -181,6 +182,20 @@ void CopySpeciesRecord(Session& s)
 }
 
 const ViewCase kCases[] = {
+    // --- the main frame ---
+    {"145879", "internal check on, then the relevés form whose stored placement has no width",
+     [] {
+         plotstest::FillFixture();
+         WindowPlacement p;
+         p.SetNormal(QRect(10, 10, 0, 300));
+         p.showCmd = WindowPlacement::kShow;
+         ASSERT_TRUE(p.Write("CRelevesFormView", "PlacementSingleFrame"));
+     },
+     kPlotsForm,
+     [](Session& s) {
+         ASSERT_TRUE(s.main.SendCommand(33323));
+         ASSERT_TRUE(s.main.SendCommand(kRelevesForm));
+     }},
     // --- taxa and work names ---
     {"955840", "taxa form: Replace species name of a name outside the filter", taxatest::FillFixture, kTaxaForm,
      [](Session& s) {
