@@ -310,6 +310,18 @@ const ViewCase kCases[] = {
          ASSERT_TRUE(s.main.SendCommand(33221));
          EXPECT_EQ(navtest::Count("Releves", "[JokerA]='NewFromSpecies'"), 1);
      }},
+    {"598731", "relevés form: Refresh species names from the substitutes when the database refuses the new name",
+     [] {
+         relevestest::FillFixture();
+         Exec("INSERT INTO [Substitutes] ([Substitute], [Original]) VALUES ('Poa annua', 'Poa nova')");
+         relevestest::AddRefusingTrigger("CREATE TRIGGER [RefuseNames] BEFORE UPDATE OF [SpeciesName] ON [Species] "
+                                         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+     },
+     kRelevesForm,
+     [](Session& s) {
+         ASSERT_TRUE(s.main.SendCommand(CRelevesFormView::ID_REFRESH_SUBSTITUTES_QUIET));
+         EXPECT_EQ(navtest::Count("Species", "[SpeciesName]='Poa nova'"), 0);
+     }},
     {"619501", "relevés form: a species record without a name in the grid, saved",
      [] {
          relevestest::FillFixture();
