@@ -1,8 +1,8 @@
-// The numbered messages of the plots, relevés, species and taxa views, each reached as the
-// user reaches it: the program started on a fixture database, the view opened by its Views
-// command, then what the user does there (a command, a typed value, a click, a dialog's
-// answer). The scripted host checks each shown text against the message table; a case
-// asserts that its number is shown.
+// The numbered messages of the main frame and the plots, relevés, species, taxa and
+// work-names views, each reached as the user reaches it: the program started on a fixture
+// database, the view opened by its Views command, then what the user does there (a command,
+// a typed value, a click, a dialog's answer). The scripted host checks each shown text
+// against the message table; a case asserts that its number is shown.
 #include "plots/PlotsFormFixture.h"
 #include "releves/RelevesFormFixture.h"
 #include "species/SpeciesFixture.h"
