@@ -92,6 +92,12 @@ bool CPlotsFormView::NewOrCopy(dao::Recordset& set, int mode)
             if (set.GetEditMode() != dao::dbEditNone)
                 set.CancelUpdate();
             ui::Message(QStringLiteral("Error 973987:\n") + e.Description());
+            // The copy still holds the source's plot number: it goes again, the source stays current.
+            set.Requery();
+            if (set.FindFirst(QStringLiteral("[ID]=") + newId))
+                set.Delete();
+            set.Requery();
+            set.FindFirst(QStringLiteral("[ID]=") + oldId);
             return false;
         }
         source.Close();

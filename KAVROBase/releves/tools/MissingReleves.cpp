@@ -68,8 +68,14 @@ int InsertMissingRelevesInTransaction(const QString& table)
 {
     const QString mark = QStringLiteral("NewFrom") + table;
     bulk::Transaction transaction;
-    transaction.Db().Execute("UPDATE [Releves] SET [JokerA]='' WHERE [JokerA]=" + dao::QuoteText(mark),
-                             dao::dbFailOnError);
+    // The marks of an earlier run are cleared first; a refusal ends the check with its number.
+    try {
+        transaction.Db().Execute("UPDATE [Releves] SET [JokerA]='' WHERE [JokerA]=" + dao::QuoteText(mark),
+                                 dao::dbFailOnError);
+    } catch (const dao::Error& e) {
+        ui::Message(QStringLiteral("Error 681255:\n") + e.Description());
+        return -1;
+    }
     dao::Recordset source(&transaction.Db());
     source.Open(dao::dbOpenSnapshot, "SELECT [PlotNumber], [Date] FROM [" + table + "] ORDER BY [ID]");
     CRelevesSet releves;
