@@ -10,11 +10,15 @@
 #include "dialogs/DialogSelectFile.h"
 #include "speciesanalyses/exchange/DialogCornell.h"
 #include "species/DialogSimulateSpecies.h"
+#include "dialogs/DialogForLists.h"
+#include "dialogs/DialogOneEditField.h"
 #include "species/SpeciesFormView.h"
 #include "support/MessageTable.h"
 #include "support/TempDir.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <vector>
@@ -235,9 +239,27 @@ public:
                                              << texts.join("\n  ").toStdString();
     }
 
+    // The system's temporary folder becomes the test's folder until the test ends.
+    void TemporaryFolderHere()
+    {
+        m_tmpdir = qgetenv("TMPDIR");
+        m_tmpdirSet = true;
+        qputenv("TMPDIR", dir.Path().toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        if (m_tmpdirSet)
+            qputenv("TMPDIR", m_tmpdir);
+        ShellTest::TearDown();
+    }
+
     test::TestDatabase db;
     test::TempDir dir;
     using ShellTest::host;
+
+private:
+    QByteArray m_tmpdir;
+    bool m_tmpdirSet = false;
 };
 
 class BatchMessages : public MessageCasesAnalysesTest, public ::testing::WithParamInterface<BatchCase> {};
@@ -316,6 +338,12 @@ void Simulate(Fixture& f, const QByteArray& text)
         return ui::Answer::Cancel;
     });
 }
+// A folder where a list's work database would be made, so that it cannot be removed.
+void BlockWorkFile(const QString& path)
+{
+    ASSERT_TRUE(QDir().mkpath(path + "/inside"));
+}
+
 const QByteArray kSimulationHead = "//Parameter of simulation of species occurrence\r\n";
 
 const CommandCase kCommandCases[] = {
@@ -336,6 +364,31 @@ const CommandCase kCommandCases[] = {
      [](Fixture& f) { Simulate(f, kSimulationHead + "ObsID: 99\r\nPlotSize: 100\r\nDate: 20240101\r\n"); }},
     {"283987", Window::Species, 33345,
      [](Fixture& f) { Simulate(f, kSimulationHead + "ObsID: 7\r\nPlotSize: 12345\r\nDate: 20240101\r\n"); }},
+    // Lists of the plots form whose work database cannot be removed before the run.
+    {"893805", Window::Plots, 33450,
+     [](Fixture& f) {
+         f.TemporaryFolderHere();
+         BlockWorkFile(QDir::temp().filePath("TempListTemp98202809.sqlite"));
+         f.host->ExpectDialog("CDialogOneEditField", [](ui::DialogBase& d) {
+             auto& dlg = static_cast<CDialogOneEditField&>(d);
+             dlg.m_strValue = "7";
+             dlg.m_bPreview = 1;
+             return ui::Answer::Ok;
+         });
+     }},
+    {"395489", Window::Plots, 33656,
+     [](Fixture& f) {
+         // "Keep temporary file": the work database lies beside the database.
+         BlockWorkFile(QFileInfo(f.db.Path()).dir().filePath("CoverOfLifeForms962864.sqlite"));
+         f.host->ExpectDialog("CDialogForLists", [](ui::DialogBase& d) {
+             auto& dlg = static_cast<CDialogForLists&>(d);
+             dlg.m_strValue = "7";
+             dlg.m_bCheckOne = 1;
+             dlg.m_bCheckFour = 1;
+             dlg.m_bPreview = 1;
+             return ui::Answer::Ok;
+         });
+     }},
     // The dialogs of the species analyses that list the observatories, on a database
     // without any.
     {"332124", Window::Species, 33676, [](Fixture&) { Exec("DELETE FROM [Observatories]"); }},
