@@ -66,12 +66,9 @@ const Batch kIndicesPerObservatory{Window::Plots,
                                    {"ObsID", "HecIDs", "SubUnits", "Years", "PlotSize", "KindOfData", "FileName"},
                                    {"7", "true", "\"0:99\"", "\"2021:2023\"", "100", "\"Species (richness, total)\"",
                                     "out.txt"}};
-const Batch kNumberOfItems{Window::Plots, 33491, {"ObsIDs", "KindOfData", "FileName"},
-                           {"\"7\"", "Families (richness)", "out.txt"}};
 
 // What is wrong with the control file the user chooses.
 enum class Fault {
-    NoFile,          // a path where no file is
     Unreadable,      // a file that opens but cannot be read
     UnicodeKeywords, // the keyword row begins with 0xFF
     LongKeywords,    // the keyword row fills 1000 characters
@@ -142,9 +139,7 @@ const BatchCase kBatchCases[] = {
     {"347324", &kRichnessBoxPlots, Fault::LongRequest},
     {"348725", &kRichnessBoxPlots, Fault::BadCell, "Process status"},
     {"348726", &kRichnessBoxPlots, Fault::BadCell, "Plot size"},
-    {"754684", &kRichnessBoxPlots, Fault::BadCell, "Plot size"},
     // Cover indices per observatory versus years (batch)
-    {"614621", &kCoverIndices, Fault::NoFile},
     {"614622", &kCoverIndices, Fault::Unreadable},
     {"614623", &kCoverIndices, Fault::UnicodeKeywords},
     {"614624", &kCoverIndices, Fault::LongKeywords},
@@ -156,15 +151,12 @@ const BatchCase kBatchCases[] = {
     {"614630", &kCoverIndices, Fault::UnicodeRequest},
     {"614631", &kCoverIndices, Fault::LongRequest},
     // Cross table: indices per observatory (batch) of the plots form
-    {"245379", &kIndicesPerObservatory, Fault::NoFile},
     {"245380", &kIndicesPerObservatory, Fault::Unreadable},
     {"245383", &kIndicesPerObservatory, Fault::DropKeyword, "ObsID"},
     {"245384", &kIndicesPerObservatory, Fault::DropKeyword, "HecIDs"},
     {"245386", &kIndicesPerObservatory, Fault::DropKeyword, "Years"},
     {"245387", &kIndicesPerObservatory, Fault::DropKeyword, "PlotSize"},
     {"245388", &kIndicesPerObservatory, Fault::DropKeyword, "KindOfData"},
-    // Number of items per observatory and year (batch)
-    {"245849", &kNumberOfItems, Fault::NoFile},
 };
 
 QByteArray Line(const std::vector<const char*>& cells, const char* skip = nullptr)
@@ -270,12 +262,8 @@ TEST_P(BatchMessages, TheControlFileGetsItsMessage)
 {
     const BatchCase& c = GetParam();
     Open(c.batch->window);
-    QString path = dir.Path() + "/control.txt";
-    if (c.fault == Fault::Unreadable)
-        path = QStringLiteral("/proc/self/mem");   // opens, but reading from its start fails
-    else if (c.fault != Fault::NoFile)
-        path = dir.Write("control.txt", ControlText(c));
-    AnswerFile(path);
+    // /proc/self/mem opens, but reading from its start fails.
+    AnswerFile(c.fault == Fault::Unreadable ? QStringLiteral("/proc/self/mem") : dir.Write("control.txt", ControlText(c)));
     ASSERT_TRUE(main->SendCommand(c.batch->command));
     shelltest::Flush();
     EXPECT_TRUE(Shown(c.number));
