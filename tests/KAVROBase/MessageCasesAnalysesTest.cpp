@@ -7,12 +7,13 @@
 #include "observatory/ObservatoryFixture.h"
 
 #include "analyse/listtools/DialogTupleOfFields.h"
-#include "dialogs/DialogSelectFile.h"
-#include "speciesanalyses/exchange/DialogCornell.h"
 #include "species/DialogSimulateSpecies.h"
+#include "species/SpeciesFormView.h"
+#include "speciesanalyses/exchange/DialogCornell.h"
+
 #include "dialogs/DialogForLists.h"
 #include "dialogs/DialogOneEditField.h"
-#include "species/SpeciesFormView.h"
+#include "dialogs/DialogSelectFile.h"
 #include "support/MessageTable.h"
 #include "support/TempDir.h"
 
@@ -21,11 +22,13 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
 
-enum class Window { Species, Plots };
+// The window a case works in, by the main frame's command that opens it.
+enum Window : int { kSpecies = 32790, kPlots = 32980 };
 
 // A batch command: its window, its number and its control file's keyword row with one
 // request of valid cells (one cell per keyword, in the same order).
@@ -36,36 +39,39 @@ struct Batch {
     std::vector<const char*> request;
 };
 
-const Batch kSpeciesReleves{Window::Species,
+const Batch kSpeciesReleves{kSpecies,
                             33494,
                             {"Filter", "Level", "CellContent", "Order", "Orientation", "Authors", "Acceptance", "FileName"},
                             {"\"Standard: ([Species].[PlotNumber]=A0)\"", "Worknames level", "Frequency values", "true",
                              "false", "true", "true", "out.txt"}};
 const Batch kRichnessOfObservatories{
-    Window::Species,
+    kSpecies,
     33671,
     {"Observatories", "Process status", "Plot size", "Result presentation", "Taxon attribute", "Taxon level",
      "File name"},
     {"7", "all species", "all plots", "true values", "all attributes", "work name level", "out.txt"}};
-const Batch kRichnessIndices{Window::Species,
+const Batch kRichnessIndices{kSpecies,
                              33677,
                              {"File name", "Observatory", "Process status", "Plot size", "Result presentation",
                               "List of taxon attributes", "List of taxon levels"},
                              {"out.txt", "7", "all species", "100m2", "true values", "annuals", "species level"}};
 const Batch kRichnessBoxPlots{
-    Window::Species,
+    kSpecies,
     33685,
     {"File name", "Observatory", "Process status", "Plot size", "List of taxon attributes", "List of taxon levels"},
     {"out.txt", "7", "all species", "100m2", "annuals", "species level"}};
-const Batch kCoverIndices{Window::Species,
+const Batch kCoverIndices{kSpecies,
                           33683,
                           {"File name", "Observatory", "Process status", "Plot size", "List of taxon attributes"},
                           {"out.txt", "7", "all species", "100m2", "annuals"}};
-const Batch kIndicesPerObservatory{Window::Plots,
+const Batch kIndicesPerObservatory{kPlots,
                                    33444,
                                    {"ObsID", "HecIDs", "SubUnits", "Years", "PlotSize", "KindOfData", "FileName"},
                                    {"7", "true", "\"0:99\"", "\"2021:2023\"", "100", "\"Species (richness, total)\"",
                                     "out.txt"}};
+
+// A file that opens but cannot be read from its start.
+const QString kUnreadable = QStringLiteral("/proc/self/mem");
 
 // What is wrong with the control file the user chooses.
 enum class Fault {
@@ -97,6 +103,7 @@ const BatchCase kBatchCases[] = {
     {"245321", &kSpeciesReleves, Fault::DropKeyword, "Acceptance"},
     {"245322", &kSpeciesReleves, Fault::DropKeyword, "FileName"},
     {"245326", &kSpeciesReleves, Fault::BadCell, "CellContent"},
+    {"247326", &kSpeciesReleves, Fault::BadCell, "CellContent"},
     // Richness indices of observatories versus years (batch)
     {"247312", &kRichnessOfObservatories, Fault::Unreadable},
     {"247313", &kRichnessOfObservatories, Fault::UnicodeKeywords},
@@ -200,15 +207,15 @@ public:
     {
         observatorytest::FillObservatoryFixture();
         Start(false);
-        ASSERT_TRUE(main->SendCommand(window == Window::Species ? 32790 : 32980));
+        ASSERT_TRUE(main->SendCommand(window));
         shelltest::Flush();
-        if (window == Window::Species) {
+        if (window == kSpecies) {
             // The commands go to the form, as after a click into it.
             for (CView* v : ActiveView()->GetDocument()->GetViews())
                 if (auto* f = dynamic_cast<CSpeciesFormView*>(v))
                     f->GetParentFrame()->SetActiveView(f, true);
             ASSERT_NE(dynamic_cast<CSpeciesFormView*>(ActiveView()), nullptr);
-        } else {
+        } else if (window == kPlots) {
             ASSERT_NE(dynamic_cast<CPlotsFormView*>(ActiveView()), nullptr);
         }
         host->ClearMessages();
@@ -234,14 +241,18 @@ public:
     // The system's temporary folder becomes the test's folder until the test ends.
     void TemporaryFolderHere()
     {
-        m_tmpdir = qgetenv("TMPDIR");
-        m_tmpdirSet = true;
+        m_tmpdir = qEnvironmentVariableIsSet("TMPDIR") ? std::optional<QByteArray>(qgetenv("TMPDIR")) : std::nullopt;
+        m_tmpdirChanged = true;
         qputenv("TMPDIR", dir.Path().toLocal8Bit());
     }
     void TearDown() override
     {
-        if (m_tmpdirSet)
-            qputenv("TMPDIR", m_tmpdir);
+        if (m_tmpdirChanged) {
+            if (m_tmpdir)
+                qputenv("TMPDIR", *m_tmpdir);
+            else
+                qunsetenv("TMPDIR");
+        }
         ShellTest::TearDown();
     }
 
@@ -250,8 +261,8 @@ public:
     using ShellTest::host;
 
 private:
-    QByteArray m_tmpdir;
-    bool m_tmpdirSet = false;
+    std::optional<QByteArray> m_tmpdir;
+    bool m_tmpdirChanged = false;
 };
 
 class BatchMessages : public MessageCasesAnalysesTest, public ::testing::WithParamInterface<BatchCase> {};
@@ -262,8 +273,7 @@ TEST_P(BatchMessages, TheControlFileGetsItsMessage)
 {
     const BatchCase& c = GetParam();
     Open(c.batch->window);
-    // /proc/self/mem opens, but reading from its start fails.
-    AnswerFile(c.fault == Fault::Unreadable ? QStringLiteral("/proc/self/mem") : dir.Write("control.txt", ControlText(c)));
+    AnswerFile(c.fault == Fault::Unreadable ? kUnreadable : dir.Write("control.txt", ControlText(c)));
     ASSERT_TRUE(main->SendCommand(c.batch->command));
     shelltest::Flush();
     EXPECT_TRUE(Shown(c.number));
@@ -291,9 +301,6 @@ void Exec(const char* sql)
 {
     observatorytest::Exec(QString::fromLatin1(sql));
 }
-
-// A file that opens but cannot be read from its start.
-const QString kUnreadable = QStringLiteral("/proc/self/mem");
 
 // Cornell condensed export with a format, to a file.
 void Cornell(Fixture& f, const char* format)
@@ -337,23 +344,23 @@ const QByteArray kSimulationHead = "//Parameter of simulation of species occurre
 const CommandCase kCommandCases[] = {
     // Cornell condensed export: a cover of the pairs below the smallest value of a format
     // with more than five decimals.
-    {"200422", Window::Species, 33042, [](Fixture& f) { Cornell(f, "(I4,5(I5,F9.6))"); }},
+    {"200422", kSpecies, 33042, [](Fixture& f) { Cornell(f, "(I4,5(I5,F9.6))"); }},
     // List selected fields: a selection file that cannot be read, and one whose second
     // line begins with 0xFF.
-    {"243750", Window::Plots, 33040, [](Fixture& f) { LoadSelection(f, kUnreadable); }},
-    {"243754", Window::Plots, 33040,
+    {"243750", kPlots, 33040, [](Fixture& f) { LoadSelection(f, kUnreadable); }},
+    {"243754", kPlots, 33040,
      [](Fixture& f) {
          LoadSelection(f, f.dir.Write("selection.txt", "//List several fields of KAVROBase data\r\n\xFF[Plots]\r\n"));
      }},
     // Simulate species records: the parameter file.
-    {"247752", Window::Species, 33345, [](Fixture& f) { Simulate(f, QByteArray(1200, 's') + "\r\n"); }},
-    {"247754", Window::Species, 33345, [](Fixture& f) { Simulate(f, kSimulationHead + "\xFFObsID: 7\r\n"); }},
-    {"986521", Window::Species, 33345,
+    {"247752", kSpecies, 33345, [](Fixture& f) { Simulate(f, QByteArray(1200, 's') + "\r\n"); }},
+    {"247754", kSpecies, 33345, [](Fixture& f) { Simulate(f, kSimulationHead + "\xFFObsID: 7\r\n"); }},
+    {"986521", kSpecies, 33345,
      [](Fixture& f) { Simulate(f, kSimulationHead + "ObsID: 99\r\nPlotSize: 100\r\nDate: 20240101\r\n"); }},
-    {"283987", Window::Species, 33345,
+    {"283987", kSpecies, 33345,
      [](Fixture& f) { Simulate(f, kSimulationHead + "ObsID: 7\r\nPlotSize: 12345\r\nDate: 20240101\r\n"); }},
     // Lists of the plots form whose work database cannot be removed before the run.
-    {"893805", Window::Plots, 33450,
+    {"893805", kPlots, 33450,
      [](Fixture& f) {
          f.TemporaryFolderHere();
          BlockWorkFile(QDir::temp().filePath("TempListTemp98202809.sqlite"));
@@ -364,7 +371,7 @@ const CommandCase kCommandCases[] = {
              return ui::Answer::Ok;
          });
      }},
-    {"395489", Window::Plots, 33656,
+    {"395489", kPlots, 33656,
      [](Fixture& f) {
          // "Keep temporary file": the work database lies beside the database.
          BlockWorkFile(QFileInfo(f.db.Path()).dir().filePath("CoverOfLifeForms962864.sqlite"));
@@ -377,11 +384,21 @@ const CommandCase kCommandCases[] = {
              return ui::Answer::Ok;
          });
      }},
+    // Cross table species versus relevés (batch): a request whose filter selects only
+    // records without a species name.
+    {"634545", kSpecies, 33494,
+     [](Fixture& f) {
+         Exec("INSERT INTO [Releves] ([PlotNumber],[Date],[ReleveNumber]) VALUES ('A0','19990101','R0')");
+         Exec("INSERT INTO [Species] ([PlotNumber],[Date]) VALUES ('A0','19990101')");
+         f.AnswerFile(f.dir.Write("control.txt", "Filter;Level;CellContent;Order;Orientation;Authors;Acceptance;FileName\r\n"
+                                                 "\"Standard: ([Species].[Date]=19990101)\";Worknames level;"
+                                                 "Frequency values;true;false;true;true;out.txt\r\n"));
+     }},
     // The dialogs of the species analyses that list the observatories, on a database
     // without any.
-    {"332124", Window::Species, 33676, [](Fixture&) { Exec("DELETE FROM [Observatories]"); }},
-    {"865314", Window::Species, 33684, [](Fixture&) { Exec("DELETE FROM [Observatories]"); }},
-    {"638459", Window::Species, 33682, [](Fixture&) { Exec("DELETE FROM [Observatories]"); }},
+    {"332124", kSpecies, 33676, [](Fixture&) { Exec("DELETE FROM [Observatories]"); }},
+    {"865314", kSpecies, 33684, [](Fixture&) { Exec("DELETE FROM [Observatories]"); }},
+    {"638459", kSpecies, 33682, [](Fixture&) { Exec("DELETE FROM [Observatories]"); }},
 };
 
 class CommandMessages : public MessageCasesAnalysesTest, public ::testing::WithParamInterface<CommandCase> {};
