@@ -449,7 +449,10 @@ void CSpeciesFormView::FillRecordFromForm(dao::Recordset& set, int mode)
                        &m_strCollNumberExtern, &m_strNotes, &m_strProposal, &m_strRationale, &m_strDataSource,
                        &m_strSafeSite, &m_strHabitat, &m_strLeafType, &m_strPhotographs})
         *t = t->trimmed();
-    auto put = [&set](const char* column, const dao::Value& v) { set.SetFieldValue(QString::fromLatin1(column), v); };
+    // Every value is gathered first and then set, so that after a refused write the length
+    // check sees each value the record was to take.
+    m_lastFill.clear();
+    auto put = [this](const char* column, const dao::Value& v) { m_lastFill.emplace_back(QString::fromLatin1(column), v); };
     auto defaultWorkName = [] {
         CWorkNamesSet names;
         names.Open();
@@ -531,6 +534,46 @@ void CSpeciesFormView::FillRecordFromForm(dao::Recordset& set, int mode)
     }
     put("[Latitude]", m_dLatitude);
     put("[Longitude]", m_dLongitude);
+    for (const auto& [column, value] : m_lastFill)
+        set.SetFieldValue(column, value);
+}
+
+void CSpeciesFormView::CheckAllFieldLengths()
+{
+    static const char* const kColumns[] = {
+        "PlotNumber", "Date", "LifeForm", "GrowthForm", "LeafForm", "LeafletForm", "LeafPersistenceType",
+        "LeafConsistency", "LeafType", "RootType", "GenPhenology", "VegPhenology", "FlowerColour", "Remarks",
+        "SafeSite", "Habitat", "FAM", "SpeciesName", "Abundance", "Rank", "CollectionNumber", "CollNumberExtern",
+        "FieldName", "ShootType", "ShootConsistency", "StemColour", "FruitType", "DiasporeDispersalType",
+        "DiasporeSize", "SubStorageOrgans", "Duration", "Photographs", "Autor", "INCOLL", "Proposal", "Rationale",
+        "DataSource"};
+    for (const char* c : kColumns) {
+        const QString column = QString::fromLatin1(c);
+        const QString bracketed = u'[' + column + u']';
+        // The value the save was to write, else the one the record holds.
+        QString value;
+        bool filled = false;
+        for (const auto& [name, v] : m_lastFill)
+            if (name == bracketed) {
+                value = v.ToText();
+                filled = true;
+            }
+        if (!filled)
+            value = m_pSet->GetFieldValue(bracketed).ToText();
+        CheckFieldLength(column, value);
+    }
+}
+
+void CSpeciesFormView::CheckFieldLength(const QString& column, const QString& value)
+{
+    const dao::FieldInfo info = m_pSet->GetFieldInfo(u'[' + column + u']');
+    // A memo has no size to pass.
+    if (info.type == dao::dbMemo || info.size <= 0 || value.size() <= info.size)
+        return;
+    ui::Message(QStringLiteral("Error 342786:\n") + QStringLiteral("Field:\t") + column + QStringLiteral("\n")
+                + QStringLiteral("Value:\t") + value + QStringLiteral("\n") + QStringLiteral("Length:\t")
+                + QString::number(value.size()) + QStringLiteral("\n") + QStringLiteral("Maximal:\t")
+                + QString::number(info.size) + QStringLiteral("\n"));
 }
 
 bool CSpeciesFormView::AddSpecimenIfMissing(const QString& number)

@@ -89,6 +89,10 @@ public:
     // Writes the form (mode 1 save, 2 copy) or defaults (3 new, 4 copy of the header)
     // into the record the caller is adding or editing.
     void FillRecordFromForm(dao::Recordset& set, int mode);
+    // After a refused save: one message for each text the record was to take that is longer
+    // than its column.
+    void CheckAllFieldLengths();
+    void CheckFieldLength(const QString& column, const QString& value);
     void SetModified(bool modified);
     bool IsFormModified() const;
     void UpdateCoverSum();
@@ -233,6 +237,8 @@ private:
     void AddToPickList(const QString& name);
 
     CSpeciesSet* m_pSet = nullptr;
+    // The values of the last FillRecordFromForm, by bracketed column.
+    std::vector<std::pair<QString, dao::Value>> m_lastFill;
     std::unique_ptr<CWorkNamesSet> m_pPickList;
     kit::CRecordViewKit m_kit;
     AnalysisHooks m_analyses;

@@ -381,7 +381,8 @@ bool CSpeciesFormView::OnSave()
         }
     }
     if (!kit::WriteCurrent(*m_pSet, "Error 063104: It is not possible to save the record in this moment.",
-                           [this](dao::Recordset& set) { FillRecordFromForm(set, 1); }))
+                           [this](dao::Recordset& set) { FillRecordFromForm(set, 1); },
+                           [this] { CheckAllFieldLengths(); }))
         return false;
     SetModified(false);
     if (!kit::FindById(*this, id, "Error 063105: Impossible case"))

@@ -258,7 +258,12 @@ void CTaxaFormView::OnImportCsv()
                 }
                 for (size_t c = 0; c < keywordOf.size(); ++c) {
                     const int k = keywordOf[c];
-                    if (k < 0 || k == nameKeyword)
+                    if (k < 0) {
+                        // The earlier column of a keyword given twice, which the row did not reach.
+                        ui::Message(QStringLiteral("Error 392835: No correct offset found!"));
+                        continue;
+                    }
+                    if (k == nameKeyword)
                         continue;
                     const Keyword& kw = kKeywords[k];
                     if (values[size_t(k)])

@@ -290,7 +290,8 @@ QString PlotNumberArrangementText()
                           "Therefore you can establish number circles.\n");
 }
 
-bool WriteCurrent(dao::Recordset& set, const char* cannotUpdate, const std::function<void(dao::Recordset&)>& fill)
+bool WriteCurrent(dao::Recordset& set, const char* cannotUpdate, const std::function<void(dao::Recordset&)>& fill,
+                  const std::function<void()>& refused)
 {
     if (!set.CanUpdate()) {
         ui::Message(QString::fromLatin1(cannotUpdate));
@@ -303,6 +304,8 @@ bool WriteCurrent(dao::Recordset& set, const char* cannotUpdate, const std::func
     } catch (const dao::Error& e) {
         set.CancelUpdate();
         ui::Message(e.Description());
+        if (refused)
+            refused();
         return false;
     }
     return true;

@@ -324,7 +324,9 @@ bool DeleteCurrent(IRecordForm& form, int32_t* id = nullptr);
 // individuals views show.
 QString PlotNumberArrangementText();
 
-bool WriteCurrent(dao::Recordset& set, const char* cannotUpdate, const std::function<void(dao::Recordset&)>& fill);
+// refused, when given, runs after the database's message.
+bool WriteCurrent(dao::Recordset& set, const char* cannotUpdate, const std::function<void(dao::Recordset&)>& fill,
+                  const std::function<void()>& refused = {});
 // Requeries the set and finds the record of the criterion. A failed requery shows the
 // database's message with the filter, an empty set empty, a record not found missing; all
 // three say false.

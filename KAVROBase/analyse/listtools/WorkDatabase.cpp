@@ -46,7 +46,8 @@ bool WorkDatabase::Start()
 {
     QString error;
     if (!Remove(error)) {
-        ui::Message(Message(m_numberBefore, error, true));
+        // Without a number of its own the system's message alone ends the run.
+        ui::Message(m_numberBefore ? Message(m_numberBefore, error, true) : error);
         return false;
     }
     m_started = true;

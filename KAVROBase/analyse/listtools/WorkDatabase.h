@@ -1,7 +1,8 @@
 // The work database of one run of a list or analysis: "<stem>.sqlite" in the temporary
 // folder (or beside the database when the run keeps it), a leftover removed before the
 // run, the file removed again when the object goes unless it is kept. The two message
-// numbers are those of a failed removal before and after the run.
+// numbers are those of a failed removal before and after the run; a leftover that a run
+// without a number before it cannot remove gets the system's message alone.
 #pragma once
 
 #include "dao/Database.h"

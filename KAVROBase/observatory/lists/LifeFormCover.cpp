@@ -196,7 +196,7 @@ void ListLifeFormCoverPerObservatory(CPlotsSet&, CView* sender, CDocument* docum
     const QStringList observatories = ObservatoriesOfEntry(entry);
     dao::Database db;
     db.Open(dao::CurrentDatabasePath(), false, true);
-    WorkDatabase work(WorkDatabase::PathOf(QStringLiteral("CoverOfLifeForms962864"), keep), 395489, 395489);
+    WorkDatabase work(WorkDatabase::PathOf(QStringLiteral("CoverOfLifeForms962864"), keep), 0, 395489);
     if (keep)
         work.Keep();
     if (!work.Start())
