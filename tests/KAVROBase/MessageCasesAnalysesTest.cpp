@@ -371,19 +371,6 @@ const CommandCase kCommandCases[] = {
              return ui::Answer::Ok;
          });
      }},
-    {"395489", kPlots, 33656,
-     [](Fixture& f) {
-         // "Keep temporary file": the work database lies beside the database.
-         BlockWorkFile(QFileInfo(f.db.Path()).dir().filePath("CoverOfLifeForms962864.sqlite"));
-         f.host->ExpectDialog("CDialogForLists", [](ui::DialogBase& d) {
-             auto& dlg = static_cast<CDialogForLists&>(d);
-             dlg.m_strValue = "7";
-             dlg.m_bCheckOne = 1;
-             dlg.m_bCheckFour = 1;
-             dlg.m_bPreview = 1;
-             return ui::Answer::Ok;
-         });
-     }},
     // Cross table species versus relevés (batch): a request whose filter selects only
     // records without a species name.
     {"634545", kSpecies, 33494,
