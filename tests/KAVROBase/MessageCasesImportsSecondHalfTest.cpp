@@ -2,14 +2,11 @@
 // main.cpp starts it, the view opened by its main-frame command, the import command sent by
 // its number and the file dialog answered with a file made for the case. Each case asserts
 // that its message is shown; the scripted host checks the text against the message table.
-#include "ShellFixture.h"
-#include "testdb/TestDatabase.h"
+#include "MessageCasesFixture.h"
 
 #include "exchange/DialogImportFromCollections.h"
 
 #include "dialogs/DialogSelectFile.h"
-#include "services/StammDatenFunktionen.h"
-#include "support/MessageTable.h"
 #include "support/TestData.h"
 
 #include <QFile>
@@ -128,21 +125,8 @@ QByteArray Content(const char* file)
     return bytes;
 }
 
-class MessageCasesImports : public shelltest::ShellTest, public ::testing::WithParamInterface<ImportCase> {
+class MessageCasesImports : public shelltest::MessageCasesFixture, public ::testing::WithParamInterface<ImportCase> {
 protected:
-    void SetUp() override
-    {
-        CStammDatenFunktionen::EnsureDefaultRecords();
-        Exec("INSERT INTO [Plots] ([PlotNumber], [Date]) VALUES ('P1', '20240601')");
-        Exec("INSERT INTO [Releves] ([PlotNumber], [Date], [ReleveNumber], [ResponsiblePerson], [Fieldbook]) "
-             "VALUES ('P1', '20240601', 'R20240601', 'unknown', 'unknown')");
-    }
-    static void Exec(const QString& sql)
-    {
-        dao::Database base;
-        base.Open(dao::CurrentDatabasePath());
-        base.Execute(sql);
-    }
     QString Write(const QByteArray& bytes)
     {
         const QString path = db.File("import.txt");
@@ -158,15 +142,6 @@ protected:
             return ui::Answer::Ok;
         });
     }
-    bool Shown(const QString& number)
-    {
-        for (const QString& text : host->Texts())
-            if (test::MessageNumber(text) == number)
-                return true;
-        return false;
-    }
-
-    test::TestDatabase db;
 };
 
 // The Turboveg XML file of each case that needs one.

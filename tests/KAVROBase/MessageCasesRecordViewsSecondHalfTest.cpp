@@ -4,12 +4,9 @@
 // command and the command sent by its number, the scripted host answering its dialogs. Each
 // case asserts that its message is shown; the scripted host checks the text against the
 // message table.
-#include "ShellFixture.h"
-#include "testdb/TestDatabase.h"
+#include "MessageCasesFixture.h"
 
 #include "dialogs/DialogInfo.h"
-#include "services/StammDatenFunktionen.h"
-#include "support/MessageTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,22 +45,8 @@ void PrintTo(const ViewCase& c, std::ostream* os)
     *os << c.number << " " << c.name;
 }
 
-class MessageCasesRecordViews : public shelltest::ShellTest, public ::testing::WithParamInterface<ViewCase> {
+class MessageCasesRecordViews : public shelltest::MessageCasesFixture, public ::testing::WithParamInterface<ViewCase> {
 protected:
-    void SetUp() override
-    {
-        CStammDatenFunktionen::EnsureDefaultRecords();
-        Exec("INSERT INTO [Plots] ([PlotNumber], [Date]) VALUES ('P1', '20240601')");
-        Exec("INSERT INTO [Releves] ([PlotNumber], [Date], [ReleveNumber], [ResponsiblePerson], [Fieldbook]) "
-             "VALUES ('P1', '20240601', 'R20240601', 'unknown', 'unknown')");
-    }
-    static void Exec(const QString& sql)
-    {
-        dao::Database base;
-        base.Open(dao::CurrentDatabasePath());
-        for (const QString& statement : sql.split(QStringLiteral("; "), Qt::SkipEmptyParts))
-            base.Execute(statement);
-    }
     void Script(Answer answers)
     {
         if (answers == Answer::None)
@@ -80,15 +63,6 @@ protected:
             host->QueueFolder(folder);
         }
     }
-    bool Shown(const QString& number)
-    {
-        for (const QString& text : host->Texts())
-            if (test::MessageNumber(text) == number)
-                return true;
-        return false;
-    }
-
-    test::TestDatabase db;
 };
 
 } // namespace

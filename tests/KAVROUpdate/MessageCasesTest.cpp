@@ -5,6 +5,7 @@
 // the step speak: rows a relation cannot hold, a field or table that is already there or
 // missing. The scripted host checks each text against the message table.
 #include "OldestLayout.h"
+#include "PanelFixture.h"
 #include "support/ScopedScriptedHost.h"
 #include "support/ScopedTestProfile.h"
 #include "support/TempDir.h"
@@ -24,14 +25,6 @@
 #include <memory>
 
 namespace {
-
-void Flush()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
 
 using Setup = std::function<void(dao::Database&)>;
 
@@ -95,32 +88,8 @@ struct Case {
     Setup setup;           // the state the user's database is in
 };
 
-class UpdateMessageCases : public ::testing::Test {
+class UpdateMessageCases : public updatetest::PanelFixture {
 protected:
-    void SetUp() override
-    {
-        app = std::make_unique<CKAVROUpdateApp>();
-        app->SetProgramFolder(programDir.Path() + "/");
-        ASSERT_TRUE(app->InitInstance());
-        main = app->MainFrame();
-        ASSERT_NE(main, nullptr);
-        Flush();
-        panel = dynamic_cast<CUpdatePanelFormView*>(main->GetActiveView());
-        ASSERT_NE(panel, nullptr);
-    }
-    void TearDown() override
-    {
-        app.reset();
-        Flush();
-        dao::SetCurrentDatabasePath(dao::kNoDatabase);
-    }
-    void Click(int id)
-    {
-        QPushButton* b = panel->Button(id);
-        ASSERT_TRUE(b->isVisible() && b->isEnabled()) << id;
-        b->click();
-        Flush();
-    }
     // Opens the database of the row with the panel's "Open database" and runs the update.
     void Run(const Case& c)
     {
@@ -146,14 +115,8 @@ protected:
         return QString();
     }
 
-    test::ScopedTestProfile profile;
-    test::ScopedScriptedHost host;
-    test::TempDir programDir;
     test::TempDir dir;
     int files = 0;
-    std::unique_ptr<CKAVROUpdateApp> app;
-    CMainFrame* main = nullptr;
-    CUpdatePanelFormView* panel = nullptr;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // The update tool as its user runs it: the program started on a temporary profile and the
 // scripted host, its panel's commands on databases made by the system's own creation.
 #include "OldestLayout.h"
+#include "PanelFixture.h"
 #include "support/FramePrompts.h"
 #include "support/WindowChecks.h"
 #include "support/ScopedScriptedHost.h"
@@ -35,13 +36,7 @@
 
 namespace {
 
-void Flush()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using updatetest::Flush;
 
 void SetMark(const QString& path, const QString& version)
 {
@@ -59,48 +54,18 @@ QStringList MenuTitles(const QMenuBar* bar)
     return titles;
 }
 
-class PanelTest : public ::testing::Test {
+class PanelTest : public updatetest::PanelFixture {
 protected:
-    void SetUp() override
-    {
-        app = std::make_unique<CKAVROUpdateApp>();
-        app->SetProgramFolder(programDir.Path() + "/");
-        ASSERT_TRUE(app->InitInstance());
-        main = app->MainFrame();
-        ASSERT_NE(main, nullptr);
-        Flush();
-        panel = dynamic_cast<CUpdatePanelFormView*>(main->GetActiveView());
-        ASSERT_NE(panel, nullptr);
-    }
-    void TearDown() override
-    {
-        app.reset();
-        Flush();
-        dao::SetCurrentDatabasePath(dao::kNoDatabase);
-    }
     void Open(const QString& path)
     {
         host->QueueFile(path);
         Click(CUpdatePanelFormView::IDC_OPEN_DATABASE);
-    }
-    void Click(int id)
-    {
-        QPushButton* b = panel->Button(id);
-        ASSERT_TRUE(b->isVisible() && b->isEnabled()) << id;
-        b->click();
-        Flush();
     }
     bool UpdateEnabled() const
     {
         return panel->Button(CUpdatePanelFormView::IDC_UPDATE_DATABASE)->isEnabled();
     }
 
-    test::ScopedTestProfile profile;
-    test::ScopedScriptedHost host;
-    test::TempDir programDir;
-    std::unique_ptr<CKAVROUpdateApp> app;
-    CMainFrame* main = nullptr;
-    CUpdatePanelFormView* panel = nullptr;
 };
 
 } // namespace
