@@ -23,25 +23,25 @@ struct SplitRow {
     int splitTable;      // -1: always split
     int width;
     const char* listClass;
-    CView* (*makePane)();   // the right pane of a form without a list template; else null
+    CView* (*makePane)() = nullptr;   // the right pane of a form without a list template
 };
 
 const SplitRow kSplitRows[] = {
-    {Tpl::PlotsForm, Tpl::PlotsList, int(SplitTable::Plots), 760, "CPlotsListView", nullptr},
-    {Tpl::RelevesForm, Tpl::RelevesList, int(SplitTable::Releves), 900, "CRelevesListView", nullptr},
-    {Tpl::SpeciesForm, Tpl::SpeciesList, int(SplitTable::Species), 760, "CSpeciesListView", nullptr},
-    {Tpl::IndividualsForm, Tpl::IndividualsList, int(SplitTable::Individuals), 760, "CIndividualsListView", nullptr},
-    {Tpl::HabitatsForm, Tpl::HabitatsList, int(SplitTable::Habitats), 760, "CHabitatsListView", nullptr},
-    {Tpl::LandUsesForm, Tpl::LandUsesList, int(SplitTable::LandUses), 760, "CLandUsesListView", nullptr},
-    {Tpl::TaxaForm, Tpl::TaxaList, int(SplitTable::Taxa), 760, "CTaxaListView", nullptr},
-    {Tpl::SpecimensForm, Tpl::SpecimensList, int(SplitTable::Specimens), 760, "CSpecimensListView", nullptr},
-    {Tpl::SynonymsForm, Tpl::SynonymsList, int(SplitTable::Synonyms), 760, "CSynonymsListView", nullptr},
-    {Tpl::PhotographsForm, Tpl::PhotographsList, int(SplitTable::Photographs), 760, "CPhotographsListView", nullptr},
-    {Tpl::WorkNamesForm, Tpl::WorkNamesList, int(SplitTable::WorkNames), 760, "CWorkNamesListView", nullptr},
-    {Tpl::LowerPlantsForm, Tpl::LowerPlantsList, int(SplitTable::LowerPlants), 760, "CLowerPlantsListView", nullptr},
-    {Tpl::AnimalsForm, Tpl::AnimalsList, int(SplitTable::Animals), 760, "CAnimalsListView", nullptr},
+    {Tpl::PlotsForm, Tpl::PlotsList, int(SplitTable::Plots), 760, "CPlotsListView"},
+    {Tpl::RelevesForm, Tpl::RelevesList, int(SplitTable::Releves), 900, "CRelevesListView"},
+    {Tpl::SpeciesForm, Tpl::SpeciesList, int(SplitTable::Species), 760, "CSpeciesListView"},
+    {Tpl::IndividualsForm, Tpl::IndividualsList, int(SplitTable::Individuals), 760, "CIndividualsListView"},
+    {Tpl::HabitatsForm, Tpl::HabitatsList, int(SplitTable::Habitats), 760, "CHabitatsListView"},
+    {Tpl::LandUsesForm, Tpl::LandUsesList, int(SplitTable::LandUses), 760, "CLandUsesListView"},
+    {Tpl::TaxaForm, Tpl::TaxaList, int(SplitTable::Taxa), 760, "CTaxaListView"},
+    {Tpl::SpecimensForm, Tpl::SpecimensList, int(SplitTable::Specimens), 760, "CSpecimensListView"},
+    {Tpl::SynonymsForm, Tpl::SynonymsList, int(SplitTable::Synonyms), 760, "CSynonymsListView"},
+    {Tpl::PhotographsForm, Tpl::PhotographsList, int(SplitTable::Photographs), 760, "CPhotographsListView"},
+    {Tpl::WorkNamesForm, Tpl::WorkNamesList, int(SplitTable::WorkNames), 760, "CWorkNamesListView"},
+    {Tpl::LowerPlantsForm, Tpl::LowerPlantsList, int(SplitTable::LowerPlants), 760, "CLowerPlantsListView"},
+    {Tpl::AnimalsForm, Tpl::AnimalsList, int(SplitTable::Animals), 760, "CAnimalsListView"},
     {Tpl::DefTermsForm, Tpl::Count, -1, 550, "CDefTermsListView", []() -> CView* { return new CDefTermsListView; }},
-    {Tpl::DefTermsExtForm, Tpl::DefTermsExtList, -1, 550, "CDefTermsExtListView", nullptr},
+    {Tpl::DefTermsExtForm, Tpl::DefTermsExtList, -1, 550, "CDefTermsExtListView"},
 };
 
 // The width a form view needs to show its page without scrolling sideways; 0 for other views.

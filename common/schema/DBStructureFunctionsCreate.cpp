@@ -109,11 +109,15 @@ bool CDBStructureFunctions::CreateNewDatabase(const QString& path, bool createRe
         return false;
     }
 
-    auto fail = [&](const QString& text) {
+    // A file given up is removed whether or not its close succeeds.
+    const auto closeQuietly = [&db] {
         try {
             db.Close();
         } catch (const dao::Error&) {
         }
+    };
+    auto fail = [&](const QString& text) {
+        closeQuietly();
         RemoveFile(temp);
         ShowError(text);
         return false;
@@ -170,10 +174,7 @@ bool CDBStructureFunctions::CreateNewDatabase(const QString& path, bool createRe
         db.CommitTrans();
         db.Close();
     } catch (...) {
-        try {
-            db.Close();
-        } catch (const dao::Error&) {
-        }
+        closeQuietly();
         RemoveFile(temp);
         throw;
     }
